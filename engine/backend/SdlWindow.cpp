@@ -1,0 +1,63 @@
+#include "engine/backend/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width, int height) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Warning(std::string("[SdlWindow] No display: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+  if (!w) {
+    Log::Warning(std::string("[SdlWindow] Cannot open a window: ") + SDL_GetError());
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  auto out = std::unique_ptr<SdlWindow>(new SdlWindow());
+  out->_window = w;
+  out->_renderer = r;
+  out->_width = width;
+  out->_height = height;
+  return out;
+}
+
+SdlWindow::~SdlWindow() {
+  if (_renderer) SDL_DestroyRenderer(static_cast<SDL_Renderer*>(_renderer));
+  if (_window) SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
+  SDL_Quit();
+}
+
+bool SdlWindow::PumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) return false;
+    if (e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) World::Current().SendApplicationPause(true);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) World::Current().SendApplicationPause(false);
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        _width = e.window.data1;
+        _height = e.window.data2;
+      }
+    }
+  }
+  return true;
+}
+
+void SdlWindow::Present() {
+  auto* r = static_cast<SDL_Renderer*>(_renderer);
+  if (!r) return;
+  SDL_SetRenderDrawColor(r, 24, 28, 40, 255);
+  SDL_RenderClear(r);
+  SDL_RenderPresent(r);
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/MainLoop.h"
+
+namespace engine {
+
+// A desktop window through SDL2. Create() gives null (with a log line) when no display
+// can be opened, so the caller can fall back to headless.
+class SdlWindow : public FrameBackend {
+ public:
+  static std::unique_ptr<SdlWindow> Create(const std::string& title, int width, int height);
+  ~SdlWindow() override;
+  bool PumpEvents() override;
+  void Present() override;
+  void* renderer() const { return _renderer; }
+  int width() const { return _width; }
+  int height() const { return _height; }
+
+ private:
+  SdlWindow() = default;
+  void* _window = nullptr;
+  void* _renderer = nullptr;
+  int _width = 0, _height = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <typeindex>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// Configuration assets: JSON files under the content folder, loaded by resource name
+// ("ConfigFinder", "Quests/Quest1") into C++ types, once, and cached.
+// A type loads through a static `T::FromJson(const nlohmann::json&)` returning T or
+// std::shared_ptr<T>, or else through nlohmann's from_json.
+class Resources {
+ public:
+  static void SetContentRoot(std::filesystem::path root);
+  static const std::filesystem::path& ContentRoot();
+  // Path of the asset's file, or none when no file has that resource name.
+  static std::optional<std::filesystem::path> Resolve(const std::string& name);
+  // The parsed JSON of an asset; none with an error line naming the file and the fault.
+  static std::optional<nlohmann::json> LoadJson(const std::string& name);
+  static void ClearCache();
+
+  template <class T>
+  static std::shared_ptr<T> Load(const std::string& name) {
+    auto key = std::make_pair(std::type_index(typeid(T)), name);
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<T>(it->second);
+    auto json = LoadJson(name);
+    if (!json) return nullptr;
+    std::shared_ptr<T> out;
+    try {
+      if constexpr (requires { T::FromJson(*json); }) {
+        using R = decltype(T::FromJson(*json));
+        if constexpr (std::is_same_v<R, std::shared_ptr<T>>)
+          out = T::FromJson(*json);
+        else
+          out = std::make_shared<T>(T::FromJson(*json));
+      } else {
+        out = std::make_shared<T>(json->get<T>());
+      }
+    } catch (const std::exception& e) {
+      Log::Error("[Resources] Cannot read '" + name + "' (" + PathText(name) + "): " + e.what());
+      return nullptr;
+    }
+    if (!out) return nullptr;
+    cache[key] = out;
+    return out;
+  }
+
+ private:
+  static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Cache();
+  static std::string PathText(const std::string& name);
+};
+
+}  // namespace engine
