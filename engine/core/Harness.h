@@ -30,3 +30,8 @@ class Harness {
 };
 
 }  // namespace engine::testing
+
+namespace engine {
+// Lets tests that use both namespaces name the harness without ambiguity.
+using Harness = testing::Harness;
+}  // namespace engine
