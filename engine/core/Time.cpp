@@ -20,7 +20,13 @@ float Time::realtimeSinceStartup() {
 }
 float Time::fixedTime() { return static_cast<float>(C().fixedTime); }
 float Time::timeScale() { return C().timeScale; }
-void Time::SetTimeScale(float scale) { C().timeScale = scale < 0 ? 0 : scale; }
+void Time::SetTimeScale(float scale) {
+  Clock& c = C();
+  c.timeScale = scale < 0 ? 0 : scale;
+  // The physics step stretches with the time scale, so a sped-up volley takes as many
+  // steps per real second as a normal one.
+  if (c.timeScale > 0) c.fixedDeltaTime = cBaseFixedStep * c.timeScale;
+}
 float Time::fixedDeltaTime() { return C().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float step) {
   // A zero step would spin the fixed loop; the time scale of 0 already stops it.

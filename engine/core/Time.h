@@ -15,6 +15,7 @@ class Time {
   static float realtimeSinceStartup();
   static float fixedTime();
   static float timeScale();
+  // Also sets the fixed step to cBaseFixedStep x scale (kept as it is at scale 0).
   static void SetTimeScale(float scale);
   static float fixedDeltaTime();
   static void SetFixedDeltaTime(float step);

@@ -65,6 +65,12 @@ TEST_F(LifecycleTest, FixedUpdateFollowsScaledTime) {
   h.Step(60);  // one second at 60 fps, 0.02 s fixed step
   auto t = Take();
   EXPECT_EQ(std::count(t.begin(), t.end(), "a.FixedUpdate"), 50);
+  // The step follows the time scale: as many steps per real second, each longer.
+  Time::SetTimeScale(3);
+  EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.06f);
+  h.Step(60);
+  t = Take();
+  EXPECT_NEAR(std::count(t.begin(), t.end(), "a.FixedUpdate"), 50, 1);
   Time::SetTimeScale(0);
   h.Step(30);
   t = Take();
