@@ -8,11 +8,17 @@
 
 namespace engine {
 
-Vector3 Transform::position() const {
-  return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+
+void Transform::SetPosition(Vector3 p) {
+  _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+  Touch();
 }
 
-void Transform::SetPosition(Vector3 p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
+void Transform::Touch() {
+  _poseVersion = ++sPoseEpoch;
+  for (Transform* c : _children) c->Touch();
+}
 
 Quaternion Transform::rotation() const {
   return _parent ? (_parent->rotation() * _localRotation).Normalized() : _localRotation;
@@ -20,6 +26,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
   _localRotation = (_parent ? Quaternion::Inverse(_parent->rotation()) * q : q).Normalized();
+  Touch();
 }
 
 Vector3 Transform::lossyScale() const { return _parent ? Scale(_parent->lossyScale(), _localScale) : _localScale; }
@@ -40,16 +47,18 @@ void Transform::Translate(Vector3 delta, Space space) {
 
 void Transform::Rotate(Vector3 eulerDeg, Space space) {
   Quaternion r = Quaternion::Euler(eulerDeg);
-  if (space == Space::Self)
+  if (space == Space::Self) {
     _localRotation = (_localRotation * r).Normalized();
-  else
+    Touch();
+  } else
     SetRotation(r * rotation());
 }
 
 void Transform::Rotate(Vector3 axis, float deg, Space space) {
-  if (space == Space::Self)
+  if (space == Space::Self) {
     _localRotation = (_localRotation * Quaternion::AngleAxis(deg, axis)).Normalized();
-  else
+    Touch();
+  } else
     SetRotation(Quaternion::AngleAxis(deg, axis) * rotation());
 }
 
@@ -111,6 +120,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one;
     _localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
   }
+  Touch();
   bool parentActive = !newParent || newParent->gameObject().activeInHierarchy();
   bool nowActive = parentActive && go.activeSelf();
   if (nowActive != go.activeInHierarchy()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,13 +14,25 @@ enum class Space { World, Self };
 class Transform final : public Component {
  public:
   Vector3 localPosition() const { return _localPosition; }
-  void SetLocalPosition(Vector3 p) { _localPosition = p; }
+  void SetLocalPosition(Vector3 p) {
+    _localPosition = p;
+    Touch();
+  }
   Quaternion localRotation() const { return _localRotation; }
-  void SetLocalRotation(Quaternion q) { _localRotation = q.Normalized(); }
+  void SetLocalRotation(Quaternion q) {
+    _localRotation = q.Normalized();
+    Touch();
+  }
   Vector3 localScale() const { return _localScale; }
-  void SetLocalScale(Vector3 s) { _localScale = s; }
+  void SetLocalScale(Vector3 s) {
+    _localScale = s;
+    Touch();
+  }
   Vector3 localEulerAngles() const { return _localRotation.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { _localRotation = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) {
+    _localRotation = Quaternion::Euler(e);
+    Touch();
+  }
 
   Vector3 position() const;
   void SetPosition(Vector3 p);
@@ -64,7 +77,16 @@ class Transform final : public Component {
   bool IsChildOf(const Transform* other) const;
   Transform* Find(std::string_view childName) const;
 
+  // Changes whenever the world pose of this transform may have changed (its own or an
+  // ancestor's change, or a new parent), so caches such as colliders can skip unchanged
+  // objects. `poseEpoch` changes whenever any transform's does.
+  uint64_t poseVersion() const { return _poseVersion; }
+  static uint64_t poseEpoch() { return sPoseEpoch; }
+
  private:
+  void Touch();
+  static inline uint64_t sPoseEpoch = 1;
+  uint64_t _poseVersion = 0;
   friend class GameObject;
   friend class World;
   Vector3 _localPosition;
