@@ -1,0 +1,88 @@
+#include "engine/input/Input.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+
+namespace engine {
+
+namespace {
+InputSystem& Sys() { return World::Current().Get<InputSystem>(); }
+bool ValidButton(int b) { return b >= 0 && b < 3; }
+}  // namespace
+
+int Input::touchCount() { return static_cast<int>(Sys().touches().size()); }
+
+Touch Input::GetTouch(int index) {
+  const auto& t = Sys().touches();
+  if (index < 0 || index >= static_cast<int>(t.size())) {
+    Log::Error("[Input] Touch index " + std::to_string(index) + " out of range; " + std::to_string(t.size()) +
+               " touches this frame");
+    return {};
+  }
+  return t[index];
+}
+
+std::vector<Touch> Input::touches() { return Sys().touches(); }
+
+bool Input::GetMouseButtonDown(int b) {
+  auto& s = Sys();
+  return ValidButton(b) && s.current().mouseButtons[b] && !s.previous().mouseButtons[b];
+}
+
+bool Input::GetMouseButton(int b) { return ValidButton(b) && Sys().current().mouseButtons[b]; }
+
+bool Input::GetMouseButtonUp(int b) {
+  auto& s = Sys();
+  return ValidButton(b) && !s.current().mouseButtons[b] && s.previous().mouseButtons[b];
+}
+
+Vector3 Input::mousePosition() { return Vector3(Sys().current().mousePosition); }
+
+bool Input::GetKey(KeyCode k) { return Sys().current().Holds(k); }
+
+bool Input::GetKeyDown(KeyCode k) {
+  auto& s = Sys();
+  return s.current().Holds(k) && !s.previous().Holds(k);
+}
+
+bool Input::GetKeyUp(KeyCode k) {
+  auto& s = Sys();
+  return !s.current().Holds(k) && s.previous().Holds(k);
+}
+
+bool Input::anyKey() {
+  auto& s = Sys();
+  if (!s.current().keys.empty()) return true;
+  for (bool b : s.current().mouseButtons)
+    if (b) return true;
+  return false;
+}
+
+bool Input::anyKeyDown() {
+  auto& s = Sys();
+  for (KeyCode k : s.current().keys)
+    if (!s.previous().Holds(k)) return true;
+  for (int b = 0; b < 3; ++b)
+    if (s.current().mouseButtons[b] && !s.previous().mouseButtons[b]) return true;
+  return false;
+}
+
+int Screen::width() { return Sys().screenWidth; }
+int Screen::height() { return Sys().screenHeight; }
+
+void Screen::SetSize(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    Log::Error("[Screen] Ignoring screen size " + std::to_string(width) + "x" + std::to_string(height));
+    return;
+  }
+  Sys().screenWidth = width;
+  Sys().screenHeight = height;
+}
+
+int Screen::sleepTimeout() { return Sys().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { Sys().sleepTimeout = timeout; }
+
+}  // namespace engine
