@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ConfigAsset.h"
+#include "config/DamageKinds.h"
+
+namespace Quenzo {
+
+class AbilityConfig;
+
+// The ability catalogue and the tuning values of the abilities. The game's code names
+// "ability-bomb", "ability-rocket-clear-row", "ability-shield" and
+// "ability-enemy-magic-attack".
+class AllAbilitiesConfig : public ConfigAsset {
+ public:
+  std::vector<std::shared_ptr<AbilityConfig>> AllAbilityConfigs;
+  int RowsOfRocketsToGive = 1;
+  // Divisor of the character's maximum health giving one shield piece's health.
+  int ShieldCharacterHealthDiminisher = 5;
+  int MagicAttackCharacterAttackMultiplier = 10;
+  int LineGuideSegmentAmountToAdd = 1;
+  int LineGuideMaxSegments = 4;
+  int DamageNeededForFullCharge = 50;
+  AreaDamageType ChargedProjectileDamageType = AreaDamageType::Onetime;
+  int ChargedDamageRadius = 5;
+  int ChargedDamageAmount = 50;
+
+  // First ability with that UniqueID, or null (no log).
+  std::shared_ptr<AbilityConfig> GetAbilityConfigFromID(const std::string& id) const;
+
+  static std::shared_ptr<AllAbilitiesConfig> FromJson(const nlohmann::json& j);
+};
+
+}  // namespace Quenzo

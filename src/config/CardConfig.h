@@ -1,0 +1,88 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/CardConfigProperty.h"
+#include "config/ItemConfig.h"
+
+namespace Quenzo {
+
+class EquipmentConfig;
+class SkillConfig;
+
+// One loadout card: its upgrade costs and its properties per level.
+class CardConfig : public ItemConfig {
+ public:
+  using CardPropertyType = CardConfigProperty::CardPropertyType;
+
+  Quenzo::CardRequirementParameters CardRequirementParameters;
+  bool CanBeOptainedFromSpecialOfferInShop = false;
+  const std::vector<CardConfigProperty>& CardConfigProperties() const { return _cardConfigProperties; }
+  const std::vector<float>& MaxPotentialDamage() const { return _maxPotentialDamage; }
+
+  // Rebuilds the property map from the property list.
+  void Init();
+  // Length of the booster-cost list + 1.
+  int MaxCardLevel() const;
+  // The property's value at a level; 1 with an error line when the card has none there.
+  float GetCardPropertyForLevel(CardPropertyType type, int level);
+  // Entry level - 1, clamped to the list.
+  float GetMaxPotentialDamage(int level) const;
+  int GetBoosterCardsRequiredForLevel(int level) const;
+  int GetSoftCurrencyCostRequiredForLevel(int level) const;
+  int GetQuestCardAvailableFrom() const { return CardRequirementParameters.AvailableFromQuest; }
+  // Authoring actions.
+  void AddToAllCardsConfig();
+  void PasteClipboardToList() {}
+  void PasteClipboardToMaxPotentialDamage() {}
+  // Comma-separated setters of the cost lists (design time); a piece that is not a whole
+  // number is reported and skipped.
+  void SetBoosterCardUnlockRequirementsFromCommaSeperatedString(const std::string& text);
+  void SetSoftCurrencyUnlockRequirementsFromCommaSeperatedString(const std::string& text);
+
+  void Read(const nlohmann::json& j) override;
+  void WriteImportedFields(nlohmann::ordered_json& j) const;
+  // Tests and authoring.
+  void SetCardConfigProperties(std::vector<CardConfigProperty> properties) {
+    _cardConfigProperties = std::move(properties);
+  }
+  void SetMaxPotentialDamage(std::vector<float> values) { _maxPotentialDamage = std::move(values); }
+
+ private:
+  std::vector<CardConfigProperty> _cardConfigProperties;
+  std::vector<float> _maxPotentialDamage;
+  std::map<CardPropertyType, std::vector<float>> _cardConfigPropertiesDictionary;
+};
+
+// Equips a helmet, an armour and a back piece.
+class ArmourCardConfig : public CardConfig {
+ public:
+  std::shared_ptr<EquipmentConfig> ArmourCardEquipmentItemHelmet;
+  std::shared_ptr<EquipmentConfig> ArmourCardEquipmentItemBackpiece;
+  std::shared_ptr<EquipmentConfig> ArmourCardEquipmentItemArmour;
+
+  void Read(const nlohmann::json& j) override;
+};
+
+// Equips a ball skill.
+class BallCardConfig : public CardConfig {
+ public:
+  std::shared_ptr<Quenzo::SkillConfig> BallCardSkillConfig;
+
+  void Read(const nlohmann::json& j) override;
+};
+
+// Grants a skill.
+class SkillCardConfig : public CardConfig {
+ public:
+  std::shared_ptr<Quenzo::SkillConfig> SkillConfig;
+  int DefaultNumberOfSkillsToEquip = 1;
+
+  void Read(const nlohmann::json& j) override;
+};
+
+class SidekickCardConfig : public CardConfig {};
+
+}  // namespace Quenzo

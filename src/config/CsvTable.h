@@ -1,0 +1,52 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Quenzo {
+
+// A balancing spreadsheet exported as comma-separated text, read the way the importers
+// expect: one map per data row from column name to value, each value stored as an int when
+// it parses as one, else as a float, else as text. Rows whose field count differs from the
+// header, or whose quotes are not closed, are rejected with their line number instead of
+// being read with their columns shifted.
+struct CsvTable {
+  using Value = std::variant<int, float, std::string>;
+
+  struct Row {
+    int LineNumber = 0;  // 1-based line of the file
+    std::map<std::string, Value> Cells;
+
+    const Value* Find(const std::string& column) const;
+  };
+
+  struct RejectedRow {
+    int LineNumber = 0;
+    std::string Reason;
+  };
+
+  std::vector<std::string> Columns;
+  std::vector<Row> Rows;
+  std::vector<RejectedRow> Rejected;
+
+  // Parses the text; `sourceName` names the table in log lines. Every rejected row is
+  // logged as "[CsvTable] <source>:<line>: <reason>".
+  static CsvTable Parse(const std::string& text, const std::string& sourceName);
+  // Reads a file; none with an error line when it cannot be read.
+  static std::optional<CsvTable> Load(const std::string& path);
+};
+
+// Cell readings shared by the importers.
+namespace CsvCells {
+bool IsWholeNumber(const CsvTable::Value& v);
+// An int or a float cell, as a float.
+std::optional<float> Number(const CsvTable::Value& v);
+// The cell as the text it was written as.
+std::string Text(const CsvTable::Value& v);
+// A percent text ("12.5%") as a fraction (0.125); none when it does not parse.
+std::optional<float> Percent(const CsvTable::Value& v);
+}  // namespace CsvCells
+
+}  // namespace Quenzo

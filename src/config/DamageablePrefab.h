@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Templates.h"
+
+namespace Quenzo {
+
+class BrickConfig;
+class EnemyConfig;
+class HittableConfig;
+
+// A brick, enemy or hittable template together with the configuration the template
+// carries; its id is that configuration's ID. In JSON: {"Prefab": "<template>",
+// "BrickConfig" | "EnemyConfig" | "HittableConfig": "<resource name>"}.
+struct DamageablePrefab {
+  engine::TemplateRef Prefab;
+  std::shared_ptr<Quenzo::BrickConfig> BrickConfig;
+  std::shared_ptr<Quenzo::EnemyConfig> EnemyConfig;
+  std::shared_ptr<Quenzo::HittableConfig> HittableConfig;
+};
+
+}  // namespace Quenzo

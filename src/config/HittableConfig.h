@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "config/ConfigAsset.h"
+#include "config/ConfigJson.h"
+
+namespace Quenzo {
+
+// Identity and sound of a dynamic hittable.
+class HittableConfig : public ConfigAsset {
+ public:
+  std::string ID;
+  std::string SFXString;
+
+  static std::shared_ptr<HittableConfig> FromJson(const nlohmann::json& j);
+};
+
+}  // namespace Quenzo

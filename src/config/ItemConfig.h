@@ -1,0 +1,24 @@
+#pragma once
+#include "config/ItemTier.h"
+#include "config/ResourceConfig.h"
+
+namespace Quenzo {
+
+// A resource with a tier and a level: equipment, cards, abilities and bundles.
+class ItemConfig : public ResourceConfig {
+ public:
+  ClientServerShared::ItemTier ItemTier = ClientServerShared::ItemTier::Common;
+  int ItemLevel = 1;
+  bool IndividuallyUpgradable = false;
+  int SoftCurrencyUpgradeCost = 100;
+  // Weight in weighted random draws.
+  float RarityWeight = 1;
+  std::string Name = "none";
+  std::string ShortDescription;
+  std::string Description;
+  std::string UpgradeDescription;
+
+  void Read(const nlohmann::json& j) override;
+};
+
+}  // namespace Quenzo

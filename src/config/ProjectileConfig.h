@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+
+#include "config/DamageKinds.h"
+#include "config/SkillElement.h"
+#include "engine/core/Math.h"
+
+namespace Quenzo {
+
+// One ball kind at one level.
+class ProjectileConfig : public SkillElement {
+ public:
+  engine::TemplateRef Prefab;
+  bool AddProjectileToTopOfStack = false;
+  float DamageMultiplier = 5;
+  bool DoesSpecialEnemyDamage = false;
+  float EnemyDamageMultiplier = 2;
+  Quenzo::DamageType DamageType = Quenzo::DamageType::Standard;
+  bool InflictsState = false;
+  std::optional<Quenzo::DamageableStateParams> DamageableStateParams = Quenzo::DamageableStateParams{};
+  bool RotateModelWhileMoving = false;
+  engine::Vector3 ModelRotation;
+  std::string ChargeMaterial;
+  Quenzo::AreaDamageType AreaDamageType = Quenzo::AreaDamageType::None;
+  float AreaDamageMultiplier = 1;
+  float AreaDamageRadius = 0.1f;
+  float AreaDamageRepetitionDelay = 1;  // seconds
+  int AreaDamageRepetitions = 1;
+  engine::TemplateRef OneTimeAreaDamageParticle;
+  engine::TemplateRef AreaDamageParticleEffectPrefab;
+  bool BouncesOfHittables = true;
+
+  void Read(const nlohmann::json& j) override;
+};
+
+}  // namespace Quenzo

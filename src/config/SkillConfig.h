@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "config/ResourceConfig.h"
+
+namespace Quenzo {
+
+class SkillElement;
+
+// A skill the character gains during a run, with its levels in authored order.
+class SkillConfig : public ResourceConfig {
+ public:
+  const std::vector<std::shared_ptr<SkillElement>>& SkillElements() const { return _skillElements; }
+  // The single element used in new-meta mode; may be none.
+  const std::shared_ptr<SkillElement>& BaseSkillElementNewMetaMode() const { return _baseSkillElementNewMetaMode; }
+  float AppearWeight = 1;
+
+  // Tells every element (and the new-meta element) that it belongs to this skill.
+  void Init();
+
+  void Read(const nlohmann::json& j) override;
+  // Authoring and tests: set the levels directly.
+  void SetSkillElements(std::vector<std::shared_ptr<SkillElement>> elements) { _skillElements = std::move(elements); }
+
+ private:
+  std::vector<std::shared_ptr<SkillElement>> _skillElements;
+  std::shared_ptr<SkillElement> _baseSkillElementNewMetaMode;
+};
+
+}  // namespace Quenzo

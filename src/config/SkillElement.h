@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "config/ConfigAsset.h"
+#include "config/ConfigJson.h"
+#include "engine/core/Templates.h"
+
+namespace Quenzo {
+
+class SkillConfig;
+class CardService;
+
+// One level of a skill. The class says what the skill does: a ball kind, a placed object,
+// or a one-time boost. Every kind is one asset file whose "$type" names its class.
+class SkillElement : public ConfigAsset {
+ public:
+  using AssetFamily = SkillElement;
+
+  // The level this element stands for, from 1.
+  int ItemLevel = 1;
+  // How many the skill grants at this level (balls of a ball kind, for example).
+  int QuantityAtLevel = 1;
+  std::string NextUpgradeDescription;
+  engine::TemplateRef SkillGrantedVFX;
+
+  // The owning skill; known only after the skill's Init.
+  Quenzo::SkillConfig* SkillConfig() const { return _skillConfig; }
+  // Extra damage growth per level in new-meta mode, added by companions.
+  float ExtraDamageMultiplierPerLevelNewMetaMode() const { return _extraDamageMultiplierPerLevelNewMetaMode; }
+
+  // Remembers the owner and the card service registered at that moment (may be none yet).
+  void Init(Quenzo::SkillConfig* owner);
+  CardService* CardServiceAtInit() const { return _cardService; }
+
+  static std::shared_ptr<SkillElement> FromJson(const nlohmann::json& j);
+  virtual void Read(const nlohmann::json& j);
+
+ private:
+  // Non-owning: the skill owns its elements, and both live as long as the configuration.
+  Quenzo::SkillConfig* _skillConfig = nullptr;
+  float _extraDamageMultiplierPerLevelNewMetaMode = 0;
+  CardService* _cardService = nullptr;
+};
+
+// A skill that is used up as soon as it is granted (more health, the aiming guide).
+class ConsumableSkillConfig : public SkillElement {};
+
+}  // namespace Quenzo
