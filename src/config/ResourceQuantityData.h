@@ -11,7 +11,7 @@ class AllResourcesConfig;
 // In JSON the resource is written as its UniqueID (null for none):
 // {"ResourceConfig": "coin-small", "Quantity": 1}.
 struct ResourceQuantityData {
-  std::shared_ptr<ResourceConfig> ResourceConfig;
+  std::shared_ptr<Quenzo::ResourceConfig> ResourceConfig;
   int Quantity = 1;
 };
 

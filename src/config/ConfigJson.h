@@ -1,0 +1,92 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Templates.h"
+
+// The JSON form of configuration assets. One asset is one file; a field that refers to
+// another asset holds its resource name; plain records, lists, lists of lists and maps are
+// written inline (maps as objects keyed by the map's key, pairs as two-element arrays);
+// enumerations are written by name.
+namespace Quenzo::ConfigJson {
+
+using Json = nlohmann::json;
+
+// Thrown for a field of the wrong shape; the resource loader reports it with the file.
+class FieldError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+bool Has(const Json& j, std::string_view key);
+
+// Reads the field when it is present and not null; otherwise keeps the default.
+template <class T>
+void Get(const Json& j, std::string_view key, T& out) {
+  if (!Has(j, key)) return;
+  try {
+    out = j.at(std::string(key)).get<T>();
+  } catch (const nlohmann::json::exception& e) {
+    throw FieldError("field '" + std::string(key) + "': " + e.what());
+  } catch (const FieldError& e) {
+    throw FieldError("field '" + std::string(key) + "': " + e.what());
+  }
+}
+
+void GetColor(const Json& j, std::string_view key, engine::Color& out);
+void GetVector3(const Json& j, std::string_view key, engine::Vector3& out);
+void GetTemplate(const Json& j, std::string_view key, engine::TemplateRef& out);
+void GetTemplates(const Json& j, std::string_view key, std::vector<engine::TemplateRef>& out);
+// A layer mask: a number, or a list of layer bit numbers.
+void GetMask(const Json& j, std::string_view key, int& out);
+
+Json ColorToJson(const engine::Color& c);
+Json Vector3ToJson(const engine::Vector3& v);
+
+}  // namespace Quenzo::ConfigJson
+
+namespace Quenzo {
+
+// Enumerations are written by name. An enumeration opts in with QUENZO_ENUM_NAMES in its
+// own namespace; unknown names are a fault of the asset, reported with the name.
+template <class E>
+std::string EnumName(E value) {
+  for (const auto& [v, n] : EnumEntries(E{}))
+    if (v == value) return n;
+  return std::to_string(static_cast<long long>(value));
+}
+
+template <class E>
+std::optional<E> ParseEnum(std::string_view name) {
+  for (const auto& [v, n] : EnumEntries(E{}))
+    if (name == n) return v;
+  return std::nullopt;
+}
+
+template <class E>
+E EnumFromJson(const nlohmann::json& j, std::string_view typeName) {
+  if (j.is_string()) {
+    if (auto v = ParseEnum<E>(j.get<std::string>())) return *v;
+    throw ConfigJson::FieldError("unknown " + std::string(typeName) + " '" + j.get<std::string>() + "'");
+  }
+  if (j.is_number_integer()) return static_cast<E>(j.get<int>());
+  throw ConfigJson::FieldError(std::string(typeName) + " must be a name");
+}
+
+}  // namespace Quenzo
+
+#define QUENZO_ENUM_NAMES(E, ...)                                                    \
+  inline std::span<const std::pair<E, const char*>> EnumEntries(E) {                 \
+    static const std::pair<E, const char*> entries[] = __VA_ARGS__;                  \
+    return entries;                                                                  \
+  }                                                                                  \
+  inline void to_json(nlohmann::json& j, E value) { j = ::Quenzo::EnumName(value); } \
+  inline void from_json(const nlohmann::json& j, E& value) { value = ::Quenzo::EnumFromJson<E>(j, #E); }
