@@ -112,8 +112,8 @@ float QuenzoRandom::GaussianRange(float min, float max) {
     q = uu + vv;
     // q == 0 would give 0 * infinity; draw again rather than hand out NaN.
   } while (q >= 1.0f || q == 0.0f);
-  // The logarithm is taken in double and rounded once to single, as the engine this stream
-  // was first made with did; that also keeps it identical across maths libraries.
+  // The logarithm is taken in double and rounded once to single: that is how the stream is
+  // defined, and it keeps the result independent of each maths library's own logf.
   const float lnq = static_cast<float>(std::log(static_cast<double>(q)));
   const float minusTwoLn = -2.0f * lnq;
   const float ratio = minusTwoLn / q;

@@ -61,8 +61,10 @@ TEST(GeneralUtils, RandomStringIsAFileStyleName) {
     const std::string name = GeneralUtils::RandomString(length);
     ASSERT_EQ(name.size(), 12u) << name;
     EXPECT_EQ(name[8], '.');
-    for (std::size_t i = 0; i < name.size(); ++i)
-      if (i != 8) EXPECT_TRUE((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= '0' && name[i] <= '9')) << name;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      if (i == 8) continue;
+      EXPECT_TRUE((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= '0' && name[i] <= '9')) << name;
+    }
   }
   EXPECT_NE(GeneralUtils::RandomString(10), GeneralUtils::RandomString(10));
 }
