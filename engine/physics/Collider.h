@@ -22,7 +22,8 @@ class Collider : public Component {
   bool isTrigger() const { return _isTrigger; }
   void SetTrigger(bool trigger);
 
-  // World-aligned box around the collider as it stands now.
+  // World-aligned box around the collider as it stands now; an empty box at the origin
+  // while the collider does not take part (disabled or inactive).
   Bounds bounds() const;
   // The rigid body on this object or its nearest ancestor that has one, or null.
   Rigidbody* attachedRigidbody() const;
@@ -38,6 +39,9 @@ class Collider : public Component {
   explicit Collider(ShapeKind kind) : _kind(kind) {}
   // Tells the physics world the local shape changed.
   void ShapeChanged();
+  // The world shape for a transform at `position`, `rotation`, `scale` (lossy).
+  virtual WorldShape BuildShape(Vector3 position, Quaternion rotation, Vector3 scale) const = 0;
+  WorldShape CurrentShape() const;
 
  private:
   friend class PhysicsWorld;
@@ -57,6 +61,7 @@ class BoxCollider final : public Collider {
   void SetSize(Vector3 s);
 
  private:
+  WorldShape BuildShape(Vector3 position, Quaternion rotation, Vector3 scale) const override;
   Vector3 _center;
   Vector3 _size = Vector3::one;
 };
@@ -71,6 +76,7 @@ class SphereCollider final : public Collider {
   void SetRadius(float r);
 
  private:
+  WorldShape BuildShape(Vector3 position, Quaternion rotation, Vector3 scale) const override;
   Vector3 _center;
   float _radius = 0.5f;
 };
@@ -91,6 +97,7 @@ class CapsuleCollider final : public Collider {
   void SetDirection(int axis);
 
  private:
+  WorldShape BuildShape(Vector3 position, Quaternion rotation, Vector3 scale) const override;
   Vector3 _center;
   float _radius = 0.5f;
   float _height = 2.0f;
@@ -106,9 +113,11 @@ class MeshCollider final : public Collider {
   Bounds meshBounds() const { return _meshBounds; }
   void SetMeshBounds(Bounds b);
   bool convex() const { return _convex; }
+  // Stored only: the box stands in for the mesh either way.
   void SetConvex(bool c) { _convex = c; }
 
  private:
+  WorldShape BuildShape(Vector3 position, Quaternion rotation, Vector3 scale) const override;
   Bounds _meshBounds{Vector3::zero, Vector3::one};
   bool _convex = false;
 };

@@ -23,7 +23,7 @@ class LayerMask {
   static int NameToLayer(std::string_view name);
   // Empty for an unnamed or out-of-range layer.
   static std::string LayerToName(int layer);
-  // Unknown names add nothing (and are logged once per call).
+  // Unknown names add nothing; each is logged as a warning.
   static int GetMask(std::initializer_list<std::string_view> names);
   static int GetMask(std::span<const std::string> names);
 

@@ -88,13 +88,19 @@ class PhysicsWorld final : public System {
     bool dirty = true;
   };
   struct PairState {
-    Collider* a;
+    Collider* a;  // lower instance id
     Collider* b;
-    int idA, idB;
     bool trigger;
-    uint32_t step;  // last step it was seen touching
   };
-  struct Candidate;
+  struct Contact {
+    Collider* a;  // the dynamic side
+    Collider* b;
+    Vector3 normal;  // from b towards a
+    Vector3 point;
+    Vector3 relativeVelocity;  // b's velocity minus a's
+    Vector3 impulse;           // on a
+  };
+  struct Event;
 
   void Register(Collider& c);
   void Unregister(Collider& c);
@@ -102,7 +108,9 @@ class PhysicsWorld final : public System {
   void RegisterBody(Rigidbody& b);
   void UnregisterBody(Rigidbody& b);
 
-  void UpdateProxy(Proxy& p);
+  bool BodyBounds(const Rigidbody& b, Bounds& out);
+  Rigidbody* BodyOf(Proxy& p);
+  void UpdateProxy(int index);
   void InsertCells(int index);
   void RemoveCells(int index);
   void RebuildGrid();
@@ -118,13 +126,15 @@ class PhysicsWorld final : public System {
   template <class Visit>
   void VisitBounds(const Bounds& box, Visit&& visit);
   uint32_t NextStamp();
+  // Indices of the proxies whose bounds meet `box`, in no set order.
+  void Candidates(const Bounds& box, std::vector<int>& out);
 
   void SphereCastCollect(Vector3 origin, float radius, Vector3 dir, float maxDistance, int layerMask,
                          QueryTriggerInteraction qti, std::vector<RaycastHit>& out);
   void Integrate(Rigidbody& b, float dt);
-  void ResolveContacts(float dt);
-  void FindPairs();
-  void SendEvents();
+  void ResolveContacts();
+  void FindPairsAndSendEvents();
+  void Deliver(Collider& self, Collider& other, int kind, const Contact* contact, bool selfIsA);
 
   Vector3 _gravity{0.0f, -9.81f, 0.0f};
   bool _queriesHitTriggers = true;
@@ -148,10 +158,11 @@ class PhysicsWorld final : public System {
   uint32_t _stamp = 0;
 
   std::vector<Rigidbody*> _bodies;
-  std::vector<PairState> _pairs;  // touching as of the last step
-  std::unordered_map<uint64_t, size_t> _pairIndex;
+  std::unordered_map<uint64_t, PairState> _pairs;   // touching as of the last step
+  std::unordered_map<uint64_t, Contact> _contacts;  // begun or held this step
   uint32_t _step = 0;
   std::vector<RaycastHit> _scratch;
+  std::vector<int> _candidates;
 };
 
 }  // namespace engine

@@ -86,6 +86,7 @@ class Rigidbody final : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class Collider;
   float Inertia() const;
 
   bool _isKinematic = false;

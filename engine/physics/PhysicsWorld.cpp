@@ -1,0 +1,597 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+// A collider covering more cells than this is kept in a list every query tests.
+constexpr int cLargeCells = 64;
+constexpr int cMaxCells = 1 << 18;
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool HitOrder(const RaycastHit& a, const RaycastHit& b) {
+  if (a.distance != b.distance) return a.distance < b.distance;
+  return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+}
+
+// Ray (unit dir) against an axis-aligned box grown by r: a cheap reject before exact tests.
+bool RayHitsBounds(const Bounds& b, float r, Vector3 o, Vector3 d, float maxT) {
+  float t0 = 0.0f, t1 = maxT;
+  for (int i = 0; i < 3; ++i) {
+    float lo = b.center[i] - b.extents[i] - r, hi = b.center[i] + b.extents[i] + r;
+    if (std::fabs(d[i]) < 1e-12f) {
+      if (o[i] < lo || o[i] > hi) return false;
+      continue;
+    }
+    float inv = 1.0f / d[i];
+    float ta = (lo - o[i]) * inv, tb = (hi - o[i]) * inv;
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() = default;
+
+PhysicsWorld::~PhysicsWorld() {
+  for (Proxy& p : _proxies)
+    if (p.collider) {
+      p.collider->_world = nullptr;
+      p.collider->_proxy = -1;
+    }
+  for (Rigidbody* b : _bodies) b->_world = nullptr;
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::Register(Collider& c) {
+  if (c._world == this) return;
+  int index;
+  if (!_freeSlots.empty()) {
+    index = _freeSlots.back();
+    _freeSlots.pop_back();
+  } else {
+    index = int(_proxies.size());
+    _proxies.emplace_back();
+  }
+  Proxy& p = _proxies[index];
+  p = Proxy{};
+  p.collider = &c;
+  p.transform = &c.transform();
+  p.id = c.GetInstanceID();
+  c._world = this;
+  c._proxy = index;
+  ++_liveCount;
+  UpdateProxy(index);
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+  if (c._world != this) return;
+  int index = c._proxy;
+  RemoveCells(index);
+  int id = _proxies[index].id;
+  _proxies[index] = Proxy{};
+  _freeSlots.push_back(index);
+  c._world = nullptr;
+  c._proxy = -1;
+  --_liveCount;
+  // Its pairs end silently.
+  for (auto it = _pairs.begin(); it != _pairs.end();) {
+    if (it->second.a == &c || it->second.b == &c)
+      it = _pairs.erase(it);
+    else
+      ++it;
+  }
+  for (auto it = _contacts.begin(); it != _contacts.end();) {
+    if (it->second.a == &c || it->second.b == &c)
+      it = _contacts.erase(it);
+    else
+      ++it;
+  }
+  (void)id;
+}
+
+void PhysicsWorld::MarkDirty(Collider& c) {
+  if (c._world != this) return;
+  _proxies[c._proxy].dirty = true;
+  _anyDirty = true;
+}
+
+void PhysicsWorld::RegisterBody(Rigidbody& b) {
+  if (b._world == this) return;
+  b._world = this;
+  _bodies.push_back(&b);
+  ++_bodyEpoch;
+}
+
+void PhysicsWorld::UnregisterBody(Rigidbody& b) {
+  if (b._world != this) return;
+  b._world = nullptr;
+  std::erase(_bodies, &b);
+  ++_bodyEpoch;
+}
+
+Rigidbody* PhysicsWorld::BodyOf(Proxy& p) {
+  if (p.bodyEpoch != _bodyEpoch) {
+    p.body = p.collider->attachedRigidbody();
+    p.bodyEpoch = _bodyEpoch;
+  }
+  return p.body;
+}
+
+bool PhysicsWorld::BodyBounds(const Rigidbody& b, Bounds& out) {
+  SyncTransforms();
+  bool any = false;
+  for (Proxy& p : _proxies) {
+    if (!p.collider || BodyOf(p) != &b) continue;
+    if (!any)
+      out = p.shape.aabb;
+    else
+      out.Encapsulate(p.shape.aabb);
+    any = true;
+  }
+  return any;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return;
+  if (ignore) {
+    _ignoreMatrix[a] |= 1u << b;
+    _ignoreMatrix[b] |= 1u << a;
+  } else {
+    _ignoreMatrix[a] &= ~(1u << b);
+    _ignoreMatrix[b] &= ~(1u << a);
+  }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
+  if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+  return (_ignoreMatrix[a] >> b & 1u) != 0;
+}
+
+// ---------------------------------------------------------------- sync and grid
+
+void PhysicsWorld::UpdateProxy(int index) {
+  Proxy& p = _proxies[index];
+  RemoveCells(index);
+  p.shape = p.collider->CurrentShape();
+  p.poseVersion = p.transform->poseVersion();
+  p.bodyEpoch = 0;  // a new parent may bring another body
+  p.dirty = false;
+  InsertCells(index);
+}
+
+void PhysicsWorld::SyncTransforms() {
+  uint64_t epoch = Transform::poseEpoch();
+  if (epoch != _syncedEpoch || _anyDirty) {
+    bool posesMoved = epoch != _syncedEpoch;
+    for (int i = 0; i < int(_proxies.size()); ++i) {
+      Proxy& p = _proxies[i];
+      if (p.collider && (p.dirty || (posesMoved && p.transform->poseVersion() != p.poseVersion))) UpdateProxy(i);
+    }
+    _syncedEpoch = epoch;
+    _anyDirty = false;
+  }
+  if (_gridStale) RebuildGrid();
+}
+
+const WorldShape* PhysicsWorld::ShapeOf(const Collider& c) {
+  if (c._world != this) return nullptr;
+  Proxy& p = _proxies[c._proxy];
+  if (p.dirty || p.transform->poseVersion() != p.poseVersion) UpdateProxy(c._proxy);
+  return &p.shape;
+}
+
+void PhysicsWorld::CellRange(const Bounds& b, int& x0, int& z0, int& x1, int& z1) const {
+  float inv = 1.0f / _cellSize;
+  x0 = int(std::floor((b.center.x - b.extents.x - _gridX) * inv));
+  z0 = int(std::floor((b.center.z - b.extents.z - _gridZ) * inv));
+  x1 = int(std::floor((b.center.x + b.extents.x - _gridX) * inv));
+  z1 = int(std::floor((b.center.z + b.extents.z - _gridZ) * inv));
+}
+
+void PhysicsWorld::InsertCells(int index) {
+  Proxy& p = _proxies[index];
+  p.large = false;
+  p.x1 = p.x0 - 1;
+  if (_gridStale) return;
+  if (!Finite(p.shape.aabb.center) || !Finite(p.shape.aabb.extents)) {
+    p.large = true;
+    _large.push_back(index);
+    return;
+  }
+  int x0, z0, x1, z1;
+  CellRange(p.shape.aabb, x0, z0, x1, z1);
+  if (int64_t(x1 - x0 + 1) * int64_t(z1 - z0 + 1) > cLargeCells) {
+    p.large = true;
+    _large.push_back(index);
+    return;
+  }
+  if (x0 < 0 || z0 < 0 || x1 >= _nx || z1 >= _nz) {
+    _gridStale = true;
+    return;
+  }
+  p.x0 = x0, p.z0 = z0, p.x1 = x1, p.z1 = z1;
+  for (int z = z0; z <= z1; ++z)
+    for (int x = x0; x <= x1; ++x) _cells[size_t(z) * _nx + x].push_back(index);
+}
+
+void PhysicsWorld::RemoveCells(int index) {
+  Proxy& p = _proxies[index];
+  if (p.large) {
+    std::erase(_large, index);
+    p.large = false;
+  }
+  for (int z = p.z0; z <= p.z1 && p.x1 >= p.x0; ++z)
+    for (int x = p.x0; x <= p.x1; ++x) {
+      auto& cell = _cells[size_t(z) * _nx + x];
+      auto it = std::find(cell.begin(), cell.end(), index);
+      if (it != cell.end()) {
+        *it = cell.back();
+        cell.pop_back();
+      }
+    }
+  p.x1 = p.x0 - 1;
+}
+
+void PhysicsWorld::RebuildGrid() {
+  _gridStale = false;
+  _large.clear();
+  for (auto& c : _cells) c.clear();
+  // Cell size from the typical collider, grid over everything with room to move.
+  std::vector<float> sizes;
+  Bounds all;
+  bool any = false;
+  for (Proxy& p : _proxies) {
+    if (!p.collider || !Finite(p.shape.aabb.center) || !Finite(p.shape.aabb.extents)) continue;
+    sizes.push_back(2.0f * std::max(p.shape.aabb.extents.x, p.shape.aabb.extents.z));
+    Bounds flat = p.shape.aabb;
+    if (!any)
+      all = flat;
+    else
+      all.Encapsulate(flat);
+    any = true;
+  }
+  if (!any) {
+    _nx = _nz = 0;
+    _cells.clear();
+    _cellStamps.clear();
+    for (Proxy& p : _proxies) p.x1 = p.x0 - 1, p.large = false;
+    for (int i = 0; i < int(_proxies.size()); ++i)
+      if (_proxies[i].collider) InsertCells(i);
+    return;
+  }
+  std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+  _cellSize = Mathf::Clamp(sizes[sizes.size() / 2], 0.5f, 16.0f);
+  float margin = 4.0f * _cellSize + 0.25f * std::max(all.extents.x, all.extents.z);
+  float minX = all.center.x - all.extents.x - margin, maxX = all.center.x + all.extents.x + margin;
+  float minZ = all.center.z - all.extents.z - margin, maxZ = all.center.z + all.extents.z + margin;
+  for (;;) {
+    _nx = std::max(1, int(std::ceil((maxX - minX) / _cellSize)));
+    _nz = std::max(1, int(std::ceil((maxZ - minZ) / _cellSize)));
+    if (int64_t(_nx) * _nz <= cMaxCells) break;
+    _cellSize *= 2.0f;
+  }
+  _gridX = minX;
+  _gridZ = minZ;
+  _cells.assign(size_t(_nx) * _nz, {});
+  _cellStamps.assign(size_t(_nx) * _nz, 0);
+  for (Proxy& p : _proxies) p.x1 = p.x0 - 1, p.large = false;
+  for (int i = 0; i < int(_proxies.size()); ++i)
+    if (_proxies[i].collider) InsertCells(i);
+  if (_gridStale) RebuildGrid();  // cannot recur: everything fits by construction
+}
+
+uint32_t PhysicsWorld::NextStamp() {
+  if (++_stamp == 0) {
+    for (Proxy& p : _proxies) p.stamp = 0;
+    std::fill(_cellStamps.begin(), _cellStamps.end(), 0u);
+    _stamp = 1;
+  }
+  return _stamp;
+}
+
+template <class Visit>
+void PhysicsWorld::Sweep(Vector3 o, Vector3 d, float radius, float maxDistance, Visit&& visit) {
+  uint32_t stamp = NextStamp();
+  float limit = maxDistance;
+  for (size_t i = 0; i < _large.size(); ++i) {
+    Proxy& p = _proxies[_large[i]];
+    p.stamp = stamp;
+    limit = visit(_large[i], limit);
+  }
+  if (_nx == 0) return;
+  // The part of the cast whose swept sphere can reach the grid.
+  float t0 = 0.0f, t1 = limit;
+  const float lo[2] = {_gridX - radius, _gridZ - radius};
+  const float hi[2] = {_gridX + _nx * _cellSize + radius, _gridZ + _nz * _cellSize + radius};
+  const float oo[2] = {o.x, o.z}, dd[2] = {d.x, d.z};
+  for (int i = 0; i < 2; ++i) {
+    if (std::fabs(dd[i]) < 1e-12f) {
+      if (oo[i] < lo[i] || oo[i] > hi[i]) return;
+      continue;
+    }
+    float ta = (lo[i] - oo[i]) / dd[i], tb = (hi[i] - oo[i]) / dd[i];
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (t0 > t1) return;
+  }
+  const int k = radius > 0.0f ? int(std::floor(radius / _cellSize)) + 1 : 0;
+  Vector3 start = o + d * t0;
+  int cx = Mathf::Clamp(int(std::floor((start.x - _gridX) / _cellSize)), -k, _nx - 1 + k);
+  int cz = Mathf::Clamp(int(std::floor((start.z - _gridZ) / _cellSize)), -k, _nz - 1 + k);
+  int stepX = d.x > 0.0f ? 1 : (d.x < 0.0f ? -1 : 0);
+  int stepZ = d.z > 0.0f ? 1 : (d.z < 0.0f ? -1 : 0);
+  float tMaxX = stepX ? (_gridX + (cx + (stepX > 0)) * _cellSize - o.x) / d.x : Mathf::Infinity;
+  float tMaxZ = stepZ ? (_gridZ + (cz + (stepZ > 0)) * _cellSize - o.z) / d.z : Mathf::Infinity;
+  float dX = stepX ? _cellSize / std::fabs(d.x) : Mathf::Infinity;
+  float dZ = stepZ ? _cellSize / std::fabs(d.z) : Mathf::Infinity;
+  for (;;) {
+    int xa = std::max(0, cx - k), xb = std::min(_nx - 1, cx + k);
+    int za = std::max(0, cz - k), zb = std::min(_nz - 1, cz + k);
+    for (int z = za; z <= zb; ++z)
+      for (int x = xa; x <= xb; ++x) {
+        size_t ci = size_t(z) * _nx + x;
+        if (_cellStamps[ci] == stamp) continue;
+        _cellStamps[ci] = stamp;
+        const auto& cell = _cells[ci];
+        for (size_t j = 0; j < cell.size(); ++j) {
+          Proxy& p = _proxies[cell[j]];
+          if (p.stamp == stamp) continue;
+          p.stamp = stamp;
+          limit = visit(cell[j], limit);
+        }
+      }
+    // Everything that can be met up to the end of this cell has been seen.
+    float exit = std::min(tMaxX, tMaxZ);
+    if (exit >= std::min(limit, t1)) return;
+    if (tMaxX < tMaxZ) {
+      cx += stepX;
+      tMaxX += dX;
+    } else {
+      cz += stepZ;
+      tMaxZ += dZ;
+    }
+    if (cx < -k || cx > _nx - 1 + k || cz < -k || cz > _nz - 1 + k) return;
+  }
+}
+
+template <class Visit>
+void PhysicsWorld::VisitBounds(const Bounds& box, Visit&& visit) {
+  uint32_t stamp = NextStamp();
+  for (size_t i = 0; i < _large.size(); ++i) {
+    Proxy& p = _proxies[_large[i]];
+    p.stamp = stamp;
+    if (p.shape.aabb.Intersects(box) && !visit(_large[i])) return;
+  }
+  if (_nx == 0) return;
+  int x0, z0, x1, z1;
+  CellRange(box, x0, z0, x1, z1);
+  x0 = std::max(x0, 0), z0 = std::max(z0, 0);
+  x1 = std::min(x1, _nx - 1), z1 = std::min(z1, _nz - 1);
+  for (int z = z0; z <= z1; ++z)
+    for (int x = x0; x <= x1; ++x) {
+      const auto& cell = _cells[size_t(z) * _nx + x];
+      for (size_t j = 0; j < cell.size(); ++j) {
+        Proxy& p = _proxies[cell[j]];
+        if (p.stamp == stamp) continue;
+        p.stamp = stamp;
+        if (p.shape.aabb.Intersects(box) && !visit(cell[j])) return;
+      }
+    }
+}
+
+void PhysicsWorld::Candidates(const Bounds& box, std::vector<int>& out) {
+  out.clear();
+  VisitBounds(box, [&](int index) {
+    out.push_back(index);
+    return true;
+  });
+}
+
+// ---------------------------------------------------------------- queries
+
+bool PhysicsWorld::HitTriggers(QueryTriggerInteraction qti) const {
+  return qti == QueryTriggerInteraction::Collide || (qti == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
+}
+
+bool PhysicsWorld::Accepts(const Proxy& p, int layerMask, bool hitTriggers) const {
+  if (p.collider->_isTrigger && !hitTriggers) return false;
+  return (uint32_t(layerMask) >> p.collider->gameObject().layer() & 1u) != 0;
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
+                           QueryTriggerInteraction qti) {
+  Vector3 dir = direction.Normalized();
+  if (dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(maxDistance >= 0.0f)) return false;
+  SyncTransforms();
+  const bool triggers = HitTriggers(qti);
+  int best = -1;
+  float bestT = maxDistance;
+  Vector3 bestN;
+  Sweep(origin, dir, 0.0f, maxDistance, [&](int index, float limit) {
+    Proxy& p = _proxies[index];
+    if (!Accepts(p, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, 0.0f, origin, dir, limit)) return limit;
+    float t;
+    Vector3 n;
+    if (geom::Raycast(p.shape, origin, dir, limit, t, n) &&
+        (best < 0 || t < bestT || (t == bestT && p.id < _proxies[best].id))) {
+      best = index;
+      bestT = t;
+      bestN = n;
+    }
+    return best >= 0 ? bestT : limit;
+  });
+  if (best < 0) return false;
+  if (hit) {
+    hit->point = origin + dir * bestT;
+    hit->normal = bestN;
+    hit->distance = bestT;
+    hit->collider = _proxies[best].collider;
+  }
+  return true;
+}
+
+void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                              QueryTriggerInteraction qti, std::vector<RaycastHit>& out) {
+  out.clear();
+  Vector3 dir = direction.Normalized();
+  if (dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(maxDistance >= 0.0f)) return;
+  SyncTransforms();
+  const bool triggers = HitTriggers(qti);
+  Sweep(origin, dir, 0.0f, maxDistance, [&](int index, float limit) {
+    Proxy& p = _proxies[index];
+    float t;
+    Vector3 n;
+    if (Accepts(p, layerMask, triggers) && RayHitsBounds(p.shape.aabb, 0.0f, origin, dir, limit) &&
+        geom::Raycast(p.shape, origin, dir, limit, t, n))
+      out.push_back(RaycastHit{origin + dir * t, n, t, p.collider});
+    return limit;
+  });
+  std::sort(out.begin(), out.end(), HitOrder);
+}
+
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                              int layerMask, QueryTriggerInteraction qti) {
+  Vector3 dir = direction.Normalized();
+  if (dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(radius >= 0.0f) || !std::isfinite(radius) ||
+      !(maxDistance >= 0.0f))
+    return false;
+  SyncTransforms();
+  const bool triggers = HitTriggers(qti);
+  int best = -1;
+  float bestT = maxDistance;
+  Vector3 bestP, bestN;
+  Sweep(origin, dir, radius, maxDistance, [&](int index, float limit) {
+    Proxy& p = _proxies[index];
+    if (!Accepts(p, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, radius, origin, dir, limit)) return limit;
+    float t;
+    Vector3 pt, n;
+    if (geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n) == geom::CastResult::Hit &&
+        (best < 0 || t < bestT || (t == bestT && p.id < _proxies[best].id))) {
+      best = index;
+      bestT = t;
+      bestP = pt;
+      bestN = n;
+    }
+    return best >= 0 ? bestT : limit;
+  });
+  if (best < 0) return false;
+  hit.point = bestP;
+  hit.normal = bestN;
+  hit.distance = bestT;
+  hit.collider = _proxies[best].collider;
+  return true;
+}
+
+void PhysicsWorld::SphereCastCollect(Vector3 origin, float radius, Vector3 dir, float maxDistance, int layerMask,
+                                     QueryTriggerInteraction qti, std::vector<RaycastHit>& out) {
+  out.clear();
+  SyncTransforms();
+  const bool triggers = HitTriggers(qti);
+  Sweep(origin, dir, radius, maxDistance, [&](int index, float limit) {
+    Proxy& p = _proxies[index];
+    if (!Accepts(p, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, radius, origin, dir, limit)) return limit;
+    float t;
+    Vector3 pt, n;
+    switch (geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n)) {
+      case geom::CastResult::Hit:
+        out.push_back(RaycastHit{pt, n, t, p.collider});
+        break;
+      case geom::CastResult::Overlap:
+        out.push_back(RaycastHit{Vector3::zero, -dir, 0.0f, p.collider});
+        break;
+      case geom::CastResult::Miss:
+        break;
+    }
+    return limit;
+  });
+  std::sort(out.begin(), out.end(), HitOrder);
+}
+
+void PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance, int layerMask,
+                                 QueryTriggerInteraction qti, std::vector<RaycastHit>& out) {
+  out.clear();
+  Vector3 dir = direction.Normalized();
+  if (dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(radius >= 0.0f) || !std::isfinite(radius) ||
+      !(maxDistance >= 0.0f))
+    return;
+  SphereCastCollect(origin, radius, dir, maxDistance, layerMask, qti, out);
+}
+
+int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
+                                     float maxDistance, int layerMask, QueryTriggerInteraction qti) {
+  Vector3 dir = direction.Normalized();
+  if (results.empty() || dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(radius >= 0.0f) ||
+      !std::isfinite(radius) || !(maxDistance >= 0.0f))
+    return 0;
+  SphereCastCollect(origin, radius, dir, maxDistance, layerMask, qti, _scratch);
+  size_t n = std::min(results.size(), _scratch.size());
+  std::copy(_scratch.begin(), _scratch.begin() + n, results.begin());
+  return int(n);
+}
+
+void PhysicsWorld::OverlapSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction qti,
+                                 std::vector<Collider*>& out) {
+  out.clear();
+  if (!Finite(position) || !(radius >= 0.0f) || !std::isfinite(radius)) return;
+  SyncTransforms();
+  const bool triggers = HitTriggers(qti);
+  Bounds box(position, Vector3::one * (2.0f * radius));
+  VisitBounds(box, [&](int index) {
+    Proxy& p = _proxies[index];
+    if (Accepts(p, layerMask, triggers) && geom::SqrDistance(p.shape, position) <= radius * radius)
+      out.push_back(p.collider);
+    return true;
+  });
+  std::sort(out.begin(), out.end(),
+            [](const Collider* a, const Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+}
+
+bool PhysicsWorld::CheckSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction qti) {
+  return CheckCapsule(position, position, radius, layerMask, qti);
+}
+
+bool PhysicsWorld::CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask, QueryTriggerInteraction qti) {
+  if (!Finite(start) || !Finite(end) || !(radius >= 0.0f) || !std::isfinite(radius)) return false;
+  SyncTransforms();
+  const bool triggers = HitTriggers(qti);
+  WorldShape capsule = geom::MakeCapsule(start, end, radius);
+  bool found = false;
+  VisitBounds(capsule.aabb, [&](int index) {
+    Proxy& p = _proxies[index];
+    if (Accepts(p, layerMask, triggers) && geom::SqrDistanceToSegment(p.shape, start, end) <= radius * radius)
+      found = true;
+    return !found;
+  });
+  return found;
+}
+
+bool PhysicsWorld::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
+                            QueryTriggerInteraction qti) {
+  if (!Finite(center) || !Finite(halfExtents)) return false;
+  SyncTransforms();
+  const bool triggers = HitTriggers(qti);
+  WorldShape box = geom::MakeBox(center, orientation.Normalized(), halfExtents);
+  bool found = false;
+  VisitBounds(box.aabb, [&](int index) {
+    Proxy& p = _proxies[index];
+    if (Accepts(p, layerMask, triggers) && geom::Overlaps(box, p.shape)) found = true;
+    return !found;
+  });
+  return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace physics_test {
+
+using namespace engine;
+
+inline void ExpectNear(Vector3 actual, Vector3 expected, float tol = 1e-4f) {
+  EXPECT_NEAR(actual.x, expected.x, tol) << "x";
+  EXPECT_NEAR(actual.y, expected.y, tol) << "y";
+  EXPECT_NEAR(actual.z, expected.z, tol) << "z";
+}
+
+// A fresh world per test, with small builders for collider objects.
+class PhysicsTest : public ::testing::Test {
+ protected:
+  engine::testing::Harness harness;
+
+  PhysicsWorld& physics() { return harness.world().Get<PhysicsWorld>(); }
+
+  BoxCollider* Box(const std::string& name, Vector3 position, Vector3 size = Vector3::one,
+                   const char* layer = "Default") {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetPosition(position);
+    go->SetLayer(LayerMask::NameToLayer(layer));
+    auto* box = go->AddComponent<BoxCollider>();
+    box->SetSize(size);
+    return box;
+  }
+  SphereCollider* Sphere(const std::string& name, Vector3 position, float radius, const char* layer = "Default") {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetPosition(position);
+    go->SetLayer(LayerMask::NameToLayer(layer));
+    auto* sphere = go->AddComponent<SphereCollider>();
+    sphere->SetRadius(radius);
+    return sphere;
+  }
+  CapsuleCollider* Capsule(const std::string& name, Vector3 position, float radius, float height, int direction = 1) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetPosition(position);
+    auto* capsule = go->AddComponent<CapsuleCollider>();
+    capsule->SetRadius(radius);
+    capsule->SetHeight(height);
+    capsule->SetDirection(direction);
+    return capsule;
+  }
+};
+
+}  // namespace physics_test

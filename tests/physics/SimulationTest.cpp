@@ -1,0 +1,189 @@
+#include <string>
+#include <vector>
+
+#include "PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+// Writes every contact event its object receives as "<object> <event> <other>".
+struct ContactLog : Component {
+  std::vector<std::string>* lines = nullptr;
+  Collision last;
+  Vector3 lastRelative, lastNormal;
+  void Write(const char* what, Collider& other) {
+    lines->push_back(gameObject().name() + " " + what + " " + other.gameObject().name());
+  }
+  void OnTriggerEnter(Collider& other) override { Write("enter", other); }
+  void OnTriggerStay(Collider& other) override { Write("stay", other); }
+  void OnTriggerExit(Collider& other) override { Write("exit", other); }
+  void OnCollisionEnter(const Collision& c) override {
+    lines->push_back(gameObject().name() + " collision " + c.gameObject().name());
+    lastRelative = c.relativeVelocity;
+    lastNormal = c.contactNormal;
+  }
+};
+
+class SimulationTest : public PhysicsTest {
+ protected:
+  std::vector<std::string> lines;
+  ContactLog* Log(Collider* c) {
+    auto* log = c->gameObject().AddComponent<ContactLog>();
+    log->lines = &lines;
+    return log;
+  }
+  std::vector<std::string> StepLines(float dt = 0.02f) {
+    lines.clear();
+    physics().FixedStep(dt);
+    return lines;
+  }
+  using Lines = std::vector<std::string>;
+};
+
+TEST_F(SimulationTest, TriggerSendsEnterStayAndExitAcrossFixedSteps) {
+  BoxCollider* zone = Box("zone", Vector3::zero, {2, 2, 2});
+  zone->SetTrigger(true);
+  SphereCollider* ball = Sphere("ball", {-5, 0, 0}, 0.5f);
+  ball->gameObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
+  Log(zone);
+  Log(ball);
+
+  EXPECT_EQ(StepLines(), Lines{});
+  ball->transform().SetPosition({-1.4f, 0, 0});  // 0.1 into the zone
+  EXPECT_EQ(StepLines(), (Lines{"zone enter ball", "ball enter zone"}));
+  EXPECT_EQ(StepLines(), (Lines{"zone stay ball", "ball stay zone"}));
+  ball->transform().SetPosition({0.5f, 0, 0});
+  EXPECT_EQ(StepLines(), (Lines{"zone stay ball", "ball stay zone"}));
+  ball->transform().SetPosition({1.6f, 0, 0});
+  EXPECT_EQ(StepLines(), (Lines{"zone exit ball", "ball exit zone"}));
+  EXPECT_EQ(StepLines(), Lines{});
+}
+
+TEST_F(SimulationTest, TriggerEventsNeedABodyAndCollidingLayersAndEndSilentlyWhenDisabled) {
+  BoxCollider* zone = Box("zone", Vector3::zero, {2, 2, 2});
+  zone->SetTrigger(true);
+  SphereCollider* rock = Sphere("rock", Vector3::zero, 0.5f);  // no body on either side
+  Log(zone);
+  EXPECT_EQ(StepLines(), Lines{});
+
+  auto* body = rock->gameObject().AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  EXPECT_EQ(StepLines(), Lines{"zone enter rock"});
+  rock->SetEnabled(false);
+  EXPECT_EQ(StepLines(), Lines{});  // no exit for a collider that stopped taking part
+  rock->SetEnabled(true);
+  EXPECT_EQ(StepLines(), Lines{"zone enter rock"});
+
+  Physics::IgnoreLayerCollision(0, 0);
+  EXPECT_EQ(StepLines(), Lines{"zone exit rock"});
+  Physics::IgnoreLayerCollision(0, 0, false);
+  body->SetDetectCollisions(false);
+  EXPECT_EQ(StepLines(), Lines{});
+}
+
+TEST_F(SimulationTest, MainLoopRunsThePhysicsStepAfterFixedUpdate) {
+  BoxCollider* zone = Box("zone", Vector3::zero, {2, 2, 2});
+  zone->SetTrigger(true);
+  SphereCollider* ball = Sphere("ball", Vector3::zero, 0.5f);
+  ball->gameObject().AddComponent<Rigidbody>()->SetUseGravity(false);
+  Log(zone);
+  harness.StepSeconds(0.1f);  // five physics steps at 0.02
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "zone enter ball");
+  EXPECT_EQ(lines[4], "zone stay ball");
+}
+
+TEST_F(SimulationTest, DynamicBodyFallsUnderGravityAndTakesImpulses) {
+  GameObject* go = GameObject::Create("body");
+  auto* body = go->AddComponent<Rigidbody>();
+  body->SetMass(2.0f);
+  // Semi-implicit Euler: after n steps v = -g n dt and y = -g dt^2 n (n + 1) / 2.
+  for (int i = 0; i < 10; ++i) physics().FixedStep(0.02f);
+  EXPECT_NEAR(body->velocity().y, -9.81f * 0.2f, 1e-4f);
+  EXPECT_NEAR(go->transform().position().y, -9.81f * 0.0004f * 55.0f, 1e-4f);
+
+  body->SetUseGravity(false);
+  body->SetVelocity(Vector3::zero);
+  go->transform().SetPosition(Vector3::zero);
+  body->AddForce({4, 0, 0}, ForceMode::Impulse);  // 2 units/s on 2 kg
+  body->AddForce({0, 0, 1}, ForceMode::VelocityChange);
+  body->AddForce({0, 10, 0}, ForceMode::Force);        // 10 N over 0.02 s on 2 kg
+  body->AddForce({0, 0, 5}, ForceMode::Acceleration);  // 5 m/s^2 over 0.02 s
+  EXPECT_EQ(body->velocity(), Vector3::zero);          // applied by the step
+  physics().FixedStep(0.02f);
+  ExpectNear(body->velocity(), {2.0f, 0.1f, 1.1f});
+  ExpectNear(go->transform().position(), {0.04f, 0.002f, 0.022f});
+  physics().FixedStep(0.02f);
+  ExpectNear(body->velocity(), {2.0f, 0.1f, 1.1f});  // forces last one step
+
+  body->SetDrag(1.0f);
+  physics().FixedStep(0.02f);
+  ExpectNear(body->velocity(), Vector3(2.0f, 0.1f, 1.1f) * 0.98f);
+}
+
+TEST_F(SimulationTest, ConstraintsKinematicAndSpinLimitsHold) {
+  GameObject* go = GameObject::Create("body");
+  auto* body = go->AddComponent<Rigidbody>();
+  body->SetConstraints(static_cast<RigidbodyConstraints>(116));  // freeze y and all rotation
+  EXPECT_TRUE(HasFlag(body->constraints(), RigidbodyConstraints::FreezePositionY));
+  EXPECT_TRUE(HasFlag(body->constraints(), RigidbodyConstraints::FreezeRotation));
+  body->SetVelocity({1, 0, 0});
+  body->SetAngularVelocity({0, 3, 0});
+  physics().FixedStep(0.02f);
+  ExpectNear(go->transform().position(), {0.02f, 0, 0});
+  EXPECT_EQ(body->angularVelocity(), Vector3::zero);
+  EXPECT_EQ(go->transform().rotation(), Quaternion::identity);
+
+  body->SetConstraints(RigidbodyConstraints::None);
+  body->SetAngularVelocity({0, 100, 0});
+  physics().FixedStep(0.02f);
+  EXPECT_NEAR(body->angularVelocity().Magnitude(), 7.0f, 1e-4f);  // clamped after drag
+
+  body->SetIsKinematic(true);
+  Vector3 before = go->transform().position();
+  body->AddForce({100, 100, 100}, ForceMode::Impulse);
+  physics().FixedStep(0.02f);
+  EXPECT_EQ(go->transform().position(), before);
+}
+
+TEST_F(SimulationTest, FallingBodyLandsOnceWithItsRelativeVelocityAndRests) {
+  Box("floor", {0, -0.5f, 0}, {10, 1, 10}, "Ground");
+  SphereCollider* ball = Sphere("ball", {0, 2, 0}, 0.5f);
+  auto* body = ball->gameObject().AddComponent<Rigidbody>();
+  body->SetVelocity({0, -5, 0});
+  ContactLog* log = Log(ball);
+  int steps = 0;
+  while (lines.empty() && steps < 100) physics().FixedStep(0.02f), ++steps;
+  ASSERT_EQ(lines, Lines{"ball collision floor"});
+  // The floor is still: relative velocity is its velocity minus the ball's, upward.
+  EXPECT_GT(log->lastRelative.y, 5.0f);
+  EXPECT_NEAR(log->lastRelative.x, 0.0f, 1e-6f);
+  ExpectNear(log->lastNormal, Vector3::up);
+  lines.clear();
+  for (int i = 0; i < 100; ++i) physics().FixedStep(0.02f);
+  EXPECT_TRUE(lines.empty());  // resting contact does not begin again
+  EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.01f);
+  EXPECT_NEAR(body->velocity().y, 0.0f, 0.2f);
+}
+
+TEST_F(SimulationTest, CollisionEnterReachesBothSidesAndTheBodysObject) {
+  Box("wall", {3, 0, 0}, {1, 4, 4});
+  GameObject* root = GameObject::Create("root");
+  auto* body = root->AddComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetVelocity({10, 0, 0});
+  SphereCollider* ball = Sphere("ballChild", Vector3::zero, 0.5f);
+  ball->transform().SetParent(&root->transform());
+  auto* rootLog = root->AddComponent<ContactLog>();
+  rootLog->lines = &lines;
+  Log(ball);
+  Log(static_cast<Collider*>(GameObject::Find("wall")->GetComponent<BoxCollider>()));
+  for (int i = 0; i < 20 && lines.empty(); ++i) physics().FixedStep(0.02f);
+  // Ordered by collider: the wall was made first.
+  EXPECT_EQ(lines, (Lines{"wall collision root", "ballChild collision wall", "root collision wall"}));
+  EXPECT_LE(root->transform().position().x, 2.0f + 1e-4f);  // pushed back out of the wall
+  EXPECT_NEAR(body->velocity().x, 0.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace physics_test
