@@ -1,0 +1,26 @@
+#include "config/ABGroups.h"
+
+namespace Quenzo {
+
+ABGroups::CohortProvider& ABGroups::Provider() {
+  static CohortProvider provider;
+  return provider;
+}
+
+std::string& ABGroups::FirstVersion() {
+  static std::string version;
+  return version;
+}
+
+void ABGroups::SetCohortProvider(CohortProvider provider) { Provider() = std::move(provider); }
+
+std::string ABGroups::Cohort() {
+  auto& provider = Provider();
+  return provider ? provider() : std::string();
+}
+
+void ABGroups::SetFirstTimeAppVersion(std::string version) { FirstVersion() = std::move(version); }
+
+const std::string& ABGroups::FirstTimeAppVersion() { return FirstVersion(); }
+
+}  // namespace Quenzo

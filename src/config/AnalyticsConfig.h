@@ -1,0 +1,17 @@
+#pragma once
+#include <memory>
+
+#include "config/ConfigAsset.h"
+#include "config/ConfigJson.h"
+
+namespace Quenzo {
+
+class AnalyticsConfig : public ConfigAsset {
+ public:
+  // The game's id on the event stream platform.
+  int GameID = 0;
+
+  static std::shared_ptr<AnalyticsConfig> FromJson(const nlohmann::json& j);
+};
+
+}  // namespace Quenzo

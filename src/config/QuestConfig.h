@@ -1,0 +1,146 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/ConfigAsset.h"
+#include "config/ConfigCurves.h"
+#include "config/ConfigJson.h"
+#include "config/IncludeWeighting.h"
+#include "config/LevelPartConfig.h"
+#include "config/QuestLevelData.h"
+#include "config/ResourceQuantityData.h"
+#include "config/SpawnablePrefabEntry.h"
+
+namespace Quenzo {
+
+class AllQuestsConfig;
+class CardService;
+class EnemyConfig;
+class GameConfig;
+class ItemConfig;
+class QuenzoRandom;
+class ResourceConfig;
+class SkillConfig;
+class VisualsConfig;
+
+enum class QuestDifficultyType { Easy = 0, Medium = 1, Hard = 2, Extreme = 3 };
+
+QUENZO_ENUM_NAMES(QuestDifficultyType, {{QuestDifficultyType::Easy, "Easy"},
+                                        {QuestDifficultyType::Medium, "Medium"},
+                                        {QuestDifficultyType::Hard, "Hard"},
+                                        {QuestDifficultyType::Extreme, "Extreme"}})
+
+// The JSON form of a quest as the save records carry it.
+struct QuestConfigData {
+  std::string Name;
+  std::string UniqueID;
+
+  std::string ToJson() const;
+  static QuestConfigData FromJson(const std::string& text);
+};
+
+// One quest: its levels, difficulty, content, look and rewards.
+class QuestConfig : public ConfigAsset {
+ public:
+  std::string ID = "none";
+  std::string QuestName = "No Name";
+  QuestDifficultyType QuestDifficulty = QuestDifficultyType::Easy;
+  std::vector<std::shared_ptr<EnemyConfig>> EnemyConfigs;
+  // Levels of the quest in new-meta mode.
+  int LevelCount = 5;
+  std::vector<Quenzo::QuestLevelData> QuestLevelData;
+  bool UseIncludeList = false;
+  bool IncludeStandardBricks = true;
+  std::vector<IncludeWeighting> IncludeBrickConfigs;
+  std::shared_ptr<VisualsConfig> MainVisualsConfig;
+  std::shared_ptr<VisualsConfig> BossVisualsConfig;
+  std::string SongID = "Music-Woods";
+  std::string AmbienceID = "Ambience-Woods";
+  bool DisableDynamicDifficultyScaling = false;
+  float ScalingMultiplier = 1;
+  float ExtraMultiplier = 1;
+  AnimationCurve DifficultyCurve;
+  float BrickTurnsAwayMultiplier = 0.2f;
+  int BrickHealthMinStart = 1;
+  int BrickHealthMaxStart = 10;
+  int BrickHealthMinIncreasePerLevel = 5;
+  int BrickHealthMaxIncreasePerLevel = 10;
+  int BrickHealthMinIncreasePerLevelRange = 5;
+  int BrickHealthMaxIncreasePerLevelRange = 5;
+  int EnemyLevelMin = 1;
+  float EnemyLevelIncreasePerLevel = 1;
+  float EnemyLevelIncreasePerLevelRange = 1;
+  int BossHealth = 1000;
+  float BossBrickHealthScaleMultiplier = 1;
+  std::shared_ptr<LevelPartConfig> EndBossPartConfig;
+  // Breakable templates with the ids level data names them by.
+  std::vector<SpawnablePrefabEntry> Breakables;
+  bool UsesCustomSkills = false;
+  std::vector<std::vector<std::shared_ptr<SkillConfig>>> CustomSkillsPerLevel;
+  int EquipmentChestTier = 0;
+  int RuneRewardCount = 500;
+  bool OverrideChestRewardItems = false;
+  std::vector<std::shared_ptr<ItemConfig>> ChestRewardItems;
+  // Authored as [["<resource name>", count], ...].
+  std::vector<std::pair<std::shared_ptr<ResourceConfig>, int>> Rewards;
+  // One row per checkpoint, checkpoint n at n - 1.
+  std::vector<std::vector<ResourceQuantityData>> LevelRewardsPerCheckpoint;
+  CardService* _cardService = nullptr;
+  QuestConfigData Data;
+  std::string JSON;
+
+  // How the card service's cached difficulty multiplier is read; the card service sets it.
+  static inline float (*ReadCachedDifficultyMultiplier)(const CardService&) = nullptr;
+
+  int TotalLevelsInQuest() const;
+  int TotalBattlesInQuest() const;
+  int TotalCheckpointsInQuest() const;
+  int BrickHealthRangeMinEnd() const;
+  int BrickHealthRangeMaxEnd() const;
+  // Position in the quest catalogue of the player's A/B group; 0 with an error line when
+  // the quest is not in it.
+  int QuestIndex() const;
+  int QuestNumber() const { return QuestIndex() + 1; }
+
+  // One seeded draw; null without a draw when the quest has no enemies.
+  std::shared_ptr<EnemyConfig> GetRandomEnemyConfig(QuenzoRandom& random) const;
+  // Claim keys of level and checkpoint rewards: "<ID>-<number>".
+  std::string QuestLevelKey(int level) const;
+  std::string QuestCheckpointKey(int checkpoint) const;
+  // The level of a 1-based number; null after an error line when there is none.
+  const Quenzo::QuestLevelData* GetLevelDataForLevel(int levelNumber) const;
+  bool GetIsBossLevel(int levelNumber) const { return levelNumber == TotalLevelsInQuest(); }
+  const std::shared_ptr<VisualsConfig>& GetVisualsConfigForLevel(int levelNumber) const;
+  // The highest brick health over every section of the records, among bricks whose
+  // health multiplier is at most 3; 0 when there is none.
+  static float GetMaxBrickHealthFromLevelParts(const std::vector<const LevelPartRecord*>& parts);
+
+  void Init() {}
+  // Caches the card service; the new-meta brick health range needs it during play.
+  void PostLoad();
+  void LoadDataFromJSON();
+
+  // Authoring operations of the editing tools.
+  std::shared_ptr<QuestConfig> ScalingReferenceQuest() const;
+  void CreateQuestLevelData();
+  void MultiplyDifficulty(float multiplier);
+  void GenerateDifficulty(const AllQuestsConfig& allQuestsConfig);
+  void GenerateDifficultyLegacy();
+  void GenerateBossDifficulty(const AllQuestsConfig& allQuestsConfig);
+
+  static std::shared_ptr<QuestConfig> FromJson(const nlohmann::json& j);
+
+  // The reference quest is named, and loaded only when the authoring operations ask, so
+  // quests may name each other.
+  std::string _scalingReferenceQuestName;
+
+ private:
+  bool NewMetaMode() const;
+  float CardDifficultyMultiplier() const;
+  void ScaleFrom(const QuestConfig& reference, float multiplier);
+  float ExtraFromEarlierQuests(const AllQuestsConfig& allQuestsConfig) const;
+};
+
+}  // namespace Quenzo
