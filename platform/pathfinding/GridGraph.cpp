@@ -27,13 +27,6 @@ GridGraph::GridGraph(PathfindingSystem& system, int index) : _system(&system), _
 
 GridGraph::~GridGraph() = default;
 
-GridNode* GridGraph::GetNode(int x, int z) {
-  if (x < 0 || z < 0 || x >= _width || z >= _depth || _nodes.empty()) return nullptr;
-  return &_nodes[z * _width + x];
-}
-
-const GridNode* GridGraph::GetNode(int x, int z) const { return const_cast<GridGraph*>(this)->GetNode(x, z); }
-
 engine::Vector3 GridGraph::NodeCenter(int x, int z) const {
   return {_origin.x + (x + 0.5f) * _nodeSize, _origin.y, _origin.z + (z + 0.5f) * _nodeSize};
 }

@@ -61,8 +61,11 @@ class GridGraph {
   int Depth() const { return _depth; }
   float NodeSize() const { return _nodeSize; }
   // Null outside the grid (or before the first scan).
-  GridNode* GetNode(int x, int z);
-  const GridNode* GetNode(int x, int z) const;
+  GridNode* GetNode(int x, int z) {
+    if (x < 0 || z < 0 || x >= _width || z >= _depth || _nodes.empty()) return nullptr;
+    return &_nodes[z * _width + x];
+  }
+  const GridNode* GetNode(int x, int z) const { return const_cast<GridGraph*>(this)->GetNode(x, z); }
   // Every node, in node order (row by row along x, rows along z).
   std::vector<GridNode>& Nodes() { return _nodes; }
   const std::vector<GridNode>& Nodes() const { return _nodes; }

@@ -20,12 +20,6 @@ void GridNode::SetTag(uint32_t tag) {
   _tag = tag;
 }
 
-engine::Vector3 GridNode::WorldPosition() const {
-  // Divided, not multiplied by the inverse, so whole and half units come back exact.
-  constexpr float p = cPositionPrecision;
-  return {_position.x / p, _position.y / p, _position.z / p};
-}
-
 GridNode* GridNode::GridNeighbour(int direction) const {
   if (!HasGridConnection(direction)) return nullptr;
   return _graph->GetNode(_x + cDirectionX[direction], _z + cDirectionZ[direction]);

@@ -43,7 +43,11 @@ class GridNode {
   void SetTag(uint32_t tag);
 
   engine::Vector3Int Position() const { return _position; }
-  engine::Vector3 WorldPosition() const;
+  engine::Vector3 WorldPosition() const {
+    // Divided, not multiplied by the inverse, so whole and half units come back exact.
+    constexpr float p = cPositionPrecision;
+    return {_position.x / p, _position.y / p, _position.z / p};
+  }
 
   bool HasGridConnection(int direction) const { return (_gridConnections >> direction) & 1u; }
   // The grid neighbour in a direction when the scan linked it, else null.
