@@ -30,7 +30,7 @@ void Path::Fail(std::string message) {
 
 void Path::Complete() {
   _state = PathState::Done;
-  // Taken out first: a callback may drop the last other owner of this path.
+  // Taken out first, so no callback can run twice.
   auto callbacks = std::move(_callbacks);
   _callbacks.clear();
   for (auto& cb : callbacks) cb(*this);

@@ -53,7 +53,8 @@ class PathfindingSystem : public engine::System {
 
   // Graphs. A new graph takes the lowest free index.
   GridGraph* AddGridGraph();
-  // Drops the graph and every link into it from the other graphs.
+  // Drops the graph and every link into it from the other graphs. The pointer is dead after
+  // this; a path that holds nodes of the graph keeps them readable.
   void RemoveGraph(GridGraph* graph);
   std::vector<GridGraph*> Graphs() const;
   GridGraph* GraphAt(int index) const;
@@ -65,7 +66,8 @@ class PathfindingSystem : public engine::System {
   // The node nearest `point` over all graphs (3D distance to the node's square).
   NearestNodeInfo GetNearest(engine::Vector3 point, const NearestNodeConstraint& constraint = {}) const;
 
-  // Re-tests the nodes inside `bounds` in every graph the box touches, on a later frame.
+  // Re-tests, on a later frame, the nodes under `bounds` in every graph the box touches: those
+  // whose test shape reaches into the box's x-z footprint (heights are tested again anyway).
   void UpdateGraphs(const engine::Bounds& bounds);
   // True from the first queued update until the last one has been applied.
   bool IsAnyGraphUpdateQueuedOrRunning() const { return !_graphUpdates.empty() || _applyingUpdates; }
