@@ -24,9 +24,11 @@ class Transform;
 // sent: OnTriggerEnter on the first step two colliders overlap, OnTriggerStay on each
 // later step they still do, OnTriggerExit on the first step they no longer do;
 // OnCollisionEnter when two solid colliders begin touching and one has a dynamic body.
-// A trigger pair needs a rigid body (kinematic or not) on at least one side. Events go to
-// every component of each collider's object, and of its body's object when that is
-// another object; pairs are handled in a fixed order (by the colliders' instance ids).
+// A trigger pair needs a rigid body (kinematic or not) on at least one side, and layers
+// that collide. Events go to every component of each collider's object, disabled ones
+// included (so a component can wake itself on contact), and of its body's object when
+// that is another object; pairs are handled in a fixed order (by the colliders' instance
+// ids).
 // A pair that ends because a collider was disabled, deactivated or destroyed ends
 // silently: no OnTriggerExit is sent for it.
 class PhysicsWorld final : public System {

@@ -187,3 +187,62 @@ TEST_F(SimulationTest, CollisionEnterReachesBothSidesAndTheBodysObject) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Deactivates or destroys the other object from inside the event.
+struct Remover : Component {
+  bool destroyNow = false;
+  int calls = 0;
+  void OnTriggerEnter(Collider& other) override {
+    ++calls;
+    if (destroyNow)
+      DestroyImmediate(&other.gameObject());
+    else
+      other.gameObject().SetActive(false);
+  }
+};
+
+class SimulationLifetimeTest : public PhysicsTest {};
+
+TEST_F(SimulationLifetimeTest, ReceiverMayRemoveTheOtherObjectDuringAnEvent) {
+  for (bool destroyNow : {false, true}) {
+    SCOPED_TRACE(destroyNow ? "destroyed at once" : "deactivated");
+    BoxCollider* zone = Box("zone", Vector3::zero, {4, 4, 4});
+    zone->SetTrigger(true);
+    auto* remover = zone->gameObject().AddComponent<Remover>();
+    remover->destroyNow = destroyNow;
+    SphereCollider* a = Sphere("a", Vector3::zero, 0.5f);
+    SphereCollider* b = Sphere("b", {1, 0, 0}, 0.5f);
+    a->gameObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
+    b->gameObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
+    physics().FixedStep(0.02f);  // two enters, each removing its visitor
+    EXPECT_EQ(remover->calls, 2);
+    physics().FixedStep(0.02f);
+    EXPECT_EQ(remover->calls, 2);
+    EXPECT_FALSE(Physics::CheckSphere({0.5f, 0, 0}, 0.1f, LayerMask::Everything, QueryTriggerInteraction::Ignore));
+    Destroy(&zone->gameObject());
+    harness.Step();
+  }
+}
+
+TEST_F(SimulationLifetimeTest, TwoDynamicBodiesShareTheContact) {
+  SphereCollider* a = Sphere("a", {-0.45f, 0, 0}, 0.5f);
+  SphereCollider* b = Sphere("b", {0.45f, 0, 0}, 0.5f);
+  auto* ba = a->gameObject().AddComponent<Rigidbody>();
+  auto* bb = b->gameObject().AddComponent<Rigidbody>();
+  ba->SetUseGravity(false);
+  bb->SetUseGravity(false);
+  ba->SetVelocity({1, 0, 0});
+  bb->SetVelocity({-1, 0, 0});
+  physics().FixedStep(0.02f);
+  // Equal masses: both pushed apart evenly and both stopped along the contact normal.
+  EXPECT_NEAR(a->transform().position().x, -b->transform().position().x, 1e-5f);
+  EXPECT_GE(b->transform().position().x - a->transform().position().x, 1.0f - 1e-4f);
+  EXPECT_NEAR(ba->velocity().x, 0.0f, 1e-5f);
+  EXPECT_NEAR(bb->velocity().x, 0.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace physics_test
