@@ -80,7 +80,6 @@ void PhysicsWorld::Unregister(Collider& c) {
   if (c._world != this) return;
   int index = c._proxy;
   RemoveCells(index);
-  int id = _proxies[index].id;
   _proxies[index] = Proxy{};
   _freeSlots.push_back(index);
   c._world = nullptr;
@@ -99,7 +98,6 @@ void PhysicsWorld::Unregister(Collider& c) {
     else
       ++it;
   }
-  (void)id;
 }
 
 void PhysicsWorld::MarkDirty(Collider& c) {
