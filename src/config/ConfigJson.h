@@ -12,7 +12,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Templates.h"
 
-// The JSON form of configuration assets. One asset is one file; a field that refers to
+// The JSON form of configuration assets. Keys are the fields' names (a private field goes by
+// its property name: "_allCards" is "AllCards"). One asset is one file; a field that refers to
 // another asset holds its resource name; plain records, lists, lists of lists and maps are
 // written inline (maps as objects keyed by the map's key, pairs as two-element arrays);
 // enumerations are written by name.
@@ -39,6 +40,23 @@ void Get(const Json& j, std::string_view key, T& out) {
   } catch (const FieldError& e) {
     throw FieldError("field '" + std::string(key) + "': " + e.what());
   }
+}
+
+// An optional record: absent keeps the default, null means none.
+template <class T>
+void Get(const Json& j, std::string_view key, std::optional<T>& out) {
+  if (!j.is_object()) return;
+  auto it = j.find(std::string(key));
+  if (it == j.end()) return;
+  if (it->is_null()) {
+    out.reset();
+    return;
+  }
+  T value{};
+  if (out) value = *out;
+  Json holder = {{std::string(key), *it}};
+  Get(holder, key, value);
+  out = std::move(value);
 }
 
 void GetColor(const Json& j, std::string_view key, engine::Color& out);

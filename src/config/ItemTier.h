@@ -24,6 +24,7 @@ QUENZO_ENUM_NAMES(EquipmentType, {{EquipmentType::Helmet, "Helmet"},
 }  // namespace Quenzo::ClientServerShared
 
 namespace Quenzo {
+using ClientServerShared::cItemTierCount;
 using ClientServerShared::EquipmentType;
 using ClientServerShared::ItemTier;
 }  // namespace Quenzo

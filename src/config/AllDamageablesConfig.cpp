@@ -1,0 +1,104 @@
+#include "config/AllDamageablesConfig.h"
+
+#include <algorithm>
+
+#include "config/BrickConfig.h"
+#include "config/ConfigAssets.h"
+#include "config/EnemyConfig.h"
+#include "config/HittableConfig.h"
+#include "engine/core/Log.h"
+
+namespace Quenzo {
+
+namespace {
+void from_json(const nlohmann::json& j, DamageablePrefab& p) {
+  using namespace ConfigJson;
+  GetTemplate(j, "Prefab", p.Prefab);
+  GetRef(j, "BrickConfig", p.BrickConfig);
+  GetRef(j, "EnemyConfig", p.EnemyConfig);
+  GetRef(j, "HittableConfig", p.HittableConfig);
+}
+
+void GetPrefab(const nlohmann::json& j, const char* key, DamageablePrefab& out) {
+  if (ConfigJson::Has(j, key)) from_json(j.at(key), out);
+}
+
+void GetPrefabs(const nlohmann::json& j, const char* key, std::vector<DamageablePrefab>& out) {
+  if (!ConfigJson::Has(j, key)) return;
+  const auto& list = j.at(key);
+  if (!list.is_array()) throw ConfigJson::FieldError(std::string("field '") + key + "': expected a list");
+  out.clear();
+  for (const auto& entry : list) {
+    DamageablePrefab prefab;
+    from_json(entry, prefab);
+    out.push_back(std::move(prefab));
+  }
+}
+
+const DamageablePrefab* FindBrick(const std::vector<DamageablePrefab>& bricks, const std::string& id) {
+  for (const auto& brick : bricks)
+    if (brick.BrickConfig && brick.BrickConfig->ID == id) return &brick;
+  return nullptr;
+}
+
+const DamageablePrefab* FindEnemy(const std::vector<DamageablePrefab>& enemies, const std::string& id) {
+  for (const auto& enemy : enemies)
+    if (enemy.EnemyConfig && enemy.EnemyConfig->ID == id) return &enemy;
+  return nullptr;
+}
+}  // namespace
+
+void AllDamageablesConfig::Init() {
+  StandardBricks.clear();
+  for (const auto& brick : AllBricks)
+    if (brick.BrickConfig && brick.BrickConfig->IsStandardBrick) StandardBricks.push_back(brick.BrickConfig);
+}
+
+const DamageablePrefab* AllDamageablesConfig::GetBrickPrefabFromID(const std::string& id) const {
+  auto* found = FindBrick(AllBricks, id);
+  if (!found) engine::Log::Error("No brick with the ID '" + id + "' can be found");
+  return found;
+}
+
+const DamageablePrefab* AllDamageablesConfig::GetEnemyFromID(const std::string& id) const {
+  auto* found = FindEnemy(AllEnemies, id);
+  if (!found) engine::Log::Error("Enemy can not be found with ID '" + id + "'");
+  return found;
+}
+
+const DamageablePrefab* AllDamageablesConfig::GetHittableFromID(const std::string& id) const {
+  for (const auto& hittable : AllHittables)
+    if (hittable.HittableConfig && hittable.HittableConfig->ID == id) return &hittable;
+  return nullptr;
+}
+
+const DamageablePrefab* AllDamageablesConfig::GetDamagableFromID(const std::string& id) const {
+  if (auto* brick = FindBrick(AllBricks, id)) return brick;
+  if (auto* enemy = FindEnemy(AllEnemies, id)) return enemy;
+  engine::Log::Error("ID not matching a damagable!");
+  return nullptr;
+}
+
+bool AllDamageablesConfig::IsStandardBrick(const std::string& brickID) const {
+  return std::any_of(StandardBricks.begin(), StandardBricks.end(),
+                     [&](const auto& config) { return config && config->ID == brickID; });
+}
+
+std::shared_ptr<AllDamageablesConfig> AllDamageablesConfig::FromJson(const nlohmann::json& j) {
+  auto c = std::make_shared<AllDamageablesConfig>();
+  GetPrefabs(j, "AllBricks", c->AllBricks);
+  GetPrefab(j, "BrickSkeletonHeadPrefab", c->BrickSkeletonHeadPrefab);
+  GetPrefabs(j, "AllEnemies", c->AllEnemies);
+  GetPrefab(j, "EnemyStumpyPrefab", c->EnemyStumpyPrefab);
+  GetPrefab(j, "EnemyGhostPrefab", c->EnemyGhostPrefab);
+  GetPrefab(j, "EnemyBatPrefab", c->EnemyBatPrefab);
+  GetPrefab(j, "EnemyBorgPrefab", c->EnemyBorgPrefab);
+  GetPrefab(j, "EnemyArcherPrefab", c->EnemyArcherPrefab);
+  GetPrefab(j, "EnemyFrogPrefab", c->EnemyFrogPrefab);
+  GetPrefab(j, "EnemyOafPrefab", c->EnemyOafPrefab);
+  GetPrefab(j, "EnemySkeletonMinionPrefab", c->EnemySkeletonMinionPrefab);
+  GetPrefabs(j, "AllHittables", c->AllHittables);
+  return c;
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,147 @@
+#include "config/PlayerConfig.h"
+
+#include "config/AbilityConfig.h"
+#include "config/AllAbilitiesConfig.h"
+#include "config/AllSkillsConfig.h"
+#include "config/ConfigAssets.h"
+#include "config/ConfigRoot.h"
+#include "config/GameConfig.h"
+#include "config/SkillConfig.h"
+#include "engine/core/Log.h"
+
+namespace Quenzo {
+
+void PlayerConfig::Init() { Init(ConfigRoot::Game(), ConfigRoot::Skills(), ConfigRoot::Abilities()); }
+
+void PlayerConfig::Init(GameConfig* gameConfig, AllSkillsConfig* skills, AllAbilitiesConfig* abilities) {
+  _gameConfig = gameConfig;
+  _allSkillsConfig = skills;
+  _allAbilitiesConfig = abilities;
+}
+
+const std::vector<CharacterLevelStats>& PlayerConfig::LevelTableInUse() const {
+  const bool manual = _gameConfig ? _gameConfig->CharacterManualLevelUpTab : false;
+  return manual ? CharacterStatsForLevelRebalancedAB : CharacterStatsForLevelControl;
+}
+
+int PlayerConfig::GetMaxLevelForCharacter() const { return static_cast<int>(LevelTableInUse().size()); }
+
+CharacterLevelStats PlayerConfig::GetCharacterLevelStatsForLevel(int level) const {
+  const auto& table = LevelTableInUse();
+  if (table.empty()) {
+    engine::Log::Error("[PlayerConfig] The character-level table is empty");
+    return {};
+  }
+  if (level <= static_cast<int>(table.size())) return table[std::max(level, 1) - 1];
+  engine::Log::Error("That level exceeds the max: " + std::to_string(level));
+  return table.back();
+}
+
+std::vector<std::shared_ptr<SkillConfig>> PlayerConfig::GetAllSkillsAvailableAtCharacterLevel(int) const {
+  if (!_allSkillsConfig) return {};
+  return _allSkillsConfig->AllSkillConfigs();
+}
+
+std::vector<std::shared_ptr<SkillConfig>> PlayerConfig::GetAllAvailableSkillConfigsAtCharacterLevel(
+    int level, float currentHealth, int maxHealth) const {
+  const bool atFullHealth = currentHealth == static_cast<float>(maxHealth);
+  const auto copy = GetAllSkillsAvailableAtCharacterLevel(level);
+  if (copy.empty()) {
+    engine::Log::Error("[FIX] No skills available at level: " + std::to_string(level));
+    return {};
+  }
+  std::vector<std::shared_ptr<SkillConfig>> available;
+  for (const auto& skill : copy) {
+    if (!skill) continue;
+    for (const auto& catalogueSkill : _allSkillsConfig->AllSkillConfigs()) {
+      if (!catalogueSkill || catalogueSkill->UniqueID != skill->UniqueID) continue;
+      if (atFullHealth && AllSkillsConfig::ItemConfigIsOneTimeConsumable(catalogueSkill.get())) continue;
+      available.push_back(catalogueSkill);
+    }
+  }
+  if (available.empty()) {
+    engine::Log::Error("[FIX] No skills bundles available at level: " + std::to_string(level));
+    return {};
+  }
+  return available;
+}
+
+std::shared_ptr<AbilityConfig> PlayerConfig::AbilityNamedAtLevel(int level) const {
+  const auto stats = GetCharacterLevelStatsForLevel(level);
+  if (stats.AbilityID.empty()) return nullptr;
+  auto ability = _allAbilitiesConfig ? _allAbilitiesConfig->GetAbilityConfigFromID(stats.AbilityID) : nullptr;
+  if (!ability) engine::Log::Error("Ability not found with ID: " + stats.AbilityID);
+  return ability;
+}
+
+std::pair<bool, std::shared_ptr<AbilityConfig>> PlayerConfig::ReportAbilitiesDue(
+    const std::vector<std::shared_ptr<AbilityConfig>>& due) const {
+  if (due.size() > 1)
+    engine::Log::Error("More than one ability available to grant for Character Level, this should not happen");
+  if (due.empty()) return {false, nullptr};
+  return {true, due.front()};
+}
+
+std::shared_ptr<AbilityConfig> PlayerConfig::GetNewAbilityGrantedAtCharacterLevel(int characterLevel) const {
+  const auto stats = GetCharacterLevelStatsForLevel(characterLevel);
+  if (stats.AbilityID.empty() || !_allAbilitiesConfig) return nullptr;
+  return _allAbilitiesConfig->GetAbilityConfigFromID(stats.AbilityID);
+}
+
+const std::vector<std::shared_ptr<SkillConfig>>* PlayerConfig::GetSkillsUnlockedAtCharacterLevel(int level) const {
+  if (level < 1 || static_cast<size_t>(level) > CharacterSkillsPerLevelWithLegacyAB.size()) return nullptr;
+  return &CharacterSkillsPerLevelWithLegacyAB[level - 1];
+}
+
+void PlayerConfig::WriteImportedFields(nlohmann::ordered_json& j) const {
+  j["CharacterStatsForLevelControl"] = CharacterStatsForLevelControl;
+  j["CharacterStatsForLevelAB"] = CharacterStatsForLevelAB;
+  j["CharacterStatsForLevelRebalancedAB"] = CharacterStatsForLevelRebalancedAB;
+}
+
+std::shared_ptr<PlayerConfig> PlayerConfig::FromJson(const nlohmann::json& j) {
+  auto c = std::make_shared<PlayerConfig>();
+  using namespace ConfigJson;
+  Get(j, "PlayerSpeed", c->PlayerSpeed);
+  Get(j, "PlayerWalkSpeed", c->PlayerWalkSpeed);
+  Get(j, "TimeBeforeGettingUp", c->TimeBeforeGettingUp);
+  Get(j, "UseAccumulativeHitPoints", c->UseAccumulativeHitPoints);
+  Get(j, "DefaultCharacterConfig", c->DefaultCharacterConfig);
+  Get(j, "CharacterStatsForLevelControl", c->CharacterStatsForLevelControl);
+  Get(j, "CharacterStatsForLevelAB", c->CharacterStatsForLevelAB);
+  Get(j, "CharacterStatsForLevelRebalancedAB", c->CharacterStatsForLevelRebalancedAB);
+  Get(j, "BrickXP", c->BrickXP);
+  Get(j, "EnemyXP", c->EnemyXP);
+  Get(j, "MiniBossXP", c->MiniBossXP);
+  Get(j, "BossXP", c->BossXP);
+  GetRefLists(j, "CharacterSkillsPerLevel", c->CharacterSkillsPerLevel);
+  GetRefLists(j, "CharacterSkillsPerLevelWithLegacyAB", c->CharacterSkillsPerLevelWithLegacyAB);
+  Get(j, "HealthBarOffset", c->HealthBarOffset);
+  Get(j, "BaseCriticalDamageMultiplier", c->BaseCriticalDamageMultiplier);
+  Get(j, "SplineLeftRightSpeed", c->SplineLeftRightSpeed);
+  Get(j, "LeftRightEasing", c->LeftRightEasing);
+  Get(j, "TurningAmount", c->TurningAmount);
+  Get(j, "TurningEasing", c->TurningEasing);
+  Get(j, "FriendsXSpacingWhenAiming", c->FriendsXSpacingWhenAiming);
+  Get(j, "SidekickXSpacingWhenWalking", c->SidekickXSpacingWhenWalking);
+  Get(j, "SidekickXSpacingWhenAiming", c->SidekickXSpacingWhenAiming);
+  Get(j, "MoveToPositionSpeed", c->MoveToPositionSpeed);
+  Get(j, "MoveToPositionAnimationSpeed", c->MoveToPositionAnimationSpeed);
+  GetVector3(j, "PositionDamping", c->PositionDamping);
+  Get(j, "DetailsFadeStart", c->DetailsFadeStart);
+  Get(j, "DetailsFadeEnd", c->DetailsFadeEnd);
+  GetMask(j, "CharacterLayers", c->CharacterLayers);
+  Get(j, "IdleClip", c->IdleClip);
+  Get(j, "WalkSpeed", c->WalkSpeed);
+  Get(j, "WalkClip", c->WalkClip);
+  Get(j, "RunSpeed", c->RunSpeed);
+  Get(j, "RunClip", c->RunClip);
+  Get(j, "LandingClip", c->LandingClip);
+  Get(j, "CelebrateClip", c->CelebrateClip);
+  Get(j, "EquipedClip", c->EquipedClip);
+  Get(j, "AINamesCountry", c->AINamesCountry);
+  Get(j, "Flags", c->Flags);
+  return c;
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,72 @@
+#include "config/ResourceConfig.h"
+
+#include <functional>
+#include <map>
+
+#include "config/AbilityConfig.h"
+#include "config/CardConfig.h"
+#include "config/ConfigRoot.h"
+#include "config/EquipmentConfig.h"
+#include "config/GameConfig.h"
+#include "config/ItemBundleConfig.h"
+#include "config/SkillConfig.h"
+
+namespace Quenzo {
+
+namespace {
+// The one table from the "$type" of an asset to its class.
+using Factory = std::function<std::shared_ptr<ResourceConfig>()>;
+const std::map<std::string, Factory>& Kinds() {
+  static const std::map<std::string, Factory> kinds = {
+      {"ResourceConfig", [] { return std::make_shared<ResourceConfig>(); }},
+      {"ItemConfig", [] { return std::make_shared<ItemConfig>(); }},
+      {"ItemBundleConfig", [] { return std::make_shared<ItemBundleConfig>(); }},
+      {"EquipmentConfig", [] { return std::make_shared<EquipmentConfig>(); }},
+      {"AbilityConfig", [] { return std::make_shared<AbilityConfig>(); }},
+      {"SkillConfig", [] { return std::make_shared<SkillConfig>(); }},
+      {"CardConfig", [] { return std::make_shared<CardConfig>(); }},
+      {"ArmourCardConfig", [] { return std::make_shared<ArmourCardConfig>(); }},
+      {"BallCardConfig", [] { return std::make_shared<BallCardConfig>(); }},
+      {"SkillCardConfig", [] { return std::make_shared<SkillCardConfig>(); }},
+      {"SidekickCardConfig", [] { return std::make_shared<SidekickCardConfig>(); }},
+  };
+  return kinds;
+}
+}  // namespace
+
+std::shared_ptr<ResourceConfig> ResourceConfig::FromJson(const nlohmann::json& j) {
+  std::string type = "ResourceConfig";
+  ConfigJson::Get(j, "$type", type);
+  auto it = Kinds().find(type);
+  if (it == Kinds().end()) throw ConfigJson::FieldError("unknown resource kind '" + type + "'");
+  auto record = it->second();
+  record->Read(j);
+  return record;
+}
+
+void ResourceConfig::Read(const nlohmann::json& j) {
+  using namespace ConfigJson;
+  Get(j, "UniqueID", UniqueID);
+  Get(j, "ResourceTitle", ResourceTitle);
+  Get(j, "ResourceDescription", ResourceDescription);
+  Get(j, "ResourceConfigType", ResourceConfigType);
+  GetTemplate(j, "WorldResourcePrefab", WorldResourcePrefab);
+  GetTemplate(j, "WorldResourcePrefabNewMeta", _worldResourcePrefabNewMeta);
+  Get(j, "Sprite", Sprite);
+  Get(j, "WorldResourceUIGlowBorder", WorldResourceUIGlowBorder);
+  Get(j, "ItemValue", ItemValue);
+  Get(j, "CurrencyType", CurrencyType);
+  Get(j, "IsInventoryItem", IsInventoryItem);
+}
+
+const engine::TemplateRef& ResourceConfig::WorldResourcePrefabGetter(const GameConfig* gameConfig) const {
+  if (gameConfig && gameConfig->NewMetaMode() && !_worldResourcePrefabNewMeta.empty())
+    return _worldResourcePrefabNewMeta;
+  return WorldResourcePrefab;
+}
+
+const engine::TemplateRef& ResourceConfig::WorldResourcePrefabGetter() const {
+  return WorldResourcePrefabGetter(ConfigRoot::Game());
+}
+
+}  // namespace Quenzo
