@@ -95,6 +95,7 @@ void AnimationState::Advance(float dt) {
     if (loop) {
       to = std::fmod(std::max(to, 0.0f), len);
       FireEvents(from, to);
+      if (!owner) return;
       _time = to;
       return;
     }
@@ -108,6 +109,7 @@ void AnimationState::Advance(float dt) {
       return;
     }
     FireEvents(from, to);
+    if (!owner) return;
     _time = to;
     return;
   }
@@ -125,6 +127,7 @@ void AnimationState::Advance(float dt) {
   if (loop) {
     to = std::max(0.0f, to);
     FireEvents(from, to);
+    if (!owner) return;
     _time = to;
     return;
   }
@@ -137,6 +140,7 @@ void AnimationState::Advance(float dt) {
     return;
   }
   FireEvents(from, to);
+  if (!owner) return;
   _time = to;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/AnimationSystem.h"
@@ -93,22 +94,32 @@ void Animator::Advance(float dt) {
     float from = l.time;
     float to = from + dt * speed;
     bool wrapped = false;
-    if (clip.loop && clip.length > 0.0f && to >= clip.length) {
-      to = std::fmod(to, clip.length);
+    if (clip.loop && clip.length > 0.0f && to + 1e-5f >= clip.length) {
+      to = std::max(0.0f, to - clip.length);
+      if (to >= clip.length) to = std::fmod(to, clip.length);
       wrapped = true;
-    } else if (!clip.loop && to >= clip.length) {
+    } else if (!clip.loop && to + 1e-5f >= clip.length) {
       to = clip.length;
       l.ended = true;
     }
     l.time = to;
+    // Copies: a callback may clear the controller or destroy the object.
+    std::vector<AnimationEvent> hits;
     for (const AnimationEvent& e : clip.events) {
       bool hit = wrapped ? (e.time > from || e.time <= to)
                          : ((e.time > from || (from == 0.0f && e.time == 0.0f)) && e.time <= to);
-      if (!hit) continue;
+      if (hit) hits.push_back(e);
+    }
+    for (const AnimationEvent& e : hits) {
       if (e.callback) e.callback();
       if (!self) return;
-      if (!e.functionName.empty())
-        for (auto* r : gameObject().GetComponents<AnimationEventReceiver>()) r->OnAnimationEvent(e.functionName);
+      if (!e.functionName.empty()) {
+        std::vector<Ref<Component>> receivers;
+        for (auto* r : gameObject().GetComponents<AnimationEventReceiver>())
+          receivers.emplace_back(dynamic_cast<Component*>(r));
+        for (auto& r : receivers)
+          if (auto* c = r.Get()) dynamic_cast<AnimationEventReceiver*>(c)->OnAnimationEvent(e.functionName);
+      }
       if (!self || i >= _layers.size() || _layers[i].state != def) return;
     }
   }
