@@ -19,7 +19,11 @@ void Templates::Register(const std::string& name, TemplateBuilder builder) { Reg
 
 bool Templates::Exists(const std::string& name) { return Registry().count(name) > 0; }
 
-GameObject* Templates::Instantiate(const std::string& name, Transform* parent) {
+namespace {
+// Builds the template's tree with its lifecycle held back; `place` sets the pose before
+// the hooks run, so Awake and OnEnable see the final position.
+template <class Place>
+GameObject* Build(const std::string& name, Transform* parent, Place place) {
   auto it = Registry().find(name);
   if (it == Registry().end()) {
     Log::Error("[Templates] Unknown template '" + name + "'");
@@ -28,26 +32,22 @@ GameObject* Templates::Instantiate(const std::string& name, Transform* parent) {
   World& w = World::Current();
   w.BeginConstruction();
   GameObject* go = GameObject::Create(name, parent);
-  if (parent) go->transform().SetLocalPosition(Vector3::zero);
   it->second(*go);
+  place(*go);
   w.EndConstruction(go);
   return go;
 }
+}  // namespace
+
+GameObject* Templates::Instantiate(const std::string& name, Transform* parent) {
+  return Build(name, parent, [](GameObject&) {});
+}
 
 GameObject* Templates::Instantiate(const std::string& name, Vector3 position, Quaternion rotation, Transform* parent) {
-  auto it = Registry().find(name);
-  if (it == Registry().end()) {
-    Log::Error("[Templates] Unknown template '" + name + "'");
-    return nullptr;
-  }
-  World& w = World::Current();
-  w.BeginConstruction();
-  GameObject* go = GameObject::Create(name, parent);
-  it->second(*go);
-  go->transform().SetPosition(position);
-  go->transform().SetRotation(rotation);
-  w.EndConstruction(go);
-  return go;
+  return Build(name, parent, [&](GameObject& go) {
+    go.transform().SetPosition(position);
+    go.transform().SetRotation(rotation);
+  });
 }
 
 }  // namespace engine
