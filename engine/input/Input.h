@@ -83,7 +83,7 @@ class Input {
   static Touch GetTouch(int index);
   static std::vector<Touch> touches();
 
-  // 0 the primary button (or pointer), 1 the secondary, 2 the middle.
+  // 0 the primary button (the first touch counts as it), 1 the secondary, 2 the middle.
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButton(int button);
   static bool GetMouseButtonUp(int button);

@@ -22,6 +22,24 @@ void InputSystem::BeginFrame() {
   }
   _current = _live;
   BuildTouches();
+  SimulateMouse();
+}
+
+void InputSystem::SimulateMouse() {
+  if (!simulateMouseWithTouches || _current.mouseButtons[0]) {
+    _touchDrivesMouse = false;
+    return;
+  }
+  for (const auto& t : _current.touches) {
+    if (t.canceled) continue;
+    _current.mouseButtons[0] = true;
+    _current.mousePosition = t.position;
+    _touchDrivesMouse = true;
+    return;
+  }
+  // The pointer stays where the finger left the screen.
+  if (_touchDrivesMouse && _current.mousePosition == Vector2{}) _current.mousePosition = _previous.mousePosition;
+  _touchDrivesMouse = false;
 }
 
 void InputSystem::BuildTouches() {

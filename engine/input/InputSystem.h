@@ -64,6 +64,9 @@ class InputSystem : public System {
   const InputState& current() const { return _current; }
   const InputState& previous() const { return _previous; }
 
+  // The first touch also acts as the primary mouse button and pointer, as on a phone.
+  bool simulateMouseWithTouches = true;
+
   int screenWidth = 1080;
   int screenHeight = 1920;
   int sleepTimeout = 0;
@@ -71,12 +74,14 @@ class InputSystem : public System {
  private:
   InputState LastScripted() const;
   void BuildTouches();
+  void SimulateMouse();
 
   std::deque<InputState> _queue;
   InputState _live;
   InputState _current;
   InputState _previous;
   std::vector<Touch> _touches;
+  bool _touchDrivesMouse = false;
 };
 
 }  // namespace engine

@@ -86,6 +86,21 @@ TEST_F(InputTest, TouchPhasesFollowTheFinger) {
   EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST_F(InputTest, FirstTouchActsAsThePrimaryPointer) {
+  input.TouchDown(0, {300, 400}, 2);
+  input.TouchMove(0, {320, 420});
+  input.TouchUp(0);
+  h.Step(4);
+  const std::vector<std::string> expected = {"down held any ", "held ", "held ", "up "};
+  EXPECT_EQ(probe->frames, expected);
+  EXPECT_EQ(Input::mousePosition(), Vector3(320, 420, 0));
+  input.simulateMouseWithTouches = false;
+  input.TouchDown(1, {5, 5});
+  h.Step();
+  EXPECT_FALSE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::touchCount(), 1);
+}
+
 TEST_F(InputTest, CanceledTouchIsReportedOnce) {
   InputState s;
   s.touches.push_back({1, {0, 0}, false});
