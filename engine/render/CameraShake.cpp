@@ -33,7 +33,8 @@ void CameraShake::Shake(float seconds, float amount) {
 
 void CameraShake::LateUpdate() {
   if (_left <= 0.0f) return;
-  const float dt = Time::deltaTime();
+  // Real time: a shake takes as long at any game speed, and ends during a pause.
+  const float dt = Time::unscaledDeltaTime();
   _left -= dt;
   if (_left <= 0.0f) {
     _left = 0.0f;

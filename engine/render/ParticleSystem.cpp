@@ -20,6 +20,11 @@ void ParticleSystem::OnEnable() {
   if (main.playOnAwake) Play(false);
 }
 
+void ParticleSystem::OnDisable() {
+  _playing = _emitting = _paused = false;
+  _particles.clear();
+}
+
 void ParticleSystem::Play(bool withChildren) {
   for (ParticleSystem* p : Family(withChildren)) {
     if (p->_paused) {

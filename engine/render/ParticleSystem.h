@@ -74,6 +74,8 @@ class ParticleSystem : public Component {
   ShapeModule shape;
 
   void OnEnable() override;
+  // An inactive effect shows nothing: it stops and clears.
+  void OnDisable() override;
   void Update() override;
 
   // `withChildren` also reaches the particle systems of active children.

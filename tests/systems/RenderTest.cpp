@@ -235,6 +235,17 @@ TEST_F(ParticleTest, OneShotEndsAfterItsDurationAndTheLastParticle) {
   EXPECT_FALSE(ps->IsAlive(false));
 }
 
+TEST_F(ParticleTest, DeactivatingClearsAndReactivatingPlaysAgain) {
+  h.Step(30);
+  ASSERT_GT(ps->particleCount(), 0);
+  root->SetActive(false);
+  EXPECT_FALSE(ps->isPlaying());
+  EXPECT_EQ(ps->particleCount(), 0);
+  root->SetActive(true);
+  EXPECT_TRUE(ps->isPlaying());
+  EXPECT_EQ(ps->timesPlayed(), 2);
+}
+
 TEST_F(ParticleTest, ShapeCanBeBoundToARenderer) {
   auto* skin = GameObject::Create("enemy")->AddComponent<SkinnedMeshRenderer>();
   ps->shape.shapeType = ParticleSystemShapeType::SkinnedMeshRenderer;
