@@ -1,0 +1,37 @@
+#include "combat/CharacterBackPack.h"
+
+#include "combat/BackPackStack.h"
+#include "combat/Character.h"
+#include "combat/IBackPackItem.h"
+#include "combat/Projectile.h"
+#include "engine/core/Transform.h"
+#include "loadout/CharacterOutfit.h"
+
+namespace Quenzo {
+
+void CharacterBackPack::Awake() {
+  if (!_projectileStack) _projectileStack = GetComponentInChildren<BackPackStack>(true);
+}
+
+void CharacterBackPack::Init(Character& character) { _character = &character; }
+
+void CharacterBackPack::AddToBackPack(IBackPackItem& item, bool animate) {
+  item.SetAddedToBackPack();
+  if (dynamic_cast<Projectile*>(&item))
+    if (auto* stack = _projectileStack.Get()) stack->AddToStack(item, animate);
+}
+
+void CharacterBackPack::RemoveFromBackPack(IBackPackItem& item) {
+  if (dynamic_cast<Projectile*>(&item))
+    if (auto* stack = _projectileStack.Get()) stack->RemoveFromStack(item);
+}
+
+void CharacterBackPack::Update() {
+  auto* character = _character.Get();
+  auto* outfit = character ? character->CharacterOutfit() : nullptr;
+  auto* worn = outfit ? outfit->_outfit.Get() : nullptr;
+  auto* anchor = worn ? worn->_backpackTransform.Get() : nullptr;
+  if (anchor) transform().SetPositionAndRotation(anchor->position(), anchor->rotation());
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,14 @@
+#include "combat/PlayerController.h"
+
+#include "combat/Character.h"
+#include "foundation/Service.h"
+
+namespace Quenzo {
+
+PlayerController::~PlayerController() { Service<PlayerController>::Unregister(this); }
+
+void PlayerController::Awake() { Service<PlayerController>::Register(this); }
+
+void PlayerController::OnDestroy() { Service<PlayerController>::Unregister(this); }
+
+}  // namespace Quenzo

@@ -1,0 +1,557 @@
+#include "combat/Projectile.h"
+
+#include <cmath>
+#include <map>
+
+#include "combat/AimingTrigger.h"
+#include "combat/BackPackStack.h"
+#include "combat/Character.h"
+#include "combat/CharacterBackPack.h"
+#include "combat/CharacterProjectiles.h"
+#include "combat/CombatHooks.h"
+#include "combat/CustomProjectile.h"
+#include "combat/Hittable.h"
+#include "combat/PlayerController.h"
+#include "config/AllAbilitiesConfig.h"
+#include "config/AllCardsConfig.h"
+#include "config/AllSkillsConfig.h"
+#include "config/CardConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
+#include "config/MultiplicationGateConfig.h"
+#include "config/PrefabsConfig.h"
+#include "config/ProjectileConfig.h"
+#include "config/SkillConfig.h"
+#include "economy/CardData.h"
+#include "economy/CardService.h"
+#include "engine/animation/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/tween/Tween.h"
+#include "foundation/Service.h"
+#include "level/objects/MultiplicationGate.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionBounds.h"
+#include "loadout/CharacterAbilities.h"
+#include "loadout/CharacterMagnet.h"
+#include "shell/GameController.h"
+
+namespace Quenzo {
+
+namespace {
+
+// Materials that configurations name; made once per name.
+std::shared_ptr<engine::Material> NamedMaterial(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<engine::Material>> cache;
+  auto& m = cache[name];
+  if (!m) m = std::make_shared<engine::Material>(nullptr, name);
+  return m;
+}
+
+void StopEmitting(const engine::Ref<engine::ParticleSystem>& ps) {
+  if (auto* p = ps.Get()) p->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
+}
+
+void Play(const engine::Ref<engine::ParticleSystem>& ps) {
+  if (auto* p = ps.Get()) p->Play();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- read-only state
+
+Hittable* Projectile::LastDamageableHit() const { return _lastDamageableHit.Get(); }
+MultiplicationGate* Projectile::LastMultiplicationGateHit() const { return _lastMultiplicationGateHit.Get(); }
+float Projectile::TimeSinceFired() const { return engine::Time::time() - _timeOfFired; }
+float Projectile::TimeSinceLastDamageableHit() const { return engine::Time::time() - _timeOfLastDamageableHit; }
+float Projectile::TimeSinceCrossedLine() const { return engine::Time::time() - _timeOfCrossedLine; }
+float Projectile::TimeSinceLastMultiplied() const { return engine::Time::time() - _timeOfLastMultiplied; }
+
+Character* Projectile::PlayerCharacter() const {
+  auto* controller = _playerController.Get();
+  return controller ? controller->Character() : nullptr;
+}
+
+bool Projectile::NewMetaMode() const { return _gameConfig && _gameConfig->NewMetaMode(); }
+
+// ---------------------------------------------------------------- set-up
+
+void Projectile::OnEnable() {
+  _rigidbody = GetComponent<engine::Rigidbody>();
+  if (auto* finder = ConfigFinder::Instance()) {
+    _gameConfig = finder->GameConfig();
+    _prefabsConfig = finder->PrefabsConfig();
+    _allSkillsConfig = finder->AllSkillsConfig();
+    _multiplcationGateConfig = finder->MultiplicationGateConfig();
+    _allCardsConfig = finder->AllCardsConfig();
+  }
+  _gameController = Service<GameController>::Get();
+  _playerController = Service<PlayerController>::Get();
+  _brickLayer = engine::LayerMask::NameToLayer("Brick");
+  _aiLayer = engine::LayerMask::NameToLayer("AI");
+  _projectilesOnlyLayer = engine::LayerMask::NameToLayer("ProjectilesOnly");
+  _shieldLayer = engine::LayerMask::NameToLayer("Shield");
+
+  if (auto* trail = _trailRenderer.Get()) trail->gameObject().SetActive(false);
+  _initialSpeedMultiplier = _speedMultiplier;
+  if (auto* r = _renderer.Get()) _initialMaterial = r->sharedMaterial();
+  _customProjectile = GetComponent<CustomProjectile>();
+  if (auto* model = _projectileModel.Get()) _initialModelLocalRotation = model->transform().localRotation();
+  PlayIdleAnimation();
+  ResetTurnBasedStats();
+}
+
+void Projectile::SetProjectileConfig(std::shared_ptr<ProjectileConfig> config) {
+  _projectilesConfig = std::move(config);
+  if (_projectilesConfig) gameObject().SetName(_projectilesConfig->name());
+  if (auto* kind = _customProjectile.Get()) kind->Init(*this);
+}
+
+void Projectile::Init(const GroundProjectileData* /*groundProjectileData*/, bool setCardData) {
+  _isOwned = false;
+  _canCollect = true;
+  _physicsAdded = false;
+  if (auto* shadow = _blobShadow.Get()) shadow->SetActive(true);
+  ResetTurnBasedStats();
+  if (setCardData && NewMetaMode() && _allCardsConfig && _projectilesConfig) {
+    auto card = _allCardsConfig->GetCardConfigFromSkillConfig(_projectilesConfig->SkillConfig());
+    auto* cards = Service<CardService>::Get();
+    if (card && cards) _cardData = cards->GetDataForCard(card->UniqueID);
+  }
+  if (auto* kind = _customProjectile.Get()) kind->Init(*this);
+}
+
+void Projectile::OverrideCardData(std::shared_ptr<Quenzo::CardData> cardData) {
+  _cardData = std::move(cardData);
+  Init(nullptr, false);
+}
+
+void Projectile::SetOwner(Character& /*character*/) { _isOwned = true; }
+
+void Projectile::EnableCollider(bool enable) {
+  if (auto* c = _mainCollider.Get()) c->SetEnabled(enable);
+}
+
+void Projectile::ShowModel(bool show) {
+  if (auto* model = _projectileModel.Get()) model->SetActive(show);
+}
+
+void Projectile::PlayAppearVFX() { Play(_appearVFX); }
+
+void Projectile::ResetTurnBasedStats() {
+  _damageDeltThisTurn = 0;
+  _hittableHitsThisTurn = 0;
+  _bouncesMadeThisTurn = 0;
+}
+
+float Projectile::GetNewMetaValue(CardPropertyType propertyType) const {
+  if (!_cardData) return 0;
+  auto card = _cardData->CardConfig();
+  return card ? card->GetCardPropertyForLevel(propertyType, _cardData->CardLevel) : 0;
+}
+
+// ---------------------------------------------------------------- firing
+
+void Projectile::FireInDirection(engine::Vector3 direction, Projectile* projectileInFront) {
+  transform().SetRotation(engine::Quaternion::LookRotation(direction));
+  _canCollect = false;
+  _direction = direction;
+  _crossedBackOverLine = false;
+  _travelDistance = 0;
+  _allowModelRotation = true;
+  _isTraveling = true;
+  _inBackPack = false;
+  _projectileInFront = projectileInFront;
+  _fireYPosition = transform().position().y;
+  _physicsAdded = false;
+
+  if (auto* shadow = _blobShadow.Get()) shadow->SetActive(true);
+  _timesHitShieldWhilstTravelling = 0;
+  if (auto* body = _rigidbody.Get()) {
+    body->SetIsKinematic(true);
+    body->SetDetectCollisions(false);
+  }
+
+  if (auto* trail = _trailRenderer.Get()) trail->gameObject().SetActive(true);
+  StopEmitting(_trailVFXWhileWalking);
+  if (CombatHooks::QualityLevel() > 0) Play(_trailVFXWhenFiring);
+
+  EnableCollider(true);
+  _timeOfFired = engine::Time::time();
+  if (auto* kind = _customProjectile.Get()) kind->ProjectileFired();
+  PlayAttackAnimation();
+}
+
+// ---------------------------------------------------------------- the per-frame step
+
+void Projectile::Update() {
+  if (_isWaitingUntilLevelCompleteToCollect) return;
+
+  if (!_isTraveling || _physicsAdded) {
+    const float speed = _rigidbody ? _rigidbody->velocity().Magnitude() : 0.0f;
+    const bool collectOnReturn = _gameConfig && _gameConfig->CollectBallsOnReturn;
+    if (!_isMultipliedClone && collectOnReturn && _hasCrossedBackOverPlane &&
+        engine::Time::time() - _timeSinceCrossedBackOverPlane > 0.3f && speed < 5.0f)
+      ReturnToPlayer();
+    return;
+  }
+
+  // Each step runs even when an earlier one has returned the ball this frame.
+  LeaveBoardCheck();
+  MeasureVelocityAndSpin();
+  if (engine::Time::time() - _timeOfFired >= 0.2f) CrossingCheck();
+  if (_direction.SqrMagnitude() > 0) transform().SetRotation(engine::Quaternion::LookRotation(_direction));
+  CalculateMovement();
+}
+
+void Projectile::LeaveBoardCheck() {
+  if (_inBackPack) return;
+  auto* section = CombatHooks::GetActiveLevelSection();
+  auto* bounds = section ? section->_levelSectionBounds.Get() : nullptr;
+  if (!bounds) return;
+  const engine::Vector3 p = transform().position();
+  const engine::Vector3Int cell{engine::Mathf::RoundToInt(p.x), engine::Mathf::RoundToInt(p.y),
+                                engine::Mathf::RoundToInt(p.z)};
+  if (!bounds->_fullSectionBoundsIntWorld.Contains(cell)) {
+    _canCollect = true;
+    ReturnToPlayer();
+  }
+}
+
+void Projectile::MeasureVelocityAndSpin() {
+  const float dt = engine::Time::deltaTime();
+  const engine::Vector3 position = transform().position();
+  // A paused frame has no length: keep the last measurement rather than divide by zero.
+  if (dt > 0) {
+    _velocity = (position - _oldPositionCache) / dt;
+    _oldPositionCache = position;
+  }
+  auto* model = _projectileModel.Get();
+  if (!model || !_allowModelRotation || !_projectilesConfig || !_projectilesConfig->RotateModelWhileMoving) return;
+  const engine::Vector3 spin = _projectilesConfig->ModelRotation * (dt * _velocity.Magnitude());
+  model->transform().SetLocalEulerAngles(model->transform().localEulerAngles() + spin);
+}
+
+void Projectile::CrossingCheck() {
+  auto* character = PlayerCharacter();
+  auto* trigger = character ? character->ActiveAimingTrigger() : nullptr;
+  if (!trigger || _crossedBackOverLine) return;
+  const engine::Plane plane = trigger->Plane();
+  const engine::Vector3 position = transform().position();
+  const float distance = plane.GetDistanceToPoint(position);
+  if (distance <= 0) return;
+
+  if (auto* kind = _customProjectile.Get()) kind->CrossedBackOverLine();
+  if (_isMultipliedClone) {
+    DespawnClonedBall(true);
+    return;
+  }
+  const float now = engine::Time::time();
+  _timeSinceCrossedBackOverPlane = now;
+  _hasCrossedBackOverPlane = true;
+  MakeDynamicCollectable();
+  engine::Vector3 onLine = position - plane.normal * distance;
+  if (auto* section = CombatHooks::GetActiveLevelSection()) {
+    const float s = section->transform().position().x;
+    onLine.x = engine::Mathf::Clamp(onLine.x, s + 1.0f, s + static_cast<float>(section->_gridSize.x) - 2.0f);
+  }
+  _returnPositionOnLine = onLine;
+  _timeOfCrossedLine = now;
+  _crossedBackOverLine = true;
+}
+
+engine::Vector3 Projectile::SnapHeading(engine::Vector3 v) {
+  const engine::Vector3 forward = engine::Vector3::forward;
+  const double lengths = std::sqrt(static_cast<double>(v.SqrMagnitude()) * forward.SqrMagnitude());
+  double angle = 0;
+  if (lengths >= 1e-15) {
+    const double cosine = std::clamp(static_cast<double>(engine::Dot(v, forward)) / lengths, -1.0, 1.0);
+    angle = std::acos(cosine) * 180.0 / 3.14159265358979323846;
+  }
+  if (engine::Dot(engine::Vector3::up, engine::Cross(v, forward)) < 0) angle = -angle;
+  const float whole = static_cast<float>(std::nearbyint(angle));
+  return engine::Quaternion::AngleAxis(whole, engine::Vector3::down) * forward;
+}
+
+void Projectile::CalculateMovement() {
+  const float radius = _gameConfig ? _gameConfig->ProjectileRadius : 0.75f;
+  const int mask = _gameConfig ? _gameConfig->ProjectileLayerMask : engine::Physics::AllLayers;
+  const float speed = _gameConfig ? _gameConfig->ProjectileSpeed() : 0.0f;
+  const float d = speed * _speedMultiplier * engine::Time::deltaTime();
+  float r = d;
+  _rayStart = transform().position();
+  engine::Vector3 dir = _direction;
+  int hits = 0;
+
+  while (d > 0) {
+    engine::RaycastHit hit;
+    const bool found =
+        engine::Physics::SphereCast(_rayStart, radius, dir, hit, r, mask, engine::QueryTriggerInteraction::Collide);
+    if (!found || !_allowBounceCalculation) {
+      transform().SetPosition({_rayStart.x + dir.x * r, _fireYPosition, _rayStart.z + dir.z * r});
+      break;
+    }
+    _rayStart = hit.point + hit.normal * (radius - 0.01f);
+    dir = SnapHeading(HandleCollision(dir, hit, dir).Normalized());
+    _speedMultiplier = engine::Mathf::Clamp(_speedMultiplier, 0.05f, 2.5f);
+    ++hits;
+    // A ball taken off the board by its contact (a despawned clone) moves and hits no more.
+    if (!gameObject().activeInHierarchy()) break;
+    if (hits > cMaxHitsPerFrame) break;
+    r = (r - hit.distance) * _speedMultiplier;
+    if (r <= 0) break;
+  }
+
+  _travelDistance += d;
+  _direction = dir;
+  if (hits >= cMaxHitsPerFrame)
+    engine::Log::Error("Projectile exceeding '" + std::to_string(cMaxHitsPerFrame) + "' interations");
+}
+
+// ---------------------------------------------------------------- stopping and returning
+
+void Projectile::MakeDynamicCollectable() {
+  if (_inBackPack) return;
+  PlayIdleAnimation();
+  _isTraveling = false;
+  _canCollect = true;
+  if (!_rigidbody) engine::Log::Error("Rigidbody is null");
+  _speedMultiplier = _initialSpeedMultiplier;
+  EnableCollider(true);
+  if (auto* trigger = _triggerCollider.Get()) trigger->SetEnabled(true);
+  if (auto* shadow = _blobShadow.Get()) shadow->SetActive(false);
+  StopEmitting(_superSaiyanVFX);
+  SetAsCharged(false);
+}
+
+void Projectile::ReturnToPlayer() {
+  if (_canCollect && !_inBackPack && !_isMultipliedClone) {
+    StopEmitting(_trailVFXWhileWalking);
+    StopEmitting(_trailVFXWhenFiring);
+    _lastMultiplicationGateHit.Reset();
+    _physicsAdded = _isTraveling = _canCollect = false;
+    if (auto* r = _renderer.Get()) r->SetEnabled(true);
+
+    const bool isMegaBomb = _allSkillsConfig && _allSkillsConfig->MegaBombProjectileConfig() &&
+                            _projectilesConfig == _allSkillsConfig->MegaBombProjectileConfig();
+    auto* character = PlayerCharacter();
+    if (isMegaBomb) {
+      auto* finder = ConfigFinder::Instance();
+      auto* abilities = finder ? finder->AllAbilitiesConfig() : nullptr;
+      if (character && character->CharacterAbilities() && abilities)
+        character->CharacterAbilities()->AddOrConsumeAbilityToCharacter(
+            abilities->GetAbilityConfigFromID(CharacterAbilities::cBombAbilityID).get(), true);
+      engine::Destroy(&gameObject());
+    } else {
+      SetAddedToBackPack();
+      if (auto* backpack = character ? character->CharacterBackPack() : nullptr) backpack->AddToBackPack(*this, true);
+    }
+    SetAsCharged(false);
+  }
+  if (auto* kind = _customProjectile.Get()) kind->ReturnedToPlayer();
+  if (_isMultipliedClone) DespawnClonedBall(true);
+}
+
+void Projectile::MakeDynamicAndAddForce(engine::Vector3 velocity, engine::Vector3 angularVelocity, float drag,
+                                        float angularDrag) {
+  if (auto* body = _rigidbody.Get()) {
+    body->SetIsKinematic(false);
+    body->SetDetectCollisions(true);
+    body->SetDrag(drag);
+    body->SetAngularDrag(angularDrag);
+    body->SetVelocity(velocity);
+    body->SetAngularVelocity(angularVelocity);
+  }
+  _inBackPack = false;
+  _physicsAdded = true;
+  _canCollect = false;
+  EnableCollider(true);
+  if (auto* trigger = _triggerCollider.Get()) trigger->SetEnabled(true);
+}
+
+void Projectile::SetToCollectAfterLevelComplete() {
+  engine::Log::Error("Set to collect..");
+  _isOwned = false;
+  if (auto* r = _renderer.Get()) {
+    r->SetEnabled(true);
+    _originalMaterial = r->material();
+    if (auto alpha = CombatHooks::AlphaVariant(_originalMaterial)) r->SetMaterial(alpha);
+  }
+  _isWaitingUntilLevelCompleteToCollect = true;
+  _canCollect = _inBackPack = false;
+  if (auto* body = _rigidbody.Get()) {
+    body->SetDrag(1.5f);
+    body->SetDetectCollisions(true);
+    body->SetIsKinematic(false);
+  }
+  EnableCollider(true);
+  if (auto* trigger = _triggerCollider.Get()) trigger->SetEnabled(true);
+}
+
+void Projectile::MakeCollectableAfterLevelComplete() {
+  _isWaitingUntilLevelCompleteToCollect = false;
+  if (auto* r = _renderer.Get(); r && _originalMaterial) r->SetMaterial(_originalMaterial);
+  engine::Tween::PunchScale(transform(), transform().localScale() * 1.1f, 0.3f, 4, 1.0f);
+  MakeDynamicCollectable();
+}
+
+// ---------------------------------------------------------------- backpack
+
+engine::GameObject* Projectile::GetSceneObject() { return IsAlive() ? &gameObject() : nullptr; }
+
+void Projectile::SetAddedToBackPack() {
+  if (_isWaitingUntilLevelCompleteToCollect || _isMultipliedClone) return;
+  _canCollect = false;
+  _inBackPack = true;
+  if (auto* body = _rigidbody.Get()) {
+    body->SetDetectCollisions(false);
+    body->SetIsKinematic(true);
+  }
+  EnableCollider(false);
+  if (auto* trigger = _triggerCollider.Get()) trigger->SetEnabled(false);
+  if (auto* r = _renderer.Get()) r->SetEnabled(true);
+  if (auto* model = _projectileModel.Get()) model->transform().SetLocalRotation(_initialModelLocalRotation);
+  if (auto* shadow = _blobShadow.Get()) shadow->SetActive(false);
+  if (auto* controller = _gameController.Get(); controller && controller->IsGameInProgress()) {
+    auto* character = PlayerCharacter();
+    auto* backpack = character ? character->CharacterBackPack() : nullptr;
+    auto* stack = backpack ? backpack->ProjectileStack() : nullptr;
+    CombatHooks::Play("BallAddedToBag", stack ? stack->ItemsInBackPack() : 0);
+  }
+  _isTraveling = false;
+  if (auto* trail = _trailRenderer.Get()) trail->gameObject().SetActive(false);
+  engine::Tween::KillById("ReturnToPlayerTween");
+  engine::Tween::KillById("RotateToPlayerTween");
+}
+
+void Projectile::FinishedAddToBackPack() {
+  Play(_trailVFXWhileWalking);
+  if (auto* kind = _customProjectile.Get()) kind->FinishedAddToBackPack();
+}
+
+void Projectile::OnTriggerStay(engine::Collider& other) {
+  auto* controller = _gameController.Get();
+  if (!controller || !controller->IsGameInProgress() || !_canCollect || _isTraveling || _isMultipliedClone) return;
+  if (other.gameObject().layer() != engine::LayerMask::NameToLayer("CharacterMagnet")) return;
+  auto* magnet = other.GetComponent<CharacterMagnet>();
+  if (auto* character = magnet ? magnet->Character() : nullptr) character->HitGroundProjectile(*this);
+}
+
+// ---------------------------------------------------------------- clones
+
+void Projectile::InitAsClonedProjectile() {
+  _isOwned = _canCollect = _inBackPack = false;
+  _isMultipliedClone = true;
+  _hittableHitsThisTurn = 0;
+}
+
+void Projectile::DespawnClonedBall(bool playParticles) {
+  if (auto* character = PlayerCharacter())
+    if (auto* projectiles = character->CharacterProjectiles()) projectiles->RemoveFromSpawnedProjectileInPlay(*this);
+  _lastMultiplicationGateHit.Reset();
+  _physicsAdded = _isTraveling = _canCollect = false;
+  if (auto* r = _renderer.Get()) r->SetEnabled(true);
+  if (gameObject().activeInHierarchy()) {
+    if (playParticles) PlayDespawnParticles();
+    engine::ObjectPool::Instance().Despawn(&gameObject());
+  }
+}
+
+void Projectile::BallsReturned() {
+  if (auto* kind = _customProjectile.Get()) kind->BallsReturned();
+  if (_isMultipliedClone) DespawnClonedBall(true);
+}
+
+// ---------------------------------------------------------------- looks
+
+void Projectile::SetAsCharged(bool charged) {
+  auto* skill = _projectilesConfig ? _projectilesConfig->SkillConfig() : nullptr;
+  if (skill && skill->UniqueID == "projectile-bomb") return;
+  if (auto* r = _renderer.Get()) {
+    if (charged && _projectilesConfig && !_projectilesConfig->ChargeMaterial.empty())
+      r->SetSharedMaterial(NamedMaterial(_projectilesConfig->ChargeMaterial));
+    else if (!charged && _initialMaterial)
+      r->SetSharedMaterial(_initialMaterial);
+  }
+  if (charged)
+    Play(_chargedVFX);
+  else
+    StopEmitting(_chargedVFX);
+  _isCharged = charged;
+}
+
+void Projectile::SuperSaiyan(bool enable) {
+  if (enable && !_isSuperSaiyan) {
+    if (auto* vfx = _superSaiyanVFX.Get()) {
+      vfx->gameObject().SetActive(true);
+      vfx->Play();
+    }
+  } else if (!enable && _isSuperSaiyan) {
+    StopEmitting(_superSaiyanVFX);
+  }
+  _isSuperSaiyan = enable;
+}
+
+void Projectile::PlayIdleAnimation() {
+  if (auto* player = _animationPlayer.Get(); player && !_idleClip.empty() && player->FindClip(_idleClip))
+    player->CrossFade(_idleClip, 0.2f);
+}
+
+void Projectile::PlayAttackAnimation() {
+  if (auto* player = _animationPlayer.Get(); player && !_attackingClip.empty() && player->FindClip(_attackingClip))
+    player->CrossFade(_attackingClip, 0.2f);
+}
+
+void Projectile::PlaySmallHitAtPosition(engine::Vector3 position) {
+  if (_smallHitVFXPrefab.empty()) return;
+  auto& pool = engine::ObjectPool::Instance();
+  auto* go = pool.Spawn(_smallHitVFXPrefab, position, engine::Quaternion::identity);
+  if (!go) return;
+  go->transform().SetLocalScale(engine::Vector3::one * 0.5f);
+  if (auto* ps = go->GetComponent<engine::ParticleSystem>()) ps->Play();
+  pool.Despawn(go, 2.0f);
+}
+
+void Projectile::PlayDespawnParticles() {
+  if (_despawnCloneParticlesPrefab.empty() || !_prefabsConfig || _prefabsConfig->CloneBallDespawn.empty()) return;
+  auto& pool = engine::ObjectPool::Instance();
+  auto* go = pool.Spawn(_prefabsConfig->CloneBallDespawn.name, transform().position(), engine::Quaternion::identity);
+  if (!go) return;
+  float duration = 0;
+  if (auto* ps = go->GetComponent<engine::ParticleSystem>()) {
+    ps->Play();
+    duration = ps->main.duration;
+  }
+  pool.Despawn(go, duration);
+}
+
+void Projectile::MadeHit(engine::Vector3 hitPosition, bool /*damageable*/) {
+  _lastHitPosition = hitPosition;
+  PlaySmallHitAtPosition(hitPosition);
+  if (auto* kind = _customProjectile.Get()) kind->MadeHit();
+}
+
+void Projectile::SlowDownAndStop(float slowDownDuration, std::function<void()> onComplete) {
+  engine::Ref<Projectile> self(this);
+  engine::Tween::Float(_speedMultiplier, 0.0f, slowDownDuration,
+                       [self](float v) {
+                         if (auto* p = self.Get()) p->_speedMultiplier = v;
+                       })
+      .SetTarget(this)
+      .OnComplete([onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+      });
+}
+
+}  // namespace Quenzo

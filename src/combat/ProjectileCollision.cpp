@@ -1,0 +1,334 @@
+// The ball's contacts: walls, the player's shield, gates, bricks and enemies, and the
+// damage it deals.
+#include "combat/BounceRule.h"
+#include "combat/Character.h"
+#include "combat/CharacterProjectiles.h"
+#include "combat/CombatHooks.h"
+#include "combat/CustomProjectile.h"
+#include "combat/DamageableStates.h"
+#include "combat/Hittable.h"
+#include "combat/Projectile.h"
+#include "config/BrickConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
+#include "config/MultiplicationGateConfig.h"
+#include "config/ProjectileConfig.h"
+#include "config/SkillConfig.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyShield.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tween.h"
+#include "level/objects/Brick.h"
+#include "level/objects/MultiplicationGate.h"
+#include "level/objects/WebBrick.h"
+#include "level/sections/LevelSection.h"
+#include "loadout/CharacterAbilities.h"
+#include "loadout/CharacterProperties.h"
+#include "loadout/CharacterSkills.h"
+
+namespace Quenzo {
+
+namespace {
+
+constexpr const char* cPhantomBrickID = "phantombrick";
+constexpr const char* cBombSkillID = "projectile-bomb";
+
+bool IsPhantomBrick(const Hittable& hittable) {
+  auto* brick = dynamic_cast<const Brick*>(&hittable);
+  return brick && brick->_brickConfig && brick->_brickConfig->ID == cPhantomBrickID;
+}
+
+}  // namespace
+
+Hittable* Projectile::FindHittable(const engine::RaycastHit& hit) const {
+  engine::Collider* collider = hit.collider;
+  if (collider->CompareTag("EnemyShield")) {
+    auto* shieldCollider = collider->GetComponent<EnemyShieldCollider>();
+    return shieldCollider ? shieldCollider->_enemyShield.Get() : nullptr;
+  }
+  if (auto* body = hit.rigidbody())
+    if (auto* h = body->GetComponent<Hittable>()) return h;
+  return collider->GetComponent<Hittable>();
+}
+
+void Projectile::PlayBounceSounds() {
+  const float now = engine::Time::time();
+  if (now - _timeSinceLastBounceSFX <= _bounceSFXCoolDown) return;
+  CombatHooks::Play("ProjectileBounce");
+  CombatHooks::Play("DamageTypeProjectileHitLayer",
+                    _projectilesConfig ? static_cast<int>(_projectilesConfig->DamageType) : 0);
+  _timeSinceLastBounceSFX = now;
+}
+
+engine::Vector3 Projectile::HandleCollision(engine::Vector3 rayDirection, const engine::RaycastHit& hit,
+                                            engine::Vector3 direction) {
+  const engine::Vector3 reflected = BounceRule::ReflectOffHorizontal(direction, hit.normal);
+  if (_isMultipliedClone && _bouncesMadeThisTurn >= cMaxCloneContactsPerTurn) {
+    DespawnClonedBall(true);
+    return reflected;
+  }
+
+  engine::Vector3 result = reflected;
+  const int layer = hit.collider->gameObject().layer();
+  if (layer != _brickLayer && layer != _aiLayer && layer != _projectilesOnlyLayer) {
+    if (layer == _shieldLayer) {
+      auto* character = PlayerCharacter();
+      auto* abilities = character ? character->CharacterAbilities() : nullptr;
+      auto* shield = abilities ? abilities->_shieldAbility.Get() : nullptr;
+      const float side = shield ? shield->ShieldPlane().GetDistanceToPoint(transform().position()) : 0.0f;
+      if (side > 0) {
+        auto* transformHit = hit.transform();
+        auto* piece = transformHit ? transformHit->GetComponent<ShieldAbilityPiece>() : nullptr;
+        if (piece && character->CharacterProperties())
+          piece->AddDamageToPiece(
+              character->CharacterProperties()->GetDamageForDamageType(DamageType::Standard, 1).first);
+      } else {
+        result = direction;
+      }
+    } else {
+      PlayBounceSounds();
+      MadeHit(hit.point, false);
+    }
+  } else if (hit.collider->CompareTag("MultiplicationGate")) {
+    return HandleMultiplicationGateCollision(rayDirection, hit, direction);
+  } else if (Hittable* hittable = FindHittable(hit); !hittable) {
+    engine::Log::Error("Detected Damageable but no damageble scripts found '" + hit.collider->gameObject().name() +
+                       "'");
+    SuperSaiyan(false);
+  } else {
+    // Special bricks end the contact at once; the ball goes straight on.
+    if (dynamic_cast<LaserBrick*>(hittable) && _lastDamageableHit.Get() == hittable) {
+      hittable->AddDamage(1, _projectilesConfig ? _projectilesConfig->DamageType : DamageType::Standard, std::nullopt,
+                          false);
+      return direction;
+    }
+    if (auto* web = dynamic_cast<WebBrick*>(hittable)) {
+      web->ProjectileHit(*this);
+      _isTraveling = false;
+      ApplyDamageToDamageable(*hittable, direction);
+      return direction;
+    }
+
+    const engine::Vector3 hitDirection = (hit.point - transform().position()).Normalized();
+    _lastDamageableHit = hittable;
+    _timeOfLastDamageableHit = engine::Time::time();
+    if (hittable->Alive()) {
+      _bounceData.Reset();
+      hittable->GetBounceData(_bounceData, *this, hit.point, rayDirection, hit.normal, false);
+      result = _bounceData.BounceDirection;
+      if (auto* enemy = dynamic_cast<Enemy*>(hittable))
+        if (auto* kind = _customProjectile.Get()) kind->HitEnemy(*enemy, direction);
+      if (!IsPhantomBrick(*hittable) && !_isMultipliedClone) ++_hittableHitsThisTurn;
+      ApplyDamageToDamageable(*hittable, hitDirection);
+      if (_bounceData.UseNewRayStart) _rayStart = _bounceData.NewRayStart;
+      auto* skill = _projectilesConfig ? _projectilesConfig->SkillConfig() : nullptr;
+      if (_bounceData.ExplodeBomb && skill && skill->UniqueID == cBombSkillID) HandleBomb();
+      if (auto* kind = _customProjectile.Get()) {
+        kind->HitHittable(*hittable, direction);
+        kind->BouncedOffHittable(*hittable, result);
+      }
+      if (_projectilesConfig && !_projectilesConfig->BouncesOfHittables) result = direction;
+      if (auto* character = PlayerCharacter())
+        if (auto* skills = character->CharacterSkills()) skills->ProjectileMadeHit(*this, result);
+      MadeHit(hit.point, true);
+    }
+    // The ball flies on through what it destroyed; a broken chest still reflects it.
+    if (!dynamic_cast<Chest*>(hittable) && !hittable->Alive()) result = _direction;
+    SuperSaiyan(false);
+  }
+
+  ++_bouncesMadeThisTurn;
+  if (auto* kind = _customProjectile.Get()) kind->Collided();
+  return result;
+}
+
+// ---------------------------------------------------------------- damage
+
+void Projectile::ApplyDamageToDamageable(Hittable& hittable, engine::Vector3 hitDirection) {
+  if (!_projectilesConfig) return;
+  const ProjectileConfig& config = *_projectilesConfig;
+  if (_isCharged || config.AreaDamageType != AreaDamageType::None) DoAreaDamage(transform().position(), true);
+  if (auto* animated = dynamic_cast<EnemyAnimated*>(&hittable); animated && animated->_isFriend) return;
+
+  const auto [damage, critical] = GetHitDamage(&hittable);
+  _damageDeltThisTurn += hittable.AddDamage(damage, config.DamageType, std::nullopt, critical);
+  hittable.AddHitDirection(hitDirection, _gameConfig ? _gameConfig->ProjectileSpeed() : 0.0f);
+
+  if (auto* brick = dynamic_cast<Brick*>(&hittable); brick && brick->_brickState == BrickState::Blocked) return;
+  if (!config.InflictsState) return;
+  const DamageableStateParams configured = config.DamageableStateParams.value_or(DamageableStateParams{});
+  DamageableStateParams params;
+  params.StateType = configured.StateType;
+  if (NewMetaMode()) {
+    params.DPS = GetNewMetaValue(CardPropertyType::DPS);
+    params.Duration = GetNewMetaValue(CardPropertyType::Duration);
+  } else {
+    auto* character = PlayerCharacter();
+    auto* properties = character ? character->CharacterProperties() : nullptr;
+    const float rolled = properties ? properties->GetDamageForDamageType(config.DamageType, configured.DPS).first : 0;
+    params.DPS = configured.DPS * rolled;
+    params.Duration = configured.Duration;
+  }
+  if (hittable.IsInflictable())
+    if (auto* states = hittable.DamagebleStates()) states->InflictState(params);
+}
+
+std::pair<float, bool> Projectile::GetHitDamage(Hittable* hittable) const {
+  if (!_projectilesConfig) return {0.0f, false};
+  const ProjectileConfig& config = *_projectilesConfig;
+  const bool specialEnemy = config.DoesSpecialEnemyDamage && dynamic_cast<Enemy*>(hittable) != nullptr;
+  if (NewMetaMode())
+    return {GetNewMetaValue(specialEnemy ? CardPropertyType::SpecialEnemyDamage : CardPropertyType::HitDamage), false};
+  const float multiplier = specialEnemy ? config.EnemyDamageMultiplier : config.DamageMultiplier;
+  auto* character = PlayerCharacter();
+  auto* properties = character ? character->CharacterProperties() : nullptr;
+  if (!properties) return {0.0f, false};
+  return properties->GetDamageForDamageType(config.DamageType, multiplier);
+}
+
+void Projectile::DoAreaDamage(engine::Vector3 worldPosition, bool instantKill) {
+  if (!_projectilesConfig) return;
+  const ProjectileConfig& config = *_projectilesConfig;
+  float amount = 0;
+  float radius = config.AreaDamageRadius;
+  if (NewMetaMode()) {
+    amount = GetNewMetaValue(CardPropertyType::AreaDamage);
+    radius = GetNewMetaValue(CardPropertyType::Radius);
+  } else {
+    auto* character = PlayerCharacter();
+    if (auto* properties = character ? character->CharacterProperties() : nullptr)
+      amount = properties->GetDamageForDamageType(config.DamageType, config.AreaDamageMultiplier).first;
+  }
+  if (auto* section = CombatHooks::GetActiveLevelSection())
+    section->StartAreaDamageRoutine(worldPosition, radius, amount, config.DamageType, instantKill, !NewMetaMode());
+}
+
+void Projectile::HandleBomb() {
+  if (_projectilesConfig && !_projectilesConfig->OneTimeAreaDamageParticle.empty()) {
+    auto& pool = engine::ObjectPool::Instance();
+    if (auto* go = pool.Spawn(_projectilesConfig->OneTimeAreaDamageParticle.name, transform().position(),
+                              engine::Quaternion::identity)) {
+      float duration = 0;
+      if (auto* ps = go->GetComponent<engine::ParticleSystem>()) {
+        ps->Play();
+        duration = ps->main.duration;
+      }
+      engine::Ref<engine::GameObject> burst(go);
+      engine::Tween::Float(0, 1, duration + 1.0f, [](float) {}).OnComplete([burst] {
+        if (auto* g = burst.Get()) engine::ObjectPool::Instance().Despawn(g);
+      });
+    }
+  }
+  CombatHooks::Play("BrickSmash", static_cast<int>(BrickMaterialSFXType::Explosive));
+  _canCollect = true;
+  ReturnToPlayer();
+}
+
+// ---------------------------------------------------------------- gates
+
+engine::Vector3 Projectile::HandleMultiplicationGateCollision(engine::Vector3 rayDirection,
+                                                              const engine::RaycastHit& hit,
+                                                              engine::Vector3 direction) {
+  auto* gate = hit.collider->GetComponent<MultiplicationGate>();
+  if (!gate) return rayDirection;
+  if (engine::Dot(direction, gate->transform().forward()) < 0.2f || _lastMultiplicationGateHit.Get() == gate)
+    return rayDirection;
+  _lastMultiplicationGateHit = gate;
+  _timeOfLastMultiplied = engine::Time::time();
+
+  const int amount = gate->_multiplyAmount;
+  if (amount >= 1) {
+    gate->HitMultiplicationGate(*this);
+    transform().SetLocalScale(transform().localScale() * gate->_sizeMultiplierOnceCloned);
+    const engine::Vector3 launch = gate->GetFirstLaunchDirection(rayDirection);
+    transform().SetPosition(transform().position() + launch * 0.15f);
+    if (gate->_addPhysicsToBallsOnceMultiplied && !_isMultipliedClone) MakeDynamicMultiplicationGate(launch, *gate);
+    return launch;
+  }
+  if (amount < 0 && _isMultipliedClone && !gate->DivisionGateCheck()) {
+    engine::Log::Error("Division gate destroy projectile");
+    DespawnClonedBall(true);
+  }
+  return direction;
+}
+
+void Projectile::MakeDynamicMultiplicationGate(engine::Vector3 direction, MultiplicationGate& multiplicationGate) {
+  _physicsAdded = true;
+  const float drag = _multiplcationGateConfig ? _multiplcationGateConfig->ProjectileDragAfterAddingPhysics : 0.5f;
+  const float lift =
+      _multiplcationGateConfig ? _multiplcationGateConfig->AddedYVelocityWhenAddingPhysicsOnMultiplicationGate : 3.0f;
+  if (auto* body = _rigidbody.Get()) {
+    body->SetIsKinematic(false);
+    body->SetDetectCollisions(true);
+    body->SetDrag(drag);
+    body->SetVelocity(direction * multiplicationGate._forceOncePhysicsAdded + engine::Vector3::up * lift);
+  }
+  _canCollect = false;
+  EnableCollider(true);
+  if (auto* trigger = _triggerCollider.Get()) trigger->SetEnabled(true);
+  if (_isMultipliedClone) DespawnClonedBall(true);
+}
+
+void Projectile::InitFromMultiplicationGate(engine::Vector3 dir, MultiplicationGate& multiplicationGate) {
+  _isMultipliedClone = true;
+  _lastMultiplicationGateHit = &multiplicationGate;
+  _timeOfLastMultiplied = engine::Time::time();
+  _isOwned = _canCollect = false;
+  transform().SetLocalScale(transform().localScale() * multiplicationGate._sizeMultiplierOnceCloned);
+  if (multiplicationGate._addPhysicsToBallsOnceMultiplied)
+    MakeDynamicMultiplicationGate(dir, multiplicationGate);
+  else
+    FireInDirection(dir, nullptr);
+}
+
+// ---------------------------------------------------------------- physics balls
+
+void Projectile::OnCollisionEnter(const engine::Collision& collision) {
+  auto* body = _rigidbody.Get();
+  if (!_physicsAdded || !body || body->velocity().Magnitude() <= 0.25f) return;
+  if (auto* hittable = collision.gameObject().GetComponent<Hittable>())
+    ApplyDamageToDamageable(*hittable, body->velocity().Normalized());
+}
+
+// ---------------------------------------------------------------- shield bounces offered to ball kinds
+
+engine::Vector3 Projectile::HandleEnemySheildCollision(engine::Vector3 rayDirection, const engine::RaycastHit& hit,
+                                                       engine::Vector3 /*direction*/) {
+  if (!hit.collider->GetComponent<EnemyShield>())
+    engine::Log::Error("Projectile bouncing off enemy shield but there is no EnemyShield component found");
+  return BounceRule::ReflectOffHorizontal(rayDirection.Normalized(), hit.normal);
+}
+
+engine::Vector3 Projectile::HitPlayerShield(engine::Vector3 bounceDirection) {
+  engine::Vector3 result = bounceDirection;
+  if (_gameConfig && _gameConfig->ShieldAutoAim) {
+    auto* character = PlayerCharacter();
+    auto* section = CombatHooks::GetActiveLevelSection();
+    Hittable* target =
+        section && character ? section->GetClosestDamageable(character->transform().position(), false, false) : nullptr;
+    if (target) {
+      SuperSaiyan(true);
+      const engine::Vector3 from = transform().position();
+      const float distance = engine::Distance(target->Position(), from);
+      result = distance > 0 ? (target->Position() - from) / distance : engine::Vector3::zero;
+      result.y = 0;
+    }
+  } else {
+    SuperSaiyan(true);
+  }
+  PlayBounceSounds();
+  const int k = ++_timesHitShieldWhilstTravelling;
+  const float increase = _gameConfig ? _gameConfig->ShieldBounceSpeedPercentageIncreasePerHit : 0.0f;
+  _speedMultiplier *= 1.0f + increase * static_cast<float>(k);
+  return result;
+}
+
+}  // namespace Quenzo

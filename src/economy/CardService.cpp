@@ -1,0 +1,19 @@
+#include "economy/CardService.h"
+
+#include "foundation/Service.h"
+
+namespace Quenzo {
+
+CardService::~CardService() { Service<CardService>::Unregister(this); }
+
+void CardService::Awake() { Service<CardService>::Register(this); }
+
+void CardService::OnDestroy() { Service<CardService>::Unregister(this); }
+
+std::shared_ptr<CardData> CardService::GetDataForCard(const std::string& cardID) const {
+  for (auto& data : _allCardData)
+    if (data && data->CardConfigUniqueID == cardID) return data;
+  return nullptr;
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+
+namespace Quenzo {
+
+class Damageable;
+
+// The flow service of the game: one component in the main scene, registered while it
+// lives. It raises the tick events in game time (they follow the time scale and stop while
+// it is 0) and takes the deaths of damageables.
+class GameController : public engine::Component {
+ public:
+  ~GameController() override;
+
+  // Within one tick they are raised in this order: quarter, half, whole second.
+  engine::Event<> OnTickQuaterSecond;
+  engine::Event<> OnTickHalfSecond;
+  engine::Event<> OnTickOneSecond;
+  engine::Event<> OnLevelSectionComplete;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  bool IsGameInProgress() const { return _isGameInProgress; }
+  bool IsSectionInProgress() const { return _isSectionInProgress; }
+
+  // Any death of a damageable: the section's completion check and the experience it earns.
+  void DamageableKilled(Damageable* damageable);
+  // Completes the active section's battle once nothing needed for it is left alive.
+  void SectionCompleteCheck();
+
+  // Only the game controller writes the time scale; the engine keeps the physics step at
+  // 0.02 s times it.
+  void SetTimeScaleInstant(float timeScale);
+  // Glides to the scale over one second; asking again for the same scale changes nothing.
+  void SetTimeScale(float timeScale);
+  float TargetTimescale() const { return _targetTimescale; }
+
+ protected:
+  bool _isGameInProgress = false;
+  bool _isSectionInProgress = false;
+
+ private:
+  engine::Routine TickRoutine();
+  // Position in the cycle of four quarter ticks, 0 before the first one.
+  int _tickCount = 0;
+  float _targetTimescale = 1;
+};
+
+}  // namespace Quenzo
