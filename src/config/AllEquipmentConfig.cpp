@@ -264,7 +264,9 @@ void AllEquipmentConfig::LogRandomEquipmentItem() const {
 void AllEquipmentConfig::WriteImportedFields(nlohmann::ordered_json& j) const {
   j["UpgradeRuneCostPerLevelUpgradeAB"] = UpgradeRuneCostPerLevelUpgradeAB;
   j["UpgradeScrollCostPerLevelUpgradeAB"] = UpgradeScrollCostPerLevelUpgradeAB;
-  j["UpgradeBoostValuesPerLevel"] = UpgradeBoostValuesPerLevel;
+  auto boosts = nlohmann::ordered_json::array();
+  for (const auto& row : UpgradeBoostValuesPerLevel) boosts.push_back(ConfigJson::FloatsToJson(row));
+  j["UpgradeBoostValuesPerLevel"] = std::move(boosts);
 }
 
 std::shared_ptr<AllEquipmentConfig> AllEquipmentConfig::FromJson(const nlohmann::json& j) {

@@ -63,4 +63,10 @@ std::vector<std::shared_ptr<BrickConfig>> BrickStacksConfig::GetRandomFormationA
   return bricks;
 }
 
+std::shared_ptr<BrickStacksConfig> BrickStacksConfig::FromJson(const nlohmann::json& j) {
+  auto c = std::make_shared<BrickStacksConfig>();
+  ConfigJson::GetRefs(j, "Formations", c->Formations);
+  return c;
+}
+
 }  // namespace Quenzo

@@ -1,5 +1,8 @@
 #include "config/ConfigJson.h"
 
+#include <charconv>
+#include <cstdlib>
+
 namespace Quenzo::ConfigJson {
 
 namespace {
@@ -64,6 +67,20 @@ void GetMask(const Json& j, std::string_view key, int& out) {
     mask |= 1u << bit.get<int>();
   }
   out = static_cast<int>(mask);
+}
+
+double FloatToJson(float v) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  if (ec != std::errc()) return v;
+  return std::strtod(std::string(buffer, end).c_str(), nullptr);
+}
+
+std::vector<double> FloatsToJson(const std::vector<float>& v) {
+  std::vector<double> out;
+  out.reserve(v.size());
+  for (float f : v) out.push_back(FloatToJson(f));
+  return out;
 }
 
 Json ColorToJson(const engine::Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }

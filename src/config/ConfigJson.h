@@ -66,6 +66,9 @@ void GetTemplates(const Json& j, std::string_view key, std::vector<engine::Templ
 // A layer mask: a number, or a list of layer bit numbers.
 void GetMask(const Json& j, std::string_view key, int& out);
 
+// A float written as its shortest text ("0.05", not "0.05000000074505806").
+double FloatToJson(float v);
+std::vector<double> FloatsToJson(const std::vector<float>& v);
 Json ColorToJson(const engine::Color& c);
 Json Vector3ToJson(const engine::Vector3& v);
 

@@ -47,18 +47,18 @@ void EquipmentConfig::WriteImportedFields(nlohmann::ordered_json& j) const {
   j["UniqueID"] = UniqueID;
   j["Name"] = Name;
   j["Description"] = Description;
-  j["RarityWeight"] = RarityWeight;
-  j["HealthPercent"] = HealthPercent;
+  j["RarityWeight"] = ConfigJson::FloatToJson(RarityWeight);
+  j["HealthPercent"] = ConfigJson::FloatToJson(HealthPercent);
   j["HealthValue"] = HealthValue;
-  j["AttackPercent"] = AttackPercent;
+  j["AttackPercent"] = ConfigJson::FloatToJson(AttackPercent);
   j["AttackValue"] = AttackValue;
-  j["CriticalHitPercentageChance"] = CriticalHitPercentageChance;
-  j["CriticalHitPercentageMultiplier"] = CriticalHitPercentageMultiplier;
-  j["InkStateDamageBoost"] = InkStateDamageBoost;
-  j["FireStateDamageBoost"] = FireStateDamageBoost;
-  j["FreezeStateDamageBoost"] = FreezeStateDamageBoost;
-  j["PoisonStateDamageBoost"] = PoisonStateDamageBoost;
-  j["WaterStateDamageBoost"] = WaterStateDamageBoost;
+  j["CriticalHitPercentageChance"] = ConfigJson::FloatToJson(CriticalHitPercentageChance);
+  j["CriticalHitPercentageMultiplier"] = ConfigJson::FloatToJson(CriticalHitPercentageMultiplier);
+  j["InkStateDamageBoost"] = ConfigJson::FloatToJson(InkStateDamageBoost);
+  j["FireStateDamageBoost"] = ConfigJson::FloatToJson(FireStateDamageBoost);
+  j["FreezeStateDamageBoost"] = ConfigJson::FloatToJson(FreezeStateDamageBoost);
+  j["PoisonStateDamageBoost"] = ConfigJson::FloatToJson(PoisonStateDamageBoost);
+  j["WaterStateDamageBoost"] = ConfigJson::FloatToJson(WaterStateDamageBoost);
   auto list = nlohmann::ordered_json::array();
   for (const auto& attribute : ExtraProjectileAttributes) {
     nlohmann::ordered_json entry;

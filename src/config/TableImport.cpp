@@ -1,0 +1,197 @@
+#include "config/TableImport.h"
+
+#include <map>
+
+#include "config/AllEquipmentConfig.h"
+#include "config/AllSkillsConfig.h"
+#include "config/CardConfig.h"
+#include "config/ConfigAssets.h"
+#include "config/EquipmentConfig.h"
+#include "config/PlayerConfig.h"
+#include "config/PlayerLoadoutBoosterConfig.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace Quenzo {
+
+namespace {
+const std::vector<std::pair<std::string, TableKind>>& KindTable() {
+  static const std::vector<std::pair<std::string, TableKind>> kinds = {
+      {"equipment-core-stats", TableKind::EquipmentCoreStats},
+      {"equipment-damage-type-stats", TableKind::EquipmentDamageTypeStats},
+      {"equipment-other-attribute-stats", TableKind::EquipmentOtherAttributeStats},
+      {"equipment-projectile-attribute-stats", TableKind::EquipmentProjectileAttributeStats},
+      {"equipment-levelling-costs", TableKind::EquipmentLevellingCosts},
+      {"equipment-levelling-boosts", TableKind::EquipmentLevellingBoosts},
+      {"character-levels-control", TableKind::CharacterLevelsControl},
+      {"character-levels-ab", TableKind::CharacterLevelsAB},
+      {"character-levels-rebalanced", TableKind::CharacterLevelsRebalanced},
+  };
+  return kinds;
+}
+
+bool IsEquipmentKind(TableKind kind) {
+  return kind != TableKind::CharacterLevelsControl && kind != TableKind::CharacterLevelsAB &&
+         kind != TableKind::CharacterLevelsRebalanced;
+}
+
+// Patches the imported fields into an asset's file, keeping its other keys and their order.
+template <class T>
+bool WriteBack(const T& asset, TableImportResult& result) {
+  auto path = engine::Resources::Resolve(asset.name());
+  if (!path) {
+    result.Error = "no file for asset '" + asset.name() + "'";
+    return false;
+  }
+  auto text = engine::ReadTextFile(*path);
+  if (!text) {
+    result.Error = "cannot read '" + path->string() + "'";
+    return false;
+  }
+  nlohmann::ordered_json json;
+  try {
+    json = nlohmann::ordered_json::parse(*text);
+  } catch (const std::exception& e) {
+    result.Error = "malformed JSON in '" + path->string() + "': " + e.what();
+    return false;
+  }
+  asset.WriteImportedFields(json);
+  if (!engine::WriteFileAtomic(*path, json.dump(2) + "\n")) {
+    result.Error = "cannot write '" + path->string() + "'";
+    return false;
+  }
+  result.WrittenFiles.push_back(*path);
+  return true;
+}
+
+// Loads a fresh copy of the content, so an import sees the files as they are now.
+void UseContent(const std::filesystem::path& root) { engine::Resources::SetContentRoot(root); }
+}  // namespace
+
+std::optional<TableKind> ParseTableKind(const std::string& name) {
+  for (const auto& [n, kind] : KindTable())
+    if (n == name) return kind;
+  return std::nullopt;
+}
+
+std::vector<std::string> TableKindNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : KindTable()) names.push_back(entry.first);
+  return names;
+}
+
+std::string DefaultTargetAsset(TableKind kind) {
+  return IsEquipmentKind(kind) ? "equipment/AllEquipmentConfig" : "player/PlayerConfig";
+}
+
+TableImportResult RunTableImport(const TableImportRequest& request) {
+  TableImportResult result;
+  const auto table = CsvTable::Parse(request.CsvText, request.CsvName);
+  if (!table.Rejected.empty()) {
+    result.RejectedRows = table.Rejected;
+    result.Error = std::to_string(table.Rejected.size()) + " malformed row(s); nothing was imported";
+    return result;
+  }
+  UseContent(request.ContentRoot);
+  const std::string target = request.TargetAsset.empty() ? DefaultTargetAsset(request.Kind) : request.TargetAsset;
+
+  if (!IsEquipmentKind(request.Kind)) {
+    auto player = LoadConfigAsset<PlayerConfig>(target);
+    if (!player) {
+      result.Error = "cannot load '" + target + "'";
+      return result;
+    }
+    if (request.Kind == TableKind::CharacterLevelsControl) player->UpdateCharacterControlLevelsFromCSV(table);
+    if (request.Kind == TableKind::CharacterLevelsAB) player->UpdateCharacterAbLevelsFromCSV(table);
+    if (request.Kind == TableKind::CharacterLevelsRebalanced) player->UpdateCharacterStatsForLevelRebalancedAB(table);
+    result.Succeeded = !request.Write || WriteBack(*player, result);
+    return result;
+  }
+
+  auto equipment = LoadConfigAsset<AllEquipmentConfig>(target);
+  if (!equipment) {
+    result.Error = "cannot load '" + target + "'";
+    return result;
+  }
+  bool recordsChanged = true;
+  switch (request.Kind) {
+    case TableKind::EquipmentCoreStats:
+      equipment->UpdateCoreStatsFromCSV(table);
+      break;
+    case TableKind::EquipmentDamageTypeStats:
+      equipment->UpdateDamageTypeStats(table);
+      break;
+    case TableKind::EquipmentOtherAttributeStats:
+      equipment->UpdateOtherAttributeStats(table);
+      break;
+    case TableKind::EquipmentProjectileAttributeStats: {
+      auto skills = LoadConfigAsset<AllSkillsConfig>(request.SkillsAsset);
+      if (!skills) {
+        result.Error = "cannot load '" + request.SkillsAsset + "'";
+        return result;
+      }
+      skills->Init(nullptr, nullptr);
+      equipment->UpdateProjectileAttributeStats(table, *skills);
+      break;
+    }
+    case TableKind::EquipmentLevellingCosts:
+      equipment->UpdateEquipmentLevellingCostPerTier(table);
+      recordsChanged = false;
+      break;
+    case TableKind::EquipmentLevellingBoosts:
+      equipment->UpdateEquipmentLevellingBoostPercentagesPerTier(table);
+      recordsChanged = false;
+      break;
+    default:
+      break;
+  }
+  if (!request.Write) {
+    result.Succeeded = true;
+    return result;
+  }
+  if (recordsChanged) {
+    for (const auto& record : equipment->AllEquipmentConfigs)
+      if (record && !WriteBack(*record, result)) return result;
+  } else if (!WriteBack(*equipment, result)) {
+    return result;
+  }
+  result.Succeeded = true;
+  return result;
+}
+
+std::optional<CommaListKind> ParseCommaListKind(const std::string& name) {
+  if (name == "card-booster-costs") return CommaListKind::CardBoosterCosts;
+  if (name == "card-soft-currency-costs") return CommaListKind::CardSoftCurrencyCosts;
+  if (name == "extra-ball-costs") return CommaListKind::ExtraBallCosts;
+  return std::nullopt;
+}
+
+TableImportResult RunCommaListImport(CommaListKind kind, const std::string& values, const std::string& targetAsset,
+                                     const std::filesystem::path& contentRoot, bool write) {
+  TableImportResult result;
+  UseContent(contentRoot);
+  if (kind == CommaListKind::ExtraBallCosts) {
+    auto booster = LoadConfigAsset<PlayerLoadoutBoosterConfig>(targetAsset);
+    if (!booster) {
+      result.Error = "cannot load '" + targetAsset + "'";
+      return result;
+    }
+    booster->SetExtraBallCostsPerLevelFromCommaString(values);
+    result.Succeeded = !write || WriteBack(*booster, result);
+    return result;
+  }
+  auto card = LoadConfigAsset<CardConfig>(targetAsset);
+  if (!card) {
+    result.Error = "cannot load '" + targetAsset + "'";
+    return result;
+  }
+  if (kind == CommaListKind::CardBoosterCosts)
+    card->SetBoosterCardUnlockRequirementsFromCommaSeperatedString(values);
+  else
+    card->SetSoftCurrencyUnlockRequirementsFromCommaSeperatedString(values);
+  result.Succeeded = !write || WriteBack(*card, result);
+  return result;
+}
+
+}  // namespace Quenzo

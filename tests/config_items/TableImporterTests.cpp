@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "TempContent.h"
+#include "config/AllEquipmentConfig.h"
+#include "config/AllSkillsConfig.h"
+#include "config/ConfigAssets.h"
+#include "config/CsvTable.h"
+#include "config/EquipmentConfig.h"
+#include "config/PlayerConfig.h"
+#include "config/ProjectileConfig.h"
+#include "config/TableImport.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/Log.h"
+
+namespace Quenzo {
+namespace {
+
+using engine::LogCapture;
+using engine::LogLevel;
+using nlohmann::json;
+
+TEST(CsvTables, RowsKeepTheirLineNumbersAndTypedCells) {
+  const auto table = CsvTable::Parse("Name,Count,Share\r\nfirst,3,0.5\r\n\r\n,9,9\r\n\"a, b\",x,12%\n", "t.csv");
+  ASSERT_TRUE(table.Rejected.empty());
+  EXPECT_EQ(table.Columns, (std::vector<std::string>{"Name", "Count", "Share"}));
+  ASSERT_EQ(table.Rows.size(), 2u);
+  EXPECT_EQ(table.Rows[0].LineNumber, 2);
+  EXPECT_EQ(std::get<int>(*table.Rows[0].Find("Count")), 3);
+  EXPECT_EQ(std::get<float>(*table.Rows[0].Find("Share")), 0.5f);
+  EXPECT_EQ(table.Rows[1].LineNumber, 5);
+  EXPECT_EQ(std::get<std::string>(*table.Rows[1].Find("Name")), "a, b");
+  EXPECT_FLOAT_EQ(*CsvCells::Percent(*table.Rows[1].Find("Share")), 0.12f);
+}
+
+TEST(CsvTables, AMalformedRowIsRejectedWithItsLineNumber) {
+  LogCapture log;
+  const auto table = CsvTable::Parse("A,B,C\n1,2,3\n4,5\n6,\"7,8\n9,10,11\n", "bad.csv");
+  ASSERT_EQ(table.Rejected.size(), 2u);
+  EXPECT_EQ(table.Rejected[0].LineNumber, 3);
+  EXPECT_EQ(table.Rejected[1].LineNumber, 4);
+  EXPECT_TRUE(log.Has(LogLevel::Error, "[CsvTable] bad.csv:3: row has 2 fields, the header has 3"));
+  EXPECT_TRUE(log.Has(LogLevel::Error, "[CsvTable] bad.csv:4: unclosed quote"));
+  ASSERT_EQ(table.Rows.size(), 2u);
+  EXPECT_EQ(table.Rows[1].LineNumber, 5);
+}
+
+class EquipmentImport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    content.Write("skills/ball-1", {{"$type", "ProjectileConfig"}, {"DamageMultiplier", 5}});
+    content.Write(
+        "skills/ball",
+        {{"$type", "SkillConfig"}, {"UniqueID", "projectile-standard"}, {"SkillElements", {"skills/ball-1"}}});
+    content.Write("skills/All", {{"AllSkillConfigs", {"skills/ball"}}});
+    for (const char* tier : {"Common", "Rare"})
+      content.Write(std::string("eq/helm_") + tier, {{"$type", "EquipmentConfig"},
+                                                     {"EquipmentID", "helm"},
+                                                     {"ItemTier", tier},
+                                                     {"UniqueID", "old"},
+                                                     {"Sprite", "icon-helm"}});
+    content.Write("eq/All", {{"AllEquipmentConfigs", {"eq/helm_Common", "eq/helm_Rare"}}, {"HelmetIcon", "icon"}});
+  }
+  TableImportResult Import(TableKind kind, const std::string& csv) {
+    TableImportRequest request;
+    request.Kind = kind;
+    request.CsvText = csv;
+    request.CsvName = "table.csv";
+    request.ContentRoot = content.Root();
+    request.TargetAsset = "eq/All";
+    request.SkillsAsset = "skills/All";
+    return RunTableImport(request);
+  }
+  json File(const std::string& name) { return json::parse(*engine::ReadTextFile(content.Root() / (name + ".json"))); }
+  TempContent content;
+};
+
+TEST_F(EquipmentImport, CoreStatsSetIdsPercentagesAndValuesAndKeepOtherKeys) {
+  LogCapture log;
+  auto result = Import(TableKind::EquipmentCoreStats,
+                       "Unique ID,Item Tier,Health %,Health Value,Attack %,Attack Value,Item Weight,Item Name\n"
+                       "helm,Rare,12.5%,7.9,3%,-2.5,4,Iron Helm\n"
+                       "helm,Shiny,1%,1,1%,1,1,Nope\n");
+  ASSERT_TRUE(result.Succeeded) << result.Error;
+  EXPECT_TRUE(log.Has(LogLevel::Error, "Cannot parse enum for: Shiny"));
+  const auto rare = File("eq/helm_Rare");
+  EXPECT_EQ(rare["UniqueID"], "helm_Rare");
+  EXPECT_EQ(rare["HealthPercent"], 0.125);
+  EXPECT_EQ(rare["HealthValue"], 7);
+  EXPECT_EQ(rare["AttackPercent"], 0.03);
+  EXPECT_EQ(rare["AttackValue"], -2);
+  EXPECT_EQ(rare["RarityWeight"], 4);
+  EXPECT_EQ(rare["Name"], "Iron Helm");
+  EXPECT_EQ(rare["Sprite"], "icon-helm");
+  EXPECT_EQ(File("eq/helm_Common")["UniqueID"], "old") << "rows apply to their own tier only";
+}
+
+TEST_F(EquipmentImport, CostTablesGetOneEntryPerRowForEveryTier) {
+  std::string csv =
+      "Level,Common Runes,UnCommon Runes,Rare Runes,Legendary Runes,Epic Runes,"
+      "Common Scrolls,UnCommon Scrolls,Rare Scrolls,Legendary Scrolls,Epic Scrolls\n";
+  for (int level = 2; level <= 10; ++level) {
+    csv += std::to_string(level);
+    for (int i = 0; i < 10; ++i) csv += "," + std::to_string(level * 10 + i);
+    csv += "\n";
+  }
+  auto result = Import(TableKind::EquipmentLevellingCosts, csv);
+  ASSERT_TRUE(result.Succeeded) << result.Error;
+  const auto all = File("eq/All");
+  ASSERT_EQ(all["UpgradeRuneCostPerLevelUpgradeAB"].size(), 5u);
+  EXPECT_EQ(all["UpgradeRuneCostPerLevelUpgradeAB"][2].size(), 9u);
+  EXPECT_EQ(all["UpgradeRuneCostPerLevelUpgradeAB"][2][0], 22);
+  EXPECT_EQ(all["UpgradeScrollCostPerLevelUpgradeAB"][4][8], 109);
+  EXPECT_EQ(all["HelmetIcon"], "icon");
+}
+
+TEST_F(EquipmentImport, BallColumnsBecomeExtraBallsOfTheSkillsFirstLevel) {
+  LogCapture log;
+  auto result = Import(TableKind::EquipmentProjectileAttributeStats,
+                       "Unique ID,Item Tier,Standard Projectiles Attribute,Fire Projectiles Attribute\n"
+                       "helm,Common,2,0\n");
+  ASSERT_TRUE(result.Succeeded) << result.Error;
+  EXPECT_TRUE(log.Has(LogLevel::Error, "1 = Count"));
+  const auto common = File("eq/helm_Common");
+  EXPECT_EQ(common["ExtraProjectileAttributes"],
+            json::parse(R"([{"ProjectileConfig":"skills/ball-1","ProjectileQuantity":2}])"));
+}
+
+TEST_F(EquipmentImport, AMalformedRowRejectsTheWholeTableWithItsLineNumber) {
+  LogCapture log;
+  auto before = File("eq/helm_Rare");
+  auto result = Import(TableKind::EquipmentCoreStats, "Unique ID,Item Tier,Health %\nhelm,Common,5%\nhelm,Rare\n");
+  EXPECT_FALSE(result.Succeeded);
+  ASSERT_EQ(result.RejectedRows.size(), 1u);
+  EXPECT_EQ(result.RejectedRows[0].LineNumber, 3);
+  EXPECT_TRUE(log.Has(LogLevel::Error, "[CsvTable] table.csv:3: row has 2 fields, the header has 3"));
+  EXPECT_TRUE(result.WrittenFiles.empty());
+  EXPECT_EQ(File("eq/helm_Rare"), before);
+  EXPECT_EQ(File("eq/helm_Common")["UniqueID"], "old");
+}
+
+TEST(CharacterLevelImport, RowsBecomeLevelsAndPercentTextsLoseTheirSign) {
+  const auto table = CsvTable::Parse(
+      "Character Level,Level,Health,Attack,Ability ID,Ability Quantity,Upgrade Cost,XP For Level,"
+      "Percent Increase From Quest 2\n"
+      "1,1,100,10,,0,0,0,0\n"
+      "2,2,110,12,ability-bomb,1,150,20,15%\n"
+      "3,3,120,x,7,1,300,35,15\n",
+      "levels.csv");
+  PlayerConfig player;
+  player.UpdateCharacterStatsForLevelRebalancedAB(table);
+  ASSERT_EQ(player.CharacterStatsForLevelRebalancedAB.size(), 3u);
+  const auto& two = player.CharacterStatsForLevelRebalancedAB[1];
+  EXPECT_EQ(two.Health, 110);
+  EXPECT_EQ(two.AbilityID, "ability-bomb");
+  EXPECT_EQ(two.UpgradeCost, 150);
+  EXPECT_EQ(two.XPRequiredForLevel, 20);
+  EXPECT_EQ(two.PercentIncreaseFromLevel2, 15);
+  const auto& three = player.CharacterStatsForLevelRebalancedAB[2];
+  EXPECT_EQ(three.Attack, 0) << "not a whole number";
+  EXPECT_EQ(three.AbilityID, "") << "not a text";
+  EXPECT_EQ(three.PercentIncreaseFromLevel2, 0) << "a bare number gives 0";
+
+  player.UpdateCharacterControlLevelsFromCSV(table);
+  EXPECT_EQ(player.CharacterStatsForLevelControl[1].UpgradeCost, 0) << "the control table has no costs";
+}
+
+TEST(CharacterLevelImport, ARowWithoutTheLevelColumnIsReportedAndSkipped) {
+  const auto table = CsvTable::Parse("Level,Health\n4,100\n", "levels.csv");
+  PlayerConfig player;
+  LogCapture log;
+  player.UpdateCharacterControlLevelsFromCSV(table);
+  EXPECT_TRUE(player.CharacterStatsForLevelControl.empty());
+  EXPECT_TRUE(log.Has(LogLevel::Error, "Cannot parse level for: 4"));
+}
+
+TEST(CommaListImport, TheExtraBallPricesKeepOnlyWholeNumbersAndAreWrittenBack) {
+  TempContent content;
+  content.Write("booster", {{"RedeemCountBeforeRestrictions", 4}, {"ExtraBallCostsPerLevel", {1}}});
+  auto result = RunCommaListImport(CommaListKind::ExtraBallCosts, "100,,250,abc", "booster", content.Root());
+  ASSERT_TRUE(result.Succeeded) << result.Error;
+  const auto written = json::parse(*engine::ReadTextFile(content.Root() / "booster.json"));
+  EXPECT_EQ(written["ExtraBallCostsPerLevel"], json::parse("[100, 250]"));
+  EXPECT_EQ(written["RedeemCountBeforeRestrictions"], 4);
+}
+
+}  // namespace
+}  // namespace Quenzo
