@@ -92,12 +92,9 @@ int CardConfig::GetSoftCurrencyCostRequiredForLevel(int level) const {
 
 void CardConfig::AddToAllCardsConfig() {
   auto* cards = ConfigRoot::Cards();
-  if (!cards) return;
-  // The catalogue holds cards by shared ownership; find this card's own handle there.
-  for (const auto& card : cards->AllCards())
-    if (card.get() == this) return;
-  auto self = LoadConfigAsset<CardConfig>(name());
-  if (self.get() == this) cards->AddCardConfig(self);
+  // The catalogue shares ownership of its cards; this card's handle is its loaded asset.
+  auto self = name().empty() ? nullptr : LoadConfigAsset<CardConfig>(name());
+  if (cards && self.get() == this) cards->AddCardConfig(self);
 }
 
 void CardConfig::SetBoosterCardUnlockRequirementsFromCommaSeperatedString(const std::string& text) {

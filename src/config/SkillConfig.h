@@ -18,6 +18,8 @@ class SkillConfig : public ResourceConfig {
 
   // Tells every element (and the new-meta element) that it belongs to this skill.
   void Init();
+  // Authoring action: adds this skill to the skill catalogue the root configuration chooses.
+  void AddToAllSkillsConfig();
 
   void Read(const nlohmann::json& j) override;
   // Authoring and tests: set the levels directly.
