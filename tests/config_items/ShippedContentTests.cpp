@@ -226,8 +226,9 @@ TEST_F(ShippedContent, TheEnemiesAndBricksTheGameNamesExist) {
   EXPECT_EQ(d.BrickSkeletonHeadPrefab.BrickConfig, d.GetBrickPrefabFromID("skeleton-head")->BrickConfig);
   for (const auto& brick : d.AllBricks) {
     ASSERT_NE(brick.BrickConfig, nullptr) << brick.Prefab.name;
-    if (brick.BrickConfig->ResourceConfig)
+    if (brick.BrickConfig->ResourceConfig) {
       EXPECT_NE(content->resources->GetResourceFromID(brick.BrickConfig->ResourceConfig->UniqueID), nullptr);
+    }
     for (const auto& child : brick.BrickConfig->ChildBricks) EXPECT_NE(child, nullptr);
   }
   for (int state = 1; state <= 8; ++state)
@@ -247,7 +248,9 @@ TEST_F(ShippedContent, FormationsAndLevelTablesNameThingsThatExist) {
                             &content->player->CharacterStatsForLevelRebalancedAB}) {
     EXPECT_FALSE(table->empty());
     for (const auto& row : *table)
-      if (!row.AbilityID.empty()) EXPECT_NE(content->abilities->GetAbilityConfigFromID(row.AbilityID), nullptr);
+      if (!row.AbilityID.empty()) {
+        EXPECT_NE(content->abilities->GetAbilityConfigFromID(row.AbilityID), nullptr) << row.AbilityID;
+      }
   }
   for (const auto& level : content->player->CharacterSkillsPerLevelWithLegacyAB)
     for (const auto& skill : level) EXPECT_NE(skill, nullptr);
