@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TempContent.h"
 #include "config/ABGroups.h"
 #include "config/AbilityConfig.h"
 #include "config/AllAbilitiesConfig.h"
@@ -68,6 +69,18 @@ TEST_F(ResourceQuantityDataJson, AnUnknownIdLogsOnceAndTheQuantityIsStillRead) {
   EXPECT_EQ(log.Lines().size(), 1u);
   EXPECT_TRUE(log.Has(LogLevel::Error, " > Loading from JSON resourceConfif with ID 'ruby', but it could not be found"))
       << log.Dump();
+}
+
+TEST(ResourceQuantityDataRoot, PlainJsonReadingFindsTheRecordThroughTheRootConfiguration) {
+  TempContent content;
+  content.Write("items/coin", {{"$type", "ResourceConfig"}, {"UniqueID", "coin"}});
+  content.Write("items/All", {{"AllResources", {"items/coin"}}});
+  content.Write("ConfigFinder", {{"_gameConfig", "Game"}, {"_allResourcesConfig", "items/All"}});
+  content.Write("Game", nlohmann::json::object());
+  const auto data = nlohmann::json::parse(R"({"ResourceConfig":"coin","Quantity":5})").get<ResourceQuantityData>();
+  ASSERT_NE(data.ResourceConfig, nullptr);
+  EXPECT_EQ(data.ResourceConfig->name(), "items/coin");
+  EXPECT_EQ(data.Quantity, 5);
 }
 
 TEST(ResourceLookups, TheFirstRecordWithTheIdWinsAndAMissIsSilent) {
