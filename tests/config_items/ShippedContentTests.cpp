@@ -72,14 +72,30 @@ class ShippedContent : public ::testing::Test {
     content = new Shipped();
     loadLog = new std::string(log.Dump());
     loadFaults = log.Count(LogLevel::Error) + log.Count(LogLevel::Warning);
+    // The start-up initialisation, as the loading controller runs it.
+    LogCapture initCapture;
+    static GameConfig game;
+    content->equipment->Init(&game);
+    content->skills->Init(content->player.get(), &game);
+    content->skillsNewMeta->Init(content->player.get(), &game);
+    content->cards->Init();
+    content->damageables->Init();
+    content->stacks->Init();
+    content->player->Init(&game, content->skills.get(), content->abilities.get());
+    content->booster->Init(&game);
+    initLog = new std::string(initCapture.Dump());
+    initLines = static_cast<int>(initCapture.Lines().size());
   }
   static void TearDownTestSuite() {
     delete content;
     delete loadLog;
+    delete initLog;
   }
   static inline Shipped* content = nullptr;
   static inline std::string* loadLog = nullptr;
   static inline int loadFaults = 0;
+  static inline std::string* initLog = nullptr;
+  static inline int initLines = 0;
 };
 
 TEST_F(ShippedContent, EveryCatalogueLoadsWithoutAnErrorLine) {
@@ -92,19 +108,12 @@ TEST_F(ShippedContent, EveryCatalogueLoadsWithoutAnErrorLine) {
 }
 
 TEST_F(ShippedContent, StartUpInitialisationIsQuiet) {
-  GameConfig game;
-  LogCapture log;
-  content->equipment->Init(&game);
-  content->skills->Init(content->player.get(), &game);
-  content->skillsNewMeta->Init(content->player.get(), &game);
-  content->cards->Init();
-  content->damageables->Init();
-  content->stacks->Init();
-  content->player->Init(&game, content->skills.get(), content->abilities.get());
-  content->booster->Init(&game);
-  EXPECT_TRUE(log.Lines().empty()) << log.Dump();
+  EXPECT_EQ(initLines, 0) << *initLog;
   EXPECT_GT(content->equipment->TotalEquipmentRarityWeight(), 0);
   EXPECT_FALSE(content->damageables->StandardBricks.empty());
+  EXPECT_EQ(content->cards->AllCards().size(),
+            content->cards->AllArmourCards().size() + content->cards->AllSkillCards().size() +
+                content->cards->AllBallCards().size() + content->cards->AllSidekickCards().size());
 }
 
 TEST_F(ShippedContent, EveryResourceHasAUniqueIdAndEveryOwnableRecordIsListed) {
@@ -236,7 +245,6 @@ TEST_F(ShippedContent, TheEnemiesAndBricksTheGameNamesExist) {
 }
 
 TEST_F(ShippedContent, FormationsAndLevelTablesNameThingsThatExist) {
-  content->stacks->Init();
   LogCapture log;
   for (const auto& f : content->stacks->Formations) {
     ASSERT_NE(f, nullptr);
