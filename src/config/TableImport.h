@@ -28,7 +28,8 @@ std::vector<std::string> TableKindNames();
 std::string DefaultTargetAsset(TableKind kind);
 
 // One design-time import: reads the table, applies it to the catalogue asset (a resource
-// name under the content folder) and writes every asset it changed back to its file,
+// name under the content folder; the engine's resources are pointed at that folder, so
+// this is for tools, not the running game) and writes every asset it changed back to its file,
 // keeping the keys it does not set. A table with a malformed row is rejected whole:
 // nothing is applied or written, and each bad row is reported with its line number.
 struct TableImportRequest {
