@@ -34,45 +34,26 @@ AnimationCurve AnimationCurve::FromJson(const ConfigJson::Json& value) {
   return curve;
 }
 
+namespace {
+// The keys' value at `time`: held before the first key and after the last, linear between.
+template <class Key, class Value, class Blend>
+Value Ramp(std::vector<Key> keys, float time, Value outside, Value Key::*value, Blend blend) {
+  if (keys.empty()) return outside;
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+  if (time <= keys.front().time) return keys.front().*value;
+  for (size_t i = 1; i < keys.size(); ++i) {
+    if (time > keys[i].time) continue;
+    float span = keys[i].time - keys[i - 1].time;
+    float t = span > 0 ? (time - keys[i - 1].time) / span : 1.0f;
+    return blend(keys[i - 1].*value, keys[i].*value, t);
+  }
+  return keys.back().*value;
+}
+}  // namespace
+
 engine::Color Gradient::Evaluate(float time) const {
-  engine::Color out = engine::Color::white;
-  if (!colorKeys.empty()) {
-    auto keys = colorKeys;
-    std::stable_sort(keys.begin(), keys.end(), [](const ColorKey& a, const ColorKey& b) { return a.time < b.time; });
-    if (time <= keys.front().time) {
-      out = keys.front().color;
-    } else if (time >= keys.back().time) {
-      out = keys.back().color;
-    } else {
-      for (size_t i = 1; i < keys.size(); ++i) {
-        if (time <= keys[i].time) {
-          float span = keys[i].time - keys[i - 1].time;
-          float t = span > 0 ? (time - keys[i - 1].time) / span : 1.0f;
-          out = engine::Color::Lerp(keys[i - 1].color, keys[i].color, t);
-          break;
-        }
-      }
-    }
-  }
-  out.a = 1;
-  if (!alphaKeys.empty()) {
-    auto keys = alphaKeys;
-    std::stable_sort(keys.begin(), keys.end(), [](const AlphaKey& a, const AlphaKey& b) { return a.time < b.time; });
-    if (time <= keys.front().time) {
-      out.a = keys.front().alpha;
-    } else if (time >= keys.back().time) {
-      out.a = keys.back().alpha;
-    } else {
-      for (size_t i = 1; i < keys.size(); ++i) {
-        if (time <= keys[i].time) {
-          float span = keys[i].time - keys[i - 1].time;
-          float t = span > 0 ? (time - keys[i - 1].time) / span : 1.0f;
-          out.a = engine::Mathf::Lerp(keys[i - 1].alpha, keys[i].alpha, t);
-          break;
-        }
-      }
-    }
-  }
+  engine::Color out = Ramp(colorKeys, time, engine::Color::white, &ColorKey::color, engine::Color::Lerp);
+  out.a = Ramp(alphaKeys, time, 1.0f, &AlphaKey::alpha, engine::Mathf::Lerp);
   return out;
 }
 
