@@ -4,6 +4,7 @@
 #include "combat/Character.h"
 #include "combat/IBackPackItem.h"
 #include "combat/Projectile.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "loadout/CharacterOutfit.h"
 

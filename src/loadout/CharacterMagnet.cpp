@@ -3,6 +3,7 @@
 #include "combat/Character.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 
 namespace Quenzo {
