@@ -138,8 +138,9 @@ void Board::Equip(const std::string& skillID, int level, int count) {
     _character->CharacterProjectiles()->AddProjectileFromIDToEquipedProjectiles(skillID, level);
 }
 
-RecordingProjectile& Board::Fire(float headingDegrees, engine::Vector3 from) {
-  auto* ball = _character->CharacterBackPack()->ProjectileStack()->GetAndRemoveLowestProjectile();
+RecordingProjectile& Board::Fire(float headingDegrees, engine::Vector3 from, bool fromTop) {
+  auto* stack = _character->CharacterBackPack()->ProjectileStack();
+  auto* ball = fromTop ? stack->GetAndRemoveHighestProjectile({}) : stack->GetAndRemoveLowestProjectile();
   ball->transform().SetParent(nullptr, true);
   ball->transform().SetPosition(from);
   ball->FireInDirection(DirectionOf(headingDegrees), nullptr);

@@ -36,8 +36,9 @@ class Board {
   void AddWall(const std::string& name, engine::Vector3 centre, engine::Vector3 size);
   // Equips `count` balls of the skill at the level.
   void Equip(const std::string& skillID, int level, int count);
-  // Takes the lowest ball of the backpack and fires it from `from` along the heading.
-  RecordingProjectile& Fire(float headingDegrees, engine::Vector3 from);
+  // Takes the lowest (or the highest) ball of the backpack and fires it from `from` along
+  // the heading.
+  RecordingProjectile& Fire(float headingDegrees, engine::Vector3 from, bool fromTop = false);
 
  private:
   engine::GameObject& NewBrickObject(engine::Vector3Int cell);

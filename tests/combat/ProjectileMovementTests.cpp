@@ -84,6 +84,31 @@ TEST_F(BallFlight, FollowsThePinnedPathOfContactsAndHeadingsAndComesBack) {
   EXPECT_EQ(ball.transform().parent(), &board.Player().CharacterBackPack()->ProjectileStack()->transform());
 }
 
+TEST_F(BallFlight, BallPassesBrickItWouldKill) {
+  Board board;
+  // Health 2 against the ball's damage multiplier of 3: the ball goes straight through.
+  auto& weak = board.AddBrick({4, 0, 6}, 2);
+  auto& strong = board.AddBrick({4, 0, 10}, 40);
+  board.Equip("projectile-standard", 1, 1);
+  auto& ball = board.Fire(0, {4, 0, 1});
+  ASSERT_TRUE(harness.StepUntil([&] { return ball.CrossedBackOverLine(); }, 600));
+  // Out through the weak one, back off the strong one, and through the broken one again
+  // (its collider stays until the board removes it).
+  struct Expected {
+    const char* collider;
+    float heading;
+  };
+  const Expected table[] = {{"Brick4_6", 0}, {"Brick4_10", 180}, {"Brick4_6", 180}};
+  ASSERT_EQ(ball.contacts.size(), std::size(table));
+  for (size_t i = 0; i < std::size(table); ++i) {
+    EXPECT_EQ(ball.contacts[i].collider, table[i].collider);
+    EXPECT_NEAR(std::fabs(ball.contacts[i].heading), table[i].heading, 1e-3f);
+  }
+  EXPECT_FALSE(weak.Alive());
+  EXPECT_FLOAT_EQ(strong.Health(), 37);
+  EXPECT_EQ(ball.HitsThisTurn(), 2);
+}
+
 TEST_F(BallFlight, KeepsItsFiringHeightAndAWholeDegreeHeading) {
   Board board;
   board.AddBrick({6, 0, 9}, 50);

@@ -1,0 +1,260 @@
+#include <string>
+#include <vector>
+
+#include "CombatBoard.h"
+#include "CombatFixture.h"
+#include "combat/CharacterProjectiles.h"
+#include "combat/CombatHooks.h"
+#include "combat/DamageableState.h"
+#include "combat/DamageableStates.h"
+#include "config/AllSkillsConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/ProjectileConfig.h"
+#include "enemies/Enemy.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/LayerMask.h"
+#include "level/objects/MultiplicationGate.h"
+#include "level/objects/WebBrick.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionEnemies.h"
+#include "loadout/CharacterAbilities.h"
+
+namespace CombatTest {
+namespace {
+
+using engine::Vector3;
+using Quenzo::BrickState;
+using Quenzo::StateType;
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class FriendlyEnemy : public Quenzo::EnemyAnimated {
+ public:
+  void Place(Quenzo::LevelSection* section, float health) {
+    Hittable::Init(section);
+    _health = health;
+    _isFriend = true;
+  }
+};
+
+// Contacts handed to the ball directly, as its movement hands them over.
+class BallContacts : public CombatFixture {
+ protected:
+  void SetUp() override {
+    CombatFixture::SetUp();
+    board = std::make_unique<Board>();
+    board->Equip("projectile-standard", 1, 3);
+    ball = &board->Fire(0, {4, 0, 1});
+    Quenzo::CombatHooks::Current().PlaySound = [this](const std::string& s, int) { sounds.push_back(s); };
+  }
+  engine::RaycastHit HitOn(engine::GameObject& object, Vector3 point, Vector3 normal) {
+    engine::RaycastHit hit;
+    hit.collider = object.GetComponent<engine::Collider>();
+    hit.point = point;
+    hit.normal = normal;
+    hit.distance = 0.1f;
+    return hit;
+  }
+  engine::GameObject& Wall() { return *engine::GameObject::Find("RightWall"); }
+  Vector3 Contact(engine::GameObject& object, Vector3 direction, Vector3 normal = {0, 0, -1}) {
+    return ball->HandleCollision(direction, HitOn(object, object.transform().position(), normal), direction);
+  }
+
+  std::unique_ptr<Board> board;
+  RecordingProjectile* ball = nullptr;
+  std::vector<std::string> sounds;
+};
+
+TEST_F(BallContacts, AWallHitTwiceWithinATenthOfASecondSoundsOnceAndReflectsBothTimes) {
+  harness.StepSeconds(0.5f);
+  const Vector3 d = DirectionOf(45);
+  ExpectNear(Contact(Wall(), d, {-1, 0, 0}), {-d.x, 0, d.z});
+  ExpectNear(Contact(Wall(), d, {-1, 0, 0}), {-d.x, 0, d.z});
+  EXPECT_EQ(sounds, (std::vector<std::string>{"ProjectileBounce", "DamageTypeProjectileHitLayer"}));
+  harness.StepSeconds(0.15f);
+  Contact(Wall(), d, {-1, 0, 0});
+  EXPECT_EQ(sounds.size(), 4u);
+  EXPECT_EQ(ball->BouncesMadeThisTurn(), 3);
+}
+
+TEST_F(BallContacts, ASlopedSurfaceReflectsOffItsRenormalisedHorizontalNormal) {
+  // Kept at its shortened length, (0.6, 0.8, 0) would send (1, 0, 0) on into the slope.
+  ExpectNear(Contact(Wall(), {1, 0, 0}, {0.6f, 0.8f, 0}), {-1, 0, 0});
+  ExpectNear(Contact(Wall(), {1, 0, 1}, {-0.8f, 0.6f, 0}), {-1, 0, 1});
+  // A flat top has no horizontal part: the ball goes on.
+  ExpectNear(Contact(Wall(), {1, 0, 0}, {0, 1, 0}), {1, 0, 0});
+}
+
+TEST_F(BallContacts, ACloneVanishesAtTheContactAfterItsTwentySixthOwnedBallsHaveNoLimit) {
+  for (int i = 0; i < 30; ++i) Contact(Wall(), {1, 0, 0}, {-1, 0, 0});
+  EXPECT_EQ(ball->BouncesMadeThisTurn(), 30);
+  EXPECT_TRUE(ball->gameObject().activeInHierarchy());
+
+  auto& clone = board->Fire(0, {4, 0, 1});
+  clone.InitAsClonedProjectile();
+  engine::Ref<engine::GameObject> cloneObject(&clone.gameObject());
+  auto& wall = Wall();
+  auto hit = HitOn(wall, wall.transform().position(), {-1, 0, 0});
+  for (int i = 0; i < 26; ++i) clone.HandleCollision({1, 0, 0}, hit, {1, 0, 0});
+  EXPECT_EQ(clone.BouncesMadeThisTurn(), 26);
+  ExpectNear(clone.HandleCollision({1, 0, 0}, hit, {1, 0, 0}), {-1, 0, 0});
+  harness.Step();
+  EXPECT_FALSE(cloneObject);
+}
+
+TEST_F(BallContacts, ABrickKilledByTheHitLetsTheBallGoOnAlongItsStartOfFrameDirection) {
+  auto& weak = board->AddBrick({4, 0, 6}, 2);
+  auto& chest = board->AddBrick<Quenzo::Chest>({6, 0, 6}, 2);
+  const Vector3 turned = DirectionOf(30);
+  ExpectNear(Contact(weak.gameObject(), turned), ball->Direction());
+  EXPECT_FALSE(weak.Alive());
+  // A broken chest still reflects like a wall.
+  ExpectNear(Contact(chest.gameObject(), turned), {turned.x, 0, -turned.z});
+  EXPECT_FALSE(chest.Alive());
+}
+
+TEST_F(BallContacts, PhantomBricksAndClonesDoNotCountHits) {
+  auto phantom = std::make_shared<Quenzo::BrickConfig>();
+  phantom->ID = "phantombrick";
+  auto& ghost = board->AddBrick({2, 0, 6}, 50, phantom);
+  auto& plain = board->AddBrick({4, 0, 6}, 50);
+  Contact(ghost.gameObject(), {0, 0, 1});
+  EXPECT_FLOAT_EQ(ghost.Health(), 47);
+  EXPECT_EQ(ball->HitsThisTurn(), 0);
+  Contact(plain.gameObject(), {0, 0, 1});
+  EXPECT_EQ(ball->HitsThisTurn(), 1);
+
+  auto& clone = board->Fire(0, {4, 0, 1});
+  clone.InitAsClonedProjectile();
+  clone.HandleCollision({0, 0, 1}, HitOn(plain.gameObject(), {4, 0, 5.5f}, {0, 0, -1}), {0, 0, 1});
+  EXPECT_FLOAT_EQ(plain.Health(), 44);
+  EXPECT_EQ(clone.HitsThisTurn(), 0);
+}
+
+TEST_F(BallContacts, AFriendlyEnemyTakesNothingButAChargedBallStillBlastsAround) {
+  auto* go = engine::GameObject::Create("Friend", &board->Section().transform());
+  go->SetLayer(engine::LayerMask::NameToLayer("AI"));
+  go->transform().SetLocalPosition({4, 0, 6});
+  go->AddComponent<engine::BoxCollider>();
+  auto* friendly = go->AddComponent<FriendlyEnemy>();
+  friendly->Place(&board->Section(), 20);
+  auto& neighbour = board->AddBrick({5, 0, 6}, 50);
+  Quenzo::ConfigFinder::Instance()->AllSkillsConfig()->DefaultProjectileConfig()->AreaDamageRadius = 3;
+
+  ball->transform().SetPosition({4, 0, 5});
+  ball->SetAsCharged(true);
+  ASSERT_TRUE(ball->IsCharged());
+  Contact(*go, {0, 0, 1});
+  EXPECT_FLOAT_EQ(friendly->Health(), 20);
+  EXPECT_FALSE(friendly->DamagebleStates()->HasAnyState());
+  EXPECT_LT(neighbour.Health(), 50);
+}
+
+TEST_F(BallContacts, ABlockedBrickTakesTheHitButNoStatusEffect) {
+  board->Equip("projectile-fire", 1, 1);
+  auto& fireBall = board->Fire(0, {4, 0, 1}, true);
+  auto& blocked = board->AddBrick({4, 0, 6}, 50);
+  blocked.ChangeBrickState(BrickState::Blocked);
+  auto& open = board->AddBrick({6, 0, 6}, 50);
+  fireBall.HandleCollision({0, 0, 1}, HitOn(blocked.gameObject(), {4, 0, 5.5f}, {0, 0, -1}), {0, 0, 1});
+  fireBall.HandleCollision({0, 0, 1}, HitOn(open.gameObject(), {6, 0, 5.5f}, {0, 0, -1}), {0, 0, 1});
+  EXPECT_FLOAT_EQ(blocked.Health(), 47);
+  EXPECT_FALSE(blocked.DamagebleStates()->StateIsActive(StateType::Fire));
+  EXPECT_TRUE(open.DamagebleStates()->StateIsActive(StateType::Fire));
+  // Two per second, times the damage of a hit rolled at that multiplier, at a quarter a tick.
+  EXPECT_FLOAT_EQ(open.DamagebleStates()->GetState(StateType::Fire)->DamagePerTick(), 2 * 2 * 0.25f);
+}
+
+TEST_F(BallContacts, ALaserBrickHitTwiceInARowLetsTheBallStraightThrough) {
+  auto& laser = board->AddBrick<Quenzo::LaserBrick>({4, 0, 6}, 50);
+  const Vector3 d = DirectionOf(20);
+  ExpectNear(Contact(laser.gameObject(), d), d);
+  EXPECT_FLOAT_EQ(laser.Health(), 47);
+  ExpectNear(Contact(laser.gameObject(), d), d);
+  EXPECT_FLOAT_EQ(laser.Health(), 46);
+  EXPECT_EQ(ball->BouncesMadeThisTurn(), 1);
+}
+
+TEST_F(BallContacts, AWebBrickCatchesTheBallAndSendsItBack) {
+  auto& web = board->AddBrick<Quenzo::WebBrick>({4, 0, 6}, 50);
+  ExpectNear(Contact(web.gameObject(), {0, 0, 1}), {0, 0, 1});
+  EXPECT_FALSE(ball->IsTraveling());
+  EXPECT_FLOAT_EQ(web.Health(), 47);
+  EXPECT_EQ(web.ProjectilesInWeb().size(), 1u);
+  ball->SetIfProjectileCanCollect(true);
+  harness.StepSeconds(0.4f);
+  EXPECT_TRUE(ball->InBackPack());
+  EXPECT_TRUE(web.ProjectilesInWeb().empty());
+}
+
+TEST_F(BallContacts, AGatePassesBallsAgainstItsForwardAndActsOncePerPass) {
+  auto* go = engine::GameObject::Create("Gate");
+  go->SetLayer(engine::LayerMask::NameToLayer("ProjectilesOnly"));
+  go->SetTag("MultiplicationGate");
+  go->AddComponent<engine::BoxCollider>()->SetTrigger(true);
+  auto* gate = go->AddComponent<Quenzo::MultiplicationGate>();
+  const Vector3 back = DirectionOf(170);
+  ExpectNear(Contact(*go, back), back);
+  EXPECT_EQ(ball->LastMultiplicationGateHit(), nullptr);
+  const Vector3 along = DirectionOf(10);
+  Contact(*go, along);
+  EXPECT_EQ(ball->LastMultiplicationGateHit(), gate);
+  ASSERT_EQ(gate->ProjectilesPassed().size(), 1u);
+  ExpectNear(Contact(*go, along), along);
+  EXPECT_EQ(gate->ProjectilesPassed().size(), 1u);
+  EXPECT_EQ(ball->BouncesMadeThisTurn(), 0);
+}
+
+TEST_F(BallContacts, ADividingGateRemovesTheClonesItDoesNotLetThrough) {
+  auto* go = engine::GameObject::Create("Gate");
+  go->SetLayer(engine::LayerMask::NameToLayer("ProjectilesOnly"));
+  go->SetTag("MultiplicationGate");
+  go->AddComponent<engine::BoxCollider>()->SetTrigger(true);
+  go->AddComponent<Quenzo::MultiplicationGate>()->_multiplyAmount = -2;
+  std::vector<engine::Ref<engine::GameObject>> clones;
+  for (int i = 0; i < 2; ++i) {
+    auto& clone = board->Fire(0, {4, 0, 1});
+    clone.InitAsClonedProjectile();
+    clones.emplace_back(&clone.gameObject());
+    clone.HandleCollision({0, 0, 1}, HitOn(*go, {0, 0, 0.5f}, {0, 0, -1}), {0, 0, 1});
+  }
+  harness.Step();
+  EXPECT_FALSE(clones[0]);
+  EXPECT_TRUE(clones[1]);
+  EXPECT_TRUE(harness.log().Has(engine::LogLevel::Error, "Division gate destroy projectile"));
+}
+
+TEST_F(BallContacts, AContactWithoutAHittableOnABrickLayerIsLoggedAndReflects) {
+  auto* go = engine::GameObject::Create("Painted");
+  go->SetLayer(engine::LayerMask::NameToLayer("Brick"));
+  go->AddComponent<engine::BoxCollider>();
+  ExpectNear(Contact(*go, {0, 0, 1}), {0, 0, -1});
+  EXPECT_TRUE(
+      harness.log().Has(engine::LogLevel::Error, "Detected Damageable but no damageble scripts found 'Painted'"));
+}
+
+TEST_F(BallContacts, TheShieldReflectsFromTheFrontAndLetsThroughFromBehind) {
+  auto* shieldObject = engine::GameObject::Create("Shield");
+  shieldObject->transform().SetPosition({4, 0, 4});
+  auto* shield = shieldObject->AddComponent<Quenzo::ShieldAbility>();
+  board->Player().CharacterAbilities()->_shieldAbility = shield;
+  auto* pieceObject = engine::GameObject::Create("Piece", &shieldObject->transform());
+  pieceObject->SetLayer(engine::LayerMask::NameToLayer("Shield"));
+  pieceObject->AddComponent<engine::BoxCollider>();
+  auto* piece = pieceObject->AddComponent<Quenzo::ShieldAbilityPiece>();
+
+  ball->transform().SetPosition({4, 0, 3});
+  ExpectNear(Contact(*pieceObject, {0, 0, 1}), {0, 0, -1});
+  EXPECT_FLOAT_EQ(piece->_health, 9);
+  ball->transform().SetPosition({4, 0, 5});
+  ExpectNear(Contact(*pieceObject, {0, 0, -1}, {0, 0, 1}), {0, 0, -1});
+  EXPECT_FLOAT_EQ(piece->_health, 9);
+}
+
+}  // namespace
+}  // namespace CombatTest
