@@ -26,8 +26,10 @@ class QuestConfigTest : public ::testing::Test {
                                       "_allQuestsConfigNewMeta": "Quests"})");
     content.Write("GameConfig", R"({"NewMetaBrickMin": 10, "NewMetaBrickMax": 18})");
     content.Write("Quests", R"({"QuestConfigs": ["Quest-A", "Quest-B"]})");
-    content.Write("Quest-A", R"({"ID": "quest-1", "QuestLevelData": [{"ID": "a1"}, {"ID": "a2"}]})");
-    content.Write("Quest-B", R"({"ID": "quest-2", "LevelCount": 6})");
+    content.Write("Quest-A", R"({"ID": "quest-1", "QuestLevelData": [{"ID": "a1"}, {"ID": "a2"}], "BossHealth": 4000,
+                                 "ExtraMultiplier": 1.1})");
+    content.Write("Quest-B", R"({"ID": "quest-2", "LevelCount": 6, "ScalingReferenceQuest": "Quest-A",
+                                 "ScalingMultiplier": 135, "ExtraMultiplier": 1.2})");
     finder = ConfigFinder::Instance();
     ASSERT_NE(finder, nullptr) << log.Dump();
     quests = finder->AllQuestsConfigControl();
@@ -247,6 +249,39 @@ TEST_F(QuestConfigTest, AuthoringFillsLevelsAndScalesDifficulty) {
 
   quest.GenerateDifficulty(*quests);
   EXPECT_TRUE(log.Has(LogLevel::Error, "Scaling refernce is null"));
+}
+
+TEST_F(QuestConfigTest, DifficultyIsScaledFromTheReferenceQuestWithTheExtraOfEarlierQuests) {
+  QuestConfig* second = quests->GetQuestConfigFromID("quest-2");
+  ASSERT_NE(second, nullptr);
+  // extra = (1.2 - 1) + (1.1 - 1) = 0.3, so m = 135 / 100 x 1.3 = 1.755.
+  second->GenerateDifficulty(*quests);
+  EXPECT_EQ(second->BrickHealthMinStart, 2);   // 1.755
+  EXPECT_EQ(second->BrickHealthMaxStart, 18);  // 17.55
+  EXPECT_EQ(second->BrickHealthMaxIncreasePerLevel, 18);
+  EXPECT_EQ(second->EnemyLevelIncreasePerLevel, 2.0f);
+  EXPECT_EQ(second->BossHealth, 7000);      // 7020 cut to thousands
+  EXPECT_EQ(second->RuneRewardCount, 800);  // 500 + 1 x 150 + 150
+  EXPECT_TRUE(log.Contains("extraMultiplierCalc = 0.3")) << log.Dump();
+  EXPECT_TRUE(log.Contains("oldExtraMultiplier = 0.4")) << log.Dump();
+
+  second->BossHealth = 0;
+  second->GenerateBossDifficulty(*quests);
+  EXPECT_EQ(second->BossHealth, 7000);
+
+  // The legacy form: m = 135 / 100 x 1.2 x (1 + 2 x 0.07) = 1.8468.
+  second->GenerateDifficultyLegacy();
+  EXPECT_TRUE(log.Contains("added multiplier = 0.14")) << log.Dump();
+  EXPECT_EQ(second->BrickHealthMaxStart, 18);            // 18.468
+  EXPECT_EQ(second->BrickHealthMinIncreasePerLevel, 9);  // 9.234
+  EXPECT_EQ(second->BossHealth, 7000);                   // 7387
+}
+
+TEST_F(QuestConfigTest, NamingGivesQuestsTheirPlaceInTheList) {
+  quests->NameAllQuests();
+  EXPECT_EQ(quests->QuestConfigs[0]->ID, "quest-1");
+  EXPECT_EQ(quests->QuestConfigs[1]->ID, "quest-2");
+  EXPECT_EQ(quests->QuestConfigs[1]->name(), "QuestConfig-Quest2(NewMetaAB)");
 }
 
 TEST_F(QuestConfigTest, ValidationReportsQuestsShortOfLevelEntries) {
