@@ -38,7 +38,7 @@ class PlayerLoadoutBoosterConfig;
 class PrefabsConfig;
 class UIColorConfig;
 
-// Catalogues of the subsystems built later; the root holds their resource names and
+// Catalogues of game areas not built yet: the root holds their resource names and
 // loads them on first access (the caller includes the type).
 class AllCameraConfigs;
 class AutotileConfig;

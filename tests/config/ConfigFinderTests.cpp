@@ -79,7 +79,7 @@ TEST(ConfigFinderLoading, CataloguesLoadingLaterSeeTheOnesAbove) {
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
 }
 
-TEST(ConfigFinderLoading, CataloguesOfLaterSubsystemsAreKeptByName) {
+TEST(ConfigFinderLoading, CataloguesNotBuiltYetAreKeptByName) {
   ConfigTestContent content;
   content.Write("ConfigFinder", R"({"_gameConfig": "GameConfig", "_wheelOfFortuneConfig": "Wheel",
                                     "_localQuenzoTitleData": "TitleData"})");
