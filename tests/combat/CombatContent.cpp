@@ -94,7 +94,17 @@ void InstallContent(const json& gameOverrides) {
         {{"$type", "AbilityConfig"}, {"UniqueID", "ability-bomb"}, {"ResourceConfigType", "Ability"}});
   Write("abilities/AllAbilities", {{"AllAbilityConfigs", {"abilities/ability-bomb"}}, {"LineGuideMaxSegments", 4}});
 
+  Write("cards/ballcard-standard", {{"$type", "BallCardConfig"},
+                                    {"UniqueID", "ballcard-standard"},
+                                    {"CardConfigProperties",
+                                     {{{"PropertyType", "HitDamage"}, {"ValuesPerLevel", {5, 6, 7}}},
+                                      {{"PropertyType", "AreaDamage"}, {"ValuesPerLevel", {1, 2, 3}}},
+                                      {{"PropertyType", "Radius"}, {"ValuesPerLevel", {1, 2, 3}}}}},
+                                    {"BallCardSkillConfig", "skills/ball"}});
+  Write("cards/AllCards", {{"AllBallCards", {"cards/ballcard-standard"}}});
+
   Write("ConfigFinder", {{"_gameConfig", "GameConfig"},
+                         {"_allCardsConfig", "cards/AllCards"},
                          {"_controlAllSkillsConfig", "skills/AllSkills"},
                          {"_newMetaABAllSkillsConfig", "skills/AllSkills"},
                          {"_allDamagebleStatesConfig", "states"},
@@ -105,6 +115,7 @@ void InstallContent(const json& gameOverrides) {
   Quenzo::ABGroups::SetCohortProvider(nullptr);
   auto* finder = Quenzo::ConfigFinder::Instance();
   finder->AllSkillsConfig()->Init(finder->PlayerConfig(), finder->GameConfig());
+  finder->AllCardsConfig()->Init();
 }
 
 void ResetContent() {
