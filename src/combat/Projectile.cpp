@@ -12,6 +12,7 @@
 #include "combat/CustomProjectile.h"
 #include "combat/Hittable.h"
 #include "combat/PlayerController.h"
+#include "combat/ProfileScope.h"
 #include "config/AllAbilitiesConfig.h"
 #include "config/AllCardsConfig.h"
 #include "config/AllSkillsConfig.h"
@@ -196,6 +197,7 @@ void Projectile::FireInDirection(engine::Vector3 direction, Projectile* projecti
 // ---------------------------------------------------------------- the per-frame step
 
 void Projectile::Update() {
+  ProfileScope sample("Kelva.Projectile.UpdateLoop");
   if (_isWaitingUntilLevelCompleteToCollect) return;
 
   if (!_isTraveling || _physicsAdded) {
@@ -285,6 +287,7 @@ engine::Vector3 Projectile::SnapHeading(engine::Vector3 v) {
 }
 
 void Projectile::CalculateMovement() {
+  ProfileScope sample("Kelva.Projectile.CalculateMovement");
   const float radius = _gameConfig ? _gameConfig->ProjectileRadius : 0.75f;
   const int mask = _gameConfig ? _gameConfig->ProjectileLayerMask : engine::Physics::AllLayers;
   const float speed = _gameConfig ? _gameConfig->ProjectileSpeed() : 0.0f;
@@ -537,6 +540,7 @@ void Projectile::PlayDespawnParticles() {
 }
 
 void Projectile::MadeHit(engine::Vector3 hitPosition, bool /*damageable*/) {
+  ProfileScope sample("Kelva.Projectile.MadeHit");
   _lastHitPosition = hitPosition;
   PlaySmallHitAtPosition(hitPosition);
   if (auto* kind = _customProjectile.Get()) kind->MadeHit();

@@ -7,6 +7,7 @@
 #include "combat/CustomProjectile.h"
 #include "combat/DamageableStates.h"
 #include "combat/Hittable.h"
+#include "combat/ProfileScope.h"
 #include "combat/Projectile.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
@@ -49,6 +50,7 @@ bool IsPhantomBrick(const Hittable& hittable) {
 }  // namespace
 
 Hittable* Projectile::FindHittable(const engine::RaycastHit& hit) const {
+  ProfileScope sample("Kelva.Projectile.HandleCollision.GetComponent");
   engine::Collider* collider = hit.collider;
   if (collider->CompareTag("EnemyShield")) {
     auto* shieldCollider = collider->GetComponent<EnemyShieldCollider>();
@@ -70,6 +72,7 @@ void Projectile::PlayBounceSounds() {
 
 engine::Vector3 Projectile::HandleCollision(engine::Vector3 rayDirection, const engine::RaycastHit& hit,
                                             engine::Vector3 direction) {
+  ProfileScope sample("Kelva.Projectile.HandleCollision");
   const engine::Vector3 reflected = BounceRule::ReflectOffHorizontal(direction, hit.normal);
   if (_isMultipliedClone && _bouncesMadeThisTurn >= cMaxCloneContactsPerTurn) {
     DespawnClonedBall(true);
@@ -121,8 +124,11 @@ engine::Vector3 Projectile::HandleCollision(engine::Vector3 rayDirection, const 
     _lastDamageableHit = hittable;
     _timeOfLastDamageableHit = engine::Time::time();
     if (hittable->Alive()) {
-      _bounceData.Reset();
-      hittable->GetBounceData(_bounceData, *this, hit.point, rayDirection, hit.normal, false);
+      {
+        ProfileScope query("Kelva.Projectile.HandleCollision.GetBoundData");
+        _bounceData.Reset();
+        hittable->GetBounceData(_bounceData, *this, hit.point, rayDirection, hit.normal, false);
+      }
       result = _bounceData.BounceDirection;
       if (auto* enemy = dynamic_cast<Enemy*>(hittable))
         if (auto* kind = _customProjectile.Get()) kind->HitEnemy(*enemy, direction);
@@ -153,6 +159,7 @@ engine::Vector3 Projectile::HandleCollision(engine::Vector3 rayDirection, const 
 // ---------------------------------------------------------------- damage
 
 void Projectile::ApplyDamageToDamageable(Hittable& hittable, engine::Vector3 hitDirection) {
+  ProfileScope sample("Kelva.Projectile.ApplyDamageToDamageable");
   if (!_projectilesConfig) return;
   const ProjectileConfig& config = *_projectilesConfig;
   if (_isCharged || config.AreaDamageType != AreaDamageType::None) DoAreaDamage(transform().position(), true);
