@@ -27,20 +27,30 @@ namespace CombatTest {
 
 using namespace Quenzo;
 
+namespace {
+
+void BuildBall(engine::GameObject& go) {
+  go.SetLayer(engine::LayerMask::NameToLayer("Projectile"));
+  auto* body = go.AddComponent<engine::Rigidbody>();
+  body->SetIsKinematic(true);
+  body->SetUseGravity(false);
+  auto* solid = go.AddComponent<engine::SphereCollider>();
+  solid->SetRadius(0.25f);
+  auto* pickUp = go.AddComponent<engine::SphereCollider>();
+  pickUp->SetRadius(0.5f);
+  pickUp->SetTrigger(true);
+  auto* ball = go.AddComponent<RecordingProjectile>();
+  ball->_mainCollider = solid;
+  ball->_triggerCollider = pickUp;
+}
+
+}  // namespace
+
 void RegisterTemplates() {
-  engine::Templates::Register("TestBall", [](engine::GameObject& go) {
-    go.SetLayer(engine::LayerMask::NameToLayer("Projectile"));
-    auto* body = go.AddComponent<engine::Rigidbody>();
-    body->SetIsKinematic(true);
-    body->SetUseGravity(false);
-    auto* solid = go.AddComponent<engine::SphereCollider>();
-    solid->SetRadius(0.25f);
-    auto* pickUp = go.AddComponent<engine::SphereCollider>();
-    pickUp->SetRadius(0.5f);
-    pickUp->SetTrigger(true);
-    auto* ball = go.AddComponent<RecordingProjectile>();
-    ball->_mainCollider = solid;
-    ball->_triggerCollider = pickUp;
+  engine::Templates::Register("TestBall", BuildBall);
+  engine::Templates::Register("TestKindBall", [](engine::GameObject& go) {
+    BuildBall(go);
+    go.AddComponent<CountingKind>();
   });
 }
 

@@ -76,11 +76,22 @@ void InstallContent(const json& gameOverrides) {
   fire["InflictsState"] = true;
   fire["DamageableStateParams"] = {{"StateType", "Fire"}, {"DPS", 2}, {"Duration", 1}};
   Write("skills/fire-1", fire);
+  Write("skills/bomb", Skill("projectile-bomb", {"skills/bomb-1"}));
+  json bomb = Ball("projectile-bomb", 1, 1, 3);
+  bomb["ChargeMaterial"] = "Charged";
+  Write("skills/bomb-1", bomb);
+  Write("skills/kind", Skill("projectile-kind", {"skills/kind-1"}));
+  json kind = Ball("projectile-kind", 1, 1, 3);
+  kind["Prefab"] = "TestKindBall";
+  kind["ChargeMaterial"] = "Charged";
+  Write("skills/kind-1", kind);
   Write("skills/megabomb", Skill("projectile-megabomb", {"skills/megabomb-1"}));
   Write("skills/megabomb-1", Ball("projectile-megabomb", 1, 1, 3));
-  Write("skills/AllSkills", {{"AllSkillConfigs", {"skills/ball", "skills/heavy", "skills/fire", "skills/megabomb"}},
-                             {"DefaultProjectileConfig", "skills/ball-1"},
-                             {"MegaBombProjectileConfig", "skills/megabomb-1"}});
+  Write("skills/AllSkills",
+        {{"AllSkillConfigs",
+          {"skills/ball", "skills/heavy", "skills/fire", "skills/bomb", "skills/kind", "skills/megabomb"}},
+         {"DefaultProjectileConfig", "skills/ball-1"},
+         {"MegaBombProjectileConfig", "skills/megabomb-1"}});
 
   Write("states",
         {{"AllDamageableStates",

@@ -5,6 +5,7 @@
 
 #include "combat/AimingTrigger.h"
 #include "combat/Character.h"
+#include "combat/CustomProjectile.h"
 #include "combat/Damageable.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
@@ -78,6 +79,24 @@ class RecordingProjectile : public Quenzo::Projectile {
 
   engine::Vector3 HandleCollision(engine::Vector3 rayDirection, const engine::RaycastHit& hit,
                                   engine::Vector3 direction) override;
+};
+
+// A ball kind that counts the moments the ball tells it of, and can change the ball's speed
+// at each counted contact.
+class CountingKind : public Quenzo::CustomProjectile {
+ public:
+  int collided = 0, returned = 0, crossed = 0, fired = 0, hits = 0, ballsReturned = 0, settled = 0;
+  float speedOnContact = -1;
+  void Collided() override {
+    ++collided;
+    if (speedOnContact >= 0) Projectile()->SetSpeedMultiplier(speedOnContact);
+  }
+  void ReturnedToPlayer() override { ++returned; }
+  void CrossedBackOverLine() override { ++crossed; }
+  void ProjectileFired() override { ++fired; }
+  void HitHittable(Quenzo::Hittable&, engine::Vector3) override { ++hits; }
+  void BallsReturned() override { ++ballsReturned; }
+  void FinishedAddToBackPack() override { ++settled; }
 };
 
 // Degrees clockwise from world forward (0, 0, 1).
