@@ -90,47 +90,35 @@ std::shared_ptr<ResourceConfig> AllEquipmentConfig::GetRequiredScrollResourceCon
   return nullptr;
 }
 
-int AllEquipmentConfig::GetLevelledAttackValue(const std::string& equipmentID, ItemTier tier, int level) const {
+int AllEquipmentConfig::LevelledStat(const std::string& equipmentID, ItemTier tier, int level, bool attack) const {
   auto record = GetEquipmentConfigFromID(equipmentID, tier);
   if (!record) {
     LogMissingRecord(equipmentID, tier);
     return 0;
   }
+  const int value = attack ? record->AttackValue : record->HealthValue;
   if (level > record->MaxItemLevel) {
-    LogNoLevelledValue(equipmentID, level, true);
-    return record->AttackValue;
+    LogNoLevelledValue(equipmentID, level, attack);
+    return value;
   }
-  if (level < 2) return record->AttackValue;
+  if (level < 2) return value;
   const float* boost = Cell(UpgradeBoostValuesPerLevel, static_cast<int>(tier), level - 2);
   if (!boost) {
-    LogNoLevelledValue(equipmentID, level, true);
-    return record->AttackValue;
+    LogNoLevelledValue(equipmentID, level, attack);
+    return value;
   }
   // Single precision throughout, as the authored tables were balanced with.
-  const float base = static_cast<float>(record->AttackValue);
+  const float base = static_cast<float>(value);
   const float grown = *boost * base;
   return static_cast<int>(std::floor(grown + base));
 }
 
+int AllEquipmentConfig::GetLevelledAttackValue(const std::string& equipmentID, ItemTier tier, int level) const {
+  return LevelledStat(equipmentID, tier, level, true);
+}
+
 int AllEquipmentConfig::GetLevelledHealthValue(const std::string& equipmentID, ItemTier tier, int level) const {
-  auto record = GetEquipmentConfigFromID(equipmentID, tier);
-  if (!record) {
-    LogMissingRecord(equipmentID, tier);
-    return 0;
-  }
-  if (level > record->MaxItemLevel) {
-    LogNoLevelledValue(equipmentID, level, false);
-    return record->HealthValue;
-  }
-  if (level < 2) return record->HealthValue;
-  const float* boost = Cell(UpgradeBoostValuesPerLevel, static_cast<int>(tier), level - 2);
-  if (!boost) {
-    LogNoLevelledValue(equipmentID, level, false);
-    return record->HealthValue;
-  }
-  const float base = static_cast<float>(record->HealthValue);
-  const float grown = *boost * base;
-  return static_cast<int>(std::floor(grown + base));
+  return LevelledStat(equipmentID, tier, level, false);
 }
 
 float AllEquipmentConfig::GetLevelledAttackPercent(const std::string& equipmentID, ItemTier tier, int level) const {
