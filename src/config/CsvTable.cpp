@@ -38,22 +38,6 @@ int CountQuotes(std::string_view line) {
   return quotes;
 }
 
-// Commas followed by an even number of quotes split fields, as the reader splits them.
-std::vector<std::string_view> SplitFields(std::string_view line) {
-  int quotesLeft = CountQuotes(line);
-  std::vector<std::string_view> fields;
-  size_t start = 0;
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '"') {
-      --quotesLeft;
-    } else if (line[i] == ',' && quotesLeft % 2 == 0) {
-      fields.push_back(line.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  fields.push_back(line.substr(start));
-  return fields;
-}
 }  // namespace
 
 const CsvTable::Value* CsvTable::Row::Find(const std::string& column) const {
@@ -66,7 +50,7 @@ CsvTable CsvTable::Parse(const std::string& text, const std::string& sourceName)
   const auto lines = SplitLines(text);
   if (lines.size() <= 1) return table;
   const std::string header(lines[0].text);
-  for (auto name : SplitFields(header)) table.Columns.emplace_back(name);
+  for (auto name : CSVReader::SplitFields(header)) table.Columns.emplace_back(name);
   const size_t columns = table.Columns.size();
 
   auto reject = [&](int line, std::string reason) {
@@ -76,7 +60,7 @@ CsvTable CsvTable::Parse(const std::string& text, const std::string& sourceName)
   for (size_t i = 1; i < lines.size(); ++i) {
     const auto& line = lines[i];
     // Lines without a first field are not rows (blank lines, spacer rows).
-    const auto fieldsOfLine = SplitFields(line.text);
+    const auto fieldsOfLine = CSVReader::SplitFields(line.text);
     if (fieldsOfLine.front().empty()) continue;
     if (CountQuotes(line.text) % 2 != 0) {
       reject(line.number, "unclosed quote");

@@ -24,26 +24,6 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
-// Splits at every comma followed by an even number of quotes in the rest of the line, so
-// commas inside a quoted field stay in it.
-std::vector<std::string_view> SplitFields(std::string_view line) {
-  std::size_t quotesLeft = 0;
-  for (char c : line)
-    if (c == '"') ++quotesLeft;
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '"') {
-      --quotesLeft;
-    } else if (line[i] == ',' && quotesLeft % 2 == 0) {
-      fields.push_back(line.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  fields.push_back(line.substr(start));
-  return fields;
-}
-
 std::string CleanCell(std::string_view field) {
   while (!field.empty() && field.front() == '"') field.remove_prefix(1);
   while (!field.empty() && field.back() == '"') field.remove_suffix(1);
@@ -86,6 +66,24 @@ std::optional<T> ParseNumber(std::string_view text) {
 
 }  // namespace
 
+std::vector<std::string_view> CSVReader::SplitFields(std::string_view line) {
+  std::size_t quotesLeft = 0;
+  for (char c : line)
+    if (c == '"') ++quotesLeft;
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') {
+      --quotesLeft;
+    } else if (line[i] == ',' && quotesLeft % 2 == 0) {
+      fields.push_back(line.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
 std::optional<std::vector<CSVReader::Row>> CSVReader::ReadCSVAndReturnDictionaryList(
     std::optional<std::string_view> csvText) {
   if (!csvText) {
@@ -96,9 +94,9 @@ std::optional<std::vector<CSVReader::Row>> CSVReader::ReadCSVAndReturnDictionary
   const auto lines = SplitLines(*csvText);
   if (lines.size() <= 1) return rows;
 
-  const auto header = SplitFields(lines[0]);
+  const auto header = CSVReader::SplitFields(lines[0]);
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    const auto fields = SplitFields(lines[i]);
+    const auto fields = CSVReader::SplitFields(lines[i]);
     if (fields.empty() || fields[0].empty()) continue;
     Row row;
     for (std::size_t j = 0; j < header.size() && j < fields.size(); ++j) {
