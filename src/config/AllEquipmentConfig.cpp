@@ -121,34 +121,29 @@ int AllEquipmentConfig::GetLevelledHealthValue(const std::string& equipmentID, I
   return LevelledStat(equipmentID, tier, level, false);
 }
 
-float AllEquipmentConfig::GetLevelledAttackPercent(const std::string& equipmentID, ItemTier tier, int level) const {
+float AllEquipmentConfig::LevelledPercent(const std::string& equipmentID, ItemTier tier, int level,
+                                          bool attack) const {
   auto record = GetEquipmentConfigFromID(equipmentID, tier);
   if (!record) {
     LogMissingRecord(equipmentID, tier);
     return 0;
   }
+  const float value = attack ? record->AttackPercent : record->HealthPercent;
   if (level > record->MaxItemLevel ||
       (level >= 2 && static_cast<size_t>(level - 2) >= UpgradeBoostPercentagesPerLevel.size())) {
-    LogNoLevelledValue(equipmentID, level, true);
-    return record->AttackPercent;
+    LogNoLevelledValue(equipmentID, level, attack);
+    return value;
   }
-  if (level < 2) return record->AttackPercent;
-  return record->AttackPercent + UpgradeBoostPercentagesPerLevel[level - 2];
+  if (level < 2) return value;
+  return value + UpgradeBoostPercentagesPerLevel[level - 2];
+}
+
+float AllEquipmentConfig::GetLevelledAttackPercent(const std::string& equipmentID, ItemTier tier, int level) const {
+  return LevelledPercent(equipmentID, tier, level, true);
 }
 
 float AllEquipmentConfig::GetLevelledHealthPerentage(const std::string& equipmentID, ItemTier tier, int level) const {
-  auto record = GetEquipmentConfigFromID(equipmentID, tier);
-  if (!record) {
-    LogMissingRecord(equipmentID, tier);
-    return 0;
-  }
-  if (level > record->MaxItemLevel ||
-      (level >= 2 && static_cast<size_t>(level - 2) >= UpgradeBoostPercentagesPerLevel.size())) {
-    LogNoLevelledValue(equipmentID, level, false);
-    return record->HealthPercent;
-  }
-  if (level < 2) return record->HealthPercent;
-  return record->HealthPercent + UpgradeBoostPercentagesPerLevel[level - 2];
+  return LevelledPercent(equipmentID, tier, level, false);
 }
 
 int AllEquipmentConfig::CostForLevel(const std::vector<std::vector<int>>& table, ItemTier tier, int targetLevel) const {

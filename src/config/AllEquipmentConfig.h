@@ -125,6 +125,7 @@ class AllEquipmentConfig : public ConfigAsset {
  private:
   // The record's base stat grown by the tier's boost for `level`; `attack` picks the stat.
   int LevelledStat(const std::string& equipmentID, ItemTier tier, int level, bool attack) const;
+  float LevelledPercent(const std::string& equipmentID, ItemTier tier, int level, bool attack) const;
   int CostForLevel(const std::vector<std::vector<int>>& table, ItemTier tier, int targetLevel) const;
 
   float _totalEquipmentRarityWeight = 0;
