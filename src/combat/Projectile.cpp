@@ -111,6 +111,7 @@ void Projectile::OnEnable() {
   if (auto* model = _projectileModel.Get()) _initialModelLocalRotation = model->transform().localRotation();
   PlayIdleAnimation();
   ResetTurnBasedStats();
+  _isDespawned = false;
 }
 
 void Projectile::SetProjectileConfig(std::shared_ptr<ProjectileConfig> config) {
@@ -310,7 +311,7 @@ void Projectile::CalculateMovement() {
     _speedMultiplier = engine::Mathf::Clamp(_speedMultiplier, 0.05f, 2.5f);
     ++hits;
     // A ball taken off the board by its contact (a despawned clone) moves and hits no more.
-    if (!gameObject().activeInHierarchy()) break;
+    if (_isDespawned) break;
     if (hits > cMaxHitsPerFrame) break;
     r = (r - hit.distance) * _speedMultiplier;
     if (r <= 0) break;
@@ -464,6 +465,7 @@ void Projectile::DespawnClonedBall(bool playParticles) {
     if (auto* projectiles = character->CharacterProjectiles()) projectiles->RemoveFromSpawnedProjectileInPlay(*this);
   _lastMultiplicationGateHit.Reset();
   _physicsAdded = _isTraveling = _canCollect = false;
+  _isDespawned = true;
   if (auto* r = _renderer.Get()) r->SetEnabled(true);
   if (gameObject().activeInHierarchy()) {
     if (playParticles) PlayDespawnParticles();

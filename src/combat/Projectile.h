@@ -236,6 +236,8 @@ class Projectile : public engine::Component, public IBackPackItem {
   float _fireYPosition = 0;
   engine::Ref<Projectile> _projectileInFront;
   bool _allowBounceCalculation = true;
+  // Set when a clone is taken off the board, until it is handed out again.
+  bool _isDespawned = false;
   engine::Vector3 _lastHitPosition;
   engine::Ref<Hittable> _lastDamageableHit;
   engine::Quaternion _initialModelLocalRotation;

@@ -3,11 +3,17 @@
 #include "combat/BackPackStack.h"
 #include "combat/CharacterBackPack.h"
 #include "combat/CharacterProjectiles.h"
+#include "config/AllSkillsConfig.h"
+#include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "level/objects/MultiplicationGate.h"
 
 namespace CombatTest {
 namespace {
@@ -80,6 +86,31 @@ TEST_F(BallLife, ACloneNeverEntersTheBackpackCrossingBackRemovesIt) {
   EXPECT_FALSE(cloneObject);
   EXPECT_TRUE(board->Player().CharacterProjectiles()->SpawnedProjectilesInPlay().empty());
   EXPECT_EQ(board->Player().CharacterBackPack()->ProjectileStack()->ItemsInBackPack(), 0);
+}
+
+TEST_F(BallLife, ACloneRemovedByAGateHitsNothingMoreInThatFrame) {
+  Game().ProjectileSpeedDefault = 120;
+  Game().ProjectileLayerMask |= 1 << engine::LayerMask::NameToLayer("ProjectilesOnly");
+  auto* gateObject = engine::GameObject::Create("Gate");
+  gateObject->SetLayer(engine::LayerMask::NameToLayer("ProjectilesOnly"));
+  gateObject->SetTag("MultiplicationGate");
+  gateObject->transform().SetPosition({4, 0, 6});
+  auto* box = gateObject->AddComponent<engine::BoxCollider>();
+  box->SetSize({3, 1, 0.1f});
+  box->SetTrigger(true);
+  gateObject->AddComponent<Quenzo::MultiplicationGate>()->_multiplyAmount = -2;
+  auto& behind = board->AddBrick({4, 0, 7}, 50);
+  // Clones come from the pool and go back to it.
+  auto* go = engine::ObjectPool::Instance().Spawn("TestBall", {4, 0, 5}, engine::Quaternion::identity);
+  auto& clone = *go->GetComponent<RecordingProjectile>();
+  clone.SetProjectileConfig(Quenzo::ConfigFinder::Instance()->AllSkillsConfig()->DefaultProjectileConfig());
+  clone.InitAsClonedProjectile();
+  clone.FireInDirection({0, 0, 1}, nullptr);
+  harness.Step();
+  EXPECT_FALSE(go->activeSelf());
+  ASSERT_EQ(clone.contacts.size(), 1u);
+  EXPECT_EQ(clone.contacts[0].collider, "Gate");
+  EXPECT_FLOAT_EQ(behind.Health(), 50);
 }
 
 TEST_F(BallLife, AGroundBallThatNeverCrossedTheLineIsNeverReturnedOnItsOwn) {
