@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "combat/RendererAndColor.h"
+#include "shell/RendererAndColor.h"
 #include "config/DamageKinds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"

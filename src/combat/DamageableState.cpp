@@ -1,6 +1,6 @@
 #include "combat/DamageableState.h"
 
-#include "combat/DSEffect.h"
+#include "shell/DSEffect.h"
 #include "combat/Damageable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPool.h"

@@ -1,4 +1,4 @@
-#include "combat/RendererAndColor.h"
+#include "shell/RendererAndColor.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
