@@ -40,7 +40,7 @@ inline bool Approximately(float a, float b) {
   return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
 }
 inline float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
-// Rounds half to even, as the engine the game was designed for does.
+// Rounds half to even (banker's rounding); the game's numbers rely on it.
 inline int RoundToInt(float f) { return static_cast<int>(std::nearbyint(f)); }
 inline int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
 inline int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }

@@ -65,7 +65,7 @@ class Transform final : public Component {
 
   Transform* parent() const { return _parent; }
   Transform* root();
-  // Keeps the world pose by default, as the engine the game was designed for does.
+  // Keeps the world pose by default; pass false to keep the local pose instead.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int childCount() const { return static_cast<int>(_children.size()); }
   Transform* GetChild(int index) const { return _children.at(index); }

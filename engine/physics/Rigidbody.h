@@ -68,8 +68,7 @@ class Rigidbody final : public Component {
   void SetConstraints(RigidbodyConstraints c) { _constraints = c; }
   CollisionDetectionMode collisionDetectionMode() const { return _detectionMode; }
   void SetCollisionDetectionMode(CollisionDetectionMode m) { _detectionMode = m; }
-  // Spin is clamped to this many radians per second (7, as the engine the game was
-  // designed for does).
+  // Spin is clamped to this many radians per second (7 by default).
   float maxAngularVelocity() const { return _maxAngularVelocity; }
   void SetMaxAngularVelocity(float w) { _maxAngularVelocity = std::max(0.0f, w); }
 
