@@ -49,7 +49,7 @@ Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
   w.BeginConstruction();
   it->second(*scene);
   w.SetBuildingScene(previousBuilding);
-  w.EndConstruction(nullptr);
+  w.EndConstruction();
   return scene;
 }
 

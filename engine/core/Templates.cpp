@@ -34,7 +34,7 @@ GameObject* Build(const std::string& name, Transform* parent, Place place) {
   GameObject* go = GameObject::Create(name, parent);
   it->second(*go);
   place(*go);
-  w.EndConstruction(go);
+  w.EndConstruction();
   return go;
 }
 }  // namespace

@@ -151,6 +151,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   GameObject* go = owned.get();
   go->_worldIndex = _objects.size();
   _objects.push_back(std::move(owned));
+  if (constructing()) _constructed.emplace_back(go);
   auto t = std::make_unique<Transform>();
   go->_transform = t.get();
   t->_gameObject = go;
@@ -173,22 +174,22 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 }
 
 void World::OnAttached(Component& c) {
-  if (constructing() || !c._gameObject->activeInHierarchy()) return;
+  if (constructing()) {
+    _constructed.emplace_back(c._gameObject);
+    return;
+  }
+  if (!c._gameObject->activeInHierarchy()) return;
   c._awoken = true;
   c.Awake();
   if (c._enabled && !c._destroyed && c._gameObject->activeInHierarchy()) EnableComponent(c);
 }
 
-void World::EndConstruction(GameObject* root) {
+void World::EndConstruction() {
   if (--_construction > 0) return;
-  std::vector<GameObject*> tree;
-  if (root) {
-    CollectSubtree(*root, tree);
-  } else {
-    for (auto& o : _objects) tree.push_back(o.get());
-  }
-  std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
-  for (auto& r : refs) {
+  // Hooks may build more; those objects run their own construction.
+  auto built = std::move(_constructed);
+  _constructed.clear();
+  for (auto& r : built) {
     GameObject* go = r.Get();
     if (!go || !go->activeInHierarchy() || go->_destroyPending) continue;
     for (size_t i = 0; i < go->_components.size(); ++i) {

@@ -59,10 +59,10 @@ class World {
   void DestroyNow(Object* object);
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
 
-  // Lifecycle is held back while a scene or template is being built, then run for the
-  // whole tree at once.
+  // Lifecycle is held back while a scene or template is being built, then run, when the
+  // outermost construction ends, for every object created or given components meanwhile.
   void BeginConstruction() { ++_construction; }
-  void EndConstruction(GameObject* root);
+  void EndConstruction();
   bool constructing() const { return _construction > 0; }
 
   // Scenes.
@@ -112,6 +112,7 @@ class World {
   Scene* _activeScene = nullptr;
   Scene* _buildingScene = nullptr;
   int _construction = 0;
+  std::vector<Ref<GameObject>> _constructed;  // objects touched while lifecycle was held back
 
   std::vector<Component*> _hookLists[3];
   bool _listsDirty = false;

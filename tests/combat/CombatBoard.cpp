@@ -117,7 +117,7 @@ Board::Board(engine::Vector2Int grid, int lineZ, engine::Vector3 characterPositi
   tip->transform().SetLocalPosition({0, 0, 0.5f});
   guide->_arrowTip = &tip->transform();
   _character = player->AddComponent<TestCharacter>();
-  world.EndConstruction(player);
+  world.EndConstruction();
 
   _character->Init(true, "Hero", 100);
   _character->SetActiveAimingTrigger(_trigger.Get());

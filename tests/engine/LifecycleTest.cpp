@@ -228,3 +228,26 @@ TEST_F(LifecycleTest, ApplicationQuitReachesLiveComponentsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, TemplateBuiltInsideAnotherTemplateWakesWhereverItIsPlaced) {
+  Templates::Register("Marker", [](GameObject& go) { go.AddComponent<Tracer>("marker"); });
+  GameObject* elsewhere = GameObject::Create("elsewhere");
+  Templates::Register("Spawner", [elsewhere](GameObject& go) {
+    go.AddComponent<Tracer>("spawner");
+    Templates::Instantiate("Marker", &elsewhere->transform());
+  });
+  ASSERT_NE(Templates::Instantiate("Spawner"), nullptr);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"spawner.Awake", "spawner.OnEnable", "marker.Awake", "marker.OnEnable"}));
+  ASSERT_EQ(elsewhere->transform().childCount(), 1);
+}
+
+TEST_F(LifecycleTest, SceneBuilderMayAddComponentsToObjectsItDidNotCreate) {
+  GameObject* existing = GameObject::Create("existing");
+  SceneManager::RegisterScene("Decorator", [existing](Scene&) { existing->AddComponent<Tracer>("added"); });
+  SceneManager::LoadScene("Decorator", LoadSceneMode::Additive);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"added.Awake", "added.OnEnable"}));
+}
+
+}  // namespace
