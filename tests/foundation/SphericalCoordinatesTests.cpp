@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/SphericalCoordinates.h"
+#include "support/VectorAsserts.h"
 
 namespace Quenzo {
 namespace {
@@ -10,12 +11,6 @@ namespace {
 using engine::Vector3;
 
 constexpr float cPi = 3.14159265f;
-
-void ExpectNear(Vector3 a, Vector3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-  EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 TEST(SphericalCoordinates, AnglesPointAlongTheAxes) {
   Vector3 out;

@@ -11,16 +11,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/VectorAsserts.h"
 
 namespace physics_test {
 
 using namespace engine;
-
-inline void ExpectNear(Vector3 actual, Vector3 expected, float tol = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tol) << "x";
-  EXPECT_NEAR(actual.y, expected.y, tol) << "y";
-  EXPECT_NEAR(actual.z, expected.z, tol) << "z";
-}
 
 // A fresh world per test, with small builders for collider objects.
 class PhysicsTest : public ::testing::Test {

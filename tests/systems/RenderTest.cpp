@@ -15,17 +15,12 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
+#include "support/VectorAsserts.h"
 
 using namespace engine;
 using engine::testing::Harness;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
 
 std::shared_ptr<const Shader> BrickShader() {
   auto s = std::make_shared<Shader>("Brick");

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
+#include "support/VectorAsserts.h"
 
 using namespace engine;
 using engine::testing::Harness;
@@ -21,12 +22,6 @@ struct TweenTest : ::testing::Test {
   GameObject* go = GameObject::Create("mover");
   Transform& t = go->transform();
 };
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
 
 // ---------------------------------------------------------------- clocks and ids
 
