@@ -1,8 +1,9 @@
 // The game's executable: a window when a display is there, otherwise headless.
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
-#include <fmt/format.h>
 
 #include "engine/backend/SdlWindow.h"
 #include "engine/core/Application.h"

@@ -104,8 +104,7 @@ class GameObject final : public Object {
     for (auto& c : _components)
       if (!c->_destroyed)
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (Transform* child : _transform->children())
-      child->gameObject().CollectInChildren<T>(out, includeInactive);
+    for (Transform* child : _transform->children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
   }
 
   std::string _name;

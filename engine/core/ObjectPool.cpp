@@ -73,9 +73,7 @@ void ObjectPool::Prewarm(const std::string& templateName, int count) {
   }
 }
 
-bool ObjectPool::IsSpawned(const GameObject* go) const {
-  return go && _spawned.count(go->GetInstanceID()) > 0;
-}
+bool ObjectPool::IsSpawned(const GameObject* go) const { return go && _spawned.count(go->GetInstanceID()) > 0; }
 
 int ObjectPool::AvailableCount(const std::string& templateName) const {
   auto it = _free.find(templateName);

@@ -39,8 +39,8 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
     aside += ".corrupt";
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
-    Log::Error("[PlayerPrefs] '" + file.string() + "' is not a valid preferences file; moved it to '" +
-               aside.string() + "' and started empty");
+    Log::Error("[PlayerPrefs] '" + file.string() + "' is not a valid preferences file; moved it to '" + aside.string() +
+               "' and started empty");
     return;
   }
   s.values = std::move(parsed);

@@ -46,8 +46,7 @@ std::optional<std::filesystem::path> Resources::Resolve(const std::string& name)
     Indexed() = true;
     if (std::filesystem::is_directory(Root(), ec))
       for (auto& e : std::filesystem::recursive_directory_iterator(Root(), ec))
-        if (e.is_regular_file() && e.path().extension() == ".json")
-          Index().emplace(e.path().stem().string(), e.path());
+        if (e.is_regular_file() && e.path().extension() == ".json") Index().emplace(e.path().stem().string(), e.path());
   }
   auto it = Index().find(name);
   if (it != Index().end()) return it->second;

@@ -32,10 +32,17 @@ void WaitAwaiter::await_suspend(Routine::Handle h) {
   task->suspendFrame = c.frameCount;
   task->pred = std::move(pred);
   switch (kind) {
-    case WaitKind::Frames: task->frames = static_cast<int>(amount); break;
-    case WaitKind::ScaledSeconds: task->until = c.time + amount; break;
-    case WaitKind::RealtimeSeconds: task->until = c.unscaledTime + amount; break;
-    default: break;
+    case WaitKind::Frames:
+      task->frames = static_cast<int>(amount);
+      break;
+    case WaitKind::ScaledSeconds:
+      task->until = c.time + amount;
+      break;
+    case WaitKind::RealtimeSeconds:
+      task->until = c.unscaledTime + amount;
+      break;
+    default:
+      break;
   }
 }
 

@@ -105,9 +105,15 @@ void World::RunHooks(int list) {
     Component* c = v[i];
     if (!c || !c->_started) continue;
     switch (list) {
-      case 0: c->Update(); break;
-      case 1: c->FixedUpdate(); break;
-      default: c->LateUpdate(); break;
+      case 0:
+        c->Update();
+        break;
+      case 1:
+        c->FixedUpdate();
+        break;
+      default:
+        c->LateUpdate();
+        break;
     }
   }
 }
@@ -475,18 +481,35 @@ void World::ResumeRoutines(bool endOfFrame, bool fixed) {
     if (t->done || t->stopped || t->running || !t->ownerLife->alive) continue;
     bool ready = false;
     switch (t->wait) {
-      case WaitKind::EndOfFrame: ready = endOfFrame; break;
-      case WaitKind::FixedUpdate: ready = fixed; break;
+      case WaitKind::EndOfFrame:
+        ready = endOfFrame;
+        break;
+      case WaitKind::FixedUpdate:
+        ready = fixed;
+        break;
       default:
         if (endOfFrame || fixed) break;
         switch (t->wait) {
-          case WaitKind::NextFrame: ready = c.frameCount > t->suspendFrame; break;
-          case WaitKind::Frames: ready = c.frameCount - t->suspendFrame >= t->frames; break;
-          case WaitKind::ScaledSeconds: ready = c.frameCount > t->suspendFrame && c.time >= t->until; break;
-          case WaitKind::RealtimeSeconds: ready = c.frameCount > t->suspendFrame && c.unscaledTime >= t->until; break;
-          case WaitKind::Until: ready = !t->pred || t->pred(); break;
-          case WaitKind::While: ready = !t->pred || !t->pred(); break;
-          default: break;
+          case WaitKind::NextFrame:
+            ready = c.frameCount > t->suspendFrame;
+            break;
+          case WaitKind::Frames:
+            ready = c.frameCount - t->suspendFrame >= t->frames;
+            break;
+          case WaitKind::ScaledSeconds:
+            ready = c.frameCount > t->suspendFrame && c.time >= t->until;
+            break;
+          case WaitKind::RealtimeSeconds:
+            ready = c.frameCount > t->suspendFrame && c.unscaledTime >= t->until;
+            break;
+          case WaitKind::Until:
+            ready = !t->pred || t->pred();
+            break;
+          case WaitKind::While:
+            ready = !t->pred || !t->pred();
+            break;
+          default:
+            break;
         }
     }
     // The predicate may have stopped the routine.

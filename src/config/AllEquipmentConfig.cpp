@@ -121,8 +121,7 @@ int AllEquipmentConfig::GetLevelledHealthValue(const std::string& equipmentID, I
   return LevelledStat(equipmentID, tier, level, false);
 }
 
-float AllEquipmentConfig::LevelledPercent(const std::string& equipmentID, ItemTier tier, int level,
-                                          bool attack) const {
+float AllEquipmentConfig::LevelledPercent(const std::string& equipmentID, ItemTier tier, int level, bool attack) const {
   auto record = GetEquipmentConfigFromID(equipmentID, tier);
   if (!record) {
     LogMissingRecord(equipmentID, tier);
