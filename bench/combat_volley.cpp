@@ -145,7 +145,7 @@ Volley BuildBoard() {
   player->AddComponent<CharacterProjectiles>();
   player->AddComponent<CharacterProperties>();
   auto* character = player->AddComponent<BenchCharacter>();
-  world.EndConstruction(player);
+  world.EndConstruction();
   character->Init(true, "Hero", 100);
   character->SetActiveAimingTrigger(trigger);
   players->SetCharacter(character);
