@@ -210,10 +210,13 @@ void Projectile::Update() {
     return;
   }
 
-  // Each step runs even when an earlier one has returned the ball this frame.
+  // Each step runs even when an earlier one has returned the ball this frame, but a clone
+  // already back in the pool neither moves nor hits.
   LeaveBoardCheck();
+  if (_isDespawned) return;
   MeasureVelocityAndSpin();
   if (engine::Time::time() - _timeOfFired >= 0.2f) CrossingCheck();
+  if (_isDespawned) return;
   if (_direction.SqrMagnitude() > 0) transform().SetRotation(engine::Quaternion::LookRotation(_direction));
   CalculateMovement();
 }

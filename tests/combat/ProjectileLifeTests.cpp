@@ -113,6 +113,38 @@ TEST_F(BallLife, ACloneRemovedByAGateHitsNothingMoreInThatFrame) {
   EXPECT_FLOAT_EQ(behind.Health(), 50);
 }
 
+TEST_F(BallLife, ACloneSentBackToThePoolByTheLineOrTheBoardsEdgeHitsNothingInThatFrame) {
+  struct Case {
+    const char* name;
+    Vector3 start, heading;
+    bool waitForTheLine;  // the line only counts a fifth of a second after firing
+  };
+  // In its last frame each clone stands within one frame's reach of the brick.
+  for (const Case c : {Case{"LeavesTheBoard", {6, 0, -1.6f}, {0, 0, 1}, false},
+                       Case{"CrossesTheLine", {6, 0, 2.5f}, {0, 0, -1}, true}}) {
+    SCOPED_TRACE(c.name);
+    auto& brick = board->AddBrick({6, 0, 0}, 50);
+    auto* go = engine::ObjectPool::Instance().Spawn("TestBall", c.start, engine::Quaternion::identity);
+    auto& clone = *go->GetComponent<RecordingProjectile>();
+    clone.SetProjectileConfig(Quenzo::ConfigFinder::Instance()->AllSkillsConfig()->DefaultProjectileConfig());
+    clone.InitAsClonedProjectile();
+    clone.FireInDirection(c.heading, nullptr);
+    if (c.waitForTheLine) {
+      clone.SetSpeedMultiplier(0);
+      harness.StepSeconds(0.25f);
+      ASSERT_TRUE(go->activeSelf());
+      go->transform().SetPosition({6, 0, 1.5f});
+    }
+    clone.SetSpeedMultiplier(5);
+    harness.Step();
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_TRUE(clone.contacts.empty());
+    EXPECT_FLOAT_EQ(brick.Health(), 50);
+    engine::Destroy(&brick.gameObject());
+    harness.Step();
+  }
+}
+
 TEST_F(BallLife, AGroundBallThatNeverCrossedTheLineIsNeverReturnedOnItsOwn) {
   board->Equip("projectile-standard", 1, 1);
   auto& ball = board->Fire(0, {4, 0, 6});
