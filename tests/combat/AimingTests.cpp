@@ -10,17 +10,12 @@
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "level/sections/LevelSection.h"
+#include "support/VectorAsserts.h"
 
 namespace CombatTest {
 namespace {
 
 using engine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class Aiming : public CombatFixture {
  protected:
@@ -45,7 +40,7 @@ TEST_F(Aiming, ThePreviewTracesTheSameFirstContactsAsTheBall) {
   board->AddBrick({7, 0, 5}, 10);
   const auto line = Aim(45);
   ASSERT_EQ(line.size(), 3u);
-  ExpectNear(line[0], board->Player().transform().position() + Vector3(0, 0, 0.5f));
+  ExpectNear(line[0], board->Player().transform().position() + Vector3(0, 0, 0.5f), 1e-3f);
 
   auto& ball = board->Fire(45, board->Player().transform().position());
   ASSERT_TRUE(harness.StepUntil([&] { return ball.CrossedBackOverLine(); }, 600));
@@ -69,9 +64,9 @@ TEST_F(Aiming, ABrickTheBallWouldBreakIsCrossedAndAStrongerOneBendsTheLine) {
     const auto line = Aim(0);
     ASSERT_GE(line.size(), 2u);
     if (c.bends)
-      ExpectNear(line[1], {4, 0, 5.25f});
+      ExpectNear(line[1], {4, 0, 5.25f}, 1e-3f);
     else
-      ExpectNear(line[1], {4, 0, 19.25f});
+      ExpectNear(line[1], {4, 0, 19.25f}, 1e-3f);
     EXPECT_FLOAT_EQ(brick.Health(), c.health) << "the preview deals no damage";
     brick.Kill();
     engine::Destroy(&brick.gameObject());
@@ -87,8 +82,8 @@ TEST_F(Aiming, WithoutHittingBricksTheLineBendsOnlyAtWallsButMarksWhatItsFirstTw
   harness.Step();
   const auto line = Aim(45);
   ASSERT_EQ(line.size(), 3u);
-  ExpectNear(line[1], {9.25f, 0, 6.25f});
-  ExpectNear(line[2], {-0.25f, 0, 15.75f});
+  ExpectNear(line[1], {9.25f, 0, 6.25f}, 1e-3f);
+  ExpectNear(line[2], {-0.25f, 0, 15.75f}, 1e-3f);
   EXPECT_TRUE(onFirstRay.IsMarkedForKill());
   EXPECT_TRUE(onSecondRay.IsMarkedForKill());
   EXPECT_FALSE(aside.IsMarkedForKill());
@@ -98,7 +93,7 @@ TEST_F(Aiming, ALineThatMeetsNothingEndsAtItsLastPoint) {
   // Straight up the board, off the far wall and out through the open side.
   const auto line = Aim(0);
   ASSERT_EQ(line.size(), 2u);
-  ExpectNear(line[1], {4, 0, 19.25f});
+  ExpectNear(line[1], {4, 0, 19.25f}, 1e-3f);
 }
 
 TEST_F(Aiming, OneSegmentDrawsTheArrowTipAndTheFirstHitWithTheMarkerThere) {
@@ -112,7 +107,7 @@ TEST_F(Aiming, OneSegmentDrawsTheArrowTipAndTheFirstHitWithTheMarkerThere) {
   const auto line = Aim(0);
   ASSERT_EQ(line.size(), 2u);
   EXPECT_TRUE(marker->activeSelf());
-  ExpectNear(marker->transform().position(), line[1]);
+  ExpectNear(marker->transform().position(), line[1], 1e-3f);
   EXPECT_FLOAT_EQ(board->Guide()._standardLineRenderer->startWidth, 5);
 }
 
@@ -130,8 +125,8 @@ TEST_F(Aiming, ARayStartingInsideAWallIgnoresThatWall) {
   auto ray = board->Guide().CalculateRay(Balls(), {9.6f, 0, 10}, {-1, 0, 0}, &board->Trigger(), {}, true, 0);
   ASSERT_TRUE(ray.has_value());
   EXPECT_EQ(ray->Hit.collider->gameObject().name(), "LeftWall");
-  ExpectNear(ray->HitPosition, {-0.25f, 0, 10});
-  ExpectNear(ray->BounceDirection, {1, 0, 0});
+  ExpectNear(ray->HitPosition, {-0.25f, 0, 10}, 1e-3f);
+  ExpectNear(ray->BounceDirection, {1, 0, 0}, 1e-3f);
 }
 
 TEST(AimingTriggerMove, AtOnceHalfACellShortAnimatedTowardsTheRow) {

@@ -14,6 +14,7 @@
 #include "engine/physics/LayerMask.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
+#include "support/VectorAsserts.h"
 
 namespace CombatTest {
 namespace {
@@ -22,12 +23,6 @@ using engine::Vector3;
 using engine::Vector3Int;
 using Quenzo::BounceData;
 using Quenzo::BrickState;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class HittableTest : public CombatFixture {
  protected:

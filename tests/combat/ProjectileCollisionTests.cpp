@@ -19,6 +19,7 @@
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionEnemies.h"
 #include "loadout/CharacterAbilities.h"
+#include "support/VectorAsserts.h"
 
 namespace CombatTest {
 namespace {
@@ -26,12 +27,6 @@ namespace {
 using engine::Vector3;
 using Quenzo::BrickState;
 using Quenzo::StateType;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class FriendlyEnemy : public Quenzo::EnemyAnimated {
  public:

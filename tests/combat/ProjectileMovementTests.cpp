@@ -10,18 +10,13 @@
 #include "engine/core/Transform.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBounds.h"
+#include "support/VectorAsserts.h"
 
 namespace CombatTest {
 namespace {
 
 using engine::Vector3;
 using Quenzo::Projectile;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 TEST(SnapHeading, RoundsToTheNearestWholeDegreeWithHalvesToEven) {
   struct Case {
