@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "shell/RendererAndColor.h"
 #include "config/DamageKinds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "shell/RendererAndColor.h"
 
 namespace engine {
 class ParticleSystem;

@@ -1,11 +1,11 @@
 #include "combat/DamageableState.h"
 
-#include "shell/DSEffect.h"
 #include "combat/Damageable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Time.h"
 #include "foundation/Service.h"
+#include "shell/DSEffect.h"
 #include "shell/GameController.h"
 
 namespace Quenzo {
