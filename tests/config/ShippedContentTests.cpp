@@ -174,9 +174,12 @@ TEST_F(ShippedContentTest, GenerationFindsAPartOfEveryKindItAsksFor) {
       SCOPED_TRACE(part->name());
       std::set<std::string> connectors;
       for (const auto& c : (*part->Data)["LevelPartConnectorDatas"]) connectors.insert(c["Connector"]);
-      if (part->Type != LevelPartType::LevelBegin) EXPECT_TRUE(connectors.count("Enter"));
-      if (part->Type != LevelPartType::LevelEnd && part->Type != LevelPartType::LevelEndBossGate)
+      if (part->Type != LevelPartType::LevelBegin) {
+        EXPECT_TRUE(connectors.count("Enter"));
+      }
+      if (part->Type != LevelPartType::LevelEnd && part->Type != LevelPartType::LevelEndBossGate) {
         EXPECT_TRUE(connectors.count("Exit"));
+      }
     }
 
     // Gates behind battles are six cells wide.
