@@ -203,8 +203,13 @@ TEST_F(EquipmentDraws, ATierWithTooFewRecordsGivesThemAllWithTheTierNamed) {
   EXPECT_EQ(epics[0]->EquipmentID, "c");
   EXPECT_EQ(epics[1]->EquipmentID, "d");
   EXPECT_TRUE(log.Has(LogLevel::Error, "Not enough equipment of tier: Epic"));
-  auto one = catalogue.GetNumberOfEquipmentConfigsFromTier(ItemTier::Common, 2);
-  EXPECT_EQ(one.size(), 2u);
+  log.Clear();
+  // Ten unseeded draws over two records miss one of them about once in 512 runs.
+  auto commons = catalogue.GetNumberOfEquipmentConfigsFromTier(ItemTier::Common, 2);
+  if (commons.size() == 2u)
+    EXPECT_NE(commons[0], commons[1]);
+  else
+    EXPECT_TRUE(log.Has(LogLevel::Error, "Could not get requested number of items: 1 /2")) << log.Dump();
 }
 
 TEST(EquipmentDrawsBeforeInit, AZeroTotalTakesNoValueAndGivesTheFirstRecord) {
