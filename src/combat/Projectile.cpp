@@ -103,6 +103,7 @@ void Projectile::OnEnable() {
   _aiLayer = engine::LayerMask::NameToLayer("AI");
   _projectilesOnlyLayer = engine::LayerMask::NameToLayer("ProjectilesOnly");
   _shieldLayer = engine::LayerMask::NameToLayer("Shield");
+  _magnetLayer = engine::LayerMask::NameToLayer("CharacterMagnet");
 
   if (auto* trail = _trailRenderer.Get()) trail->gameObject().SetActive(false);
   _initialSpeedMultiplier = _speedMultiplier;
@@ -450,7 +451,7 @@ void Projectile::FinishedAddToBackPack() {
 void Projectile::OnTriggerStay(engine::Collider& other) {
   auto* controller = _gameController.Get();
   if (!controller || !controller->IsGameInProgress() || !_canCollect || _isTraveling || _isMultipliedClone) return;
-  if (other.gameObject().layer() != engine::LayerMask::NameToLayer("CharacterMagnet")) return;
+  if (other.gameObject().layer() != _magnetLayer) return;
   auto* magnet = other.GetComponent<CharacterMagnet>();
   if (auto* character = magnet ? magnet->Character() : nullptr) character->HitGroundProjectile(*this);
 }
