@@ -31,6 +31,7 @@
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -52,12 +53,22 @@ namespace Quenzo {
 
 namespace {
 
-// Materials that configurations name; made once per name.
+// Materials that configurations name, made once per name. The world owns them, so they
+// go with the world and a new one starts empty.
+class NamedMaterials : public engine::System {
+ public:
+  std::shared_ptr<engine::Material> Get(const std::string& name) {
+    auto& m = _materials[name];
+    if (!m) m = std::make_shared<engine::Material>(nullptr, name);
+    return m;
+  }
+
+ private:
+  std::map<std::string, std::shared_ptr<engine::Material>> _materials;
+};
+
 std::shared_ptr<engine::Material> NamedMaterial(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<engine::Material>> cache;
-  auto& m = cache[name];
-  if (!m) m = std::make_shared<engine::Material>(nullptr, name);
-  return m;
+  return engine::World::Current().Get<NamedMaterials>().Get(name);
 }
 
 void StopEmitting(const engine::Ref<engine::ParticleSystem>& ps) {

@@ -27,7 +27,7 @@ void GameController::Awake() {
   StartRoutine(TickRoutine());
 }
 
-void GameController::OnDestroy() { Service<GameController>::Unregister(this, true); }
+void GameController::OnDestroy() { Service<GameController>::Unregister(this); }
 
 engine::Routine GameController::TickRoutine() {
   while (true) {

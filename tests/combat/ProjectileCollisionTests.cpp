@@ -187,6 +187,19 @@ TEST_F(BallContacts, AWebBrickCatchesTheBallAndSendsItBack) {
   EXPECT_TRUE(web.ProjectilesInWeb().empty());
 }
 
+TEST_F(BallContacts, AWebBrickDestroyedWhileTheBallSettlesLeavesTheBallAlone) {
+  auto& web = board->AddBrick<Quenzo::WebBrick>({4, 0, 6}, 50);
+  Contact(web.gameObject(), {0, 0, 1});
+  engine::Ref<Quenzo::WebBrick> gone(&web);
+  ball->transform().SetParent(nullptr, true);
+  engine::Destroy(&web.gameObject());
+  harness.Step();
+  ASSERT_FALSE(gone);
+  // The web's settle tween ends after it is gone: nothing may call into the freed web.
+  harness.StepSeconds(0.4f);
+  EXPECT_FALSE(ball->InBackPack());
+}
+
 TEST_F(BallContacts, AGatePassesBallsAgainstItsForwardAndActsOncePerPass) {
   auto* go = engine::GameObject::Create("Gate");
   go->SetLayer(engine::LayerMask::NameToLayer("ProjectilesOnly"));

@@ -198,5 +198,26 @@ TEST_F(BallLife, WaitingForTheLevelToBeWonItCanNotBeCollectedThenPopsBack) {
   EXPECT_FALSE(ball.IsTraveling());
 }
 
+TEST(BallMaterials, AChargeMaterialGoesWithTheWorldThatMadeIt) {
+  std::weak_ptr<engine::Material> charged;
+  {
+    engine::testing::Harness harness;
+    InstallContent();
+    Board board;
+    board.Equip("projectile-kind", 1, 1);
+    auto& ball = board.Fire(0, {4, 0, 1}, true);
+    auto* renderer = engine::GameObject::Create("Mesh", &ball.transform())->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(std::make_shared<engine::Material>(nullptr, "Body"));
+    ball._renderer = renderer;
+    ball.gameObject().SetActive(false);
+    ball.gameObject().SetActive(true);
+    ball.SetAsCharged(true);
+    charged = renderer->sharedMaterial();
+    ASSERT_EQ(charged.lock()->name(), "Charged");
+  }
+  ResetContent();
+  EXPECT_TRUE(charged.expired());
+}
+
 }  // namespace
 }  // namespace CombatTest
