@@ -3,6 +3,7 @@
 #include "combat/BackPackStack.h"
 #include "combat/CharacterBackPack.h"
 #include "combat/CharacterProjectiles.h"
+#include "combat/MultiplicationGate.h"
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
@@ -13,7 +14,6 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "level/objects/MultiplicationGate.h"
 
 namespace CombatTest {
 namespace {
