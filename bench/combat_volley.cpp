@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/GameSettings.h"
 #include "combat/AimingTrigger.h"
 #include "combat/BackPackStack.h"
 #include "combat/Character.h"
@@ -19,6 +20,7 @@
 #include "config/AllSkillsConfig.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Log.h"
@@ -37,6 +39,9 @@
 #include "shell/GameController.h"
 
 namespace {
+
+// The boards use the game's layer table.
+[[maybe_unused]] const bool gConfigured = (engine::Application::Configure(Quenzo::GameSettings()), true);
 
 using namespace Quenzo;
 using engine::Vector3;

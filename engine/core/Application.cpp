@@ -1,6 +1,9 @@
 #include "engine/core/Application.h"
 
+#include <cassert>
+
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 
@@ -8,12 +11,24 @@ namespace {
 bool gQuit = false;
 int gTargetFps = 60;
 std::string gDataPath;
+bool gPlaying = true;
+EngineSettings& Settings() {
+  static EngineSettings settings;
+  return settings;
+}
 }  // namespace
 
-const std::string& Application::version() {
-  static const std::string v = "1.18.0";
-  return v;
+void Application::Configure(const EngineSettings& settings) {
+  assert(settings.layerNames.size() <= 32 && "a layer table holds at most 32 layers");
+  Settings() = settings;
+  if (Settings().layerNames.size() > 32) Settings().layerNames.resize(32);
+  if (!settings.contentDir.empty()) Resources::SetContentRoot(settings.contentDir);
 }
+const EngineSettings& Application::settings() { return Settings(); }
+
+const std::string& Application::version() { return Settings().version; }
+bool Application::isPlaying() { return gPlaying; }
+void Application::SetPlaying(bool playing) { gPlaying = playing; }
 bool Application::isDevelopmentBuild() {
 #ifdef NDEBUG
   return false;
