@@ -1,6 +1,6 @@
 #include "engine/core/Application.h"
 
-#include <cassert>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -19,9 +19,10 @@ EngineSettings& Settings() {
 }  // namespace
 
 void Application::Configure(const EngineSettings& settings) {
-  assert(settings.layerNames.size() <= 32 && "a layer table holds at most 32 layers");
+  if (settings.layerNames.size() > 32)
+    throw std::invalid_argument("a layer table holds at most 32 layers, not " +
+                                std::to_string(settings.layerNames.size()));
   Settings() = settings;
-  if (Settings().layerNames.size() > 32) Settings().layerNames.resize(32);
   if (!settings.contentDir.empty()) Resources::SetContentRoot(settings.contentDir);
 }
 const EngineSettings& Application::settings() { return Settings(); }

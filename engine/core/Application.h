@@ -8,7 +8,7 @@ namespace engine {
 class Application {
  public:
   // Installs the game's settings: version, data folder name, content folder, layer table.
-  // A layer table of more than 32 names is a programming error.
+  // A layer table of more than 32 names is a programming error (throws).
   static void Configure(const EngineSettings& settings);
   static const EngineSettings& settings();
 

@@ -45,6 +45,10 @@ TEST_F(LayerMaskTest, LayerTableComesFromTheSettings) {
   EXPECT_EQ(LayerMask::LayerToName(6), "Lava");
   EXPECT_EQ(LayerMask::LayerToName(7), "");
   EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+
+  settings.layerNames.resize(33, "Spare");
+  EXPECT_THROW(Application::Configure(settings), std::invalid_argument);
+  EXPECT_EQ(LayerMask::NameToLayer("Lava"), 6) << "a refused table changes nothing";
 }
 
 }  // namespace
