@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCast.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -21,17 +23,17 @@ bool HitOrder(const RaycastHit& a, const RaycastHit& b) {
   return a.collider->GetInstanceID() < b.collider->GetInstanceID();
 }
 
-// Ray (unit dir) against an axis-aligned box grown by r: a cheap reject before exact tests.
-bool RayHitsBounds(const Bounds& b, float r, Vector3 o, Vector3 d, float maxT) {
+// Ray (`inv` = geom::InverseDirection of its unit direction) against an axis-aligned box grown by
+// r: a cheap reject before exact tests.
+bool RayHitsBounds(const Bounds& b, float r, Vector3 o, Vector3 inv, float maxT) {
   float t0 = 0.0f, t1 = maxT;
   for (int i = 0; i < 3; ++i) {
     float lo = b.center[i] - b.extents[i] - r, hi = b.center[i] + b.extents[i] + r;
-    if (std::fabs(d[i]) < 1e-12f) {
+    if (inv[i] == 0.0f) {
       if (o[i] < lo || o[i] > hi) return false;
       continue;
     }
-    float inv = 1.0f / d[i];
-    float ta = (lo - o[i]) * inv, tb = (hi - o[i]) * inv;
+    float ta = (lo - o[i]) * inv[i], tb = (hi - o[i]) * inv[i];
     if (ta > tb) std::swap(ta, tb);
     t0 = std::max(t0, ta);
     t1 = std::min(t1, tb);
@@ -40,11 +42,30 @@ bool RayHitsBounds(const Bounds& b, float r, Vector3 o, Vector3 d, float maxT) {
   return true;
 }
 
+bool WorldAligned(const WorldShape& s) {
+  return s.kind == ShapeKind::Box && s.axis[0] == Vector3::right && s.axis[1] == Vector3::up &&
+         s.axis[2] == Vector3::forward;
+}
+
+// The last world asked for its physics; cleared when that physics goes.
+const World* gCachedWorld = nullptr;
+PhysicsWorld* gCachedPhysics = nullptr;
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() = default;
 
+PhysicsWorld& PhysicsWorld::Current() {
+  World& world = World::Current();
+  if (&world != gCachedWorld || !gCachedPhysics) {
+    gCachedPhysics = &world.Get<PhysicsWorld>();
+    gCachedWorld = &world;
+  }
+  return *gCachedPhysics;
+}
+
 PhysicsWorld::~PhysicsWorld() {
+  if (gCachedPhysics == this) gCachedPhysics = nullptr, gCachedWorld = nullptr;
   for (Proxy& p : _proxies)
     if (p.collider) {
       p.collider->_world = nullptr;
@@ -64,10 +85,13 @@ void PhysicsWorld::Register(Collider& c) {
   } else {
     index = int(_proxies.size());
     _proxies.emplace_back();
+    _stamps.push_back(0);
   }
+  _stamps[index] = 0;
   Proxy& p = _proxies[index];
   p = Proxy{};
   p.collider = &c;
+  p.gameObject = &c.gameObject();
   p.transform = &c.transform();
   p.id = c.GetInstanceID();
   c._world = this;
@@ -164,6 +188,8 @@ void PhysicsWorld::UpdateProxy(int index) {
   Proxy& p = _proxies[index];
   RemoveCells(index);
   p.shape = p.collider->CurrentShape();
+  p.trigger = p.collider->_isTrigger;
+  p.aligned = WorldAligned(p.shape);
   p.poseVersion = p.transform->poseVersion();
   p.bodyEpoch = 0;  // a new parent may bring another body
   p.dirty = false;
@@ -248,12 +274,16 @@ void PhysicsWorld::RebuildGrid() {
   _large.clear();
   for (auto& c : _cells) c.clear();
   // Cell size from the typical collider, grid over everything with room to move.
-  std::vector<float> sizes;
+  struct Footprint {
+    float size, x, z;
+  };
+  std::vector<Footprint> sizes;
   Bounds all;
   bool any = false;
   for (Proxy& p : _proxies) {
     if (!p.collider || !Finite(p.shape.aabb.center) || !Finite(p.shape.aabb.extents)) continue;
-    sizes.push_back(2.0f * std::max(p.shape.aabb.extents.x, p.shape.aabb.extents.z));
+    sizes.push_back({2.0f * std::max(p.shape.aabb.extents.x, p.shape.aabb.extents.z), p.shape.aabb.center.x,
+                     p.shape.aabb.center.z});
     Bounds flat = p.shape.aabb;
     if (!any)
       all = flat;
@@ -264,27 +294,32 @@ void PhysicsWorld::RebuildGrid() {
   if (!any) {
     _nx = _nz = 0;
     _cells.clear();
-    _cellStamps.clear();
     for (Proxy& p : _proxies) p.x1 = p.x0 - 1, p.large = false;
     for (int i = 0; i < int(_proxies.size()); ++i)
       if (_proxies[i].collider) InsertCells(i);
     return;
   }
-  std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
-  _cellSize = Mathf::Clamp(sizes[sizes.size() / 2], 0.5f, 16.0f);
+  // Cells a power of two no smaller than the typical collider, with a typical collider
+  // centred in its cell: on a board of bricks laid out on a regular pitch each brick then
+  // sits in one cell instead of straddling four.
+  auto mid = sizes.begin() + sizes.size() / 2;
+  std::nth_element(sizes.begin(), mid, sizes.end(),
+                   [](const Footprint& a, const Footprint& b) { return a.size < b.size; });
+  _cellSize = 0.5f;
+  while (_cellSize < mid->size && _cellSize < 16.0f) _cellSize *= 2.0f;
   float margin = 4.0f * _cellSize + 0.25f * std::max(all.extents.x, all.extents.z);
   float minX = all.center.x - all.extents.x - margin, maxX = all.center.x + all.extents.x + margin;
   float minZ = all.center.z - all.extents.z - margin, maxZ = all.center.z + all.extents.z + margin;
   for (;;) {
-    _nx = std::max(1, int(std::ceil((maxX - minX) / _cellSize)));
-    _nz = std::max(1, int(std::ceil((maxZ - minZ) / _cellSize)));
+    float phaseX = mid->x - 0.5f * _cellSize, phaseZ = mid->z - 0.5f * _cellSize;
+    _gridX = phaseX - std::ceil((phaseX - minX) / _cellSize) * _cellSize;
+    _gridZ = phaseZ - std::ceil((phaseZ - minZ) / _cellSize) * _cellSize;
+    _nx = std::max(1, int(std::ceil((maxX - _gridX) / _cellSize)));
+    _nz = std::max(1, int(std::ceil((maxZ - _gridZ) / _cellSize)));
     if (int64_t(_nx) * _nz <= cMaxCells) break;
     _cellSize *= 2.0f;
   }
-  _gridX = minX;
-  _gridZ = minZ;
   _cells.assign(size_t(_nx) * _nz, {});
-  _cellStamps.assign(size_t(_nx) * _nz, 0);
   for (Proxy& p : _proxies) p.x1 = p.x0 - 1, p.large = false;
   for (int i = 0; i < int(_proxies.size()); ++i)
     if (_proxies[i].collider) InsertCells(i);
@@ -293,8 +328,7 @@ void PhysicsWorld::RebuildGrid() {
 
 uint32_t PhysicsWorld::NextStamp() {
   if (++_stamp == 0) {
-    for (Proxy& p : _proxies) p.stamp = 0;
-    std::fill(_cellStamps.begin(), _cellStamps.end(), 0u);
+    std::fill(_stamps.begin(), _stamps.end(), 0u);
     _stamp = 1;
   }
   return _stamp;
@@ -305,8 +339,7 @@ void PhysicsWorld::Sweep(Vector3 o, Vector3 d, float radius, float maxDistance, 
   uint32_t stamp = NextStamp();
   float limit = maxDistance;
   for (size_t i = 0; i < _large.size(); ++i) {
-    Proxy& p = _proxies[_large[i]];
-    p.stamp = stamp;
+    _stamps[_large[i]] = stamp;
     limit = visit(_large[i], limit);
   }
   if (_nx == 0) return;
@@ -326,43 +359,50 @@ void PhysicsWorld::Sweep(Vector3 o, Vector3 d, float radius, float maxDistance, 
     t1 = std::min(t1, tb);
     if (t0 > t1) return;
   }
-  const int k = radius > 0.0f ? int(std::floor(radius / _cellSize)) + 1 : 0;
+  // Walk the cells of the centre's path; at each step visit every cell that the step's
+  // piece of path, widened by the radius (and a little for rounding), reaches.
+  const float inv = 1.0f / _cellSize;
+  const float reach = radius + 1e-3f * _cellSize;
+  auto cellOf = [inv](float v) {  // floor, kept in int range
+    float f = Mathf::Clamp(v * inv, -1e6f, 1e6f);
+    int i = int(f);
+    return i - (f < float(i));
+  };
   Vector3 start = o + d * t0;
-  int cx = Mathf::Clamp(int(std::floor((start.x - _gridX) / _cellSize)), -k, _nx - 1 + k);
-  int cz = Mathf::Clamp(int(std::floor((start.z - _gridZ) / _cellSize)), -k, _nz - 1 + k);
+  int cx = cellOf(start.x - _gridX);
+  int cz = cellOf(start.z - _gridZ);
   int stepX = d.x > 0.0f ? 1 : (d.x < 0.0f ? -1 : 0);
   int stepZ = d.z > 0.0f ? 1 : (d.z < 0.0f ? -1 : 0);
-  float tMaxX = stepX ? (_gridX + (cx + (stepX > 0)) * _cellSize - o.x) / d.x : Mathf::Infinity;
-  float tMaxZ = stepZ ? (_gridZ + (cz + (stepZ > 0)) * _cellSize - o.z) / d.z : Mathf::Infinity;
+  float tMaxX = stepX ? (_gridX + float(cx + (stepX > 0)) * _cellSize - o.x) / d.x : Mathf::Infinity;
+  float tMaxZ = stepZ ? (_gridZ + float(cz + (stepZ > 0)) * _cellSize - o.z) / d.z : Mathf::Infinity;
   float dX = stepX ? _cellSize / std::fabs(d.x) : Mathf::Infinity;
   float dZ = stepZ ? _cellSize / std::fabs(d.z) : Mathf::Infinity;
-  for (;;) {
-    int xa = std::max(0, cx - k), xb = std::min(_nx - 1, cx + k);
-    int za = std::max(0, cz - k), zb = std::min(_nz - 1, cz + k);
-    for (int z = za; z <= zb; ++z)
-      for (int x = xa; x <= xb; ++x) {
-        size_t ci = size_t(z) * _nx + x;
-        if (_cellStamps[ci] == stamp) continue;
-        _cellStamps[ci] = stamp;
-        const auto& cell = _cells[ci];
-        for (size_t j = 0; j < cell.size(); ++j) {
-          Proxy& p = _proxies[cell[j]];
-          if (p.stamp == stamp) continue;
-          p.stamp = stamp;
-          limit = visit(cell[j], limit);
+  for (float tin = t0;;) {
+    const float tout = std::min(std::min(tMaxX, tMaxZ), t1);
+    const float xa = o.x + d.x * tin, xb = o.x + d.x * tout;
+    const float za = o.z + d.z * tin, zb = o.z + d.z * tout;
+    const int x0 = std::max(0, cellOf(std::min(xa, xb) - reach - _gridX));
+    const int x1 = std::min(_nx - 1, cellOf(std::max(xa, xb) + reach - _gridX));
+    const int z0 = std::max(0, cellOf(std::min(za, zb) - reach - _gridZ));
+    const int z1 = std::min(_nz - 1, cellOf(std::max(za, zb) + reach - _gridZ));
+    for (int z = z0; z <= z1; ++z)
+      for (int x = x0; x <= x1; ++x) {
+        const auto& cell = _cells[size_t(z) * _nx + x];
+        for (int index : cell) {
+          if (_stamps[index] == stamp) continue;
+          _stamps[index] = stamp;
+          limit = visit(index, limit);
         }
       }
-    // Everything that can be met up to the end of this cell has been seen.
-    float exit = std::min(tMaxX, tMaxZ);
-    if (exit >= std::min(limit, t1)) return;
+    // Whatever the sphere can meet up to tout has been seen.
+    if (tout >= std::min(limit, t1)) return;
     if (tMaxX < tMaxZ) {
-      cx += stepX;
+      tin = tMaxX;
       tMaxX += dX;
     } else {
-      cz += stepZ;
+      tin = tMaxZ;
       tMaxZ += dZ;
     }
-    if (cx < -k || cx > _nx - 1 + k || cz < -k || cz > _nz - 1 + k) return;
   }
 }
 
@@ -370,9 +410,8 @@ template <class Visit>
 void PhysicsWorld::VisitBounds(const Bounds& box, Visit&& visit) {
   uint32_t stamp = NextStamp();
   for (size_t i = 0; i < _large.size(); ++i) {
-    Proxy& p = _proxies[_large[i]];
-    p.stamp = stamp;
-    if (p.shape.aabb.Intersects(box) && !visit(_large[i])) return;
+    _stamps[_large[i]] = stamp;
+    if (_proxies[_large[i]].shape.aabb.Intersects(box) && !visit(_large[i])) return;
   }
   if (_nx == 0) return;
   int x0, z0, x1, z1;
@@ -382,11 +421,10 @@ void PhysicsWorld::VisitBounds(const Bounds& box, Visit&& visit) {
   for (int z = z0; z <= z1; ++z)
     for (int x = x0; x <= x1; ++x) {
       const auto& cell = _cells[size_t(z) * _nx + x];
-      for (size_t j = 0; j < cell.size(); ++j) {
-        Proxy& p = _proxies[cell[j]];
-        if (p.stamp == stamp) continue;
-        p.stamp = stamp;
-        if (p.shape.aabb.Intersects(box) && !visit(cell[j])) return;
+      for (int index : cell) {
+        if (_stamps[index] == stamp) continue;
+        _stamps[index] = stamp;
+        if (_proxies[index].shape.aabb.Intersects(box) && !visit(index)) return;
       }
     }
 }
@@ -406,8 +444,8 @@ bool PhysicsWorld::HitTriggers(QueryTriggerInteraction qti) const {
 }
 
 bool PhysicsWorld::Accepts(const Proxy& p, int layerMask, bool hitTriggers) const {
-  if (p.collider->_isTrigger && !hitTriggers) return false;
-  return (uint32_t(layerMask) >> p.collider->gameObject().layer() & 1u) != 0;
+  if (p.trigger && !hitTriggers) return false;
+  return (uint32_t(layerMask) >> p.gameObject->layer() & 1u) != 0;
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
@@ -416,12 +454,13 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
   if (dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(maxDistance >= 0.0f)) return false;
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
+  const Vector3 inv = geom::InverseDirection(dir);
   int best = -1;
   float bestT = maxDistance;
   Vector3 bestN;
   Sweep(origin, dir, 0.0f, maxDistance, [&](int index, float limit) {
     Proxy& p = _proxies[index];
-    if (!Accepts(p, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, 0.0f, origin, dir, limit)) return limit;
+    if (!Accepts(p, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, 0.0f, origin, inv, limit)) return limit;
     float t;
     Vector3 n;
     if (geom::Raycast(p.shape, origin, dir, limit, t, n) &&
@@ -449,11 +488,12 @@ void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistan
   if (dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(maxDistance >= 0.0f)) return;
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
+  const Vector3 inv = geom::InverseDirection(dir);
   Sweep(origin, dir, 0.0f, maxDistance, [&](int index, float limit) {
     Proxy& p = _proxies[index];
     float t;
     Vector3 n;
-    if (Accepts(p, layerMask, triggers) && RayHitsBounds(p.shape.aabb, 0.0f, origin, dir, limit) &&
+    if (Accepts(p, layerMask, triggers) && RayHitsBounds(p.shape.aabb, 0.0f, origin, inv, limit) &&
         geom::Raycast(p.shape, origin, dir, limit, t, n))
       out.push_back(RaycastHit{origin + dir * t, n, t, p.collider});
     return limit;
@@ -469,24 +509,39 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
     return false;
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
+  const Vector3 inv = geom::InverseDirection(dir);
   int best = -1;
   float bestT = maxDistance;
   Vector3 bestP, bestN;
+  bool bestAligned = false;
   Sweep(origin, dir, radius, maxDistance, [&](int index, float limit) {
     Proxy& p = _proxies[index];
-    if (!Accepts(p, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, radius, origin, dir, limit)) return limit;
+    if (!Accepts(p, layerMask, triggers)) return limit;
     float t;
     Vector3 pt, n;
-    if (geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n) == geom::CastResult::Hit &&
-        (best < 0 || t < bestT || (t == bestT && p.id < _proxies[best].id))) {
+    bool hit;
+    if (p.aligned) {
+      // The box's frame is the world's moved to its centre; the contact waits for the winner.
+      hit = geom::SphereCastLocalBox(origin - p.shape.center, dir, inv, p.shape.half, radius, limit, t) ==
+            geom::CastResult::Hit;
+    } else {
+      hit = RayHitsBounds(p.shape.aabb, radius, origin, inv, limit) &&
+            geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n) == geom::CastResult::Hit;
+    }
+    if (hit && (best < 0 || t < bestT || (t == bestT && p.id < _proxies[best].id))) {
       best = index;
       bestT = t;
       bestP = pt;
       bestN = n;
+      bestAligned = p.aligned;
     }
     return best >= 0 ? bestT : limit;
   });
   if (best < 0) return false;
+  if (bestAligned) {
+    const WorldShape& s = _proxies[best].shape;
+    geom::BoxCastContact(s, origin - s.center, dir, dir, bestT, bestP, bestN);
+  }
   hit.point = bestP;
   hit.normal = bestN;
   hit.distance = bestT;
@@ -499,9 +554,10 @@ void PhysicsWorld::SphereCastCollect(Vector3 origin, float radius, Vector3 dir, 
   out.clear();
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
+  const Vector3 inv = geom::InverseDirection(dir);
   Sweep(origin, dir, radius, maxDistance, [&](int index, float limit) {
     Proxy& p = _proxies[index];
-    if (!Accepts(p, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, radius, origin, dir, limit)) return limit;
+    if (!Accepts(p, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, radius, origin, inv, limit)) return limit;
     float t;
     Vector3 pt, n;
     switch (geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n)) {

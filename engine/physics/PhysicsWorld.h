@@ -12,7 +12,9 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
+class World;
 class Transform;
 
 // The physics of one world: the colliders that take part, a uniform grid over the
@@ -35,6 +37,9 @@ class PhysicsWorld final : public System {
  public:
   PhysicsWorld();
   ~PhysicsWorld() override;
+
+  // The current world's physics, remembered between calls (the facade asks on every query).
+  static PhysicsWorld& Current();
 
   void FixedStep(float dt) override;
 
@@ -78,6 +83,7 @@ class PhysicsWorld final : public System {
 
   struct Proxy {
     Collider* collider = nullptr;
+    GameObject* gameObject = nullptr;  // the collider's, for its layer
     Transform* transform = nullptr;
     Rigidbody* body = nullptr;
     WorldShape shape;
@@ -85,9 +91,10 @@ class PhysicsWorld final : public System {
     uint64_t bodyEpoch = 0;
     int id = 0;                            // the collider's instance id
     int x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // grid cells covered (x1 < x0: none)
-    uint32_t stamp = 0;
     bool large = false;
     bool dirty = true;
+    bool trigger = false;
+    bool aligned = false;  // a box with the world's axes: casts skip the change of frame
   };
   struct PairState {
     Collider* a;  // lower instance id
@@ -143,6 +150,7 @@ class PhysicsWorld final : public System {
   uint32_t _ignoreMatrix[32] = {};
 
   std::vector<Proxy> _proxies;
+  std::vector<uint32_t> _stamps;  // per proxy: the query that last saw it, kept apart for the cache
   std::vector<int> _freeSlots;
   std::vector<int> _large;
   int _liveCount = 0;
@@ -156,7 +164,6 @@ class PhysicsWorld final : public System {
   float _gridX = 0.0f, _gridZ = 0.0f;
   int _nx = 0, _nz = 0;
   std::vector<std::vector<int>> _cells;
-  std::vector<uint32_t> _cellStamps;
   uint32_t _stamp = 0;
 
   std::vector<Rigidbody*> _bodies;

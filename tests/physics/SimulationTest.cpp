@@ -81,6 +81,25 @@ TEST_F(SimulationTest, TriggerEventsNeedABodyAndCollidingLayersAndEndSilentlyWhe
   EXPECT_EQ(StepLines(), Lines{});
 }
 
+TEST_F(SimulationTest, IgnoredLayerPairsReadBackBothWaysAndOnlyForThatPair) {
+  const int brick = LayerMask::NameToLayer("Brick"), shield = LayerMask::NameToLayer("Shield");
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(brick, shield));
+  Physics::IgnoreLayerCollision(brick, shield);
+  Physics::IgnoreLayerCollision(31, 31);
+  struct Case {
+    int a, b;
+    bool ignored;
+  };
+  const Case cases[] = {{brick, shield, true}, {shield, brick, true}, {brick, brick, false}, {shield, shield, false},
+                        {brick, 0, false},     {0, shield, false},    {31, 31, true},        {31, 0, false},
+                        {-1, brick, false},    {brick, 32, false}};
+  for (const Case& c : cases) EXPECT_EQ(Physics::GetIgnoreLayerCollision(c.a, c.b), c.ignored) << c.a << ", " << c.b;
+  Physics::IgnoreLayerCollision(shield, brick, false);
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(brick, shield));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(shield, brick));
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(31, 31));
+}
+
 TEST_F(SimulationTest, MainLoopRunsThePhysicsStepAfterFixedUpdate) {
   BoxCollider* zone = Box("zone", Vector3::zero, {2, 2, 2});
   zone->SetTrigger(true);
