@@ -65,17 +65,11 @@ inline bool EdgeEntry(const Path& p, int a, float cu, float cv, float ha, float 
 }  // namespace boxcast
 
 // |x_i| <= half_i, path from `origin` along `dir` with `inverse` = InverseDirection(dir).
-inline CastResult SphereCastLocalBox(Vector3 origin, Vector3 dir, Vector3 inverse, Vector3 half, float r, float maxT,
-                                     float& tOut) {
+[[gnu::always_inline]] inline CastResult SphereCastLocalBox(Vector3 origin, Vector3 dir, Vector3 inverse, Vector3 half,
+                                                            float r, float maxT, float& tOut) {
   using namespace boxcast;
   const Path p{{origin.x, origin.y, origin.z}, {dir.x, dir.y, dir.z}, {inverse.x, inverse.y, inverse.z}};
   const float h[3] = {half.x, half.y, half.z};
-  float off[3];
-  for (int i = 0; i < 3; ++i) off[i] = p.o[i] - Mathf::Clamp(p.o[i], -h[i], h[i]);
-  const float d2 = off[0] * off[0] + off[1] * off[1] + off[2] * off[2];
-  if (r > 0.0f ? d2 < r * r
-               : (std::fabs(origin.x) < half.x && std::fabs(origin.y) < half.y && std::fabs(origin.z) < half.z))
-    return CastResult::Overlap;
   // Where the path enters the box grown by r decides which part of the rounded box it can
   // meet first: a face (outside on one axis), one edge (two) or the edges of a corner (three).
   float tEnter = -Mathf::Infinity, tExit = Mathf::Infinity;
@@ -95,6 +89,13 @@ inline CastResult SphereCastLocalBox(Vector3 origin, Vector3 dir, Vector3 invers
   if (tExit < 0.0f) return CastResult::Miss;
   float t = std::max(tEnter, 0.0f);
   if (t > maxT) return CastResult::Miss;
+  // A sphere overlapping the box at the start is inside the grown box, so it got here.
+  float off[3];
+  for (int i = 0; i < 3; ++i) off[i] = p.o[i] - Mathf::Clamp(p.o[i], -h[i], h[i]);
+  const float d2 = off[0] * off[0] + off[1] * off[1] + off[2] * off[2];
+  if (r > 0.0f ? d2 < r * r
+               : (std::fabs(origin.x) < half.x && std::fabs(origin.y) < half.y && std::fabs(origin.z) < half.z))
+    return CastResult::Overlap;
   unsigned below = 0, above = 0;
   for (int i = 0; i < 3; ++i) {
     if (i == enterAxis && tEnter >= 0.0f) {

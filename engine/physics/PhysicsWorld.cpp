@@ -85,13 +85,13 @@ void PhysicsWorld::Register(Collider& c) {
   } else {
     index = int(_proxies.size());
     _proxies.emplace_back();
-    _stamps.push_back(0);
+    _hot.emplace_back();
   }
-  _stamps[index] = 0;
+  _hot[index] = Hot{};
+  _hot[index].gameObject = &c.gameObject();
   Proxy& p = _proxies[index];
   p = Proxy{};
   p.collider = &c;
-  p.gameObject = &c.gameObject();
   p.transform = &c.transform();
   p.id = c.GetInstanceID();
   c._world = this;
@@ -105,6 +105,7 @@ void PhysicsWorld::Unregister(Collider& c) {
   int index = c._proxy;
   RemoveCells(index);
   _proxies[index] = Proxy{};
+  _hot[index] = Hot{};
   _freeSlots.push_back(index);
   c._world = nullptr;
   c._proxy = -1;
@@ -188,8 +189,11 @@ void PhysicsWorld::UpdateProxy(int index) {
   Proxy& p = _proxies[index];
   RemoveCells(index);
   p.shape = p.collider->CurrentShape();
-  p.trigger = p.collider->_isTrigger;
-  p.aligned = WorldAligned(p.shape);
+  Hot& hot = _hot[index];
+  hot.trigger = p.collider->_isTrigger;
+  hot.aligned = WorldAligned(p.shape);
+  hot.center = p.shape.center;
+  hot.half = p.shape.half;
   p.poseVersion = p.transform->poseVersion();
   p.bodyEpoch = 0;  // a new parent may bring another body
   p.dirty = false;
@@ -328,18 +332,18 @@ void PhysicsWorld::RebuildGrid() {
 
 uint32_t PhysicsWorld::NextStamp() {
   if (++_stamp == 0) {
-    std::fill(_stamps.begin(), _stamps.end(), 0u);
+    for (Hot& h : _hot) h.stamp = 0;
     _stamp = 1;
   }
   return _stamp;
 }
 
 template <class Visit>
-void PhysicsWorld::Sweep(Vector3 o, Vector3 d, float radius, float maxDistance, Visit&& visit) {
+void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius, float maxDistance, Visit&& visit) {
   uint32_t stamp = NextStamp();
   float limit = maxDistance;
   for (size_t i = 0; i < _large.size(); ++i) {
-    _stamps[_large[i]] = stamp;
+    _hot[_large[i]].stamp = stamp;
     limit = visit(_large[i], limit);
   }
   if (_nx == 0) return;
@@ -347,13 +351,13 @@ void PhysicsWorld::Sweep(Vector3 o, Vector3 d, float radius, float maxDistance, 
   float t0 = 0.0f, t1 = limit;
   const float lo[2] = {_gridX - radius, _gridZ - radius};
   const float hi[2] = {_gridX + _nx * _cellSize + radius, _gridZ + _nz * _cellSize + radius};
-  const float oo[2] = {o.x, o.z}, dd[2] = {d.x, d.z};
+  const float oo[2] = {o.x, o.z}, ii[2] = {inv.x, inv.z};
   for (int i = 0; i < 2; ++i) {
-    if (std::fabs(dd[i]) < 1e-12f) {
+    if (ii[i] == 0.0f) {
       if (oo[i] < lo[i] || oo[i] > hi[i]) return;
       continue;
     }
-    float ta = (lo[i] - oo[i]) / dd[i], tb = (hi[i] - oo[i]) / dd[i];
+    float ta = (lo[i] - oo[i]) * ii[i], tb = (hi[i] - oo[i]) * ii[i];
     if (ta > tb) std::swap(ta, tb);
     t0 = std::max(t0, ta);
     t1 = std::min(t1, tb);
@@ -361,36 +365,48 @@ void PhysicsWorld::Sweep(Vector3 o, Vector3 d, float radius, float maxDistance, 
   }
   // Walk the cells of the centre's path; at each step visit every cell that the step's
   // piece of path, widened by the radius (and a little for rounding), reaches.
-  const float inv = 1.0f / _cellSize;
+  const float perCell = 1.0f / _cellSize;
   const float reach = radius + 1e-3f * _cellSize;
-  auto cellOf = [inv](float v) {  // floor, kept in int range
-    float f = Mathf::Clamp(v * inv, -1e6f, 1e6f);
+  auto cellOf = [perCell](float v) {  // floor, kept in int range
+    float f = Mathf::Clamp(v * perCell, -1e6f, 1e6f);
     int i = int(f);
     return i - (f < float(i));
+  };
+  // The same for the first and last cell of a range, clamped to the grid (truncation is
+  // the floor once negatives are out).
+  const float lastX = float(_nx - 1), lastZ = float(_nz - 1);
+  auto firstCell = [perCell](float v, float last) {
+    float f = v * perCell;
+    return f > 0.0f ? int(std::min(f, last + 1.0f)) : 0;
+  };
+  auto lastCell = [perCell](float v, float last) {
+    float f = v * perCell;
+    return f < 0.0f ? -1 : int(f < last ? f : last);
   };
   Vector3 start = o + d * t0;
   int cx = cellOf(start.x - _gridX);
   int cz = cellOf(start.z - _gridZ);
-  int stepX = d.x > 0.0f ? 1 : (d.x < 0.0f ? -1 : 0);
-  int stepZ = d.z > 0.0f ? 1 : (d.z < 0.0f ? -1 : 0);
-  float tMaxX = stepX ? (_gridX + float(cx + (stepX > 0)) * _cellSize - o.x) / d.x : Mathf::Infinity;
-  float tMaxZ = stepZ ? (_gridZ + float(cz + (stepZ > 0)) * _cellSize - o.z) / d.z : Mathf::Infinity;
-  float dX = stepX ? _cellSize / std::fabs(d.x) : Mathf::Infinity;
-  float dZ = stepZ ? _cellSize / std::fabs(d.z) : Mathf::Infinity;
+  // Cell boundaries along the path; their rounding does not matter, as consecutive pieces
+  // of path share their ends.
+  const bool stepX = inv.x != 0.0f, stepZ = inv.z != 0.0f;
+  float tMaxX = stepX ? (_gridX + float(cx + (inv.x > 0.0f)) * _cellSize - o.x) * inv.x : Mathf::Infinity;
+  float tMaxZ = stepZ ? (_gridZ + float(cz + (inv.z > 0.0f)) * _cellSize - o.z) * inv.z : Mathf::Infinity;
+  float dX = stepX ? _cellSize * std::fabs(inv.x) : Mathf::Infinity;
+  float dZ = stepZ ? _cellSize * std::fabs(inv.z) : Mathf::Infinity;
   for (float tin = t0;;) {
     const float tout = std::min(std::min(tMaxX, tMaxZ), t1);
     const float xa = o.x + d.x * tin, xb = o.x + d.x * tout;
     const float za = o.z + d.z * tin, zb = o.z + d.z * tout;
-    const int x0 = std::max(0, cellOf(std::min(xa, xb) - reach - _gridX));
-    const int x1 = std::min(_nx - 1, cellOf(std::max(xa, xb) + reach - _gridX));
-    const int z0 = std::max(0, cellOf(std::min(za, zb) - reach - _gridZ));
-    const int z1 = std::min(_nz - 1, cellOf(std::max(za, zb) + reach - _gridZ));
+    const int x0 = firstCell(std::min(xa, xb) - reach - _gridX, lastX);
+    const int x1 = lastCell(std::max(xa, xb) + reach - _gridX, lastX);
+    const int z0 = firstCell(std::min(za, zb) - reach - _gridZ, lastZ);
+    const int z1 = lastCell(std::max(za, zb) + reach - _gridZ, lastZ);
     for (int z = z0; z <= z1; ++z)
       for (int x = x0; x <= x1; ++x) {
         const auto& cell = _cells[size_t(z) * _nx + x];
         for (int index : cell) {
-          if (_stamps[index] == stamp) continue;
-          _stamps[index] = stamp;
+          if (_hot[index].stamp == stamp) continue;
+          _hot[index].stamp = stamp;
           limit = visit(index, limit);
         }
       }
@@ -410,7 +426,7 @@ template <class Visit>
 void PhysicsWorld::VisitBounds(const Bounds& box, Visit&& visit) {
   uint32_t stamp = NextStamp();
   for (size_t i = 0; i < _large.size(); ++i) {
-    _stamps[_large[i]] = stamp;
+    _hot[_large[i]].stamp = stamp;
     if (_proxies[_large[i]].shape.aabb.Intersects(box) && !visit(_large[i])) return;
   }
   if (_nx == 0) return;
@@ -422,8 +438,8 @@ void PhysicsWorld::VisitBounds(const Bounds& box, Visit&& visit) {
     for (int x = x0; x <= x1; ++x) {
       const auto& cell = _cells[size_t(z) * _nx + x];
       for (int index : cell) {
-        if (_stamps[index] == stamp) continue;
-        _stamps[index] = stamp;
+        if (_hot[index].stamp == stamp) continue;
+        _hot[index].stamp = stamp;
         if (_proxies[index].shape.aabb.Intersects(box) && !visit(index)) return;
       }
     }
@@ -443,9 +459,10 @@ bool PhysicsWorld::HitTriggers(QueryTriggerInteraction qti) const {
   return qti == QueryTriggerInteraction::Collide || (qti == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
 }
 
-bool PhysicsWorld::Accepts(const Proxy& p, int layerMask, bool hitTriggers) const {
-  if (p.trigger && !hitTriggers) return false;
-  return (uint32_t(layerMask) >> p.gameObject->layer() & 1u) != 0;
+bool PhysicsWorld::Accepts(int index, int layerMask, bool hitTriggers) const {
+  const Hot& h = _hot[index];
+  if (h.trigger && !hitTriggers) return false;
+  return (uint32_t(layerMask) >> h.gameObject->layer() & 1u) != 0;
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
@@ -458,9 +475,9 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
   int best = -1;
   float bestT = maxDistance;
   Vector3 bestN;
-  Sweep(origin, dir, 0.0f, maxDistance, [&](int index, float limit) {
+  Sweep(origin, dir, inv, 0.0f, maxDistance, [&](int index, float limit) {
     Proxy& p = _proxies[index];
-    if (!Accepts(p, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, 0.0f, origin, inv, limit)) return limit;
+    if (!Accepts(index, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, 0.0f, origin, inv, limit)) return limit;
     float t;
     Vector3 n;
     if (geom::Raycast(p.shape, origin, dir, limit, t, n) &&
@@ -489,11 +506,11 @@ void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistan
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
   const Vector3 inv = geom::InverseDirection(dir);
-  Sweep(origin, dir, 0.0f, maxDistance, [&](int index, float limit) {
+  Sweep(origin, dir, inv, 0.0f, maxDistance, [&](int index, float limit) {
     Proxy& p = _proxies[index];
     float t;
     Vector3 n;
-    if (Accepts(p, layerMask, triggers) && RayHitsBounds(p.shape.aabb, 0.0f, origin, inv, limit) &&
+    if (Accepts(index, layerMask, triggers) && RayHitsBounds(p.shape.aabb, 0.0f, origin, inv, limit) &&
         geom::Raycast(p.shape, origin, dir, limit, t, n))
       out.push_back(RaycastHit{origin + dir * t, n, t, p.collider});
     return limit;
@@ -514,29 +531,31 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
   float bestT = maxDistance;
   Vector3 bestP, bestN;
   bool bestAligned = false;
-  Sweep(origin, dir, radius, maxDistance, [&](int index, float limit) {
-    Proxy& p = _proxies[index];
-    if (!Accepts(p, layerMask, triggers)) return limit;
-    float t;
-    Vector3 pt, n;
-    bool hit;
-    if (p.aligned) {
-      // The box's frame is the world's moved to its centre; the contact waits for the winner.
-      hit = geom::SphereCastLocalBox(origin - p.shape.center, dir, inv, p.shape.half, radius, limit, t) ==
-            geom::CastResult::Hit;
-    } else {
-      hit = RayHitsBounds(p.shape.aabb, radius, origin, inv, limit) &&
-            geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n) == geom::CastResult::Hit;
-    }
-    if (hit && (best < 0 || t < bestT || (t == bestT && p.id < _proxies[best].id))) {
-      best = index;
-      bestT = t;
-      bestP = pt;
-      bestN = n;
-      bestAligned = p.aligned;
-    }
-    return best >= 0 ? bestT : limit;
-  });
+  Sweep(
+      origin, dir, inv, radius, maxDistance, [&](int index, float limit) __attribute__((always_inline)) {
+        if (!Accepts(index, layerMask, triggers)) return limit;
+        const Hot& h = _hot[index];
+        float t;
+        Vector3 pt, n;
+        bool hit;
+        if (h.aligned) {
+          // The box's frame is the world's moved to its centre; the contact waits for the winner.
+          hit =
+              geom::SphereCastLocalBox(origin - h.center, dir, inv, h.half, radius, limit, t) == geom::CastResult::Hit;
+        } else {
+          const Proxy& p = _proxies[index];
+          hit = RayHitsBounds(p.shape.aabb, radius, origin, inv, limit) &&
+                geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n) == geom::CastResult::Hit;
+        }
+        if (hit && (best < 0 || t < bestT || (t == bestT && _proxies[index].id < _proxies[best].id))) {
+          best = index;
+          bestT = t;
+          bestP = pt;
+          bestN = n;
+          bestAligned = h.aligned;
+        }
+        return best >= 0 ? bestT : limit;
+      });
   if (best < 0) return false;
   if (bestAligned) {
     const WorldShape& s = _proxies[best].shape;
@@ -555,9 +574,9 @@ void PhysicsWorld::SphereCastCollect(Vector3 origin, float radius, Vector3 dir, 
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
   const Vector3 inv = geom::InverseDirection(dir);
-  Sweep(origin, dir, radius, maxDistance, [&](int index, float limit) {
+  Sweep(origin, dir, inv, radius, maxDistance, [&](int index, float limit) {
     Proxy& p = _proxies[index];
-    if (!Accepts(p, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, radius, origin, inv, limit)) return limit;
+    if (!Accepts(index, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, radius, origin, inv, limit)) return limit;
     float t;
     Vector3 pt, n;
     switch (geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n)) {
@@ -606,7 +625,7 @@ void PhysicsWorld::OverlapSphere(Vector3 position, float radius, int layerMask, 
   Bounds box(position, Vector3::one * (2.0f * radius));
   VisitBounds(box, [&](int index) {
     Proxy& p = _proxies[index];
-    if (Accepts(p, layerMask, triggers) && geom::SqrDistance(p.shape, position) <= radius * radius)
+    if (Accepts(index, layerMask, triggers) && geom::SqrDistance(p.shape, position) <= radius * radius)
       out.push_back(p.collider);
     return true;
   });
@@ -626,7 +645,7 @@ bool PhysicsWorld::CheckCapsule(Vector3 start, Vector3 end, float radius, int la
   bool found = false;
   VisitBounds(capsule.aabb, [&](int index) {
     Proxy& p = _proxies[index];
-    if (Accepts(p, layerMask, triggers) && geom::SqrDistanceToSegment(p.shape, start, end) <= radius * radius)
+    if (Accepts(index, layerMask, triggers) && geom::SqrDistanceToSegment(p.shape, start, end) <= radius * radius)
       found = true;
     return !found;
   });
@@ -642,7 +661,7 @@ bool PhysicsWorld::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orie
   bool found = false;
   VisitBounds(box.aabb, [&](int index) {
     Proxy& p = _proxies[index];
-    if (Accepts(p, layerMask, triggers) && geom::Overlaps(box, p.shape)) found = true;
+    if (Accepts(index, layerMask, triggers) && geom::Overlaps(box, p.shape)) found = true;
     return !found;
   });
   return found;

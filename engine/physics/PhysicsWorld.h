@@ -83,7 +83,6 @@ class PhysicsWorld final : public System {
 
   struct Proxy {
     Collider* collider = nullptr;
-    GameObject* gameObject = nullptr;  // the collider's, for its layer
     Transform* transform = nullptr;
     Rigidbody* body = nullptr;
     WorldShape shape;
@@ -93,8 +92,14 @@ class PhysicsWorld final : public System {
     int x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // grid cells covered (x1 < x0: none)
     bool large = false;
     bool dirty = true;
+  };
+  // What a query reads of every candidate, packed apart from the proxies for the cache.
+  struct Hot {
+    uint32_t stamp = 0;  // the query that last saw it
     bool trigger = false;
-    bool aligned = false;  // a box with the world's axes: casts skip the change of frame
+    bool aligned = false;              // a box with the world's axes: casts skip the change of frame
+    GameObject* gameObject = nullptr;  // the collider's, for its layer
+    Vector3 center, half;              // of an aligned box
   };
   struct PairState {
     Collider* a;  // lower instance id
@@ -124,14 +129,15 @@ class PhysicsWorld final : public System {
   void RemoveCells(int index);
   void RebuildGrid();
   void CellRange(const Bounds& b, int& x0, int& z0, int& x1, int& z1) const;
-  bool Accepts(const Proxy& p, int layerMask, bool hitTriggers) const;
+  bool Accepts(int index, int layerMask, bool hitTriggers) const;
   bool HitTriggers(QueryTriggerInteraction qti) const;
 
   // Visits, nearest first along the cast, every proxy whose cells a sphere of `radius`
-  // swept from `origin` along `dir` (unit) for `maxDistance` could touch. The visitor
-  // returns the distance beyond which nothing more is wanted (Infinity to see all).
+  // swept from `origin` along `dir` (unit; `inv` = geom::InverseDirection(dir)) for
+  // `maxDistance` could touch. The visitor returns the distance beyond which nothing more
+  // is wanted (Infinity to see all).
   template <class Visit>
-  void Sweep(Vector3 origin, Vector3 dir, float radius, float maxDistance, Visit&& visit);
+  void Sweep(Vector3 origin, Vector3 dir, Vector3 inv, float radius, float maxDistance, Visit&& visit);
   template <class Visit>
   void VisitBounds(const Bounds& box, Visit&& visit);
   uint32_t NextStamp();
@@ -150,7 +156,7 @@ class PhysicsWorld final : public System {
   uint32_t _ignoreMatrix[32] = {};
 
   std::vector<Proxy> _proxies;
-  std::vector<uint32_t> _stamps;  // per proxy: the query that last saw it, kept apart for the cache
+  std::vector<Hot> _hot;  // per proxy
   std::vector<int> _freeSlots;
   std::vector<int> _large;
   int _liveCount = 0;
