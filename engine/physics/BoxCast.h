@@ -64,7 +64,9 @@ inline bool EdgeEntry(const Path& p, int a, float cu, float cv, float ha, float 
 
 }  // namespace boxcast
 
-// |x_i| <= half_i, path from `origin` along `dir` with `inverse` = InverseDirection(dir).
+// The box part of SphereCast, in the box's own frame (|x_i| <= half_i): the path from
+// `origin` along `dir`, `inverse` = InverseDirection(dir). Gives the distance only; the
+// contact point and normal follow from the sphere's centre there.
 [[gnu::always_inline]] inline CastResult SphereCastLocalBox(Vector3 origin, Vector3 dir, Vector3 inverse, Vector3 half,
                                                             float r, float maxT, float& tOut) {
   using namespace boxcast;

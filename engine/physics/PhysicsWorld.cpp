@@ -253,6 +253,7 @@ void PhysicsWorld::InsertCells(int index) {
   p.x0 = x0, p.z0 = z0, p.x1 = x1, p.z1 = z1;
   for (int z = z0; z <= z1; ++z)
     for (int x = x0; x <= x1; ++x) _cells[size_t(z) * _nx + x].push_back(index);
+  _flatStale = true;
 }
 
 void PhysicsWorld::RemoveCells(int index) {
@@ -268,13 +269,26 @@ void PhysicsWorld::RemoveCells(int index) {
       if (it != cell.end()) {
         *it = cell.back();
         cell.pop_back();
+        _flatStale = true;
       }
     }
   p.x1 = p.x0 - 1;
 }
 
+void PhysicsWorld::PackCells() {
+  _flatStale = false;
+  _flatStart.resize(_cells.size() + 1);
+  _flatItems.clear();
+  for (size_t i = 0; i < _cells.size(); ++i) {
+    _flatStart[i] = uint32_t(_flatItems.size());
+    _flatItems.insert(_flatItems.end(), _cells[i].begin(), _cells[i].end());
+  }
+  _flatStart[_cells.size()] = uint32_t(_flatItems.size());
+}
+
 void PhysicsWorld::RebuildGrid() {
   _gridStale = false;
+  _flatStale = true;
   _large.clear();
   for (auto& c : _cells) c.clear();
   // Cell size from the typical collider, grid over everything with room to move.
@@ -340,6 +354,7 @@ uint32_t PhysicsWorld::NextStamp() {
 
 template <class Visit>
 void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius, float maxDistance, Visit&& visit) {
+  if (_flatStale) PackCells();
   uint32_t stamp = NextStamp();
   float limit = maxDistance;
   for (size_t i = 0; i < _large.size(); ++i) {
@@ -403,8 +418,9 @@ void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius, float 
     const int z1 = lastCell(std::max(za, zb) + reach - _gridZ, lastZ);
     for (int z = z0; z <= z1; ++z)
       for (int x = x0; x <= x1; ++x) {
-        const auto& cell = _cells[size_t(z) * _nx + x];
-        for (int index : cell) {
+        const size_t c = size_t(z) * _nx + x;
+        for (uint32_t k = _flatStart[c], end = _flatStart[c + 1]; k < end; ++k) {
+          const int index = _flatItems[k];
           if (_hot[index].stamp == stamp) continue;
           _hot[index].stamp = stamp;
           limit = visit(index, limit);
@@ -520,7 +536,8 @@ void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistan
 
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                               int layerMask, QueryTriggerInteraction qti) {
-  Vector3 dir = direction.Normalized();
+  // A unit direction would come back from Normalized() unchanged: skip its divisions.
+  Vector3 dir = direction.Magnitude() == 1.0f ? direction : direction.Normalized();
   if (dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(radius >= 0.0f) || !std::isfinite(radius) ||
       !(maxDistance >= 0.0f))
     return false;
@@ -558,8 +575,15 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
       });
   if (best < 0) return false;
   if (bestAligned) {
-    const WorldShape& s = _proxies[best].shape;
-    geom::BoxCastContact(s, origin - s.center, dir, dir, bestT, bestP, bestN);
+    // The contact as geom::SphereCast gives it, without the change of frame.
+    const Hot& h = _hot[best];
+    Vector3 c = (origin - h.center) + dir * bestT;
+    Vector3 q{Mathf::Clamp(c.x, -h.half.x, h.half.x), Mathf::Clamp(c.y, -h.half.y, h.half.y),
+              Mathf::Clamp(c.z, -h.half.z, h.half.z)};
+    Vector3 delta = c - q;
+    float len = delta.Magnitude();
+    bestP = h.center + q;
+    bestN = len > 0.0f ? delta / len : -dir;
   }
   hit.point = bestP;
   hit.normal = bestN;

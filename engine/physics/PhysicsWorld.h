@@ -128,6 +128,7 @@ class PhysicsWorld final : public System {
   void InsertCells(int index);
   void RemoveCells(int index);
   void RebuildGrid();
+  void PackCells();
   void CellRange(const Bounds& b, int& x0, int& z0, int& x1, int& z1) const;
   bool Accepts(int index, int layerMask, bool hitTriggers) const;
   bool HitTriggers(QueryTriggerInteraction qti) const;
@@ -170,6 +171,11 @@ class PhysicsWorld final : public System {
   float _gridX = 0.0f, _gridZ = 0.0f;
   int _nx = 0, _nz = 0;
   std::vector<std::vector<int>> _cells;
+  // The same packed into one list for the queries (cell i holds _flatItems[_flatStart[i]
+  // .. _flatStart[i + 1])), rebuilt on the first query after a change.
+  std::vector<uint32_t> _flatStart;
+  std::vector<int> _flatItems;
+  bool _flatStale = true;
   uint32_t _stamp = 0;
 
   std::vector<Rigidbody*> _bodies;

@@ -255,10 +255,6 @@ Vector3 InverseDirection(Vector3 d) {
   return inv;
 }
 
-void BoxCastContact(const WorldShape& s, Vector3 o, Vector3 d, Vector3 dir, float t, Vector3& point, Vector3& normal) {
-  BoxContact(s, o + d * t, dir, point, normal);
-}
-
 WorldShape MakeBox(Vector3 center, Quaternion rotation, Vector3 halfExtents) {
   WorldShape s;
   s.kind = ShapeKind::Box;
@@ -421,7 +417,7 @@ CastResult SphereCast(const WorldShape& s, Vector3 origin, float r, Vector3 dir,
   if (IsBox(s)) {
     Vector3 o = ToLocal(s, origin), d = DirToLocal(s, dir);
     CastResult result = SphereCastLocalBox(o, d, InverseDirection(d), s.half, r, maxT, t);
-    if (result == CastResult::Hit) BoxCastContact(s, o, d, dir, t, point, normal);
+    if (result == CastResult::Hit) BoxContact(s, o + d * t, dir, point, normal);
     return result;
   }
   Vector3 core = ClosestOnSegment(s.p0, s.p1, origin);

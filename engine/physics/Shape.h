@@ -43,13 +43,9 @@ enum class CastResult { Miss, Hit, Overlap };
 CastResult SphereCast(const WorldShape& s, Vector3 origin, float r, Vector3 dir, float maxT, float& t, Vector3& point,
                       Vector3& normal);
 
-// The box part of SphereCast in the box's own frame (|x_i| <= h_i), for callers that cast
-// one path against many boxes: `inv` is InverseDirection(d). Gives t only; BoxCastContact
-// then gives the contact as SphereCast would.
-// SphereCastLocalBox is in BoxCast.h.
+// 1 / d per axis, 0 where d is too small to divide by (the path runs parallel there).
+// Casts of one path against many shapes share it; see BoxCast.h.
 Vector3 InverseDirection(Vector3 d);
-void BoxCastContact(const WorldShape& s, Vector3 localOrigin, Vector3 localDir, Vector3 dir, float t, Vector3& point,
-                    Vector3& normal);
 
 }  // namespace geom
 }  // namespace engine
