@@ -36,7 +36,8 @@ inline bool SphereEntry(const Path& p, const float c[3], float r, float maxT, fl
 // The rounded edge of a box along axis a, at (cu, cv) across it and |x_a| <= ha along it.
 // The edge is axis-aligned, so its side is a circle in the plane across the axis; past
 // either end the sphere meets the corner ball there instead.
-inline bool EdgeEntry(const Path& p, int a, float cu, float cv, float ha, float r, float maxT, float& tOut) {
+[[gnu::always_inline]] inline bool EdgeEntry(const Path& p, int a, float cu, float cv, float ha, float r, float maxT,
+                                             float& tOut) {
   const int u = a == 2 ? 0 : a + 1, v = a == 0 ? 2 : a - 1;
   float mu = p.o[u] - cu, mv = p.o[v] - cv;
   float du = p.d[u], dv = p.d[v];
@@ -78,7 +79,7 @@ inline bool EdgeEntry(const Path& p, int a, float cu, float cv, float ha, float 
   int enterAxis = -1;
   for (int i = 0; i < 3; ++i) {
     float e = h[i] + r;
-    if (std::fabs(p.d[i]) <= 1e-12f) {
+    if (p.inv[i] == 0.0f) {  // parallel to the slabs
       if (p.o[i] < -e || p.o[i] > e) return CastResult::Miss;
       continue;
     }

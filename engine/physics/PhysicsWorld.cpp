@@ -408,6 +408,7 @@ void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius, float 
   float tMaxZ = stepZ ? (_gridZ + float(cz + (inv.z > 0.0f)) * _cellSize - o.z) * inv.z : Mathf::Infinity;
   float dX = stepX ? _cellSize * std::fabs(inv.x) : Mathf::Infinity;
   float dZ = stepZ ? _cellSize * std::fabs(inv.z) : Mathf::Infinity;
+  int px0 = 0, px1 = -1, pz0 = 0, pz1 = -1;
   for (float tin = t0;;) {
     const float tout = std::min(std::min(tMaxX, tMaxZ), t1);
     const float xa = o.x + d.x * tin, xb = o.x + d.x * tout;
@@ -416,8 +417,11 @@ void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius, float 
     const int x1 = lastCell(std::max(xa, xb) + reach - _gridX, lastX);
     const int z0 = firstCell(std::min(za, zb) - reach - _gridZ, lastZ);
     const int z1 = lastCell(std::max(za, zb) + reach - _gridZ, lastZ);
-    for (int z = z0; z <= z1; ++z)
+    for (int z = z0; z <= z1; ++z) {
+      // Cells of the previous piece's range were read in full already.
+      const bool seenRow = z >= pz0 && z <= pz1;
       for (int x = x0; x <= x1; ++x) {
+        if (seenRow && x >= px0 && x <= px1) continue;
         const size_t c = size_t(z) * _nx + x;
         for (uint32_t k = _flatStart[c], end = _flatStart[c + 1]; k < end; ++k) {
           const int index = _flatItems[k];
@@ -426,6 +430,8 @@ void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius, float 
           limit = visit(index, limit);
         }
       }
+    }
+    px0 = x0, px1 = x1, pz0 = z0, pz1 = z1;
     // Whatever the sphere can meet up to tout has been seen.
     if (tout >= std::min(limit, t1)) return;
     if (tMaxX < tMaxZ) {
@@ -550,16 +556,19 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
   bool bestAligned = false;
   Sweep(
       origin, dir, inv, radius, maxDistance, [&](int index, float limit) __attribute__((always_inline)) {
-        if (!Accepts(index, layerMask, triggers)) return limit;
         const Hot& h = _hot[index];
         float t;
         Vector3 pt, n;
         bool hit;
         if (h.aligned) {
           // The box's frame is the world's moved to its centre; the contact waits for the winner.
-          hit =
-              geom::SphereCastLocalBox(origin - h.center, dir, inv, h.half, radius, limit, t) == geom::CastResult::Hit;
+          // The layer is read only for a hit: most boxes the walk visits are missed.
+          hit = (!h.trigger || triggers) &&
+                geom::SphereCastLocalBox(origin - h.center, dir, inv, h.half, radius, limit, t) ==
+                    geom::CastResult::Hit &&
+                Accepts(index, layerMask, triggers);
         } else {
+          if (!Accepts(index, layerMask, triggers)) return limit;
           const Proxy& p = _proxies[index];
           hit = RayHitsBounds(p.shape.aabb, radius, origin, inv, limit) &&
                 geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n) == geom::CastResult::Hit;

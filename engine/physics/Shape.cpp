@@ -247,14 +247,6 @@ bool IsBox(const WorldShape& s) { return s.kind == ShapeKind::Box; }
 
 }  // namespace
 
-Vector3 InverseDirection(Vector3 d) {
-  Vector3 inv;
-  inv.x = std::fabs(d.x) <= cParallel ? 0.0f : 1.0f / d.x;
-  inv.y = std::fabs(d.y) <= cParallel ? 0.0f : 1.0f / d.y;
-  inv.z = std::fabs(d.z) <= cParallel ? 0.0f : 1.0f / d.z;
-  return inv;
-}
-
 WorldShape MakeBox(Vector3 center, Quaternion rotation, Vector3 halfExtents) {
   WorldShape s;
   s.kind = ShapeKind::Box;
