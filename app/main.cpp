@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/backend/OffscreenBackend.h"
+#include "engine/backend/SdlMixerAudio.h"
 #include "engine/backend/SdlWindow.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -22,11 +24,13 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::string contentDir;
   long long seed = -1;
+  std::string screenshot;
   app.add_flag("--headless", headless, "Run without a window at a fixed 60 frames per second");
   app.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
   app.add_option("--data-dir", dataDir, "Folder of the save data (default: the user's data folder)");
   app.add_option("--content-dir", contentDir, "Folder of the game's content");
   app.add_option("--seed", seed, "Seed of the engine's cosmetic random source");
+  app.add_option("--screenshot", screenshot, "Write the last frame (after --frames N) to this PNG file");
   CLI11_PARSE(app, argc, argv);
 
   std::filesystem::path data = dataDir.empty() ? engine::DefaultDataDirectory() : std::filesystem::path(dataDir);
@@ -50,13 +54,37 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Headless frames are drawn offscreen only when one is to be written.
+  std::unique_ptr<engine::OffscreenBackend> offscreen;
+  if (headless && !screenshot.empty()) {
+    offscreen = engine::OffscreenBackend::Create();
+    if (!offscreen) {
+      engine::Log::Error("[quenzo] No offscreen renderer; cannot write '" + screenshot + "'");
+      return 1;
+    }
+  }
+  engine::FrameBackend* backend = window ? static_cast<engine::FrameBackend*>(window.get()) : offscreen.get();
+  if (!screenshot.empty() && frames > 0) {
+    if (window) window->screenshots().Request(screenshot, frames);
+    if (offscreen) offscreen->screenshots().Request(screenshot, frames);
+  }
+
   Quenzo::RegisterGameScenes();
   engine::World world;
+  if (window) engine::SdlMixerAudio::Install();
   engine::LoopOptions options;
   options.firstScene = "PreLoadingScreen";
   options.maxFrames = frames;
   options.headless = headless;
-  int ran = engine::RunMainLoop(world, options, window.get());
+  int ran = engine::RunMainLoop(world, options, backend);
   engine::Log::Info(fmt::format("[quenzo] Ran {} frames", ran));
+  // Without a frame count (or when the window closed first) the screenshot is of the world
+  // as the loop left it.
+  if (!screenshot.empty()) {
+    engine::ScreenshotSchedule& shots = window ? window->screenshots() : offscreen->screenshots();
+    if (frames <= 0 || shots.pending())
+      window ? window->SaveScreenshot(screenshot) : offscreen->SaveScreenshot(screenshot);
+    if (shots.failed()) return 1;
+  }
   return 0;
 }

@@ -531,7 +531,10 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
     Drawn dr{item.shape, center.z, {item.model, look.color, look.flash, look.params}};
     (look.color.a < 0.999f ? blended : opaque).push_back(dr);
   }
-  std::stable_sort(opaque.begin(), opaque.end(), [](const Drawn& a, const Drawn& b) { return a.shape < b.shape; });
+  // Nearest first within a shape, so hidden fragments fail the depth test before shading.
+  std::stable_sort(opaque.begin(), opaque.end(), [](const Drawn& a, const Drawn& b) {
+    return a.shape != b.shape ? a.shape < b.shape : a.depth > b.depth;
+  });
   std::stable_sort(blended.begin(), blended.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
 
   glEnable(GL_DEPTH_TEST);
@@ -544,28 +547,33 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
   glUniformMatrix4fv(d.litViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
   glm::vec3 light = glm::normalize(glm::vec3(-0.35f, -1.0f, 0.45f));
   glUniform3fv(d.litLight, 1, glm::value_ptr(light));
-  auto drawRuns = [&](const std::vector<Drawn>& list) {
+  d.instances.clear();
+  for (const Drawn& dr : opaque) d.instances.push_back(dr.inst);
+  for (const Drawn& dr : blended) d.instances.push_back(dr.inst);
+  glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.instances.size() * sizeof(Instance)), d.instances.data(), GL_STREAM_DRAW);
+  // Each run of one shape points the shape's instance inputs at its part of the buffer.
+  auto drawRuns = [&](const std::vector<Drawn>& list, size_t base) {
     for (size_t i = 0; i < list.size();) {
       size_t j = i;
-      d.instances.clear();
-      while (j < list.size() && list[j].shape == list[i].shape) d.instances.push_back(list[j++].inst);
+      while (j < list.size() && list[j].shape == list[i].shape) ++j;
       const Impl::Shape& shape = d.shapes[list[i].shape];
       glBindVertexArray(shape.vao);
-      glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
-      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.instances.size() * sizeof(Instance)), d.instances.data(),
-                   GL_STREAM_DRAW);
-      glDrawElementsInstanced(GL_TRIANGLES, shape.count, GL_UNSIGNED_INT, nullptr, GLsizei(d.instances.size()));
+      for (int col = 0; col < 7; ++col)
+        glVertexAttribPointer(GLuint(2 + col), 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>((base + i) * sizeof(Instance) + sizeof(glm::vec4) * size_t(col)));
+      glDrawElementsInstanced(GL_TRIANGLES, shape.count, GL_UNSIGNED_INT, nullptr, GLsizei(j - i));
       ++_drawCalls;
-      _instancesDrawn += static_cast<int>(d.instances.size());
+      _instancesDrawn += static_cast<int>(j - i);
       i = j;
     }
   };
   glDisable(GL_BLEND);
-  drawRuns(opaque);
+  drawRuns(opaque, 0);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  drawRuns(blended);
+  drawRuns(blended, opaque.size());
 
   // Lines, trails and particles: flat ribbons and quads facing the camera.
   glDisable(GL_CULL_FACE);
@@ -654,24 +662,17 @@ void GlRenderer::DrawUi(const std::vector<UiDrawItem>& items, int width, int hei
   glBindVertexArray(d.uiVao);
   glBindBuffer(GL_ARRAY_BUFFER, d.uiVbo);
 
-  GLuint boundTexture = 0;
-  bool boundClip = false;
-  Rect boundRect;
-  auto flush = [&] {
-    if (d.uiVerts.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, boundTexture);
-    if (boundClip) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(int(std::floor(boundRect.x)), int(std::floor(boundRect.y)), int(std::ceil(boundRect.width)),
-                int(std::ceil(boundRect.height)));
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.uiVerts.size() * sizeof(UiVertex)), d.uiVerts.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(d.uiVerts.size()));
-    ++_drawCalls;
-    d.uiVerts.clear();
+  // One upload for the whole pass, then a draw per texture or clip change: re-filling a
+  // buffer the software rasteriser still reads would make it finish first.
+  struct Batch {
+    GLuint texture;
+    bool clipped;
+    Rect clip;
+    GLint first;
+    GLsizei count;
   };
+  std::vector<Batch> batches;
+  d.uiVerts.clear();
   for (const UiDrawItem& item : items) {
     GLuint texture = d.white;
     Rect r = item.rect;
@@ -682,19 +683,29 @@ void GlRenderer::DrawUi(const std::vector<UiDrawItem>& items, int width, int hei
       // The texture is whole pixels; keep its texels square on screen.
       r = {r.x, r.yMax() - float(th), float(tw), float(th)};
     }
-    if (texture != boundTexture || item.clipped != boundClip || (item.clipped && !(item.clip == boundRect))) {
-      flush();
-      boundTexture = texture;
-      boundClip = item.clipped;
-      boundRect = item.clip;
-    }
-    glm::vec4 c = G(item.color);
-    if (item.kind == UiDrawItem::Kind::Text) c = {1, 1, 1, item.color.a};
+    if (batches.empty() || batches.back().texture != texture || batches.back().clipped != item.clipped ||
+        (item.clipped && !(batches.back().clip == item.clip)))
+      batches.push_back({texture, item.clipped, item.clip, GLint(d.uiVerts.size()), 0});
+    glm::vec4 c = item.kind == UiDrawItem::Kind::Text ? glm::vec4(1, 1, 1, item.color.a) : G(item.color);
     UiVertex q[4] = {
         {r.x, r.y, 0, 1, c}, {r.xMax(), r.y, 1, 1, c}, {r.xMax(), r.yMax(), 1, 0, c}, {r.x, r.yMax(), 0, 0, c}};
     d.uiVerts.insert(d.uiVerts.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+    batches.back().count += 6;
   }
-  flush();
+  if (d.uiVerts.empty()) return;
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.uiVerts.size() * sizeof(UiVertex)), d.uiVerts.data(), GL_STREAM_DRAW);
+  for (const Batch& b : batches) {
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    if (b.clipped) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(int(std::floor(b.clip.x)), int(std::floor(b.clip.y)), int(std::ceil(b.clip.width)),
+                int(std::ceil(b.clip.height)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    ++_drawCalls;
+  }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
 }
