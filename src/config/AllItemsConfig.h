@@ -4,6 +4,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -21,6 +22,13 @@ class AllItemsConfig : public ConfigAsset {
   std::shared_ptr<ItemConfig> GetItemConfigFromID(const std::string& id) const;
 
   static std::shared_ptr<AllItemsConfig> FromJson(const nlohmann::json& j);
+
+ public:
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("AllEquipmentConfig", &AllItemsConfig::AllEquipmentConfig),
+                       Field("AllAbilityConfig", &AllItemsConfig::AllAbilityConfig));
+  }
 };
 
 }  // namespace Quenzo

@@ -6,6 +6,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "config/LevelPartTypes.h"
 
 namespace Quenzo {
@@ -77,6 +78,14 @@ class AllLevelPartsConfig : public ConfigAsset {
   PartList* ListForKind(LevelPartType kind);
   // The per-kind lists in declaration order.
   std::vector<PartList*> KindLists();
+
+ public:
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("BlankPart", &AllLevelPartsConfig::BlankPart),
+                       Field("MiniBossCutsceneTriggerPart", &AllLevelPartsConfig::MiniBossCutsceneTriggerPart),
+                       Field("AllParts", &AllLevelPartsConfig::AllParts));
+  }
 };
 
 }  // namespace Quenzo

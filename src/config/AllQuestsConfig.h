@@ -5,6 +5,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -35,6 +36,12 @@ class AllQuestsConfig : public ConfigAsset {
   void ValidateQuests() const;
 
   static std::shared_ptr<AllQuestsConfig> FromJson(const nlohmann::json& j);
+
+ public:
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("QuestConfigs", &AllQuestsConfig::QuestConfigs));
+  }
 };
 
 }  // namespace Quenzo

@@ -5,6 +5,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -21,6 +22,14 @@ class AllResourcesConfig : public ConfigAsset {
   std::shared_ptr<ResourceConfig> GetResourceFromID(const std::string& id) const;
 
   static std::shared_ptr<AllResourcesConfig> FromJson(const nlohmann::json& j);
+
+ public:
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("AllResources", &AllResourcesConfig::AllResources),
+                       Field("RuneResourceConfig", &AllResourcesConfig::RuneResourceConfig),
+                       Field("GemResourceConfig", &AllResourcesConfig::GemResourceConfig));
+  }
 };
 
 }  // namespace Quenzo

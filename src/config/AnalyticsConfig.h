@@ -3,6 +3,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -12,6 +13,12 @@ class AnalyticsConfig : public ConfigAsset {
   int GameID = 0;
 
   static std::shared_ptr<AnalyticsConfig> FromJson(const nlohmann::json& j);
+
+ public:
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("GameID", &AnalyticsConfig::GameID));
+  }
 };
 
 }  // namespace Quenzo

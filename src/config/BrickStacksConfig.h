@@ -4,6 +4,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -29,6 +30,12 @@ class BrickStacksConfig : public ConfigAsset {
                                                                      const AllDamageablesConfig& damageables) const;
 
   static std::shared_ptr<BrickStacksConfig> FromJson(const nlohmann::json& j);
+
+ public:
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("Formations", &BrickStacksConfig::Formations));
+  }
 };
 
 }  // namespace Quenzo

@@ -3,6 +3,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -16,6 +17,15 @@ class ComboAttackConfig : public ConfigAsset {
   float PercentageOfDamageToDealEnemies = 0.5f;
 
   static std::shared_ptr<ComboAttackConfig> FromJson(const nlohmann::json& j);
+
+ public:
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("ComboActivationRequirement", &ComboAttackConfig::ComboActivationRequirement),
+                       Field("AttackEveryNumberOfCombo", &ComboAttackConfig::AttackEveryNumberOfCombo),
+                       Field("PercentageOfDamageToDeal", &ComboAttackConfig::PercentageOfDamageToDeal),
+                       Field("PercentageOfDamageToDealEnemies", &ComboAttackConfig::PercentageOfDamageToDealEnemies));
+  }
 };
 
 }  // namespace Quenzo

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -57,6 +58,11 @@ struct DamageableStateParams {
   Quenzo::StateType StateType = Quenzo::StateType::None;
   float DPS = 1;       // damage per second
   float Duration = 3;  // seconds
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("StateType", &DamageableStateParams::StateType), Field("DPS", &DamageableStateParams::DPS),
+                       Field("Duration", &DamageableStateParams::Duration));
+  }
 };
 
 // The combined factors of the states in force; a state configuration carries its own.
@@ -68,10 +74,16 @@ struct DSProperties {
   float CriticalChanceMultiplier = 1;
 
   void Reset() { *this = DSProperties{}; }
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("MovementSpeedFactor", &DSProperties::MovementSpeedFactor),
+                       Field("AnimationSpeedFactor", &DSProperties::AnimationSpeedFactor),
+                       Field("DamageMultiplier", &DSProperties::DamageMultiplier),
+                       Field("CriticalDamageMultiplier", &DSProperties::CriticalDamageMultiplier),
+                       Field("CriticalChanceMultiplier", &DSProperties::CriticalChanceMultiplier));
+  }
 };
 
-void from_json(const nlohmann::json& j, DamageableStateParams& p);
 void to_json(nlohmann::json& j, const DamageableStateParams& p);
-void from_json(const nlohmann::json& j, DSProperties& p);
 
 }  // namespace Quenzo

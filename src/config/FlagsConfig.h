@@ -5,6 +5,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -27,6 +28,12 @@ class FlagsConfig : public ConfigAsset {
   static std::string CountryCodeForLanguage(const std::string& languageCode);
 
   static std::shared_ptr<FlagsConfig> FromJson(const nlohmann::json& j);
+
+ public:
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("Flags", &FlagsConfig::Flags), Field("UnknownFlag", &FlagsConfig::UnknownFlag));
+  }
 };
 
 }  // namespace Quenzo

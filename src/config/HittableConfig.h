@@ -4,6 +4,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -14,6 +15,12 @@ class HittableConfig : public ConfigAsset {
   std::string SFXString;
 
   static std::shared_ptr<HittableConfig> FromJson(const nlohmann::json& j);
+
+ public:
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("ID", &HittableConfig::ID), Field("SFXString", &HittableConfig::SFXString));
+  }
 };
 
 }  // namespace Quenzo

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -11,9 +12,13 @@ class BrickConfig;
 struct IncludeWeighting {
   std::shared_ptr<Quenzo::BrickConfig> BrickConfig;
   float Weighting = 1;
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("BrickConfig", &IncludeWeighting::BrickConfig),
+                       Field("Weighting", &IncludeWeighting::Weighting));
+  }
 };
 
 // {"BrickConfig": "<resource name>", "Weighting": 1}
-void from_json(const nlohmann::json& j, IncludeWeighting& w);
 
 }  // namespace Quenzo

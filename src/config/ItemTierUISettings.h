@@ -2,6 +2,7 @@
 #include <string>
 
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "engine/core/Math.h"
 
 namespace Quenzo {
@@ -12,8 +13,13 @@ struct ItemTierUISettings {
   engine::Color TierColour;
   bool TierShouldShine = false;
   engine::Color TierTextColour;
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("TierBackground", &ItemTierUISettings::TierBackground),
+                       Field("TierColour", &ItemTierUISettings::TierColour),
+                       Field("TierShouldShine", &ItemTierUISettings::TierShouldShine),
+                       Field("TierTextColour", &ItemTierUISettings::TierTextColour));
+  }
 };
-
-void from_json(const nlohmann::json& j, ItemTierUISettings& s);
 
 }  // namespace Quenzo

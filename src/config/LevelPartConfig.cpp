@@ -7,6 +7,7 @@
 #include "config/BrickConfig.h"
 #include "config/ConfigAssets.h"
 #include "config/ConfigFinder.h"
+#include "config/ConfigMembers.h"
 #include "config/EnemyConfig.h"
 #include "engine/core/Log.h"
 
@@ -182,29 +183,7 @@ void LevelPartConfig::UpdateBrickAndEnemyCounts(const AllDamageablesConfig& dama
 }
 
 std::shared_ptr<LevelPartConfig> LevelPartConfig::FromJson(const nlohmann::json& j) {
-  auto c = std::make_shared<LevelPartConfig>();
-  using namespace ConfigJson;
-  Get(j, "UniqueID", c->UniqueID);
-  Get(j, "Hash", c->Hash);
-  Get(j, "SectionHash", c->SectionHash);
-  Get(j, "SceneSavedIn", c->SceneSavedIn);
-  Get(j, "Disabled", c->Disabled);
-  Get(j, "Type", c->Type);
-  Get(j, "BattleType", c->BattleType);
-  Get(j, "AppearAfterPercentageOfQuestComplete", c->AppearAfterPercentageOfQuestComplete);
-  Get(j, "Difficulty", c->Difficulty);
-  Get(j, "AllowGeneratedEnemies", c->AllowGeneratedEnemies);
-  Get(j, "IsBattle", c->IsBattle);
-  Get(j, "BattleAreaSize", c->BattleAreaSize);
-  Get(j, "BrickCount", c->BrickCount);
-  Get(j, "EnemyCount", c->EnemyCount);
-  GetCounts(j, "BrickCounts", c->BrickCounts);
-  GetCounts(j, "EnemyCounts", c->EnemyCounts);
-  Get(j, "CanAppear", c->CanAppear);
-  Get(j, "AppearWeight", c->AppearWeight);
-  Get(j, "PreviewTexture", c->PreviewTexture);
-  c->JSON = ReadRecordText(j, "JSON");
-  return c;
+  return ConfigJson::ReadRecord<LevelPartConfig>(j);
 }
 
 }  // namespace Quenzo

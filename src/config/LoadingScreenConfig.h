@@ -5,6 +5,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -24,6 +25,13 @@ class LoadingScreenConfig : public ConfigAsset {
   std::string GetNewLoadingScreenTip(const GameConfig* gameConfig);
 
   static std::shared_ptr<LoadingScreenConfig> FromJson(const nlohmann::json& j);
+
+ public:
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("LoadingScreenTips", &LoadingScreenConfig::LoadingScreenTips),
+                       Field("LoadingScreenTipsNewMeta", &LoadingScreenConfig::LoadingScreenTipsNewMeta));
+  }
 };
 
 }  // namespace Quenzo

@@ -4,6 +4,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "config/FirebaseSyncedConfig.h"
 
 namespace Quenzo {
@@ -17,6 +18,12 @@ class MonetizationConfig : public ConfigAsset, public FirebaseSyncedConfig {
   int GetSuperReviveCost(int timesRevived) const;
 
   static std::shared_ptr<MonetizationConfig> FromJson(const nlohmann::json& j);
+
+ public:
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("SuperReviveCosts", &MonetizationConfig::SuperReviveCosts));
+  }
 };
 
 }  // namespace Quenzo

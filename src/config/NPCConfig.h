@@ -5,6 +5,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -25,6 +26,16 @@ class NPCConfig : public ConfigAsset {
   std::shared_ptr<EquipmentConfig> BackPeiceEquipment;
 
   static std::shared_ptr<NPCConfig> FromJson(const nlohmann::json& j);
+
+ public:
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(
+        Field("UniqueID", &NPCConfig::UniqueID), Field("Name", &NPCConfig::Name), Field("Health", &NPCConfig::Health),
+        Field("Attack", &NPCConfig::Attack), Field("StartingBalls", &NPCConfig::StartingBalls),
+        Field("SkillConfigs", &NPCConfig::SkillConfigs), Field("HeadEquipment", &NPCConfig::HeadEquipment),
+        Field("BodyEquipment", &NPCConfig::BodyEquipment), Field("BackPeiceEquipment", &NPCConfig::BackPeiceEquipment));
+  }
 };
 
 class AllNPCConfig : public ConfigAsset {
@@ -37,6 +48,12 @@ class AllNPCConfig : public ConfigAsset {
   std::shared_ptr<NPCConfig> GetRandomNPCConfig() const;
 
   static std::shared_ptr<AllNPCConfig> FromJson(const nlohmann::json& j);
+
+ public:
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("AllNPCConfigs", &AllNPCConfig::AllNPCConfigs));
+  }
 };
 
 }  // namespace Quenzo

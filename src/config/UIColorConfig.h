@@ -3,6 +3,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
@@ -29,6 +30,21 @@ class UIColorConfig : public ConfigAsset {
   void Refresh();
 
   static std::shared_ptr<UIColorConfig> FromJson(const nlohmann::json& j);
+
+ public:
+  static constexpr auto Members() {
+    using namespace Quenzo::Members;
+    return MemberTable(Field("PrimaryColor", &UIColorConfig::PrimaryColor),
+                       Field("SecondaryColor", &UIColorConfig::SecondaryColor),
+                       Field("TertiaryColor", &UIColorConfig::TertiaryColor),
+                       Field("PrimaryButtonColor", &UIColorConfig::PrimaryButtonColor),
+                       Field("SecondaryButtonColor", &UIColorConfig::SecondaryButtonColor),
+                       Field("TertiaryButtonColor", &UIColorConfig::TertiaryButtonColor),
+                       Field("GreenButtonColor", &UIColorConfig::GreenButtonColor),
+                       Field("RedButtonColor", &UIColorConfig::RedButtonColor),
+                       Field("BlueButtonColor", &UIColorConfig::BlueButtonColor),
+                       Field("YellowButtonColor", &UIColorConfig::YellowButtonColor));
+  }
 };
 
 }  // namespace Quenzo
