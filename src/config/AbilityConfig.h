@@ -17,9 +17,7 @@ class AbilityConfig : public ItemConfig {
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(ItemConfig::Members(), Field("HardCurrencyCost", &AbilityConfig::HardCurrencyCost),
                   Field("HasCooldown", &AbilityConfig::HasCooldown),
                   Field("CoolDownTime", &AbilityConfig::CoolDownTime),

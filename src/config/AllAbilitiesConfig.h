@@ -33,9 +33,7 @@ class AllAbilitiesConfig : public ConfigAsset {
 
   static std::shared_ptr<AllAbilitiesConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("AllAbilityConfigs", &AllAbilitiesConfig::AllAbilityConfigs),
         Field("RowsOfRocketsToGive", &AllAbilitiesConfig::RowsOfRocketsToGive),

@@ -79,7 +79,6 @@ class AllCardsConfig : public ConfigAsset {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("AllArmourCards", &AllCardsConfig::_allArmourCards),
                        Field("AllSkillCards", &AllCardsConfig::_allSkillCards),
                        Field("AllBallCards", &AllCardsConfig::_allBallCards),

@@ -44,9 +44,7 @@ class AllDamageablesConfig : public ConfigAsset {
 
   static std::shared_ptr<AllDamageablesConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("AllBricks", &AllDamageablesConfig::AllBricks),
                        Field("BrickSkeletonHeadPrefab", &AllDamageablesConfig::BrickSkeletonHeadPrefab),
                        Field("AllEnemies", &AllDamageablesConfig::AllEnemies),

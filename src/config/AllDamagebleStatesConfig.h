@@ -18,7 +18,6 @@ struct DamagebleStateConfig {
   bool DoesDamage = true;
   DSProperties Properties;
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("StateType", &DamagebleStateConfig::StateType), Field("DamageType", &DamagebleStateConfig::DamageType),
         Field("TickSpeed", &DamagebleStateConfig::TickSpeed),
@@ -36,9 +35,7 @@ class AllDamagebleStatesConfig : public ConfigAsset {
 
   static std::shared_ptr<AllDamagebleStatesConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("AllDamageableStates", &AllDamagebleStatesConfig::AllDamageableStates));
   }
 };

@@ -132,7 +132,6 @@ class AllEquipmentConfig : public ConfigAsset {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("AllEquipmentConfigs", &AllEquipmentConfig::AllEquipmentConfigs),
         Field("HelmetScrollResourceConfig", &AllEquipmentConfig::HelmetScrollResourceConfig),

@@ -23,9 +23,7 @@ class AllItemsConfig : public ConfigAsset {
 
   static std::shared_ptr<AllItemsConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("AllEquipmentConfig", &AllItemsConfig::AllEquipmentConfig),
                        Field("AllAbilityConfig", &AllItemsConfig::AllAbilityConfig));
   }

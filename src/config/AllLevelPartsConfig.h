@@ -81,7 +81,6 @@ class AllLevelPartsConfig : public ConfigAsset {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("BlankPart", &AllLevelPartsConfig::BlankPart),
                        Field("MiniBossCutsceneTriggerPart", &AllLevelPartsConfig::MiniBossCutsceneTriggerPart),
                        Field("AllParts", &AllLevelPartsConfig::AllParts));

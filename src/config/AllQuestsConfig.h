@@ -37,11 +37,7 @@ class AllQuestsConfig : public ConfigAsset {
 
   static std::shared_ptr<AllQuestsConfig> FromJson(const nlohmann::json& j);
 
- public:
-  static constexpr auto Members() {
-    using namespace Quenzo::Members;
-    return MemberTable(Field("QuestConfigs", &AllQuestsConfig::QuestConfigs));
-  }
+  static constexpr auto Members() { return MemberTable(Field("QuestConfigs", &AllQuestsConfig::QuestConfigs)); }
 };
 
 }  // namespace Quenzo

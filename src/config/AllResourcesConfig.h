@@ -23,9 +23,7 @@ class AllResourcesConfig : public ConfigAsset {
 
   static std::shared_ptr<AllResourcesConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("AllResources", &AllResourcesConfig::AllResources),
                        Field("RuneResourceConfig", &AllResourcesConfig::RuneResourceConfig),
                        Field("GemResourceConfig", &AllResourcesConfig::GemResourceConfig));

@@ -83,7 +83,6 @@ class AllSkillsConfig : public ConfigAsset {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("AllSkillConfigs", &AllSkillsConfig::_allSkillConfigs),
                        Field("DefaultProjectileConfig", &AllSkillsConfig::_defaultProjectileConfig),
                        Field("MegaBombProjectileConfig", &AllSkillsConfig::_megaBombProjectile),

@@ -42,9 +42,7 @@ class AllSpawnablesConfig : public ConfigAsset {
 
   static std::shared_ptr<AllSpawnablesConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("AllResources", &AllSpawnablesConfig::AllResources),
                        Field("RuneResourceConfig", &AllSpawnablesConfig::RuneResourceConfig),
                        Field("GemResourceConfig", &AllSpawnablesConfig::GemResourceConfig),

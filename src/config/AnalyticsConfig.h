@@ -14,11 +14,7 @@ class AnalyticsConfig : public ConfigAsset {
 
   static std::shared_ptr<AnalyticsConfig> FromJson(const nlohmann::json& j);
 
- public:
-  static constexpr auto Members() {
-    using namespace Quenzo::Members;
-    return MemberTable(Field("GameID", &AnalyticsConfig::GameID));
-  }
+  static constexpr auto Members() { return MemberTable(Field("GameID", &AnalyticsConfig::GameID)); }
 };
 
 }  // namespace Quenzo

@@ -30,9 +30,7 @@ class BattleFormationConfig : public ConfigAsset {
 
   static std::shared_ptr<BattleFormationConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("UniqueID", &BattleFormationConfig::UniqueID), Field("Hash", &BattleFormationConfig::Hash),
                        Field("ID", &BattleFormationConfig::ID), Field("IsBattle", &BattleFormationConfig::IsBattle),
                        Field("BattleAreaSize", &BattleFormationConfig::BattleAreaSize),

@@ -91,9 +91,7 @@ class BrickConfig : public ConfigAsset {
   void Read(const nlohmann::json& j);
   void Write(nlohmann::ordered_json& j) const;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("ID", &BrickConfig::ID), Field("Type", &BrickConfig::Type),
         Field("IsStandardBrick", &BrickConfig::IsStandardBrick),

@@ -31,11 +31,7 @@ class BrickStacksConfig : public ConfigAsset {
 
   static std::shared_ptr<BrickStacksConfig> FromJson(const nlohmann::json& j);
 
- public:
-  static constexpr auto Members() {
-    using namespace Quenzo::Members;
-    return MemberTable(Field("Formations", &BrickStacksConfig::Formations));
-  }
+  static constexpr auto Members() { return MemberTable(Field("Formations", &BrickStacksConfig::Formations)); }
 };
 
 }  // namespace Quenzo

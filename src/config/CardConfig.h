@@ -58,7 +58,6 @@ class CardConfig : public ItemConfig {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(ItemConfig::Members(), Field("CardRequirementParameters", &CardConfig::CardRequirementParameters),
                   Field("CanBeOptainedFromSpecialOfferInShop", &CardConfig::CanBeOptainedFromSpecialOfferInShop),
                   Field("CardConfigProperties", &CardConfig::_cardConfigProperties),
@@ -76,9 +75,7 @@ class ArmourCardConfig : public CardConfig {
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(CardConfig::Members(),
                   Field("ArmourCardEquipmentItemHelmet", &ArmourCardConfig::ArmourCardEquipmentItemHelmet),
                   Field("ArmourCardEquipmentItemBackpiece", &ArmourCardConfig::ArmourCardEquipmentItemBackpiece),
@@ -94,9 +91,7 @@ class BallCardConfig : public CardConfig {
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(CardConfig::Members(), Field("BallCardSkillConfig", &BallCardConfig::BallCardSkillConfig));
   }
 };
@@ -110,9 +105,7 @@ class SkillCardConfig : public CardConfig {
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(CardConfig::Members(), Field("SkillConfig", &SkillCardConfig::SkillConfig),
                   Field("DefaultNumberOfSkillsToEquip", &SkillCardConfig::DefaultNumberOfSkillsToEquip));
   }

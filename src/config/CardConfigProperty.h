@@ -27,7 +27,6 @@ struct CardConfigProperty {
 
   void PasteClipboardToList() {}
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("PropertyType", &CardConfigProperty::PropertyType),
                        Field("ValuesPerLevel", &CardConfigProperty::ValuesPerLevel),
                        Field("DontShowPropertyToPlayer", &CardConfigProperty::DontShowPropertyToPlayer));
@@ -56,7 +55,6 @@ struct CardRequirementParameters {
   int QuestLevelUnlocked = 1;
 
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("UpgradeCostsPerLevel", &CardRequirementParameters::UpgradeCostsPerLevel),
                        Field("AvailableFromQuest", &CardRequirementParameters::AvailableFromQuest),
                        Field("UnlockedAtQuestLevel", &CardRequirementParameters::UnlockedAtQuestLevel),

@@ -23,9 +23,7 @@ class CharacterAttributeDetailsConfig : public ConfigAsset {
 
   static std::shared_ptr<CharacterAttributeDetailsConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("HealthAttributeSprite", &CharacterAttributeDetailsConfig::HealthAttributeSprite),
         Field("HealthAttributeTitleText", &CharacterAttributeDetailsConfig::HealthAttributeTitleText),

@@ -19,7 +19,6 @@ struct CharacterLevelStats {
   // Experience needed for this level beyond the previous levels' total.
   int XPRequiredForLevel = 0;
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("Health", &CharacterLevelStats::Health), Field("Attack", &CharacterLevelStats::Attack),
                        Field("AbilityID", &CharacterLevelStats::AbilityID),
                        Field("AbilityQuantity", &CharacterLevelStats::AbilityQuantity),

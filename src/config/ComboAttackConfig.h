@@ -18,9 +18,7 @@ class ComboAttackConfig : public ConfigAsset {
 
   static std::shared_ptr<ComboAttackConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("ComboActivationRequirement", &ComboAttackConfig::ComboActivationRequirement),
                        Field("AttackEveryNumberOfCombo", &ComboAttackConfig::AttackEveryNumberOfCombo),
                        Field("PercentageOfDamageToDeal", &ComboAttackConfig::PercentageOfDamageToDeal),

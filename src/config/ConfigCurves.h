@@ -15,7 +15,6 @@ struct AnimationCurve {
     float inTangent = 0;
     float outTangent = 0;
     static constexpr auto Members() {
-      using namespace Quenzo::Members;
       return MemberTable(Field("time", &Key::time), Field("value", &Key::value), Field("inTangent", &Key::inTangent),
                          Field("outTangent", &Key::outTangent));
     }
@@ -37,7 +36,6 @@ struct Gradient {
     engine::Color color;
     float time = 0;
     static constexpr auto Members() {
-      using namespace Quenzo::Members;
       return MemberTable(Field("color", &ColorKey::color), Field("time", &ColorKey::time));
     }
   };
@@ -45,7 +43,6 @@ struct Gradient {
     float alpha = 1;
     float time = 0;
     static constexpr auto Members() {
-      using namespace Quenzo::Members;
       return MemberTable(Field("alpha", &AlphaKey::alpha), Field("time", &AlphaKey::time));
     }
   };
@@ -58,7 +55,6 @@ struct Gradient {
   // {"colorKeys":[{"color":{...},"time":0}], "alphaKeys":[{"alpha":1,"time":0}]}
   static Gradient FromJson(const nlohmann::json& value);
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("colorKeys", &Gradient::colorKeys), Field("alphaKeys", &Gradient::alphaKeys));
   }
 };

@@ -23,9 +23,7 @@ class AreaStateEffectorOnBounceCustomProjectilesConfig : public ProjectileConfig
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(
         ProjectileConfig::Members(),
         Field("AreaStateEffectorPrefab", &AreaStateEffectorOnBounceCustomProjectilesConfig::AreaStateEffectorPrefab),
@@ -52,7 +50,6 @@ class ArrowBallCustomProjectilesConfig : public ProjectileConfig {
   float _durationToStayInBrick = 3;  // seconds
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(
         ProjectileConfig::Members(),
         Field("ArrowBallCustomProjectilePrefab", &ArrowBallCustomProjectilesConfig::_arrowBallCustomProjectilePrefab),
@@ -80,9 +77,7 @@ class DynamicExplosiveCustomProjectilesConfig : public ProjectileConfig {
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(
         ProjectileConfig::Members(), Field("MinimumYForce", &DynamicExplosiveCustomProjectilesConfig::MinimumYForce),
         Field("MaximumYForce", &DynamicExplosiveCustomProjectilesConfig::MaximumYForce),
@@ -118,9 +113,7 @@ class RocketGutsCustomProjectilesConfig : public ProjectileConfig {
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(ProjectileConfig::Members(), Field("RocketPrefab", &RocketGutsCustomProjectilesConfig::RocketPrefab),
                   Field("ProjectileAttackParameters", &RocketGutsCustomProjectilesConfig::ProjectileAttackParameters),
                   Field("MinRockets", &RocketGutsCustomProjectilesConfig::MinRockets),
@@ -144,9 +137,7 @@ class ShardAttackCustomProjectilesConfig : public ProjectileConfig {
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(
         ProjectileConfig::Members(), Field("CustomDamageType", &ShardAttackCustomProjectilesConfig::CustomDamageType),
         Field("CustomDamageMultiplier", &ShardAttackCustomProjectilesConfig::CustomDamageMultiplier),
@@ -184,7 +175,6 @@ class SplitterBallCustomProjectilesConfig : public ProjectileConfig {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(ProjectileConfig::Members(),
                   Field("SplitProjectileConfig", &SplitterBallCustomProjectilesConfig::_splitProjectilePrefabConfig),
                   Field("SplitProjectilePrefab", &SplitterBallCustomProjectilesConfig::_splitProjectilePrefab),
@@ -209,9 +199,7 @@ class TravelThroughHittableProjectileConfig : public ProjectileConfig {
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(ProjectileConfig::Members(),
                   Field("TravelThroughAllBricks", &TravelThroughHittableProjectileConfig::TravelThroughAllBricks),
                   Field("NumberOfHittablesToTravelThrough",

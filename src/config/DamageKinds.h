@@ -59,7 +59,6 @@ struct DamageableStateParams {
   float DPS = 1;       // damage per second
   float Duration = 3;  // seconds
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("StateType", &DamageableStateParams::StateType), Field("DPS", &DamageableStateParams::DPS),
                        Field("Duration", &DamageableStateParams::Duration));
   }
@@ -75,7 +74,6 @@ struct DSProperties {
 
   void Reset() { *this = DSProperties{}; }
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("MovementSpeedFactor", &DSProperties::MovementSpeedFactor),
                        Field("AnimationSpeedFactor", &DSProperties::AnimationSpeedFactor),
                        Field("DamageMultiplier", &DSProperties::DamageMultiplier),

@@ -19,7 +19,6 @@ struct DamageablePrefab {
   std::shared_ptr<Quenzo::EnemyConfig> EnemyConfig;
   std::shared_ptr<Quenzo::HittableConfig> HittableConfig;
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("Prefab", &DamageablePrefab::Prefab), Field("BrickConfig", &DamageablePrefab::BrickConfig),
                        Field("EnemyConfig", &DamageablePrefab::EnemyConfig),
                        Field("HittableConfig", &DamageablePrefab::HittableConfig));

@@ -70,9 +70,7 @@ class EnemyConfig : public ConfigAsset {
   void Read(const nlohmann::json& j);
   void Write(nlohmann::ordered_json& j) const;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("ID", &EnemyConfig::ID), Field("Name", &EnemyConfig::Name),
         Field("HealthBarType", &EnemyConfig::HealthBarType),

@@ -23,7 +23,6 @@ struct PropConfig {
   float RandomizeRotationY = 10;
   bool FaceDirectionOfDistanceField = false;
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("PropPrefab", &PropConfig::PropPrefab), Field("Frequency", &PropConfig::Frequency),
                        Field("YPositionOffset", &PropConfig::YPositionOffset),
                        Field("ScaleMultiplier", &PropConfig::ScaleMultiplier), Field("Scale", &PropConfig::Scale),
@@ -43,9 +42,7 @@ class EnviromentPropsConfig : public ConfigAsset {
 
   static std::shared_ptr<EnviromentPropsConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("PropConfigs", &EnviromentPropsConfig::PropConfigs),
                        Field("PropConfigsInSection", &EnviromentPropsConfig::PropConfigsInSection));
   }

@@ -63,9 +63,7 @@ class EnviromentSurfaceConfig : public ConfigAsset {
   void Read(const nlohmann::json& j);
   void Write(nlohmann::ordered_json& j) const;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("EnviromentSurfacePrefab", &EnviromentSurfaceConfig::EnviromentSurfacePrefab),
         Field("EnviromentMeshes", &EnviromentSurfaceConfig::EnviromentMeshes),

@@ -39,7 +39,6 @@ class EquipableSkillElementConfig : public SkillElement {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(SkillElement::Members(), Field("HasPrefab", &EquipableSkillElementConfig::HasPrefab),
                   Field("EquipableSkillPrefab", &EquipableSkillElementConfig::_equipableSkillPrefab));
   }
@@ -70,7 +69,6 @@ class CharacterFireAttackSkillElementConfig : public EquipableSkillElementConfig
   float _delayBetweenAttacks = 2;                     // seconds
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(
         EquipableSkillElementConfig::Members(),
         Field("ArrowBallConfig", &CharacterFireAttackSkillElementConfig::_arrowBallConfig),
@@ -110,7 +108,6 @@ class ArrowCharacterFireAttackSkillConfig : public CharacterFireAttackSkillEleme
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(
         CharacterFireAttackSkillElementConfig::Members(),
         Field("ArrowProjectileConfig", &ArrowCharacterFireAttackSkillConfig::_arrowProjectile),
@@ -149,7 +146,6 @@ class SidekickEquipableSkillElementConfig : public EquipableSkillElementConfig {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(EquipableSkillElementConfig::Members(),
                   Field("AttacksWithProjectile", &SidekickEquipableSkillElementConfig::AttacksWithProjectile),
                   Field("ProjectileAttackParameters", &SidekickEquipableSkillElementConfig::ProjectileAttackParameters),
@@ -184,7 +180,6 @@ class FriendEquipableSkillElementConfig : public EquipableSkillElementConfig {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(EquipableSkillElementConfig::Members(), Field("Prefab", &FriendEquipableSkillElementConfig::_prefab));
   }
 };

@@ -19,7 +19,6 @@ class EquipmentConfig : public ItemConfig {
     std::shared_ptr<Quenzo::ProjectileConfig> ProjectileConfig;
     int ProjectileQuantity = 0;
     static constexpr auto Members() {
-      using namespace Quenzo::Members;
       return MemberTable(Field("ProjectileConfig", &ProjectileAttribute::ProjectileConfig),
                          Field("ProjectileQuantity", &ProjectileAttribute::ProjectileQuantity));
     }
@@ -61,8 +60,21 @@ class EquipmentConfig : public ItemConfig {
   void Write(nlohmann::ordered_json& j) const override;
 
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
-    return Extend(ItemConfig::Members(), Field("EquipmentType", &EquipmentConfig::EquipmentType), Field("EquipmentItemPrefab", &EquipmentConfig::EquipmentItemPrefab), Field("EquipmentID", &EquipmentConfig::EquipmentID), Field("MaxItemLevel", &EquipmentConfig::MaxItemLevel), Field("ShowHairWithHelmetItem", &EquipmentConfig::ShowHairWithHelmetItem), Field("HealthPercent", &EquipmentConfig::HealthPercent), Field("HealthValue", &EquipmentConfig::HealthValue), Field("AttackPercent", &EquipmentConfig::AttackPercent), Field("AttackValue", &EquipmentConfig::AttackValue), Field("CriticalHitPercentageChance", &EquipmentConfig::CriticalHitPercentageChance), Field("CriticalHitPercentageMultiplier", &EquipmentConfig::CriticalHitPercentageMultiplier), Field("InkStateDamageBoost", &EquipmentConfig::InkStateDamageBoost), Field("FireStateDamageBoost", &EquipmentConfig::FireStateDamageBoost), Field("FreezeStateDamageBoost", &EquipmentConfig::FreezeStateDamageBoost), Field("PoisonStateDamageBoost", &EquipmentConfig::PoisonStateDamageBoost), Field("WaterStateDamageBoost", &EquipmentConfig::WaterStateDamageBoost), Field("ExtraProjectileAttributes", &EquipmentConfig::ExtraProjectileAttributes));
+    return Extend(
+        ItemConfig::Members(), Field("EquipmentType", &EquipmentConfig::EquipmentType),
+        Field("EquipmentItemPrefab", &EquipmentConfig::EquipmentItemPrefab),
+        Field("EquipmentID", &EquipmentConfig::EquipmentID), Field("MaxItemLevel", &EquipmentConfig::MaxItemLevel),
+        Field("ShowHairWithHelmetItem", &EquipmentConfig::ShowHairWithHelmetItem),
+        Field("HealthPercent", &EquipmentConfig::HealthPercent), Field("HealthValue", &EquipmentConfig::HealthValue),
+        Field("AttackPercent", &EquipmentConfig::AttackPercent), Field("AttackValue", &EquipmentConfig::AttackValue),
+        Field("CriticalHitPercentageChance", &EquipmentConfig::CriticalHitPercentageChance),
+        Field("CriticalHitPercentageMultiplier", &EquipmentConfig::CriticalHitPercentageMultiplier),
+        Field("InkStateDamageBoost", &EquipmentConfig::InkStateDamageBoost),
+        Field("FireStateDamageBoost", &EquipmentConfig::FireStateDamageBoost),
+        Field("FreezeStateDamageBoost", &EquipmentConfig::FreezeStateDamageBoost),
+        Field("PoisonStateDamageBoost", &EquipmentConfig::PoisonStateDamageBoost),
+        Field("WaterStateDamageBoost", &EquipmentConfig::WaterStateDamageBoost),
+        Field("ExtraProjectileAttributes", &EquipmentConfig::ExtraProjectileAttributes));
   }
 };
 

@@ -29,9 +29,7 @@ class FlagsConfig : public ConfigAsset {
 
   static std::shared_ptr<FlagsConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("Flags", &FlagsConfig::Flags), Field("UnknownFlag", &FlagsConfig::UnknownFlag));
   }
 };

@@ -159,9 +159,7 @@ class GameConfig : public FirebaseSyncedConfig {
 
   static std::shared_ptr<GameConfig> FromJson(const ConfigJson::Json& json);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("ProjectileSpeedDefault", &GameConfig::ProjectileSpeedDefault),
         Field("ProjectileSpeedNewMeta", &GameConfig::ProjectileSpeedNewMeta),

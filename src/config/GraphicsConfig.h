@@ -45,9 +45,7 @@ class GraphicsConfig : public ConfigAsset {
   virtual void Read(const nlohmann::json& j);
   virtual void Write(nlohmann::ordered_json& j) const;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("LightingOveride", &GraphicsConfig::LightingOveride),
         Field("LightDirection", &GraphicsConfig::LightDirection),
@@ -83,9 +81,7 @@ class VisualsConfig : public GraphicsConfig {
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(GraphicsConfig::Members(), Field("ID", &VisualsConfig::ID),
                   Field("OverworldIslandPrefab", &VisualsConfig::OverworldIslandPrefab),
                   Field("OverworldGraphicsConfig", &VisualsConfig::OverworldGraphicsConfig),

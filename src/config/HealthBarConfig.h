@@ -22,9 +22,7 @@ class HealthBarConfig : public ConfigAsset {
 
   static std::shared_ptr<HealthBarConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("_standardHealthBar", &HealthBarConfig::_standardHealthBar),
                        Field("_standardShieldHealthBar", &HealthBarConfig::_standardShieldHealthBar),
                        Field("_bossStandardHealthBar", &HealthBarConfig::_bossStandardHealthBar),

@@ -16,9 +16,7 @@ class HittableConfig : public ConfigAsset {
 
   static std::shared_ptr<HittableConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("ID", &HittableConfig::ID), Field("SFXString", &HittableConfig::SFXString));
   }
 };

@@ -13,7 +13,6 @@ struct IncludeWeighting {
   std::shared_ptr<Quenzo::BrickConfig> BrickConfig;
   float Weighting = 1;
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("BrickConfig", &IncludeWeighting::BrickConfig),
                        Field("Weighting", &IncludeWeighting::Weighting));
   }

@@ -19,9 +19,7 @@ class ItemBundleConfig : public ItemConfig {
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(ItemConfig::Members(), Field("ItemConfig", &ItemBundleConfig::ItemConfig),
                   Field("Quantity", &ItemBundleConfig::Quantity),
                   Field("AppearWeight", &ItemBundleConfig::AppearWeight));

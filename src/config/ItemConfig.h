@@ -22,9 +22,7 @@ class ItemConfig : public ResourceConfig {
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(
         ResourceConfig::Members(), Field("ItemTier", &ItemConfig::ItemTier), Field("ItemLevel", &ItemConfig::ItemLevel),
         Field("IndividuallyUpgradable", &ItemConfig::IndividuallyUpgradable),

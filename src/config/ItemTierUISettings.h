@@ -14,7 +14,6 @@ struct ItemTierUISettings {
   bool TierShouldShine = false;
   engine::Color TierTextColour;
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("TierBackground", &ItemTierUISettings::TierBackground),
                        Field("TierColour", &ItemTierUISettings::TierColour),
                        Field("TierShouldShine", &ItemTierUISettings::TierShouldShine),

@@ -42,7 +42,7 @@ const AllDamageablesConfig* ControlDamageables() {
   return finder ? finder->AllDamageablesConfig() : nullptr;
 }
 
-const LevelPartRecord* Field(const LevelPartRecord& record, const char* key) {
+const LevelPartRecord* Child(const LevelPartRecord& record, const char* key) {
   auto it = record.find(key);
   return it == record.end() || !it->is_array() ? nullptr : &*it;
 }
@@ -83,7 +83,7 @@ void LevelPartConfig::AddToAllLevelPartsConfig(AllLevelPartsConfig& allLevelPart
 }
 
 const LevelPartRecord* LevelPartConfig::Sections() const {
-  return Data && Data->is_object() ? Field(*Data, "LevelSectionDatas") : nullptr;
+  return Data && Data->is_object() ? Child(*Data, "LevelSectionDatas") : nullptr;
 }
 
 std::vector<std::shared_ptr<EnemyConfig>> LevelPartConfig::EnemiesInLevelPart() const {
@@ -101,7 +101,7 @@ std::vector<std::shared_ptr<EnemyConfig>> LevelPartConfig::EnemiesInLevelPart(
   const auto* sections = Sections();
   if (!sections) return enemies;
   for (const auto& section : *sections) {
-    const auto* records = section.is_object() ? Field(section, "EnemyData") : nullptr;
+    const auto* records = section.is_object() ? Child(section, "EnemyData") : nullptr;
     if (!records) continue;
     for (const auto& record : *records) {
       if (!record.is_object()) {
@@ -157,7 +157,7 @@ void LevelPartConfig::UpdateBrickAndEnemyCounts(const AllDamageablesConfig& dama
   if (!sections) return;
   for (const auto& section : *sections) {
     if (!section.is_object()) continue;
-    if (const auto* bricks = Field(section, "BrickData")) {
+    if (const auto* bricks = Child(section, "BrickData")) {
       for (const auto& brick : *bricks) {
         if (!brick.is_object()) continue;
         std::string id = brick.value("ID", std::string());
@@ -168,7 +168,7 @@ void LevelPartConfig::UpdateBrickAndEnemyCounts(const AllDamageablesConfig& dama
           engine::Log::Error("[LevelPartConfig] Brick '" + id + "' of '" + name() + "' has no brick configuration");
       }
     }
-    if (const auto* enemies = Field(section, "EnemyData")) {
+    if (const auto* enemies = Child(section, "EnemyData")) {
       for (const auto& enemy : *enemies) {
         if (!enemy.is_object()) continue;
         std::string id = enemy.value("ID", std::string());

@@ -82,9 +82,7 @@ class LevelPartConfig : public ConfigAsset, public std::enable_shared_from_this<
 
   static std::shared_ptr<LevelPartConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("UniqueID", &LevelPartConfig::UniqueID), Field("Hash", &LevelPartConfig::Hash),
         Field("SectionHash", &LevelPartConfig::SectionHash), Field("SceneSavedIn", &LevelPartConfig::SceneSavedIn),

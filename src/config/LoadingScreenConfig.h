@@ -26,9 +26,7 @@ class LoadingScreenConfig : public ConfigAsset {
 
   static std::shared_ptr<LoadingScreenConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("LoadingScreenTips", &LoadingScreenConfig::LoadingScreenTips),
                        Field("LoadingScreenTipsNewMeta", &LoadingScreenConfig::LoadingScreenTipsNewMeta));
   }

@@ -29,9 +29,7 @@ class LocalFeatureLocksConfig : public ConfigAsset {
 
   static std::shared_ptr<LocalFeatureLocksConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("SoftCurrency", &LocalFeatureLocksConfig::SoftCurrency),
         Field("HardCurrency", &LocalFeatureLocksConfig::HardCurrency), Field("Store", &LocalFeatureLocksConfig::Store),

@@ -19,9 +19,7 @@ class MonetizationConfig : public ConfigAsset, public FirebaseSyncedConfig {
 
   static std::shared_ptr<MonetizationConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("SuperReviveCosts", &MonetizationConfig::SuperReviveCosts));
   }
 };

@@ -21,9 +21,7 @@ class MultiplicationGateConfig : public ConfigAsset {
 
   static std::shared_ptr<MultiplicationGateConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("TimeToDespawnAfterAddingPhysics", &MultiplicationGateConfig::TimeToDespawnAfterAddingPhysics),
         Field("AddedYVelocityWhenAddingPhysicsOnMultiplicationGate",

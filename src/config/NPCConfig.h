@@ -27,9 +27,7 @@ class NPCConfig : public ConfigAsset {
 
   static std::shared_ptr<NPCConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("UniqueID", &NPCConfig::UniqueID), Field("Name", &NPCConfig::Name), Field("Health", &NPCConfig::Health),
         Field("Attack", &NPCConfig::Attack), Field("StartingBalls", &NPCConfig::StartingBalls),
@@ -49,11 +47,7 @@ class AllNPCConfig : public ConfigAsset {
 
   static std::shared_ptr<AllNPCConfig> FromJson(const nlohmann::json& j);
 
- public:
-  static constexpr auto Members() {
-    using namespace Quenzo::Members;
-    return MemberTable(Field("AllNPCConfigs", &AllNPCConfig::AllNPCConfigs));
-  }
+  static constexpr auto Members() { return MemberTable(Field("AllNPCConfigs", &AllNPCConfig::AllNPCConfigs)); }
 };
 
 }  // namespace Quenzo

@@ -140,7 +140,6 @@ class PlayerConfig : public ConfigAsset {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("PlayerSpeed", &PlayerConfig::PlayerSpeed), Field("PlayerWalkSpeed", &PlayerConfig::PlayerWalkSpeed),
         Field("TimeBeforeGettingUp", &PlayerConfig::TimeBeforeGettingUp),

@@ -37,7 +37,6 @@ class PlayerLoadoutBoosterConfig : public ConfigAsset {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("ExtraBallsRedemtionAllowancePerQuestRatio",
               &PlayerLoadoutBoosterConfig::ExtraBallsRedemtionAllowancePerQuestRatio),

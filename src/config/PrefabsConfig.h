@@ -77,9 +77,7 @@ class PrefabsConfig : public ConfigAsset {
 
   static std::shared_ptr<PrefabsConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("PlayerStartPrefab", &PrefabsConfig::PlayerStartPrefab),
         Field("LevelSectionGatePrefab", &PrefabsConfig::LevelSectionGatePrefab),

@@ -60,7 +60,6 @@ class ProjectileAttackParamaters {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("AttackType", &ProjectileAttackParamaters::_attackType),
                        Field("DamageType", &ProjectileAttackParamaters::_damageType),
                        Field("TrajectoryEase", &ProjectileAttackParamaters::_trajectoryEase),

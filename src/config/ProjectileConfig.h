@@ -34,9 +34,7 @@ class ProjectileConfig : public SkillElement {
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(SkillElement::Members(), Field("Prefab", &ProjectileConfig::Prefab),
                   Field("AddProjectileToTopOfStack", &ProjectileConfig::AddProjectileToTopOfStack),
                   Field("DamageMultiplier", &ProjectileConfig::DamageMultiplier),

@@ -145,7 +145,6 @@ class QuestConfig : public ConfigAsset {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("ID", &QuestConfig::ID), Field("QuestName", &QuestConfig::QuestName),
         Field("QuestDifficulty", &QuestConfig::QuestDifficulty), Field("EnemyConfigs", &QuestConfig::EnemyConfigs),

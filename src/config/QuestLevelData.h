@@ -33,7 +33,6 @@ struct QuestLevelData {
   // "lc" and a new random 128-bit identifier in lower-case hex.
   void GenerateID();
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("ID", &QuestLevelData::ID), Field("ProcedurallyAddEnemies", &QuestLevelData::ProcedurallyAddEnemies),
         Field("IsBossLevel", &QuestLevelData::IsBossLevel),

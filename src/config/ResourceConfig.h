@@ -52,9 +52,7 @@ class ResourceConfig : public ConfigAsset {
   virtual void Read(const nlohmann::json& j);
   virtual void Write(nlohmann::ordered_json& j) const;
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("UniqueID", &ResourceConfig::UniqueID), Field("ResourceTitle", &ResourceConfig::ResourceTitle),
         Field("ResourceDescription", &ResourceConfig::ResourceDescription),

@@ -33,7 +33,6 @@ class SkillConfig : public ResourceConfig {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(ResourceConfig::Members(), Field("SkillElements", &SkillConfig::_skillElements),
                   Field("BaseSkillElementNewMetaMode", &SkillConfig::_baseSkillElementNewMetaMode),
                   Field("AppearWeight", &SkillConfig::AppearWeight));

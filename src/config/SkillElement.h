@@ -46,7 +46,6 @@ class SkillElement : public ConfigAsset {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(
         Field("ItemLevel", &SkillElement::ItemLevel), Field("QuantityAtLevel", &SkillElement::QuantityAtLevel),
         Field("NextUpgradeDescription", &SkillElement::NextUpgradeDescription),

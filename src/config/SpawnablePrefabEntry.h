@@ -12,7 +12,6 @@ struct SpawnablePrefabEntry {
   std::string ID;
   engine::TemplateRef Prefab;
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("ID", &SpawnablePrefabEntry::ID), Field("Prefab", &SpawnablePrefabEntry::Prefab));
   }
 };
@@ -30,7 +29,6 @@ struct PlaceholderEntry {
   PlaceholderType Type = PlaceholderType::None;
   engine::TemplateRef Prefab;
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("Type", &PlaceholderEntry::Type), Field("Prefab", &PlaceholderEntry::Prefab));
   }
 };

@@ -38,7 +38,6 @@ class SplitterBallV2SkillElementConfig : public SkillElement {
 
  public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return Extend(SkillElement::Members(),
                   Field("BasePercentageChanceToSplit", &SplitterBallV2SkillElementConfig::_basePercentageChanceToSplit),
                   Field("PercentToIncreasePerLevel", &SplitterBallV2SkillElementConfig::_percentToIncreasePerLevel),

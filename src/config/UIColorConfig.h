@@ -31,9 +31,7 @@ class UIColorConfig : public ConfigAsset {
 
   static std::shared_ptr<UIColorConfig> FromJson(const nlohmann::json& j);
 
- public:
   static constexpr auto Members() {
-    using namespace Quenzo::Members;
     return MemberTable(Field("PrimaryColor", &UIColorConfig::PrimaryColor),
                        Field("SecondaryColor", &UIColorConfig::SecondaryColor),
                        Field("TertiaryColor", &UIColorConfig::TertiaryColor),
