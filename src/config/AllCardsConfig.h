@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
 #include "config/ConfigRecord.h"
 
 namespace Quenzo {

@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
 #include "config/ConfigRecord.h"
 
 namespace Quenzo {

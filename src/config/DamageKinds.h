@@ -1,7 +1,6 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "config/ConfigJson.h"
 #include "config/ConfigRecord.h"
 
 namespace Quenzo {

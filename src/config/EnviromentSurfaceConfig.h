@@ -5,7 +5,6 @@
 
 #include "config/BrickConfig.h"
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
 #include "config/ConfigRecord.h"
 #include "engine/core/Templates.h"
 

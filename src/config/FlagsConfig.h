@@ -4,7 +4,6 @@
 #include <string>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
 #include "config/ConfigRecord.h"
 
 namespace Quenzo {

@@ -2,6 +2,7 @@
 
 #include "config/ABGroups.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigJson.h"
 #include "config/ConfigMembers.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/Application.h"

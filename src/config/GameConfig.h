@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "config/ConfigCurves.h"
-#include "config/ConfigJson.h"
 #include "config/ConfigRecord.h"
 #include "config/FirebaseSyncedConfig.h"
 #include "engine/core/Math.h"
@@ -157,7 +156,7 @@ class GameConfig : public FirebaseSyncedConfig {
   void Init();
   ProfileService* _profileService = nullptr;
 
-  static std::shared_ptr<GameConfig> FromJson(const ConfigJson::Json& json);
+  static std::shared_ptr<GameConfig> FromJson(const nlohmann::json& json);
 
   static constexpr auto Members() {
     return MemberTable(

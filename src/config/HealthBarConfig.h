@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
 #include "config/ConfigRecord.h"
 #include "config/EnemyConfig.h"
 #include "engine/core/Templates.h"

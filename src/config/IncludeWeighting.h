@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "config/ConfigJson.h"
 #include "config/ConfigRecord.h"
 
 namespace Quenzo {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
 #include "config/ConfigRecord.h"
 #include "config/FirebaseSyncedConfig.h"
 

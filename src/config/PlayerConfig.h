@@ -7,7 +7,6 @@
 
 #include "config/CharacterLevelStats.h"
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
 #include "config/ConfigRecord.h"
 #include "engine/core/Math.h"
 

@@ -4,7 +4,6 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigCurves.h"
-#include "config/ConfigJson.h"
 #include "config/ConfigRecord.h"
 #include "engine/core/Templates.h"
 

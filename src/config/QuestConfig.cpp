@@ -234,7 +234,6 @@ void QuestConfig::GenerateBossDifficulty(const AllQuestsConfig& allQuestsConfig)
   BossHealth = WholeThousands(Scaled(reference->BossHealth, ScalingMultiplier / 100 * (1 + extra)));
 }
 
-
 std::shared_ptr<QuestConfig> QuestConfig::FromJson(const nlohmann::json& j) {
   return ConfigJson::ReadRecord<QuestConfig>(j);
 }

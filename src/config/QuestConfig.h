@@ -6,7 +6,6 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigCurves.h"
-#include "config/ConfigJson.h"
 #include "config/ConfigRecord.h"
 #include "config/IncludeWeighting.h"
 #include "config/LevelPartConfig.h"

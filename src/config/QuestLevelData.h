@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "config/ConfigJson.h"
 #include "config/ConfigRecord.h"
 
 namespace Quenzo {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
 #include "config/ConfigRecord.h"
 #include "config/CurrencyType.h"
 #include "engine/core/Templates.h"

@@ -4,6 +4,7 @@
 #include "CombatFixture.h"
 #include "combat/AimingGuide.h"
 #include "combat/CharacterProjectiles.h"
+#include "config/ConfigJson.h"
 #include "config/GameConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
