@@ -514,22 +514,23 @@ struct JsonValue<T> {
   static bool IsDefault(const T&) { return false; }
 };
 
-template <JsonRecord T>
-struct JsonValue<std::shared_ptr<T>> {
-  static constexpr bool kEnumerable = false;
-  static ordered_json Write(const std::shared_ptr<T>& v, const JsonSerializerSettings& s) {
-    return v ? WriteRecord(*v, s) : ordered_json(nullptr);
+// A null-able, shared value: a nested record, or a map that two records hold at once.
+template <class X>
+struct JsonValue<std::shared_ptr<X>> {
+  static constexpr bool kEnumerable = JsonValue<X>::kEnumerable;
+  static ordered_json Write(const std::shared_ptr<X>& v, const JsonSerializerSettings& s) {
+    return v ? JsonValue<X>::Write(*v, s) : ordered_json(nullptr);
   }
-  static void Read(const ordered_json& j, std::shared_ptr<T>& v, ReadContext& ctx) {
+  static void Read(const ordered_json& j, std::shared_ptr<X>& v, ReadContext& ctx) {
     if (j.is_null()) {
       v.reset();
       return;
     }
-    if (!j.is_object()) return ctx.Fail(std::string("expected an object, found ") + TypeName(j));
-    if (!v) v = std::make_shared<T>();  // a record the constructor made is filled in place
-    ReadRecord(j, *v, ctx);
+    if (!v) v = std::make_shared<X>();  // one the constructor made is filled in place
+    JsonValue<X>::Read(j, *v, ctx);
   }
-  static bool IsDefault(const std::shared_ptr<T>& v) { return !v; }
+  static bool IsDefault(const std::shared_ptr<X>& v) { return !v; }
+  static bool IsEmpty(const std::shared_ptr<X>& v) { return v && IsEmptyValue(*v); }
 };
 
 ordered_json Parse(std::string_view text);
