@@ -24,10 +24,10 @@ class ProfileEntityData {
   // A new object per call; all share this record's one contract rule.
   static std::shared_ptr<JsonSerializerSettings> GetJsonSerializerSettings();
 
-  static auto JsonMembers() {
-    return std::tuple{Member("LastUpdated", &ProfileEntityData::LastUpdated),
-                      Member("LastWrittenToDisk", &ProfileEntityData::LastWrittenToDisk),
-                      Member("EquipedCharacter", &ProfileEntityData::EquipedCharacter)};
+  static constexpr auto Members() {
+    return MemberTable(Field("LastUpdated", &ProfileEntityData::LastUpdated),
+                       Field("LastWrittenToDisk", &ProfileEntityData::LastWrittenToDisk),
+                       Field("EquipedCharacter", &ProfileEntityData::EquipedCharacter));
   }
 };
 
@@ -44,11 +44,10 @@ class ReadOnlyEntityData {
   static std::shared_ptr<ReadOnlyEntityData> FromJson(std::string_view text);
   static std::shared_ptr<JsonSerializerSettings> GetJsonSerializerSettings();
 
-  static auto JsonMembers() {
-    return std::tuple{Member("LastUpdated", &ReadOnlyEntityData::LastUpdated),
-                      Member("DisplayName", &ReadOnlyEntityData::DisplayName),
-                      Member("AvatarURL", &ReadOnlyEntityData::AvatarURL),
-                      Member("PlayerLevel", &ReadOnlyEntityData::PlayerLevel)};
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("LastUpdated", &ReadOnlyEntityData::LastUpdated), Field("DisplayName", &ReadOnlyEntityData::DisplayName),
+        Field("AvatarURL", &ReadOnlyEntityData::AvatarURL), Field("PlayerLevel", &ReadOnlyEntityData::PlayerLevel));
   }
 };
 

@@ -2,8 +2,8 @@
 // The records' JSON reader and writer.
 //
 // API (namespace Quenzo::ClientServerShared):
-//   A record declares `static auto JsonMembers()` (see RecordMembers.h); enums used in
-//   records specialise EnumNames<E> (see JsonValues.h).
+//   A record declares its member table, `static constexpr auto Members()` (see
+//   RecordMembers.h); enums use QUENZO_ENUM_NAMES or EnumNames<E> (see JsonValues.h).
 //   RecordJson::Serialize(record, settings)          -> std::string (indented when asked)
 //   RecordJson::ToTree(record, settings)             -> nlohmann::ordered_json
 //   RecordJson::Deserialize<T>(text, settings)       -> T; throws JsonReadError
@@ -47,7 +47,7 @@ class JsonReadError : public std::runtime_error {
 // What the contract rules see of one member.
 struct MemberInfo {
   std::string_view Name;
-  unsigned Flags = cNoFlags;
+  MemberFlag Flags = MemberFlag::None;
   bool Computed = false;    // read-only value, no setter
   bool Enumerable = false;  // list, set, map or array (text is not)
 };
@@ -87,7 +87,7 @@ class ModifyableOnlySerializerContractResolver : public IgnoreEmptyEnumerablesCo
  public:
   MemberContract CreateProperty(const MemberInfo& m) const override {
     MemberContract c = IgnoreEmptyEnumerablesContractResolver::CreateProperty(m);
-    if (!(m.Flags & cSaveOverwritable)) c.Ignored = true;
+    if (!HasFlag(m.Flags, MemberFlag::SaveOverwritable)) c.Ignored = true;
     return c;
   }
 };
@@ -421,17 +421,25 @@ struct JsonValue<TextMap<X>> {
 };
 
 template <class M>
-constexpr bool IsComputed = false;
+constexpr bool IsProperty = false;
 template <class C, class V>
-constexpr bool IsComputed<ComputedMember<C, V>> = true;
+constexpr bool IsProperty<Property<C, V>> = true;
+
+template <class M>
+bool IsComputed(const M& m) {
+  if constexpr (IsProperty<M>)
+    return m.setter == nullptr;
+  else
+    return false;
+}
 
 template <class M>
 MemberInfo InfoOf(const M& m) {
   MemberInfo info;
-  info.Name = m.Name;
-  info.Flags = m.Flags;
-  info.Computed = IsComputed<M>;
-  info.Enumerable = JsonValue<typename M::Value>::kEnumerable;
+  info.Name = m.name;
+  info.Flags = m.flags;
+  info.Computed = IsComputed(m);
+  info.Enumerable = JsonValue<std::decay_t<typename M::Value>>::kEnumerable;
   return info;
 }
 
@@ -441,32 +449,23 @@ template <JsonRecord T>
 ordered_json WriteRecord(const T& record, const JsonSerializerSettings& s) {
   ordered_json o = ordered_json::object();
   const DefaultContractResolver& resolver = ResolverOf(s);
-  std::apply(
-      [&](const auto&... members) {
-        auto one = [&](const auto& m) {
-          using M = std::decay_t<decltype(m)>;
-          const MemberInfo info = InfoOf(m);
-          if (!resolver.ListsMember(info)) return;
-          const MemberContract contract = resolver.CreateProperty(info);
-          if (contract.Ignored) return;
-          using V = typename M::Value;
-          const V* value;
-          V computed{};
-          if constexpr (IsComputed<M>) {
-            computed = m.Get(record);
-            value = &computed;
-          } else {
-            value = &(record.*(m.Field));
-          }
-          if (contract.WriteOnlyWhenNotEmpty && IsEmptyValue(*value)) return;
-          if (s.Defaults == DefaultValueHandling::Ignore && JsonValue<V>::IsDefault(*value)) return;
-          ordered_json j = JsonValue<V>::Write(*value, s);
-          if (j.is_null() && s.Nulls == NullValueHandling::Ignore) return;
-          o[std::string(m.Name)] = std::move(j);
-        };
-        (one(members), ...);
-      },
-      T::JsonMembers());
+  MembersOf<T>::Get().ForEach([&](const auto& m) {
+    using M = std::decay_t<decltype(m)>;
+    using V = std::decay_t<typename M::Value>;
+    const MemberInfo info = InfoOf(m);
+    if (!resolver.ListsMember(info)) return;
+    const MemberContract contract = resolver.CreateProperty(info);
+    if (contract.Ignored) return;
+    // Read-only keys and failed conditions of the table are never written.
+    if (!info.Computed && !m.ShouldWrite(record)) return;
+    if (info.Computed && m.condition && !m.condition(record)) return;
+    const V value = [&]() -> V { return m.Get(record); }();
+    if (contract.WriteOnlyWhenNotEmpty && IsEmptyValue(value)) return;
+    if (s.Defaults == DefaultValueHandling::Ignore && JsonValue<V>::IsDefault(value)) return;
+    ordered_json j = JsonValue<V>::Write(value, s);
+    if (j.is_null() && s.Nulls == NullValueHandling::Ignore) return;
+    o[std::string(m.name)] = std::move(j);
+  });
   return o;
 }
 
@@ -474,29 +473,29 @@ template <JsonRecord T>
 void ReadRecord(const ordered_json& j, T& record, ReadContext& ctx) {
   if (!j.is_object()) return ctx.Fail(std::string("expected an object, found ") + TypeName(j));
   const DefaultContractResolver& resolver = ResolverOf(ctx.settings);
-  const auto members = T::JsonMembers();
+  const auto table = MembersOf<T>::Get();
   for (const auto& [key, value] : j.items()) {
     // Exact name first, then the first name equal when case is ignored.
     bool done = false;
     auto tryMatch = [&](bool ignoreCase) {
-      std::apply(
-          [&](const auto&... ms) {
-            auto one = [&](const auto& m) {
-              using M = std::decay_t<decltype(m)>;
-              if (done) return;
-              if (ignoreCase ? !EqualsIgnoreCase(m.Name, key) : m.Name != key) return;
-              done = true;
-              if constexpr (!IsComputed<M>) {
-                const MemberInfo info = InfoOf(m);
-                if (!resolver.ListsMember(info) || resolver.CreateProperty(info).Ignored) return;
-                ctx.path.push_back(std::string(m.Name));
-                JsonValue<typename M::Value>::Read(value, record.*(m.Field), ctx);
-                ctx.path.pop_back();
-              }
-            };
-            (one(ms), ...);
-          },
-          members);
+      table.ForEach([&](const auto& m) {
+        using M = std::decay_t<decltype(m)>;
+        using V = std::decay_t<typename M::Value>;
+        if (done) return;
+        if (ignoreCase ? !EqualsIgnoreCase(m.name, key) : m.name != key) return;
+        done = true;
+        const MemberInfo info = InfoOf(m);
+        if (info.Computed || !resolver.ListsMember(info) || resolver.CreateProperty(info).Ignored) return;
+        ctx.path.push_back(std::string(m.name));
+        if constexpr (IsProperty<M>) {
+          V current = m.Get(record);
+          JsonValue<V>::Read(value, current, ctx);
+          m.Set(record, std::move(current));
+        } else {
+          JsonValue<V>::Read(value, m.Ref(record), ctx);
+        }
+        ctx.path.pop_back();
+      });
     };
     tryMatch(false);
     if (!done) tryMatch(true);

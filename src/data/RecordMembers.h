@@ -1,55 +1,40 @@
 #pragma once
-#include <string_view>
+// Records that become JSON declare their members with the foundation's member tables:
+//
+//   static constexpr auto Members() {
+//     return MemberTable(Field("Seed", &QuestGenerationData::Seed), ...);
+//   }
+//
+// Keys are written in table order. The save records put their own members first and the
+// base record's after them: OwnThenBase(MemberTable(...own...), Base::Members()).
+// A computed value is a Property without a setter: only the library-default contract writes
+// it, and nothing reads it. `.SaveOverwritable()` marks what a saved section may overwrite;
+// `.When(pred)` writes a key only while pred holds.
 #include <tuple>
+
+#include "foundation/MemberTable.h"
 
 namespace Quenzo::ClientServerShared {
 
-// A record lists its JSON members once, in key order, from a static `JsonMembers()`:
-//
-//   static auto JsonMembers() {
-//     return std::tuple_cat(std::tuple{Member("Seed", &QuestGenerationData::Seed), ...},
-//                           PlayerData::JsonMembers());  // base members come after the own ones
-//   }
-//
-// The serializer walks that tuple; nothing else names the keys.
-enum MemberFlags : unsigned {
-  cNoFlags = 0,
-  // A saved section may overwrite this list (the modifiable-only contract keeps only these).
-  cSaveOverwritable = 1u << 0,
-};
+using Quenzo::HasMembers;
+using Quenzo::MemberFlag;
+using Quenzo::MembersOf;
+using Quenzo::MemberTable;
+using Quenzo::Members::Field;
+using Quenzo::Members::Property;
 
-template <class C, class V>
-struct FieldMember {
-  using Owner = C;
-  using Value = V;
-  std::string_view Name;
-  V C::*Field;
-  unsigned Flags = cNoFlags;
-};
-
-// A computed, read-only value: written only by the library-default contract, never read.
-template <class C, class V>
-struct ComputedMember {
-  using Owner = C;
-  using Value = V;
-  std::string_view Name;
-  V (*Get)(const C&);
-  unsigned Flags = cNoFlags;
-};
-
-template <class C, class V>
-constexpr FieldMember<C, V> Member(std::string_view name, V C::*field, unsigned flags = cNoFlags) {
-  return {name, field, flags};
+template <class... O, class... B>
+constexpr auto OwnThenBase(const MemberTable<O...>& own, const MemberTable<B...>& base) {
+  return MemberTable<O..., B...>(std::tuple_cat(own.members, base.members));
 }
 
-template <class C, class V>
-constexpr ComputedMember<C, V> Computed(std::string_view name, V (*get)(const C&)) {
-  return {name, get, cNoFlags};
+// A read-only value computed from the record.
+template <class R, class T>
+constexpr Property<R, T> Computed(std::string_view name, T (*get)(const R&)) {
+  return Property<R, T>(name, get, nullptr);
 }
 
 template <class T>
-concept JsonRecord = requires {
-  T::JsonMembers();
-};
+concept JsonRecord = HasMembers<T>;
 
 }  // namespace Quenzo::ClientServerShared

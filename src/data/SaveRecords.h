@@ -38,11 +38,11 @@ struct ProjectileData {
   bool IsPlayers = false;
   int TimeStampFirstEquipped = 0;
   bool operator==(const ProjectileData&) const = default;
-  static auto JsonMembers() {
-    return std::tuple{Member("UniqueID", &ProjectileData::UniqueID),
-                      Member("CurrentLevel", &ProjectileData::CurrentLevel),
-                      Member("IsPlayers", &ProjectileData::IsPlayers),
-                      Member("TimeStampFirstEquipped", &ProjectileData::TimeStampFirstEquipped)};
+  static constexpr auto Members() {
+    return MemberTable(Field("UniqueID", &ProjectileData::UniqueID),
+                       Field("CurrentLevel", &ProjectileData::CurrentLevel),
+                       Field("IsPlayers", &ProjectileData::IsPlayers),
+                       Field("TimeStampFirstEquipped", &ProjectileData::TimeStampFirstEquipped));
   }
 };
 
@@ -52,11 +52,11 @@ struct CharacterSkillsAndLevel {
   int SkillLevel = 0;
   int TimeStampFirstEquipped = 0;
   bool operator==(const CharacterSkillsAndLevel&) const = default;
-  static auto JsonMembers() {
-    return std::tuple{Member("SkillConfigUniqueID", &CharacterSkillsAndLevel::SkillConfigUniqueID),
-                      Member("SkillQuantityOwned", &CharacterSkillsAndLevel::SkillQuantityOwned),
-                      Member("SkillLevel", &CharacterSkillsAndLevel::SkillLevel),
-                      Member("TimeStampFirstEquipped", &CharacterSkillsAndLevel::TimeStampFirstEquipped)};
+  static constexpr auto Members() {
+    return MemberTable(Field("SkillConfigUniqueID", &CharacterSkillsAndLevel::SkillConfigUniqueID),
+                       Field("SkillQuantityOwned", &CharacterSkillsAndLevel::SkillQuantityOwned),
+                       Field("SkillLevel", &CharacterSkillsAndLevel::SkillLevel),
+                       Field("TimeStampFirstEquipped", &CharacterSkillsAndLevel::TimeStampFirstEquipped));
   }
 };
 
@@ -68,13 +68,13 @@ struct CharacterEquipmentData {
   ClientServerShared::ItemTier ItemTier = ClientServerShared::ItemTier::Common;
   ClientServerShared::EquipmentType EquipmentType = ClientServerShared::EquipmentType::Helmet;
   bool operator==(const CharacterEquipmentData&) const = default;
-  static auto JsonMembers() {
-    return std::tuple{Member("EquipmentItemSeed", &CharacterEquipmentData::EquipmentItemSeed),
-                      Member("ItemUniqueID", &CharacterEquipmentData::ItemUniqueID),
-                      Member("EquipmentID", &CharacterEquipmentData::EquipmentID),
-                      Member("ItemLevel", &CharacterEquipmentData::ItemLevel),
-                      Member("ItemTier", &CharacterEquipmentData::ItemTier),
-                      Member("EquipmentType", &CharacterEquipmentData::EquipmentType)};
+  static constexpr auto Members() {
+    return MemberTable(Field("EquipmentItemSeed", &CharacterEquipmentData::EquipmentItemSeed),
+                       Field("ItemUniqueID", &CharacterEquipmentData::ItemUniqueID),
+                       Field("EquipmentID", &CharacterEquipmentData::EquipmentID),
+                       Field("ItemLevel", &CharacterEquipmentData::ItemLevel),
+                       Field("ItemTier", &CharacterEquipmentData::ItemTier),
+                       Field("EquipmentType", &CharacterEquipmentData::EquipmentType));
   }
 };
 
@@ -83,10 +83,10 @@ struct AttributeBoostData {
   float BoostPercentage = 0.0f;
   TimeSpan BoostTimeRemaining{};
   bool operator==(const AttributeBoostData&) const = default;
-  static auto JsonMembers() {
-    return std::tuple{Member("ActiveAttributeBoostType", &AttributeBoostData::ActiveAttributeBoostType),
-                      Member("BoostPercentage", &AttributeBoostData::BoostPercentage),
-                      Member("BoostTimeRemaining", &AttributeBoostData::BoostTimeRemaining)};
+  static constexpr auto Members() {
+    return MemberTable(Field("ActiveAttributeBoostType", &AttributeBoostData::ActiveAttributeBoostType),
+                       Field("BoostPercentage", &AttributeBoostData::BoostPercentage),
+                       Field("BoostTimeRemaining", &AttributeBoostData::BoostTimeRemaining));
   }
 };
 
@@ -123,7 +123,7 @@ struct QuestGenerationProgress {
   int BattlesSinceCheckpoint = 0;
   std::optional<TextSet> BattleSectionsSoFar;
   bool operator==(const QuestGenerationProgress&) const = default;
-  static auto JsonMembers();
+  static constexpr auto Members();
 };
 
 struct QuestGenerationData {
@@ -131,10 +131,10 @@ struct QuestGenerationData {
   QuestGenerationProgress GenerationProgress;
   std::optional<std::vector<std::string>> CurrentLevelPartsInOrder;
   bool operator==(const QuestGenerationData&) const = default;
-  static auto JsonMembers() {
-    return std::tuple{Member("Seed", &QuestGenerationData::Seed),
-                      Member("GenerationProgress", &QuestGenerationData::GenerationProgress),
-                      Member("CurrentLevelPartsInOrder", &QuestGenerationData::CurrentLevelPartsInOrder)};
+  static constexpr auto Members() {
+    return MemberTable(Field("Seed", &QuestGenerationData::Seed),
+                       Field("GenerationProgress", &QuestGenerationData::GenerationProgress),
+                       Field("CurrentLevelPartsInOrder", &QuestGenerationData::CurrentLevelPartsInOrder));
   }
 };
 
@@ -151,12 +151,12 @@ class LevelSnapshotData {
   // Empty hashes (not null), a fresh battle list, the section objects emptied in place.
   void Clear();
 
-  static auto JsonMembers() {
-    return std::tuple{Member("LevelHash", &LevelSnapshotData::LevelHash),
-                      Member("PartsHash", &LevelSnapshotData::PartsHash),
-                      Member("RandHash", &LevelSnapshotData::RandHash),
-                      Member("CompletedLevelBattles", &LevelSnapshotData::CompletedLevelBattles),
-                      Member("SectionObjectsData", &LevelSnapshotData::SectionObjectsData, cSaveOverwritable)};
+  static constexpr auto Members() {
+    return MemberTable(Field("LevelHash", &LevelSnapshotData::LevelHash),
+                       Field("PartsHash", &LevelSnapshotData::PartsHash),
+                       Field("RandHash", &LevelSnapshotData::RandHash),
+                       Field("CompletedLevelBattles", &LevelSnapshotData::CompletedLevelBattles),
+                       Field("SectionObjectsData", &LevelSnapshotData::SectionObjectsData).SaveOverwritable());
   }
 };
 
@@ -174,17 +174,17 @@ class QuestProgressData {
   int BattlesCompleteInLevel = 0;
   int FurthestLevelCompleted = 0;
 
-  static auto JsonMembers() {
-    return std::tuple{Member("QuestID", &QuestProgressData::QuestID),
-                      Member("QuestGenerationData", &QuestProgressData::QuestGenerationData),
-                      Member("LevelStars", &QuestProgressData::LevelStars),
-                      Member("SavedGeneratedRandHash", &QuestProgressData::SavedGeneratedRandHash),
-                      Member("SavedGeneratedPartsHash", &QuestProgressData::SavedGeneratedPartsHash),
-                      Member("LevelSnapshot", &QuestProgressData::LevelSnapshot),
-                      Member("CurrentLevel", &QuestProgressData::CurrentLevel),
-                      Member("CurrentBattle", &QuestProgressData::CurrentBattle),
-                      Member("BattlesCompleteInLevel", &QuestProgressData::BattlesCompleteInLevel),
-                      Member("FurthestLevelCompleted", &QuestProgressData::FurthestLevelCompleted)};
+  static constexpr auto Members() {
+    return MemberTable(Field("QuestID", &QuestProgressData::QuestID),
+                       Field("QuestGenerationData", &QuestProgressData::QuestGenerationData),
+                       Field("LevelStars", &QuestProgressData::LevelStars),
+                       Field("SavedGeneratedRandHash", &QuestProgressData::SavedGeneratedRandHash),
+                       Field("SavedGeneratedPartsHash", &QuestProgressData::SavedGeneratedPartsHash),
+                       Field("LevelSnapshot", &QuestProgressData::LevelSnapshot),
+                       Field("CurrentLevel", &QuestProgressData::CurrentLevel),
+                       Field("CurrentBattle", &QuestProgressData::CurrentBattle),
+                       Field("BattlesCompleteInLevel", &QuestProgressData::BattlesCompleteInLevel),
+                       Field("FurthestLevelCompleted", &QuestProgressData::FurthestLevelCompleted));
   }
 };
 
@@ -198,9 +198,9 @@ class CompletedQuestData {
   explicit CompletedQuestData(const QuestProgressData& progress)
       : QuestID(progress.QuestID), LevelStars(progress.LevelStars) {}
 
-  static auto JsonMembers() {
-    return std::tuple{Member("QuestID", &CompletedQuestData::QuestID),
-                      Member("LevelStars", &CompletedQuestData::LevelStars)};
+  static constexpr auto Members() {
+    return MemberTable(Field("QuestID", &CompletedQuestData::QuestID),
+                       Field("LevelStars", &CompletedQuestData::LevelStars));
   }
 };
 
@@ -209,12 +209,12 @@ struct QuestCheckpointSnapshot {
   int BricksBroken = 0;
   std::vector<ProjectileData> EquippedProjectilesAtCheckpoint;
   std::vector<CharacterSkillsAndLevel> ActiveEquippableSkillsAtCheckpoint;
-  static auto JsonMembers() {
-    return std::tuple{
-        Member("CheckpointNumber", &QuestCheckpointSnapshot::CheckpointNumber),
-        Member("BricksBroken", &QuestCheckpointSnapshot::BricksBroken),
-        Member("EquippedProjectilesAtCheckpoint", &QuestCheckpointSnapshot::EquippedProjectilesAtCheckpoint),
-        Member("ActiveEquippableSkillsAtCheckpoint", &QuestCheckpointSnapshot::ActiveEquippableSkillsAtCheckpoint)};
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("CheckpointNumber", &QuestCheckpointSnapshot::CheckpointNumber),
+        Field("BricksBroken", &QuestCheckpointSnapshot::BricksBroken),
+        Field("EquippedProjectilesAtCheckpoint", &QuestCheckpointSnapshot::EquippedProjectilesAtCheckpoint),
+        Field("ActiveEquippableSkillsAtCheckpoint", &QuestCheckpointSnapshot::ActiveEquippableSkillsAtCheckpoint));
   }
 };
 
@@ -228,10 +228,10 @@ class PlayerData {
   void SetAsInitizedRemotely() { InitizedRemotely = true; }
   void SetLastUploadedTime(RecordDateTime time) { LastUploaded = time; }
 
-  static auto JsonMembers() {
-    return std::tuple{Member("InitizedRemotely", &PlayerData::InitizedRemotely),
-                      Member("LastModified", &PlayerData::LastModified),
-                      Member("LastUploaded", &PlayerData::LastUploaded)};
+  static constexpr auto Members() {
+    return MemberTable(Field("InitizedRemotely", &PlayerData::InitizedRemotely),
+                       Field("LastModified", &PlayerData::LastModified),
+                       Field("LastUploaded", &PlayerData::LastUploaded));
   }
 };
 
@@ -289,7 +289,7 @@ class PlayerGeneralData : public PlayerData {
   int SkillCardDiffucultyReducedOnLevel = 1;
 
   QUENZO_SAVE_PART_JSON(PlayerGeneralData)
-  static auto JsonMembers();
+  static constexpr auto Members();
 };
 
 class PlayerEquipmentData : public PlayerData {
@@ -300,13 +300,13 @@ class PlayerEquipmentData : public PlayerData {
   std::shared_ptr<Quenzo::EquippedCardData> EquippedCardData = std::make_shared<Quenzo::EquippedCardData>();
 
   QUENZO_SAVE_PART_JSON(PlayerEquipmentData)
-  static auto JsonMembers() {
-    return std::tuple_cat(
-        std::tuple{Member("OwnedEquipment", &PlayerEquipmentData::OwnedEquipment),
-                   Member("EquippedItems", &PlayerEquipmentData::EquippedItems),
-                   Member("AllAvailablePlayerCardsData", &PlayerEquipmentData::AllAvailablePlayerCardsData),
-                   Member("EquippedCardData", &PlayerEquipmentData::EquippedCardData)},
-        PlayerData::JsonMembers());
+  static constexpr auto Members() {
+    return OwnThenBase(
+        MemberTable(Field("OwnedEquipment", &PlayerEquipmentData::OwnedEquipment),
+                    Field("EquippedItems", &PlayerEquipmentData::EquippedItems),
+                    Field("AllAvailablePlayerCardsData", &PlayerEquipmentData::AllAvailablePlayerCardsData),
+                    Field("EquippedCardData", &PlayerEquipmentData::EquippedCardData)),
+        PlayerData::Members());
   }
 };
 
@@ -330,7 +330,7 @@ class PlayerActiveQuestData : public PlayerData {
   float CharacterAngle = 0.0f;
 
   QUENZO_SAVE_PART_JSON(PlayerActiveQuestData)
-  static auto JsonMembers();
+  static constexpr auto Members();
 };
 
 class PlayerQuestHistoryData : public PlayerData {
@@ -341,13 +341,13 @@ class PlayerQuestHistoryData : public PlayerData {
   TextMap<int> QuestFurthestCheckpointReached;
 
   QUENZO_SAVE_PART_JSON(PlayerQuestHistoryData)
-  static auto JsonMembers() {
-    return std::tuple_cat(
-        std::tuple{Member("QuestHistory", &PlayerQuestHistoryData::QuestHistory),
-                   Member("QuestCheckpointsReached", &PlayerQuestHistoryData::QuestCheckpointsReached),
-                   Member("LevelData", &PlayerQuestHistoryData::LevelData),
-                   Member("QuestFurthestCheckpointReached", &PlayerQuestHistoryData::QuestFurthestCheckpointReached)},
-        PlayerData::JsonMembers());
+  static constexpr auto Members() {
+    return OwnThenBase(
+        MemberTable(Field("QuestHistory", &PlayerQuestHistoryData::QuestHistory),
+                    Field("QuestCheckpointsReached", &PlayerQuestHistoryData::QuestCheckpointsReached),
+                    Field("LevelData", &PlayerQuestHistoryData::LevelData),
+                    Field("QuestFurthestCheckpointReached", &PlayerQuestHistoryData::QuestFurthestCheckpointReached)),
+        PlayerData::Members());
   }
 };
 
@@ -357,10 +357,10 @@ class PlayerCurrencyData : public PlayerData {
   int HardCurrency = 0;
 
   QUENZO_SAVE_PART_JSON(PlayerCurrencyData)
-  static auto JsonMembers() {
-    return std::tuple_cat(std::tuple{Member("SoftCurrency", &PlayerCurrencyData::SoftCurrency),
-                                     Member("HardCurrency", &PlayerCurrencyData::HardCurrency)},
-                          PlayerData::JsonMembers());
+  static constexpr auto Members() {
+    return OwnThenBase(MemberTable(Field("SoftCurrency", &PlayerCurrencyData::SoftCurrency),
+                                   Field("HardCurrency", &PlayerCurrencyData::HardCurrency)),
+                       PlayerData::Members());
   }
 };
 
@@ -382,12 +382,12 @@ struct PlayerDataContainer {
   void SetAllAsInitizedRemotely();
   void SetLastUploadedTime(RecordDateTime time);
 
-  static auto JsonMembers() {
-    return std::tuple{Member("PlayerGeneralData", &PlayerDataContainer::PlayerGeneralData),
-                      Member("PlayerEquipmentData", &PlayerDataContainer::PlayerEquipmentData),
-                      Member("PlayerActiveQuestData", &PlayerDataContainer::PlayerActiveQuestData),
-                      Member("PlayerQuestHistoryData", &PlayerDataContainer::PlayerQuestHistoryData),
-                      Member("PlayerCurrencyData", &PlayerDataContainer::PlayerCurrencyData)};
+  static constexpr auto Members() {
+    return MemberTable(Field("PlayerGeneralData", &PlayerDataContainer::PlayerGeneralData),
+                       Field("PlayerEquipmentData", &PlayerDataContainer::PlayerEquipmentData),
+                       Field("PlayerActiveQuestData", &PlayerDataContainer::PlayerActiveQuestData),
+                       Field("PlayerQuestHistoryData", &PlayerDataContainer::PlayerQuestHistoryData),
+                       Field("PlayerCurrencyData", &PlayerDataContainer::PlayerCurrencyData));
   }
 };
 
@@ -402,12 +402,12 @@ struct PlayerDataJSONContainer {
   static PlayerDataJSONContainer FromJSON(const Text& general, const Text& equipment, const Text& activeQuest,
                                           const Text& questHistory, const Text& currency);
 
-  static auto JsonMembers() {
-    return std::tuple{Member("PlayerGeneralDataJSON", &PlayerDataJSONContainer::PlayerGeneralDataJSON),
-                      Member("PlayerEquipmentDataJSON", &PlayerDataJSONContainer::PlayerEquipmentDataJSON),
-                      Member("PlayerActiveQuestDataJSON", &PlayerDataJSONContainer::PlayerActiveQuestDataJSON),
-                      Member("PlayerQuestHistoryDataJSON", &PlayerDataJSONContainer::PlayerQuestHistoryDataJSON),
-                      Member("PlayerCurrencyDataJSON", &PlayerDataJSONContainer::PlayerCurrencyDataJSON)};
+  static constexpr auto Members() {
+    return MemberTable(Field("PlayerGeneralDataJSON", &PlayerDataJSONContainer::PlayerGeneralDataJSON),
+                       Field("PlayerEquipmentDataJSON", &PlayerDataJSONContainer::PlayerEquipmentDataJSON),
+                       Field("PlayerActiveQuestDataJSON", &PlayerDataJSONContainer::PlayerActiveQuestDataJSON),
+                       Field("PlayerQuestHistoryDataJSON", &PlayerDataJSONContainer::PlayerQuestHistoryDataJSON),
+                       Field("PlayerCurrencyDataJSON", &PlayerDataJSONContainer::PlayerCurrencyDataJSON));
   }
 };
 
@@ -454,107 +454,90 @@ class SharedUtils {
   static void LogError(std::string_view) {}
 };
 
-inline auto QuestGenerationProgress::JsonMembers() {
+inline constexpr auto QuestGenerationProgress::Members() {
   using P = QuestGenerationProgress;
-  return std::tuple{Member("TotalBattles", &P::TotalBattles),
-                    Member("BattlesSinceSpecial", &P::BattlesSinceSpecial),
-                    Member("BattlesSinceOneShot", &P::BattlesSinceOneShot),
-                    Member("NextSpecialLevelChance", &P::NextSpecialLevelChance),
-                    Member("SkillChests", &P::SkillChests),
-                    Member("BattlesSinceChest", &P::BattlesSinceChest),
-                    Member("NextSkillChestChance", &P::NextSkillChestChance),
-                    Member("UpgradeStores", &P::UpgradeStores),
-                    Member("NextUpgradeStoreChance", &P::NextUpgradeStoreChance),
-                    Member("BattlesSinceUpgradeStore", &P::BattlesSinceUpgradeStore),
-                    Member("WheelOfFortuneCount", &P::WheelOfFortuneCount),
-                    Member("NextWheelOfFortuneChance", &P::NextWheelOfFortuneChance),
-                    Member("BattlesSinceWheelOfFortune", &P::BattlesSinceWheelOfFortune),
-                    Member("AbilityAngelCount", &P::AbilityAngelCount),
-                    Member("NextAbilityAngelChance", &P::NextAbilityAngelChance),
-                    Member("TradeOfferCount", &P::TradeOfferCount),
-                    Member("NextTradeOfferChance", &P::NextTradeOfferChance),
-                    Member("BattlesSinceTradeOffer", &P::BattlesSinceTradeOffer),
-                    Member("SkillShopCount", &P::SkillShopCount),
-                    Member("NextSkillShopChance", &P::NextSkillShopChance),
-                    Member("BattlesSinceSkillShop", &P::BattlesSinceSkillShop),
-                    Member("MsMammetHealthCount", &P::MsMammetHealthCount),
-                    Member("NextMsMammetHealthChance", &P::NextMsMammetHealthChance),
-                    Member("BattlesSinceMsMammetHealth", &P::BattlesSinceMsMammetHealth),
-                    Member("MsMammetAttackCount", &P::MsMammetAttackCount),
-                    Member("NextMsMammetAttackChance", &P::NextMsMammetAttackChance),
-                    Member("BattlesSinceMsMammetAttack", &P::BattlesSinceMsMammetAttack),
-                    Member("TotalCheckpoints", &P::TotalCheckpoints),
-                    Member("BattlesSinceCheckpoint", &P::BattlesSinceCheckpoint),
-                    Member("BattleSectionsSoFar", &P::BattleSectionsSoFar)};
+  return MemberTable(
+      Field("TotalBattles", &P::TotalBattles), Field("BattlesSinceSpecial", &P::BattlesSinceSpecial),
+      Field("BattlesSinceOneShot", &P::BattlesSinceOneShot),
+      Field("NextSpecialLevelChance", &P::NextSpecialLevelChance), Field("SkillChests", &P::SkillChests),
+      Field("BattlesSinceChest", &P::BattlesSinceChest), Field("NextSkillChestChance", &P::NextSkillChestChance),
+      Field("UpgradeStores", &P::UpgradeStores), Field("NextUpgradeStoreChance", &P::NextUpgradeStoreChance),
+      Field("BattlesSinceUpgradeStore", &P::BattlesSinceUpgradeStore),
+      Field("WheelOfFortuneCount", &P::WheelOfFortuneCount),
+      Field("NextWheelOfFortuneChance", &P::NextWheelOfFortuneChance),
+      Field("BattlesSinceWheelOfFortune", &P::BattlesSinceWheelOfFortune),
+      Field("AbilityAngelCount", &P::AbilityAngelCount), Field("NextAbilityAngelChance", &P::NextAbilityAngelChance),
+      Field("TradeOfferCount", &P::TradeOfferCount), Field("NextTradeOfferChance", &P::NextTradeOfferChance),
+      Field("BattlesSinceTradeOffer", &P::BattlesSinceTradeOffer), Field("SkillShopCount", &P::SkillShopCount),
+      Field("NextSkillShopChance", &P::NextSkillShopChance), Field("BattlesSinceSkillShop", &P::BattlesSinceSkillShop),
+      Field("MsMammetHealthCount", &P::MsMammetHealthCount),
+      Field("NextMsMammetHealthChance", &P::NextMsMammetHealthChance),
+      Field("BattlesSinceMsMammetHealth", &P::BattlesSinceMsMammetHealth),
+      Field("MsMammetAttackCount", &P::MsMammetAttackCount),
+      Field("NextMsMammetAttackChance", &P::NextMsMammetAttackChance),
+      Field("BattlesSinceMsMammetAttack", &P::BattlesSinceMsMammetAttack),
+      Field("TotalCheckpoints", &P::TotalCheckpoints), Field("BattlesSinceCheckpoint", &P::BattlesSinceCheckpoint),
+      Field("BattleSectionsSoFar", &P::BattleSectionsSoFar));
 }
 
-inline auto PlayerGeneralData::JsonMembers() {
+inline constexpr auto PlayerGeneralData::Members() {
   using P = PlayerGeneralData;
-  return std::tuple_cat(
-      std::tuple{Member("TitleDataVersion", &P::TitleDataVersion),
-                 Member("ReadMailMessages", &P::ReadMailMessages),
-                 Member("ReadChatMessages", &P::ReadChatMessages),
-                 Member("TutorialProgress", &P::TutorialProgress),
-                 Member("Version", &P::Version),
-                 Member("FirstTimeAppVersion", &P::FirstTimeAppVersion),
-                 Member("HasStartedGame", &P::HasStartedGame),
-                 Member("InOverworld", &P::InOverworld),
-                 Member("InQuest", &P::InQuest),
-                 Member("JoystickTutorialViewed", &P::JoystickTutorialViewed),
-                 Member("AimingTutorialViewed", &P::AimingTutorialViewed),
-                 Member("HeldAbilityTutorialViewed", &P::HeldAbilityTutorialViewed),
-                 Member("EquipmentTutorialViewed", &P::EquipmentTutorialViewed),
-                 Member("StoreChestTutorialViewed", &P::StoreChestTutorialViewed),
-                 Member("ArmoryUnlockedViewed", &P::ArmoryUnlockedViewed),
-                 Member("ShopUnlockedViewed", &P::ShopUnlockedViewed),
-                 Member("CurrentQuestNumber", &P::CurrentQuestNumber),
-                 Member("CurrentQuestLevelNumber", &P::CurrentQuestLevelNumber),
-                 Member("NewCardIDsNotSeenInArmory", &P::NewCardIDsNotSeenInArmory),
-                 Member("ActiveAttributeBoosts", &P::ActiveAttributeBoosts),
-                 Member("OwnedAbilities", &P::OwnedAbilities),
-                 Member("StoreItemRVAwardedCountForDay", &P::StoreItemRVAwardedCountForDay),
-                 Member("DaysSinceEpochOnLastSave", &P::DaysSinceEpochOnLastSave),
-                 Member("StoreChestOpenedCount", &P::StoreChestOpenedCount),
-                 Member("CharacterHealth", &P::CharacterHealth),
-                 Member("CharacterLevel", &P::CharacterLevel),
-                 Member("TotalXPGained", &P::TotalXPGained),
-                 Member("RedeemedExtraBallCount", &P::RedeemedExtraBallCount),
-                 Member("StandardCardBoosterPacksStillToOpen", &P::StandardCardBoosterPacksStillToOpen),
-                 Member("MidCardBoosterPacksStillToOpen", &P::MidCardBoosterPacksStillToOpen),
-                 Member("BestCardBoosterPacksStillToOpen", &P::BestCardBoosterPacksStillToOpen),
-                 Member("FreeCardBoosterPacksStillToOpen", &P::FreeCardBoosterPacksStillToOpen),
-                 Member("LastStartedQuestID", &P::LastStartedQuestID),
-                 Member("Resources", &P::Resources),
-                 Member("ClaimableLevelRewards", &P::ClaimableLevelRewards),
-                 Member("ClaimedLevelRewards", &P::ClaimedLevelRewards),
-                 Member("ClaimableCheckpointRewards", &P::ClaimableCheckpointRewards),
-                 Member("ClaimedCheckpointRewards", &P::ClaimedCheckpointRewards),
-                 Member("QuestViewingIndex", &P::QuestViewingIndex),
-                 Member("BallCardDiffucultyReduction", &P::BallCardDiffucultyReduction),
-                 Member("BallCardDiffucultyReducedOnLevel", &P::BallCardDiffucultyReducedOnLevel),
-                 Member("SkillCardDiffucultyReduction", &P::SkillCardDiffucultyReduction),
-                 Member("SkillCardDiffucultyReducedOnLevel", &P::SkillCardDiffucultyReducedOnLevel)},
-      PlayerData::JsonMembers());
+  return OwnThenBase(
+      MemberTable(
+          Field("TitleDataVersion", &P::TitleDataVersion), Field("ReadMailMessages", &P::ReadMailMessages),
+          Field("ReadChatMessages", &P::ReadChatMessages), Field("TutorialProgress", &P::TutorialProgress),
+          Field("Version", &P::Version), Field("FirstTimeAppVersion", &P::FirstTimeAppVersion),
+          Field("HasStartedGame", &P::HasStartedGame), Field("InOverworld", &P::InOverworld),
+          Field("InQuest", &P::InQuest), Field("JoystickTutorialViewed", &P::JoystickTutorialViewed),
+          Field("AimingTutorialViewed", &P::AimingTutorialViewed),
+          Field("HeldAbilityTutorialViewed", &P::HeldAbilityTutorialViewed),
+          Field("EquipmentTutorialViewed", &P::EquipmentTutorialViewed),
+          Field("StoreChestTutorialViewed", &P::StoreChestTutorialViewed),
+          Field("ArmoryUnlockedViewed", &P::ArmoryUnlockedViewed), Field("ShopUnlockedViewed", &P::ShopUnlockedViewed),
+          Field("CurrentQuestNumber", &P::CurrentQuestNumber),
+          Field("CurrentQuestLevelNumber", &P::CurrentQuestLevelNumber),
+          Field("NewCardIDsNotSeenInArmory", &P::NewCardIDsNotSeenInArmory),
+          Field("ActiveAttributeBoosts", &P::ActiveAttributeBoosts), Field("OwnedAbilities", &P::OwnedAbilities),
+          Field("StoreItemRVAwardedCountForDay", &P::StoreItemRVAwardedCountForDay),
+          Field("DaysSinceEpochOnLastSave", &P::DaysSinceEpochOnLastSave),
+          Field("StoreChestOpenedCount", &P::StoreChestOpenedCount), Field("CharacterHealth", &P::CharacterHealth),
+          Field("CharacterLevel", &P::CharacterLevel), Field("TotalXPGained", &P::TotalXPGained),
+          Field("RedeemedExtraBallCount", &P::RedeemedExtraBallCount),
+          Field("StandardCardBoosterPacksStillToOpen", &P::StandardCardBoosterPacksStillToOpen),
+          Field("MidCardBoosterPacksStillToOpen", &P::MidCardBoosterPacksStillToOpen),
+          Field("BestCardBoosterPacksStillToOpen", &P::BestCardBoosterPacksStillToOpen),
+          Field("FreeCardBoosterPacksStillToOpen", &P::FreeCardBoosterPacksStillToOpen),
+          Field("LastStartedQuestID", &P::LastStartedQuestID), Field("Resources", &P::Resources),
+          Field("ClaimableLevelRewards", &P::ClaimableLevelRewards),
+          Field("ClaimedLevelRewards", &P::ClaimedLevelRewards),
+          Field("ClaimableCheckpointRewards", &P::ClaimableCheckpointRewards),
+          Field("ClaimedCheckpointRewards", &P::ClaimedCheckpointRewards),
+          Field("QuestViewingIndex", &P::QuestViewingIndex),
+          Field("BallCardDiffucultyReduction", &P::BallCardDiffucultyReduction),
+          Field("BallCardDiffucultyReducedOnLevel", &P::BallCardDiffucultyReducedOnLevel),
+          Field("SkillCardDiffucultyReduction", &P::SkillCardDiffucultyReduction),
+          Field("SkillCardDiffucultyReducedOnLevel", &P::SkillCardDiffucultyReducedOnLevel)),
+      PlayerData::Members());
 }
 
-inline auto PlayerActiveQuestData::JsonMembers() {
+inline constexpr auto PlayerActiveQuestData::Members() {
   using P = PlayerActiveQuestData;
-  return std::tuple_cat(
-      std::tuple{
-          Member("QuestProgressData", &P::QuestProgressData), Member("EquipedProjectiles", &P::EquipedProjectiles),
-          Member("ActiveEquipableSkills", &P::ActiveEquipableSkills),
-          Member("FurthestLevelReachedInCurrentQuest", &P::FurthestLevelReachedInCurrentQuest),
-          Member("FurthestCheckpointReachedInCurrentQuest", &P::FurthestCheckpointReachedInCurrentQuest),
-          Member("CompletedLevelSections", &P::CompletedLevelSections),
-          Member("LevelSectionData", &P::LevelSectionData), Member("BricksBrokenInQuest", &P::BricksBrokenInQuest),
-          Member("CurrentPointsThisLevelAttempt", &P::CurrentPointsThisLevelAttempt),
-          Member("ResourceEarnedFromQuest", &P::ResourceEarnedFromQuest),
-          Member("NumberOfTimesRevivedDuringCurrentQuest", &P::NumberOfTimesRevivedDuringCurrentQuest),
-          Member("CurrentLevelID", &P::CurrentLevelID), Member("CurrentLevelSectionID", &P::CurrentLevelSectionID),
-          Member("CharacterLocalPositionInSectionX", &P::CharacterLocalPositionInSectionX),
-          Member("CharacterLocalPositionInSectionZ", &P::CharacterLocalPositionInSectionZ),
-          Member("CharacterAngle", &P::CharacterAngle)},
-      PlayerData::JsonMembers());
+  return OwnThenBase(
+      MemberTable(
+          Field("QuestProgressData", &P::QuestProgressData), Field("EquipedProjectiles", &P::EquipedProjectiles),
+          Field("ActiveEquipableSkills", &P::ActiveEquipableSkills),
+          Field("FurthestLevelReachedInCurrentQuest", &P::FurthestLevelReachedInCurrentQuest),
+          Field("FurthestCheckpointReachedInCurrentQuest", &P::FurthestCheckpointReachedInCurrentQuest),
+          Field("CompletedLevelSections", &P::CompletedLevelSections), Field("LevelSectionData", &P::LevelSectionData),
+          Field("BricksBrokenInQuest", &P::BricksBrokenInQuest),
+          Field("CurrentPointsThisLevelAttempt", &P::CurrentPointsThisLevelAttempt),
+          Field("ResourceEarnedFromQuest", &P::ResourceEarnedFromQuest),
+          Field("NumberOfTimesRevivedDuringCurrentQuest", &P::NumberOfTimesRevivedDuringCurrentQuest),
+          Field("CurrentLevelID", &P::CurrentLevelID), Field("CurrentLevelSectionID", &P::CurrentLevelSectionID),
+          Field("CharacterLocalPositionInSectionX", &P::CharacterLocalPositionInSectionX),
+          Field("CharacterLocalPositionInSectionZ", &P::CharacterLocalPositionInSectionZ),
+          Field("CharacterAngle", &P::CharacterAngle)),
+      PlayerData::Members());
 }
 
 }  // namespace Quenzo::ClientServerShared

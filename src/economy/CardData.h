@@ -20,11 +20,12 @@ class CardData {
   // Found in the card catalogue by `CardConfigUniqueID` (none on a miss). Not saved.
   std::shared_ptr<Quenzo::CardConfig> CardConfig() const;
 
-  static auto JsonMembers() {
-    using ClientServerShared::Member;
-    return std::tuple{Member("CardConfigUniqueID", &CardData::CardConfigUniqueID),
-                      Member("BoosterQuantityForLevelOwned", &CardData::BoosterQuantityForLevelOwned),
-                      Member("Owned", &CardData::Owned), Member("CardLevel", &CardData::CardLevel)};
+  static constexpr auto Members() {
+    using ClientServerShared::Field;
+    using ClientServerShared::MemberTable;
+    return MemberTable(Field("CardConfigUniqueID", &CardData::CardConfigUniqueID),
+                       Field("BoosterQuantityForLevelOwned", &CardData::BoosterQuantityForLevelOwned),
+                       Field("Owned", &CardData::Owned), Field("CardLevel", &CardData::CardLevel));
   }
 };
 
@@ -34,11 +35,12 @@ struct EquippedCardData {
   std::shared_ptr<CardData> EquippedSkillCardData;
   std::shared_ptr<CardData> EquippedBallCardData;
 
-  static auto JsonMembers() {
-    using ClientServerShared::Member;
-    return std::tuple{Member("EquippedSkillCardData", &EquippedCardData::EquippedSkillCardData),
-                      Member("EquippedArmourCardData", &EquippedCardData::EquippedArmourCardData),
-                      Member("EquippedBallCardData", &EquippedCardData::EquippedBallCardData)};
+  static constexpr auto Members() {
+    using ClientServerShared::Field;
+    using ClientServerShared::MemberTable;
+    return MemberTable(Field("EquippedSkillCardData", &EquippedCardData::EquippedSkillCardData),
+                       Field("EquippedArmourCardData", &EquippedCardData::EquippedArmourCardData),
+                       Field("EquippedBallCardData", &EquippedCardData::EquippedBallCardData));
   }
 };
 

@@ -19,12 +19,12 @@ namespace {
 
 struct Inner {
   int Count = 0;
-  static auto JsonMembers() { return std::tuple{Member("Count", &Inner::Count)}; }
+  static constexpr auto Members() { return MemberTable(Field("Count", &Inner::Count)); }
 };
 
 struct BaseRecord {
   bool Flag = false;
-  static auto JsonMembers() { return std::tuple{Member("Flag", &BaseRecord::Flag)}; }
+  static constexpr auto Members() { return MemberTable(Field("Flag", &BaseRecord::Flag)); }
 };
 
 struct Sample : BaseRecord {
@@ -43,14 +43,14 @@ struct Sample : BaseRecord {
   std::optional<std::vector<std::string>> Maybe;
 
   static int ItemCount(const Sample& s) { return static_cast<int>(s.Items.size()); }
-  static auto JsonMembers() {
-    return std::tuple_cat(
-        std::tuple{Member("Name", &Sample::Name), Member("Empty", &Sample::Empty), Member("Zero", &Sample::Zero),
-                   Member("Health", &Sample::Health), Member("Tint", &Sample::Tint), Member("Items", &Sample::Items),
-                   Member("Tags", &Sample::Tags), Member("Counts", &Sample::Counts), Member("Child", &Sample::Child),
-                   Computed("ItemCount", &Sample::ItemCount), Member("Marked", &Sample::Marked, cSaveOverwritable),
-                   Member("When", &Sample::When), Member("Left", &Sample::Left), Member("Maybe", &Sample::Maybe)},
-        BaseRecord::JsonMembers());
+  static constexpr auto Members() {
+    return OwnThenBase(
+        MemberTable(Field("Name", &Sample::Name), Field("Empty", &Sample::Empty), Field("Zero", &Sample::Zero),
+                    Field("Health", &Sample::Health), Field("Tint", &Sample::Tint), Field("Items", &Sample::Items),
+                    Field("Tags", &Sample::Tags), Field("Counts", &Sample::Counts), Field("Child", &Sample::Child),
+                    Computed("ItemCount", &Sample::ItemCount), Field("Marked", &Sample::Marked).SaveOverwritable(),
+                    Field("When", &Sample::When), Field("Left", &Sample::Left), Field("Maybe", &Sample::Maybe)),
+        BaseRecord::Members());
   }
 };
 
@@ -193,6 +193,25 @@ TEST(JsonSerializer, BadTextOrWrongTypesThrowUnlessFaultsAreTaken) {
   EXPECT_EQ(s.Health, 2.0f);
   ASSERT_EQ(faults.size(), 2u);
   EXPECT_EQ(faults[1], "Child.Count: expected an integer, found boolean");
+}
+
+struct Gated {
+  int Level = 0;
+  int Bonus = 0;
+  static int GetDoubled(const Gated& g) { return g.Level * 2; }
+  static void SetDoubled(Gated& g, int v) { g.Level = v / 2; }
+  static constexpr auto Members() {
+    return MemberTable(Field("Level", &Gated::Level),
+                       Field("Bonus", &Gated::Bonus).When([](const Gated& g) { return g.Bonus > 0; }),
+                       Property("Doubled", &Gated::GetDoubled, &Gated::SetDoubled));
+  }
+};
+
+TEST(JsonSerializer, ConditionalKeysAreWrittenOnlyWhileTheirConditionHoldsAndPropertiesGoThroughTheirSetter) {
+  const auto& settings = *SerializerSettings::GetJsonSerializerSettings();
+  EXPECT_EQ(RecordJson::ToTree(Gated{3, 0}, settings).dump(), R"({"Level":3,"Doubled":6})");
+  EXPECT_EQ(RecordJson::ToTree(Gated{3, 1}, settings).dump(), R"({"Level":3,"Bonus":1,"Doubled":6})");
+  EXPECT_EQ(RecordJson::Deserialize<Gated>(R"({"Doubled":10})", settings).Level, 5);
 }
 
 TEST(JsonSerializer, FloatsUseTheirShortestExactForm) {
