@@ -35,8 +35,13 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
   if (!text) return;  // first run
   auto parsed = nlohmann::json::parse(*text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) {
+    // Never over an older kept file: the first free "<file>.corrupt", "<file>.corrupt.2", ...
     std::filesystem::path aside = file;
     aside += ".corrupt";
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+      aside = file;
+      aside += ".corrupt." + std::to_string(n);
+    }
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
     Log::Error("[PlayerPrefs] '" + file.string() + "' is not a valid preferences file; moved it to '" + aside.string() +
