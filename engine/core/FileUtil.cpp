@@ -11,6 +11,12 @@
 
 namespace engine {
 
+namespace {
+bool gFlushEnabled = true;
+}  // namespace
+
+void SetFileFlushEnabled(bool enabled) { gFlushEnabled = enabled; }
+
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -39,7 +45,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, const std::string& conte
     }
     off += static_cast<size_t>(n);
   }
-  bool ok = ::fsync(fd) == 0;
+  bool ok = !gFlushEnabled || ::fsync(fd) == 0;
   ::close(fd);
   if (!ok) {
     Log::Error("[FileUtil] Flush failed for '" + tmp + "'");
@@ -51,7 +57,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, const std::string& conte
     return false;
   }
   // Make the rename itself durable.
-  if (path.has_parent_path()) {
+  if (gFlushEnabled && path.has_parent_path()) {
     int dfd = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
       ::fsync(dfd);

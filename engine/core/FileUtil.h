@@ -15,4 +15,8 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 bool WriteFileAtomic(const std::filesystem::path& path, const std::string& contents,
                      const std::function<bool()>& beforeRename = {});
 
+// Benchmark seam: with flushing off, WriteFileAtomic skips its two fsync calls (the write
+// is then atomic but not durable). On by default; never turned off by the game.
+void SetFileFlushEnabled(bool enabled);
+
 }  // namespace engine
