@@ -2,11 +2,13 @@
 // Stand-in for the game backend's client SDK. This build plays offline: every call answers
 // at once through its error callback with a connection error, so every flow that asks the
 // backend gets an answer and goes on. A later backend answers the same calls for real.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform::backend {
 
@@ -64,6 +66,38 @@ class BackendClient {
 
   // The error every call gets in this build.
   static BackendError OfflineError(const std::string& operation);
+};
+
+}  // namespace platform::backend
+
+namespace platform::backend {
+
+// One item the player owns, as the backend's inventory lists it. Dates are kept as the
+// backend's text.
+struct ItemInstance {
+  std::optional<std::string> Annotation;
+  std::optional<std::vector<std::string>> BundleContents;
+  std::optional<std::string> BundleParent;
+  std::optional<std::string> CatalogVersion;
+  std::optional<std::map<std::string, std::string>> CustomData;
+  std::optional<std::string> DisplayName;
+  std::optional<std::string> Expiration;
+  std::optional<std::string> ItemClass;
+  std::optional<std::string> ItemId;
+  std::optional<std::string> ItemInstanceId;
+  std::optional<std::string> PurchaseDate;
+  std::optional<int> RemainingUses;
+  std::optional<std::string> UnitCurrency;
+  int64_t UnitPrice = 0;
+  std::optional<int> UsesIncrementedBy;
+};
+
+// One item of the backend's catalogue, as far as the game reads it.
+struct CatalogItem {
+  std::string ItemId;
+  std::optional<std::string> ItemClass;
+  bool HasBundle = false;
+  bool HasContainer = false;
 };
 
 }  // namespace platform::backend

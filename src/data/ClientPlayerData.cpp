@@ -7,6 +7,7 @@
 #include "config/GameConfig.h"
 #include "config/QuestConfig.h"
 #include "data/ServerResponse.h"
+#include "data/StoredText.h"
 #include "data/TimeService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -19,20 +20,6 @@ using engine::Log;
 using engine::PlayerPrefs;
 
 namespace {
-
-std::string StoredText(std::string_view key) {
-  const std::string k(key);
-  return PlayerPrefs::HasKey(k) ? PlayerPrefs::GetString(k) : std::string();
-}
-
-// The first free "<key>.corrupt", "<key>.corrupt.2", ... so an older kept text stays too.
-std::string KeepAside(std::string_view key, const std::string& text) {
-  std::string aside = std::string(key) + std::string(ClientPlayerData::cCorruptSuffix);
-  for (int n = 2; PlayerPrefs::HasKey(aside); ++n)
-    aside = std::string(key) + std::string(ClientPlayerData::cCorruptSuffix) + "." + std::to_string(n);
-  PlayerPrefs::SetString(aside, text);
-  return aside;
-}
 
 template <class T>
 std::shared_ptr<T> LoadPart(std::string_view key, std::vector<std::string>& unreadable) {
@@ -49,7 +36,7 @@ std::shared_ptr<T> LoadPart(std::string_view key, std::vector<std::string>& unre
   } catch (const JsonReadError& e) {
     why = e.what();
   }
-  const std::string aside = KeepAside(key, text);
+  const std::string aside = KeepStoredTextAside(key, text);
   Log::Error("[ClientPlayerData] Stored " + name + " could not be read (" + why + "); kept it under '" + aside +
              "' and started that part fresh");
   unreadable.push_back(name);
