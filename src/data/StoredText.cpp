@@ -12,7 +12,7 @@ std::string StoredText(std::string_view key) {
 std::string KeepStoredTextAside(std::string_view key, const std::string& text) {
   const std::string base = std::string(key) + ".corrupt";
   std::string aside = base;
-  for (int n = 2; engine::PlayerPrefs::HasKey(aside); ++n) aside = base + "." + std::to_string(n);
+  for (int n = 1; engine::PlayerPrefs::HasKey(aside); ++n) aside = base + "." + std::to_string(n);
   engine::PlayerPrefs::SetString(aside, text);
   return aside;
 }

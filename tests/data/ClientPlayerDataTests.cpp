@@ -101,7 +101,7 @@ TEST_F(ClientPlayerDataTest, AnUnreadablePartIsKeptAsideWhileTheOthersLoadAndThe
   ClientPlayerData again(Catalogue());
   again.LoadDataFromStorage();
   EXPECT_EQ(PlayerPrefs::GetString("playergeneraldata.corrupt"), "{\"HasStartedGame\": tr");
-  EXPECT_EQ(PlayerPrefs::GetString("playergeneraldata.corrupt.2"), "garbage");
+  EXPECT_EQ(PlayerPrefs::GetString("playergeneraldata.corrupt.1"), "garbage");
 }
 
 TEST_F(ClientPlayerDataTest, ValidationRepairsSavesThatNoLongerFitTheQuestCatalogue) {
@@ -256,7 +256,7 @@ TEST_F(ClientPlayerDataTest, ABrokenStoreFileStartsTheGameWithTheFileKeptAside) 
     data.LoadDataFromStorage();
     EXPECT_EQ(data.PlayerGeneralData()->ToJson(), PlayerGeneralData{}.ToJson());
     EXPECT_EQ(engine::ReadTextFile(dir / "prefs.json.corrupt"), "older");
-    EXPECT_EQ(engine::ReadTextFile(dir / "prefs.json.corrupt.2"), bad);
+    EXPECT_EQ(engine::ReadTextFile(dir / "prefs.json.corrupt.1"), bad);
   }
 }
 
