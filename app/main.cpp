@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
   std::string error;
   std::int64_t frames = -1;
   if (!framesText.empty()) {
-    auto n = Quenzo::ParseWholeNumber("--frames", framesText, 0, std::numeric_limits<std::int64_t>::max(), error);
+    // The engine's clock numbers frames with an int.
+    auto n = Quenzo::ParseWholeNumber("--frames", framesText, 0, std::numeric_limits<int>::max(), error);
     if (!n) return Fail(cUsageError, error);
     frames = *n;
   }
