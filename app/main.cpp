@@ -42,10 +42,11 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", headless,
                "Run without a window. Each frame advances the game by 1/60 s; with --frames they run as fast "
                "as they can, without it they are paced at 60 frames per second of real time");
-  app.add_option("--frames", framesText, "Stop after N frames (0 or more)");
-  app.add_option("--data-dir", dataDir, "Folder of the save data (default: the user's data folder)");
-  app.add_option("--content-dir", contentDir, "Folder of the game's content (must hold ConfigFinder.json)");
-  app.add_option("--seed", seedText, "Seed of the engine's cosmetic random source (0 to 4294967295)");
+  app.add_option("--frames", framesText, "Stop after N frames (0 or more)")->type_name("N");
+  app.add_option("--data-dir", dataDir, "Folder of the save data (default: the user's data folder)")->type_name("DIR");
+  app.add_option("--content-dir", contentDir, "Folder of the game's content (must hold ConfigFinder.json)")
+      ->type_name("DIR");
+  app.add_option("--seed", seedText, "Seed of the engine's cosmetic random source (0 to 4294967295)")->type_name("N");
   CLI11_PARSE(app, argc, argv);
 
   std::string error;
