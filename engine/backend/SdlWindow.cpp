@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -63,11 +64,34 @@ KeyCode KeyOf(SDL_Scancode s) {
 }
 }  // namespace
 
+void SdlWindow::FitSize(int& width, int& height, int usableWidth, int usableHeight) {
+  if (width <= 0 || height <= 0 || usableWidth <= 0 || usableHeight <= 0) return;
+  // Keep the shape; leave a margin for the window's frame.
+  double scale = std::min({1.0, 0.9 * usableWidth / width, 0.9 * usableHeight / height});
+  width = std::max(1, static_cast<int>(width * scale));
+  height = std::max(1, static_cast<int>(height * scale));
+}
+
+void SdlWindow::FitToDisplay(int& width, int& height) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) FitSize(width, height, usable.w, usable.h);
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width, int height) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Warning(std::string("[SdlWindow] No display: ") + SDL_GetError());
     return nullptr;
   }
+  // Without a display SDL falls back to drivers that show nothing; a window there would be
+  // invisible for ever, so the caller goes headless instead.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string driverName = driver ? driver : "";
+  if (driverName.empty() || driverName == "offscreen" || driverName == "dummy" || driverName == "evdev") {
+    Log::Warning("[SdlWindow] No display (video driver '" + driverName + "')");
+    SDL_Quit();
+    return nullptr;
+  }
+  FitToDisplay(width, height);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

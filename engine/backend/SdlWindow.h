@@ -13,7 +13,8 @@ class GlRenderer;
 // A desktop window through SDL2, drawn with OpenGL 3.3 core: resizable, at the display's
 // pixel density, presenting at the display's pace. The mouse acts as the first touch.
 // Create() gives null (with a log line) when no display can be opened, so the caller can
-// fall back to headless.
+// fall back to headless. The window is made smaller, in the same shape, when the display
+// cannot hold the size asked for.
 class SdlWindow : public FrameBackend {
  public:
   static std::unique_ptr<SdlWindow> Create(const std::string& title, int width, int height);
@@ -33,9 +34,12 @@ class SdlWindow : public FrameBackend {
   std::function<void()> onEscape;
   // Where F12 writes its screenshots.
   std::string screenshotFolder;
+  // Shrinks width x height, keeping its shape, to fit a display's usable area.
+  static void FitSize(int& width, int& height, int usableWidth, int usableHeight);
 
  private:
   SdlWindow() = default;
+  static void FitToDisplay(int& width, int& height);
   void UpdateSize();
   void DefaultEscape();
   void* _window = nullptr;

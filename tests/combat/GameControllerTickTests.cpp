@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "CombatDoubles.h"
-#include "CombatFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
+#include "support/battle/Doubles.h"
+#include "support/battle/Fixture.h"
 
 namespace CombatTest {
 namespace {
@@ -34,6 +34,18 @@ TEST_F(GameControllerTicks, RegistersItselfWhileItLives) {
   engine::Destroy(&controller->gameObject());
   harness.Step();
   EXPECT_EQ(Service<GameController>::Get(), nullptr);
+}
+
+TEST_F(GameControllerTicks, ADestroyedControllerLeavesTheSlotOfTheOneThatTookItOver) {
+  // A second controller that took the slot over (it never woke, so it never registered itself).
+  auto* nextObject = engine::GameObject::Create("NextController");
+  nextObject->SetActive(false);
+  auto* next = nextObject->AddComponent<TestGameController>();
+  Service<GameController>::Register(next, true);
+  engine::Destroy(&controller->gameObject());
+  harness.Step();
+  EXPECT_EQ(Service<GameController>::Get(), next);
+  Service<GameController>::Unregister(next);
 }
 
 TEST_F(GameControllerTicks, RaisesQuarterHalfAndWholeSecondInThatOrderWithinATick) {

@@ -1,20 +1,20 @@
 #include <set>
 
-#include "CombatBoard.h"
-#include "CombatFixture.h"
 #include "combat/BounceData.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/HitPointUI.h"
-#include "combat/HittableDynamic.h"
 #include "config/BrickConfig.h"
 #include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "level/objects/HittableDynamic.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
 #include "support/VectorAsserts.h"
+#include "support/battle/Board.h"
+#include "support/battle/Fixture.h"
 
 namespace CombatTest {
 namespace {

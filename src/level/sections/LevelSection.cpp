@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "combat/AimingTrigger.h"
 #include "combat/Hittable.h"
 #include "config/BrickConfig.h"
-#include "enemies/Enemy.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CameraShake.h"
 #include "level/objects/Brick.h"
+#include "level/sections/LevelSectionBounds.h"
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionEnemies.h"
+#include "level/sections/LevelSectionPathfinding.h"
 
 namespace Quenzo {
 
@@ -18,16 +20,61 @@ engine::Vector3Int LevelSection::WorldCell() const {
   return {engine::Mathf::RoundToInt(p.x), 0, engine::Mathf::RoundToInt(p.z)};
 }
 
-void LevelSection::AddDamageableOutsideLevelSection(Hittable& hittable) {
-  if (auto* brick = dynamic_cast<Brick*>(&hittable)) {
-    if (auto* bricks = _levelSectionBricks.Get()) bricks->_bricksOutsideSection.emplace_back(brick);
-  } else if (auto* enemy = dynamic_cast<Enemy*>(&hittable)) {
-    if (auto* enemies = _levelSectionEnemies.Get()) enemies->_enemiesOutsideSection.emplace_back(enemy);
-  }
+bool LevelSection::ContainsWorldCell(engine::Vector3Int worldCell) const {
+  auto* bounds = _levelSectionBounds.Get();
+  return !bounds || bounds->_fullSectionBoundsIntWorld.Contains(worldCell);
 }
 
-// The board's stacking and walkable grid react to a death; a plain section has neither.
+bool LevelSection::ContainsLocalPoint(engine::Vector3 localPoint) const {
+  auto* bounds = _levelSectionBounds.Get();
+  return !bounds || bounds->_playableAreaBoundsLocal.Contains(localPoint);
+}
+
+engine::Vector3Int LevelSection::ClampToPlayableArea(engine::Vector3Int cell) const {
+  auto* bounds = _levelSectionBounds.Get();
+  if (!bounds) return cell;
+  const engine::BoundsInt& area = bounds->_playableAreaBoundsIntLocal;
+  return {engine::Mathf::Clamp(cell.x, area.Min().x, area.Max().x - 1),
+          engine::Mathf::Clamp(cell.y, area.Min().y, area.Max().y - 1),
+          engine::Mathf::Clamp(cell.z, area.Min().z, area.Max().z - 1)};
+}
+
+AimingTrigger* LevelSection::AimingLine() const { return _aimingTrigger.Get(); }
+
+engine::Transform* LevelSection::DroppedParent() const {
+  auto* bricks = _levelSectionBricks.Get();
+  return bricks ? &bricks->transform() : nullptr;
+}
+
+int LevelSection::HeightAt(int x, int z) const {
+  auto* bricks = _levelSectionBricks.Get();
+  return bricks ? bricks->GetHeightAtXZPositionLocal(x, z) : 0;
+}
+
+bool LevelSection::IsEnvironmentColumn(int x, int z) const {
+  auto* bricks = _levelSectionBricks.Get();
+  return bricks && bricks->IsEnvironmentBrickAtXZPositionLocal(x, z);
+}
+
+bool LevelSection::IsSpecialBrickAt(engine::Vector3Int cell) const {
+  auto* bricks = _levelSectionBricks.Get();
+  Brick* brick = bricks ? bricks->GetBrickAtGridPositionLocal(cell) : nullptr;
+  return brick && brick->_brickConfig && brick->_brickConfig->IsSpecial;
+}
+
 void LevelSection::OnDamageableKilled(Hittable& hittable) { (void)hittable; }
+
+void LevelSection::UpdatePathfindingFor(Hittable& hittable) {
+  if (auto* pathfinding = _levelSectionPathfinding.Get()) pathfinding->UpdatePathfindingForDamageable(hittable);
+}
+
+void LevelSection::ScanPathfindingWithin(const engine::Bounds& bounds) {
+  if (auto* pathfinding = _levelSectionPathfinding.Get()) pathfinding->ScanGraphWithinBounds(bounds);
+}
+
+void LevelSection::RefreshEnemyPathfinding() {
+  if (auto* enemies = _levelSectionEnemies.Get()) enemies->RefreshEnemyPathfinding();
+}
 
 bool LevelSection::CompleteCheck() const {
   auto needed = [](const Hittable* h) { return h && h->Alive() && h->IsNeededForComplete(); };
@@ -104,7 +151,7 @@ Hittable* LevelSection::GetClosestDamageable(engine::Vector3 position, bool prio
   }
   if (auto* enemies = _levelSectionEnemies.Get()) {
     for (auto& ref : enemies->_enemiesInsideSection) {
-      Enemy* enemy = ref.Get();
+      Hittable* enemy = ref.Get();
       if (!enemy || !enemy->Alive()) continue;
       if (!choice || enemy->Position().z < choice->Position().z) choice = enemy;
     }

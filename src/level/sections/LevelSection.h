@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "combat/BattleBoard.h"
 #include "config/DamageKinds.h"
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
@@ -16,8 +16,9 @@ class LevelSectionEnemies;
 class LevelSectionPathfinding;
 
 // The battle board of one section: a grid `_gridSize` cells wide (x) and deep (z) from its
-// world cell, with its bricks, enemies, pathfinding, bounds and aiming line.
-class LevelSection : public engine::Component {
+// world cell, with its bricks, enemies, pathfinding, bounds and aiming line. It is the
+// board combat fights on, and combat reaches it only through `BattleBoard`.
+class LevelSection : public BattleBoard {
  public:
   engine::Vector2Int _gridSize{10, 14};
   engine::Ref<AimingTrigger> _aimingTrigger;
@@ -31,26 +32,34 @@ class LevelSection : public engine::Component {
   engine::Ref<LevelSectionPathfinding> _levelSectionPathfinding;
   engine::Ref<LevelSectionBounds> _levelSectionBounds;
 
-  // The world position rounded half to even, y 0.
-  engine::Vector3Int WorldCell() const;
-
-  // Enters a brick or an enemy among those waiting beyond the far edge; others are ignored.
-  virtual void AddDamageableOutsideLevelSection(Hittable& hittable);
-  // The board's reaction to a death (what stood above falls, paths are refreshed).
-  virtual void OnDamageableKilled(Hittable& hittable);
-  // No brick or enemy needed for completion is alive, inside or outside the board.
-  virtual bool CompleteCheck() const;
+  // ---------------------------------------------------------------- the board combat sees
+  engine::Vector2Int GridSize() const override { return _gridSize; }
+  engine::Vector3Int WorldCell() const override;
+  bool ContainsWorldCell(engine::Vector3Int worldCell) const override;
+  bool ContainsLocalPoint(engine::Vector3 localPoint) const override;
+  engine::Vector3Int ClampToPlayableArea(engine::Vector3Int cell) const override;
+  int AttackPlayerZoneDepth() const override { return _attackPlayerZoneDepth; }
+  AimingTrigger* AimingLine() const override;
+  engine::Transform* DroppedParent() const override;
+  bool IsBattleComplete() const override { return _battleComplete; }
+  int HeightAt(int x, int z) const override;
+  bool IsEnvironmentColumn(int x, int z) const override;
+  bool IsSpecialBrickAt(engine::Vector3Int cell) const override;
   // The living bricks and enemies inside the board within `radius` of the point.
-  virtual std::vector<Hittable*> GetAliveDamageablesInRadius(engine::Vector3 position, float radius) const;
-  // Shakes the cameras, then damages the living damageables within the radius, nearest
-  // first (all in this frame with `instantKill`, else 0.025 s apart); with `fallOffDamage`
-  // the amount shrinks with the distance.
-  virtual void StartAreaDamageRoutine(engine::Vector3 worldPosition, float radius, float damageAmount,
-                                      DamageType damageType, bool instantKill, bool fallOffDamage);
-  // The living target nearest the point, preferring enemies and dynamic hittables that
-  // lie nearer the player.
-  virtual Hittable* GetClosestDamageable(engine::Vector3 position, bool prioritizeUntargetedDamageables,
-                                         bool ignoreSpecial) const;
+  std::vector<Hittable*> GetAliveDamageablesInRadius(engine::Vector3 position, float radius) const override;
+  // Shakes the cameras first.
+  void StartAreaDamageRoutine(engine::Vector3 worldPosition, float radius, float damageAmount, DamageType damageType,
+                              bool instantKill, bool fallOffDamage) override;
+  // Bricks first by distance; an enemy nearer the player (lower z) than the choice wins.
+  Hittable* GetClosestDamageable(engine::Vector3 position, bool prioritizeUntargetedDamageables,
+                                 bool ignoreSpecial) const override;
+  // The stacking and walkable grid react to a death; a plain section has neither.
+  void OnDamageableKilled(Hittable& hittable) override;
+  // No brick or enemy needed for completion is alive, inside or outside the board.
+  bool CompleteCheck() const override;
+  void UpdatePathfindingFor(Hittable& hittable) override;
+  void ScanPathfindingWithin(const engine::Bounds& bounds) override;
+  void RefreshEnemyPathfinding() override;
 
  private:
   engine::Routine AreaDamageRoutine(std::vector<engine::Ref<Hittable>> targets, engine::Vector3 worldPosition,

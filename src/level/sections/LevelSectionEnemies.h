@@ -5,13 +5,14 @@
 
 namespace Quenzo {
 
-class Enemy;
+class Hittable;
 
-// The enemy container of a section.
+// The enemy container of a section. It holds enemies as hittables, so the section needs
+// nothing of the enemy kinds.
 class LevelSectionEnemies : public engine::Component {
  public:
-  std::vector<engine::Ref<Enemy>> _enemiesInsideSection;
-  std::vector<engine::Ref<Enemy>> _enemiesOutsideSection;
+  std::vector<engine::Ref<Hittable>> _enemiesInsideSection;
+  std::vector<engine::Ref<Hittable>> _enemiesOutsideSection;
 
   // Every alive enemy inside the board recomputes its path.
   virtual void RefreshEnemyPathfinding() {}

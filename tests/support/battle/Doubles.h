@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
 #include "level/objects/Brick.h"
+#include "level/sections/LevelSection.h"
 #include "shell/GameController.h"
 
 namespace CombatTest {
