@@ -318,7 +318,7 @@ struct GlRenderer::Impl {
 
   // Gathered once a frame.
   struct Item {
-    const MeshRenderer* renderer;
+    const Renderer* renderer;  // a mesh or skinned mesh renderer
     int shape;
     glm::mat4 model;
   };
@@ -451,8 +451,16 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
   d.particles.clear();
   for (const auto& go : World::Current().objects()) {
     if (!go->activeInHierarchy()) continue;
+    // A particle system's renderer only lends its material to the particles.
+    const bool particles = go->GetComponent<ParticleSystem>() != nullptr;
     for (const auto& c : go->components()) {
-      if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
+      if (auto* lr = dynamic_cast<const LineRenderer*>(c.get())) {
+        d.lines.push_back(lr);
+      } else if (auto* tr = dynamic_cast<const TrailRenderer*>(c.get())) {
+        d.trails.push_back(tr);
+      } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
+        d.particles.push_back(ps);
+      } else if (auto* mr = dynamic_cast<const Renderer*>(c.get()); mr && !particles) {
         const Transform& t = go->transform();
         glm::mat4 model = Trs(t.position(), t.rotation(), t.lossyScale());
         int shape = 0;
@@ -461,12 +469,6 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
         else
           model = model * Trs(mr->localBounds.center, Quaternion::identity, mr->localBounds.Size());
         d.meshes.push_back({mr, shape, model});
-      } else if (auto* lr = dynamic_cast<const LineRenderer*>(c.get())) {
-        d.lines.push_back(lr);
-      } else if (auto* tr = dynamic_cast<const TrailRenderer*>(c.get())) {
-        d.trails.push_back(tr);
-      } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
-        d.particles.push_back(ps);
       }
     }
   }
