@@ -94,7 +94,7 @@ TEST_F(SimulationTest, IgnoredLayerPairsReadBackBothWaysAndOnlyForThatPair) {
   };
   const Case cases[] = {{brick, shield, true}, {shield, brick, true}, {brick, brick, false}, {shield, shield, false},
                         {brick, 0, false},     {shield, 0, true},     {31, 31, true},        {31, 0, false},
-                        {-1, brick, false},    {shield, 32, false},   {32, shield, false},   {brick, 8, false}};
+                        {-1, brick, false},    {shield, 32, false},   {32, shield, false},   {brick, 20, false}};
   for (const Case& c : cases) EXPECT_EQ(Physics::GetIgnoreLayerCollision(c.a, c.b), c.ignored) << c.a << ", " << c.b;
   Physics::IgnoreLayerCollision(shield, brick, false);
   EXPECT_FALSE(Physics::GetIgnoreLayerCollision(brick, shield));
