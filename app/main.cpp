@@ -103,8 +103,7 @@ int main(int argc, char** argv) {
   if (headless && !screenshot.empty()) {
     offscreen = engine::OffscreenBackend::Create();
     if (!offscreen) {
-      engine::Log::Error("[quenzo] No offscreen renderer; cannot write '" + screenshot + "'");
-      return 1;
+      return Fail(cStartError, "No offscreen renderer; cannot write '" + screenshot + "'");
     }
   }
   engine::FrameBackend* backend = window ? static_cast<engine::FrameBackend*>(window.get()) : offscreen.get();
@@ -128,7 +127,7 @@ int main(int argc, char** argv) {
     engine::ScreenshotSchedule& shots = window ? window->screenshots() : offscreen->screenshots();
     if (frames <= 0 || shots.pending())
       window ? window->SaveScreenshot(screenshot) : offscreen->SaveScreenshot(screenshot);
-    if (shots.failed()) return 1;
+    if (shots.failed()) return cStartError;
   }
   return 0;
 }
