@@ -201,6 +201,18 @@ TEST_F(HittableTest, ACarrierThatDiesDropsWhatItCarriesNearItAndNeverOntoASpecia
   }
 }
 
+TEST_F(HittableTest, ABrickPlacedAgainAfterBeingCarriedTakesItsOwnLayerBack) {
+  auto& brick = board->AddBrick({3, 0, 5}, 5);
+  auto* carrier = engine::GameObject::Create("Carrier")->AddComponent<Quenzo::Enemy>();
+  Place(*carrier, &board->Section(), 10);
+  carrier->TakeOwnershipAndCarryDamagables({&brick});
+  ASSERT_EQ(brick.gameObject().layer(), engine::LayerMask::NameToLayer("CarriedDamageable"));
+  // A pooled brick begins its next life on a board without being dropped first.
+  Place(brick, &board->Section(), 5);
+  EXPECT_TRUE(brick.Initialized());
+  EXPECT_EQ(brick.gameObject().layer(), engine::LayerMask::NameToLayer("Brick"));
+}
+
 class Button : public Quenzo::HittableButton {};
 
 TEST_F(HittableTest, ATransparentButtonClearsItsSectionWhenAnyBallTouchesIt) {
