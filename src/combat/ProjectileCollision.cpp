@@ -282,10 +282,11 @@ void Projectile::InitFromMultiplicationGate(engine::Vector3 dir, MultiplicationG
 // ---------------------------------------------------------------- physics balls
 
 void Projectile::OnCollisionEnter(const engine::Collision& collision) {
-  auto* body = _rigidbody.Get();
-  if (!_physicsAdded || !body || body->velocity().Magnitude() <= 0.25f) return;
+  // The contact has already stopped the body: its speed into the other is the contact's.
+  const engine::Vector3 approach = -collision.relativeVelocity;
+  if (!_physicsAdded || !_rigidbody || approach.Magnitude() <= 0.25f) return;
   if (auto* hittable = collision.gameObject().GetComponent<Hittable>())
-    ApplyDamageToDamageable(*hittable, body->velocity().Normalized());
+    ApplyDamageToDamageable(*hittable, approach.Normalized());
 }
 
 // ---------------------------------------------------------------- shield bounces offered to ball kinds
