@@ -170,7 +170,11 @@ void Projectile::ApplyDamageToDamageable(Hittable& hittable, engine::Vector3 hit
     if (auto* states = hittable.DamagebleStates()) states->InflictState(params);
 }
 
-std::pair<float, bool> Projectile::GetHitDamage(Hittable* hittable) const {
+std::pair<float, bool> Projectile::GetHitDamage(Hittable* hittable) const { return HitDamage(hittable, true); }
+
+float Projectile::PreviewHitDamage(const Hittable* hittable) const { return HitDamage(hittable, false).first; }
+
+std::pair<float, bool> Projectile::HitDamage(const Hittable* hittable, bool rollCritical) const {
   if (!_projectilesConfig) return {0.0f, false};
   const ProjectileConfig& config = *_projectilesConfig;
   const bool specialEnemy = config.DoesSpecialEnemyDamage && hittable && hittable->TakesSpecialEnemyDamage();
@@ -180,6 +184,7 @@ std::pair<float, bool> Projectile::GetHitDamage(Hittable* hittable) const {
   auto* character = PlayerCharacter();
   auto* properties = character ? character->CharacterProperties() : nullptr;
   if (!properties) return {0.0f, false};
+  if (!rollCritical) return {properties->BaseDamage(multiplier), false};
   return properties->GetDamageForDamageType(config.DamageType, multiplier);
 }
 
