@@ -8,6 +8,8 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSettings.h"
+#include "engine/backend/OffscreenBackend.h"
+#include "engine/backend/SdlMixerAudio.h"
 #include "engine/backend/SdlWindow.h"
 #include "engine/core/Application.h"
 #include "engine/core/FileUtil.h"
@@ -39,19 +41,24 @@ int main(int argc, char** argv) {
   std::string framesText, seedText;
   std::string dataDir;
   std::string contentDir;
+  std::string screenshot;
   app.add_flag("--headless", headless,
                "Run without a window. Each frame advances the game by 1/60 s; with --frames they run as fast "
                "as they can, without it they are paced at 60 frames per second of real time");
-  app.add_option("--frames", framesText, "Stop after N frames (0 or more)");
-  app.add_option("--data-dir", dataDir, "Folder of the save data (default: the user's data folder)");
-  app.add_option("--content-dir", contentDir, "Folder of the game's content (must hold ConfigFinder.json)");
-  app.add_option("--seed", seedText, "Seed of the engine's cosmetic random source (0 to 4294967295)");
+  app.add_option("--frames", framesText, "Stop after N frames (0 or more)")->type_name("N");
+  app.add_option("--data-dir", dataDir, "Folder of the save data (default: the user's data folder)")->type_name("DIR");
+  app.add_option("--content-dir", contentDir, "Folder of the game's content (must hold ConfigFinder.json)")
+      ->type_name("DIR");
+  app.add_option("--seed", seedText, "Seed of the engine's cosmetic random source (0 to 4294967295)")->type_name("N");
+  app.add_option("--screenshot", screenshot, "Write the last frame (after --frames N) to this PNG file")
+      ->type_name("FILE");
   CLI11_PARSE(app, argc, argv);
 
   std::string error;
   std::int64_t frames = -1;
   if (!framesText.empty()) {
-    auto n = Quenzo::ParseWholeNumber("--frames", framesText, 0, std::numeric_limits<std::int64_t>::max(), error);
+    // The engine's clock numbers frames with an int.
+    auto n = Quenzo::ParseWholeNumber("--frames", framesText, 0, std::numeric_limits<int>::max(), error);
     if (!n) return Fail(cUsageError, error);
     frames = *n;
   }
@@ -91,13 +98,36 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Headless frames are drawn offscreen only when one is to be written.
+  std::unique_ptr<engine::OffscreenBackend> offscreen;
+  if (headless && !screenshot.empty()) {
+    offscreen = engine::OffscreenBackend::Create();
+    if (!offscreen) {
+      return Fail(cStartError, "No offscreen renderer; cannot write '" + screenshot + "'");
+    }
+  }
+  engine::FrameBackend* backend = window ? static_cast<engine::FrameBackend*>(window.get()) : offscreen.get();
+  if (!screenshot.empty() && frames > 0) {
+    if (window) window->screenshots().Request(screenshot, frames);
+    if (offscreen) offscreen->screenshots().Request(screenshot, frames);
+  }
+
   Quenzo::RegisterGameScenes();
   engine::World world;
+  if (window) engine::SdlMixerAudio::Install();
   engine::LoopOptions options;
   options.firstScene = "PreLoadingScreen";
   options.maxFrames = frames;
   options.headless = headless;
-  std::int64_t ran = engine::RunMainLoop(world, options, window.get());
+  std::int64_t ran = engine::RunMainLoop(world, options, backend);
   engine::Log::Info(fmt::format("[quenzo] Ran {} frames", ran));
+  // Without a frame count (or when the window closed first) the screenshot is of the world
+  // as the loop left it.
+  if (!screenshot.empty()) {
+    engine::ScreenshotSchedule& shots = window ? window->screenshots() : offscreen->screenshots();
+    if (frames <= 0 || shots.pending())
+      window ? window->SaveScreenshot(screenshot) : offscreen->SaveScreenshot(screenshot);
+    if (shots.failed()) return cStartError;
+  }
   return 0;
 }
