@@ -272,12 +272,12 @@ struct JsonValue<E> {
   static constexpr bool kEnumerable = false;
   static ordered_json Write(E v, const JsonSerializerSettings& s) {
     if (s.EnumsAsNames)
-      if (auto name = EnumName(v)) return std::string(*name);
+      if (auto name = ClientServerShared::EnumName(v)) return std::string(*name);
     return static_cast<int64_t>(v);
   }
   static void Read(const ordered_json& j, E& v, ReadContext& ctx) {
     if (j.is_string()) {
-      if (auto e = EnumFromName<E>(j.get<std::string>()))
+      if (auto e = ClientServerShared::EnumFromName<E>(j.get<std::string>()))
         v = *e;
       else
         ctx.Fail("'" + j.get<std::string>() + "' is not a member name");
