@@ -183,7 +183,8 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view s) {
     ++pos;
     if (!ReadDigits(s, pos, 2, se) || !ReadFraction(s, pos, frac)) return std::nullopt;
   }
-  if (pos != s.size() || hours > 23 || mi > 59 || se > 59) return std::nullopt;
+  // Past about 29,000 years the tick count would overflow.
+  if (pos != s.size() || hours > 23 || mi > 59 || se > 59 || daysCount > 10'675'199) return std::nullopt;
   int64_t ticks = (((daysCount * 24 + hours) * 60 + mi) * 60 + se) * cTicksPerSecond + frac;
   return TimeSpan(negative ? -ticks : ticks);
 }

@@ -19,6 +19,7 @@
 // TimeSpan, std::optional<X>, std::shared_ptr<Record> (null-able nested record), Record by
 // value, std::vector<X>, TextSet, TextMap<X>, nlohmann::ordered_json (kept as is).
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -183,8 +184,9 @@ bool ReadInteger(const ordered_json& j, T& out, ReadContext& ctx) {
   }
   if (j.is_number_float()) {
     double d = j.get<double>();
-    if (d == static_cast<double>(static_cast<int64_t>(d)) && d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-        d <= static_cast<double>(std::numeric_limits<T>::max())) {
+    // Range first: converting a double outside the integer's range is undefined.
+    if (d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+        d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0 && d == std::trunc(d)) {
       out = static_cast<T>(d);
       return true;
     }
@@ -228,10 +230,11 @@ struct JsonValue<float> {
   static constexpr bool kEnumerable = false;
   static ordered_json Write(float v, const JsonSerializerSettings&) { return FloatJson(v); }
   static void Read(const ordered_json& j, float& v, ReadContext& ctx) {
-    if (j.is_number())
-      v = j.get<float>();
-    else
-      ctx.Fail(std::string("expected a number, found ") + TypeName(j));
+    if (!j.is_number()) return ctx.Fail(std::string("expected a number, found ") + TypeName(j));
+    const double d = j.get<double>();
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+      return ctx.Fail("number out of range for a float");
+    v = static_cast<float>(d);
   }
   static bool IsDefault(float v) { return v == 0.0f; }
 };
@@ -269,12 +272,12 @@ struct JsonValue<E> {
   static constexpr bool kEnumerable = false;
   static ordered_json Write(E v, const JsonSerializerSettings& s) {
     if (s.EnumsAsNames)
-      if (auto name = SavedEnumName(v)) return std::string(*name);
+      if (auto name = ClientServerShared::EnumName(v)) return std::string(*name);
     return static_cast<int64_t>(v);
   }
   static void Read(const ordered_json& j, E& v, ReadContext& ctx) {
     if (j.is_string()) {
-      if (auto e = EnumFromName<E>(j.get<std::string>()))
+      if (auto e = ClientServerShared::EnumFromName<E>(j.get<std::string>()))
         v = *e;
       else
         ctx.Fail("'" + j.get<std::string>() + "' is not a member name");
@@ -476,7 +479,10 @@ void ReadRecord(const ordered_json& j, T& record, ReadContext& ctx) {
   if (!j.is_object()) return ctx.Fail(std::string("expected an object, found ") + TypeName(j));
   const DefaultContractResolver& resolver = ResolverOf(ctx.settings);
   const auto table = MembersOf<T>::Get();
-  for (const auto& [key, value] : j.items()) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    // Named, not bound, so the lambdas below may capture them.
+    const std::string& key = it.key();
+    const ordered_json& value = it.value();
     // Exact name first, then the first name equal when case is ignored.
     bool done = false;
     auto tryMatch = [&](bool ignoreCase) {

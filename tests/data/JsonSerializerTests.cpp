@@ -182,6 +182,9 @@ TEST(JsonSerializer, BadTextOrWrongTypesThrowUnlessFaultsAreTaken) {
   EXPECT_THROW(RecordJson::Deserialize<Sample>(R"({"Zero":"five"})"), JsonReadError);
   EXPECT_THROW(RecordJson::Deserialize<Sample>(R"({"Tint":"Green"})"), JsonReadError);
   EXPECT_THROW(RecordJson::Deserialize<Sample>(R"({"Zero":5000000000})"), JsonReadError);
+  EXPECT_THROW(RecordJson::Deserialize<Sample>(R"({"Zero":1e300})"), JsonReadError);
+  EXPECT_THROW(RecordJson::Deserialize<Sample>(R"({"Health":1e300})"), JsonReadError);
+  EXPECT_EQ(RecordJson::Deserialize<Sample>(R"({"Zero":7.0})").Zero, 7);
 
   std::vector<std::string> faults;
   JsonSerializerSettings lenient;
