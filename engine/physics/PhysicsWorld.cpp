@@ -358,7 +358,8 @@ uint32_t PhysicsWorld::NextStamp() {
 }
 
 template <class Visit>
-void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius, float maxDistance, Visit&& visit) {
+[[gnu::always_inline]] inline void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius,
+                                                       float maxDistance, Visit&& visit) {
   // Pack the cells once they have stayed put for a run of queries: while colliders move
   // between queries (balls in flight), packing each time would cost more than it saves.
   if (_flatStale && ++_stillQueries >= cPackAfterQueries) PackCells();
@@ -581,30 +582,30 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
   Sweep(
       origin, dir, inv, radius, maxDistance, [&](int index, float limit) __attribute__((always_inline)) {
         const Hot& h = _hot[index];
+        // A miss leaves the limit as it was: the last hit's distance once there is one.
+        auto better = [&](float t) {
+          return best < 0 || t < bestT || (t == bestT && _proxies[index].id < _proxies[best].id);
+        };
         float t;
-        Vector3 pt, n;
-        bool hit;
         if (h.aligned) {
           // The box's frame is the world's moved to its centre; the contact waits for the winner.
           // The layer is read only for a hit: most boxes the walk visits are missed.
-          hit = (!h.trigger || triggers) &&
-                geom::SphereCastLocalBox(origin - h.center, dir, inv, h.half, radius, limit, t) ==
-                    geom::CastResult::Hit &&
-                Accepts(index, layerMask, triggers);
-        } else {
-          if (!Accepts(index, layerMask, triggers)) return limit;
-          const Proxy& p = _proxies[index];
-          hit = RayHitsBounds(p.shape.aabb, radius, origin, inv, limit) &&
-                geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n) == geom::CastResult::Hit;
+          if ((h.trigger && !triggers) ||
+              geom::SphereCastLocalBox(origin - h.center, dir, inv, h.half, radius, limit, t) !=
+                  geom::CastResult::Hit ||
+              !Accepts(index, layerMask, triggers) || !better(t))
+            return limit;
+          best = index, bestT = t, bestAligned = true;
+          return t;
         }
-        if (hit && (best < 0 || t < bestT || (t == bestT && _proxies[index].id < _proxies[best].id))) {
-          best = index;
-          bestT = t;
-          bestP = pt;
-          bestN = n;
-          bestAligned = h.aligned;
-        }
-        return best >= 0 ? bestT : limit;
+        if (!Accepts(index, layerMask, triggers)) return limit;
+        const Proxy& p = _proxies[index];
+        Vector3 pt, n;
+        if (!RayHitsBounds(p.shape.aabb, radius, origin, inv, limit) ||
+            geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n) != geom::CastResult::Hit || !better(t))
+          return limit;
+        best = index, bestT = t, bestP = pt, bestN = n, bestAligned = false;
+        return t;
       });
   if (best < 0) return false;
   if (bestAligned) {
