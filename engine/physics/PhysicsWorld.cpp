@@ -566,8 +566,9 @@ void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistan
 
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                               int layerMask, QueryTriggerInteraction qti) {
-  // A unit direction would come back from Normalized() unchanged: skip its divisions.
-  Vector3 dir = direction.Magnitude() == 1.0f ? direction : direction.Normalized();
+  // Normalized() with its length taken once; a unit direction would come back unchanged.
+  const float length = direction.Magnitude();
+  const Vector3 dir = length == 1.0f ? direction : (length > 1e-5f ? direction / length : Vector3::zero);
   // One finiteness test for all seven numbers (0 * x is NaN for an infinite or NaN x).
   const float zeros = (origin.x * 0.0f + origin.y * 0.0f + origin.z * 0.0f) +
                       (dir.x * 0.0f + dir.y * 0.0f + dir.z * 0.0f) + radius * 0.0f;
