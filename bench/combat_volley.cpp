@@ -60,7 +60,7 @@ class BenchPlayerController : public PlayerController {
 class BenchBrick : public Brick {
  public:
   void Place(Quenzo::LevelSection* section, float health) {
-    _brickConfig = std::make_shared<BrickConfig>();
+    _brickConfig = std::make_shared<Quenzo::BrickConfig>();
     Hittable::Init(section);
     _health = health;
     _startingHealth = static_cast<int>(health);

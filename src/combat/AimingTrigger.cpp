@@ -26,8 +26,14 @@ void AimingTrigger::Init(Quenzo::LevelSection& section) {
 void AimingTrigger::Move(int z, bool animated) {
   _animated = animated;
   _targetZ = z;
-  if (animated) return;
   auto* section = _levelSection.Get();
+  // The attack zone in the section's own cells: the zone's rows from the line on, across
+  // the board and every stack level.
+  if (section)
+    _aimingTriggerBounds = {
+        {0, 0, z - section->WorldCell().z},
+        {section->_gridSize.x, LevelSectionBounds::cSectionHeight, section->_attackPlayerZoneDepth}};
+  if (animated) return;
   auto* bounds = section ? section->_levelSectionBounds.Get() : nullptr;
   if (!bounds) return;
   const engine::BoundsInt& full = bounds->_fullSectionBoundsIntWorld;

@@ -2,21 +2,41 @@
 #include <memory>
 
 #include "combat/Hittable.h"
+#include "level/sections/LevelSectionData.h"
 
 namespace Quenzo {
 
+class Brick;
 class EnemyConfig;
 
-// The board enemy.
+// The board enemy. Its behaviour comes with the enemies' own work; the board relies on
+// the record it was placed from, the squash and the moves a rolling brick asks of it.
 class Enemy : public Hittable {
  public:
   // May be none on a template.
   std::shared_ptr<EnemyConfig> _enemyConfig;
   // Fights for the player: takes no damage and no status effect from the player's balls.
   bool _isFriend = false;
+  Quenzo::EnemyData _enemyData;
+  bool _landingFromRolling = false;
+
+  const Quenzo::EnemyData& EnemyData() const { return _enemyData; }
+  bool LandingFromRolling() const { return _landingFromRolling; }
+
+  // Carried along by a rolling brick onto the top of its box after the roll.
+  virtual void MoveEnemyToRolledPosition(int rollCount, Brick& brick);
+  // Slapped to the cell when no brick will fill it next turn, else squashed.
+  virtual void AttemptToMoveIntoPositionFromRoll(engine::Vector3Int cell);
+  bool CheckIfPositionIsClearInFutureBounds(engine::Vector3Int cell) const;
+  // Drops one level when above the ground.
+  void DecreaseYLevel() override;
+  void Squash() override;
 };
 
 // An enemy with an animated model.
-class EnemyAnimated : public Enemy {};
+class EnemyAnimated : public Enemy {
+ public:
+  engine::Ref<Hittable> _enemyShield;
+};
 
 }  // namespace Quenzo

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "combat/AimingTrigger.h"
@@ -42,6 +43,7 @@ class PlacedBrick : public Kind {
     this->Quenzo::Hittable::Init(section);
     this->_health = health;
     this->_startingHealth = static_cast<int>(health);
+    if constexpr (std::is_base_of_v<Quenzo::Brick, Kind>) this->CalculateBrickBoundsInt();
   }
   void SetDoingSpecialRoutine(bool doing) { this->_isDoingSpecialRoutine = doing; }
 };

@@ -1,61 +1,184 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "config/DamageKinds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "level/generation/GenerationSettings.h"
 
 namespace Quenzo {
 
 class AimingTrigger;
+class Brick;
+class BrickData;
+class Enemy;
+class GameConfig;
 class Hittable;
+class LevelPartConfig;
 class LevelSectionBounds;
 class LevelSectionBricks;
+class LevelSectionConnections;
+class LevelSectionCustomLogics;
+class LevelSectionData;
 class LevelSectionEnemies;
+class LevelSectionEnviroment;
+class LevelSectionHittables;
+class LevelSectionObjects;
 class LevelSectionPathfinding;
+class QuestConfig;
 
-// The battle board of one section: a grid `_gridSize` cells wide (x) and deep (z) from its
-// world cell, with its bricks, enemies, pathfinding, bounds and aiming line.
+// One board of a level: a grid `_gridSize` cells wide (x) and deep (z, row 0 nearest the
+// player) from its world cell. Its containers sit on child objects named after them. Rows
+// from the depth on are outside: what waits there drops in over the enemy turns.
 class LevelSection : public engine::Component {
  public:
-  engine::Vector2Int _gridSize{10, 14};
-  engine::Ref<AimingTrigger> _aimingTrigger;
-  int _aimingTriggerZPosition = 0;
-  int _attackPlayerZoneDepth = 0;
-  bool _hasBattleBegun = false;
-  bool _battleComplete = false;
-  int _currentTurn = 0;
+  std::string _uniqueID;
+  std::shared_ptr<LevelPartConfig> _levelPartConfig;
+  std::shared_ptr<QuestConfig> _questConfig;
+  engine::Vector2Int _gridSize{10, 20};
+  int _damageableEnterSectionOffset = 1;
+  // [column x][row z − depth][stack level y]
+  std::vector<std::vector<std::vector<engine::Ref<Hittable>>>> _damageableArrayOutsideSection;
+  bool _isCutout = false;
+  bool _allowGeneratedEnemies = true;
+  bool _hasPathfinding = true;
   engine::Ref<LevelSectionBricks> _levelSectionBricks;
+  engine::Ref<LevelSectionHittables> _levelSectionHittables;
   engine::Ref<LevelSectionEnemies> _levelSectionEnemies;
+  engine::Ref<LevelSectionObjects> _levelSectionObjects;
+  engine::Ref<LevelSectionEnviroment> _levelSectionEnviroment;
+  engine::Ref<LevelSectionCustomLogics> _levelSectionCustomLogics;
   engine::Ref<LevelSectionPathfinding> _levelSectionPathfinding;
+  engine::Ref<LevelSectionConnections> _levelSectionConnections;
   engine::Ref<LevelSectionBounds> _levelSectionBounds;
+  bool _movingAimingTrigger = false;
+  int _aimingTriggerZPosition = 5;
+  int _attackPlayerZoneDepth = 3;
+  bool _isLowestSection = false;
+  bool _isHighestSection = false;
+  bool _active = false;
+  bool _battleComplete = false;
+  bool _hasBattleBegun = false;
+  engine::Ref<AimingTrigger> _aimingTrigger;
+  int _currentTurn = 1;
+  std::shared_ptr<LevelSectionData> _levelSectionData;
+  // While false the section acts as in the level editor: no snapshot, no waiting rows.
+  bool _isPlaying = true;
 
+  const std::string& UniqueID() const { return _uniqueID; }
+  engine::Vector2Int GridSize() const { return _gridSize; }
+  int DamageableEnterSectionOffset() const { return _damageableEnterSectionOffset; }
+  bool IsCutout() const { return _isCutout; }
+  bool AllowGeneratedEnemies() const { return _allowGeneratedEnemies; }
+  LevelSectionBricks* Bricks() const { return _levelSectionBricks.Get(); }
+  LevelSectionEnemies* Enemies() const { return _levelSectionEnemies.Get(); }
+  LevelSectionHittables* Hittables() const { return _levelSectionHittables.Get(); }
+  LevelSectionCustomLogics* CustomLogics() const { return _levelSectionCustomLogics.Get(); }
+  LevelSectionBounds* Bounds() const { return _levelSectionBounds.Get(); }
+  bool MovingAimingTrigger() const { return _movingAimingTrigger; }
+  int AimingTriggerZPosition() const { return _aimingTriggerZPosition; }
+  int AttackPlayerZoneDepth() const { return _attackPlayerZoneDepth; }
+  bool Active() const { return _active; }
+  bool BattleComplete() const { return _battleComplete; }
+  bool HasBattleBegun() const { return _hasBattleBegun; }
+  AimingTrigger* GetAimingTrigger() const { return _aimingTrigger.Get(); }
+  int CurrentTurn() const { return _currentTurn; }
+  const std::shared_ptr<LevelSectionData>& GetLevelSectionData() const { return _levelSectionData; }
+  bool HasPathfinding() const;
   // The world position rounded half to even, y 0.
   engine::Vector3Int WorldCell() const;
 
+  // ---- building and loading
+  void CreateEmptyFromData(const std::shared_ptr<LevelSectionData>& record);
+  void Init(std::shared_ptr<QuestConfig> questConfig, const std::shared_ptr<LevelSectionData>& record,
+            const GenerationSettings& settings, std::shared_ptr<LevelPartConfig> levelPartConfig);
+  void LoadFromData(const LevelSectionData& record, const GenerationSettings& settings);
+  void GetOrCreateContainers();
+  void CalculateLevelSectionBounds();
+  void InitiateAimingTrigger();
+  void FindEverything();
+  // The section's record rebuilt from what stands on it, and its text.
+  std::pair<std::string, std::shared_ptr<LevelSectionData>> CreateJsonAndData();
+  void SetNewUniqueID(const std::string& id);
+  static std::string CreateRandomString(int length);
+  void SetAsActive() { _active = true; }
+  void SetAsLowestSection() { _isLowestSection = true; }
+  void SetAsHighestSection() { _isHighestSection = true; }
+  void Update() override;
+
+  // ---- turn and completion
+  void BattleBegin();
+  void EnemyTurnBegin();
+  void PostBricksRolled();
+  void EnemyTurnEnd();
+  void IncrimentTurn() { ++_currentTurn; }
+  void ResetTurn() { _currentTurn = 1; }
+  // No brick that can take damage nor enemy needed for completion is alive, inside or
+  // outside the board.
+  virtual bool CompleteCheck() const;
+  void SectionComplete();
+  engine::Routine DestroyAllDamageablesRoutine(engine::Vector3 origin, DamageType damageType);
+
+  // ---- waiting rows and drop-in
+  engine::Routine EstablishOutsideDamageables();
   // Enters a brick or an enemy among those waiting beyond the far edge; others are ignored.
   virtual void AddDamageableOutsideLevelSection(Hittable& hittable);
-  // The board's reaction to a death (what stood above falls, paths are refreshed).
+  engine::Routine AddDamageablesToLevelSectionRoutine();
+  bool CheckRowsHaveSpaceToEnterSection(int rowCount) const;
+  int GetCountOfRowsConnectedToRow(int row) const;
+  std::vector<engine::Vector3Int> DamageableEnterLevelSectionPositions() const;
+  bool HasAliveDamageablesInsideSection() const;
+  bool HasAliveDamageablesOutsideSection() const;
+
+  // ---- kills, falls and area damage
+  // The board's reaction to a death: what stood above falls, paths are refreshed.
   virtual void OnDamageableKilled(Hittable& hittable);
-  // No brick or enemy needed for completion is alive, inside or outside the board.
-  virtual bool CompleteCheck() const;
-  // The living bricks and enemies inside the board within `radius` of the point.
+  void StartAreaDamageRoutine(engine::Vector3 worldPosition, float radius, float damageAmount, DamageType damageType,
+                              bool instantKill, bool fallOffDamage);
+  // Damages the living damageables within the radius, nearest first (all in this frame
+  // with `instantKill`, else 0.025 s apart); with `fallOffDamage` the amount shrinks with
+  // the distance.
+  engine::Routine AreaDamageRoutine(engine::Vector3 centre, float radius, float amount, DamageType damageType,
+                                    bool instantKill, bool fallOffDamage);
   virtual std::vector<Hittable*> GetAliveDamageablesInRadius(engine::Vector3 position, float radius) const;
-  // Shakes the cameras, then damages the living damageables within the radius, nearest
-  // first (all in this frame with `instantKill`, else 0.025 s apart); with `fallOffDamage`
-  // the amount shrinks with the distance.
-  virtual void StartAreaDamageRoutine(engine::Vector3 worldPosition, float radius, float damageAmount,
-                                      DamageType damageType, bool instantKill, bool fallOffDamage);
-  // The living target nearest the point, preferring enemies and dynamic hittables that
-  // lie nearer the player.
-  virtual Hittable* GetClosestDamageable(engine::Vector3 position, bool prioritizeUntargetedDamageables,
-                                         bool ignoreSpecial) const;
+  std::vector<Hittable*> GetAliveDamageablesInSection() const;
+
+  // ---- damageable queries; `T` chooses the lists searched (Hittable: all)
+  template <class T = Hittable>
+  T* GetClosestDamageable(engine::Vector3 position, bool prioritizeUntargetedDamageables, bool ignoreSpecial) const;
+  template <class T = Hittable>
+  T* GetClosestDamageableZ() const;
+  template <class T = Hittable>
+  T* GetFurthestDamageableZ() const;
+  template <class T = Hittable>
+  T* GetHighestDamageableYInsideOrOutsideSection() const;
+  Hittable* GetHighestHittableInsideOrOutsideSection() const {
+    return GetHighestDamageableYInsideOrOutsideSection<Hittable>();
+  }
+
+  // ---- position queries
+  bool IsPositionInsideSection(engine::Vector3Int worldCell) const;
+  bool IsPositionInsideSection(engine::Vector3 worldPosition) const;
+  bool IsPositionInsideSectionWalkable(engine::Vector3Int worldCell) const;
+  int GetEnviromentBrickTypeFromWorldCellPosition(engine::Vector3Int worldCell) const;
+  std::shared_ptr<BrickData> GetEnviromentBrickDataFromWorldCellPosition(engine::Vector3Int worldCell) const;
+  engine::Vector3 GetRandomPositionWithinThePlayableBounds(float margin) const;
+  Hittable* GetDamageableAtPosition(engine::Vector3Int localCell) const;
+  engine::Vector3 GetAttackLinePosition() const;
 
  private:
-  engine::Routine AreaDamageRoutine(std::vector<engine::Ref<Hittable>> targets, engine::Vector3 worldPosition,
-                                    float radius, float damageAmount, DamageType damageType, bool instantKill,
-                                    bool fallOffDamage);
+  Hittable* ClosestDamageable(engine::Vector3 position, bool prioritize, bool ignoreSpecial, bool bricks, bool enemies,
+                              bool hittables) const;
+  Hittable* ExtremeZ(bool closest, bool bricks, bool enemies, bool hittables) const;
+  Hittable* HighestY(bool bricks, bool enemies, bool hittables) const;
+  void DestroyContainerContents();
+  bool _battleBegunOnce = false;
 };
 
 }  // namespace Quenzo
+
+#include "level/sections/LevelSectionQueries.inl"

@@ -1,0 +1,61 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "combat/Character.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Math.h"
+#include "level/objects/Brick.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionData.h"
+#include "shell/GameController.h"
+
+namespace LevelTest {
+
+class TestGameController : public Quenzo::GameController {
+ public:
+  void SetGameInProgress(bool inProgress) { _isGameInProgress = inProgress; }
+  void SetSectionInProgress(bool inProgress) { _isSectionInProgress = inProgress; }
+};
+
+// A character that can be given its aiming line, as the player's turn gives it.
+class TestCharacter : public Quenzo::Character {
+ public:
+  void SetActiveAimingTrigger(Quenzo::AimingTrigger* trigger) { _activeAimingTrigger = trigger; }
+};
+
+// Brick kinds of the test catalogue: "standard" (25, rolls), "wall" (cannot take damage),
+// "bomb" (blasts on death), "fixed" (does not roll), "wide" (two cells across), "tall"
+// (two levels high), "deep" (two rows deep). Each is one template with a unit model child.
+void InstallContent(const nlohmann::json& gameOverrides = nlohmann::json::object());
+void ResetContent();
+
+// One battle section at the world origin built from its record through Init, with the game
+// controller, the player controller and the player's character standing before it.
+class LevelFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Builds the section from the text; the waiting rows are registered two frames later.
+  Quenzo::LevelSection& Build(const std::string& recordText, bool establishOutside = true);
+  Quenzo::LevelSection& Build(const Quenzo::LevelSectionData& record, bool establishOutside = true);
+  Quenzo::Brick* BrickAt(int x, int y, int z) const;
+  // Fires a ball of the standard skill from the character's side of the line.
+  Quenzo::Projectile& Fire(engine::Vector3 from, engine::Vector3 direction);
+  void EquipBalls(int count);
+
+  engine::testing::Harness harness;
+  Quenzo::LevelSection* section = nullptr;
+  TestCharacter* character = nullptr;
+  TestGameController* controller = nullptr;
+};
+
+// A record `width` × `depth`, aiming row 5 and zone depth 3, with bricks placed as given.
+Quenzo::LevelSectionData Record(int width, int depth);
+Quenzo::BrickData BrickRecord(const std::string& id, int x, int y, int z, float health = 10);
+
+}  // namespace LevelTest
