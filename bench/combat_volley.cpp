@@ -13,7 +13,7 @@
 #include "combat/Character.h"
 #include "combat/CharacterBackPack.h"
 #include "combat/CharacterProjectiles.h"
-#include "combat/CombatHooks.h"
+#include "combat/CharacterProperties.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
 #include "config/AllSkillsConfig.h"
@@ -33,7 +33,6 @@
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBounds.h"
 #include "level/sections/LevelSectionBricks.h"
-#include "loadout/CharacterProperties.h"
 #include "shell/GameController.h"
 
 namespace {
@@ -106,8 +105,7 @@ Volley BuildBoard() {
   auto* bounds = sectionObject->AddComponent<LevelSectionBounds>();
   section->_levelSectionBounds = bounds;
   bounds->GenerateBounds(*section);
-  engine::Ref<LevelSection> active(section);
-  CombatHooks::Current().ActiveLevelSection = [active] { return active.Get(); };
+  section->MakeActive();
 
   auto* line = engine::GameObject::Create("AimingTrigger");
   line->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));

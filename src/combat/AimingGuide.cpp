@@ -8,6 +8,7 @@
 #include "combat/Projectile.h"
 #include "config/AllAbilitiesConfig.h"
 #include "config/ConfigFinder.h"
+#include "config/ConfigRoot.h"
 #include "config/GameConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -16,7 +17,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
-#include "level/objects/Brick.h"
 
 namespace Quenzo {
 
@@ -39,7 +39,6 @@ Hittable* HittableOf(const engine::RaycastHit& hit) {
 }  // namespace
 
 void AimingGuide::Awake() {
-  if (auto* finder = ConfigFinder::Instance()) _gameConfig = finder->GameConfig();
   Show(_standardLineRenderer, false);
   Show(_standardRendererBounce, false);
   Show(_heldLineRenderer, false);
@@ -50,7 +49,10 @@ void AimingGuide::Awake() {
 
 void AimingGuide::Init(Character& character) { _character = &character; }
 
-float AimingGuide::Radius() const { return _gameConfig ? _gameConfig->ProjectileRadius : 0.75f; }
+float AimingGuide::Radius() const {
+  auto* game = ConfigRoot::Game();
+  return game ? game->ProjectileRadius : 0.75f;
+}
 
 void AimingGuide::AddSegmentToLineGuide(int segments) {
   int cap = _lineGuideSegementCount + segments;
@@ -60,7 +62,8 @@ void AimingGuide::AddSegmentToLineGuide(int segments) {
 }
 
 void AimingGuide::ResetAimingGuideSegmentCount() {
-  _lineGuideSegementCount = _gameConfig ? _gameConfig->DefaultSegementsInLineGuide : 1;
+  auto* game = ConfigRoot::Game();
+  _lineGuideSegementCount = game ? game->DefaultSegementsInLineGuide : 1;
 }
 
 void AimingGuide::ResetAimingGuide() {
@@ -98,18 +101,19 @@ void AimingGuide::Aim(engine::Vector3 direction, AimingTrigger* trigger, const s
 
   const engine::Vector3 dir = direction.Normalized();
   const engine::Vector3 origin = transform().position();
-  const bool hitBricks = bomb || (_gameConfig && _gameConfig->AimingGuideHitBricks);
+  auto* game = ConfigRoot::Game();
+  const bool hitBricks = bomb || (game && game->AimingGuideHitBricks);
   CreateAimingGuide(CalculateRay(projectiles, origin, dir, trigger, {}, hitBricks, 0), projectiles, trigger, bomb);
 }
 
 void AimingGuide::CreateAimingGuide(std::optional<AimRayInfo> ray, const std::vector<Projectile*>& projectiles,
                                     AimingTrigger* trigger, bool bombLine) {
-  const bool hitBricks = bombLine || (_gameConfig && _gameConfig->AimingGuideHitBricks);
+  auto* game = ConfigRoot::Game();
+  const bool hitBricks = bombLine || (game && game->AimingGuideHitBricks);
   auto& marker = bombLine ? _heldBounceHit : _standardBounceHit;
   auto& line = bombLine ? _heldLineRenderer : _standardLineRenderer;
   for (int i = 0;; ++i) {
-    const int segments =
-        bombLine ? (_gameConfig ? _gameConfig->SegmentsInBombAbilityLineGuide : 1) : _lineGuideSegementCount;
+    const int segments = bombLine ? (game ? game->SegmentsInBombAbilityLineGuide : 1) : _lineGuideSegementCount;
     if (i >= segments || !ray) break;
     const engine::Vector3 p = ray->HitPosition;
     if (i == 0)
@@ -122,9 +126,7 @@ void AimingGuide::CreateAimingGuide(std::optional<AimRayInfo> ray, const std::ve
     ray = CalculateRay(projectiles, p, d, trigger, {}, hitBricks, bombLine ? i : i + 1);
   }
   if (auto* l = line.Get()) {
-    const float width =
-        _gameConfig ? (bombLine ? _gameConfig->BombAbilityAimingGuideWidth : _gameConfig->StandardAimingGuideWidth)
-                    : 1.0f;
+    const float width = game ? (bombLine ? game->BombAbilityAimingGuideWidth : game->StandardAimingGuideWidth) : 1.0f;
     l->startWidth = l->endWidth = width;
     l->SetPositions(_points);
   }
@@ -136,7 +138,8 @@ std::optional<AimRayInfo> AimingGuide::CalculateRay(const std::vector<Projectile
                                                     int bounceCount) {
   const float radius = Radius();
   for (auto& entry : _sphereCastBuffer) entry.distance = 9999;
-  const int mask = _gameConfig ? _gameConfig->AimingRayLayerMask : engine::Physics::AllLayers;
+  auto* game = ConfigRoot::Game();
+  const int mask = game ? game->AimingRayLayerMask : engine::Physics::AllLayers;
   const int count = engine::Physics::SphereCastNonAlloc(origin, radius, direction, _sphereCastBuffer, cMaxRayDistance,
                                                         mask, engine::QueryTriggerInteraction::Ignore);
   std::stable_sort(_sphereCastBuffer.begin(), _sphereCastBuffer.end(),
@@ -168,8 +171,9 @@ void AimingGuide::DrawBounceSegment(engine::Vector3 from, engine::Vector3 origin
   auto* line = _standardRendererBounce.Get();
   if (!line) return;
   const float radius = Radius();
-  const int mask = _gameConfig ? _gameConfig->AimingRayLayerMask : engine::Physics::AllLayers;
-  const float length = _gameConfig ? _gameConfig->AimingBounceCalcuationLength : 5.0f;
+  auto* game = ConfigRoot::Game();
+  const int mask = game ? game->AimingRayLayerMask : engine::Physics::AllLayers;
+  const float length = game ? game->AimingBounceCalcuationLength : 5.0f;
   engine::RaycastHit hit;
   const engine::Vector3 to =
       engine::Physics::SphereCast(origin, radius, direction, hit, length, mask, engine::QueryTriggerInteraction::Ignore)
@@ -183,9 +187,8 @@ void AimingGuide::CalculateBounceHit(engine::Vector3 position, engine::Vector3 d
   DrawBounceSegment(position + direction * Radius(), position, direction);
 }
 
-void AimingGuide::CalculateChangeInDirection(DirectionBrick& brick) {
-  const engine::Vector3 position = brick.transform().position();
-  DrawBounceSegment(position, position, brick.DirectionNormalized());
+void AimingGuide::CalculateChangeInDirection(engine::Vector3 position, engine::Vector3 direction) {
+  DrawBounceSegment(position, position, direction);
 }
 
 }  // namespace Quenzo

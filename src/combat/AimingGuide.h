@@ -19,7 +19,6 @@ namespace Quenzo {
 
 class AimingTrigger;
 class Character;
-class DirectionBrick;
 class GameConfig;
 class Hittable;
 class Projectile;
@@ -69,7 +68,8 @@ class AimingGuide : public engine::Component {
                                          engine::Vector3 direction, AimingTrigger* trigger,
                                          const std::set<Hittable*>& ignored, bool hitBricks, int bounceCount);
   void CalculateBounceHit(engine::Vector3 position, engine::Vector3 direction);
-  void CalculateChangeInDirection(DirectionBrick& brick);
+  // The segment a direction-changing brick at `position` sends the ball along.
+  void CalculateChangeInDirection(engine::Vector3 position, engine::Vector3 direction);
 
  private:
   void CreateAimingGuide(std::optional<AimRayInfo> ray, const std::vector<Projectile*>& projectiles,
@@ -81,7 +81,6 @@ class AimingGuide : public engine::Component {
   int _lineGuideSegementCount = 1;
   AimingMode _currentAimingMode = AimingMode::StandardProjectiles;
   engine::Ref<Character> _character;
-  GameConfig* _gameConfig = nullptr;
   BounceData _bounceData;
   std::vector<engine::Vector3> _points;
 };

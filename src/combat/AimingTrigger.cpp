@@ -1,17 +1,16 @@
 #include "combat/AimingTrigger.h"
 
+#include "combat/BattleBoard.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
-#include "level/sections/LevelSection.h"
-#include "level/sections/LevelSectionBounds.h"
 
 namespace Quenzo {
 
-void AimingTrigger::Init(Quenzo::LevelSection& section) {
-  _levelSection = &section;
+void AimingTrigger::Init(BattleBoard& board) {
+  _board = &board;
   _animated = false;
-  const float width = static_cast<float>(section._gridSize.x);
+  const float width = static_cast<float>(board.GridSize().x);
   if (auto* line = _lineRenderer.Get())
     if (auto material = line->material()) material->SetTextureScale("_MainTex", {width, 1});
   engine::Vector3 scale = transform().localScale();
@@ -19,34 +18,30 @@ void AimingTrigger::Init(Quenzo::LevelSection& section) {
   transform().SetLocalScale(scale);
   if (auto* zone = _attackZoneTransform.Get()) {
     const engine::Vector3 zoneScale = zone->localScale();
-    zone->SetLocalScale({width / scale.x, zoneScale.y, static_cast<float>(section._attackPlayerZoneDepth)});
+    zone->SetLocalScale({width / scale.x, zoneScale.y, static_cast<float>(board.AttackPlayerZoneDepth())});
   }
 }
 
 void AimingTrigger::Move(int z, bool animated) {
   _animated = animated;
   _targetZ = z;
-  auto* section = _levelSection.Get();
-  // The attack zone in the section's own cells: the zone's rows from the line on, across
-  // the board and every stack level.
-  if (section)
-    _aimingTriggerBounds = {
-        {0, 0, z - section->WorldCell().z},
-        {section->_gridSize.x, LevelSectionBounds::cSectionHeight, section->_attackPlayerZoneDepth}};
+  auto* board = _board.Get();
+  if (!board) return;
+  // The attack zone in the board's own cells: the zone's rows from the line on, across the
+  // board and every stack level.
+  _aimingTriggerBounds = {{0, 0, z - board->WorldCell().z}, {board->GridSize().x, 8, board->AttackPlayerZoneDepth()}};
   if (animated) return;
-  auto* bounds = section ? section->_levelSectionBounds.Get() : nullptr;
-  if (!bounds) return;
-  const engine::BoundsInt& full = bounds->_fullSectionBoundsIntWorld;
-  transform().SetPosition({static_cast<float>(full.position.x) + static_cast<float>(full.size.x) * 0.5f - 0.5f, 0,
-                           static_cast<float>(z) - 0.5f});
+  transform().SetPosition(
+      {static_cast<float>(board->WorldCell().x) + static_cast<float>(board->GridSize().x) * 0.5f - 0.5f, 0,
+       static_cast<float>(z) - 0.5f});
 }
 
 void AimingTrigger::Update() {
-  auto* section = _levelSection.Get();
-  if (!_animated || !section) return;
+  auto* board = _board.Get();
+  if (!_animated || !board) return;
   const engine::Vector3 current = transform().position();
   const engine::Vector3 target(
-      static_cast<float>(section->WorldCell().x) - 0.5f + static_cast<float>(section->_gridSize.x) * 0.5f, current.y,
+      static_cast<float>(board->WorldCell().x) - 0.5f + static_cast<float>(board->GridSize().x) * 0.5f, current.y,
       static_cast<float>(_targetZ));
   transform().SetPosition(current + (target - current) / 25.0f);
 }

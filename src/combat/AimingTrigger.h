@@ -9,7 +9,7 @@ class Transform;
 
 namespace Quenzo {
 
-class LevelSection;
+class BattleBoard;
 
 // The aiming line of a battle section: a trigger strip across the board (tag
 // "FireModeTrigger"). Its plane is also the line a returning ball must cross and the line
@@ -22,8 +22,8 @@ class AimingTrigger : public engine::Component {
   engine::Ref<engine::Transform> _attackZoneTransform;
   engine::BoundsInt _aimingTriggerBounds;
 
-  // Sizes the strip and the attack zone to the section's board.
-  void Init(Quenzo::LevelSection& section);
+  // Sizes the strip and the attack zone to the board.
+  void Init(BattleBoard& board);
   // At once to world z − 0.5, or gliding (a 25th of the way each frame) towards z.
   void Move(int z, bool animated);
   void Update() override;
@@ -33,13 +33,13 @@ class AimingTrigger : public engine::Component {
   float LineZPosition() const;
   engine::Vector3 ForwardDirection() const;
   engine::Transform* PlaneTransform() const;
-  Quenzo::LevelSection* LevelSection() const { return _levelSection.Get(); }
+  BattleBoard* Board() const { return _board.Get(); }
   engine::BoundsInt AimingTriggerBounds() const { return _aimingTriggerBounds; }
   int TargetZ() const { return _targetZ; }
   bool Animated() const { return _animated; }
 
  private:
-  engine::Ref<Quenzo::LevelSection> _levelSection;
+  engine::Ref<BattleBoard> _board;
   int _targetZ = 0;
   bool _animated = false;
 };

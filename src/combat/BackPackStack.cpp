@@ -5,6 +5,7 @@
 #include "combat/IBackPackItem.h"
 #include "combat/Projectile.h"
 #include "config/ConfigFinder.h"
+#include "config/ConfigRoot.h"
 #include "config/GameConfig.h"
 #include "config/ProjectileConfig.h"
 #include "engine/core/GameObject.h"
@@ -14,9 +15,7 @@
 
 namespace Quenzo {
 
-void BackPackStack::Awake() {
-  if (auto* finder = ConfigFinder::Instance()) _gameConfig = finder->GameConfig();
-}
+void BackPackStack::Awake() {}
 
 BackPackStack::Entry BackPackStack::MakeEntry(IBackPackItem& item) {
   Entry entry{&item, nullptr};
@@ -41,13 +40,15 @@ bool BackPackStack::Contains(const IBackPackItem& item) const {
 }
 
 float BackPackStack::StackScale() const {
-  if (!_gameConfig) return 0.5f;
-  return _gameConfig->NoRunMode() ? _gameConfig->ProjectileSizeInBackPackNoRun : _gameConfig->ProjectileSizeInBackPack;
+  auto* game = ConfigRoot::Game();
+  if (!game) return 0.5f;
+  return game->NoRunMode() ? game->ProjectileSizeInBackPackNoRun : game->ProjectileSizeInBackPack;
 }
 
 float BackPackStack::FiringScale() const {
-  if (!_gameConfig) return 0.5f;
-  return _gameConfig->NoRunMode() ? _gameConfig->ProjectileSizeNormalNoRun : _gameConfig->ProjectileSizeNormal;
+  auto* game = ConfigRoot::Game();
+  if (!game) return 0.5f;
+  return game->NoRunMode() ? game->ProjectileSizeNormalNoRun : game->ProjectileSizeNormal;
 }
 
 engine::Quaternion BackPackStack::BackwardRotation() const {
@@ -114,7 +115,8 @@ void BackPackStack::AnimateToStack(IBackPackItem& item, int index) {
   const engine::Vector3 startPosition = go->transform().position();
   const engine::Vector3 startEuler = go->transform().eulerAngles();
   const engine::Vector3 startScale = go->transform().localScale();
-  const float jump = _gameConfig ? _gameConfig->AnimateJumpAmount : 1.5f;
+  auto* game = ConfigRoot::Game();
+  const float jump = game ? game->AnimateJumpAmount : 1.5f;
   engine::Ref<BackPackStack> self(this);
   engine::Ref<engine::GameObject> ball(go);
   IBackPackItem* hopping = &item;

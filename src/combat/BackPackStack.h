@@ -62,7 +62,6 @@ class BackPackStack : public engine::Component {
   Projectile* TakeForFiring(size_t index);
 
   std::vector<Entry> _items;
-  GameConfig* _gameConfig = nullptr;
 };
 
 }  // namespace Quenzo

@@ -4,7 +4,9 @@
 
 #include "combat/AimingGuide.h"
 #include "combat/CharacterBackPack.h"
+#include "combat/CharacterPart.h"
 #include "combat/CharacterProjectiles.h"
+#include "combat/CharacterProperties.h"
 #include "combat/Projectile.h"
 #include "config/AllAbilitiesConfig.h"
 #include "config/AllSkillsConfig.h"
@@ -12,11 +14,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
-#include "loadout/CharacterAbilities.h"
-#include "loadout/CharacterMagnet.h"
-#include "loadout/CharacterOutfit.h"
-#include "loadout/CharacterProperties.h"
-#include "loadout/CharacterSkills.h"
 
 namespace Quenzo {
 
@@ -24,11 +21,9 @@ void Character::Awake() {
   _characterBackPack = GetComponentInChildren<Quenzo::CharacterBackPack>(true);
   _characterProjectiles = GetComponentInChildren<Quenzo::CharacterProjectiles>(true);
   _characterProperties = GetComponentInChildren<Quenzo::CharacterProperties>(true);
-  _characterSkills = GetComponentInChildren<Quenzo::CharacterSkills>(true);
-  _characterAbilities = GetComponentInChildren<Quenzo::CharacterAbilities>(true);
-  _characterMagnet = GetComponentInChildren<Quenzo::CharacterMagnet>(true);
-  _characterOutfit = GetComponentInChildren<Quenzo::CharacterOutfit>(true);
   _aimingGuide = GetComponentInChildren<Quenzo::AimingGuide>(true);
+  _parts.clear();
+  for (auto* part : GetComponentsInChildren<CharacterPart>(true)) _parts.emplace_back(part);
 }
 
 void Character::Init(bool isPlayer, std::string name, float health) {
@@ -40,10 +35,37 @@ void Character::Init(bool isPlayer, std::string name, float health) {
   if (auto* guide = _aimingGuide.Get()) guide->Init(*this);
   if (auto* backpack = _characterBackPack.Get()) backpack->Init(*this);
   if (auto* projectiles = _characterProjectiles.Get()) projectiles->Init(*this);
-  if (auto* magnet = _characterMagnet.Get()) magnet->Init(*this);
-  if (auto* abilities = _characterAbilities.Get()) abilities->InitCharacterAbilities(*this);
-  if (auto* skills = _characterSkills.Get()) skills->Init(*this);
+  for (auto& part : _parts)
+    if (auto* p = part.Get()) p->InitPart(*this);
 }
+
+ShieldAbility* Character::Shield() const {
+  for (auto& part : _parts)
+    if (auto* shield = part ? part->Shield() : nullptr) return shield;
+  return nullptr;
+}
+
+engine::Transform* Character::BackpackAnchor() const {
+  for (auto& part : _parts)
+    if (auto* anchor = part ? part->BackpackAnchor() : nullptr) return anchor;
+  return nullptr;
+}
+
+void Character::ProjectileMadeHit(Projectile& projectile, engine::Vector3 bounceDirection) {
+  OnProjectileMadeHit.Invoke(projectile, bounceDirection);
+}
+
+void Character::SkillBallAdded(SkillConfig* skill, int level) { OnSkillBallAdded.Invoke(skill, level); }
+
+void Character::DamageableDestroyed() { OnDamageableDestroyed.Invoke(); }
+
+void Character::EarnBombAbility() {
+  auto* root = ConfigFinder::Instance();
+  auto* catalogue = root ? root->AllAbilitiesConfig() : nullptr;
+  if (catalogue) OnAbilityEarned.Invoke(catalogue->GetAbilityConfigFromID(cBombAbilityID).get());
+}
+
+void Character::VolleyReturned() { OnVolleyReturned.Invoke(); }
 
 void Character::HitGroundProjectile(Projectile& projectile) {
   if (projectile.InBackPack()) return;
@@ -56,13 +78,7 @@ void Character::HitGroundProjectile(Projectile& projectile) {
     engine::Ref<engine::GameObject> ball(&projectile.gameObject());
     engine::Tween::Scale(projectile.transform(), engine::Vector3::zero, 0.25f).OnComplete([self, ball] {
       if (auto* go = ball.Get()) engine::Destroy(go);
-      auto* character = self.Get();
-      auto* abilities = character ? character->CharacterAbilities() : nullptr;
-      auto* root = ConfigFinder::Instance();
-      auto* catalogue = root ? root->AllAbilitiesConfig() : nullptr;
-      if (abilities && catalogue)
-        abilities->AddOrConsumeAbilityToCharacter(
-            catalogue->GetAbilityConfigFromID(Quenzo::CharacterAbilities::cBombAbilityID).get(), true);
+      if (auto* character = self.Get()) character->EarnBombAbility();
     });
     return;
   }

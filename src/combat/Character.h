@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "combat/Damageable.h"
+#include "foundation/OwnedEvent.h"
 
 namespace engine {
 class Transform;
@@ -9,36 +11,68 @@ class Transform;
 
 namespace Quenzo {
 
+class AbilityConfig;
 class AimingGuide;
 class AimingTrigger;
-class CharacterAbilities;
 class CharacterBackPack;
-class CharacterMagnet;
-class CharacterOutfit;
+class CharacterPart;
 class CharacterProjectiles;
 class CharacterProperties;
-class CharacterSkills;
 class Projectile;
+class ShieldAbility;
+class SkillConfig;
 
 // The player's and computer-driven characters. Its companions live on the same object (or
-// below it) and are found when the engine creates the component.
+// below it) and are found when the engine creates the component: the combat ones by type,
+// the others as `CharacterPart`s, which listen to the events below.
 class Character : public Damageable {
  public:
+  static constexpr const char* cBombAbilityID = "ability-bomb";
+
+  // ---------------------------------------------------------------- events
+  // A ball of the character hit something and left along the direction.
+  OwnedEvent<Character, Projectile&, engine::Vector3> OnProjectileMadeHit;
+  // One more ball of the skill at the level joined the character's balls.
+  OwnedEvent<Character, SkillConfig*, int> OnSkillBallAdded;
+  // A ball of the character destroyed a damageable.
+  OwnedEvent<Character> OnDamageableDestroyed;
+  // The character earned one of the ability (the mega bomb gives its bomb back).
+  OwnedEvent<Character, const AbilityConfig*> OnAbilityEarned;
+  // The volley is back and the battle goes on: the character's side takes its turn.
+  OwnedEvent<Character> OnVolleyReturned;
+
+  // Raise the events above; the character's combat companions call them.
+  void ProjectileMadeHit(Projectile& projectile, engine::Vector3 bounceDirection);
+  void SkillBallAdded(SkillConfig* skill, int level);
+  void DamageableDestroyed();
+  // The bomb ability of the ability catalogue, when there is one.
+  void EarnBombAbility();
+  void VolleyReturned();
+
   void Awake() override;
 
-  // Initialises the health base and every companion with this character.
+  // Initialises the health base, the combat companions and then every part.
   void Init(bool isPlayer, std::string name, float health);
   using Damageable::Init;
+  // Its death ends no battle and earns nothing.
+  bool CountsForBattle() const override { return false; }
 
   bool IsPlayer() const { return _isPlayer; }
   const std::string& Name() const { return _name; }
   Quenzo::CharacterBackPack* CharacterBackPack() const { return _characterBackPack.Get(); }
   Quenzo::CharacterProjectiles* CharacterProjectiles() const { return _characterProjectiles.Get(); }
   Quenzo::CharacterProperties* CharacterProperties() const { return _characterProperties.Get(); }
-  Quenzo::CharacterSkills* CharacterSkills() const { return _characterSkills.Get(); }
-  Quenzo::CharacterAbilities* CharacterAbilities() const { return _characterAbilities.Get(); }
-  Quenzo::CharacterMagnet* CharacterMagnet() const { return _characterMagnet.Get(); }
-  Quenzo::CharacterOutfit* CharacterOutfit() const { return _characterOutfit.Get(); }
+  // The first part of that type, or none (the caller includes the part's header).
+  template <class Part>
+  Part* GetPart() const {
+    for (auto& part : _parts)
+      if (auto* p = dynamic_cast<Part*>(part.Get())) return p;
+    return nullptr;
+  }
+  // The shield one of the parts holds up, or none.
+  ShieldAbility* Shield() const;
+  // Where the backpack sits, or none.
+  engine::Transform* BackpackAnchor() const;
   Quenzo::AimingGuide* AimingGuide() const { return _aimingGuide.Get(); }
   // The aiming line of the section being fought, or none.
   Quenzo::AimingTrigger* ActiveAimingTrigger() const { return _activeAimingTrigger.Get(); }
@@ -61,10 +95,7 @@ class Character : public Damageable {
   engine::Ref<Quenzo::CharacterBackPack> _characterBackPack;
   engine::Ref<Quenzo::CharacterProjectiles> _characterProjectiles;
   engine::Ref<Quenzo::CharacterProperties> _characterProperties;
-  engine::Ref<Quenzo::CharacterSkills> _characterSkills;
-  engine::Ref<Quenzo::CharacterAbilities> _characterAbilities;
-  engine::Ref<Quenzo::CharacterMagnet> _characterMagnet;
-  engine::Ref<Quenzo::CharacterOutfit> _characterOutfit;
+  std::vector<engine::Ref<CharacterPart>> _parts;
   engine::Ref<Quenzo::AimingGuide> _aimingGuide;
   engine::Ref<Quenzo::AimingTrigger> _activeAimingTrigger;
   engine::Ref<engine::Transform> _heldProjectileTransform;

@@ -6,7 +6,6 @@
 #include "combat/Projectile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "loadout/CharacterOutfit.h"
 
 namespace Quenzo {
 
@@ -29,9 +28,7 @@ void CharacterBackPack::RemoveFromBackPack(IBackPackItem& item) {
 
 void CharacterBackPack::Update() {
   auto* character = _character.Get();
-  auto* outfit = character ? character->CharacterOutfit() : nullptr;
-  auto* worn = outfit ? outfit->_outfit.Get() : nullptr;
-  auto* anchor = worn ? worn->_backpackTransform.Get() : nullptr;
+  auto* anchor = character ? character->BackpackAnchor() : nullptr;
   if (anchor) transform().SetPositionAndRotation(anchor->position(), anchor->rotation());
 }
 

@@ -4,17 +4,19 @@
 #include <cmath>
 
 #include "combat/BackPackStack.h"
+#include "combat/BattleBoard.h"
+#include "combat/CardData.h"
 #include "combat/Character.h"
 #include "combat/CharacterBackPack.h"
-#include "combat/CombatHooks.h"
+#include "combat/GameFlow.h"
+#include "combat/PlayerCards.h"
 #include "combat/Projectile.h"
 #include "config/AllSkillsConfig.h"
 #include "config/CardConfig.h"
-#include "config/ConfigFinder.h"
+#include "config/ConfigRoot.h"
 #include "config/GameConfig.h"
 #include "config/ProjectileConfig.h"
 #include "config/SkillConfig.h"
-#include "economy/CardService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -22,10 +24,6 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
-#include "level/sections/LevelSection.h"
-#include "loadout/CharacterAbilities.h"
-#include "loadout/CharacterSkills.h"
-#include "shell/GameController.h"
 
 namespace Quenzo {
 
@@ -41,15 +39,12 @@ std::string SkillIDOf(const Projectile& ball) {
 
 void CharacterProjectiles::Init(Character& character) {
   _character = &character;
-  _gameController = Service<GameController>::Get();
-  if (auto* finder = ConfigFinder::Instance()) {
-    _allSkillsConfig = finder->AllSkillsConfig();
-    _gameConfig = finder->GameConfig();
-  }
+  _gameFlow = Service<GameFlow>::Get();
 }
 
 bool CharacterProjectiles::AddNewSkillsToBottomOfStack() const {
-  return _gameConfig && _gameConfig->AddNewSkillsToBottomOfStack();
+  auto* game = ConfigRoot::Game();
+  return game && game->AddNewSkillsToBottomOfStack();
 }
 
 const std::vector<engine::Ref<Projectile>>* CharacterProjectiles::GroupOf(const std::string& skillID) const {
@@ -97,9 +92,8 @@ void CharacterProjectiles::Equip(Projectile& ball, bool atBottom) {
 
 void CharacterProjectiles::AddProjectileFromIDToEquipedProjectiles(const std::string& skillID, int level) {
   std::shared_ptr<ProjectileConfig> config;
-  if (_allSkillsConfig)
-    config =
-        std::dynamic_pointer_cast<ProjectileConfig>(_allSkillsConfig->GetSkillElementConfigLevelFromID(skillID, level));
+  if (auto* skills = ConfigRoot::Skills())
+    config = std::dynamic_pointer_cast<ProjectileConfig>(skills->GetSkillElementConfigLevelFromID(skillID, level));
   if (!config) {
     engine::Log::Error("[CharacterProjectiles] Projectile config is null/missing.");
     return;
@@ -138,8 +132,7 @@ void CharacterProjectiles::UpgradeProjectiles(const std::string& skillID,
   auto* character = _character.Get();
   for (int i = 0; i < next->QuantityAtLevel - current; ++i) {
     AddProjectileFromIDToEquipedProjectiles(skillID, next->ItemLevel);
-    if (auto* skills = character ? character->CharacterSkills() : nullptr)
-      skills->IncrementOrAddSkill(next->SkillConfig(), next->ItemLevel);
+    if (character) character->SkillBallAdded(next->SkillConfig(), next->ItemLevel);
   }
 }
 
@@ -167,9 +160,8 @@ void CharacterProjectiles::AddProjectileFromGroundToBackpack(Projectile& project
   projectile.SetOwner(*character);
   if (auto* backpack = character->CharacterBackPack()) backpack->AddToBackPack(projectile, true);
   _equippedProjectilesGroupedBySkillConfigID[SkillIDOf(projectile)].emplace_back(&projectile);
-  if (auto* skills = character->CharacterSkills(); skills && projectile.ProjectilesConfig())
-    skills->IncrementOrAddSkill(projectile.ProjectilesConfig()->SkillConfig(),
-                                projectile.ProjectilesConfig()->ItemLevel);
+  if (projectile.ProjectilesConfig())
+    character->SkillBallAdded(projectile.ProjectilesConfig()->SkillConfig(), projectile.ProjectilesConfig()->ItemLevel);
 }
 
 void CharacterProjectiles::AddProjectileFromConfigToHands(const std::shared_ptr<ProjectileConfig>& config) {
@@ -229,7 +221,7 @@ void CharacterProjectiles::RemoveFromSpawnedProjectileInPlay(Projectile& project
 // ---------------------------------------------------------------- the volley's end
 
 void CharacterProjectiles::ReturnProjectilesToPlayer() {
-  if (auto* controller = _gameController.Get()) controller->SetTimeScale(1);
+  if (auto* controller = _gameFlow.Get()) controller->SetTimeScale(1);
   auto* character = _character.Get();
   if (character) character->StopFiringIfDoingFiringRoutine();
   const auto equipped = _equipedProjectiles;
@@ -247,12 +239,8 @@ void CharacterProjectiles::ReturnProjectilesToPlayer() {
     else
       _spawnedProjectilesInPlay.erase(_spawnedProjectilesInPlay.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  auto* section = CombatHooks::GetActiveLevelSection();
-  auto* skills = character ? character->CharacterSkills() : nullptr;
-  if (section && !section->_battleComplete && skills) {
-    if (auto* sidekicks = skills->_sidekickManager.Get()) sidekicks->StartTurnEndSequences();
-    if (auto* friends = skills->_friendManager.Get()) friends->StartFriendTurnBegin();
-  }
+  auto* board = Service<BattleBoard>::Get();
+  if (board && !board->IsBattleComplete() && character) character->VolleyReturned();
 }
 
 void CharacterProjectiles::StopProjectilesThenReturnToPlayer() {
@@ -287,7 +275,7 @@ void CharacterProjectiles::SetProjectilesAsCharged(bool charged) {
 void CharacterProjectiles::IncrementDamageablesDestroyed() {
   ++_damagablesDestroyedThisTurn;
   auto* character = _character.Get();
-  if (auto* abilities = character ? character->CharacterAbilities() : nullptr) abilities->AddToChargeAbility(1);
+  if (character) character->DamageableDestroyed();
 }
 
 void CharacterProjectiles::ResetProjectileDamageDelt() {
@@ -317,9 +305,9 @@ float CharacterProjectiles::TimeSinceLastProjectileHit() const {
 
 void CharacterProjectiles::FixedUpdate() {
   std::string comboSkillID;
-  if (_gameConfig && _gameConfig->NewMetaMode()) {
-    if (auto* cards = Service<CardService>::Get()) {
-      auto equipped = cards->EquippedCardData().EquippedBallCardData;
+  if (auto* game = ConfigRoot::Game(); game && game->NewMetaMode()) {
+    if (auto* cards = Service<PlayerCards>::Get()) {
+      auto equipped = cards->EquippedBallCard();
       auto card = equipped ? std::dynamic_pointer_cast<BallCardConfig>(equipped->CardConfig()) : nullptr;
       if (card && card->BallCardSkillConfig) comboSkillID = card->BallCardSkillConfig->UniqueID;
     }

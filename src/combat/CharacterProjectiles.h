@@ -12,7 +12,7 @@ namespace Quenzo {
 class AllSkillsConfig;
 class Character;
 class GameConfig;
-class GameController;
+class GameFlow;
 class Projectile;
 class ProjectileConfig;
 class SkillElement;
@@ -80,10 +80,8 @@ class CharacterProjectiles : public engine::Component {
   int _hitsThisTurn = 0;
   int _comboHitsThisTurnNewMetaMode = 0;
   int _damagablesDestroyedThisTurn = 0;
-  engine::Ref<GameController> _gameController;
-  AllSkillsConfig* _allSkillsConfig = nullptr;
+  engine::Ref<GameFlow> _gameFlow;
   engine::Ref<Character> _character;
-  GameConfig* _gameConfig = nullptr;
 };
 
 }  // namespace Quenzo

@@ -5,9 +5,6 @@
 
 namespace Quenzo {
 
-void CustomProjectile::Init(Quenzo::Projectile& projectile) {
-  if (auto* finder = ConfigFinder::Instance()) _gameConfig = finder->GameConfig();
-  _projectile = &projectile;
-}
+void CustomProjectile::Init(Quenzo::Projectile& projectile) { _projectile = &projectile; }
 
 }  // namespace Quenzo

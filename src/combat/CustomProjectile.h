@@ -46,7 +46,6 @@ class CustomProjectile : public engine::Component {
 
  protected:
   engine::Ref<Quenzo::Projectile> _projectile;
-  GameConfig* _gameConfig = nullptr;
 };
 
 }  // namespace Quenzo

@@ -4,12 +4,11 @@
 
 #include "combat/DamageableStates.h"
 #include "combat/PlayerController.h"
-#include "config/ConfigFinder.h"
+#include "config/PlayerConfig.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/Service.h"
-#include "shell/GameController.h"
 
 namespace Quenzo {
 
@@ -18,9 +17,9 @@ Damageable::~Damageable() = default;
 
 float Damageable::TimeSinceLastTakeDamage() const { return engine::Time::time() - _timeOfLastTakeDamage; }
 
+int Damageable::ExperienceWorth(const PlayerConfig& player) const { return player.BrickXP; }
+
 void Damageable::Init() {
-  if (auto* finder = ConfigFinder::Instance()) _gameConfig = finder->GameConfig();
-  _gameController = Service<GameController>::Get();
   _playerController = Service<PlayerController>::Get();
 
   // A tick may be running on the old states right now: stop them, keep them one life longer.
@@ -52,7 +51,7 @@ void Damageable::OnDestroy() { Despawn(); }
 void Damageable::Kill() {
   _health = 0;
   if (_damageableStates) _damageableStates->DamageableKilled();
-  if (auto* controller = _gameController.Get()) controller->DamageableKilled(this);
+  OnAnyKilled.Invoke(*this);
 }
 
 void Damageable::Removed() {

@@ -3,10 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "combat/RendererAndColor.h"
 #include "config/DamageKinds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "shell/RendererAndColor.h"
+#include "foundation/OwnedEvent.h"
 
 namespace engine {
 class ParticleSystem;
@@ -15,8 +16,7 @@ class ParticleSystem;
 namespace Quenzo {
 
 class DamageableStates;
-class GameConfig;
-class GameController;
+class PlayerConfig;
 class PlayerController;
 
 // The health base of everything in a battle that can be hurt: bricks and enemies (through
@@ -24,8 +24,17 @@ class PlayerController;
 // 0; the damageable is alive while it is above 0. It also carries the timed status states.
 class Damageable : public engine::Component {
  public:
+  // Raised by every death, after the damageable's own handling; the game controller
+  // listens for the battle's completion and the experience.
+  inline static OwnedEvent<Damageable, Damageable&> OnAnyKilled;
+
   Damageable();
   ~Damageable() override;
+
+  // A death the battle counts (completion check, experience); a character's does not.
+  virtual bool CountsForBattle() const { return true; }
+  // The experience the player earns for this death.
+  virtual int ExperienceWorth(const PlayerConfig& player) const;
 
   float HealthMultiplier() const { return _healthMultiplier; }
   const std::vector<Quenzo::RendererAndColor>& RendererAndColor() const { return _rendererAndColor; }
@@ -42,7 +51,7 @@ class Damageable : public engine::Component {
   float TimeSinceLastTakeDamage() const;
   engine::BoundsInt DamageableBounds() const { return _damageableBounds; }
 
-  // Caches the services and starts a fresh set of status states (a pooled damageable
+  // Finds the player controller and starts a fresh set of status states (a pooled damageable
   // begins every life with none in force). Subclasses call it from their own.
   virtual void Init();
   // Returns the health actually removed. A given state is inflicted even by 0 damage.
@@ -74,9 +83,7 @@ class Damageable : public engine::Component {
   float _timeOfLastTakeDamage = 0;
   engine::BoundsInt _damageableBounds;
   engine::Ref<engine::ParticleSystem> _healOnceVFX;
-  GameConfig* _gameConfig = nullptr;
   engine::Ref<PlayerController> _playerController;
-  engine::Ref<GameController> _gameController;
 
  private:
   // The states an Init replaced, kept until the next Init so that a tick running on them

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "combat/CombatHooks.h"
+#include "combat/BattleServices.h"
 #include "combat/Damageable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -33,7 +33,7 @@ void DamageableMaterialUtils::Disolve(Damageable& damageable, std::function<void
 
   for (const auto& entry : entries) {
     auto* renderer = entry.Renderer.Get();
-    auto dissolve = renderer ? CombatHooks::DeathDissolveVariant(entry.InitialMaterial()) : nullptr;
+    auto dissolve = renderer ? Battle::DeathDissolveVariant(entry.InitialMaterial()) : nullptr;
     if (!dissolve) {
       engine::Log::Error("Dissolve Mat is null on Damageable '" + damageable.gameObject().name() + "'");
       pending->One();

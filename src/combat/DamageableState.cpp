@@ -1,17 +1,17 @@
 #include "combat/DamageableState.h"
 
+#include "combat/DSEffect.h"
 #include "combat/Damageable.h"
+#include "combat/GameFlow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Time.h"
 #include "foundation/Service.h"
-#include "shell/DSEffect.h"
-#include "shell/GameController.h"
 
 namespace Quenzo {
 
 DamageableState::DamageableState(std::optional<DamagebleStateConfig> config, Damageable& bearer)
-    : _config(std::move(config)), _damageable(&bearer), _gameController(Service<GameController>::Get()) {}
+    : _config(std::move(config)), _damageable(&bearer), _gameFlow(Service<GameFlow>::Get()) {}
 
 // The pool and the tick events may already be gone when a state dies with its bearer, so
 // only the subscription is dropped here.
@@ -49,9 +49,9 @@ void DamageableState::InflictForDuration(float duration, float dps) {
 }
 
 void DamageableState::Begin() {
-  auto* controller = _gameController.Get();
+  auto* controller = _gameFlow.Get();
   if (!_subscribedToTick && controller) {
-    engine::Event<>* tick = &controller->OnTickOneSecond;
+    GameFlow::Tick* tick = &controller->OnTickOneSecond;
     if (_config->TickSpeed == StateDamageTickSpeed::HalfSecond) tick = &controller->OnTickHalfSecond;
     if (_config->TickSpeed == StateDamageTickSpeed::QuaterSecond) tick = &controller->OnTickQuaterSecond;
     _tickConnection = tick->Subscribe([this] { OnTick(); });

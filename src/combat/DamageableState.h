@@ -9,7 +9,7 @@ namespace Quenzo {
 
 class Damageable;
 class DSEffect;
-class GameController;
+class GameFlow;
 
 // One status state of one damageable (burning, frozen, ...). In force while its end time
 // lies in the future; while in force it deals its damage on the tick of its own speed.
@@ -47,7 +47,7 @@ class DamageableState {
   std::optional<DamagebleStateConfig> _config;
   float _damagePerTick = 0;
   Damageable* _damageable;  // the bearer owns this state
-  engine::Ref<GameController> _gameController;
+  engine::Ref<GameFlow> _gameFlow;
   engine::Ref<DSEffect> _dsEffect;
   bool _subscribedToTick = false;
   engine::Connection _tickConnection;

@@ -2,10 +2,10 @@
 
 #include "combat/Damageable.h"
 #include "combat/DamageableState.h"
+#include "combat/GameFlow.h"
 #include "config/AllDamagebleStatesConfig.h"
 #include "config/ConfigFinder.h"
 #include "foundation/Service.h"
-#include "shell/GameController.h"
 
 namespace Quenzo {
 
@@ -19,8 +19,8 @@ DamageableStates::~DamageableStates() = default;
 
 void DamageableStates::Init(Damageable& bearer) {
   _damageable = &bearer;
-  _gameController = Service<GameController>::Get();
-  if (auto* controller = _gameController.Get())
+  _gameFlow = Service<GameFlow>::Get();
+  if (auto* controller = _gameFlow.Get())
     _quaterTickConnection = controller->OnTickQuaterSecond.Subscribe([this] { OnQuaterTick(); });
   _dsProperties = Quenzo::DSProperties{};
 

@@ -10,7 +10,7 @@ namespace Quenzo {
 
 class Damageable;
 class DamageableState;
-class GameController;
+class GameFlow;
 struct DamagebleStateConfig;
 
 // Combines a state configuration's movement and animation factors into the running ones.
@@ -52,7 +52,7 @@ class DamageableStates {
   bool _hasAnyState = false;
   bool _canBeInflicted = true;
   std::map<StateType, std::unique_ptr<DamageableState>> _allStates;
-  engine::Ref<GameController> _gameController;
+  engine::Ref<GameFlow> _gameFlow;
   Damageable* _damageable = nullptr;  // the bearer owns this object
   engine::Connection _quaterTickConnection;
 };

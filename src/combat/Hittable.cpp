@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
+#include "combat/BattleBoard.h"
+#include "combat/BattleServices.h"
 #include "combat/BounceRule.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
-#include "combat/CombatHooks.h"
 #include "combat/HitPointUI.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
-#include "config/BrickConfig.h"
 #include "config/ProjectileConfig.h"
-#include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectPool.h"
@@ -23,11 +22,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
-#include "level/objects/Brick.h"
-#include "level/sections/LevelSection.h"
-#include "level/sections/LevelSectionBounds.h"
-#include "level/sections/LevelSectionBricks.h"
-#include "level/sections/LevelSectionPathfinding.h"
 
 namespace Quenzo {
 
@@ -56,7 +50,7 @@ engine::Transform* Hittable::HighestPoint() const {
 
 // ---------------------------------------------------------------- life on the board
 
-void Hittable::Init(Quenzo::LevelSection* section) {
+void Hittable::Init(BattleBoard* board) {
   if (!_initialized) {
     _collider = GetComponent<engine::Collider>();
     _meshCollider = GetComponent<engine::MeshCollider>();
@@ -68,7 +62,7 @@ void Hittable::Init(Quenzo::LevelSection* section) {
   _isInflictable = true;
   _isNeededForComplete = true;
   Damageable::Init();
-  _levelSection = section;
+  _board = board;
   for (auto& entry : _rendererAndColor) entry.StoreInitialInfo(gameObject());
 }
 
@@ -90,13 +84,12 @@ void Hittable::Kill() {
     if (auto* h = hitPoint.Get()) h->FadeHitPointAndDespawn();
   _hitPointsUI.clear();
   ReturnDamageOverTimeParticles();
-  if (auto* section = _levelSection.Get()) section->OnDamageableKilled(*this);
+  if (auto* board = _board.Get()) board->OnDamageableKilled(*this);
 }
 
 void Hittable::SetOutsideLevelSection() {
   if (auto* c = Collider()) c->SetEnabled(false);
   _isOutsideSection = true;
-  if (auto* section = _levelSection.Get()) section->AddDamageableOutsideLevelSection(*this);
 }
 
 void Hittable::SpawnIntoLevelSection(SpawnMode /*spawnMode*/, engine::Vector3Int cell, bool /*hasSpawnEffect*/) {
@@ -104,7 +97,7 @@ void Hittable::SpawnIntoLevelSection(SpawnMode /*spawnMode*/, engine::Vector3Int
   transform().SetLocalPosition(cell.ToVector3());
   if (auto* c = Collider()) c->SetEnabled(true);
   _isOutsideSection = false;
-  CombatHooks::Play("RollBrick", 0);
+  Battle::PlaySound("RollBrick", 0);
 }
 
 void Hittable::SetBeingSpawnedState(bool beingSpawned) {
@@ -117,9 +110,8 @@ void Hittable::SetAsMarkedForKill(int /*bounceCount*/, engine::Vector3 /*markedD
 void Hittable::DecreaseYLevel() {
   const engine::Vector3Int cell = GridPosition();
   if (cell.y < 1) return;
-  auto* section = _levelSection.Get();
-  auto* bricks = section ? section->_levelSectionBricks.Get() : nullptr;
-  const float target = bricks ? static_cast<float>(bricks->GetHeightAtXZPositionLocal(cell.x, cell.z)) : 0.0f;
+  auto* board = _board.Get();
+  const float target = board ? static_cast<float>(board->HeightAt(cell.x, cell.z)) : 0.0f;
   _isFallingY = true;
   engine::Tween::KillTweensOf(&transform());
   const float duration = (transform().position().y - target) * 0.25f;
@@ -130,8 +122,7 @@ void Hittable::DecreaseYLevel() {
       .OnComplete([self] {
         auto* h = self.Get();
         if (!h) return;
-        if (auto* s = h->_levelSection.Get())
-          if (auto* pathfinding = s->_levelSectionPathfinding.Get()) pathfinding->UpdatePathfindingForDamageable(*h);
+        if (auto* b = h->_board.Get()) b->UpdatePathfindingFor(*h);
         h->_isFallingY = false;
       });
 }
@@ -236,54 +227,17 @@ void Hittable::ReturnDamageOverTimeParticles() {
 
 // ---------------------------------------------------------------- carrying and dropping
 
-void Hittable::Drop(Quenzo::LevelSection& /*section*/, engine::Vector3Int cell) {
-  auto* own = _levelSection.Get();
-  auto* bricks = own ? own->_levelSectionBricks.Get() : nullptr;
-  if (bricks) transform().SetParent(&bricks->transform(), true);
+void Hittable::Drop(BattleBoard& /*board*/, engine::Vector3Int cell) {
+  auto* own = _board.Get();
+  auto* parent = own ? own->DroppedParent() : nullptr;
+  if (parent) transform().SetParent(parent, true);
   gameObject().SetLayer(_initialLayerMask);
   _isBeingDropped = true;
-
-  if (auto* brick = dynamic_cast<Brick*>(this)) {
-    // Count the brick at its landing cell at once, but let it fly there from where it is.
-    const engine::Vector3 startPosition = transform().position();
-    const engine::Quaternion startRotation = transform().rotation();
-    transform().SetLocalPosition(cell.ToVector3());
-    transform().SetLocalRotation(engine::Quaternion::identity);
-    brick->RefreshBounds();
-    if (auto* pathfinding = own ? own->_levelSectionPathfinding.Get() : nullptr)
-      pathfinding->UpdatePathfindingForDamageable(*this);
-    transform().SetPositionAndRotation(startPosition, startRotation);
-
-    engine::Ref<Hittable> self(this);
-    engine::Tween::LocalRotate(transform(), engine::Vector3::zero, 0.5f, engine::RotateMode::FastBeyond360)
-        .OnComplete([self] {
-          if (auto* h = self.Get()) h->transform().SetLocalRotation(engine::Quaternion::identity);
-        });
-    const float duration = std::fabs(static_cast<float>(cell.y) - transform().position().y) * 0.5f;
-    engine::Tween::LocalMove(transform(), cell.ToVector3(), duration)
-        .SetEase(engine::Ease::OutBounce)
-        .OnComplete([self, cell] {
-          auto* h = self.Get();
-          if (!h) return;
-          h->transform().SetLocalPosition(cell.ToVector3());
-          auto* s = h->_levelSection.Get();
-          auto* b = s ? s->_levelSectionBricks.Get() : nullptr;
-          if (b && b->GetHeightAtXZPositionLocal(cell.x, cell.z) < h->GridPosition().y) h->DecreaseYLevel();
-        });
-    engine::Tween::Float(0, 1, duration, [](float) {}).SetTarget(this).OnComplete([self] {
-      if (auto* h = self.Get()) {
-        h->_isBeingCarried = false;
-        h->_isBeingDropped = false;
-      }
-    });
-  }
-
-  if (!bricks) return;
-  for (size_t i = 0; i < _carriedDamageables.size(); ++i) {
-    auto* carried = dynamic_cast<Brick*>(_carriedDamageables[i].Get());
-    if (!carried) continue;
-    bricks->AddOrUpdateBrickInLevelAtGridPositionLocal(*carried, {cell.x, cell.y + static_cast<int>(i), cell.z}, false);
-  }
+  FallTo(cell);
+  if (!parent) return;
+  for (size_t i = 0; i < _carriedDamageables.size(); ++i)
+    if (auto* carried = _carriedDamageables[i].Get())
+      carried->LandOnBoard({cell.x, cell.y + static_cast<int>(i), cell.z});
 }
 
 void Hittable::TakeOwnershipAndCarryDamagables(const std::vector<Hittable*>& damageables) {
@@ -297,44 +251,30 @@ void Hittable::TakeOwnershipAndCarryDamagables(const std::vector<Hittable*>& dam
       h->gameObject().SetLayer(carriedLayer);
     }
   }
-  if (dynamic_cast<Enemy*>(this)) {
-    auto* section = _levelSection.Get();
-    auto* pathfinding = section ? section->_levelSectionPathfinding.Get() : nullptr;
-    if (auto* c = Collider(); pathfinding && c) pathfinding->ScanGraphWithinBounds(c->bounds());
-    gameObject().SetLayer(_initialLayerMask);
-  }
+  StartedCarrying();
 }
 
-engine::Vector3Int Hittable::PickLandingCell(Quenzo::LevelSection& section) {
-  auto* bricks = section._levelSectionBricks.Get();
-  auto* bounds = section._levelSectionBounds.Get();
-  auto height = [&](int x, int z) { return bricks ? bricks->GetHeightAtXZPositionLocal(x, z) : 0; };
+engine::Vector3Int Hittable::PickLandingCell(BattleBoard& board) {
   const engine::Vector3Int own = GridPosition();
-  const engine::Vector3Int ownCell{own.x, height(own.x, own.z), own.z};
+  const engine::Vector3Int ownCell{own.x, board.HeightAt(own.x, own.z), own.z};
   for (int pick = 0; pick < 5; ++pick) {
     engine::Vector3Int cell{own.x + engine::Random::Range(-1, 2), own.y, own.z + engine::Random::Range(-1, 2)};
-    if (bounds && !bounds->_playableAreaBoundsLocal.Contains(cell.ToVector3())) {
-      const engine::BoundsInt& area = bounds->_playableAreaBoundsIntLocal;
-      cell.x = engine::Mathf::Clamp(cell.x, area.Min().x, area.Max().x - 1);
-      cell.y = engine::Mathf::Clamp(cell.y, area.Min().y, area.Max().y - 1);
-      cell.z = engine::Mathf::Clamp(cell.z, area.Min().z, area.Max().z - 1);
-    }
-    cell.y = height(cell.x, cell.z);
-    if (bricks && bricks->IsEnvironmentBrickAtXZPositionLocal(cell.x, cell.z)) return ownCell;
-    Brick* below = bricks ? bricks->GetBrickAtGridPositionLocal({cell.x, cell.y - 1, cell.z}) : nullptr;
-    if (!(below && below->_brickConfig && below->_brickConfig->IsSpecial)) return cell;
+    if (!board.ContainsLocalPoint(cell.ToVector3())) cell = board.ClampToPlayableArea(cell);
+    cell.y = board.HeightAt(cell.x, cell.z);
+    if (board.IsEnvironmentColumn(cell.x, cell.z)) return ownCell;
+    if (!board.IsSpecialBrickAt({cell.x, cell.y - 1, cell.z})) return cell;
   }
   return ownCell;
 }
 
 void Hittable::DropCarriedDamagables() {
   if (_carriedDamageables.empty()) return;
-  auto* section = _levelSection.Get();
+  auto* board = _board.Get();
   const auto carried = _carriedDamageables;
   for (auto& ref : carried) {
     Hittable* h = ref.Get();
-    if (!h || !h->Alive() || !section) continue;
-    h->Drop(*section, PickLandingCell(*section));
+    if (!h || !h->Alive() || !board) continue;
+    h->Drop(*board, PickLandingCell(*board));
     std::erase_if(_carriedDamageables, [&](const engine::Ref<Hittable>& r) { return r.Get() == h; });
   }
   _carriedDamageables.clear();

@@ -16,16 +16,32 @@ class Transform;
 
 namespace Quenzo {
 
+class BattleBoard;
+class CustomProjectile;
 class HitPointUI;
-class LevelSection;
 class Projectile;
 
 // How the section brings a newcomer onto the board.
 enum class SpawnMode { DropIn = 0, FromGround = 1 };
 
 // The base of everything on a battle board that a ball can hit and break: bricks, enemies
-// and their shields, and free-standing hittables. It knows its section and cell, whether
+// and their shields, and free-standing hittables. It knows its board and cell, whether
 // it waits beyond the board, what it carries, and how it answers a ball's contact.
+//
+// The contact protocol. `Projectile::HandleCollision` runs every contact with a
+// hittable and asks it, through the hooks below, how it answers; a kind that answers
+// differently overrides them in its own file pair and combat never tests its type:
+//   1. `TakeRepeatedContact` when the ball's last hit was this very one: true ends the
+//      contact there and the ball goes straight on.
+//   2. `CatchBall`: true means this took the ball; it stops travelling, still deals its
+//      damage, and goes straight on.
+//   3. While alive: `GetBounceData` (reflect or pass), `OfferHitToBallKind`,
+//      `CountsAsHit` (the turn's hit count), then the damage (`TakesBallDamage`,
+//      `TakesSpecialEnemyDamage`, `AcceptsBallStates`).
+//   4. `LetsBallPassWhenBroken`: once dead, the ball flies on along its old direction.
+// Board life has hooks too: `SetOutsideLevelSection` (joining the board's waiting line),
+// `FallTo` and `LandOnBoard` (what a fall does), `StartedCarrying`, and the experience a
+// death is worth (`Damageable::ExperienceWorth`).
 class Hittable : public Damageable {
  public:
   engine::ParticleSystem* EnteredSectionVFX() const { return _enteredSectionVFX.Get(); }
@@ -43,7 +59,8 @@ class Hittable : public Damageable {
   bool IsOutsideSection() const { return _isOutsideSection; }
   bool IsBeingSpawned() const { return _isBeingSpawned; }
   bool IsSummoned() const { return _isSummoned; }
-  Quenzo::LevelSection* LevelSection() const { return _levelSection.Get(); }
+  // The board this stands on, or none.
+  BattleBoard* Board() const { return _board.Get(); }
   const std::vector<engine::Ref<Hittable>>& CarriedDamageables() const { return _carriedDamageables; }
   engine::Vector3 Position() const;
   // Each local axis rounded half to even.
@@ -70,11 +87,47 @@ class Hittable : public Damageable {
   virtual void SetAsMarkedForKill(int bounceCount, engine::Vector3 markedDirection);
   virtual void UnmarkedForKill() { _isMarkedForKill = false; }
   virtual void SetCarriedState(bool carried) { _isBeingCarried = carried; }
-  virtual void Drop(Quenzo::LevelSection& section, engine::Vector3Int cell);
+  // Put down by its carrier at the board cell: goes under the board's dropped parent,
+  // takes its old layer back, falls (`FallTo`), and puts down what it carries in turn
+  // (`LandOnBoard`).
+  virtual void Drop(BattleBoard& board, engine::Vector3Int cell);
+  // What a drop does to this kind (bricks fly to the landing cell); nothing by default.
+  virtual void FallTo(engine::Vector3Int cell) { (void)cell; }
+  // Put down by its carrier at the board cell (stacked carried ones one above the other).
+  virtual void LandOnBoard(engine::Vector3Int cell) { (void)cell; }
+  // Has just taken `_carriedDamageables` onto itself.
+  virtual void StartedCarrying() {}
 
-  // Resets the board flags (not `_isSummoned`) and the status states for a new life in
-  // `section`; health is the subclass's to set.
-  void Init(Quenzo::LevelSection* section);
+  // ---------------------------------------------------------------- the contact protocol
+  // The ball's last hit was this one. True when this ends the contact at once.
+  virtual bool TakeRepeatedContact(Projectile& ball) {
+    (void)ball;
+    return false;
+  }
+  // True when this takes hold of the ball.
+  virtual bool CatchBall(Projectile& ball) {
+    (void)ball;
+    return false;
+  }
+  // Lets the ball's kind hear of the hit in the form that suits this (enemies say so).
+  virtual void OfferHitToBallKind(CustomProjectile& kind, engine::Vector3 direction) {
+    (void)kind;
+    (void)direction;
+  }
+  // Counts towards the ball's hits of the turn.
+  virtual bool CountsAsHit() const { return true; }
+  // Takes the ball's damage and status states (area damage is dealt regardless).
+  virtual bool TakesBallDamage() const { return true; }
+  // Takes the ball's special-enemy damage when the ball deals it.
+  virtual bool TakesSpecialEnemyDamage() const { return false; }
+  // Takes the status state a ball inflicts.
+  virtual bool AcceptsBallStates() const { return true; }
+  // Once broken the ball flies straight through; false keeps reflecting it.
+  virtual bool LetsBallPassWhenBroken() const { return true; }
+
+  // Resets the board flags (not `_isSummoned`) and the status states for a new life on
+  // `board`; health is the subclass's to set.
+  void Init(BattleBoard* board);
   using Damageable::Init;
   void SetIsDoingSpecialRoutine(bool doing) { _isDoingSpecialRoutine = doing; }
   void AddHitPointUI(HitPointUI* hitPoint);
@@ -103,7 +156,7 @@ class Hittable : public Damageable {
   bool _isOutsideSection = false;
   bool _isBeingSpawned = false;
   bool _isSummoned = false;
-  engine::Ref<Quenzo::LevelSection> _levelSection;
+  engine::Ref<BattleBoard> _board;
   engine::Ref<engine::Collider> _collider;
   engine::Ref<engine::MeshCollider> _meshCollider;
   std::vector<engine::Ref<Hittable>> _carriedDamageables;
@@ -115,7 +168,7 @@ class Hittable : public Damageable {
   engine::Routine RepeatedDamageRoutine(float repeatDelay, int repetitions, float damageAmount,
                                         std::string particleTemplate, DamageType damageType);
   void ReturnDamageOverTimeParticles();
-  engine::Vector3Int PickLandingCell(Quenzo::LevelSection& section);
+  engine::Vector3Int PickLandingCell(BattleBoard& board);
 };
 
 }  // namespace Quenzo

@@ -5,32 +5,35 @@
 
 #include "combat/AimingTrigger.h"
 #include "combat/BackPackStack.h"
+#include "combat/BattleBoard.h"
+#include "combat/BattleServices.h"
+#include "combat/CardData.h"
 #include "combat/Character.h"
 #include "combat/CharacterBackPack.h"
+#include "combat/CharacterPart.h"
 #include "combat/CharacterProjectiles.h"
-#include "combat/CombatHooks.h"
 #include "combat/CustomProjectile.h"
+#include "combat/GameFlow.h"
 #include "combat/Hittable.h"
+#include "combat/PlayerCards.h"
 #include "combat/PlayerController.h"
 #include "combat/ProfileScope.h"
-#include "config/AllAbilitiesConfig.h"
 #include "config/AllCardsConfig.h"
 #include "config/AllSkillsConfig.h"
 #include "config/CardConfig.h"
 #include "config/ConfigFinder.h"
+#include "config/ConfigRoot.h"
 #include "config/GameConfig.h"
-#include "config/MultiplicationGateConfig.h"
 #include "config/PrefabsConfig.h"
 #include "config/ProjectileConfig.h"
 #include "config/SkillConfig.h"
-#include "economy/CardData.h"
-#include "economy/CardService.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -41,23 +44,27 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
-#include "level/objects/MultiplicationGate.h"
-#include "level/sections/LevelSection.h"
-#include "level/sections/LevelSectionBounds.h"
-#include "loadout/CharacterAbilities.h"
-#include "loadout/CharacterMagnet.h"
-#include "shell/GameController.h"
 
 namespace Quenzo {
 
 namespace {
 
-// Materials that configurations name; made once per name.
+// Materials that configurations name, made once per name. The world owns them, so they
+// go with the world and a new one starts empty.
+class NamedMaterials : public engine::System {
+ public:
+  std::shared_ptr<engine::Material> Get(const std::string& name) {
+    auto& m = _materials[name];
+    if (!m) m = std::make_shared<engine::Material>(nullptr, name);
+    return m;
+  }
+
+ private:
+  std::map<std::string, std::shared_ptr<engine::Material>> _materials;
+};
+
 std::shared_ptr<engine::Material> NamedMaterial(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<engine::Material>> cache;
-  auto& m = cache[name];
-  if (!m) m = std::make_shared<engine::Material>(nullptr, name);
-  return m;
+  return engine::World::Current().Get<NamedMaterials>().Get(name);
 }
 
 void StopEmitting(const engine::Ref<engine::ParticleSystem>& ps) {
@@ -84,20 +91,16 @@ Character* Projectile::PlayerCharacter() const {
   return controller ? controller->Character() : nullptr;
 }
 
-bool Projectile::NewMetaMode() const { return _gameConfig && _gameConfig->NewMetaMode(); }
+bool Projectile::NewMetaMode() const {
+  auto* game = ConfigRoot::Game();
+  return game && game->NewMetaMode();
+}
 
 // ---------------------------------------------------------------- set-up
 
 void Projectile::OnEnable() {
   _rigidbody = GetComponent<engine::Rigidbody>();
-  if (auto* finder = ConfigFinder::Instance()) {
-    _gameConfig = finder->GameConfig();
-    _prefabsConfig = finder->PrefabsConfig();
-    _allSkillsConfig = finder->AllSkillsConfig();
-    _multiplcationGateConfig = finder->MultiplicationGateConfig();
-    _allCardsConfig = finder->AllCardsConfig();
-  }
-  _gameController = Service<GameController>::Get();
+  _gameFlow = Service<GameFlow>::Get();
   _playerController = Service<PlayerController>::Get();
   _brickLayer = engine::LayerMask::NameToLayer("Brick");
   _aiLayer = engine::LayerMask::NameToLayer("AI");
@@ -127,9 +130,10 @@ void Projectile::Init(const GroundProjectileData* /*groundProjectileData*/, bool
   _physicsAdded = false;
   if (auto* shadow = _blobShadow.Get()) shadow->SetActive(true);
   ResetTurnBasedStats();
-  if (setCardData && NewMetaMode() && _allCardsConfig && _projectilesConfig) {
-    auto card = _allCardsConfig->GetCardConfigFromSkillConfig(_projectilesConfig->SkillConfig());
-    auto* cards = Service<CardService>::Get();
+  auto* catalogue = ConfigRoot::Cards();
+  if (setCardData && NewMetaMode() && catalogue && _projectilesConfig) {
+    auto card = catalogue->GetCardConfigFromSkillConfig(_projectilesConfig->SkillConfig());
+    auto* cards = Service<PlayerCards>::Get();
     if (card && cards) _cardData = cards->GetDataForCard(card->UniqueID);
   }
   if (auto* kind = _customProjectile.Get()) kind->Init(*this);
@@ -188,7 +192,7 @@ void Projectile::FireInDirection(engine::Vector3 direction, Projectile* projecti
 
   if (auto* trail = _trailRenderer.Get()) trail->gameObject().SetActive(true);
   StopEmitting(_trailVFXWhileWalking);
-  if (CombatHooks::QualityLevel() > 0) Play(_trailVFXWhenFiring);
+  if (Battle::QualityLevel() > 0) Play(_trailVFXWhenFiring);
 
   EnableCollider(true);
   _timeOfFired = engine::Time::time();
@@ -204,7 +208,8 @@ void Projectile::Update() {
 
   if (!_isTraveling || _physicsAdded) {
     const float speed = _rigidbody ? _rigidbody->velocity().Magnitude() : 0.0f;
-    const bool collectOnReturn = _gameConfig && _gameConfig->CollectBallsOnReturn;
+    auto* game = ConfigRoot::Game();
+    const bool collectOnReturn = game && game->CollectBallsOnReturn;
     if (!_isMultipliedClone && collectOnReturn && _hasCrossedBackOverPlane &&
         engine::Time::time() - _timeSinceCrossedBackOverPlane > 0.3f && speed < 5.0f)
       ReturnToPlayer();
@@ -224,13 +229,12 @@ void Projectile::Update() {
 
 void Projectile::LeaveBoardCheck() {
   if (_inBackPack) return;
-  auto* section = CombatHooks::GetActiveLevelSection();
-  auto* bounds = section ? section->_levelSectionBounds.Get() : nullptr;
-  if (!bounds) return;
+  auto* board = Service<BattleBoard>::Get();
+  if (!board) return;
   const engine::Vector3 p = transform().position();
   const engine::Vector3Int cell{engine::Mathf::RoundToInt(p.x), engine::Mathf::RoundToInt(p.y),
                                 engine::Mathf::RoundToInt(p.z)};
-  if (!bounds->_fullSectionBoundsIntWorld.Contains(cell)) {
+  if (!board->ContainsWorldCell(cell)) {
     _canCollect = true;
     ReturnToPlayer();
   }
@@ -269,9 +273,9 @@ void Projectile::CrossingCheck() {
   _hasCrossedBackOverPlane = true;
   MakeDynamicCollectable();
   engine::Vector3 onLine = position - plane.normal * distance;
-  if (auto* section = CombatHooks::GetActiveLevelSection()) {
-    const float s = section->transform().position().x;
-    onLine.x = engine::Mathf::Clamp(onLine.x, s + 1.0f, s + static_cast<float>(section->_gridSize.x) - 2.0f);
+  if (auto* board = Service<BattleBoard>::Get()) {
+    const float s = board->transform().position().x;
+    onLine.x = engine::Mathf::Clamp(onLine.x, s + 1.0f, s + static_cast<float>(board->GridSize().x) - 2.0f);
   }
   _returnPositionOnLine = onLine;
   _timeOfCrossedLine = now;
@@ -293,9 +297,10 @@ engine::Vector3 Projectile::SnapHeading(engine::Vector3 v) {
 
 void Projectile::CalculateMovement() {
   ProfileScope sample("Kelva.Projectile.CalculateMovement");
-  const float radius = _gameConfig ? _gameConfig->ProjectileRadius : 0.75f;
-  const int mask = _gameConfig ? _gameConfig->ProjectileLayerMask : engine::Physics::AllLayers;
-  const float speed = _gameConfig ? _gameConfig->ProjectileSpeed() : 0.0f;
+  auto* game = ConfigRoot::Game();
+  const float radius = game ? game->ProjectileRadius : 0.75f;
+  const int mask = game ? game->ProjectileLayerMask : engine::Physics::AllLayers;
+  const float speed = game ? game->ProjectileSpeed() : 0.0f;
   const float d = speed * _speedMultiplier * engine::Time::deltaTime();
   float r = d;
   _rayStart = transform().position();
@@ -351,15 +356,12 @@ void Projectile::ReturnToPlayer() {
     _physicsAdded = _isTraveling = _canCollect = false;
     if (auto* r = _renderer.Get()) r->SetEnabled(true);
 
-    const bool isMegaBomb = _allSkillsConfig && _allSkillsConfig->MegaBombProjectileConfig() &&
-                            _projectilesConfig == _allSkillsConfig->MegaBombProjectileConfig();
+    auto* skills = ConfigRoot::Skills();
+    const bool isMegaBomb =
+        skills && skills->MegaBombProjectileConfig() && _projectilesConfig == skills->MegaBombProjectileConfig();
     auto* character = PlayerCharacter();
     if (isMegaBomb) {
-      auto* finder = ConfigFinder::Instance();
-      auto* abilities = finder ? finder->AllAbilitiesConfig() : nullptr;
-      if (character && character->CharacterAbilities() && abilities)
-        character->CharacterAbilities()->AddOrConsumeAbilityToCharacter(
-            abilities->GetAbilityConfigFromID(CharacterAbilities::cBombAbilityID).get(), true);
+      if (character) character->EarnBombAbility();
       engine::Destroy(&gameObject());
     } else {
       SetAddedToBackPack();
@@ -394,7 +396,7 @@ void Projectile::SetToCollectAfterLevelComplete() {
   if (auto* r = _renderer.Get()) {
     r->SetEnabled(true);
     _originalMaterial = r->material();
-    if (auto alpha = CombatHooks::AlphaVariant(_originalMaterial)) r->SetMaterial(alpha);
+    if (auto alpha = Battle::AlphaVariant(_originalMaterial)) r->SetMaterial(alpha);
   }
   _isWaitingUntilLevelCompleteToCollect = true;
   _canCollect = _inBackPack = false;
@@ -431,11 +433,11 @@ void Projectile::SetAddedToBackPack() {
   if (auto* r = _renderer.Get()) r->SetEnabled(true);
   if (auto* model = _projectileModel.Get()) model->transform().SetLocalRotation(_initialModelLocalRotation);
   if (auto* shadow = _blobShadow.Get()) shadow->SetActive(false);
-  if (auto* controller = _gameController.Get(); controller && controller->IsGameInProgress()) {
+  if (auto* controller = _gameFlow.Get(); controller && controller->IsGameInProgress()) {
     auto* character = PlayerCharacter();
     auto* backpack = character ? character->CharacterBackPack() : nullptr;
     auto* stack = backpack ? backpack->ProjectileStack() : nullptr;
-    CombatHooks::Play("BallAddedToBag", stack ? stack->ItemsInBackPack() : 0);
+    Battle::PlaySound("BallAddedToBag", stack ? stack->ItemsInBackPack() : 0);
   }
   _isTraveling = false;
   if (auto* trail = _trailRenderer.Get()) trail->gameObject().SetActive(false);
@@ -449,10 +451,10 @@ void Projectile::FinishedAddToBackPack() {
 }
 
 void Projectile::OnTriggerStay(engine::Collider& other) {
-  auto* controller = _gameController.Get();
+  auto* controller = _gameFlow.Get();
   if (!controller || !controller->IsGameInProgress() || !_canCollect || _isTraveling || _isMultipliedClone) return;
   if (other.gameObject().layer() != _magnetLayer) return;
-  auto* magnet = other.GetComponent<CharacterMagnet>();
+  auto* magnet = other.GetComponent<CharacterPart>();
   if (auto* character = magnet ? magnet->Character() : nullptr) character->HitGroundProjectile(*this);
 }
 
@@ -533,9 +535,11 @@ void Projectile::PlaySmallHitAtPosition(engine::Vector3 position) {
 }
 
 void Projectile::PlayDespawnParticles() {
-  if (_despawnCloneParticlesPrefab.empty() || !_prefabsConfig || _prefabsConfig->CloneBallDespawn.empty()) return;
+  auto* root = ConfigFinder::Instance();
+  auto* prefabs = root ? root->PrefabsConfig() : nullptr;
+  if (_despawnCloneParticlesPrefab.empty() || !prefabs || prefabs->CloneBallDespawn.empty()) return;
   auto& pool = engine::ObjectPool::Instance();
-  auto* go = pool.Spawn(_prefabsConfig->CloneBallDespawn.name, transform().position(), engine::Quaternion::identity);
+  auto* go = pool.Spawn(prefabs->CloneBallDespawn.name, transform().position(), engine::Quaternion::identity);
   if (!go) return;
   float duration = 0;
   if (auto* ps = go->GetComponent<engine::ParticleSystem>()) {

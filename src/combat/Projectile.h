@@ -31,7 +31,7 @@ class CardData;
 class Character;
 class CustomProjectile;
 class GameConfig;
-class GameController;
+class GameFlow;
 class Hittable;
 class MultiplicationGate;
 class MultiplicationGateConfig;
@@ -245,12 +245,7 @@ class Projectile : public engine::Component, public IBackPackItem {
   engine::Vector3 _rayStart;
   std::shared_ptr<engine::Material> _originalMaterial, _initialMaterial;
   engine::Ref<engine::Rigidbody> _rigidbody;
-  GameConfig* _gameConfig = nullptr;
-  PrefabsConfig* _prefabsConfig = nullptr;
-  AllSkillsConfig* _allSkillsConfig = nullptr;
-  MultiplicationGateConfig* _multiplcationGateConfig = nullptr;
-  AllCardsConfig* _allCardsConfig = nullptr;
-  engine::Ref<GameController> _gameController;
+  engine::Ref<GameFlow> _gameFlow;
   engine::Ref<PlayerController> _playerController;
   BounceData _bounceData;
 

@@ -1,22 +1,25 @@
 // The ball's contacts: walls, the player's shield, gates, bricks and enemies, and the
 // damage it deals.
+#include "combat/BattleBoard.h"
+#include "combat/BattleServices.h"
 #include "combat/BounceRule.h"
 #include "combat/Character.h"
-#include "combat/CharacterProjectiles.h"
-#include "combat/CombatHooks.h"
+#include "combat/CharacterProperties.h"
 #include "combat/CustomProjectile.h"
 #include "combat/DamageableStates.h"
 #include "combat/Hittable.h"
+#include "combat/HittableCollider.h"
+#include "combat/MultiplicationGate.h"
 #include "combat/ProfileScope.h"
 #include "combat/Projectile.h"
+#include "combat/ShieldAbility.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
+#include "config/ConfigRoot.h"
 #include "config/GameConfig.h"
 #include "config/MultiplicationGateConfig.h"
 #include "config/ProjectileConfig.h"
 #include "config/SkillConfig.h"
-#include "enemies/Enemy.h"
-#include "enemies/EnemyShield.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectPool.h"
@@ -27,34 +30,20 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
-#include "level/objects/Brick.h"
-#include "level/objects/MultiplicationGate.h"
-#include "level/objects/WebBrick.h"
-#include "level/sections/LevelSection.h"
-#include "loadout/CharacterAbilities.h"
-#include "loadout/CharacterProperties.h"
-#include "loadout/CharacterSkills.h"
+#include "foundation/Service.h"
 
 namespace Quenzo {
 
 namespace {
-
-constexpr const char* cPhantomBrickID = "phantombrick";
 constexpr const char* cBombSkillID = "projectile-bomb";
-
-bool IsPhantomBrick(const Hittable& hittable) {
-  auto* brick = dynamic_cast<const Brick*>(&hittable);
-  return brick && brick->_brickConfig && brick->_brickConfig->ID == cPhantomBrickID;
-}
-
 }  // namespace
 
 Hittable* Projectile::FindHittable(const engine::RaycastHit& hit) const {
   ProfileScope sample("Kelva.Projectile.HandleCollision.GetComponent");
   engine::Collider* collider = hit.collider;
   if (collider->CompareTag("EnemyShield")) {
-    auto* shieldCollider = collider->GetComponent<EnemyShieldCollider>();
-    return shieldCollider ? shieldCollider->_enemyShield.Get() : nullptr;
+    auto* shieldCollider = collider->GetComponent<HittableCollider>();
+    return shieldCollider ? shieldCollider->Owner() : nullptr;
   }
   if (auto* body = hit.rigidbody())
     if (auto* h = body->GetComponent<Hittable>()) return h;
@@ -64,8 +53,8 @@ Hittable* Projectile::FindHittable(const engine::RaycastHit& hit) const {
 void Projectile::PlayBounceSounds() {
   const float now = engine::Time::time();
   if (now - _timeSinceLastBounceSFX <= _bounceSFXCoolDown) return;
-  CombatHooks::Play("ProjectileBounce");
-  CombatHooks::Play("DamageTypeProjectileHitLayer",
+  Battle::PlaySound("ProjectileBounce");
+  Battle::PlaySound("DamageTypeProjectileHitLayer",
                     _projectilesConfig ? static_cast<int>(_projectilesConfig->DamageType) : 0);
   _timeSinceLastBounceSFX = now;
 }
@@ -84,8 +73,7 @@ engine::Vector3 Projectile::HandleCollision(engine::Vector3 rayDirection, const 
   if (layer != _brickLayer && layer != _aiLayer && layer != _projectilesOnlyLayer) {
     if (layer == _shieldLayer) {
       auto* character = PlayerCharacter();
-      auto* abilities = character ? character->CharacterAbilities() : nullptr;
-      auto* shield = abilities ? abilities->_shieldAbility.Get() : nullptr;
+      auto* shield = character ? character->Shield() : nullptr;
       const float side = shield ? shield->ShieldPlane().GetDistanceToPoint(transform().position()) : 0.0f;
       if (side > 0) {
         auto* transformHit = hit.transform();
@@ -107,14 +95,9 @@ engine::Vector3 Projectile::HandleCollision(engine::Vector3 rayDirection, const 
                        "'");
     SuperSaiyan(false);
   } else {
-    // Special bricks end the contact at once; the ball goes straight on.
-    if (dynamic_cast<LaserBrick*>(hittable) && _lastDamageableHit.Get() == hittable) {
-      hittable->AddDamage(1, _projectilesConfig ? _projectilesConfig->DamageType : DamageType::Standard, std::nullopt,
-                          false);
-      return direction;
-    }
-    if (auto* web = dynamic_cast<WebBrick*>(hittable)) {
-      web->ProjectileHit(*this);
+    // Some kinds end the contact at once; the ball goes straight on.
+    if (_lastDamageableHit.Get() == hittable && hittable->TakeRepeatedContact(*this)) return direction;
+    if (hittable->CatchBall(*this)) {
       _isTraveling = false;
       ApplyDamageToDamageable(*hittable, direction);
       return direction;
@@ -130,9 +113,8 @@ engine::Vector3 Projectile::HandleCollision(engine::Vector3 rayDirection, const 
         hittable->GetBounceData(_bounceData, *this, hit.point, rayDirection, hit.normal, false);
       }
       result = _bounceData.BounceDirection;
-      if (auto* enemy = dynamic_cast<Enemy*>(hittable))
-        if (auto* kind = _customProjectile.Get()) kind->HitEnemy(*enemy, direction);
-      if (!IsPhantomBrick(*hittable) && !_isMultipliedClone) ++_hittableHitsThisTurn;
+      if (auto* kind = _customProjectile.Get()) hittable->OfferHitToBallKind(*kind, direction);
+      if (hittable->CountsAsHit() && !_isMultipliedClone) ++_hittableHitsThisTurn;
       ApplyDamageToDamageable(*hittable, hitDirection);
       if (_bounceData.UseNewRayStart) _rayStart = _bounceData.NewRayStart;
       auto* skill = _projectilesConfig ? _projectilesConfig->SkillConfig() : nullptr;
@@ -142,12 +124,11 @@ engine::Vector3 Projectile::HandleCollision(engine::Vector3 rayDirection, const 
         kind->BouncedOffHittable(*hittable, result);
       }
       if (_projectilesConfig && !_projectilesConfig->BouncesOfHittables) result = direction;
-      if (auto* character = PlayerCharacter())
-        if (auto* skills = character->CharacterSkills()) skills->ProjectileMadeHit(*this, result);
+      if (auto* character = PlayerCharacter()) character->ProjectileMadeHit(*this, result);
       MadeHit(hit.point, true);
     }
-    // The ball flies on through what it destroyed; a broken chest still reflects it.
-    if (!dynamic_cast<Chest*>(hittable) && !hittable->Alive()) result = _direction;
+    // The ball flies on through what it destroyed, unless the kind keeps reflecting it.
+    if (hittable->LetsBallPassWhenBroken() && !hittable->Alive()) result = _direction;
     SuperSaiyan(false);
   }
 
@@ -163,13 +144,14 @@ void Projectile::ApplyDamageToDamageable(Hittable& hittable, engine::Vector3 hit
   if (!_projectilesConfig) return;
   const ProjectileConfig& config = *_projectilesConfig;
   if (_isCharged || config.AreaDamageType != AreaDamageType::None) DoAreaDamage(transform().position(), true);
-  if (auto* animated = dynamic_cast<EnemyAnimated*>(&hittable); animated && animated->_isFriend) return;
+  if (!hittable.TakesBallDamage()) return;
 
   const auto [damage, critical] = GetHitDamage(&hittable);
   _damageDeltThisTurn += hittable.AddDamage(damage, config.DamageType, std::nullopt, critical);
-  hittable.AddHitDirection(hitDirection, _gameConfig ? _gameConfig->ProjectileSpeed() : 0.0f);
+  auto* game = ConfigRoot::Game();
+  hittable.AddHitDirection(hitDirection, game ? game->ProjectileSpeed() : 0.0f);
 
-  if (auto* brick = dynamic_cast<Brick*>(&hittable); brick && brick->_brickState == BrickState::Blocked) return;
+  if (!hittable.AcceptsBallStates()) return;
   if (!config.InflictsState) return;
   const DamageableStateParams configured = config.DamageableStateParams.value_or(DamageableStateParams{});
   DamageableStateParams params;
@@ -191,7 +173,7 @@ void Projectile::ApplyDamageToDamageable(Hittable& hittable, engine::Vector3 hit
 std::pair<float, bool> Projectile::GetHitDamage(Hittable* hittable) const {
   if (!_projectilesConfig) return {0.0f, false};
   const ProjectileConfig& config = *_projectilesConfig;
-  const bool specialEnemy = config.DoesSpecialEnemyDamage && dynamic_cast<Enemy*>(hittable) != nullptr;
+  const bool specialEnemy = config.DoesSpecialEnemyDamage && hittable && hittable->TakesSpecialEnemyDamage();
   if (NewMetaMode())
     return {GetNewMetaValue(specialEnemy ? CardPropertyType::SpecialEnemyDamage : CardPropertyType::HitDamage), false};
   const float multiplier = specialEnemy ? config.EnemyDamageMultiplier : config.DamageMultiplier;
@@ -214,8 +196,8 @@ void Projectile::DoAreaDamage(engine::Vector3 worldPosition, bool instantKill) {
     if (auto* properties = character ? character->CharacterProperties() : nullptr)
       amount = properties->GetDamageForDamageType(config.DamageType, config.AreaDamageMultiplier).first;
   }
-  if (auto* section = CombatHooks::GetActiveLevelSection())
-    section->StartAreaDamageRoutine(worldPosition, radius, amount, config.DamageType, instantKill, !NewMetaMode());
+  if (auto* board = Service<BattleBoard>::Get())
+    board->StartAreaDamageRoutine(worldPosition, radius, amount, config.DamageType, instantKill, !NewMetaMode());
 }
 
 void Projectile::HandleBomb() {
@@ -234,7 +216,7 @@ void Projectile::HandleBomb() {
       });
     }
   }
-  CombatHooks::Play("BrickSmash", static_cast<int>(BrickMaterialSFXType::Explosive));
+  Battle::PlaySound("BrickSmash", static_cast<int>(BrickMaterialSFXType::Explosive));
   _canCollect = true;
   ReturnToPlayer();
 }
@@ -269,9 +251,10 @@ engine::Vector3 Projectile::HandleMultiplicationGateCollision(engine::Vector3 ra
 
 void Projectile::MakeDynamicMultiplicationGate(engine::Vector3 direction, MultiplicationGate& multiplicationGate) {
   _physicsAdded = true;
-  const float drag = _multiplcationGateConfig ? _multiplcationGateConfig->ProjectileDragAfterAddingPhysics : 0.5f;
-  const float lift =
-      _multiplcationGateConfig ? _multiplcationGateConfig->AddedYVelocityWhenAddingPhysicsOnMultiplicationGate : 3.0f;
+  auto* root = ConfigFinder::Instance();
+  auto* gateConfig = root ? root->MultiplicationGateConfig() : nullptr;
+  const float drag = gateConfig ? gateConfig->ProjectileDragAfterAddingPhysics : 0.5f;
+  const float lift = gateConfig ? gateConfig->AddedYVelocityWhenAddingPhysicsOnMultiplicationGate : 3.0f;
   if (auto* body = _rigidbody.Get()) {
     body->SetIsKinematic(false);
     body->SetDetectCollisions(true);
@@ -309,18 +292,19 @@ void Projectile::OnCollisionEnter(const engine::Collision& collision) {
 
 engine::Vector3 Projectile::HandleEnemySheildCollision(engine::Vector3 rayDirection, const engine::RaycastHit& hit,
                                                        engine::Vector3 /*direction*/) {
-  if (!hit.collider->GetComponent<EnemyShield>())
+  if (!FindHittable(hit))
     engine::Log::Error("Projectile bouncing off enemy shield but there is no EnemyShield component found");
   return BounceRule::ReflectOffHorizontal(rayDirection.Normalized(), hit.normal);
 }
 
 engine::Vector3 Projectile::HitPlayerShield(engine::Vector3 bounceDirection) {
   engine::Vector3 result = bounceDirection;
-  if (_gameConfig && _gameConfig->ShieldAutoAim) {
+  auto* game = ConfigRoot::Game();
+  if (game && game->ShieldAutoAim) {
     auto* character = PlayerCharacter();
-    auto* section = CombatHooks::GetActiveLevelSection();
+    auto* board = Service<BattleBoard>::Get();
     Hittable* target =
-        section && character ? section->GetClosestDamageable(character->transform().position(), false, false) : nullptr;
+        board && character ? board->GetClosestDamageable(character->transform().position(), false, false) : nullptr;
     if (target) {
       SuperSaiyan(true);
       const engine::Vector3 from = transform().position();
@@ -333,7 +317,7 @@ engine::Vector3 Projectile::HitPlayerShield(engine::Vector3 bounceDirection) {
   }
   PlayBounceSounds();
   const int k = ++_timesHitShieldWhilstTravelling;
-  const float increase = _gameConfig ? _gameConfig->ShieldBounceSpeedPercentageIncreasePerHit : 0.0f;
+  const float increase = game ? game->ShieldBounceSpeedPercentageIncreasePerHit : 0.0f;
   _speedMultiplier *= 1.0f + increase * static_cast<float>(k);
   return result;
 }

@@ -4,11 +4,17 @@
 
 namespace Quenzo {
 
-CardService::~CardService() { Service<CardService>::Unregister(this); }
+CardService::~CardService() { OnDestroy(); }
 
-void CardService::Awake() { Service<CardService>::Register(this); }
+void CardService::Awake() {
+  Service<CardService>::Register(this);
+  Service<PlayerCards>::Register(this, true);
+}
 
-void CardService::OnDestroy() { Service<CardService>::Unregister(this); }
+void CardService::OnDestroy() {
+  Service<CardService>::Unregister(this);
+  Service<PlayerCards>::Unregister(this);
+}
 
 std::shared_ptr<CardData> CardService::GetDataForCard(const std::string& cardID) const {
   for (auto& data : _allCardData)

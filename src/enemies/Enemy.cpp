@@ -1,7 +1,12 @@
 #include "enemies/Enemy.h"
 
+#include "combat/BattleBoard.h"
+#include "combat/CustomProjectile.h"
 #include "config/EnemyConfig.h"
+#include "config/PlayerConfig.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "level/objects/Brick.h"
 #include "level/sections/GridBox.h"
@@ -9,6 +14,31 @@
 #include "level/sections/LevelSectionBricks.h"
 
 namespace Quenzo {
+
+namespace {
+LevelSection* SectionOf(const Hittable& h) {
+  auto* board = h.Board();
+  return board ? board->GetComponent<LevelSection>() : nullptr;
+}
+}  // namespace
+
+void Enemy::SetOutsideLevelSection() {
+  Hittable::SetOutsideLevelSection();
+  if (auto* section = SectionOf(*this)) section->AddDamageableOutsideLevelSection(*this);
+}
+
+int Enemy::ExperienceWorth(const PlayerConfig& player) const {
+  if (!_enemyConfig) return 0;
+  return _enemyConfig->IsBoss ? player.BossXP : player.EnemyXP;
+}
+
+void Enemy::StartedCarrying() {
+  auto* board = Board();
+  if (auto* c = Collider(); board && c) board->ScanPathfindingWithin(c->bounds());
+  gameObject().SetLayer(_initialLayerMask);
+}
+
+void Enemy::OfferHitToBallKind(CustomProjectile& kind, engine::Vector3 direction) { kind.HitEnemy(*this, direction); }
 
 void Enemy::MoveEnemyToRolledPosition(int rollCount, Brick& brick) {
   _landingFromRolling = true;
@@ -23,7 +53,7 @@ void Enemy::MoveEnemyToRolledPosition(int rollCount, Brick& brick) {
 }
 
 bool Enemy::CheckIfPositionIsClearInFutureBounds(engine::Vector3Int cell) const {
-  auto* section = _levelSection.Get();
+  auto* section = SectionOf(*this);
   auto* bricks = section ? section->_levelSectionBricks.Get() : nullptr;
   if (!bricks) return true;
   for (const auto& box : bricks->NextTurnRotatedBounds())

@@ -31,12 +31,22 @@ class Enemy : public Hittable {
   // Drops one level when above the ground.
   void DecreaseYLevel() override;
   void Squash() override;
+  // Joins the section's enemies waiting beyond the far edge.
+  void SetOutsideLevelSection() override;
+  // The enemy's or the boss's experience; none without a configuration.
+  int ExperienceWorth(const PlayerConfig& player) const override;
+  // The walkable grid under it changes once it has taken others on.
+  void StartedCarrying() override;
+  void OfferHitToBallKind(CustomProjectile& kind, engine::Vector3 direction) override;
+  bool TakesSpecialEnemyDamage() const override { return true; }
 };
 
 // An enemy with an animated model.
+// A friendly one takes nothing from the player's balls.
 class EnemyAnimated : public Enemy {
  public:
   engine::Ref<Hittable> _enemyShield;
+  bool TakesBallDamage() const override { return !_isFriend; }
 };
 
 }  // namespace Quenzo

@@ -1,5 +1,6 @@
 #pragma once
 #include "combat/Hittable.h"
+#include "combat/HittableCollider.h"
 
 namespace Quenzo {
 
@@ -7,9 +8,10 @@ namespace Quenzo {
 class EnemyShield : public Hittable {};
 
 // The collider of an enemy's shield (tag "EnemyShield"); names the shield it belongs to.
-class EnemyShieldCollider : public engine::Component {
+class EnemyShieldCollider : public HittableCollider {
  public:
   engine::Ref<EnemyShield> _enemyShield;
+  Hittable* Owner() const override { return _enemyShield.Get(); }
 };
 
 }  // namespace Quenzo

@@ -1,19 +1,24 @@
 #include "loadout/CharacterAbilities.h"
 
-#include "combat/AimingTrigger.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
-#include "combat/CombatHooks.h"
 #include "config/AbilityConfig.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Transform.h"
-#include "level/sections/LevelSection.h"
 
 namespace Quenzo {
 
-void CharacterAbilities::InitCharacterAbilities(Character& character) { _character = &character; }
+void CharacterAbilities::InitPart(Quenzo::Character& character) {
+  CharacterPart::InitPart(character);
+  InitCharacterAbilities(character);
+}
+
+void CharacterAbilities::InitCharacterAbilities(Quenzo::Character& character) {
+  _character = &character;
+  _destroyedConnection = character.OnDamageableDestroyed.Subscribe([this] { AddToChargeAbility(1); });
+  _earnedConnection = character.OnAbilityEarned.Subscribe(
+      [this](const AbilityConfig* ability) { AddOrConsumeAbilityToCharacter(ability, true); });
+}
 
 int CharacterAbilities::GetCountOfAbilityOwned(const AbilityConfig* ability) const {
   auto it = _ownedAbilities.find(ability);
@@ -37,19 +42,6 @@ void CharacterAbilities::AddToChargeAbility(float charge) {
   auto* projectiles = character ? character->CharacterProjectiles() : nullptr;
   if (projectiles && projectiles->ProjectilesCharged()) return;
   _chargeAmount += charge;
-}
-
-engine::Plane ShieldAbility::ShieldPlane() const {
-  auto* section = CombatHooks::GetActiveLevelSection();
-  auto* trigger = section ? section->_aimingTrigger.Get() : nullptr;
-  if (!trigger) return engine::Plane(engine::Vector3::zero, 0.0f);
-  return engine::Plane(trigger->transform().forward(), transform().position());
-}
-
-void ShieldAbilityPiece::AddDamageToPiece(float damage) {
-  if (_health <= 0) return;
-  _health -= damage;
-  if (_health <= 0) gameObject().SetActive(false);
 }
 
 }  // namespace Quenzo

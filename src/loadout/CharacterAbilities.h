@@ -2,25 +2,30 @@
 #include <map>
 #include <string>
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "combat/Character.h"
+#include "combat/CharacterPart.h"
+#include "combat/ShieldAbility.h"
+#include "engine/core/Event.h"
 
 namespace Quenzo {
 
 class AbilityConfig;
-class Character;
-class ShieldAbility;
 
 // The abilities the character owns, and the charge that fills up as it destroys things.
-class CharacterAbilities : public engine::Component {
+class CharacterAbilities : public CharacterPart {
  public:
-  static constexpr const char* cBombAbilityID = "ability-bomb";
+  static constexpr const char* cBombAbilityID = Character::cBombAbilityID;
 
   engine::Ref<ShieldAbility> _shieldAbility;
   std::map<const AbilityConfig*, int> _ownedAbilities;
   float _chargeAmount = 0;
 
-  void InitCharacterAbilities(Character& character);
+  // Listens to the character: every destroyed damageable charges, every earned ability
+  // is added.
+  void InitPart(Quenzo::Character& character) override;
+  ShieldAbility* Shield() const override { return _shieldAbility.Get(); }
+
+  void InitCharacterAbilities(Quenzo::Character& character);
   int GetCountOfAbilityOwned(const AbilityConfig* ability) const;
   // One more of the four known abilities (an unknown id is logged); remembered in the
   // preferences as "ability-{id}".
@@ -28,24 +33,8 @@ class CharacterAbilities : public engine::Component {
   // Unless a ball is charged right now.
   virtual void AddToChargeAbility(float charge);
 
- protected:
-  engine::Ref<Character> _character;
-};
-
-// The shield the character can hold up in front of it.
-class ShieldAbility : public engine::Component {
- public:
-  // Faces along the active section's aiming line, through the shield; the zero plane
-  // without an active section.
-  engine::Plane ShieldPlane() const;
-};
-
-// One breakable piece of the shield.
-class ShieldAbilityPiece : public engine::Component {
- public:
-  float _health = 10;
-  bool IsBroken() const { return _health <= 0; }
-  void AddDamageToPiece(float damage);
+ private:
+  engine::Connection _destroyedConnection, _earnedConnection;
 };
 
 }  // namespace Quenzo

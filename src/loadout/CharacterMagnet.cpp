@@ -8,6 +8,11 @@
 
 namespace Quenzo {
 
+void CharacterMagnet::InitPart(Quenzo::Character& character) {
+  CharacterPart::InitPart(character);
+  Init(character);
+}
+
 void CharacterMagnet::Init(Quenzo::Character& character) {
   _character = &character;
   auto* finder = ConfigFinder::Instance();

@@ -1,19 +1,15 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "combat/CharacterPart.h"
 
 namespace Quenzo {
 
-class Character;
-
-// The pick-up sphere around a character (layer "CharacterMagnet").
-class CharacterMagnet : public engine::Component {
+// The pick-up sphere around a character (layer "CharacterMagnet"). A ball that touches it
+// finds the character through the part's `Character()`.
+class CharacterMagnet : public CharacterPart {
  public:
-  Quenzo::Character* Character() const { return _character.Get(); }
+  void InitPart(Quenzo::Character& character) override;
   // Sizes the sphere to the configured magnet radius.
   void Init(Quenzo::Character& character);
-
- private:
-  engine::Ref<Quenzo::Character> _character;
 };
 
 }  // namespace Quenzo

@@ -1,4 +1,5 @@
 #pragma once
+#include "combat/CharacterPart.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -15,9 +16,14 @@ class HumanoidOutfit : public engine::Component {
 };
 
 // Dresses the character; `_outfit` is none until it is dressed.
-class CharacterOutfit : public engine::Component {
+class CharacterOutfit : public CharacterPart {
  public:
   engine::Ref<HumanoidOutfit> _outfit;
+
+  engine::Transform* BackpackAnchor() const override {
+    auto* worn = _outfit.Get();
+    return worn ? worn->_backpackTransform.Get() : nullptr;
+  }
 };
 
 }  // namespace Quenzo

@@ -4,7 +4,22 @@
 
 namespace Quenzo {
 
-void CharacterSkills::Init(Character& character) { _character = &character; }
+void CharacterSkills::InitPart(Quenzo::Character& character) {
+  CharacterPart::InitPart(character);
+  Init(character);
+}
+
+void CharacterSkills::Init(Quenzo::Character& character) {
+  _character = &character;
+  _hitConnection = character.OnProjectileMadeHit.Subscribe(
+      [this](Projectile& projectile, engine::Vector3 bounce) { ProjectileMadeHit(projectile, bounce); });
+  _ballAddedConnection = character.OnSkillBallAdded.Subscribe(
+      [this](SkillConfig* skill, int level) { IncrementOrAddSkill(skill, level); });
+  _volleyConnection = character.OnVolleyReturned.Subscribe([this] {
+    if (auto* sidekicks = _sidekickManager.Get()) sidekicks->StartTurnEndSequences();
+    if (auto* friends = _friendManager.Get()) friends->StartFriendTurnBegin();
+  });
+}
 
 // The splitter and combo skills that react to hits are not among the active skills yet.
 void CharacterSkills::ProjectileMadeHit(Projectile& /*projectile*/, engine::Vector3 /*bounceDirection*/) {}

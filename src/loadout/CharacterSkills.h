@@ -1,19 +1,19 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "combat/CharacterPart.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 namespace Quenzo {
 
-class Character;
 class FriendManager;
 class Projectile;
 class SidekickManager;
 class SkillConfig;
 
 // The skills the character picked during the run, and its companions.
-class CharacterSkills : public engine::Component {
+class CharacterSkills : public CharacterPart {
  public:
   struct ActiveSkill {
     SkillConfig* Skill = nullptr;
@@ -24,7 +24,10 @@ class CharacterSkills : public engine::Component {
   engine::Ref<SidekickManager> _sidekickManager;
   engine::Ref<FriendManager> _friendManager;
 
-  void Init(Character& character);
+  // Listens to the character: its balls' hits, the balls it gains, and the end of each
+  // volley (when the sidekicks and friends take their turn).
+  void InitPart(Quenzo::Character& character) override;
+  void Init(Quenzo::Character& character);
   const std::vector<ActiveSkill>& ActiveSkills() const { return _activeSkills; }
   // A ball of the character's hit something and bounced off along `bounceDirection`.
   virtual void ProjectileMadeHit(Projectile& projectile, engine::Vector3 bounceDirection);
@@ -32,8 +35,10 @@ class CharacterSkills : public engine::Component {
   virtual void IncrementOrAddSkill(SkillConfig* skillConfig, int level);
 
  protected:
-  engine::Ref<Character> _character;
   std::vector<ActiveSkill> _activeSkills;
+
+ private:
+  engine::Connection _hitConnection, _ballAddedConnection, _volleyConnection;
 };
 
 // The character's sidekicks.

@@ -1,18 +1,15 @@
 #include "shell/GameController.h"
 
+#include "combat/BattleBoard.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
-#include "combat/CombatHooks.h"
+#include "combat/CharacterProperties.h"
 #include "combat/PlayerController.h"
 #include "config/ConfigFinder.h"
-#include "config/EnemyConfig.h"
 #include "config/PlayerConfig.h"
-#include "enemies/Enemy.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
-#include "level/sections/LevelSection.h"
-#include "loadout/CharacterProperties.h"
 
 namespace Quenzo {
 
@@ -20,27 +17,35 @@ namespace {
 constexpr const char* cTimeScaleTweenID = "timeScaleTween";
 }
 
-GameController::~GameController() { Service<GameController>::Unregister(this); }
+GameController::~GameController() {
+  Service<GameController>::Unregister(this);
+  Service<GameFlow>::Unregister(this);
+}
 
 void GameController::Awake() {
   Service<GameController>::Register(this);
+  Service<GameFlow>::Register(this, true);
+  Damageable::OnAnyKilled.Subscribe(*this, [this](Damageable& damageable) { DamageableKilled(&damageable); });
   StartRoutine(TickRoutine());
 }
 
-void GameController::OnDestroy() { Service<GameController>::Unregister(this, true); }
+void GameController::OnDestroy() {
+  Service<GameController>::Unregister(this);
+  Service<GameFlow>::Unregister(this);
+}
 
 engine::Routine GameController::TickRoutine() {
   while (true) {
     co_await engine::WaitForSeconds(0.25f);
     _tickCount = _tickCount % 4 + 1;
-    OnTickQuaterSecond.Invoke();
-    if (_tickCount == 2 || _tickCount == 4) OnTickHalfSecond.Invoke();
-    if (_tickCount == 4) OnTickOneSecond.Invoke();
+    Raise(OnTickQuaterSecond);
+    if (_tickCount == 2 || _tickCount == 4) Raise(OnTickHalfSecond);
+    if (_tickCount == 4) Raise(OnTickOneSecond);
   }
 }
 
 void GameController::DamageableKilled(Damageable* damageable) {
-  if (dynamic_cast<Character*>(damageable)) return;
+  if (damageable && !damageable->CountsForBattle()) return;
   SectionCompleteCheck();
 
   auto* controller = Service<PlayerController>::Get();
@@ -49,16 +54,13 @@ void GameController::DamageableKilled(Damageable* damageable) {
   auto* finder = ConfigFinder::Instance();
   auto* player = finder ? finder->PlayerConfig() : nullptr;
   if (!properties || !player) return;
-  if (auto* enemy = dynamic_cast<Enemy*>(damageable)) {
-    if (enemy->_enemyConfig) properties->GainedXP(enemy->_enemyConfig->IsBoss ? player->BossXP : player->EnemyXP);
-  } else {
-    properties->GainedXP(player->BrickXP);
-  }
+  // Without a damageable it counts as a brick.
+  properties->GainedXP(damageable ? damageable->ExperienceWorth(*player) : player->BrickXP);
 }
 
 void GameController::SectionCompleteCheck() {
-  auto* section = CombatHooks::GetActiveLevelSection();
-  if (!section || !section->CompleteCheck() || !_isSectionInProgress) return;
+  auto* board = Service<BattleBoard>::Get();
+  if (!board || !board->CompleteCheck() || !_isSectionInProgress) return;
   auto* controller = Service<PlayerController>::Get();
   auto* character = controller ? controller->Character() : nullptr;
   if (!character || !character->Alive()) return;

@@ -1,32 +1,29 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
+#include "combat/GameFlow.h"
 #include "engine/core/Routine.h"
+#include "foundation/OwnedEvent.h"
 
 namespace Quenzo {
 
 class Damageable;
 
 // The flow service of the game: one component in the main scene, registered while it
-// lives. It raises the tick events in game time (they follow the time scale and stop while
-// it is 0) and takes the deaths of damageables.
-class GameController : public engine::Component {
+// lives (as itself and as the battle's `GameFlow`). It raises the tick events and listens
+// to the deaths of damageables.
+class GameController : public GameFlow {
  public:
   ~GameController() override;
 
-  // Within one tick they are raised in this order: quarter, half, whole second.
-  engine::Event<> OnTickQuaterSecond;
-  engine::Event<> OnTickHalfSecond;
-  engine::Event<> OnTickOneSecond;
-  engine::Event<> OnLevelSectionComplete;
+  OwnedEvent<GameController> OnLevelSectionComplete;
 
   void Awake() override;
   void OnDestroy() override;
 
-  bool IsGameInProgress() const { return _isGameInProgress; }
+  bool IsGameInProgress() const override { return _isGameInProgress; }
   bool IsSectionInProgress() const { return _isSectionInProgress; }
 
-  // Any death of a damageable: the section's completion check and the experience it earns.
+  // A death of a damageable that counts for the battle: the section's completion check
+  // and the experience it is worth.
   void DamageableKilled(Damageable* damageable);
   // Completes the active section's battle once nothing needed for it is left alive.
   void SectionCompleteCheck();
@@ -35,7 +32,7 @@ class GameController : public engine::Component {
   // 0.02 s times it.
   void SetTimeScaleInstant(float timeScale);
   // Glides to the scale over one second; asking again for the same scale changes nothing.
-  void SetTimeScale(float timeScale);
+  void SetTimeScale(float timeScale) override;
   float TargetTimescale() const { return _targetTimescale; }
   // Starts the clock of an enemy turn; the turn's waits give up 6 s after it.
   void MarkTurnStart();

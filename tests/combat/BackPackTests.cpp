@@ -141,8 +141,8 @@ TEST_F(BackPack, UpgradingFromTwoToThreeEquipsOneMoreAndNeverRemoves) {
   Balls().UpgradeProjectiles("projectile-standard", level2);
   ASSERT_EQ(Equipped().size(), 3u);
   for (auto* ball : Equipped()) EXPECT_EQ(ball->ProjectilesConfig(), level2.get());
-  ASSERT_EQ(board->Player().CharacterSkills()->ActiveSkills().size(), 1u);
-  EXPECT_EQ(board->Player().CharacterSkills()->ActiveSkills()[0].Level, 2);
+  ASSERT_EQ(board->Player().GetPart<Quenzo::CharacterSkills>()->ActiveSkills().size(), 1u);
+  EXPECT_EQ(board->Player().GetPart<Quenzo::CharacterSkills>()->ActiveSkills()[0].Level, 2);
 
   auto level3 = std::dynamic_pointer_cast<Quenzo::ProjectileConfig>(
       skills->GetSkillElementConfigLevelFromID("projectile-standard", 3));
@@ -258,7 +258,7 @@ TEST_F(BackPack, TheMegaBombGivesABombAbilityBackInsteadOfEnteringTheBackpack) {
   bomb.ReturnToPlayer();
   harness.Step();
   EXPECT_FALSE(bombObject);
-  auto* abilities = board->Player().CharacterAbilities();
+  auto* abilities = board->Player().GetPart<Quenzo::CharacterAbilities>();
   ASSERT_EQ(abilities->_ownedAbilities.size(), 1u);
   EXPECT_EQ(abilities->_ownedAbilities.begin()->second, 1);
 }

@@ -5,7 +5,7 @@
 #include "combat/BackPackStack.h"
 #include "combat/CharacterBackPack.h"
 #include "combat/CharacterProjectiles.h"
-#include "combat/CombatHooks.h"
+#include "combat/CharacterProperties.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -20,7 +20,6 @@
 #include "level/sections/LevelSectionEnemies.h"
 #include "level/sections/LevelSectionPathfinding.h"
 #include "loadout/CharacterAbilities.h"
-#include "loadout/CharacterProperties.h"
 #include "loadout/CharacterSkills.h"
 
 namespace CombatTest {
@@ -77,8 +76,7 @@ Board::Board(engine::Vector2Int grid, int lineZ, engine::Vector3 characterPositi
   section->_levelSectionBounds = bounds;
   bounds->GenerateBounds(*section);
   _section = section;
-  engine::Ref<LevelSection> active(section);
-  CombatHooks::Current().ActiveLevelSection = [active] { return active.Get(); };
+  section->MakeActive();
 
   auto* line = engine::GameObject::Create("AimingTrigger");
   line->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
 #include "level/objects/Brick.h"
+#include "level/sections/LevelSection.h"
 #include "shell/GameController.h"
 
 namespace CombatTest {

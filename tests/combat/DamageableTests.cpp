@@ -1,11 +1,12 @@
 #include "CombatDoubles.h"
 #include "CombatFixture.h"
-#include "combat/CombatHooks.h"
+#include "combat/BattleServices.h"
 #include "combat/DamageableMaterialUtils.h"
 #include "combat/DamageableStates.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "support/ScopedService.h"
 
 namespace CombatTest {
 namespace {
@@ -75,9 +76,13 @@ class DissolveTest : public DamageableTest {
 };
 
 TEST_F(DissolveTest, CompletesOnceAfterTheLastRendererHasDissolved) {
-  Quenzo::CombatHooks::Current().DeathDissolveMaterial = [](const std::shared_ptr<engine::Material>& base) {
-    return std::make_shared<engine::Material>(nullptr, base->name() + "_deathdissolve");
-  };
+  struct DissolveVariants : Quenzo::MaterialVariants {
+    std::shared_ptr<engine::Material> DeathDissolve(const std::shared_ptr<engine::Material>& base) override {
+      return std::make_shared<engine::Material>(nullptr, base->name() + "_deathdissolve");
+    }
+    std::shared_ptr<engine::Material> Alpha(const std::shared_ptr<engine::Material>&) override { return nullptr; }
+  } variants;
+  TestSupport::ScopedService<Quenzo::MaterialVariants> service(variants);
   auto& target = Make(0, 5);
   AddRenderer(target);
   AddRenderer(target);

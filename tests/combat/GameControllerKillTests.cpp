@@ -4,10 +4,10 @@
 #include "CombatBoard.h"
 #include "CombatFixture.h"
 #include "combat/CharacterProjectiles.h"
+#include "combat/CharacterProperties.h"
 #include "config/EnemyConfig.h"
 #include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
-#include "loadout/CharacterProperties.h"
 
 namespace CombatTest {
 namespace {

@@ -36,6 +36,18 @@ TEST_F(GameControllerTicks, RegistersItselfWhileItLives) {
   EXPECT_EQ(Service<GameController>::Get(), nullptr);
 }
 
+TEST_F(GameControllerTicks, ADestroyedControllerLeavesTheSlotOfTheOneThatTookItOver) {
+  // A second controller that took the slot over (it never woke, so it never registered itself).
+  auto* nextObject = engine::GameObject::Create("NextController");
+  nextObject->SetActive(false);
+  auto* next = nextObject->AddComponent<TestGameController>();
+  Service<GameController>::Register(next, true);
+  engine::Destroy(&controller->gameObject());
+  harness.Step();
+  EXPECT_EQ(Service<GameController>::Get(), next);
+  Service<GameController>::Unregister(next);
+}
+
 TEST_F(GameControllerTicks, RaisesQuarterHalfAndWholeSecondInThatOrderWithinATick) {
   harness.StepUntil([&] { return raised.size() >= 14; }, 600);
   const std::vector<std::string> expected = {"Q", "Q", "H", "Q", "Q", "H", "S", "Q", "Q", "H", "Q", "Q", "H", "S"};

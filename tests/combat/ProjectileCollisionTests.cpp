@@ -3,10 +3,11 @@
 
 #include "CombatBoard.h"
 #include "CombatFixture.h"
+#include "combat/BattleServices.h"
 #include "combat/CharacterProjectiles.h"
-#include "combat/CombatHooks.h"
 #include "combat/DamageableState.h"
 #include "combat/DamageableStates.h"
+#include "combat/MultiplicationGate.h"
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/ProjectileConfig.h"
@@ -14,11 +15,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
-#include "level/objects/MultiplicationGate.h"
 #include "level/objects/WebBrick.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionEnemies.h"
 #include "loadout/CharacterAbilities.h"
+#include "support/ScopedService.h"
 #include "support/VectorAsserts.h"
 
 namespace CombatTest {
@@ -45,8 +46,12 @@ class BallContacts : public CombatFixture {
     board = std::make_unique<Board>();
     board->Equip("projectile-standard", 1, 3);
     ball = &board->Fire(0, {4, 0, 1});
-    Quenzo::CombatHooks::Current().PlaySound = [this](const std::string& s, int) { sounds.push_back(s); };
   }
+  struct RecordingSounds : Quenzo::SoundPlayer {
+    std::vector<std::string>& played;
+    explicit RecordingSounds(std::vector<std::string>& p) : played(p) {}
+    void Play(const std::string& sound, int) override { played.push_back(sound); }
+  };
   engine::RaycastHit HitOn(engine::GameObject& object, Vector3 point, Vector3 normal) {
     engine::RaycastHit hit;
     hit.collider = object.GetComponent<engine::Collider>();
@@ -63,6 +68,8 @@ class BallContacts : public CombatFixture {
   std::unique_ptr<Board> board;
   RecordingProjectile* ball = nullptr;
   std::vector<std::string> sounds;
+  RecordingSounds recordingSounds{sounds};
+  TestSupport::ScopedService<Quenzo::SoundPlayer> soundService{recordingSounds};
 };
 
 TEST_F(BallContacts, AWallHitTwiceWithinATenthOfASecondSoundsOnceAndReflectsBothTimes) {
@@ -188,6 +195,19 @@ TEST_F(BallContacts, AWebBrickCatchesTheBallAndSendsItBack) {
   EXPECT_TRUE(web.ProjectilesInWeb().empty());
 }
 
+TEST_F(BallContacts, AWebBrickDestroyedWhileTheBallSettlesLeavesTheBallAlone) {
+  auto& web = board->AddBrick<Quenzo::WebBrick>({4, 0, 6}, 50);
+  Contact(web.gameObject(), {0, 0, 1});
+  engine::Ref<Quenzo::WebBrick> gone(&web);
+  ball->transform().SetParent(nullptr, true);
+  engine::Destroy(&web.gameObject());
+  harness.Step();
+  ASSERT_FALSE(gone);
+  // The web's settle tween ends after it is gone: nothing may call into the freed web.
+  harness.StepSeconds(0.4f);
+  EXPECT_FALSE(ball->InBackPack());
+}
+
 TEST_F(BallContacts, AGatePassesBallsAgainstItsForwardAndActsOncePerPass) {
   auto* go = engine::GameObject::Create("Gate");
   go->SetLayer(engine::LayerMask::NameToLayer("ProjectilesOnly"));
@@ -238,7 +258,7 @@ TEST_F(BallContacts, TheShieldReflectsFromTheFrontAndLetsThroughFromBehind) {
   auto* shieldObject = engine::GameObject::Create("Shield");
   shieldObject->transform().SetPosition({4, 0, 4});
   auto* shield = shieldObject->AddComponent<Quenzo::ShieldAbility>();
-  board->Player().CharacterAbilities()->_shieldAbility = shield;
+  board->Player().GetPart<Quenzo::CharacterAbilities>()->_shieldAbility = shield;
   auto* pieceObject = engine::GameObject::Create("Piece", &shieldObject->transform());
   pieceObject->SetLayer(engine::LayerMask::NameToLayer("Shield"));
   pieceObject->AddComponent<engine::BoxCollider>();

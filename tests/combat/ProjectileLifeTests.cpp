@@ -3,6 +3,7 @@
 #include "combat/BackPackStack.h"
 #include "combat/CharacterBackPack.h"
 #include "combat/CharacterProjectiles.h"
+#include "combat/MultiplicationGate.h"
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
@@ -13,7 +14,6 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "level/objects/MultiplicationGate.h"
 
 namespace CombatTest {
 namespace {
@@ -196,6 +196,27 @@ TEST_F(BallLife, WaitingForTheLevelToBeWonItCanNotBeCollectedThenPopsBack) {
   EXPECT_FALSE(ball.IsWaitingUntilLevelCompleteToCollect());
   EXPECT_TRUE(ball.CanCollect());
   EXPECT_FALSE(ball.IsTraveling());
+}
+
+TEST(BallMaterials, AChargeMaterialGoesWithTheWorldThatMadeIt) {
+  std::weak_ptr<engine::Material> charged;
+  {
+    engine::testing::Harness harness;
+    InstallContent();
+    Board board;
+    board.Equip("projectile-kind", 1, 1);
+    auto& ball = board.Fire(0, {4, 0, 1}, true);
+    auto* renderer = engine::GameObject::Create("Mesh", &ball.transform())->AddComponent<engine::MeshRenderer>();
+    renderer->SetSharedMaterial(std::make_shared<engine::Material>(nullptr, "Body"));
+    ball._renderer = renderer;
+    ball.gameObject().SetActive(false);
+    ball.gameObject().SetActive(true);
+    ball.SetAsCharged(true);
+    charged = renderer->sharedMaterial();
+    ASSERT_EQ(charged.lock()->name(), "Charged");
+  }
+  ResetContent();
+  EXPECT_TRUE(charged.expired());
 }
 
 }  // namespace

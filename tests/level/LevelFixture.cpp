@@ -9,7 +9,7 @@
 #include "combat/BackPackStack.h"
 #include "combat/CharacterBackPack.h"
 #include "combat/CharacterProjectiles.h"
-#include "combat/CombatHooks.h"
+#include "combat/CharacterProperties.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
 #include "config/ABGroups.h"
@@ -27,7 +27,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "level/sections/LevelSectionBricks.h"
 #include "loadout/CharacterAbilities.h"
-#include "loadout/CharacterProperties.h"
 #include "loadout/CharacterSkills.h"
 
 namespace LevelTest {
@@ -196,7 +195,7 @@ void LevelFixture::SetUp() {
   world.EndConstruction();
   character->Init(true, "Hero", 100);
   struct Setter : PlayerController {
-    void Set(Character* c) { _character = c; }
+    void Set(Quenzo::Character* c) { _character = c; }
   };
   static_cast<Setter*>(players)->Set(character);
 }
@@ -211,8 +210,7 @@ LevelSection& LevelFixture::Build(const LevelSectionData& record, bool establish
   section->CreateEmptyFromData(shared);
   section->Init(nullptr, shared, GenerationSettings{}, nullptr);
   section->InitiateAimingTrigger();
-  engine::Ref<LevelSection> active(section);
-  CombatHooks::Current().ActiveLevelSection = [active] { return active.Get(); };
+  section->MakeActive();
   if (auto* trigger = section->GetAimingTrigger()) character->SetActiveAimingTrigger(trigger);
   if (establishOutside) harness.Step(2);
   return *section;

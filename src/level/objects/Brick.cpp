@@ -5,15 +5,17 @@
 #include <limits>
 
 #include "combat/AimingTrigger.h"
+#include "combat/BattleServices.h"
 #include "combat/BounceRule.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
-#include "combat/CombatHooks.h"
 #include "combat/DamageableStates.h"
 #include "combat/PlayerController.h"
+#include "combat/Projectile.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "config/ProjectileConfig.h"
 #include "config/QuestConfig.h"
 #include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +30,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Common.h"
+#include "foundation/Service.h"
 #include "level/objects/WorldText.h"
 #include "level/sections/GridBox.h"
 #include "level/sections/LevelSection.h"
@@ -58,6 +61,17 @@ const std::string& EmptyID() {
 
 // ---------------------------------------------------------------- properties
 
+namespace {
+constexpr const char* cPhantomBrickID = "phantombrick";
+}
+
+LevelSection* Brick::Section() const {
+  auto* board = Board();
+  return board ? board->GetComponent<LevelSection>() : nullptr;
+}
+
+bool Brick::CountsAsHit() const { return !(_brickConfig && _brickConfig->ID == cPhantomBrickID); }
+
 const std::string& Brick::ID() const { return _brickConfig ? _brickConfig->ID : EmptyID(); }
 
 bool Brick::IsEnviromentBrick() const { return _brickConfig && _brickConfig->Type == BrickType::Enviroment; }
@@ -82,6 +96,7 @@ void Brick::Init(const BrickData& brickData, Quenzo::LevelSection* levelSection)
   engine::Tween::KillTweensOf(&transform());
   StopRollAndAttackRoutines();
   Hittable::Init(levelSection);
+  if (auto* finder = ConfigFinder::Instance()) _gameConfig = finder->GameConfig();
 
   engine::GameObject* model = _model.Get();
   WorldText* label = _healthText.Get();
@@ -183,7 +198,7 @@ float Brick::AddDamage(float damageAmount, DamageType damageType, std::optional<
             projectiles->IncrementDamageDelt(std::min(damageAmount, before));
       taken = Damageable::AddDamage(damageAmount, damageType, stateParams, isCriticalHit);
       SetDamageModel();
-      if (_health - taken > 0) CombatHooks::Play("BrickTakeDamage");
+      if (_health - taken > 0) Battle::PlaySound("BrickTakeDamage");
       if (_brickConfig->ChangeColorBasedOnHealth) FlashWhite();
       UpdateHealthTextValue(_health);
       SetTrueColor();
@@ -206,12 +221,12 @@ void Brick::Kill() {
   if (auto* model = _model.Get()) model->SetActive(false);
   engine::Collider* collider = Collider();
   if (collider) collider->SetEnabled(false);
-  if (auto* section = _levelSection.Get())
+  if (auto* section = Section())
     if (auto* pathfinding = section->_levelSectionPathfinding.Get())
       pathfinding->ScanGraphWithinBounds(collider ? collider->bounds() : engine::Bounds(Position(), {1, 1, 1}));
   if (auto* m = _meshCollider.Get()) m->SetEnabled(false);
   const bool areaDamage = _brickConfig && _brickConfig->DoesAreaDamage;
-  if (!areaDamage) CombatHooks::Play("SmallVibration");
+  if (!areaDamage) Battle::PlaySound("SmallVibration");
   if (auto* rubble = _killedContainer.Get(); rubble && GridPosition().y == 0) {
     rubble->transform().SetPosition(rubble->transform().position() +
                                     engine::Vector3(0, engine::Random::Range(0.0f, 0.001f), 0));
@@ -221,7 +236,7 @@ void Brick::Kill() {
   }
   if (auto* label = _healthText.Get()) label->gameObject().SetActive(false);
   PlayBreakVFX();
-  CombatHooks::Play("BrickSmash", _brickConfig ? static_cast<int>(_brickConfig->BrickMaterialSFXType) : 0);
+  Battle::PlaySound("BrickSmash", _brickConfig ? static_cast<int>(_brickConfig->BrickMaterialSFXType) : 0);
   if (CarryingDamageables()) DropCarriedDamagables();
   Removed();
   Hittable::Kill();
@@ -232,7 +247,7 @@ void Brick::Kill() {
 
 engine::Routine Brick::DealAreaDamageRoutine(DamageType damageType) {
   SetIsDoingSpecialRoutine(true);
-  if (auto* section = _levelSection.Get()) {
+  if (auto* section = Section()) {
     const float amount = _brickConfig->AreaDamageAmount * static_cast<float>(_startingHealth);
     co_await section->AreaDamageRoutine(Position(), _brickConfig->DamageRadius, amount, damageType, false, true);
   }
@@ -348,7 +363,7 @@ void Brick::ReturnToNormalBrickState() {
       c->SetTrigger(false);
     }
     CalculateBrickBoundsInt();
-    auto* section = _levelSection.Get();
+    auto* section = Section();
     if (section)
       if (auto* pathfinding = section->_levelSectionPathfinding.Get())
         pathfinding->UpdatePathfindingForDamageable(*this);
@@ -380,7 +395,7 @@ engine::Collider* Brick::GridCollider() const {
 }
 
 engine::Vector3 Brick::BoundsReference() const {
-  if (auto* section = _levelSection.Get()) return section->WorldCell().ToVector3();
+  if (auto* section = Section()) return section->WorldCell().ToVector3();
   return transform().position();
 }
 
@@ -516,7 +531,7 @@ engine::Routine Brick::RollRoutine(int rollCount) {
     if (auto* model = _model.Get())
       label->transform().SetPosition(model->transform().position() + _healthTextOffsetToBrick);
 
-  auto* section = _levelSection.Get();
+  auto* section = Section();
   AimingTrigger* trigger = section ? section->GetAimingTrigger() : nullptr;
   bool attacking = false;
   GridBox::ForEachCell(_damageableBounds, [&](engine::Vector3Int cell) {
@@ -534,7 +549,7 @@ engine::Routine Brick::RollRoutine(int rollCount) {
 }
 
 void Brick::CheckIfRollingIntoEnemy() {
-  auto* section = _levelSection.Get();
+  auto* section = Section();
   auto* enemies = section ? section->_levelSectionEnemies.Get() : nullptr;
   if (!enemies) return;
   std::vector<engine::BoundsInt> boxes;
@@ -555,7 +570,7 @@ void Brick::CheckIfRollingIntoEnemy() {
 
 std::vector<Hittable*> Brick::GetHittablesFromRolledBounds(int rollCount) {
   std::vector<Hittable*> found;
-  auto* section = _levelSection.Get();
+  auto* section = Section();
   auto* bricks = section ? section->_levelSectionBricks.Get() : nullptr;
   auto* enemies = section ? section->_levelSectionEnemies.Get() : nullptr;
   std::vector<engine::BoundsInt> boxes;
@@ -586,7 +601,7 @@ engine::Routine Brick::CrushHittablesInFutureRolledBounds(int rollCount, float d
 
 void Brick::DecreaseYLevel() {
   if (_damageableBounds.position.y < 1) return;
-  auto* section = _levelSection.Get();
+  auto* section = Section();
   auto* bricks = section ? section->_levelSectionBricks.Get() : nullptr;
   const engine::Vector3Int cell = GridPosition();
   const int level = bricks ? bricks->GetHeightAtXZPositionLocal(cell.x, cell.z) : 0;
@@ -603,7 +618,7 @@ void Brick::DecreaseYLevel() {
         if (!brick) return;
         brick->_isFallingY = false;
         brick->CalculateBrickBoundsInt();
-        if (auto* s = brick->_levelSection.Get())
+        if (auto* s = brick->Section())
           if (auto* pathfinding = s->_levelSectionPathfinding.Get())
             pathfinding->UpdatePathfindingForDamageable(*brick);
       });
@@ -611,7 +626,7 @@ void Brick::DecreaseYLevel() {
 
 void Brick::OutOfBoundsCheck() {
   if (!Alive() || _isOutsideSection) return;
-  auto* section = _levelSection.Get();
+  auto* section = Section();
   auto* bounds = section ? section->_levelSectionBounds.Get() : nullptr;
   const BoundsGenerator* generator = bounds ? bounds->GetBoundsGenerator() : nullptr;
   if (!generator) return;
@@ -630,6 +645,7 @@ void Brick::OutOfBoundsCheck() {
 
 void Brick::SetOutsideLevelSection() {
   Hittable::SetOutsideLevelSection();
+  if (auto* section = Section()) section->AddDamageableOutsideLevelSection(*this);
   if (auto* model = _model.Get()) model->SetActive(false);
   if (_overrideBoundsCollider)
     if (auto* c = _boundsCollider.Get()) c->SetEnabled(false);
@@ -643,7 +659,7 @@ void Brick::SpawnIntoLevelSection(SpawnMode spawnMode, engine::Vector3Int cell, 
   if (model) model->SetActive(true);
   if (_overrideBoundsCollider)
     if (auto* c = _boundsCollider.Get()) c->SetEnabled(true);
-  if (auto* section = _levelSection.Get())
+  if (auto* section = Section())
     if (auto* bricks = section->_levelSectionBricks.Get()) {
       const engine::Vector3 p = transform().localPosition();
       bricks->AddOrUpdateBrickInLevelAtGridPositionLocal(
@@ -695,11 +711,50 @@ void Brick::SpawnIntoLevelSection(SpawnMode spawnMode, engine::Vector3Int cell, 
   }
 }
 
+void Brick::FallTo(engine::Vector3Int cell) {
+  const engine::Vector3 startPosition = transform().position();
+  const engine::Quaternion startRotation = transform().rotation();
+  transform().SetLocalPosition(cell.ToVector3());
+  transform().SetLocalRotation(engine::Quaternion::identity);
+  RefreshBounds();
+  if (auto* board = Board()) board->UpdatePathfindingFor(*this);
+  transform().SetPositionAndRotation(startPosition, startRotation);
+
+  engine::Ref<Brick> self(this);
+  engine::Tween::LocalRotate(transform(), engine::Vector3::zero, 0.5f, engine::RotateMode::FastBeyond360)
+      .OnComplete([self] {
+        if (auto* b = self.Get()) b->transform().SetLocalRotation(engine::Quaternion::identity);
+      });
+  const float duration = std::fabs(static_cast<float>(cell.y) - transform().position().y) * 0.5f;
+  engine::Tween::LocalMove(transform(), cell.ToVector3(), duration)
+      .SetEase(engine::Ease::OutBounce)
+      .OnComplete([self, cell] {
+        auto* b = self.Get();
+        if (!b) return;
+        b->transform().SetLocalPosition(cell.ToVector3());
+        b->CalculateBrickBoundsInt();
+        auto* board = b->Board();
+        if (board && board->HeightAt(cell.x, cell.z) < b->GridPosition().y) b->DecreaseYLevel();
+      });
+  engine::Tween::Float(0, 1, duration, [](float) {}).SetTarget(this).OnComplete([self] {
+    if (auto* b = self.Get()) {
+      b->_isBeingCarried = false;
+      b->_isBeingDropped = false;
+    }
+  });
+}
+
+void Brick::LandOnBoard(engine::Vector3Int cell) {
+  auto* section = Section();
+  if (auto* bricks = section ? section->_levelSectionBricks.Get() : nullptr)
+    bricks->AddOrUpdateBrickInLevelAtGridPositionLocal(*this, cell, false);
+}
+
 void Brick::Landing(bool afterDrop) {
   CalculateBrickBoundsInt();
   if (auto* vfx = _enteredSectionVFX.Get()) vfx->Play();
   if (afterDrop) {
-    auto* section = _levelSection.Get();
+    auto* section = Section();
     auto* enemies = section ? section->_levelSectionEnemies.Get() : nullptr;
     std::vector<engine::BoundsInt> boxes =
         _usesCustomShapeBounds ? _customBrickBounds : std::vector<engine::BoundsInt>{_damageableBounds};
@@ -730,9 +785,9 @@ engine::Routine Brick::AttackPlayerRoutine() {
   SetIsDoingSpecialRoutine(true);
   const engine::Color flash = _gameConfig ? _gameConfig->BrickAttackFlashColor : engine::Color{1, 0, 0, 1};
   RepeatedFlashColor(flash, 15, 0.2f);
-  CombatHooks::Play("BricksRaise");
+  Battle::PlaySound("BricksRaise");
 
-  auto* section = _levelSection.Get();
+  auto* section = Section();
   const engine::Vector3Int b = _damageableBounds.position;
   const int width = section ? section->GridSize().x : 0;
   const float spin = b.x > width / 2 ? -360.0f : 360.0f;
@@ -753,13 +808,13 @@ engine::Routine Brick::AttackPlayerRoutine() {
   }
   if (auto* trail = _attackTrailRenderer.Get()) trail->SetActive(true);
   engine::Tween::BlendableRotateBy(transform(), {720, 0, 0}, 0.2f, engine::Space::Self);
-  CombatHooks::Play("BrickTweenAttack");
+  Battle::PlaySound("BrickTweenAttack");
   auto* players = _playerController.Get();
   Character* character = players ? players->Character() : nullptr;
   const engine::Vector3 target = character ? character->transform().position() + engine::Vector3(0, 1, 0) : from;
   co_await engine::Tween::Move(transform(), target, 0.2f).SetEase(engine::Ease::InSine);
 
-  CombatHooks::Play("BrickAttackHitPlayer");
+  Battle::PlaySound("BrickAttackHitPlayer");
   if (character) character->AddDamageFromBrick(TruncatedHealth(_health));
   if (auto* model = _model.Get()) model->SetActive(false);
   if (auto* blocked = _blockedBrickModel.Get()) {
@@ -776,14 +831,14 @@ engine::Routine Brick::AttackPlayerRoutine() {
   FinishAttackPlayerSequence();
   if (_rollRoutine.IsRunning()) StopRoutine(_rollRoutine);
   _attackPlayerRoutine.Reset();
-  if (auto* controller = _gameController.Get()) controller->DamageableKilled(this);
+  if (auto* controller = Service<GameController>::Get()) controller->DamageableKilled(this);
 }
 
 // ---------------------------------------------------------------- visuals
 
 engine::Color Brick::GetTrueColor() const {
   if (_brickConfig && !_brickConfig->ChangeColorBasedOnHealth) return {1, 1, 1, 1};
-  auto* section = _levelSection.Get();
+  auto* section = Section();
   if (!section) {
     engine::Log::Error("level section is null");
     return {1, 1, 1, 1};
@@ -955,6 +1010,12 @@ void Brick::ResetPropertyBlocks() {
 }
 
 // ---------------------------------------------------------------- kinds
+
+bool LaserBrick::TakeRepeatedContact(Projectile& ball) {
+  const ProjectileConfig* config = ball.ProjectilesConfig();
+  AddDamage(1, config ? config->DamageType : DamageType::Standard, std::nullopt, false);
+  return true;
+}
 
 void LaserBrick::GetBounceData(BounceData& record, Projectile& /*projectile*/, engine::Vector3 /*hitPosition*/,
                                engine::Vector3 hitDirection, engine::Vector3 /*normal*/, bool /*isAimingTrigger*/) {

@@ -16,6 +16,8 @@ namespace Quenzo {
 
 class BrickConfig;
 class BrickData;
+class GameConfig;
+class LevelSection;
 class PrefabsConfig;
 class WorldText;
 
@@ -100,7 +102,13 @@ class Brick : public Hittable {
   engine::Routine CrushHittablesInFutureRolledBounds(int rollCount, float delay);
   void DecreaseYLevel() override;
   void OutOfBoundsCheck();
+  // Joins the section's waiting rows.
   void SetOutsideLevelSection() override;
+  // Put down by a carrier: flies to the landing cell and settles there.
+  void FallTo(engine::Vector3Int cell) override;
+  void LandOnBoard(engine::Vector3Int cell) override;
+  bool CountsAsHit() const override;
+  bool AcceptsBallStates() const override { return _brickState != Quenzo::BrickState::Blocked; }
   void SpawnIntoLevelSection(SpawnMode spawnMode, engine::Vector3Int cell, bool hasSpawnEffect) override;
   virtual void AttackPlayer();
   void StopRollAndAttackRoutines();
@@ -130,6 +138,8 @@ class Brick : public Hittable {
   int DamageModelIndex() const { return _damageModelIndex; }
 
  protected:
+  // The section this brick stands on, or none.
+  Quenzo::LevelSection* Section() const;
   engine::Routine RollRoutine(int rollCount);
   engine::Routine AttackPlayerRoutine();
   engine::Routine DealAreaDamageRoutine(DamageType damageType);
@@ -156,6 +166,7 @@ class Brick : public Hittable {
   engine::Vector3 _initialHealthForward, _healthTextOffsetToBrick, _initialHealthPosition;
   engine::Vector3 _modelInitialScale{1, 1, 1}, _modelInitialPosition;
   PrefabsConfig* _prefabsConfig = nullptr;
+  GameConfig* _gameConfig = nullptr;
   bool _everInitialized = false;
   int _damageModelIndex = -1;
 };
@@ -163,6 +174,8 @@ class Brick : public Hittable {
 // A brick that fires a laser when hit twice in a row by the same ball; balls pass it.
 class LaserBrick : public Brick {
  public:
+  // A ball that hits it again right after its last hit only charges it by 1.
+  bool TakeRepeatedContact(Projectile& ball) override;
   void GetBounceData(BounceData& record, Projectile& projectile, engine::Vector3 hitPosition,
                      engine::Vector3 hitDirection, engine::Vector3 normal, bool isAimingTrigger) override;
 };
@@ -176,6 +189,7 @@ class LaserBrickV2 : public Brick {
 // A treasure brick; it reflects balls like a wall, also once broken.
 class Chest : public Brick {
  public:
+  bool LetsBallPassWhenBroken() const override { return false; }
   void GetBounceData(BounceData& record, Projectile& projectile, engine::Vector3 hitPosition,
                      engine::Vector3 hitDirection, engine::Vector3 normal, bool isAimingTrigger) override;
 };

@@ -13,8 +13,10 @@ void WebBrick::ProjectileHit(Projectile& projectile) {
   projectile.transform().SetParent(holder, true);
   const engine::Vector3 target = projectile.transform().position() + projectile.transform().forward();
   engine::Ref<Projectile> ball(&projectile);
-  engine::Tween::Move(projectile.transform(), target, 0.2f).SetEase(engine::Ease::OutSine).OnComplete([this, ball] {
-    if (IsAlive() && ball) StartRoutine(ReleaseRoutine(ball));
+  // The web may be destroyed before the ball settles in it.
+  engine::Ref<WebBrick> self(this);
+  engine::Tween::Move(projectile.transform(), target, 0.2f).SetEase(engine::Ease::OutSine).OnComplete([self, ball] {
+    if (auto* web = self.Get(); web && ball) web->StartRoutine(web->ReleaseRoutine(ball));
   });
 }
 

@@ -11,6 +11,11 @@ class WebBrick : public Brick {
  public:
   const std::vector<engine::Ref<Projectile>>& ProjectilesInWeb() const { return _projectilesInWeb; }
   virtual void ProjectileHit(Projectile& projectile);
+  // Every ball that touches the web is caught.
+  bool CatchBall(Projectile& ball) override {
+    ProjectileHit(ball);
+    return true;
+  }
 
  private:
   engine::Routine ReleaseRoutine(engine::Ref<Projectile> projectile);

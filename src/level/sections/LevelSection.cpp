@@ -4,9 +4,8 @@
 #include <cmath>
 
 #include "combat/AimingTrigger.h"
-#include "combat/CombatHooks.h"
+#include "combat/BattleServices.h"
 #include "combat/Hittable.h"
-#include "combat/HittableDynamic.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/EnemyConfig.h"
@@ -21,6 +20,7 @@
 #include "engine/render/CameraShake.h"
 #include "foundation/Service.h"
 #include "level/objects/Brick.h"
+#include "level/objects/HittableDynamic.h"
 #include "level/sections/GridBox.h"
 #include "level/sections/LevelSectionBounds.h"
 #include "level/sections/LevelSectionBricks.h"
@@ -59,6 +59,58 @@ T* FindOrCreate(engine::Ref<T>& field, LevelSection& section, const char* name) 
 engine::Vector3Int LevelSection::WorldCell() const {
   const engine::Vector3 p = transform().position();
   return {engine::Mathf::RoundToInt(p.x), 0, engine::Mathf::RoundToInt(p.z)};
+}
+
+bool LevelSection::ContainsWorldCell(engine::Vector3Int worldCell) const {
+  auto* bounds = _levelSectionBounds.Get();
+  return !bounds || bounds->_fullSectionBoundsIntWorld.Contains(worldCell);
+}
+
+bool LevelSection::ContainsLocalPoint(engine::Vector3 localPoint) const {
+  auto* bounds = _levelSectionBounds.Get();
+  return !bounds || bounds->_playableAreaBoundsLocal.Contains(localPoint);
+}
+
+engine::Vector3Int LevelSection::ClampToPlayableArea(engine::Vector3Int cell) const {
+  auto* bounds = _levelSectionBounds.Get();
+  if (!bounds) return cell;
+  const engine::BoundsInt& area = bounds->_playableAreaBoundsIntLocal;
+  return {engine::Mathf::Clamp(cell.x, area.Min().x, area.Max().x - 1),
+          engine::Mathf::Clamp(cell.y, area.Min().y, area.Max().y - 1),
+          engine::Mathf::Clamp(cell.z, area.Min().z, area.Max().z - 1)};
+}
+
+engine::Transform* LevelSection::DroppedParent() const {
+  auto* bricks = _levelSectionBricks.Get();
+  return bricks ? &bricks->transform() : nullptr;
+}
+
+int LevelSection::HeightAt(int x, int z) const {
+  auto* bricks = _levelSectionBricks.Get();
+  return bricks ? bricks->GetHeightAtXZPositionLocal(x, z) : 0;
+}
+
+bool LevelSection::IsEnvironmentColumn(int x, int z) const {
+  auto* bricks = _levelSectionBricks.Get();
+  return bricks && bricks->IsEnvironmentBrickAtXZPositionLocal(x, z);
+}
+
+bool LevelSection::IsSpecialBrickAt(engine::Vector3Int cell) const {
+  auto* bricks = _levelSectionBricks.Get();
+  Brick* brick = bricks ? bricks->GetBrickAtGridPositionLocal(cell) : nullptr;
+  return brick && brick->_brickConfig && brick->_brickConfig->IsSpecial;
+}
+
+void LevelSection::UpdatePathfindingFor(Hittable& hittable) {
+  if (auto* pathfinding = _levelSectionPathfinding.Get()) pathfinding->UpdatePathfindingForDamageable(hittable);
+}
+
+void LevelSection::ScanPathfindingWithin(const engine::Bounds& bounds) {
+  if (auto* pathfinding = _levelSectionPathfinding.Get()) pathfinding->ScanGraphWithinBounds(bounds);
+}
+
+void LevelSection::RefreshEnemyPathfinding() {
+  if (auto* enemies = _levelSectionEnemies.Get()) enemies->RefreshEnemyPathfinding();
 }
 
 bool LevelSection::HasPathfinding() const {
@@ -273,7 +325,7 @@ void LevelSection::SectionComplete() {
 }
 
 engine::Routine LevelSection::DestroyAllDamageablesRoutine(engine::Vector3 origin, DamageType damageType) {
-  CombatHooks::Play("LargeVibration");
+  Battle::PlaySound("LargeVibration");
   engine::CameraShake::ShakeAllCameras();
   auto found = GetAliveDamageablesInSection();
   std::stable_sort(found.begin(), found.end(), [&](Hittable* a, Hittable* b) {
@@ -559,7 +611,7 @@ engine::Vector3 NearestPoint(const Hittable& target, engine::Vector3 centre, eng
 
 engine::Routine LevelSection::AreaDamageRoutine(engine::Vector3 centre, float radius, float amount,
                                                 DamageType damageType, bool instantKill, bool fallOffDamage) {
-  CombatHooks::Play("LargeVibration");
+  Battle::PlaySound("LargeVibration");
   engine::CameraShake::ShakeAllCameras();
   const engine::Vector3Int worldCell = WorldCell();
   auto found = GetAliveDamageablesInRadius(centre, radius);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/BattleBoard.h"
 #include "config/DamageKinds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -34,7 +35,7 @@ class QuestConfig;
 // One board of a level: a grid `_gridSize` cells wide (x) and deep (z, row 0 nearest the
 // player) from its world cell. Its containers sit on child objects named after them. Rows
 // from the depth on are outside: what waits there drops in over the enemy turns.
-class LevelSection : public engine::Component {
+class LevelSection : public BattleBoard {
  public:
   std::string _uniqueID;
   std::shared_ptr<LevelPartConfig> _levelPartConfig;
@@ -70,7 +71,7 @@ class LevelSection : public engine::Component {
   bool _isPlaying = true;
 
   const std::string& UniqueID() const { return _uniqueID; }
-  engine::Vector2Int GridSize() const { return _gridSize; }
+  engine::Vector2Int GridSize() const override { return _gridSize; }
   int DamageableEnterSectionOffset() const { return _damageableEnterSectionOffset; }
   bool IsCutout() const { return _isCutout; }
   bool AllowGeneratedEnemies() const { return _allowGeneratedEnemies; }
@@ -81,7 +82,7 @@ class LevelSection : public engine::Component {
   LevelSectionBounds* Bounds() const { return _levelSectionBounds.Get(); }
   bool MovingAimingTrigger() const { return _movingAimingTrigger; }
   int AimingTriggerZPosition() const { return _aimingTriggerZPosition; }
-  int AttackPlayerZoneDepth() const { return _attackPlayerZoneDepth; }
+  int AttackPlayerZoneDepth() const override { return _attackPlayerZoneDepth; }
   bool Active() const { return _active; }
   bool BattleComplete() const { return _battleComplete; }
   bool HasBattleBegun() const { return _hasBattleBegun; }
@@ -90,7 +91,25 @@ class LevelSection : public engine::Component {
   const std::shared_ptr<LevelSectionData>& GetLevelSectionData() const { return _levelSectionData; }
   bool HasPathfinding() const;
   // The world position rounded half to even, y 0.
-  engine::Vector3Int WorldCell() const;
+  engine::Vector3Int WorldCell() const override;
+
+  // ---- the board combat sees
+  bool ContainsWorldCell(engine::Vector3Int worldCell) const override;
+  bool ContainsLocalPoint(engine::Vector3 localPoint) const override;
+  engine::Vector3Int ClampToPlayableArea(engine::Vector3Int cell) const override;
+  AimingTrigger* AimingLine() const override { return _aimingTrigger.Get(); }
+  engine::Transform* DroppedParent() const override;
+  bool IsBattleComplete() const override { return _battleComplete; }
+  int HeightAt(int x, int z) const override;
+  bool IsEnvironmentColumn(int x, int z) const override;
+  bool IsSpecialBrickAt(engine::Vector3Int cell) const override;
+  Hittable* GetClosestDamageable(engine::Vector3 position, bool prioritizeUntargetedDamageables,
+                                 bool ignoreSpecial) const override {
+    return GetClosestDamageable<Hittable>(position, prioritizeUntargetedDamageables, ignoreSpecial);
+  }
+  void UpdatePathfindingFor(Hittable& hittable) override;
+  void ScanPathfindingWithin(const engine::Bounds& bounds) override;
+  void RefreshEnemyPathfinding() override;
 
   // ---- building and loading
   void CreateEmptyFromData(const std::shared_ptr<LevelSectionData>& record);
@@ -119,7 +138,7 @@ class LevelSection : public engine::Component {
   void ResetTurn() { _currentTurn = 1; }
   // No brick that can take damage nor enemy needed for completion is alive, inside or
   // outside the board.
-  virtual bool CompleteCheck() const;
+  bool CompleteCheck() const override;
   void SectionComplete();
   engine::Routine DestroyAllDamageablesRoutine(engine::Vector3 origin, DamageType damageType);
 
@@ -136,15 +155,15 @@ class LevelSection : public engine::Component {
 
   // ---- kills, falls and area damage
   // The board's reaction to a death: what stood above falls, paths are refreshed.
-  virtual void OnDamageableKilled(Hittable& hittable);
+  void OnDamageableKilled(Hittable& hittable) override;
   void StartAreaDamageRoutine(engine::Vector3 worldPosition, float radius, float damageAmount, DamageType damageType,
-                              bool instantKill, bool fallOffDamage);
+                              bool instantKill, bool fallOffDamage) override;
   // Damages the living damageables within the radius, nearest first (all in this frame
   // with `instantKill`, else 0.025 s apart); with `fallOffDamage` the amount shrinks with
   // the distance.
   engine::Routine AreaDamageRoutine(engine::Vector3 centre, float radius, float amount, DamageType damageType,
                                     bool instantKill, bool fallOffDamage);
-  virtual std::vector<Hittable*> GetAliveDamageablesInRadius(engine::Vector3 position, float radius) const;
+  std::vector<Hittable*> GetAliveDamageablesInRadius(engine::Vector3 position, float radius) const override;
   std::vector<Hittable*> GetAliveDamageablesInSection() const;
 
   // ---- damageable queries; `T` chooses the lists searched (Hittable: all)

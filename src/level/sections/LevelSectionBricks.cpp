@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "combat/AimingTrigger.h"
-#include "combat/CombatHooks.h"
+#include "combat/BattleServices.h"
 #include "combat/DamageableStates.h"
 #include "config/AllDamageablesConfig.h"
 #include "config/BrickConfig.h"
@@ -463,7 +463,7 @@ engine::Routine LevelSectionBricks::RollBricksRoutine(int rollCount, std::vector
     return std::any_of(rollable.begin(), rollable.end(), [&](const engine::Ref<Brick>& r) { return r.Get() == b; });
   };
   const double rollStart = engine::Time::time();
-  CombatHooks::Play("RollBrickRumble", 0);
+  Battle::PlaySound("RollBrickRumble", 0);
   bool warHorn = false;
   int rowCounter = 0;
   // Bricks still dropping in keep their rows; a drop that never lands is given up at the
@@ -498,18 +498,18 @@ engine::Routine LevelSectionBricks::RollBricksRoutine(int rollCount, std::vector
       if (trigger && !warHorn &&
           r->transform().localPosition().z - static_cast<float>(rollCount) <=
               trigger->transform().localPosition().z + static_cast<float>(section->AttackPlayerZoneDepth())) {
-        CombatHooks::Play("WarHorn", 0);
+        Battle::PlaySound("WarHorn", 0);
         warHorn = true;
       }
     }
     if (!row.empty()) {
-      CombatHooks::Play("RollBrick", rowCounter);
+      Battle::PlaySound("RollBrick", rowCounter);
       ++rowCounter;
       co_await engine::WaitForSeconds(_brickRollDelayPerRow);
     }
   }
   if (rollCount > 1) co_await engine::WaitForSeconds(static_cast<float>(rollCount - 1) * 0.5f);
-  CombatHooks::Play("StopRollBrickRumble", 0);
+  Battle::PlaySound("StopRollBrickRumble", 0);
   while (BricksAreDoingSpecialRoutine() && TimeSinceTurnStart(rollStart) < cMaxAllowedTimeForTurn)
     co_await engine::NextFrame();
 }

@@ -126,7 +126,7 @@ BrickData::BrickData(Brick& brick) {
   if (!brick.IsEnviromentBrick()) brick.CalculateBrickBoundsInt();
   // A brick on a board has its boxes in section cells; one being authored without a
   // section has them relative to itself, so its own cell is added.
-  const engine::Vector3Int offset = brick.LevelSection() ? engine::Vector3Int{} : brick.GridPosition();
+  const engine::Vector3Int offset = brick.Board() ? engine::Vector3Int{} : brick.GridPosition();
   auto add = [&](const engine::BoundsInt& box) {
     GridBox::ForEachCell(box, [&](engine::Vector3Int c) {
       OccupiedPositions->push_back(c + offset);

@@ -7,7 +7,7 @@
 
 #include "config/BrickConfig.h"
 #include "engine/core/Math.h"
-#include "level/sections/HittableData.h"
+#include "level/objects/HittableData.h"
 
 namespace Quenzo {
 

@@ -1,8 +1,8 @@
 #include "level/sections/LevelSectionHittables.h"
 
-#include "combat/HittableDynamic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "level/objects/HittableDynamic.h"
 #include "level/sections/LevelSection.h"
 
 namespace Quenzo {

@@ -1,9 +1,9 @@
 #pragma once
 #include <type_traits>
 
-#include "combat/HittableDynamic.h"
 #include "enemies/Enemy.h"
 #include "level/objects/Brick.h"
+#include "level/objects/HittableDynamic.h"
 
 namespace Quenzo {
 

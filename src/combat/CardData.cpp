@@ -1,4 +1,4 @@
-#include "economy/CardData.h"
+#include "combat/CardData.h"
 
 #include "config/AllCardsConfig.h"
 #include "config/CardConfig.h"

@@ -2,11 +2,12 @@
 #include <memory>
 
 #include "combat/Hittable.h"
-#include "level/sections/HittableData.h"
+#include "level/objects/HittableData.h"
 
 namespace Quenzo {
 
 class HittableConfig;
+class LevelSection;
 
 // A free-standing hittable placed from level data.
 class HittableDynamic : public Hittable {

@@ -1,4 +1,4 @@
-#include "shell/RendererAndColor.h"
+#include "combat/RendererAndColor.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

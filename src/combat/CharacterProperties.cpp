@@ -1,12 +1,12 @@
-#include "loadout/CharacterProperties.h"
+#include "combat/CharacterProperties.h"
 
 #include <algorithm>
 
 #include "combat/Character.h"
+#include "combat/PlayerCards.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/PlayerConfig.h"
-#include "economy/CardService.h"
 #include "engine/core/Random.h"
 #include "foundation/Service.h"
 
@@ -18,7 +18,7 @@ int CharacterProperties::CharacterMaxAttack() const {
   auto* finder = ConfigFinder::Instance();
   auto* game = finder ? finder->GameConfig() : nullptr;
   if (game && game->NewMetaMode()) {
-    if (auto* cards = Service<CardService>::Get()) return engine::Mathf::RoundToInt(cards->_cachedDifficultyMultiplier);
+    if (auto* cards = Service<PlayerCards>::Get()) return engine::Mathf::RoundToInt(cards->DifficultyMultiplier());
   }
   return _characterMaxAttack;
 }

@@ -1,4 +1,4 @@
-#include "level/objects/MultiplicationGate.h"
+#include "combat/MultiplicationGate.h"
 
 #include <cstdlib>
 

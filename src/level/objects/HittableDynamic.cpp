@@ -1,6 +1,7 @@
-#include "combat/HittableDynamic.h"
+#include "level/objects/HittableDynamic.h"
 
 #include "config/HittableConfig.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/CameraShake.h"
@@ -43,7 +44,8 @@ void HittableButton::Press() {
   if (auto* plate = _button.Get())
     engine::Tween::MoveY(*plate, plate->position().y + _yOffsetForButton, _timeBeforePressedDown);
   if (auto* ps = _particles.Get()) ps->Play();
-  auto* section = _levelSection.Get();
+  auto* board = Board();
+  auto* section = board ? board->GetComponent<LevelSection>() : nullptr;
   if (!section) return;
   if (auto* bricks = section->_levelSectionBricks.Get())
     for (auto& ref : bricks->_bricksInsideSection)
