@@ -10,7 +10,7 @@
 #include "config/CurrencyType.h"
 #include "config/ItemTier.h"
 #include "data/JsonSerializer.h"
-#include "economy/CardData.h"
+#include "combat/CardData.h"
 
 namespace Quenzo::ClientServerShared {
 

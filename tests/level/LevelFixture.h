@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "combat/AimingTrigger.h"
 #include "combat/Character.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Math.h"
