@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/CameraShake.h"
 #include "foundation/Service.h"
 #include "level/objects/Brick.h"
@@ -218,8 +219,11 @@ void LevelSection::InitiateAimingTrigger() {
                                  ? prefabs->AimingTriggerPrefab.Instantiate(&transform())
                                  : nullptr;
     if (!go) {
+      // Without a template: a bare line facing the player, as the template's is.
       go = engine::GameObject::Create("AimingTrigger", &transform());
       go->SetTag("FireModeTrigger");
+      go->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
+      go->transform().SetRotation(engine::Quaternion::LookRotation(engine::Vector3::back));
     }
     _aimingTrigger = go->GetComponent<AimingTrigger>();
     if (!_aimingTrigger) _aimingTrigger = go->AddComponent<AimingTrigger>();

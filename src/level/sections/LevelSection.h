@@ -73,6 +73,9 @@ class LevelSection : public BattleBoard {
   const std::string& UniqueID() const { return _uniqueID; }
   engine::Vector2Int GridSize() const override { return _gridSize; }
   int DamageableEnterSectionOffset() const { return _damageableEnterSectionOffset; }
+  const std::vector<std::vector<std::vector<engine::Ref<Hittable>>>>& DamageableArrayOutsideSection() const {
+    return _damageableArrayOutsideSection;
+  }
   bool IsCutout() const { return _isCutout; }
   bool AllowGeneratedEnemies() const { return _allowGeneratedEnemies; }
   LevelSectionBricks* Bricks() const { return _levelSectionBricks.Get(); }
