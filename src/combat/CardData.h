@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "data/RecordMembers.h"
+#include "foundation/MemberTable.h"
 
 namespace Quenzo {
 
@@ -21,8 +21,8 @@ class CardData {
   std::shared_ptr<Quenzo::CardConfig> CardConfig() const;
 
   static constexpr auto Members() {
-    using ClientServerShared::Field;
-    using ClientServerShared::MemberTable;
+    using Quenzo::MemberTable;
+    using Quenzo::Members::Field;
     return MemberTable(Field("CardConfigUniqueID", &CardData::CardConfigUniqueID),
                        Field("BoosterQuantityForLevelOwned", &CardData::BoosterQuantityForLevelOwned),
                        Field("Owned", &CardData::Owned), Field("CardLevel", &CardData::CardLevel));
@@ -36,8 +36,8 @@ struct EquippedCardData {
   std::shared_ptr<CardData> EquippedBallCardData;
 
   static constexpr auto Members() {
-    using ClientServerShared::Field;
-    using ClientServerShared::MemberTable;
+    using Quenzo::MemberTable;
+    using Quenzo::Members::Field;
     return MemberTable(Field("EquippedSkillCardData", &EquippedCardData::EquippedSkillCardData),
                        Field("EquippedArmourCardData", &EquippedCardData::EquippedArmourCardData),
                        Field("EquippedBallCardData", &EquippedCardData::EquippedBallCardData));

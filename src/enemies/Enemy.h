@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "combat/Hittable.h"
+#include "level/sections/BoardEnemy.h"
 #include "level/sections/LevelSectionData.h"
 
 namespace Quenzo {
@@ -11,7 +12,7 @@ class EnemyConfig;
 
 // The board enemy. Its behaviour comes with the enemies' own work; the board relies on
 // the record it was placed from, the squash and the moves a rolling brick asks of it.
-class Enemy : public Hittable {
+class Enemy : public Hittable, public BoardEnemy {
  public:
   // May be none on a template.
   std::shared_ptr<EnemyConfig> _enemyConfig;
@@ -21,12 +22,14 @@ class Enemy : public Hittable {
   bool _landingFromRolling = false;
 
   const Quenzo::EnemyData& EnemyData() const { return _enemyData; }
-  bool LandingFromRolling() const { return _landingFromRolling; }
+  const Quenzo::EnemyData& RecordOnBoard() const override { return _enemyData; }
+  const EnemyConfig* Config() const override { return _enemyConfig.get(); }
+  bool LandingFromRolling() const override { return _landingFromRolling; }
 
   // Carried along by a rolling brick onto the top of its box after the roll.
-  virtual void MoveEnemyToRolledPosition(int rollCount, Brick& brick);
+  void MoveEnemyToRolledPosition(int rollCount, Brick& brick) override;
   // Slapped to the cell when no brick will fill it next turn, else squashed.
-  virtual void AttemptToMoveIntoPositionFromRoll(engine::Vector3Int cell);
+  void AttemptToMoveIntoPositionFromRoll(engine::Vector3Int cell) override;
   bool CheckIfPositionIsClearInFutureBounds(engine::Vector3Int cell) const;
   // Drops one level when above the ground.
   void DecreaseYLevel() override;
@@ -46,6 +49,7 @@ class Enemy : public Hittable {
 class EnemyAnimated : public Enemy {
  public:
   engine::Ref<Hittable> _enemyShield;
+  Hittable* Shield() const override { return _enemyShield.Get(); }
   bool TakesBallDamage() const override { return !_isFriend; }
 };
 

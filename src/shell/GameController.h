@@ -36,9 +36,9 @@ class GameController : public GameFlow {
   float TargetTimescale() const { return _targetTimescale; }
   // Starts the clock of an enemy turn; the turn's waits give up 6 s after it.
   void MarkTurnStart();
-  bool TurnStarted() const { return _turnStarted; }
+  bool TurnStarted() const override { return _turnStarted; }
   // Seconds of game time since the current turn began.
-  float TimeSinceTurnStart() const;
+  float TimeSinceTurnStart() const override;
 
  protected:
   bool _isGameInProgress = false;

@@ -1,7 +1,5 @@
 #include <vector>
 
-#include "CombatBoard.h"
-#include "CombatFixture.h"
 #include "combat/AimingGuide.h"
 #include "combat/CharacterProjectiles.h"
 #include "config/GameConfig.h"
@@ -11,6 +9,8 @@
 #include "engine/render/LineRenderer.h"
 #include "level/sections/LevelSection.h"
 #include "support/VectorAsserts.h"
+#include "support/battle/Board.h"
+#include "support/battle/Fixture.h"
 
 namespace CombatTest {
 namespace {

@@ -1,7 +1,5 @@
 #include <vector>
 
-#include "CombatBoard.h"
-#include "CombatFixture.h"
 #include "combat/BackPackStack.h"
 #include "combat/CharacterBackPack.h"
 #include "combat/CharacterProjectiles.h"
@@ -14,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "loadout/CharacterAbilities.h"
 #include "loadout/CharacterSkills.h"
+#include "support/battle/Board.h"
+#include "support/battle/Fixture.h"
 
 namespace CombatTest {
 namespace {

@@ -1,5 +1,3 @@
-#include "CombatDoubles.h"
-#include "CombatFixture.h"
 #include "combat/BattleServices.h"
 #include "combat/DamageableMaterialUtils.h"
 #include "combat/DamageableStates.h"
@@ -7,6 +5,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "support/ScopedService.h"
+#include "support/battle/Doubles.h"
+#include "support/battle/Fixture.h"
 
 namespace CombatTest {
 namespace {

@@ -1,13 +1,13 @@
 #include <functional>
 #include <memory>
 
-#include "CombatBoard.h"
-#include "CombatFixture.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/CharacterProperties.h"
 #include "config/EnemyConfig.h"
 #include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
+#include "support/battle/Board.h"
+#include "support/battle/Fixture.h"
 
 namespace CombatTest {
 namespace {

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "CombatDoubles.h"
-#include "CombatFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
+#include "support/battle/Doubles.h"
+#include "support/battle/Fixture.h"
 
 namespace CombatTest {
 namespace {

@@ -1,7 +1,5 @@
 #include <set>
 
-#include "CombatBoard.h"
-#include "CombatFixture.h"
 #include "combat/BounceData.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/HitPointUI.h"
@@ -15,6 +13,8 @@
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
 #include "support/VectorAsserts.h"
+#include "support/battle/Board.h"
+#include "support/battle/Fixture.h"
 
 namespace CombatTest {
 namespace {

@@ -1,8 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "CombatBoard.h"
-#include "CombatFixture.h"
 #include "combat/BattleServices.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/DamageableState.h"
@@ -21,6 +19,8 @@
 #include "loadout/CharacterAbilities.h"
 #include "support/ScopedService.h"
 #include "support/VectorAsserts.h"
+#include "support/battle/Board.h"
+#include "support/battle/Fixture.h"
 
 namespace CombatTest {
 namespace {

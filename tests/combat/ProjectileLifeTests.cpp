@@ -1,5 +1,3 @@
-#include "CombatBoard.h"
-#include "CombatFixture.h"
 #include "combat/BackPackStack.h"
 #include "combat/CharacterBackPack.h"
 #include "combat/CharacterProjectiles.h"
@@ -14,6 +12,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "support/battle/Board.h"
+#include "support/battle/Fixture.h"
 
 namespace CombatTest {
 namespace {

@@ -1,7 +1,5 @@
 #include <cmath>
 
-#include "CombatBoard.h"
-#include "CombatFixture.h"
 #include "combat/BackPackStack.h"
 #include "combat/CharacterBackPack.h"
 #include "combat/CharacterProjectiles.h"
@@ -11,6 +9,8 @@
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBounds.h"
 #include "support/VectorAsserts.h"
+#include "support/battle/Board.h"
+#include "support/battle/Fixture.h"
 
 namespace CombatTest {
 namespace {

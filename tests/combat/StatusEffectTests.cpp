@@ -1,13 +1,13 @@
 #include <vector>
 
-#include "CombatDoubles.h"
-#include "CombatFixture.h"
 #include "combat/AreaStateEffector.h"
 #include "combat/DamageableState.h"
 #include "combat/DamageableStates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "support/battle/Doubles.h"
+#include "support/battle/Fixture.h"
 
 namespace CombatTest {
 namespace {

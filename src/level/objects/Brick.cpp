@@ -14,10 +14,10 @@
 #include "combat/Projectile.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
+#include "config/EnemyConfig.h"
 #include "config/GameConfig.h"
 #include "config/ProjectileConfig.h"
 #include "config/QuestConfig.h"
-#include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectPool.h"
@@ -32,6 +32,7 @@
 #include "foundation/Common.h"
 #include "foundation/Service.h"
 #include "level/objects/WorldText.h"
+#include "level/sections/BoardEnemy.h"
 #include "level/sections/GridBox.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBounds.h"
@@ -39,7 +40,6 @@
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
 #include "level/sections/LevelSectionPathfinding.h"
-#include "shell/GameController.h"
 
 namespace Quenzo {
 
@@ -370,7 +370,7 @@ void Brick::ReturnToNormalBrickState() {
     SetTrueColor();
     if (auto* enemies = section ? section->_levelSectionEnemies.Get() : nullptr) {
       GridBox::ForEachCell(_damageableBounds, [&](engine::Vector3Int cell) {
-        for (Enemy* enemy : enemies->GetAliveEnemiesInsideSectionAtXZPositionLocal(cell.x, cell.z)) enemy->Squash();
+        for (Hittable* enemy : enemies->GetAliveEnemiesInsideSectionAtXZPositionLocal(cell.x, cell.z)) enemy->Squash();
         return true;
       });
     }
@@ -560,8 +560,10 @@ void Brick::CheckIfRollingIntoEnemy() {
   for (const auto& box : boxes) {
     GridBox::ForEachCell(box, [&](engine::Vector3Int cell) {
       for (const auto& ref : enemies->EnemiesInsideSection()) {
-        Enemy* enemy = ref.Get();
-        if (enemy && enemy->Alive() && enemy->GridPosition() == cell) enemy->Squash();
+        Hittable* enemy = ref.Get();
+        if (enemy && enemy->Alive() && enemy->GridPosition() == cell)
+          if (auto* board = dynamic_cast<BoardEnemy*>(enemy))
+            board->AttemptToMoveIntoPositionFromRoll(cell + engine::Vector3Int{0, 0, -1});
       }
       return true;
     });
@@ -586,8 +588,11 @@ std::vector<Hittable*> Brick::GetHittablesFromRolledBounds(int rollCount) {
         if (other->Alive() && other != this && !listed(other) &&
             length(other->DamageableBounds().size) <= length(_damageableBounds.size))
           found.push_back(other);
-      if (Enemy* enemy = enemies ? enemies->GetAliveEnemyInsideSectionAtGridPositionLocal(cell) : nullptr)
-        if (!listed(enemy)) found.push_back(enemy);
+      if (Hittable* enemy = enemies ? enemies->GetAliveEnemyInsideSectionAtGridPositionLocal(cell) : nullptr) {
+        auto* board = dynamic_cast<BoardEnemy*>(enemy);
+        const EnemyConfig* config = board ? board->Config() : nullptr;
+        if (!listed(enemy) && !(config && (config->IsBoss || config->IsMiniBoss))) found.push_back(enemy);
+      }
       return true;
     });
   }
@@ -760,7 +765,7 @@ void Brick::Landing(bool afterDrop) {
         _usesCustomShapeBounds ? _customBrickBounds : std::vector<engine::BoundsInt>{_damageableBounds};
     for (const auto& box : boxes)
       GridBox::ForEachCell(box, [&](engine::Vector3Int cell) {
-        if (Enemy* enemy = enemies ? enemies->GetAliveEnemyInsideSectionAtGridPositionLocal(cell) : nullptr) {
+        if (Hittable* enemy = enemies ? enemies->GetAliveEnemyInsideSectionAtGridPositionLocal(cell) : nullptr) {
           const auto& carried = enemy->CarriedDamageables();
           const bool carriesThis = std::any_of(carried.begin(), carried.end(),
                                                [&](const engine::Ref<Hittable>& h) { return h.Get() == this; });
@@ -831,7 +836,8 @@ engine::Routine Brick::AttackPlayerRoutine() {
   FinishAttackPlayerSequence();
   if (_rollRoutine.IsRunning()) StopRoutine(_rollRoutine);
   _attackPlayerRoutine.Reset();
-  if (auto* controller = Service<GameController>::Get()) controller->DamageableKilled(this);
+  // The game hears of the death as of any other, without the kill's drops and falls.
+  Damageable::Kill();
 }
 
 // ---------------------------------------------------------------- visuals

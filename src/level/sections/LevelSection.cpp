@@ -5,13 +5,13 @@
 
 #include "combat/AimingTrigger.h"
 #include "combat/BattleServices.h"
+#include "combat/GameFlow.h"
 #include "combat/Hittable.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/EnemyConfig.h"
 #include "config/GameConfig.h"
 #include "config/PrefabsConfig.h"
-#include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,6 +22,7 @@
 #include "foundation/Service.h"
 #include "level/objects/Brick.h"
 #include "level/objects/HittableDynamic.h"
+#include "level/sections/BoardEnemy.h"
 #include "level/sections/GridBox.h"
 #include "level/sections/LevelSectionBounds.h"
 #include "level/sections/LevelSectionBricks.h"
@@ -30,7 +31,6 @@
 #include "level/sections/LevelSectionEnemies.h"
 #include "level/sections/LevelSectionHittables.h"
 #include "level/sections/LevelSectionPathfinding.h"
-#include "shell/GameController.h"
 
 namespace Quenzo {
 
@@ -266,7 +266,7 @@ std::string LevelSection::CreateRandomString(int length) {
 }
 
 void LevelSection::Update() {
-  auto* controller = Service<GameController>::Get();
+  auto* controller = Service<GameFlow>::Get();
   if (!controller || !controller->IsGameInProgress() || !_active) return;
   auto* config = Config();
   if (_aimingTrigger && !(config && config->UseStaticAimingTrigger))
@@ -315,7 +315,7 @@ bool LevelSection::CompleteCheck() const {
   if (auto* enemies = _levelSectionEnemies.Get()) {
     for (const auto* list : {&enemies->EnemiesInsideSection(), &enemies->EnemiesOutsideSection()})
       for (const auto& ref : *list)
-        if (const Enemy* e = ref.Get(); e && e->Alive() && e->IsNeededForComplete()) return false;
+        if (const Hittable* e = ref.Get(); e && e->Alive() && e->IsNeededForComplete()) return false;
   }
   return true;
 }
@@ -364,9 +364,9 @@ engine::Routine LevelSection::EstablishOutsideDamageables() {
       }
   if (auto* enemies = _levelSectionEnemies.Get())
     for (const auto& ref : enemies->EnemiesOutsideSection())
-      if (Enemy* e = ref.Get()) {
-        maxZ = std::max(maxZ, static_cast<int>(e->EnemyData().GridPosition.z));
-        maxY = std::max(maxY, static_cast<int>(e->EnemyData().GridPosition.y));
+      if (auto* e = dynamic_cast<BoardEnemy*>(ref.Get())) {
+        maxZ = std::max(maxZ, static_cast<int>(e->RecordOnBoard().GridPosition.z));
+        maxY = std::max(maxY, static_cast<int>(e->RecordOnBoard().GridPosition.y));
       }
   // Authored records may place things absurdly far; the table never grows past this.
   constexpr int cMaxWaitingRows = 256;
@@ -400,14 +400,14 @@ void LevelSection::AddDamageableOutsideLevelSection(Hittable& hittable) {
                ? brick->CustomBrickBounds().front().position
                : brick->DamageableBounds().position;
     kind = "brick '" + brick->ID() + "'";
-  } else if (auto* enemy = dynamic_cast<Enemy*>(&hittable)) {
+  } else if (auto* enemy = dynamic_cast<BoardEnemy*>(&hittable)) {
     if (auto* enemies = _levelSectionEnemies.Get();
         enemies && std::none_of(enemies->_enemiesOutsideSection.begin(), enemies->_enemiesOutsideSection.end(),
-                                [&](const engine::Ref<Enemy>& e) { return e.Get() == enemy; }))
-      enemies->_enemiesOutsideSection.emplace_back(enemy);
-    const engine::Vector3 p = enemy->EnemyData().GridPosition;
+                                [&](const engine::Ref<Hittable>& e) { return e.Get() == &hittable; }))
+      enemies->_enemiesOutsideSection.emplace_back(&hittable);
+    const engine::Vector3 p = enemy->RecordOnBoard().GridPosition;
     cell = {engine::Mathf::RoundToInt(p.x), engine::Mathf::RoundToInt(p.y), engine::Mathf::RoundToInt(p.z)};
-    kind = "enemy '" + enemy->EnemyData().ID.value_or("") + "'";
+    kind = "enemy '" + enemy->RecordOnBoard().ID.value_or("") + "'";
   } else {
     return;
   }
@@ -582,7 +582,7 @@ void LevelSection::OnDamageableKilled(Hittable& killed) {
             h && h->DamageableBounds().position.y > k.y)
           h->DecreaseYLevel();
       if (enemies)
-        for (Enemy* e : enemies->GetAliveEnemiesInsideSectionAtXZPositionLocal(cell.x, cell.z))
+        for (Hittable* e : enemies->GetAliveEnemiesInsideSectionAtXZPositionLocal(cell.x, cell.z))
           if (e->DamageableBounds().position.y > k.y) e->DecreaseYLevel();
       return true;
     });
@@ -630,9 +630,8 @@ engine::Routine LevelSection::AreaDamageRoutine(engine::Vector3 centre, float ra
     const float t = radius > 0 ? d / radius : 1.0f;
     const float damage = fallOffDamage ? amount * (t < 0.1f ? 0.9f : 1.0f - std::min(t, 1.0f)) : amount;
     target->AddDamage(damage, damageType, std::nullopt, false);
-    if (auto* animated = dynamic_cast<EnemyAnimated*>(target))
-      if (Hittable* shield = animated->_enemyShield.Get();
-          shield && engine::Distance(shield->Position(), centre) < radius)
+    if (auto* enemy = dynamic_cast<BoardEnemy*>(target))
+      if (Hittable* shield = enemy->Shield(); shield && engine::Distance(shield->Position(), centre) < radius)
         shield->AddDamage(damage, damageType, std::nullopt, false);
     if (!instantKill) co_await engine::WaitForSeconds(0.025f);
   }
@@ -656,14 +655,16 @@ std::vector<Hittable*> LevelSection::GetAliveDamageablesInRadius(engine::Vector3
   }
   if (auto* enemies = _levelSectionEnemies.Get(); enemies && enemies->HasAliveEnemies()) {
     for (const auto& ref : enemies->EnemiesInsideSection()) {
-      Enemy* e = ref.Get();
+      Hittable* e = ref.Get();
       if (!e || !e->Alive()) continue;
       engine::Vector3 point = e->Position();
-      if (e->_enemyConfig && e->_enemyConfig->IsBoss) {
+      auto* board = dynamic_cast<BoardEnemy*>(e);
+      const EnemyConfig* config = board ? board->Config() : nullptr;
+      if (config && config->IsBoss) {
         const engine::Vector3 d = point - centre;
         const float length = d.Magnitude();
         const engine::Vector3 u = length < 0.00001f ? engine::Vector3::zero : d / length;
-        point = point - u * e->_enemyConfig->BossRadius;
+        point = point - u * config->BossRadius;
       }
       if (engine::Distance(point, centre) < radius) out.push_back(e);
     }
@@ -729,7 +730,7 @@ Hittable* LevelSection::ExtremeZ(bool closest, bool bricks, bool enemies, bool h
     }
   if (auto* container = enemies ? _levelSectionEnemies.Get() : nullptr)
     for (const auto& ref : container->EnemiesInsideSection())
-      if (Enemy* e = ref.Get(); e && e->Alive() && better(e)) candidate = e;
+      if (Hittable* e = ref.Get(); e && e->Alive() && better(e)) candidate = e;
   if (auto* container = hittables ? _levelSectionHittables.Get() : nullptr)
     for (const auto& ref : container->Hittables())
       if (HittableDynamic* h = ref.Get(); h && h->Alive() && better(h)) candidate = h;
@@ -805,7 +806,7 @@ Hittable* LevelSection::GetDamageableAtPosition(engine::Vector3Int cell) const {
   if (auto* bricks = _levelSectionBricks.Get())
     if (Brick* b = bricks->GetAliveBrickInsideSectionAtGridPositionLocal(cell.x, cell.y, cell.z)) return b;
   if (auto* enemies = _levelSectionEnemies.Get())
-    if (Enemy* e = enemies->GetAliveEnemyInsideSectionAtGridPositionLocal(cell)) return e;
+    if (Hittable* e = enemies->GetAliveEnemyInsideSectionAtGridPositionLocal(cell)) return e;
   if (auto* hittables = _levelSectionHittables.Get())
     if (HittableDynamic* h = hittables->GetAliveHittableAtGridPositionLocal(cell.x, cell.y, cell.z)) return h;
   return nullptr;

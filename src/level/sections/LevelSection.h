@@ -16,7 +16,6 @@ namespace Quenzo {
 class AimingTrigger;
 class Brick;
 class BrickData;
-class Enemy;
 class GameConfig;
 class Hittable;
 class LevelPartConfig;

@@ -6,11 +6,11 @@
 #include "combat/AimingTrigger.h"
 #include "combat/BattleServices.h"
 #include "combat/DamageableStates.h"
+#include "combat/GameFlow.h"
 #include "config/AllDamageablesConfig.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
-#include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectPool.h"
@@ -21,12 +21,12 @@
 #include "foundation/ListExtensions.h"
 #include "foundation/Service.h"
 #include "level/objects/Brick.h"
+#include "level/sections/BoardEnemy.h"
 #include "level/sections/GridBox.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
 #include "level/sections/LevelSectionPathfinding.h"
-#include "shell/GameController.h"
 
 namespace Quenzo {
 
@@ -452,7 +452,7 @@ engine::Routine LevelSectionBricks::RollBricks(int rollCount) {
 }
 
 float LevelSectionBricks::TimeSinceTurnStart(double rollStart) const {
-  if (auto* controller = Service<GameController>::Get(); controller && controller->TurnStarted())
+  if (auto* controller = Service<GameFlow>::Get(); controller && controller->TurnStarted())
     return controller->TimeSinceTurnStart();
   return static_cast<float>(engine::Time::time() - rollStart);
 }
@@ -490,8 +490,10 @@ engine::Routine LevelSectionBricks::RollBricksRoutine(int rollCount, std::vector
       if (!r->_brickConfig || !r->_brickConfig->CanRoll || r->ForceNotRolling()) continue;
       r->RollBrick(rollCount);
       if (auto* enemies = section ? section->_levelSectionEnemies.Get() : nullptr)
-        for (Enemy* enemy : enemies->GetAliveEnemiesOnTopOfBoundsInt(r->DamageableBounds()))
-          if (engine::Mathf::FloorToInt(enemy->transform().localPosition().y) == r->DamageableBounds().position.y &&
+        for (Hittable* h : enemies->GetAliveEnemiesOnTopOfBoundsInt(r->DamageableBounds()))
+          if (auto* enemy = dynamic_cast<BoardEnemy*>(h);
+              enemy &&
+              engine::Mathf::FloorToInt(h->transform().localPosition().y) == r->DamageableBounds().position.y &&
               !enemy->LandingFromRolling())
             enemy->MoveEnemyToRolledPosition(rollCount, *r);
       auto* trigger = section ? section->GetAimingTrigger() : nullptr;

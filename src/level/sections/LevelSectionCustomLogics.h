@@ -8,7 +8,7 @@ namespace Quenzo {
 
 class Brick;
 class CustomSectionLogicData;
-class Enemy;
+class Hittable;
 class LevelSection;
 class LevelSectionData;
 
@@ -34,7 +34,7 @@ class CustomSectionLogic : public engine::Component {
   void AddBricksToSection(const std::vector<Brick*>& bricks);
   // Records the brick at its local position rounded down.
   void AddBrickToSection(Brick* brick);
-  void AddEnemyToSection(Enemy& enemy);
+  void AddEnemyToSection(Hittable& enemy);
 };
 
 // The section-logic container: one logic per record entry, from the spawnables

@@ -6,7 +6,7 @@
 
 namespace Quenzo {
 
-class Enemy;
+class Hittable;
 class LevelSection;
 class LevelSectionData;
 
@@ -15,11 +15,11 @@ class LevelSectionData;
 class LevelSectionEnemies : public engine::Component {
  public:
   engine::Ref<LevelSection> _levelSection;
-  std::vector<engine::Ref<Enemy>> _enemiesInsideSection;
-  std::vector<engine::Ref<Enemy>> _enemiesOutsideSection;
+  std::vector<engine::Ref<Hittable>> _enemiesInsideSection;
+  std::vector<engine::Ref<Hittable>> _enemiesOutsideSection;
 
-  const std::vector<engine::Ref<Enemy>>& EnemiesInsideSection() const { return _enemiesInsideSection; }
-  const std::vector<engine::Ref<Enemy>>& EnemiesOutsideSection() const { return _enemiesOutsideSection; }
+  const std::vector<engine::Ref<Hittable>>& EnemiesInsideSection() const { return _enemiesInsideSection; }
+  const std::vector<engine::Ref<Hittable>>& EnemiesOutsideSection() const { return _enemiesOutsideSection; }
   bool HasEnemies() const { return !_enemiesInsideSection.empty() || !_enemiesOutsideSection.empty(); }
   // An alive enemy, inside or outside, that is needed for completion.
   bool HasAliveEnemies() const;
@@ -27,11 +27,11 @@ class LevelSectionEnemies : public engine::Component {
   void DestroyEverything();
   // Enemy creation from records belongs to the enemies' work; a plain board creates none.
   virtual void CreateFromData(const LevelSectionData& record) { (void)record; }
-  void AddEnemy(Enemy& enemy);
-  std::vector<Enemy*> GetAliveEnemiesInsideSectionAtXZPositionLocal(int x, int z) const;
-  Enemy* GetAliveEnemyInsideSectionAtGridPositionLocal(engine::Vector3Int cell) const;
+  void AddEnemy(Hittable& enemy);
+  std::vector<Hittable*> GetAliveEnemiesInsideSectionAtXZPositionLocal(int x, int z) const;
+  Hittable* GetAliveEnemyInsideSectionAtGridPositionLocal(engine::Vector3Int cell) const;
   // Alive inside enemies whose cell lies on top of the box (its x and z, one level above).
-  std::vector<Enemy*> GetAliveEnemiesOnTopOfBoundsInt(const engine::BoundsInt& box) const;
+  std::vector<Hittable*> GetAliveEnemiesOnTopOfBoundsInt(const engine::BoundsInt& box) const;
   // Every alive enemy inside the board recomputes its path.
   virtual void RefreshEnemyPathfinding() {}
 };

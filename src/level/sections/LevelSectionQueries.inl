@@ -1,9 +1,9 @@
 #pragma once
 #include <type_traits>
 
-#include "enemies/Enemy.h"
 #include "level/objects/Brick.h"
 #include "level/objects/HittableDynamic.h"
+#include "level/sections/BoardEnemy.h"
 
 namespace Quenzo {
 
@@ -14,7 +14,7 @@ constexpr bool LevelSectionSearchesBricks() {
 }
 template <class T>
 constexpr bool LevelSectionSearchesEnemies() {
-  return std::is_base_of_v<T, Enemy>;
+  return std::is_same_v<T, Hittable> || std::is_base_of_v<BoardEnemy, T>;
 }
 template <class T>
 constexpr bool LevelSectionSearchesHittables() {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "CombatDoubles.h"
+#include "support/battle/Doubles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

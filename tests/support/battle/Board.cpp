@@ -1,6 +1,6 @@
-#include "CombatBoard.h"
+#include "support/battle/Board.h"
 
-#include "CombatContent.h"
+#include "support/battle/Content.h"
 #include "combat/AimingGuide.h"
 #include "combat/BackPackStack.h"
 #include "combat/CharacterBackPack.h"

@@ -1,4 +1,4 @@
-#include "CombatDoubles.h"
+#include "support/battle/Doubles.h"
 
 #include <cmath>
 

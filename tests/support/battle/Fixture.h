@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "CombatContent.h"
+#include "support/battle/Content.h"
 #include "engine/core/Harness.h"
 
 namespace CombatTest {

@@ -1,4 +1,4 @@
-#include "CombatContent.h"
+#include "support/battle/Content.h"
 
 #include <unistd.h>
 
