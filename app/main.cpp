@@ -2,11 +2,17 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 
+#include "app/CommandLine.h"
+#include "app/GameSettings.h"
+#include "engine/backend/OffscreenBackend.h"
+#include "engine/backend/SdlMixerAudio.h"
 #include "engine/backend/SdlWindow.h"
 #include "engine/core/Application.h"
+#include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Prefs.h"
@@ -15,31 +21,70 @@
 #include "engine/core/World.h"
 #include "shell/GameScenes.h"
 
+namespace {
+constexpr int cUsageError = 2;
+constexpr int cStartError = 1;
+
+int Fail(int code, const std::string& message) {
+  engine::Log::Error("[quenzo] " + message);
+  return code;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  engine::EngineSettings settings = Quenzo::GameSettings();
+  engine::Application::Configure(settings);
+  engine::Application::SetPlaying(true);
+
   CLI::App app{"quenzo: aim, bounce, break bricks, lead your hero through quests"};
   bool headless = false;
-  int frames = -1;
+  std::string framesText, seedText;
   std::string dataDir;
   std::string contentDir;
-  long long seed = -1;
-  app.add_flag("--headless", headless, "Run without a window at a fixed 60 frames per second");
-  app.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+  std::string screenshot;
+  app.add_flag("--headless", headless,
+               "Run without a window. Each frame advances the game by 1/60 s; with --frames they run as fast "
+               "as they can, without it they are paced at 60 frames per second of real time");
+  app.add_option("--frames", framesText, "Stop after N frames (0 or more)");
   app.add_option("--data-dir", dataDir, "Folder of the save data (default: the user's data folder)");
-  app.add_option("--content-dir", contentDir, "Folder of the game's content");
-  app.add_option("--seed", seed, "Seed of the engine's cosmetic random source");
+  app.add_option("--content-dir", contentDir, "Folder of the game's content (must hold ConfigFinder.json)");
+  app.add_option("--seed", seedText, "Seed of the engine's cosmetic random source (0 to 4294967295)");
+  app.add_option("--screenshot", screenshot, "Write the last frame (after --frames N) to this PNG file");
   CLI11_PARSE(app, argc, argv);
 
-  std::filesystem::path data = dataDir.empty() ? engine::DefaultDataDirectory() : std::filesystem::path(dataDir);
-  std::error_code ec;
-  std::filesystem::create_directories(data, ec);
-  if (ec) {
-    engine::Log::Error(fmt::format("[quenzo] Cannot create the data folder '{}': {}", data.string(), ec.message()));
-    return 1;
+  std::string error;
+  std::int64_t frames = -1;
+  if (!framesText.empty()) {
+    auto n = Quenzo::ParseWholeNumber("--frames", framesText, 0, std::numeric_limits<std::int64_t>::max(), error);
+    if (!n) return Fail(cUsageError, error);
+    frames = *n;
   }
+  std::optional<std::int64_t> seed;
+  if (!seedText.empty()) {
+    seed = Quenzo::ParseWholeNumber("--seed", seedText, 0, std::numeric_limits<std::uint32_t>::max(), error);
+    if (!seed) return Fail(cUsageError, error);
+  }
+
+  std::filesystem::path data = dataDir;
+  if (data.empty()) {
+    auto found = engine::DefaultDataDirectory(settings.dataFolderName, error);
+    if (!found) return Fail(cStartError, "No data folder: " + error);
+    data = *found;
+  }
+  if (auto why = engine::CheckWritableDirectory(data))
+    return Fail(cStartError, fmt::format("Cannot use the data folder '{}': {}", data.string(), *why));
+  auto lock = engine::FolderLock::Acquire(data, error);
+  if (!lock) return Fail(cStartError, "Cannot use the data folder: " + error);
   engine::Application::SetPersistentDataPath(data.string());
-  engine::PlayerPrefs::Open(data / "prefs.json");
-  if (!contentDir.empty()) engine::Resources::SetContentRoot(contentDir);
-  if (seed >= 0) engine::Random::InitState(static_cast<unsigned>(seed));
+  if (!engine::PlayerPrefs::Open(data / "prefs.json"))
+    return Fail(cStartError, fmt::format("Cannot use the preferences file in '{}'", data.string()));
+
+  std::filesystem::path content =
+      contentDir.empty() ? engine::Resources::ContentRoot() : std::filesystem::path(contentDir);
+  if (auto why = engine::Resources::CheckContentRoot(content, settings.rootAsset))
+    return Fail(cStartError, "Not a content folder: " + *why);
+  engine::Resources::SetContentRoot(content);
+  if (seed) engine::Random::InitState(static_cast<unsigned>(*seed));
 
   std::unique_ptr<engine::SdlWindow> window;
   if (!headless) {
@@ -50,13 +95,37 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Headless frames are drawn offscreen only when one is to be written.
+  std::unique_ptr<engine::OffscreenBackend> offscreen;
+  if (headless && !screenshot.empty()) {
+    offscreen = engine::OffscreenBackend::Create();
+    if (!offscreen) {
+      engine::Log::Error("[quenzo] No offscreen renderer; cannot write '" + screenshot + "'");
+      return 1;
+    }
+  }
+  engine::FrameBackend* backend = window ? static_cast<engine::FrameBackend*>(window.get()) : offscreen.get();
+  if (!screenshot.empty() && frames > 0) {
+    if (window) window->screenshots().Request(screenshot, frames);
+    if (offscreen) offscreen->screenshots().Request(screenshot, frames);
+  }
+
   Quenzo::RegisterGameScenes();
   engine::World world;
+  if (window) engine::SdlMixerAudio::Install();
   engine::LoopOptions options;
   options.firstScene = "PreLoadingScreen";
   options.maxFrames = frames;
   options.headless = headless;
-  int ran = engine::RunMainLoop(world, options, window.get());
+  std::int64_t ran = engine::RunMainLoop(world, options, backend);
   engine::Log::Info(fmt::format("[quenzo] Ran {} frames", ran));
+  // Without a frame count (or when the window closed first) the screenshot is of the world
+  // as the loop left it.
+  if (!screenshot.empty()) {
+    engine::ScreenshotSchedule& shots = window ? window->screenshots() : offscreen->screenshots();
+    if (frames <= 0 || shots.pending())
+      window ? window->SaveScreenshot(screenshot) : offscreen->SaveScreenshot(screenshot);
+    if (shots.failed()) return 1;
+  }
   return 0;
 }

@@ -5,12 +5,17 @@
 
 #include <chrono>
 
+#include "app/GameSettings.h"
+#include "engine/core/Application.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Log.h"
 #include "support/battle/Content.h"
 #include "support/battle/Volley.h"
 
 namespace {
+
+// The boards use the game's layer table.
+[[maybe_unused]] const bool gConfigured = (engine::Application::Configure(Quenzo::GameSettings()), true);
 
 constexpr int cBalls = 50;
 

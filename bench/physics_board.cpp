@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "app/GameSettings.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/physics/Collider.h"
@@ -15,6 +17,9 @@
 using namespace engine;
 
 namespace {
+
+// The boards use the game's layer table.
+[[maybe_unused]] const bool gConfigured = (engine::Application::Configure(Quenzo::GameSettings()), true);
 
 constexpr float cBallRadius = 0.25f;
 constexpr float cBallSpeed = 25.0f;

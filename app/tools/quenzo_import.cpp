@@ -6,10 +6,15 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/GameSettings.h"
 #include "config/TableImport.h"
+#include "engine/core/Application.h"
 #include "engine/core/FileUtil.h"
 
 int main(int argc, char** argv) {
+  // A design-time tool: the configuration is edited here, the game is not running.
+  engine::Application::Configure(Quenzo::GameSettings());
+  engine::Application::SetPlaying(false);
   CLI::App app{"Imports balancing tables into the game's configuration assets"};
   app.require_subcommand(1);
   std::string contentRoot = QUENZO_CONTENT_DIR;

@@ -30,13 +30,16 @@ void AnimationSystem::Remove(Animator* a) {
 
 void AnimationSystem::Update() {
   const Clock& c = World::Current().clock();
-  // Snapshots: a step may enable, disable or destroy players.
+  // Snapshots: a step may enable, disable or destroy players; one disabled by an earlier
+  // player's event this frame must not advance.
   auto animations = _animations;
   for (auto& r : animations)
-    if (Animation* a = r.Get()) a->Advance(a->updateUnscaled ? c.unscaledDeltaTime : c.deltaTime);
+    if (Animation* a = r.Get(); a && a->isActiveAndEnabled())
+      a->Advance(a->updateUnscaled ? c.unscaledDeltaTime : c.deltaTime);
   auto animators = _animators;
   for (auto& r : animators)
-    if (Animator* a = r.Get()) a->Advance(a->updateUnscaled ? c.unscaledDeltaTime : c.deltaTime);
+    if (Animator* a = r.Get(); a && a->isActiveAndEnabled())
+      a->Advance(a->updateUnscaled ? c.unscaledDeltaTime : c.deltaTime);
   std::erase_if(_animations, [](const Ref<Animation>& r) { return !r; });
   std::erase_if(_animators, [](const Ref<Animator>& r) { return !r; });
 }

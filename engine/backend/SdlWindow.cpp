@@ -2,62 +2,200 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
+#include <ctime>
+#include <filesystem>
+
+#include "engine/backend/GlRenderer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 namespace engine {
+
+void SdlWindow::FitSize(int& width, int& height, int usableWidth, int usableHeight) {
+  if (width <= 0 || height <= 0 || usableWidth <= 0 || usableHeight <= 0) return;
+  // Keep the shape; leave a margin for the window's frame.
+  double scale = std::min({1.0, 0.9 * usableWidth / width, 0.9 * usableHeight / height});
+  width = std::max(1, static_cast<int>(width * scale));
+  height = std::max(1, static_cast<int>(height * scale));
+}
+
+void SdlWindow::FitToDisplay(int& width, int& height) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) FitSize(width, height, usable.w, usable.h);
+}
+namespace {
+KeyCode KeyOf(SDL_Scancode s) {
+  if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return KeyCode(int(KeyCode::A) + (s - SDL_SCANCODE_A));
+  if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9) return KeyCode(int(KeyCode::Alpha1) + (s - SDL_SCANCODE_1));
+  switch (s) {
+    case SDL_SCANCODE_0:
+      return KeyCode::Alpha0;
+    case SDL_SCANCODE_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDL_SCANCODE_TAB:
+      return KeyCode::Tab;
+    case SDL_SCANCODE_RETURN:
+      return KeyCode::Return;
+    case SDL_SCANCODE_ESCAPE:
+      return KeyCode::Escape;
+    case SDL_SCANCODE_SPACE:
+      return KeyCode::Space;
+    case SDL_SCANCODE_UP:
+      return KeyCode::UpArrow;
+    case SDL_SCANCODE_DOWN:
+      return KeyCode::DownArrow;
+    case SDL_SCANCODE_LEFT:
+      return KeyCode::LeftArrow;
+    case SDL_SCANCODE_RIGHT:
+      return KeyCode::RightArrow;
+    case SDL_SCANCODE_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDL_SCANCODE_RSHIFT:
+      return KeyCode::RightShift;
+    case SDL_SCANCODE_LCTRL:
+      return KeyCode::LeftControl;
+    case SDL_SCANCODE_RCTRL:
+      return KeyCode::RightControl;
+    case SDL_SCANCODE_F1:
+      return KeyCode::F1;
+    case SDL_SCANCODE_F2:
+      return KeyCode::F2;
+    case SDL_SCANCODE_F3:
+      return KeyCode::F3;
+    case SDL_SCANCODE_F4:
+      return KeyCode::F4;
+    case SDL_SCANCODE_F12:
+      return KeyCode::F12;
+    default:
+      return KeyCode::None;
+  }
+}
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width, int height) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Warning(std::string("[SdlWindow] No display: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+  // Without a display SDL falls back to drivers that show nothing; a window there would be
+  // invisible for ever, so the caller goes headless instead.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string driverName = driver ? driver : "";
+  if (driverName.empty() || driverName == "offscreen" || driverName == "dummy" || driverName == "evdev") {
+    Log::Warning("[SdlWindow] No display (video driver '" + driverName + "')");
+    SDL_Quit();
+    return nullptr;
+  }
+  FitToDisplay(width, height);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_Window* w =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w) {
     Log::Warning(std::string("[SdlWindow] Cannot open a window: ") + SDL_GetError());
     SDL_Quit();
     return nullptr;
   }
-  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
   auto out = std::unique_ptr<SdlWindow>(new SdlWindow());
   out->_window = w;
-  out->_renderer = r;
-  out->_width = width;
-  out->_height = height;
+  out->_glContext = SDL_GL_CreateContext(w);
+  if (!out->_glContext) {
+    Log::Warning(std::string("[SdlWindow] No OpenGL 3.3 core context: ") + SDL_GetError());
+    return nullptr;
+  }
+  // Present at the display's pace; adaptive sync first, plain sync if that is refused.
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  out->_renderer = std::make_unique<GlRenderer>();
+  if (!out->_renderer->Init()) return nullptr;
+  out->UpdateSize();
+  out->onEscape = [raw = out.get()] { raw->DefaultEscape(); };
   return out;
 }
 
 SdlWindow::~SdlWindow() {
-  if (_renderer) SDL_DestroyRenderer(static_cast<SDL_Renderer*>(_renderer));
+  _renderer.reset();
+  if (_glContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_glContext));
   if (_window) SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
   SDL_Quit();
 }
 
+void SdlWindow::UpdateSize() {
+  auto* w = static_cast<SDL_Window*>(_window);
+  SDL_GetWindowSize(w, &_width, &_height);
+  SDL_GL_GetDrawableSize(w, &_drawableWidth, &_drawableHeight);
+  if (World::HasCurrent()) Screen::SetSize(_drawableWidth, _drawableHeight);
+}
+
+void SdlWindow::DefaultEscape() {
+  _paused = !_paused;
+  World::Current().SendApplicationPause(_paused);
+}
+
 bool SdlWindow::PumpEvents() {
+  UpdateSize();
+  bool screenshot = false, escape = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) return false;
     if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) World::Current().SendApplicationPause(true);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) World::Current().SendApplicationPause(false);
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        _width = e.window.data1;
-        _height = e.window.data2;
-      }
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
     }
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+      if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) escape = true;
+      if (e.key.keysym.scancode == SDL_SCANCODE_F12) screenshot = true;
+    }
+  }
+
+  // What is held now becomes the live input state; pixels from the bottom-left corner.
+  InputState state;
+  int mx = 0, my = 0;
+  Uint32 buttons = SDL_GetMouseState(&mx, &my);
+  float sx = _width > 0 ? float(_drawableWidth) / float(_width) : 1.0f;
+  float sy = _height > 0 ? float(_drawableHeight) / float(_height) : 1.0f;
+  state.mousePosition = {float(mx) * sx, float(_drawableHeight) - float(my) * sy};
+  state.mouseButtons = {(buttons & SDL_BUTTON_LMASK) != 0, (buttons & SDL_BUTTON_RMASK) != 0,
+                        (buttons & SDL_BUTTON_MMASK) != 0};
+  if (state.mouseButtons[0]) state.touches.push_back({0, state.mousePosition, false});
+  int count = 0;
+  const Uint8* keys = SDL_GetKeyboardState(&count);
+  for (int s = 0; s < count; ++s)
+    if (keys[s])
+      if (KeyCode k = KeyOf(SDL_Scancode(s)); k != KeyCode::None) state.keys.push_back(k);
+  World::Current().Get<InputSystem>().SetLive(state);
+
+  if (escape && onEscape) onEscape();
+  if (screenshot) {
+    std::filesystem::path folder = screenshotFolder.empty() ? Application::persistentDataPath() : screenshotFolder;
+    char stamp[32];
+    std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    _screenshots.Request((folder / (std::string("screenshot-") + stamp + ".png")).string());
   }
   return true;
 }
 
 void SdlWindow::Present() {
-  auto* r = static_cast<SDL_Renderer*>(_renderer);
-  if (!r) return;
-  SDL_SetRenderDrawColor(r, 24, 28, 40, 255);
-  SDL_RenderClear(r);
-  SDL_RenderPresent(r);
+  _renderer->Render(0, _drawableWidth, _drawableHeight);
+  if (_screenshots.Due()) _screenshots.Write(*_renderer, _drawableWidth, _drawableHeight);
+  SDL_GL_SwapWindow(static_cast<SDL_Window*>(_window));
+}
+
+bool SdlWindow::SaveScreenshot(const std::string& path) {
+  _renderer->Render(0, _drawableWidth, _drawableHeight);
+  _screenshots.Request(path);
+  _screenshots.Due();
+  return _screenshots.Write(*_renderer, _drawableWidth, _drawableHeight);
 }
 
 }  // namespace engine

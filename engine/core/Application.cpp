@@ -1,6 +1,9 @@
 #include "engine/core/Application.h"
 
+#include <stdexcept>
+
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 
@@ -8,12 +11,25 @@ namespace {
 bool gQuit = false;
 int gTargetFps = 60;
 std::string gDataPath;
+bool gPlaying = true;
+EngineSettings& Settings() {
+  static EngineSettings settings;
+  return settings;
+}
 }  // namespace
 
-const std::string& Application::version() {
-  static const std::string v = "1.18.0";
-  return v;
+void Application::Configure(const EngineSettings& settings) {
+  if (settings.layerNames.size() > 32)
+    throw std::invalid_argument("a layer table holds at most 32 layers, not " +
+                                std::to_string(settings.layerNames.size()));
+  Settings() = settings;
+  if (!settings.contentDir.empty()) Resources::SetContentRoot(settings.contentDir);
 }
+const EngineSettings& Application::settings() { return Settings(); }
+
+const std::string& Application::version() { return Settings().version; }
+bool Application::isPlaying() { return gPlaying; }
+void Application::SetPlaying(bool playing) { gPlaying = playing; }
 bool Application::isDevelopmentBuild() {
 #ifdef NDEBUG
   return false;

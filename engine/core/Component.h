@@ -27,6 +27,7 @@ enum HookBits : uint32_t { kHookUpdate = 1, kHookFixedUpdate = 2, kHookLateUpdat
 //   OnDisable  when disabled, deactivated or destroyed after an OnEnable;
 //   OnDestroy  once, at the end of the frame of Destroy (only after Awake).
 // Deactivating the object stops the component's routines; disabling does not.
+// The order across components, parents and children: engine/core/Lifecycle.md.
 class Component : public Object {
  public:
   Component() = default;

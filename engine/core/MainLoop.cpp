@@ -17,7 +17,7 @@ volatile std::sig_atomic_t gInterrupted = 0;
 void OnSignal(int) { gInterrupted = 1; }
 }  // namespace
 
-int RunMainLoop(World& world, const LoopOptions& options, FrameBackend* backend) {
+std::int64_t RunMainLoop(World& world, const LoopOptions& options, FrameBackend* backend) {
   gInterrupted = 0;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
@@ -25,7 +25,8 @@ int RunMainLoop(World& world, const LoopOptions& options, FrameBackend* backend)
 
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
-  int frames = 0;
+  std::int64_t frames = 0;
+  const bool paced = !options.headless || options.maxFrames < 0;
   while (options.maxFrames < 0 || frames < options.maxFrames) {
     if (gInterrupted || Application::quitRequested()) break;
     if (backend && !backend->PumpEvents()) break;
@@ -39,7 +40,8 @@ int RunMainLoop(World& world, const LoopOptions& options, FrameBackend* backend)
     world.Step(dt);
     ++frames;
     if (backend) backend->Present();
-    if (!options.headless) {
+    if (paced) {
+      if (options.headless) last = clock::now();
       auto target = last + std::chrono::microseconds(1000000 / std::max(1, Application::targetFrameRate()));
       std::this_thread::sleep_until(target);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -14,15 +15,18 @@ class FrameBackend {
   virtual void Present() = 0;
 };
 
+// Frames always advance game time by 1/60 s when headless. Headless with a frame limit runs
+// them as fast as it can; without one (a game left running) it paces them at the target
+// frame rate of real time, as a window does.
 struct LoopOptions {
   std::string firstScene;
-  int maxFrames = -1;  // -1: until quit
+  std::int64_t maxFrames = -1;  // -1: until quit
   bool headless = true;
 };
 
 // Runs frames until the game quits, the window closes, SIGINT arrives or maxFrames is
 // reached; then runs the quit hooks and saves the preferences store. Returns the number
 // of frames run.
-int RunMainLoop(World& world, const LoopOptions& options, FrameBackend* backend);
+std::int64_t RunMainLoop(World& world, const LoopOptions& options, FrameBackend* backend);
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/core/Prefs.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FileUtil.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -11,78 +14,155 @@ namespace engine {
 namespace {
 struct Store {
   nlohmann::json values = nlohmann::json::object();
+  nlohmann::json saved = nlohmann::json::object();  // what the file holds
   std::filesystem::path file;
+  bool readOnly = false;
   std::function<bool()> beforeRename;
 };
 Store& S() {
   static Store s;
   return s;
 }
-}  // namespace
 
-std::filesystem::path DefaultDataDirectory() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "quenzo";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "quenzo";
-  return std::filesystem::current_path() / ".quenzo";
+const nlohmann::json* Find(const std::string& key) {
+  auto it = S().values.find(key);
+  return it == S().values.end() ? nullptr : &*it;
 }
 
-void PlayerPrefs::Open(const std::filesystem::path& file) {
+template <class T>
+T WrongType(const std::string& key, const nlohmann::json& v, const char* wanted, T defaultValue) {
+  Log::Warning("[PlayerPrefs] '" + key + "' holds " + v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+               ", not " + wanted + "; using the default");
+  return defaultValue;
+}
+
+bool AcceptText(const std::string& key, const std::string* value) {
+  if (IsValidUtf8(key) && (!value || IsValidUtf8(*value))) return true;
+  Log::Error("[PlayerPrefs] Refused a key or text that is not UTF-8");
+  return false;
+}
+}  // namespace
+
+std::optional<std::filesystem::path> DefaultDataDirectory(const std::string& folderName, std::string& error) {
+  // Relative XDG paths are to be ignored, as the base-directory rule says.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+    return std::filesystem::path(xdg) / folderName;
+  if (const char* home = std::getenv("HOME"); home && *home && std::filesystem::path(home).is_absolute())
+    return std::filesystem::path(home) / ".local" / "share" / folderName;
+  error = "neither HOME nor XDG_DATA_HOME names an absolute folder; pass --data-dir";
+  return std::nullopt;
+}
+
+bool PlayerPrefs::Open(const std::filesystem::path& file) {
   Store& s = S();
   s.file = file;
   s.values = nlohmann::json::object();
-  auto text = ReadTextFile(file);
-  if (!text) return;  // first run
-  auto parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    std::filesystem::path aside = file;
-    aside += ".corrupt";
-    std::error_code ec;
-    std::filesystem::rename(file, aside, ec);
-    Log::Error("[PlayerPrefs] '" + file.string() + "' is not a valid preferences file; moved it to '" + aside.string() +
-               "' and started empty");
-    return;
+  s.readOnly = false;
+  RemoveStaleTemporaries(file);
+  FileRead read = ReadRegularFile(file);
+  s.saved = nlohmann::json();  // no file yet: the first save writes one
+  switch (read.status) {
+    case FileRead::Status::Missing:
+      return true;  // first run
+    case FileRead::Status::NotRegular:
+      s.readOnly = true;
+      Log::Error("[PlayerPrefs] '" + file.string() + "' is not a regular file; refusing it");
+      return false;
+    case FileRead::Status::Unreadable:
+      s.readOnly = true;
+      Log::Error("[PlayerPrefs] Cannot read '" + file.string() + "'; refusing it");
+      return false;
+    case FileRead::Status::Ok:
+      break;
   }
-  s.values = std::move(parsed);
+  std::string why;
+  auto parsed = ParseOutsideJson(read.text, why);
+  if (parsed && !parsed->is_object()) why = "its top level is not an object";
+  if (!parsed || !parsed->is_object()) {
+    std::string moveError;
+    if (auto aside = MoveAsideNumbered(file, ".corrupt", moveError)) {
+      Log::Error("[PlayerPrefs] '" + file.string() + "' is not a valid preferences file (" + why + "); moved it to '" +
+                 aside->string() + "' and started empty");
+    } else {
+      // Saving now would overwrite the only copy of the player's settings.
+      s.readOnly = true;
+      Log::Error("[PlayerPrefs] '" + file.string() + "' is not a valid preferences file (" + why +
+                 ") and could not be moved aside (" + moveError +
+                 "); left it untouched, started empty and will not save until the game quits");
+    }
+    return true;
+  }
+  s.values = std::move(*parsed);
+  s.saved = s.values;
+  return true;
 }
 
 void PlayerPrefs::ResetInMemory() {
   S().values = nlohmann::json::object();
+  S().saved = S().values;
   S().file.clear();
+  S().readOnly = false;
   S().beforeRename = nullptr;
 }
 
 const std::filesystem::path& PlayerPrefs::FilePath() { return S().file; }
+bool PlayerPrefs::IsReadOnly() { return S().readOnly; }
 
 bool PlayerPrefs::HasKey(const std::string& key) { return S().values.contains(key); }
 void PlayerPrefs::DeleteKey(const std::string& key) { S().values.erase(key); }
 void PlayerPrefs::DeleteAll() { S().values = nlohmann::json::object(); }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-  auto it = S().values.find(key);
-  if (it == S().values.end() || !it->is_number_integer()) return defaultValue;
-  return it->get<int>();
+  const nlohmann::json* v = Find(key);
+  if (!v) return defaultValue;
+  if (v->is_number_unsigned()) {
+    auto u = v->get<std::uint64_t>();
+    if (u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(u);
+  } else if (v->is_number_integer()) {
+    auto i = v->get<std::int64_t>();
+    if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) return static_cast<int>(i);
+  }
+  return WrongType(key, *v, "a whole number in range", defaultValue);
 }
-void PlayerPrefs::SetInt(const std::string& key, int value) { S().values[key] = value; }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+  if (AcceptText(key, nullptr)) S().values[key] = value;
+}
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
-  auto it = S().values.find(key);
-  if (it == S().values.end() || !it->is_number_float()) return defaultValue;
-  return it->get<float>();
+  const nlohmann::json* v = Find(key);
+  if (!v) return defaultValue;
+  if (v->is_number()) {
+    double d = v->get<double>();
+    if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
+  }
+  return WrongType(key, *v, "a number in range", defaultValue);
 }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { S().values[key] = static_cast<double>(value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+  if (AcceptText(key, nullptr)) S().values[key] = static_cast<double>(value);
+}
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-  auto it = S().values.find(key);
-  if (it == S().values.end() || !it->is_string()) return defaultValue;
-  return it->get<std::string>();
+  const nlohmann::json* v = Find(key);
+  if (!v) return defaultValue;
+  if (v->is_string()) return v->get<std::string>();
+  return WrongType(key, *v, "a text", defaultValue);
 }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { S().values[key] = value; }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+  if (AcceptText(key, &value)) S().values[key] = value;
+}
 
 bool PlayerPrefs::Save() {
   Store& s = S();
   if (s.file.empty()) return true;  // in-memory store
-  return WriteFileAtomic(s.file, s.values.dump(1), s.beforeRename);
+  if (s.readOnly) {
+    Log::Error("[PlayerPrefs] Not saving '" + s.file.string() + "': the store is read-only this session");
+    return false;
+  }
+  if (s.values == s.saved) return true;  // nothing changed: leave the file alone
+  if (!WriteFileAtomic(s.file, s.values.dump(1, ' ', false, nlohmann::json::error_handler_t::replace), s.beforeRename))
+    return false;
+  s.saved = s.values;
+  return true;
 }
 
 void PlayerPrefs::SetBeforeRenameHook(std::function<bool()> hook) { S().beforeRename = std::move(hook); }

@@ -15,6 +15,9 @@ namespace engine {
 // ("ConfigFinder", "Quests/Quest1") into C++ types, once, and cached.
 // A type loads through a static `T::FromJson(const nlohmann::json&)` returning T or
 // std::shared_ptr<T>, or else through nlohmann's from_json.
+// One file is one object per type, whichever name reached it ("Deep" and "nested/Deep").
+// Assets that load each other while loading are a cycle: every asset of the cycle fails
+// with an error line naming it, and none is cached half-read.
 class Resources {
  public:
   static void SetContentRoot(std::filesystem::path root);
@@ -24,12 +27,21 @@ class Resources {
   // The parsed JSON of an asset; none with an error line naming the file and the fault.
   static std::optional<nlohmann::json> LoadJson(const std::string& name);
   static void ClearCache();
+  // None when `dir` is a content folder holding `rootAsset` as a JSON object, else why not.
+  static std::optional<std::string> CheckContentRoot(const std::filesystem::path& dir, const std::string& rootAsset);
 
   template <class T>
   static std::shared_ptr<T> Load(const std::string& name) {
-    auto key = std::make_pair(std::type_index(typeid(T)), name);
+    auto file = CacheKey(name);
+    if (!file) {
+      Log::Error("[Resources] No asset named '" + name + "' under '" + ContentRoot().string() + "'");
+      return nullptr;
+    }
+    auto key = std::make_pair(std::type_index(typeid(T)), *file);
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<T>(it->second);
+    LoadGuard guard(key, name);
+    if (!guard.entered) return nullptr;
     auto json = LoadJson(name);
     if (!json) return nullptr;
     std::shared_ptr<T> out;
@@ -47,13 +59,25 @@ class Resources {
       Log::Error("[Resources] Cannot read '" + name + "' (" + PathText(name) + "): " + e.what());
       return nullptr;
     }
-    if (!out) return nullptr;
-    cache[key] = out;
-    return out;
+    if (!out || guard.InCycle()) return nullptr;
+    auto [it, added] = cache.emplace(key, out);
+    return std::static_pointer_cast<T>(it->second);
   }
 
  private:
-  static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Cache();
+  using Key = std::pair<std::type_index, std::string>;
+  // Marks an asset as being read, so a load that comes back to it is seen as a cycle.
+  struct LoadGuard {
+    LoadGuard(const Key& key, const std::string& name);
+    ~LoadGuard();
+    LoadGuard(const LoadGuard&) = delete;
+    LoadGuard& operator=(const LoadGuard&) = delete;
+    bool InCycle() const;
+    bool entered = false;
+  };
+  // The resolved file behind a resource name, remembered per name.
+  static std::optional<std::string> CacheKey(const std::string& name);
+  static std::map<Key, std::shared_ptr<void>>& Cache();
   static std::string PathText(const std::string& name);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -288,6 +289,8 @@ void World::SendApplicationQuit() {
 // ---------------------------------------------------------------- destruction
 
 void World::MarkForDestroy(Object* object, float delay) {
+  if (dynamic_cast<Transform*>(object))
+    throw std::logic_error("Destroying the Transform of '" + object->name() + "' is not allowed; destroy the object");
   if (delay > 0) {
     _delayedDestroy.push_back({Ref<Object>(object), _clock.time + delay});
     return;
@@ -295,9 +298,6 @@ void World::MarkForDestroy(Object* object, float delay) {
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     if (go->_destroyPending) return;
     go->_destroyPending = true;
-  } else if (dynamic_cast<Transform*>(object)) {
-    Log::Error("Destroying the Transform of '" + object->name() + "' is not allowed; destroy the object");
-    return;
   } else if (std::find(_destroyQueue.begin(), _destroyQueue.end(), object) != _destroyQueue.end()) {
     return;
   }
@@ -311,6 +311,8 @@ void World::CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
 
 void World::DestroyNow(Object* object) {
   if (!object || !object->IsAlive()) return;
+  if (dynamic_cast<Transform*>(object))
+    throw std::logic_error("Destroying the Transform of '" + object->name() + "' is not allowed; destroy the object");
   if (auto* go = dynamic_cast<GameObject*>(object)) {
     go->_destroyPending = true;
     std::vector<GameObject*> tree;

@@ -19,10 +19,12 @@ class Scene;
 // Everything one running game holds: objects, scenes, the clock, the routines and the
 // engine systems. There is one current world; tests make a fresh one per case.
 //
-// One frame, in order: begin-frame systems (input), fixed steps (FixedUpdate, then the
-// physics step) while the scaled-time accumulator allows, pending Starts, Update,
-// routines, system updates (tweens, animation), LateUpdate, end-of-frame routines,
-// end-frame systems (render), then the deferred destruction of the frame.
+// One frame, in order: deferred work, begin-frame systems (input), pending Starts, fixed
+// steps (FixedUpdate, the physics step, fixed-step routines) while the scaled-time
+// accumulator allows, pending Starts again, Update, routines, system updates (tweens,
+// animation), LateUpdate, end-of-frame routines, end-frame systems (render), then the
+// deferred destruction of the frame. engine/core/Lifecycle.md has the order across
+// components, parents and children.
 class World {
  public:
   World();

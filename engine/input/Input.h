@@ -70,6 +70,7 @@ enum class KeyCode {
   F2,
   F3,
   F4,
+  F12,
   Count,
 };
 

@@ -1,52 +1,27 @@
 #include "engine/physics/LayerMask.h"
 
-#include <array>
+#include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
-
-// The project's physics layers. 0-5 are the engine's own; the game's start at 6.
-// CharacterRagdoll must stay layer 11: ragdoll set-up puts bodies on it by number.
-constexpr std::array<std::string_view, LayerMask::cLayerCount> cLayerNames = {
-    "Default",            // 0
-    "TransparentFX",      // 1
-    "Ignore Raycast",     // 2
-    "",                   // 3
-    "Water",              // 4
-    "UI",                 // 5
-    "Brick",              // 6
-    "AI",                 // 7
-    "ProjectilesOnly",    // 8
-    "Shield",             // 9
-    "Character",          // 10
-    "CharacterRagdoll",   // 11
-    "CharacterOverride",  // 12
-    "CharacterMagnet",    // 13
-    "CarriedDamageable",  // 14
-    "BlobShadows",        // 15
-    "EnviromentBounds",   // 16
-    "Ground",             // 17
-    "EnviromentBrick",    // 18
-    "FriendAI",           // 19
-    "EquipmentRT",        // 20
-    "Pinata",             // 21
-    "Projectile",         // 22
-};
-
+const std::vector<std::string>& Names() { return Application::settings().layerNames; }
 }  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
   if (name.empty()) return -1;
-  for (int i = 0; i < cLayerCount; ++i)
-    if (cLayerNames[i] == name) return i;
+  const auto& names = Names();
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<int>(i);
   return -1;
 }
 
 std::string LayerMask::LayerToName(int layer) {
-  if (layer < 0 || layer >= cLayerCount) return {};
-  return std::string(cLayerNames[layer]);
+  const auto& names = Names();
+  if (layer < 0 || layer >= static_cast<int>(names.size())) return {};
+  return names[layer];
 }
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// A set of the 32 physics layers as bits. Layer names are the project's fixed layer
-// table (see LayerMask.cpp); an object's layer is GameObject::layer().
+// A set of the 32 physics layers as bits. Layer names come from the game's layer table
+// (EngineSettings::layerNames); an object's layer is GameObject::layer().
 class LayerMask {
  public:
   static constexpr int Everything = ~0;

@@ -1,12 +1,11 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
 
-PhysicsWorld& Current() { return World::Current().Get<PhysicsWorld>(); }
+PhysicsWorld& Current() { return PhysicsWorld::Current(); }
 
 }  // namespace
 

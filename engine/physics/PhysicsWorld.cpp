@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCast.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -21,17 +23,17 @@ bool HitOrder(const RaycastHit& a, const RaycastHit& b) {
   return a.collider->GetInstanceID() < b.collider->GetInstanceID();
 }
 
-// Ray (unit dir) against an axis-aligned box grown by r: a cheap reject before exact tests.
-bool RayHitsBounds(const Bounds& b, float r, Vector3 o, Vector3 d, float maxT) {
+// Ray (`inv` = geom::InverseDirection of its unit direction) against an axis-aligned box grown by
+// r: a cheap reject before exact tests.
+bool RayHitsBounds(const Bounds& b, float r, Vector3 o, Vector3 inv, float maxT) {
   float t0 = 0.0f, t1 = maxT;
   for (int i = 0; i < 3; ++i) {
     float lo = b.center[i] - b.extents[i] - r, hi = b.center[i] + b.extents[i] + r;
-    if (std::fabs(d[i]) < 1e-12f) {
+    if (inv[i] == 0.0f) {
       if (o[i] < lo || o[i] > hi) return false;
       continue;
     }
-    float inv = 1.0f / d[i];
-    float ta = (lo - o[i]) * inv, tb = (hi - o[i]) * inv;
+    float ta = (lo - o[i]) * inv[i], tb = (hi - o[i]) * inv[i];
     if (ta > tb) std::swap(ta, tb);
     t0 = std::max(t0, ta);
     t1 = std::min(t1, tb);
@@ -40,11 +42,30 @@ bool RayHitsBounds(const Bounds& b, float r, Vector3 o, Vector3 d, float maxT) {
   return true;
 }
 
+bool WorldAligned(const WorldShape& s) {
+  return s.kind == ShapeKind::Box && s.axis[0] == Vector3::right && s.axis[1] == Vector3::up &&
+         s.axis[2] == Vector3::forward;
+}
+
+// The last world asked for its physics; cleared when that physics goes.
+const World* gCachedWorld = nullptr;
+PhysicsWorld* gCachedPhysics = nullptr;
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() = default;
 
+PhysicsWorld& PhysicsWorld::Current() {
+  World& world = World::Current();
+  if (&world != gCachedWorld || !gCachedPhysics) {
+    gCachedPhysics = &world.Get<PhysicsWorld>();
+    gCachedWorld = &world;
+  }
+  return *gCachedPhysics;
+}
+
 PhysicsWorld::~PhysicsWorld() {
+  if (gCachedPhysics == this) gCachedPhysics = nullptr, gCachedWorld = nullptr;
   for (Proxy& p : _proxies)
     if (p.collider) {
       p.collider->_world = nullptr;
@@ -64,7 +85,10 @@ void PhysicsWorld::Register(Collider& c) {
   } else {
     index = int(_proxies.size());
     _proxies.emplace_back();
+    _hot.emplace_back();
   }
+  _hot[index] = Hot{};
+  _hot[index].gameObject = &c.gameObject();
   Proxy& p = _proxies[index];
   p = Proxy{};
   p.collider = &c;
@@ -81,6 +105,7 @@ void PhysicsWorld::Unregister(Collider& c) {
   int index = c._proxy;
   RemoveCells(index);
   _proxies[index] = Proxy{};
+  _hot[index] = Hot{};
   _freeSlots.push_back(index);
   c._world = nullptr;
   c._proxy = -1;
@@ -164,6 +189,11 @@ void PhysicsWorld::UpdateProxy(int index) {
   Proxy& p = _proxies[index];
   RemoveCells(index);
   p.shape = p.collider->CurrentShape();
+  Hot& hot = _hot[index];
+  hot.trigger = p.collider->_isTrigger;
+  hot.aligned = WorldAligned(p.shape);
+  hot.center = p.shape.center;
+  hot.half = p.shape.half;
   p.poseVersion = p.transform->poseVersion();
   p.bodyEpoch = 0;  // a new parent may bring another body
   p.dirty = false;
@@ -223,6 +253,7 @@ void PhysicsWorld::InsertCells(int index) {
   p.x0 = x0, p.z0 = z0, p.x1 = x1, p.z1 = z1;
   for (int z = z0; z <= z1; ++z)
     for (int x = x0; x <= x1; ++x) _cells[size_t(z) * _nx + x].push_back(index);
+  _flatStale = true;
 }
 
 void PhysicsWorld::RemoveCells(int index) {
@@ -238,22 +269,39 @@ void PhysicsWorld::RemoveCells(int index) {
       if (it != cell.end()) {
         *it = cell.back();
         cell.pop_back();
+        _flatStale = true;
       }
     }
   p.x1 = p.x0 - 1;
 }
 
+void PhysicsWorld::PackCells() {
+  _flatStale = false;
+  _flatStart.resize(_cells.size() + 1);
+  _flatItems.clear();
+  for (size_t i = 0; i < _cells.size(); ++i) {
+    _flatStart[i] = uint32_t(_flatItems.size());
+    _flatItems.insert(_flatItems.end(), _cells[i].begin(), _cells[i].end());
+  }
+  _flatStart[_cells.size()] = uint32_t(_flatItems.size());
+}
+
 void PhysicsWorld::RebuildGrid() {
   _gridStale = false;
+  _flatStale = true;
   _large.clear();
   for (auto& c : _cells) c.clear();
   // Cell size from the typical collider, grid over everything with room to move.
-  std::vector<float> sizes;
+  struct Footprint {
+    float size, x, z;
+  };
+  std::vector<Footprint> sizes;
   Bounds all;
   bool any = false;
   for (Proxy& p : _proxies) {
     if (!p.collider || !Finite(p.shape.aabb.center) || !Finite(p.shape.aabb.extents)) continue;
-    sizes.push_back(2.0f * std::max(p.shape.aabb.extents.x, p.shape.aabb.extents.z));
+    sizes.push_back({2.0f * std::max(p.shape.aabb.extents.x, p.shape.aabb.extents.z), p.shape.aabb.center.x,
+                     p.shape.aabb.center.z});
     Bounds flat = p.shape.aabb;
     if (!any)
       all = flat;
@@ -264,27 +312,32 @@ void PhysicsWorld::RebuildGrid() {
   if (!any) {
     _nx = _nz = 0;
     _cells.clear();
-    _cellStamps.clear();
     for (Proxy& p : _proxies) p.x1 = p.x0 - 1, p.large = false;
     for (int i = 0; i < int(_proxies.size()); ++i)
       if (_proxies[i].collider) InsertCells(i);
     return;
   }
-  std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
-  _cellSize = Mathf::Clamp(sizes[sizes.size() / 2], 0.5f, 16.0f);
+  // Cells a power of two no smaller than the typical collider, with a typical collider
+  // centred in its cell: on a board of bricks laid out on a regular pitch each brick then
+  // sits in one cell instead of straddling four.
+  auto mid = sizes.begin() + sizes.size() / 2;
+  std::nth_element(sizes.begin(), mid, sizes.end(),
+                   [](const Footprint& a, const Footprint& b) { return a.size < b.size; });
+  _cellSize = 0.5f;
+  while (_cellSize < mid->size && _cellSize < 16.0f) _cellSize *= 2.0f;
   float margin = 4.0f * _cellSize + 0.25f * std::max(all.extents.x, all.extents.z);
   float minX = all.center.x - all.extents.x - margin, maxX = all.center.x + all.extents.x + margin;
   float minZ = all.center.z - all.extents.z - margin, maxZ = all.center.z + all.extents.z + margin;
   for (;;) {
-    _nx = std::max(1, int(std::ceil((maxX - minX) / _cellSize)));
-    _nz = std::max(1, int(std::ceil((maxZ - minZ) / _cellSize)));
+    float phaseX = mid->x - 0.5f * _cellSize, phaseZ = mid->z - 0.5f * _cellSize;
+    _gridX = phaseX - std::ceil((phaseX - minX) / _cellSize) * _cellSize;
+    _gridZ = phaseZ - std::ceil((phaseZ - minZ) / _cellSize) * _cellSize;
+    _nx = std::max(1, int(std::ceil((maxX - _gridX) / _cellSize)));
+    _nz = std::max(1, int(std::ceil((maxZ - _gridZ) / _cellSize)));
     if (int64_t(_nx) * _nz <= cMaxCells) break;
     _cellSize *= 2.0f;
   }
-  _gridX = minX;
-  _gridZ = minZ;
   _cells.assign(size_t(_nx) * _nz, {});
-  _cellStamps.assign(size_t(_nx) * _nz, 0);
   for (Proxy& p : _proxies) p.x1 = p.x0 - 1, p.large = false;
   for (int i = 0; i < int(_proxies.size()); ++i)
     if (_proxies[i].collider) InsertCells(i);
@@ -293,20 +346,19 @@ void PhysicsWorld::RebuildGrid() {
 
 uint32_t PhysicsWorld::NextStamp() {
   if (++_stamp == 0) {
-    for (Proxy& p : _proxies) p.stamp = 0;
-    std::fill(_cellStamps.begin(), _cellStamps.end(), 0u);
+    for (Hot& h : _hot) h.stamp = 0;
     _stamp = 1;
   }
   return _stamp;
 }
 
 template <class Visit>
-void PhysicsWorld::Sweep(Vector3 o, Vector3 d, float radius, float maxDistance, Visit&& visit) {
+void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius, float maxDistance, Visit&& visit) {
+  if (_flatStale) PackCells();
   uint32_t stamp = NextStamp();
   float limit = maxDistance;
   for (size_t i = 0; i < _large.size(); ++i) {
-    Proxy& p = _proxies[_large[i]];
-    p.stamp = stamp;
+    _hot[_large[i]].stamp = stamp;
     limit = visit(_large[i], limit);
   }
   if (_nx == 0) return;
@@ -314,55 +366,81 @@ void PhysicsWorld::Sweep(Vector3 o, Vector3 d, float radius, float maxDistance, 
   float t0 = 0.0f, t1 = limit;
   const float lo[2] = {_gridX - radius, _gridZ - radius};
   const float hi[2] = {_gridX + _nx * _cellSize + radius, _gridZ + _nz * _cellSize + radius};
-  const float oo[2] = {o.x, o.z}, dd[2] = {d.x, d.z};
+  const float oo[2] = {o.x, o.z}, ii[2] = {inv.x, inv.z};
   for (int i = 0; i < 2; ++i) {
-    if (std::fabs(dd[i]) < 1e-12f) {
+    if (ii[i] == 0.0f) {
       if (oo[i] < lo[i] || oo[i] > hi[i]) return;
       continue;
     }
-    float ta = (lo[i] - oo[i]) / dd[i], tb = (hi[i] - oo[i]) / dd[i];
+    float ta = (lo[i] - oo[i]) * ii[i], tb = (hi[i] - oo[i]) * ii[i];
     if (ta > tb) std::swap(ta, tb);
     t0 = std::max(t0, ta);
     t1 = std::min(t1, tb);
     if (t0 > t1) return;
   }
-  const int k = radius > 0.0f ? int(std::floor(radius / _cellSize)) + 1 : 0;
+  // Walk the cells of the centre's path; at each step visit every cell that the step's
+  // piece of path, widened by the radius (and a little for rounding), reaches.
+  const float perCell = 1.0f / _cellSize;
+  const float reach = radius + 1e-3f * _cellSize;
+  auto cellOf = [perCell](float v) {  // floor, kept in int range
+    float f = Mathf::Clamp(v * perCell, -1e6f, 1e6f);
+    int i = int(f);
+    return i - (f < float(i));
+  };
+  // The same for the first and last cell of a range, clamped to the grid (truncation is
+  // the floor once negatives are out).
+  const float lastX = float(_nx - 1), lastZ = float(_nz - 1);
+  auto firstCell = [perCell](float v, float last) {
+    float f = v * perCell;
+    return f > 0.0f ? int(std::min(f, last + 1.0f)) : 0;
+  };
+  auto lastCell = [perCell](float v, float last) {
+    float f = v * perCell;
+    return f < 0.0f ? -1 : int(f < last ? f : last);
+  };
   Vector3 start = o + d * t0;
-  int cx = Mathf::Clamp(int(std::floor((start.x - _gridX) / _cellSize)), -k, _nx - 1 + k);
-  int cz = Mathf::Clamp(int(std::floor((start.z - _gridZ) / _cellSize)), -k, _nz - 1 + k);
-  int stepX = d.x > 0.0f ? 1 : (d.x < 0.0f ? -1 : 0);
-  int stepZ = d.z > 0.0f ? 1 : (d.z < 0.0f ? -1 : 0);
-  float tMaxX = stepX ? (_gridX + (cx + (stepX > 0)) * _cellSize - o.x) / d.x : Mathf::Infinity;
-  float tMaxZ = stepZ ? (_gridZ + (cz + (stepZ > 0)) * _cellSize - o.z) / d.z : Mathf::Infinity;
-  float dX = stepX ? _cellSize / std::fabs(d.x) : Mathf::Infinity;
-  float dZ = stepZ ? _cellSize / std::fabs(d.z) : Mathf::Infinity;
-  for (;;) {
-    int xa = std::max(0, cx - k), xb = std::min(_nx - 1, cx + k);
-    int za = std::max(0, cz - k), zb = std::min(_nz - 1, cz + k);
-    for (int z = za; z <= zb; ++z)
-      for (int x = xa; x <= xb; ++x) {
-        size_t ci = size_t(z) * _nx + x;
-        if (_cellStamps[ci] == stamp) continue;
-        _cellStamps[ci] = stamp;
-        const auto& cell = _cells[ci];
-        for (size_t j = 0; j < cell.size(); ++j) {
-          Proxy& p = _proxies[cell[j]];
-          if (p.stamp == stamp) continue;
-          p.stamp = stamp;
-          limit = visit(cell[j], limit);
+  int cx = cellOf(start.x - _gridX);
+  int cz = cellOf(start.z - _gridZ);
+  // Cell boundaries along the path; their rounding does not matter, as consecutive pieces
+  // of path share their ends.
+  const bool stepX = inv.x != 0.0f, stepZ = inv.z != 0.0f;
+  float tMaxX = stepX ? (_gridX + float(cx + (inv.x > 0.0f)) * _cellSize - o.x) * inv.x : Mathf::Infinity;
+  float tMaxZ = stepZ ? (_gridZ + float(cz + (inv.z > 0.0f)) * _cellSize - o.z) * inv.z : Mathf::Infinity;
+  float dX = stepX ? _cellSize * std::fabs(inv.x) : Mathf::Infinity;
+  float dZ = stepZ ? _cellSize * std::fabs(inv.z) : Mathf::Infinity;
+  int px0 = 0, px1 = -1, pz0 = 0, pz1 = -1;
+  for (float tin = t0;;) {
+    const float tout = std::min(std::min(tMaxX, tMaxZ), t1);
+    const float xa = o.x + d.x * tin, xb = o.x + d.x * tout;
+    const float za = o.z + d.z * tin, zb = o.z + d.z * tout;
+    const int x0 = firstCell(std::min(xa, xb) - reach - _gridX, lastX);
+    const int x1 = lastCell(std::max(xa, xb) + reach - _gridX, lastX);
+    const int z0 = firstCell(std::min(za, zb) - reach - _gridZ, lastZ);
+    const int z1 = lastCell(std::max(za, zb) + reach - _gridZ, lastZ);
+    for (int z = z0; z <= z1; ++z) {
+      // Cells of the previous piece's range were read in full already.
+      const bool seenRow = z >= pz0 && z <= pz1;
+      for (int x = x0; x <= x1; ++x) {
+        if (seenRow && x >= px0 && x <= px1) continue;
+        const size_t c = size_t(z) * _nx + x;
+        for (uint32_t k = _flatStart[c], end = _flatStart[c + 1]; k < end; ++k) {
+          const int index = _flatItems[k];
+          if (_hot[index].stamp == stamp) continue;
+          _hot[index].stamp = stamp;
+          limit = visit(index, limit);
         }
       }
-    // Everything that can be met up to the end of this cell has been seen.
-    float exit = std::min(tMaxX, tMaxZ);
-    if (exit >= std::min(limit, t1)) return;
+    }
+    px0 = x0, px1 = x1, pz0 = z0, pz1 = z1;
+    // Whatever the sphere can meet up to tout has been seen.
+    if (tout >= std::min(limit, t1)) return;
     if (tMaxX < tMaxZ) {
-      cx += stepX;
+      tin = tMaxX;
       tMaxX += dX;
     } else {
-      cz += stepZ;
+      tin = tMaxZ;
       tMaxZ += dZ;
     }
-    if (cx < -k || cx > _nx - 1 + k || cz < -k || cz > _nz - 1 + k) return;
   }
 }
 
@@ -370,9 +448,8 @@ template <class Visit>
 void PhysicsWorld::VisitBounds(const Bounds& box, Visit&& visit) {
   uint32_t stamp = NextStamp();
   for (size_t i = 0; i < _large.size(); ++i) {
-    Proxy& p = _proxies[_large[i]];
-    p.stamp = stamp;
-    if (p.shape.aabb.Intersects(box) && !visit(_large[i])) return;
+    _hot[_large[i]].stamp = stamp;
+    if (_proxies[_large[i]].shape.aabb.Intersects(box) && !visit(_large[i])) return;
   }
   if (_nx == 0) return;
   int x0, z0, x1, z1;
@@ -382,11 +459,10 @@ void PhysicsWorld::VisitBounds(const Bounds& box, Visit&& visit) {
   for (int z = z0; z <= z1; ++z)
     for (int x = x0; x <= x1; ++x) {
       const auto& cell = _cells[size_t(z) * _nx + x];
-      for (size_t j = 0; j < cell.size(); ++j) {
-        Proxy& p = _proxies[cell[j]];
-        if (p.stamp == stamp) continue;
-        p.stamp = stamp;
-        if (p.shape.aabb.Intersects(box) && !visit(cell[j])) return;
+      for (int index : cell) {
+        if (_hot[index].stamp == stamp) continue;
+        _hot[index].stamp = stamp;
+        if (_proxies[index].shape.aabb.Intersects(box) && !visit(index)) return;
       }
     }
 }
@@ -405,9 +481,10 @@ bool PhysicsWorld::HitTriggers(QueryTriggerInteraction qti) const {
   return qti == QueryTriggerInteraction::Collide || (qti == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
 }
 
-bool PhysicsWorld::Accepts(const Proxy& p, int layerMask, bool hitTriggers) const {
-  if (p.collider->_isTrigger && !hitTriggers) return false;
-  return (uint32_t(layerMask) >> p.collider->gameObject().layer() & 1u) != 0;
+bool PhysicsWorld::Accepts(int index, int layerMask, bool hitTriggers) const {
+  const Hot& h = _hot[index];
+  if (h.trigger && !hitTriggers) return false;
+  return (uint32_t(layerMask) >> h.gameObject->layer() & 1u) != 0;
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
@@ -416,12 +493,13 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, f
   if (dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(maxDistance >= 0.0f)) return false;
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
+  const Vector3 inv = geom::InverseDirection(dir);
   int best = -1;
   float bestT = maxDistance;
   Vector3 bestN;
-  Sweep(origin, dir, 0.0f, maxDistance, [&](int index, float limit) {
+  Sweep(origin, dir, inv, 0.0f, maxDistance, [&](int index, float limit) {
     Proxy& p = _proxies[index];
-    if (!Accepts(p, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, 0.0f, origin, dir, limit)) return limit;
+    if (!Accepts(index, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, 0.0f, origin, inv, limit)) return limit;
     float t;
     Vector3 n;
     if (geom::Raycast(p.shape, origin, dir, limit, t, n) &&
@@ -449,11 +527,12 @@ void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistan
   if (dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(maxDistance >= 0.0f)) return;
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
-  Sweep(origin, dir, 0.0f, maxDistance, [&](int index, float limit) {
+  const Vector3 inv = geom::InverseDirection(dir);
+  Sweep(origin, dir, inv, 0.0f, maxDistance, [&](int index, float limit) {
     Proxy& p = _proxies[index];
     float t;
     Vector3 n;
-    if (Accepts(p, layerMask, triggers) && RayHitsBounds(p.shape.aabb, 0.0f, origin, dir, limit) &&
+    if (Accepts(index, layerMask, triggers) && RayHitsBounds(p.shape.aabb, 0.0f, origin, inv, limit) &&
         geom::Raycast(p.shape, origin, dir, limit, t, n))
       out.push_back(RaycastHit{origin + dir * t, n, t, p.collider});
     return limit;
@@ -463,30 +542,58 @@ void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistan
 
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                               int layerMask, QueryTriggerInteraction qti) {
-  Vector3 dir = direction.Normalized();
+  // A unit direction would come back from Normalized() unchanged: skip its divisions.
+  Vector3 dir = direction.Magnitude() == 1.0f ? direction : direction.Normalized();
   if (dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(radius >= 0.0f) || !std::isfinite(radius) ||
       !(maxDistance >= 0.0f))
     return false;
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
+  const Vector3 inv = geom::InverseDirection(dir);
   int best = -1;
   float bestT = maxDistance;
   Vector3 bestP, bestN;
-  Sweep(origin, dir, radius, maxDistance, [&](int index, float limit) {
-    Proxy& p = _proxies[index];
-    if (!Accepts(p, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, radius, origin, dir, limit)) return limit;
-    float t;
-    Vector3 pt, n;
-    if (geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n) == geom::CastResult::Hit &&
-        (best < 0 || t < bestT || (t == bestT && p.id < _proxies[best].id))) {
-      best = index;
-      bestT = t;
-      bestP = pt;
-      bestN = n;
-    }
-    return best >= 0 ? bestT : limit;
-  });
+  bool bestAligned = false;
+  Sweep(
+      origin, dir, inv, radius, maxDistance, [&](int index, float limit) __attribute__((always_inline)) {
+        const Hot& h = _hot[index];
+        float t;
+        Vector3 pt, n;
+        bool hit;
+        if (h.aligned) {
+          // The box's frame is the world's moved to its centre; the contact waits for the winner.
+          // The layer is read only for a hit: most boxes the walk visits are missed.
+          hit = (!h.trigger || triggers) &&
+                geom::SphereCastLocalBox(origin - h.center, dir, inv, h.half, radius, limit, t) ==
+                    geom::CastResult::Hit &&
+                Accepts(index, layerMask, triggers);
+        } else {
+          if (!Accepts(index, layerMask, triggers)) return limit;
+          const Proxy& p = _proxies[index];
+          hit = RayHitsBounds(p.shape.aabb, radius, origin, inv, limit) &&
+                geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n) == geom::CastResult::Hit;
+        }
+        if (hit && (best < 0 || t < bestT || (t == bestT && _proxies[index].id < _proxies[best].id))) {
+          best = index;
+          bestT = t;
+          bestP = pt;
+          bestN = n;
+          bestAligned = h.aligned;
+        }
+        return best >= 0 ? bestT : limit;
+      });
   if (best < 0) return false;
+  if (bestAligned) {
+    // The contact as geom::SphereCast gives it, without the change of frame.
+    const Hot& h = _hot[best];
+    Vector3 c = (origin - h.center) + dir * bestT;
+    Vector3 q{Mathf::Clamp(c.x, -h.half.x, h.half.x), Mathf::Clamp(c.y, -h.half.y, h.half.y),
+              Mathf::Clamp(c.z, -h.half.z, h.half.z)};
+    Vector3 delta = c - q;
+    float len = delta.Magnitude();
+    bestP = h.center + q;
+    bestN = len > 0.0f ? delta / len : -dir;
+  }
   hit.point = bestP;
   hit.normal = bestN;
   hit.distance = bestT;
@@ -499,9 +606,10 @@ void PhysicsWorld::SphereCastCollect(Vector3 origin, float radius, Vector3 dir, 
   out.clear();
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
-  Sweep(origin, dir, radius, maxDistance, [&](int index, float limit) {
+  const Vector3 inv = geom::InverseDirection(dir);
+  Sweep(origin, dir, inv, radius, maxDistance, [&](int index, float limit) {
     Proxy& p = _proxies[index];
-    if (!Accepts(p, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, radius, origin, dir, limit)) return limit;
+    if (!Accepts(index, layerMask, triggers) || !RayHitsBounds(p.shape.aabb, radius, origin, inv, limit)) return limit;
     float t;
     Vector3 pt, n;
     switch (geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n)) {
@@ -550,7 +658,7 @@ void PhysicsWorld::OverlapSphere(Vector3 position, float radius, int layerMask, 
   Bounds box(position, Vector3::one * (2.0f * radius));
   VisitBounds(box, [&](int index) {
     Proxy& p = _proxies[index];
-    if (Accepts(p, layerMask, triggers) && geom::SqrDistance(p.shape, position) <= radius * radius)
+    if (Accepts(index, layerMask, triggers) && geom::SqrDistance(p.shape, position) <= radius * radius)
       out.push_back(p.collider);
     return true;
   });
@@ -570,7 +678,7 @@ bool PhysicsWorld::CheckCapsule(Vector3 start, Vector3 end, float radius, int la
   bool found = false;
   VisitBounds(capsule.aabb, [&](int index) {
     Proxy& p = _proxies[index];
-    if (Accepts(p, layerMask, triggers) && geom::SqrDistanceToSegment(p.shape, start, end) <= radius * radius)
+    if (Accepts(index, layerMask, triggers) && geom::SqrDistanceToSegment(p.shape, start, end) <= radius * radius)
       found = true;
     return !found;
   });
@@ -586,7 +694,7 @@ bool PhysicsWorld::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orie
   bool found = false;
   VisitBounds(box.aabb, [&](int index) {
     Proxy& p = _proxies[index];
-    if (Accepts(p, layerMask, triggers) && geom::Overlaps(box, p.shape)) found = true;
+    if (Accepts(index, layerMask, triggers) && geom::Overlaps(box, p.shape)) found = true;
     return !found;
   });
   return found;

@@ -12,7 +12,9 @@
 namespace engine {
 
 class Collider;
+class GameObject;
 class Rigidbody;
+class World;
 class Transform;
 
 // The physics of one world: the colliders that take part, a uniform grid over the
@@ -35,6 +37,9 @@ class PhysicsWorld final : public System {
  public:
   PhysicsWorld();
   ~PhysicsWorld() override;
+
+  // The current world's physics, remembered between calls (the facade asks on every query).
+  static PhysicsWorld& Current();
 
   void FixedStep(float dt) override;
 
@@ -85,9 +90,16 @@ class PhysicsWorld final : public System {
     uint64_t bodyEpoch = 0;
     int id = 0;                            // the collider's instance id
     int x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // grid cells covered (x1 < x0: none)
-    uint32_t stamp = 0;
     bool large = false;
     bool dirty = true;
+  };
+  // What a query reads of every candidate, packed apart from the proxies for the cache.
+  struct Hot {
+    uint32_t stamp = 0;  // the query that last saw it
+    bool trigger = false;
+    bool aligned = false;              // a box with the world's axes: casts skip the change of frame
+    GameObject* gameObject = nullptr;  // the collider's, for its layer
+    Vector3 center, half;              // of an aligned box
   };
   struct PairState {
     Collider* a;  // lower instance id
@@ -116,15 +128,17 @@ class PhysicsWorld final : public System {
   void InsertCells(int index);
   void RemoveCells(int index);
   void RebuildGrid();
+  void PackCells();
   void CellRange(const Bounds& b, int& x0, int& z0, int& x1, int& z1) const;
-  bool Accepts(const Proxy& p, int layerMask, bool hitTriggers) const;
+  bool Accepts(int index, int layerMask, bool hitTriggers) const;
   bool HitTriggers(QueryTriggerInteraction qti) const;
 
   // Visits, nearest first along the cast, every proxy whose cells a sphere of `radius`
-  // swept from `origin` along `dir` (unit) for `maxDistance` could touch. The visitor
-  // returns the distance beyond which nothing more is wanted (Infinity to see all).
+  // swept from `origin` along `dir` (unit; `inv` = geom::InverseDirection(dir)) for
+  // `maxDistance` could touch. The visitor returns the distance beyond which nothing more
+  // is wanted (Infinity to see all).
   template <class Visit>
-  void Sweep(Vector3 origin, Vector3 dir, float radius, float maxDistance, Visit&& visit);
+  void Sweep(Vector3 origin, Vector3 dir, Vector3 inv, float radius, float maxDistance, Visit&& visit);
   template <class Visit>
   void VisitBounds(const Bounds& box, Visit&& visit);
   uint32_t NextStamp();
@@ -143,6 +157,7 @@ class PhysicsWorld final : public System {
   uint32_t _ignoreMatrix[32] = {};
 
   std::vector<Proxy> _proxies;
+  std::vector<Hot> _hot;  // per proxy
   std::vector<int> _freeSlots;
   std::vector<int> _large;
   int _liveCount = 0;
@@ -156,7 +171,11 @@ class PhysicsWorld final : public System {
   float _gridX = 0.0f, _gridZ = 0.0f;
   int _nx = 0, _nz = 0;
   std::vector<std::vector<int>> _cells;
-  std::vector<uint32_t> _cellStamps;
+  // The same packed into one list for the queries (cell i holds _flatItems[_flatStart[i]
+  // .. _flatStart[i + 1])), rebuilt on the first query after a change.
+  std::vector<uint32_t> _flatStart;
+  std::vector<int> _flatItems;
+  bool _flatStale = true;
   uint32_t _stamp = 0;
 
   std::vector<Rigidbody*> _bodies;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/BoxCast.h"
+
 namespace engine::geom {
 namespace {
 
@@ -406,38 +408,9 @@ CastResult SphereCast(const WorldShape& s, Vector3 origin, float r, Vector3 dir,
                       Vector3& normal) {
   if (IsBox(s)) {
     Vector3 o = ToLocal(s, origin), d = DirToLocal(s, dir);
-    Vector3 q = ClampBox(o, s.half);
-    float d2 = Dot(o - q, o - q);
-    if (r > 0.0f ? d2 < r * r : StrictlyInsideBox(o, s.half)) return CastResult::Overlap;
-    Vector3 e = s.half + Vector3::one * r;
-    float tEnter, tExit;
-    int axis;
-    if (!RaySlabs(o, d, e, tEnter, tExit, axis) || tExit < 0.0f) return CastResult::Miss;
-    float tE = std::max(tEnter, 0.0f);
-    if (tE > maxT) return CastResult::Miss;
-    Vector3 p = o + d * tE;
-    int u = 0, v = 0;
-    for (int i = 0; i < 3; ++i) {
-      if (p[i] < -s.half[i]) u |= 1 << i;
-      if (p[i] > s.half[i]) v |= 1 << i;
-    }
-    int m = u | v;
-    int bitsSet = (m & 1) + (m >> 1 & 1) + (m >> 2 & 1);
-    if (bitsSet == 2) {
-      // Edge region: the rounded edge is a capsule along the one axis not in m.
-      if (!RayCapsule(o, d, Corner(s.half, v), Corner(s.half, v | (7 & ~m)), r, tE)) return CastResult::Miss;
-    } else if (bitsSet == 3) {
-      float best = Mathf::Infinity, te;
-      for (int i = 0; i < 3; ++i)
-        if (RayCapsule(o, d, Corner(s.half, v), Corner(s.half, v ^ (1 << i)), r, te)) best = std::min(best, te);
-      if (best == Mathf::Infinity) return CastResult::Miss;
-      tE = best;
-    }
-    if (tE > maxT) return CastResult::Miss;
-    BoxContact(s, o + d * tE, dir, point, normal);
-    if (tE == 0.0f && Dot(normal, dir) >= 0.0f) return CastResult::Miss;
-    t = tE;
-    return CastResult::Hit;
+    CastResult result = SphereCastLocalBox(o, d, InverseDirection(d), s.half, r, maxT, t);
+    if (result == CastResult::Hit) BoxContact(s, o + d * t, dir, point, normal);
+    return result;
   }
   Vector3 core = ClosestOnSegment(s.p0, s.p1, origin);
   float rr = s.radius + r;

@@ -43,5 +43,12 @@ enum class CastResult { Miss, Hit, Overlap };
 CastResult SphereCast(const WorldShape& s, Vector3 origin, float r, Vector3 dir, float maxT, float& t, Vector3& point,
                       Vector3& normal);
 
+// 1 / d per axis, 0 where d is too small to divide by (the path runs parallel there).
+// Casts of one path against many shapes share it; see BoxCast.h.
+inline Vector3 InverseDirection(Vector3 d) {
+  auto inv = [](float v) { return (v < 0.0f ? -v : v) <= 1e-12f ? 0.0f : 1.0f / v; };
+  return {inv(d.x), inv(d.y), inv(d.z)};
+}
+
 }  // namespace geom
 }  // namespace engine

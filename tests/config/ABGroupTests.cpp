@@ -7,6 +7,7 @@
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace Quenzo {
@@ -150,6 +151,15 @@ TEST_F(ABGroupTest, WithoutACohortSourceTheGroupIsEmpty) {
   EXPECT_EQ(ABGroups::Cohort(), "");
   EXPECT_EQ(finder->GameConfig()->DetermineABGroup(), "");
   EXPECT_EQ(finder->AllLevelPartsConfig(), finder->AllLevelPartsConfigLegacy());
+}
+
+TEST_F(ABGroupTest, DesignTimeToolsSeeNoGroupAndTheControlCatalogues) {
+  SetCohort("NewMetaAB");
+  engine::Application::SetPlaying(false);
+  EXPECT_EQ(finder->GameConfig()->DetermineABGroup(), "");
+  EXPECT_EQ(finder->AllLevelPartsConfig(), finder->AllLevelPartsConfigLegacy());
+  engine::Application::SetPlaying(true);
+  EXPECT_EQ(finder->GameConfig()->DetermineABGroup(), "NewMetaAB");
 }
 
 TEST(ABGroupRoot, RootWithoutGameConfigHandsOutNoChosenLevelPartsOrQuests) {

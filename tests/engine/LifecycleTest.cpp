@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,29 @@ TEST_F(LifecycleTest, DeactivationCascadesThroughChildren) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"p.OnEnable"}));
   child->SetActive(true);
   EXPECT_EQ(Take(), (std::vector<std::string>{"c.OnEnable", "g.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ActivationWakesEachComponentInTurnThenTheChildren) {
+  GameObject* parent = GameObject::Create("p");
+  parent->SetActive(false);
+  GameObject* child = GameObject::Create("c", &parent->transform());
+  parent->AddComponent<Tracer>("p1");
+  parent->AddComponent<Tracer>("p2");
+  child->AddComponent<Tracer>("c1");
+  EXPECT_TRUE(Take().empty());
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"p1.Awake", "p1.OnEnable", "p2.Awake", "p2.OnEnable", "c1.Awake",
+                                              "c1.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyingATransformIsAProgrammingError) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<Tracer>();
+  EXPECT_THROW(Destroy(&go->transform()), std::logic_error);
+  EXPECT_THROW(Destroy(&go->transform(), 1.0f), std::logic_error);
+  EXPECT_THROW(DestroyImmediate(&go->transform()), std::logic_error);
+  h.Step(3);
+  EXPECT_TRUE(go->IsAlive());
 }
 
 TEST_F(LifecycleTest, DisablingAComponentStopsItsHooks) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Math.h"
+#include "engine/core/Scene.h"
 #include "support/VectorAsserts.h"
 
 using namespace engine;
@@ -85,6 +90,87 @@ TEST(MathTest, TransformHierarchyComposesAndKeepsWorldPoseOnReparent) {
   // A parent cannot become its own descendant.
   parent->transform().SetParent(&child->transform());
   EXPECT_EQ(parent->transform().parent(), nullptr);
+}
+
+TEST(MathTest, GreysHaveNoHueNorSaturationAndComeBackGrey) {
+  for (float grey : {0.0f, 0.25f, 0.5f, 1.0f}) {
+    SCOPED_TRACE(grey);
+    float h = -1, s = -1, v = -1;
+    Color::RGBToHSV({grey, grey, grey}, h, s, v);
+    EXPECT_FLOAT_EQ(h, 0.0f);
+    EXPECT_FLOAT_EQ(s, 0.0f);
+    EXPECT_FLOAT_EQ(v, grey);
+    for (float hue : {0.0f, 0.3f, 0.9f}) EXPECT_EQ(Color::HSVToRGB(hue, 0.0f, grey), Color(grey, grey, grey));
+  }
+}
+
+TEST(MathTest, ColoursOfEverySextantRoundTripThroughHsv) {
+  struct Case {
+    Color rgb;
+    float h, s, v;
+  };
+  const Case cases[] = {
+      {{1.0f, 0.0f, 0.0f}, 0.0f, 1.0f, 1.0f},           {{1.0f, 0.5f, 0.0f}, 1.0f / 12.0f, 1.0f, 1.0f},
+      {{0.5f, 1.0f, 0.0f}, 3.0f / 12.0f, 1.0f, 1.0f},   {{0.0f, 0.8f, 0.4f}, 5.0f / 12.0f, 1.0f, 0.8f},
+      {{0.0f, 0.5f, 1.0f}, 7.0f / 12.0f, 1.0f, 1.0f},   {{0.5f, 0.0f, 1.0f}, 9.0f / 12.0f, 1.0f, 1.0f},
+      {{1.0f, 0.5f, 0.75f}, 11.0f / 12.0f, 0.5f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.h);
+    float h, s, v;
+    Color::RGBToHSV(c.rgb, h, s, v);
+    EXPECT_NEAR(h, c.h, 1e-5f);
+    EXPECT_NEAR(s, c.s, 1e-5f);
+    EXPECT_NEAR(v, c.v, 1e-5f);
+    Color back = Color::HSVToRGB(h, s, v);
+    EXPECT_NEAR(back.r, c.rgb.r, 1e-5f);
+    EXPECT_NEAR(back.g, c.rgb.g, 1e-5f);
+    EXPECT_NEAR(back.b, c.rgb.b, 1e-5f);
+  }
+  // Hues wrap: a whole turn more or less is the same colour.
+  Color red = Color::HSVToRGB(1.0f, 1.0f, 1.0f);
+  EXPECT_EQ(red, Color::red);
+  Color alsoRed = Color::HSVToRGB(-1.0f, 1.0f, 1.0f);
+  EXPECT_EQ(alsoRed, Color::red);
+}
+
+TEST(MathTest, SiblingIndexMovesAChildWithoutListingItTwice) {
+  engine::testing::Harness h;
+  GameObject* parent = GameObject::Create("p");
+  std::vector<GameObject*> kids;
+  for (const char* n : {"a", "b", "c", "d"}) kids.push_back(GameObject::Create(n, &parent->transform()));
+  auto order = [&] {
+    std::string s;
+    for (Transform* t : parent->transform().children()) s += t->gameObject().name();
+    return s;
+  };
+  struct Move {
+    int child;
+    int index;
+    const char* after;
+  };
+  for (Move m : {Move{2, 0, "cabd"}, Move{2, 3, "abdc"}, Move{0, 99, "bdca"}, Move{3, -5, "dbca"}, Move{1, 1, "dbca"},
+                 Move{1, 2, "dcba"}}) {
+    SCOPED_TRACE(std::to_string(m.child) + " to " + std::to_string(m.index));
+    kids[m.child]->transform().SetSiblingIndex(m.index);
+    EXPECT_EQ(order(), m.after);
+    EXPECT_EQ(parent->transform().childCount(), 4);
+  }
+  kids[0]->transform().SetAsFirstSibling();
+  EXPECT_EQ(kids[0]->transform().GetSiblingIndex(), 0);
+  kids[0]->transform().SetAsLastSibling();
+  EXPECT_EQ(kids[0]->transform().GetSiblingIndex(), 3);
+  EXPECT_EQ(order(), "dcba");
+
+  // Roots of a scene move the same way.
+  GameObject* r1 = GameObject::Create("r1");
+  GameObject* r2 = GameObject::Create("r2");
+  const int roots = r1->scene()->rootCount();
+  r2->transform().SetSiblingIndex(0);
+  EXPECT_EQ(r2->transform().GetSiblingIndex(), 0);
+  EXPECT_EQ(r1->scene()->rootCount(), roots);
+  auto all = r1->scene()->GetRootGameObjects();
+  EXPECT_EQ(std::count(all.begin(), all.end(), r2), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/World.h"
@@ -17,9 +18,23 @@ namespace physics_test {
 
 using namespace engine;
 
+// Names a few layers past the engine's own for the tests to sort colliders by, for the
+// test's life.
+struct TestLayerTable {
+  TestLayerTable() {
+    EngineSettings settings;
+    for (const char* name : {"Brick", "AI", "Shield", "Ground"}) settings.layerNames.emplace_back(name);
+    Application::Configure(settings);
+  }
+  ~TestLayerTable() { Application::Configure(EngineSettings{}); }
+  TestLayerTable(const TestLayerTable&) = delete;
+  TestLayerTable& operator=(const TestLayerTable&) = delete;
+};
+
 // A fresh world per test, with small builders for collider objects.
 class PhysicsTest : public ::testing::Test {
  protected:
+  TestLayerTable layerTable;
   engine::testing::Harness harness;
 
   PhysicsWorld& physics() { return harness.world().Get<PhysicsWorld>(); }

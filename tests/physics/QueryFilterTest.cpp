@@ -146,67 +146,98 @@ TEST_F(QueryFilterTest, ColliderReportsClosestPointBoundsAndBody) {
 
 // The grid must never change an answer: random boards, random casts, compared with
 // testing every collider.
-TEST_F(QueryFilterTest, BroadPhaseAgreesWithTestingEveryCollider) {
+class BroadPhaseTest : public PhysicsTest {
+ protected:
+  // Casts `count` random sphere casts from around `centre` and compares each with every collider tested on its
+  // own; returns how many hit.
+  int CastAndCompare(std::mt19937& rng, int count, Vector3 centre, float spread, float height) {
+    std::uniform_real_distribution<float> pos(-spread, spread), size(0.2f, 3.0f), unit(-1.0f, 1.0f);
+    int hits = 0;
+    for (int q = 0; q < count; ++q) {
+      Vector3 o = centre + Vector3{pos(rng), pos(rng) * height, pos(rng)};
+      Vector3 d = Vector3(unit(rng), unit(rng) * 0.2f, unit(rng)).Normalized();
+      float r = q % 4 == 0 ? 0.0f : size(rng) * 0.3f;
+      float maxD = q % 5 == 0 ? Mathf::Infinity : size(rng) * 10.0f;
+      if (d == Vector3::zero) continue;
+      const Vector3 unitDir = d.Normalized();  // what the query itself casts along
+      float best = Mathf::Infinity;
+      Collider* bestC = nullptr;
+      std::vector<std::pair<float, int>> expectedAll;
+      for (Collider* c : GameObject::FindObjectsOfType<Collider>()) {
+        const WorldShape* s = physics().ShapeOf(*c);
+        float t;
+        Vector3 pt, n;
+        auto res = geom::SphereCast(*s, o, r, unitDir, maxD, t, pt, n);
+        if (res == geom::CastResult::Overlap) expectedAll.emplace_back(0.0f, c->GetInstanceID());
+        if (res != geom::CastResult::Hit) continue;
+        expectedAll.emplace_back(t, c->GetInstanceID());
+        if (t < best || (t == best && c->GetInstanceID() < bestC->GetInstanceID())) best = t, bestC = c;
+      }
+      std::sort(expectedAll.begin(), expectedAll.end());
+      RaycastHit hit;
+      bool got = Physics::SphereCast(o, r, d, hit, maxD, LayerMask::Everything);
+      EXPECT_EQ(got, bestC != nullptr) << "cast " << q;
+      if (got && bestC) {
+        ++hits;
+        EXPECT_EQ(hit.collider, bestC) << "cast " << q;
+        EXPECT_EQ(hit.distance, best) << "cast " << q;
+        float t;
+        Vector3 pt, n;
+        geom::SphereCast(*physics().ShapeOf(*bestC), o, r, unitDir, maxD, t, pt, n);
+        EXPECT_EQ(hit.point, pt) << "cast " << q;
+        EXPECT_EQ(hit.normal, n) << "cast " << q;
+      }
+      auto all = Physics::SphereCastAll(o, r, d, maxD, LayerMask::Everything);
+      EXPECT_EQ(all.size(), expectedAll.size()) << "cast " << q;
+      for (size_t i = 0; i < std::min(all.size(), expectedAll.size()); ++i) {
+        EXPECT_EQ(all[i].distance, expectedAll[i].first);
+        EXPECT_EQ(all[i].collider->GetInstanceID(), expectedAll[i].second);
+      }
+    }
+    return hits;
+  }
+};
+
+TEST_F(BroadPhaseTest, BroadPhaseAgreesWithTestingEveryCollider) {
   std::mt19937 rng(1234);
   std::uniform_real_distribution<float> pos(-20.0f, 20.0f), size(0.2f, 3.0f), unit(-1.0f, 1.0f);
-  std::vector<Collider*> colliders;
   for (int i = 0; i < 150; ++i) {
     Vector3 p{pos(rng), pos(rng) * 0.1f, pos(rng)};
     switch (i % 3) {
       case 0: {
         BoxCollider* b = Box("b" + std::to_string(i), p, {size(rng), size(rng), size(rng)});
         b->transform().SetRotation(Quaternion::Euler(unit(rng) * 90, unit(rng) * 180, 0));
-        colliders.push_back(b);
         break;
       }
       case 1:
-        colliders.push_back(Sphere("s" + std::to_string(i), p, size(rng) * 0.5f));
+        Sphere("s" + std::to_string(i), p, size(rng) * 0.5f);
         break;
       default:
-        colliders.push_back(Capsule("c" + std::to_string(i), p, size(rng) * 0.3f, size(rng) * 2, i % 2));
+        Capsule("c" + std::to_string(i), p, size(rng) * 0.3f, size(rng) * 2, i % 2);
         break;
     }
   }
-  Box("floor", {0, -3, 0}, {60, 1, 60});  // large: kept outside the grid cells
-  int hits = 0;
-  for (int q = 0; q < 300; ++q) {
-    Vector3 o{pos(rng), pos(rng) * 0.1f, pos(rng)};
-    Vector3 d = Vector3(unit(rng), unit(rng) * 0.2f, unit(rng)).Normalized();
-    float r = q % 4 == 0 ? 0.0f : size(rng) * 0.3f;
-    float maxD = q % 5 == 0 ? Mathf::Infinity : size(rng) * 10.0f;
-    if (d == Vector3::zero) continue;
-    const Vector3 unitDir = d.Normalized();  // what the query itself casts along
-    // Brute force over every collider.
-    float best = Mathf::Infinity;
-    Collider* bestC = nullptr;
-    std::vector<std::pair<float, int>> expectedAll;
-    for (Collider* c : GameObject::FindObjectsOfType<Collider>()) {
-      const WorldShape* s = physics().ShapeOf(*c);
-      float t;
-      Vector3 pt, n;
-      auto res = geom::SphereCast(*s, o, r, unitDir, maxD, t, pt, n);
-      if (res == geom::CastResult::Overlap) expectedAll.emplace_back(0.0f, c->GetInstanceID());
-      if (res != geom::CastResult::Hit) continue;
-      expectedAll.emplace_back(t, c->GetInstanceID());
-      if (t < best || (t == best && c->GetInstanceID() < bestC->GetInstanceID())) best = t, bestC = c;
-    }
-    std::sort(expectedAll.begin(), expectedAll.end());
-    RaycastHit hit;
-    bool got = Physics::SphereCast(o, r, d, hit, maxD, LayerMask::Everything);
-    ASSERT_EQ(got, bestC != nullptr) << "cast " << q;
-    if (got) {
-      ++hits;
-      EXPECT_EQ(hit.collider, bestC) << "cast " << q;
-      EXPECT_EQ(hit.distance, best) << "cast " << q;
-    }
-    auto all = Physics::SphereCastAll(o, r, d, maxD, LayerMask::Everything);
-    ASSERT_EQ(all.size(), expectedAll.size()) << "cast " << q;
-    for (size_t i = 0; i < all.size(); ++i) {
-      EXPECT_EQ(all[i].distance, expectedAll[i].first);
-      EXPECT_EQ(all[i].collider->GetInstanceID(), expectedAll[i].second);
-    }
+  Box("floor", {0, -3, 0}, {60, 1, 60});                                // large: kept outside the grid cells
+  EXPECT_GT(CastAndCompare(rng, 300, Vector3::zero, 20.0f, 0.1f), 50);  // busy enough to test something
+}
+
+// The battle board: unturned bricks on a regular pitch, with gaps, walls round it, casts
+// from on, beside and far off the board (past the grid's edges in every direction).
+TEST_F(BroadPhaseTest, BoardOfUnturnedBricksAgreesWithTestingEveryCollider) {
+  for (float offset : {0.0f, 0.5f, 0.3f}) {
+    SCOPED_TRACE(offset);
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<int> gap(0, 9);
+    for (int z = 0; z < 14; ++z)
+      for (int x = 0; x < 10; ++x)
+        if (gap(rng) > 2) Box("brick", {x + offset, 0, z + offset}, {0.9f, 1, 0.9f}, "Brick");
+    Box("left wall", {-1.0f, 0, 2.0f}, {1, 1, 26});
+    Box("right wall", {10.0f, 0, 2.0f}, {1, 1, 26});
+    Box("back wall", {4.5f, 0, 14.5f}, {12, 1, 1});
+    Box("turned", {4.5f, 0, -3}, {1, 1, 1})->transform().SetRotation(Quaternion::Euler(0, 30, 0));
+    EXPECT_GT(CastAndCompare(rng, 400, {4.5f, 0, 6.5f}, 12.0f, 0.02f), 100);
+    for (Collider* c : GameObject::FindObjectsOfType<Collider>()) DestroyImmediate(&c->gameObject());
   }
-  EXPECT_GT(hits, 50);  // the board is busy enough to test something
 }
 
 }  // namespace

@@ -81,6 +81,27 @@ TEST_F(SimulationTest, TriggerEventsNeedABodyAndCollidingLayersAndEndSilentlyWhe
   EXPECT_EQ(StepLines(), Lines{});
 }
 
+TEST_F(SimulationTest, IgnoredLayerPairsReadBackBothWaysAndOnlyForThatPair) {
+  const int brick = LayerMask::NameToLayer("Brick"), shield = LayerMask::NameToLayer("Shield");
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(brick, shield));
+  Physics::IgnoreLayerCollision(brick, shield);
+  Physics::IgnoreLayerCollision(31, 31);
+  Physics::IgnoreLayerCollision(0, shield);
+  Physics::IgnoreLayerCollision(40, brick);  // out of range: no layer changes
+  struct Case {
+    int a, b;
+    bool ignored;
+  };
+  const Case cases[] = {{brick, shield, true}, {shield, brick, true}, {brick, brick, false}, {shield, shield, false},
+                        {brick, 0, false},     {shield, 0, true},     {31, 31, true},        {31, 0, false},
+                        {-1, brick, false},    {shield, 32, false},   {32, shield, false},   {brick, 20, false}};
+  for (const Case& c : cases) EXPECT_EQ(Physics::GetIgnoreLayerCollision(c.a, c.b), c.ignored) << c.a << ", " << c.b;
+  Physics::IgnoreLayerCollision(shield, brick, false);
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(brick, shield));
+  EXPECT_FALSE(Physics::GetIgnoreLayerCollision(shield, brick));
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(31, 31));
+}
+
 TEST_F(SimulationTest, MainLoopRunsThePhysicsStepAfterFixedUpdate) {
   BoxCollider* zone = Box("zone", Vector3::zero, {2, 2, 2});
   zone->SetTrigger(true);

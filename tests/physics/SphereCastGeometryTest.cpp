@@ -40,6 +40,40 @@ TEST_F(SphereCastGeometryTest, SphereCastMeetsBoxFaceEdgeAndCornerAtHandComputed
   }
 }
 
+// A long wall's top edge met far from its ends by a sphere coming at it from above and
+// the side, as balls meet the board's walls. Exact contact: the circle across the edge
+// (it runs along z at x = 9.5, y = 0.5) solved in double.
+TEST_F(SphereCastGeometryTest, SphereCastMeetsALongRoundedEdgeWhereTheExactContactIs) {
+  Box("wall", {10, 0, 2}, {1, 1, 26});
+  const double r = 0.25, ex = 9.5, ey = 0.5;
+  struct EdgeCase {
+    Vector3 aim, dir;  // the centre's path passes `aim`, within r of the edge
+  };
+  const EdgeCase cases[] = {
+      {{9.4f, 0.6f, -8}, {1, -0.2f, 0}},          {{9.45f, 0.52f, 12}, {1, -0.5f, 0.3f}},
+      {{9.3f, 0.62f, 2}, {1, -0.05f, -0.4f}},     {{9.42f, 0.7f, 7}, {1, -1, 0.1f}},
+      {{9.48f, 0.58f, -3}, {0.6f, -0.3f, -0.7f}}, {{9.35f, 0.55f, 13}, {1, -0.1f, 0.05f}},
+  };
+  for (const EdgeCase& c : cases) {
+    const Vector3 dir = c.dir.Normalized();
+    const Vector3 origin = c.aim - dir * 3.0f;
+    SCOPED_TRACE(::testing::Message() << "from " << origin.x << ", " << origin.y << ", " << origin.z);
+    // |(o + t d) - e| = r across the edge, in double, nearest root.
+    const double mx = double(origin.x) - ex, my = double(origin.y) - ey;
+    const double dx = dir.x, dy = dir.y;
+    const double a = dx * dx + dy * dy, b = mx * dx + my * dy, k = mx * mx + my * my - r * r;
+    const double t = (-b - std::sqrt(b * b - a * k)) / a;
+    const double cx = origin.x + t * dx, cy = origin.y + t * dy, cz = origin.z + t * dir.z;
+    ASSERT_TRUE(cx < ex && cy > ey && cz > -11 && cz < 15) << "the case must end on the edge";
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast(origin, float(r), dir, hit, 10.0f));
+    EXPECT_NEAR(hit.distance, t, 2e-5);
+    ExpectNear(hit.normal, {float((cx - ex) / r), float((cy - ey) / r), 0}, 1e-4f);
+    ExpectNear(hit.point, {float(ex), float(ey), float(cz)}, 1e-4f);
+  }
+}
+
 TEST_F(SphereCastGeometryTest, SphereCastPassesJustBesideAnEdgeOrCorner) {
   Box("box", Vector3::zero);
   RaycastHit hit;

@@ -303,3 +303,40 @@ TEST(AnimatorTest, PlaysStatesByNameAndHoldsTheEndOfOneThatDoesNotLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimatorTest, DisabledAnimatorHoldsItsTimeUntilEnabledAgain) {
+  Harness h;
+  auto* first = GameObject::Create("first")->AddComponent<Animator>();
+  auto* second = GameObject::Create("second")->AddComponent<Animator>();
+  AnimationClip trip;
+  trip.name = "Trip";
+  trip.length = 10.0f;
+  // Fires on frame 3, before the second animator advances in the same update.
+  trip.AddEvent(0.04f, "", [&] { second->SetEnabled(false); });
+  first->AddState(trip);
+  AnimationClip walk;
+  walk.name = "Walk";
+  walk.length = 10.0f;
+  second->AddState(walk);
+  first->Play("Trip");
+  second->Play("Walk");
+
+  h.Step(3);
+  const float held = second->normalizedTime();
+  EXPECT_NEAR(held, 2.0f / 60.0f / 10.0f, 1e-6f) << "it advanced on the frame it was disabled";
+  h.Step(30);
+  EXPECT_FLOAT_EQ(second->normalizedTime(), held);
+
+  second->gameObject().SetActive(false);
+  second->SetEnabled(true);
+  h.Step(30);
+  EXPECT_FLOAT_EQ(second->normalizedTime(), held) << "an inactive object's animator holds too";
+
+  second->gameObject().SetActive(true);
+  h.Step(6);
+  EXPECT_NEAR(second->normalizedTime(), held + 6.0f / 60.0f / 10.0f, 1e-5f);
+}
+
+}  // namespace

@@ -172,6 +172,25 @@ TEST(EaseTest, MidpointsMatchHandComputedValues) {
   }
 }
 
+TEST(EaseTest, InOutElasticIsTheInHalfThenTheOutHalfMeetingAtTheMiddle) {
+  const EaseCase cases[] = {
+      {Ease::InOutElastic, 0.25f, -0.0078125f},  // half of InElastic(0.5)
+      {Ease::InOutElastic, 0.5f, 0.5f},
+      {Ease::InOutElastic, 0.75f, 1.0078125f},  // half of OutElastic(0.5), lifted by a half
+      {Ease::InOutElastic, 0.45f, -0.125f},     // half of InElastic(0.9): -2^-1 * sin(-0.175 * 2pi / 0.3), sine is 0.5
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t);
+    EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5f);
+  }
+  // Point symmetric about the middle, and without a jump there.
+  for (float t : {0.05f, 0.2f, 0.4f, 0.49f}) {
+    SCOPED_TRACE(t);
+    EXPECT_NEAR(Evaluate(Ease::InOutElastic, t) + Evaluate(Ease::InOutElastic, 1.0f - t), 1.0f, 1e-5f);
+  }
+  EXPECT_NEAR(Evaluate(Ease::InOutElastic, 0.4999f), Evaluate(Ease::InOutElastic, 0.5001f), 0.01f);
+}
+
 TEST(EaseTest, BackOvershootIsAdjustable) {
   EXPECT_NEAR(Evaluate(Ease::OutBack, 0.5f, 0.0f), 0.875f, 1e-6f);  // no overshoot: out-cubic
   float peak = 0;

@@ -254,6 +254,26 @@ TEST_F(GridGraphTest, UpdatesQueuedOverSeveralFramesEachWaitForTheNextFrame) {
   EXPECT_FALSE(g->GetNode(2, 2)->Walkable());
 }
 
+TEST_F(GridGraphTest, WorkQueuedEarlyInAFrameWaitsForTheNextFrame) {
+  GridGraph* g = MakeGraph(4, 4);
+  h.Step();
+  Wall(2, 2);
+  int steps = 0;
+  // Deferred work runs at the very start of a frame, before the system's own begin-frame.
+  h.world().Defer([&] {
+    system.UpdateGraphs(Bounds({2, 0, 2}, {1, 1, 1}));
+    system.AddWorkItem([&] { return ++steps > 0; });
+  });
+  h.Step();
+  EXPECT_TRUE(g->GetNode(2, 2)->Walkable()) << "the graph changed in the frame the update was queued";
+  EXPECT_EQ(steps, 0);
+  EXPECT_TRUE(system.IsAnyGraphUpdateQueuedOrRunning());
+  h.Step();
+  EXPECT_FALSE(g->GetNode(2, 2)->Walkable());
+  EXPECT_EQ(steps, 1);
+  EXPECT_FALSE(system.IsAnyGraphUpdateQueuedOrRunning());
+}
+
 TEST_F(GridGraphTest, WorkItemRunsOncePerFrameFromTheNextUntilDoneWithTheFlagExact) {
   int steps = 0;
   system.AddWorkItem([&] { return ++steps == 3; });

@@ -1,0 +1,728 @@
+#include "engine/backend/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+
+#include "engine/backend/GlText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int cShapeCount = 5;
+
+const char* cLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iFlash;
+layout(location = 8) in vec4 iParams;
+uniform mat4 uViewProj;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+out vec4 vFlash;
+out vec4 vParams;
+void main() {
+  vec4 world = iModel * vec4(aPos, 1.0);
+  vWorld = world.xyz;
+  vNormal = mat3(iModel) * aNormal;
+  vColor = iColor;
+  vFlash = iFlash;
+  vParams = iParams;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* cLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+in vec4 vFlash;
+in vec4 vParams;
+uniform vec3 uLightDir;
+out vec4 fragColor;
+void main() {
+  if (vParams.y > 0.5) {
+    float n = fract(sin(dot(floor(vWorld * 8.0), vec3(12.9898, 78.233, 37.719))) * 43758.5453);
+    if (vWorld.y + n * 0.5 > vParams.x) discard;
+  }
+  vec3 n = normalize(vNormal);
+  float diffuse = max(dot(n, -uLightDir), 0.0);
+  vec3 base = mix(vColor.rgb, vFlash.rgb, vFlash.a);
+  fragColor = vec4(base * (0.45 + 0.55 * diffuse), vColor.a);
+}
+)";
+
+const char* cFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec4 vColor;
+void main() {
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* cFlatFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+const char* cUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* cUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+struct MeshVertex {
+  glm::vec3 pos, normal;
+};
+struct Instance {
+  glm::mat4 model;
+  glm::vec4 color, flash, params;
+};
+struct FlatVertex {
+  glm::vec3 pos;
+  glm::vec4 color;
+};
+struct UiVertex {
+  float x, y, u, v;
+  glm::vec4 color;
+};
+
+GLuint Compile(GLenum kind, const char* source) {
+  GLuint s = glCreateShader(kind);
+  glShaderSource(s, 1, &source, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    Log::Error(std::string("[GlRenderer] Shader does not compile: ") + log);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+GLuint Link(const char* vs, const char* fs) {
+  GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+  if (!v || !f) return 0;
+  GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    Log::Error("[GlRenderer] Shader program does not link");
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+glm::vec3 G(Vector3 v) { return {v.x, v.y, v.z}; }
+glm::vec4 G(Color c) { return {c.r, c.g, c.b, c.a}; }
+glm::mat4 Trs(Vector3 p, Quaternion q, Vector3 s) {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), G(p)) * glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z));
+  return glm::scale(m, G(s));
+}
+
+// A surface turned about the y axis: profile points (radius, height) with their normals
+// (radial, up).
+void Revolve(const std::vector<glm::vec4>& profile, int segments, std::vector<MeshVertex>& v,
+             std::vector<uint32_t>& idx) {
+  uint32_t base = static_cast<uint32_t>(v.size());
+  for (const glm::vec4& p : profile)
+    for (int s = 0; s <= segments; ++s) {
+      float a = 2.0f * Mathf::PI * float(s) / float(segments);
+      float c = std::cos(a), sn = std::sin(a);
+      v.push_back({{p.x * c, p.y, p.x * sn}, glm::normalize(glm::vec3(p.z * c, p.w, p.z * sn))});
+    }
+  for (size_t k = 0; k + 1 < profile.size(); ++k) {
+    if (profile[k].x == profile[k + 1].x && profile[k].y == profile[k + 1].y) continue;
+    for (int s = 0; s < segments; ++s) {
+      uint32_t a = base + uint32_t(k * (segments + 1) + s), b = a + 1;
+      uint32_t c = a + uint32_t(segments + 1), d = c + 1;
+      idx.insert(idx.end(), {a, c, b, b, c, d});
+    }
+  }
+}
+
+std::vector<glm::vec4> Hemisphere(float yOffset, float from, float to, int steps) {
+  std::vector<glm::vec4> out;
+  for (int i = 0; i <= steps; ++i) {
+    float phi = from + (to - from) * float(i) / float(steps);
+    out.push_back({0.5f * std::cos(phi), yOffset + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
+  }
+  return out;
+}
+
+void BuildShape(PrimitiveType type, std::vector<MeshVertex>& v, std::vector<uint32_t>& idx) {
+  constexpr float h = Mathf::PI * 0.5f;
+  switch (type) {
+    case PrimitiveType::Box:
+      for (int axis = 0; axis < 3; ++axis)
+        for (float sign : {-1.0f, 1.0f}) {
+          glm::vec3 n(0.0f), u(0.0f), w(0.0f);
+          n[axis] = sign;
+          u[(axis + 1) % 3] = 0.5f;
+          w[(axis + 2) % 3] = 0.5f;
+          uint32_t b = static_cast<uint32_t>(v.size());
+          glm::vec3 c = n * 0.5f;
+          for (glm::vec2 k : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
+            v.push_back({c + u * k.x + w * k.y, n});
+          idx.insert(idx.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+        }
+      break;
+    case PrimitiveType::Sphere:
+      Revolve(Hemisphere(0.0f, -h, h, 16), 24, v, idx);
+      break;
+    case PrimitiveType::Capsule: {
+      auto profile = Hemisphere(-0.5f, -h, 0.0f, 8);
+      auto top = Hemisphere(0.5f, 0.0f, h, 8);
+      profile.insert(profile.end(), top.begin(), top.end());
+      Revolve(profile, 24, v, idx);
+      break;
+    }
+    case PrimitiveType::Cylinder:
+      Revolve({{0, -1, 0, -1}, {0.5f, -1, 0, -1}, {0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}, {0.5f, 1, 0, 1}, {0, 1, 0, 1}}, 24,
+              v, idx);
+      break;
+    case PrimitiveType::Quad:
+      v = {{{-0.5f, -0.5f, 0}, {0, 0, -1}},
+           {{0.5f, -0.5f, 0}, {0, 0, -1}},
+           {{0.5f, 0.5f, 0}, {0, 0, -1}},
+           {{-0.5f, 0.5f, 0}, {0, 0, -1}}};
+      idx = {0, 1, 2, 0, 2, 3};
+      break;
+  }
+  // Every triangle winds the same way seen from outside, whatever built it.
+  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+    const MeshVertex &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]];
+    glm::vec3 face = glm::cross(b.pos - a.pos, c.pos - a.pos);
+    if (glm::dot(face, a.normal + b.normal + c.normal) < 0.0f) std::swap(idx[i + 1], idx[i + 2]);
+  }
+}
+
+// Looks a value up in the renderer's block first, then its material.
+struct Look {
+  glm::vec4 color{1.0f};
+  glm::vec4 flash{0.0f};
+  glm::vec4 params{0.0f};
+};
+
+Look LookOf(const Renderer& r, const MaterialPropertyBlock* block) {
+  Look out;
+  const Material* m = r.sharedMaterial().get();
+  auto color = [&](const char* name, Color& c) {
+    if (block && block->values().colors.count(name)) {
+      c = block->GetColor(name);
+      return true;
+    }
+    if (m && m->HasProperty(name)) {
+      c = m->GetColor(name);
+      return true;
+    }
+    return false;
+  };
+  auto number = [&](const char* name, float& f) {
+    if (block && block->values().floats.count(name)) {
+      f = block->GetFloat(name);
+      return true;
+    }
+    if (m && m->HasProperty(name)) {
+      f = m->GetFloat(name);
+      return true;
+    }
+    return false;
+  };
+  Color c = Color::white;
+  color("_Color", c);
+  Color tint;
+  if (color("_Tint", tint)) c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+  float alpha = 1.0f;
+  if (number("_Alpha", alpha)) c.a *= Mathf::Clamp01(alpha);
+  out.color = G(c);
+  Color flash;
+  if (color("_FlashColor", flash)) out.flash = G(flash);
+  float amount = 0.0f;
+  if (number("_FlashAmount", amount)) out.flash.a = Mathf::Clamp01(amount);
+  float dissolve = 0.0f;
+  if (number("_DissolveAmount", dissolve)) out.params = {dissolve, 1.0f, 0.0f, 0.0f};
+  return out;
+}
+
+bool Visible(const Component& c, int mask) {
+  const GameObject& go = c.gameObject();
+  return c.enabled() && go.activeInHierarchy() && (mask & (1 << go.layer())) != 0;
+}
+
+}  // namespace
+
+struct GlRenderer::Impl {
+  GLuint lit = 0, flat = 0, ui = 0;
+  GLint litViewProj = -1, litLight = -1, flatViewProj = -1, uiScreen = -1, uiTexture = -1;
+  struct Shape {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLsizei count = 0;
+  };
+  std::array<Shape, cShapeCount> shapes;
+  GLuint instanceVbo = 0;
+  GLuint flatVao = 0, flatVbo = 0;
+  GLuint uiVao = 0, uiVbo = 0;
+  GLuint white = 0;
+  TextCache text;
+
+  // Gathered once a frame.
+  struct Item {
+    const MeshRenderer* renderer;
+    int shape;
+    glm::mat4 model;
+  };
+  std::vector<Item> meshes;
+  std::vector<const LineRenderer*> lines;
+  std::vector<const TrailRenderer*> trails;
+  std::vector<const ParticleSystem*> particles;
+
+  std::vector<Instance> instances;
+  std::vector<FlatVertex> flatVerts;
+  std::vector<UiVertex> uiVerts;
+
+  ~Impl() {
+    for (auto& s : shapes) {
+      glDeleteVertexArrays(1, &s.vao);
+      glDeleteBuffers(1, &s.vbo);
+      glDeleteBuffers(1, &s.ebo);
+    }
+    glDeleteBuffers(1, &instanceVbo);
+    glDeleteVertexArrays(1, &flatVao);
+    glDeleteBuffers(1, &flatVbo);
+    glDeleteVertexArrays(1, &uiVao);
+    glDeleteBuffers(1, &uiVbo);
+    glDeleteTextures(1, &white);
+    glDeleteProgram(lit);
+    glDeleteProgram(flat);
+    glDeleteProgram(ui);
+  }
+};
+
+GlRenderer::GlRenderer() = default;
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::Init() {
+  if (epoxy_gl_version() < 33) {
+    Log::Error("[GlRenderer] OpenGL 3.3 is needed; the driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+               std::to_string(epoxy_gl_version() % 10));
+    return false;
+  }
+  auto impl = std::make_unique<Impl>();
+  Impl& d = *impl;
+  d.lit = Link(cLitVertex, cLitFragment);
+  d.flat = Link(cFlatVertex, cFlatFragment);
+  d.ui = Link(cUiVertex, cUiFragment);
+  if (!d.lit || !d.flat || !d.ui) return false;
+  d.litViewProj = glGetUniformLocation(d.lit, "uViewProj");
+  d.litLight = glGetUniformLocation(d.lit, "uLightDir");
+  d.flatViewProj = glGetUniformLocation(d.flat, "uViewProj");
+  d.uiScreen = glGetUniformLocation(d.ui, "uScreen");
+  d.uiTexture = glGetUniformLocation(d.ui, "uTexture");
+
+  glGenBuffers(1, &d.instanceVbo);
+  for (int s = 0; s < cShapeCount; ++s) {
+    std::vector<MeshVertex> verts;
+    std::vector<uint32_t> idx;
+    BuildShape(static_cast<PrimitiveType>(s), verts, idx);
+    Impl::Shape& shape = d.shapes[s];
+    shape.count = static_cast<GLsizei>(idx.size());
+    glGenVertexArrays(1, &shape.vao);
+    glBindVertexArray(shape.vao);
+    glGenBuffers(1, &shape.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, shape.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(MeshVertex)), verts.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glGenBuffers(1, &shape.ebo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
+    for (int col = 0; col < 7; ++col) {
+      GLuint loc = GLuint(2 + col);
+      glEnableVertexAttribArray(loc);
+      glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<void*>(sizeof(glm::vec4) * size_t(col)));
+      glVertexAttribDivisor(loc, 1);
+    }
+  }
+
+  glGenVertexArrays(1, &d.flatVao);
+  glBindVertexArray(d.flatVao);
+  glGenBuffers(1, &d.flatVbo);
+  glBindBuffer(GL_ARRAY_BUFFER, d.flatVbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(FlatVertex),
+                        reinterpret_cast<void*>(offsetof(FlatVertex, color)));
+
+  glGenVertexArrays(1, &d.uiVao);
+  glBindVertexArray(d.uiVao);
+  glGenBuffers(1, &d.uiVbo);
+  glBindBuffer(GL_ARRAY_BUFFER, d.uiVbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glBindVertexArray(0);
+
+  const uint32_t whitePixel = 0xffffffffu;
+  glGenTextures(1, &d.white);
+  glBindTexture(GL_TEXTURE_2D, d.white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &whitePixel);
+  _impl = std::move(impl);
+  return true;
+}
+
+void GlRenderer::Render(unsigned framebuffer, int width, int height) {
+  _drawCalls = 0;
+  _instancesDrawn = 0;
+  if (!_impl || width <= 0 || height <= 0) return;
+  Impl& d = *_impl;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(24 / 255.0f, 28 / 255.0f, 40 / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!World::HasCurrent()) return;
+
+  d.meshes.clear();
+  d.lines.clear();
+  d.trails.clear();
+  d.particles.clear();
+  for (const auto& go : World::Current().objects()) {
+    if (!go->activeInHierarchy()) continue;
+    for (const auto& c : go->components()) {
+      if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
+        const Transform& t = go->transform();
+        glm::mat4 model = Trs(t.position(), t.rotation(), t.lossyScale());
+        int shape = 0;
+        if (auto* filter = go->GetComponent<MeshFilter>())
+          shape = static_cast<int>(filter->mesh);
+        else
+          model = model * Trs(mr->localBounds.center, Quaternion::identity, mr->localBounds.Size());
+        d.meshes.push_back({mr, shape, model});
+      } else if (auto* lr = dynamic_cast<const LineRenderer*>(c.get())) {
+        d.lines.push_back(lr);
+      } else if (auto* tr = dynamic_cast<const TrailRenderer*>(c.get())) {
+        d.trails.push_back(tr);
+      } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
+        d.particles.push_back(ps);
+      }
+    }
+  }
+
+  std::vector<Camera*> cameras = Camera::allCameras();
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  for (Camera* cam : cameras)
+    if (cam->gameObject().activeInHierarchy() && !cam->targetTexture) DrawCamera(*cam, width, height);
+
+  if (auto* ui = World::Current().Find<UiSystem>()) DrawUi(ui->BuildDrawList(), width, height);
+  d.text.EndFrame();
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
+  Impl& d = *_impl;
+  switch (cam.clearFlags) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor: {
+      Color bg = cam.backgroundColor;
+      glClearColor(bg.r, bg.g, bg.b, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
+    case CameraClearFlags::Depth:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Nothing:
+      break;
+  }
+
+  // Camera space looks down +z; OpenGL's looks down -z, hence the mirror.
+  const Transform& ct = cam.transform();
+  Quaternion inv = Quaternion::Inverse(ct.rotation());
+  glm::mat4 view = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) *
+                   glm::mat4_cast(glm::quat(inv.w, inv.x, inv.y, inv.z)) *
+                   glm::translate(glm::mat4(1.0f), -G(ct.position()));
+  float aspect = height > 0 ? float(width) / float(height) : 1.0f;
+  glm::mat4 proj;
+  if (cam.orthographic) {
+    float hh = cam.orthographicSize, hw = hh * aspect;
+    proj = glm::ortho(-hw, hw, -hh, hh, cam.nearClipPlane, cam.farClipPlane);
+  } else {
+    proj = glm::perspective(cam.fieldOfView * Mathf::Deg2Rad, aspect, cam.nearClipPlane, cam.farClipPlane);
+  }
+  glm::mat4 viewProj = proj * view;
+  const int mask = cam.cullingMask;
+
+  // Opaque shapes by mesh, instanced; see-through ones afterwards, farthest first.
+  struct Drawn {
+    int shape;
+    float depth;
+    Instance inst;
+  };
+  std::vector<Drawn> opaque, blended;
+  MaterialPropertyBlock block;
+  for (const auto& item : d.meshes) {
+    if (!Visible(*item.renderer, mask)) continue;
+    item.renderer->GetPropertyBlock(block);
+    Look look = LookOf(*item.renderer, item.renderer->HasPropertyBlock() ? &block : nullptr);
+    glm::vec4 center = view * item.model[3];
+    Drawn dr{item.shape, center.z, {item.model, look.color, look.flash, look.params}};
+    (look.color.a < 0.999f ? blended : opaque).push_back(dr);
+  }
+  // Nearest first within a shape, so hidden fragments fail the depth test before shading.
+  std::stable_sort(opaque.begin(), opaque.end(), [](const Drawn& a, const Drawn& b) {
+    return a.shape != b.shape ? a.shape < b.shape : a.depth > b.depth;
+  });
+  std::stable_sort(blended.begin(), blended.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // The mirror above turns outward faces clockwise on screen.
+  glFrontFace(GL_CW);
+  glUseProgram(d.lit);
+  glUniformMatrix4fv(d.litViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glm::vec3 light = glm::normalize(glm::vec3(-0.35f, -1.0f, 0.45f));
+  glUniform3fv(d.litLight, 1, glm::value_ptr(light));
+  d.instances.clear();
+  for (const Drawn& dr : opaque) d.instances.push_back(dr.inst);
+  for (const Drawn& dr : blended) d.instances.push_back(dr.inst);
+  glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.instances.size() * sizeof(Instance)), d.instances.data(), GL_STREAM_DRAW);
+  // Each run of one shape points the shape's instance inputs at its part of the buffer.
+  auto drawRuns = [&](const std::vector<Drawn>& list, size_t base) {
+    for (size_t i = 0; i < list.size();) {
+      size_t j = i;
+      while (j < list.size() && list[j].shape == list[i].shape) ++j;
+      const Impl::Shape& shape = d.shapes[list[i].shape];
+      glBindVertexArray(shape.vao);
+      for (int col = 0; col < 7; ++col)
+        glVertexAttribPointer(GLuint(2 + col), 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>((base + i) * sizeof(Instance) + sizeof(glm::vec4) * size_t(col)));
+      glDrawElementsInstanced(GL_TRIANGLES, shape.count, GL_UNSIGNED_INT, nullptr, GLsizei(j - i));
+      ++_drawCalls;
+      _instancesDrawn += static_cast<int>(j - i);
+      i = j;
+    }
+  };
+  glDisable(GL_BLEND);
+  drawRuns(opaque, 0);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  drawRuns(blended, opaque.size());
+
+  // Lines, trails and particles: flat ribbons and quads facing the camera.
+  glDisable(GL_CULL_FACE);
+  d.flatVerts.clear();
+  Vector3 eye = ct.position();
+  Vector3 camForward = ct.forward();
+  auto ribbon = [&](const std::vector<Vector3>& pts, float w0, float w1, Color c0, Color c1, Color tint) {
+    if (pts.size() < 2) return;
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+      Vector3 a = pts[i], b = pts[i + 1];
+      Vector3 dir = (b - a).Normalized();
+      Vector3 toEye = cam.orthographic ? -camForward : (eye - (a + b) * 0.5f).Normalized();
+      Vector3 side = Cross(dir, toEye).Normalized();
+      float ta = float(i) / float(pts.size() - 1), tb = float(i + 1) / float(pts.size() - 1);
+      float wa = Mathf::LerpUnclamped(w0, w1, ta) * 0.5f, wb = Mathf::LerpUnclamped(w0, w1, tb) * 0.5f;
+      Color ca = Color::Lerp(c0, c1, ta), cb = Color::Lerp(c0, c1, tb);
+      glm::vec4 ga = G(ca) * G(tint), gb = G(cb) * G(tint);
+      FlatVertex q[4] = {
+          {G(a - side * wa), ga}, {G(a + side * wa), ga}, {G(b + side * wb), gb}, {G(b - side * wb), gb}};
+      d.flatVerts.insert(d.flatVerts.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+    }
+  };
+  auto tintOf = [](const Renderer& r) {
+    Look l = LookOf(r, nullptr);
+    return Color{l.color.r, l.color.g, l.color.b, l.color.a};
+  };
+  std::vector<Vector3> pts;
+  for (const LineRenderer* lr : d.lines) {
+    if (!Visible(*lr, mask)) continue;
+    pts = lr->positions();
+    if (!lr->useWorldSpace)
+      for (Vector3& p : pts) p = lr->transform().TransformPoint(p);
+    if (lr->loop && pts.size() > 2) pts.push_back(pts.front());
+    ribbon(pts, lr->startWidth * lr->widthMultiplier, lr->endWidth * lr->widthMultiplier, lr->startColor, lr->endColor,
+           tintOf(*lr));
+  }
+  for (const TrailRenderer* tr : d.trails) {
+    if (!Visible(*tr, mask)) continue;
+    pts.clear();
+    for (int i = 0; i < tr->positionCount(); ++i) pts.push_back(tr->GetPosition(i));
+    // Points are kept oldest first; the trail is widest at the object.
+    std::reverse(pts.begin(), pts.end());
+    ribbon(pts, tr->startWidth, tr->endWidth, tr->startColor, tr->endColor, tintOf(*tr));
+  }
+  Vector3 right = ct.right(), up = ct.up();
+  for (const ParticleSystem* ps : d.particles) {
+    if (!Visible(*ps, mask)) continue;
+    const Renderer* r = ps->GetComponent<Renderer>();
+    Color tint = r ? tintOf(*r) : Color::white;
+    for (const Particle& p : ps->particles()) {
+      float half = p.startSize * 0.5f;
+      glm::vec4 c = G(p.startColor) * G(tint);
+      Vector3 rr = right * half, uu = up * half;
+      FlatVertex q[4] = {{G(p.position - rr - uu), c},
+                         {G(p.position + rr - uu), c},
+                         {G(p.position + rr + uu), c},
+                         {G(p.position - rr + uu), c}};
+      d.flatVerts.insert(d.flatVerts.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+    }
+  }
+  if (!d.flatVerts.empty()) {
+    glUseProgram(d.flat);
+    glUniformMatrix4fv(d.flatViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glBindVertexArray(d.flatVao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.flatVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.flatVerts.size() * sizeof(FlatVertex)), d.flatVerts.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(d.flatVerts.size()));
+    ++_drawCalls;
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlRenderer::DrawUi(const std::vector<UiDrawItem>& items, int width, int height) {
+  if (items.empty()) return;
+  Impl& d = *_impl;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(d.ui);
+  glUniform2f(d.uiScreen, float(width), float(height));
+  glUniform1i(d.uiTexture, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(d.uiVao);
+  glBindBuffer(GL_ARRAY_BUFFER, d.uiVbo);
+
+  // One upload for the whole pass, then a draw per texture or clip change: re-filling a
+  // buffer the software rasteriser still reads would make it finish first.
+  struct Batch {
+    GLuint texture;
+    bool clipped;
+    Rect clip;
+    GLint first;
+    GLsizei count;
+  };
+  std::vector<Batch> batches;
+  d.uiVerts.clear();
+  for (const UiDrawItem& item : items) {
+    GLuint texture = d.white;
+    Rect r = item.rect;
+    if (item.kind == UiDrawItem::Kind::Text) {
+      int tw = 0, th = 0;
+      texture = d.text.Get(item, tw, th);
+      if (!texture) continue;
+      // The texture is whole pixels; keep its texels square on screen.
+      r = {r.x, r.yMax() - float(th), float(tw), float(th)};
+    }
+    if (batches.empty() || batches.back().texture != texture || batches.back().clipped != item.clipped ||
+        (item.clipped && !(batches.back().clip == item.clip)))
+      batches.push_back({texture, item.clipped, item.clip, GLint(d.uiVerts.size()), 0});
+    glm::vec4 c = item.kind == UiDrawItem::Kind::Text ? glm::vec4(1, 1, 1, item.color.a) : G(item.color);
+    UiVertex q[4] = {
+        {r.x, r.y, 0, 1, c}, {r.xMax(), r.y, 1, 1, c}, {r.xMax(), r.yMax(), 1, 0, c}, {r.x, r.yMax(), 0, 0, c}};
+    d.uiVerts.insert(d.uiVerts.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+    batches.back().count += 6;
+  }
+  if (d.uiVerts.empty()) return;
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.uiVerts.size() * sizeof(UiVertex)), d.uiVerts.data(), GL_STREAM_DRAW);
+  for (const Batch& b : batches) {
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    if (b.clipped) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(int(std::floor(b.clip.x)), int(std::floor(b.clip.y)), int(std::ceil(b.clip.width)),
+                int(std::ceil(b.clip.height)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    ++_drawCalls;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+}
+
+Bitmap GlRenderer::ReadPixels(int width, int height) const {
+  Bitmap img;
+  if (width <= 0 || height <= 0) return img;
+  img.width = width;
+  img.height = height;
+  img.pixels.resize(size_t(width) * height * 4);
+  std::vector<uint8_t> raw(img.pixels.size());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  for (int y = 0; y < height; ++y)
+    std::copy_n(raw.data() + size_t(height - 1 - y) * width * 4, size_t(width) * 4,
+                img.pixels.data() + size_t(y) * width * 4);
+  return img;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/backend/ImageFile.h"
+#include "engine/ui/UiDraw.h"
+
+namespace engine {
+
+class Camera;
+class TextCache;
+
+// Draws the current world with OpenGL 3.3 core: every enabled camera (by depth) renders
+// the scene's mesh renderers lit and instanced by shape, then its lines, trails and
+// particles; the canvases' widgets go on top. Needs a current context for its whole life.
+class GlRenderer {
+ public:
+  GlRenderer();
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // Compiles the programs and builds the shapes; false (with a log line) when the driver
+  // lacks something.
+  bool Init();
+  // Into `framebuffer` (0: the window's), `width` x `height` pixels.
+  void Render(unsigned framebuffer, int width, int height);
+  // The bound framebuffer's pixels, top row first.
+  Bitmap ReadPixels(int width, int height) const;
+
+  // What the last frame drew, for tests and the bench.
+  int drawCalls() const { return _drawCalls; }
+  int instancesDrawn() const { return _instancesDrawn; }
+
+ private:
+  struct Impl;
+  void DrawCamera(const Camera& camera, int width, int height);
+  void DrawUi(const std::vector<UiDrawItem>& items, int width, int height);
+  std::unique_ptr<Impl> _impl;
+  int _drawCalls = 0;
+  int _instancesDrawn = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/backend/GlText.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int cForgetAfterFrames = 300;
+
+struct Piece {
+  std::string text;
+  Color color;
+  TTF_Font* font = nullptr;
+  int width = 0, height = 0;
+};
+struct Line {
+  std::vector<Piece> pieces;
+  int width = 0, height = 0;
+};
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+
+// Words of a run with their trailing spaces, and "\n" as a token of its own.
+std::vector<std::string> Tokens(const std::string& s) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char c : s) {
+    if (c == '\n') {
+      if (!cur.empty()) out.push_back(cur);
+      out.push_back("\n");
+      cur.clear();
+      continue;
+    }
+    if (c != ' ' && !cur.empty() && cur.back() == ' ') {
+      out.push_back(cur);
+      cur.clear();
+    }
+    cur += c;
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+}  // namespace
+
+TextCache::TextCache() {
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    Log::Error(std::string("[TextCache] SDL_ttf failed to start: ") + TTF_GetError());
+    return;
+  }
+  _ready = true;
+}
+
+TextCache::~TextCache() {
+  for (auto& [key, e] : _entries) glDeleteTextures(1, &e.texture);
+  for (auto& [size, f] : _fonts)
+    if (f) TTF_CloseFont(static_cast<TTF_Font*>(f));
+}
+
+std::string TextCache::FontPath() {
+  for (const char* p : {QUENZO_CONTENT_DIR "/fonts/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
+    if (std::filesystem::exists(p)) return p;
+  return {};
+}
+
+void* TextCache::Font(int pixelSize) {
+  pixelSize = std::max(1, pixelSize);
+  if (auto it = _fonts.find(pixelSize); it != _fonts.end()) return it->second;
+  TTF_Font* f = nullptr;
+  std::string path = FontPath();
+  if (!path.empty()) f = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!f && !_warned) {
+    _warned = true;
+    Log::Error("[TextCache] The DejaVu font cannot be opened; text is not drawn");
+  }
+  _fonts[pixelSize] = f;
+  return f;
+}
+
+unsigned TextCache::Get(const UiDrawItem& item, int& width, int& height) {
+  width = static_cast<int>(std::ceil(item.rect.width));
+  height = static_cast<int>(std::ceil(item.rect.height));
+  if (!_ready || item.text.empty() || width <= 0 || height <= 0) return 0;
+  std::string key = item.text + '\x1f' + std::to_string(item.fontSize) + '\x1f' + std::to_string(width) + 'x' +
+                    std::to_string(height) + '\x1f' + std::to_string(int(item.alignment)) +
+                    (item.richText ? "r" : "p") + std::to_string(Byte(item.color.r)) + ',' +
+                    std::to_string(Byte(item.color.g)) + ',' + std::to_string(Byte(item.color.b));
+  if (auto it = _entries.find(key); it != _entries.end()) {
+    it->second.lastUsed = _frame;
+    return it->second.texture;
+  }
+
+  // Lay the runs out in lines, wrapping at spaces where a word would cross the right edge.
+  Color opaque{item.color.r, item.color.g, item.color.b, 1.0f};
+  float ppu = item.pixelsPerUnit > 0 ? item.pixelsPerUnit : 1.0f;
+  std::vector<TextRun> runs = item.richText ? ParseRichText(item.text, opaque, item.fontSize / ppu)
+                                            : std::vector<TextRun>{{item.text, opaque, item.fontSize / ppu}};
+  for (TextRun& run : runs) run.size *= ppu;
+  std::vector<Line> lines(1);
+  for (const TextRun& run : runs) {
+    auto* font = static_cast<TTF_Font*>(Font(static_cast<int>(std::lround(run.size))));
+    if (!font) return 0;
+    for (const std::string& token : Tokens(run.text)) {
+      int lineSkip = TTF_FontLineSkip(font);
+      if (token == "\n") {
+        if (lines.back().height == 0) lines.back().height = lineSkip;
+        lines.emplace_back();
+        continue;
+      }
+      int w = 0, h = 0;
+      TTF_SizeUTF8(font, token.c_str(), &w, &h);
+      if (lines.back().width > 0 && lines.back().width + w > width) lines.emplace_back();
+      Line& line = lines.back();
+      line.pieces.push_back({token, run.color, font, w, h});
+      line.width += w;
+      line.height = std::max(line.height, lineSkip);
+    }
+  }
+  int total = 0;
+  for (const Line& l : lines) total += l.height;
+
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!canvas) return 0;
+  SDL_FillRect(canvas, nullptr, 0);
+  int a = static_cast<int>(item.alignment);
+  int column = a % 3, row = a / 3;
+  int y = row == 0 ? 0 : (row == 1 ? (height - total) / 2 : height - total);
+  for (const Line& line : lines) {
+    int x = column == 0 ? 0 : (column == 1 ? (width - line.width) / 2 : width - line.width);
+    for (const Piece& p : line.pieces) {
+      SDL_Color c{Byte(p.color.r), Byte(p.color.g), Byte(p.color.b), 255};
+      if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(p.font, p.text.c_str(), c)) {
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{x, y + (line.height - glyphs->h), glyphs->w, glyphs->h};
+        SDL_BlitSurface(glyphs, nullptr, canvas, &dst);
+        SDL_FreeSurface(glyphs);
+      }
+      x += p.width;
+    }
+    y += line.height;
+  }
+
+  Entry e;
+  e.width = width;
+  e.height = height;
+  e.lastUsed = _frame;
+  glGenTextures(1, &e.texture);
+  glBindTexture(GL_TEXTURE_2D, e.texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, canvas->pitch / 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, canvas->pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  SDL_FreeSurface(canvas);
+  _entries[key] = e;
+  return e.texture;
+}
+
+void TextCache::EndFrame() {
+  ++_frame;
+  for (auto it = _entries.begin(); it != _entries.end();) {
+    if (_frame - it->second.lastUsed > cForgetAfterFrames) {
+      glDeleteTextures(1, &it->second.texture);
+      it = _entries.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// RGBA pixels, 8 bits a channel, rows from the top.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+};
+
+// False (with a log line) when the file cannot be written.
+bool WritePng(const std::string& path, const Bitmap& image);
+// An empty image (with a log line) when the file cannot be read.
+Bitmap ReadPng(const std::string& path);
+
+}  // namespace engine

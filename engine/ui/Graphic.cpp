@@ -1,0 +1,37 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+UiDrawItem Base(const UiNode& node, Color color) {
+  UiDrawItem item;
+  item.rect = node.screenRect;
+  item.color = Color{color.r, color.g, color.b, color.a * node.alpha};
+  item.clipped = node.clipped;
+  item.clip = node.clip;
+  return item;
+}
+}  // namespace
+
+void Image::Populate(const UiNode& node, std::vector<UiDrawItem>& out) const {
+  UiDrawItem item = Base(node, color);
+  if (type == ImageType::Filled) item.rect.width *= Mathf::Clamp01(fillAmount);
+  if (item.rect.width <= 0 || item.rect.height <= 0) return;
+  out.push_back(item);
+}
+
+void Text::Populate(const UiNode& node, std::vector<UiDrawItem>& out) const {
+  if (text.empty()) return;
+  UiDrawItem item = Base(node, color);
+  item.kind = UiDrawItem::Kind::Text;
+  item.text = text;
+  item.fontSize = fontSize * node.scale;
+  item.pixelsPerUnit = node.scale;
+  item.alignment = alignment;
+  item.richText = richText;
+  out.push_back(item);
+}
+
+}  // namespace engine

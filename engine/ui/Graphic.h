@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/UiDraw.h"
+
+namespace engine {
+
+struct Texture;
+struct UiNode;
+
+// A widget that draws something in its rectangle.
+class Graphic : public Component {
+ public:
+  Color color = Color::white;
+  // Takes pointer hits (for itself and the handlers above it).
+  bool raycastTarget = true;
+
+  virtual void Populate(const UiNode& node, std::vector<UiDrawItem>& out) const = 0;
+};
+
+enum class ImageType { Simple, Filled };
+
+// A coloured rectangle; filled images show only `fillAmount` of their width, from the left.
+class Image : public Graphic {
+ public:
+  std::shared_ptr<Texture> sprite;
+  ImageType type = ImageType::Simple;
+  float fillAmount = 1.0f;
+  void Populate(const UiNode& node, std::vector<UiDrawItem>& out) const override;
+};
+
+// Text laid out in its rectangle with the DejaVu font, wrapping at spaces; rich-text colour
+// and size tags when `richText` is on.
+class Text : public Graphic {
+ public:
+  Text() { raycastTarget = false; }
+  std::string text;
+  float fontSize = 36.0f;  // canvas units
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool richText = true;
+  void Populate(const UiNode& node, std::vector<UiDrawItem>& out) const override;
+};
+
+}  // namespace engine

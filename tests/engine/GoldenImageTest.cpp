@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/backend/GlContext.h"
+#include "engine/backend/GlRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int cWidth = 192, cHeight = 144;
+
+std::filesystem::path GoldenDir() { return std::filesystem::path(__FILE__).parent_path() / "golden"; }
+
+struct OffscreenFrame : ::testing::Test {
+  Harness h;
+  std::unique_ptr<OffscreenContext> context = OffscreenContext::Create();
+  GlRenderer renderer;
+  FrameTarget target;
+
+  void SetUp() override {
+    ASSERT_TRUE(context) << h.log().Dump();
+    ASSERT_TRUE(renderer.Init()) << h.log().Dump();
+    ASSERT_TRUE(target.Resize(cWidth, cHeight));
+    Screen::SetSize(cWidth, cHeight);
+  }
+  Bitmap Draw() {
+    renderer.Render(target.id(), cWidth, cHeight);
+    return renderer.ReadPixels(cWidth, cHeight);
+  }
+  Camera* AddCamera(Vector3 at, Vector3 lookAt, bool ortho) {
+    auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+    cam->transform().SetPosition(at);
+    cam->transform().LookAt(lookAt);
+    cam->orthographic = ortho;
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color{0.1f, 0.12f, 0.2f, 1};
+    return cam;
+  }
+  MeshRenderer* AddShape(PrimitiveType type, Vector3 at, Color color) {
+    auto* go = GameObject::Create("Shape");
+    go->AddComponent<MeshFilter>()->mesh = type;
+    auto* r = go->AddComponent<MeshRenderer>();
+    auto m = std::make_shared<Material>();
+    m->SetColor(color);
+    r->SetSharedMaterial(m);
+    go->transform().SetPosition(at);
+    return r;
+  }
+};
+
+const uint8_t* PixelAt(const Bitmap& img, int x, int yFromBottom) {
+  return img.pixels.data() + (size_t(img.height - 1 - yFromBottom) * img.width + x) * 4;
+}
+
+}  // namespace
+
+// One small fixed scene: every built-in shape, a see-through one, a flash from a property
+// block, a line, particles and a canvas with a panel and text.
+TEST_F(OffscreenFrame, FixedSceneMatchesTheStoredImage) {
+  AddCamera({0, 3, -7}, {0, 0.3f, 0}, false);
+  const Color colors[] = {
+      {0.9f, 0.2f, 0.2f}, {0.2f, 0.8f, 0.3f}, {0.2f, 0.4f, 0.9f}, {0.9f, 0.8f, 0.2f}, {0.8f, 0.3f, 0.8f}};
+  for (int i = 0; i < 5; ++i) AddShape(static_cast<PrimitiveType>(i), {-3.2f + 1.6f * i, 0, 0}, colors[i]);
+  AddShape(PrimitiveType::Sphere, {-0.8f, 0.2f, -1.5f}, {1, 1, 1, 0.4f});
+  MeshRenderer* flashed = AddShape(PrimitiveType::Box, {1.5f, 0, 2.0f}, {0.3f, 0.3f, 0.3f});
+  MaterialPropertyBlock block;
+  block.SetColor("_FlashColor", Color{1, 1, 1, 0.8f});
+  flashed->SetPropertyBlock(block);
+
+  auto* line = GameObject::Create("Aim")->AddComponent<LineRenderer>();
+  line->SetPositions({{-3, -0.8f, -1}, {0, -0.8f, 1}, {3, -0.8f, -1}});
+  line->startWidth = line->endWidth = 0.15f;
+  line->startColor = Color::yellow;
+  line->endColor = Color::red;
+
+  auto* sparks = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+  sparks->main.playOnAwake = false;
+  sparks->SetParticles({{{2.5f, 1.5f, -1}, {}, 1, 1, Color{1, 0.6f, 0.1f, 0.9f}, 0.4f},
+                        {{2.9f, 1.8f, -1}, {}, 1, 1, Color{1, 0.9f, 0.3f, 0.9f}, 0.3f}});
+
+  auto* canvasGo = GameObject::Create("Canvas");
+  canvasGo->AddComponent<RectTransform>();
+  auto* canvas = canvasGo->AddComponent<Canvas>();
+  canvas->referenceResolution = {cWidth, cHeight};
+  auto* panel = GameObject::Create("Panel", &canvasGo->transform());
+  auto* prt = panel->AddComponent<RectTransform>();
+  prt->anchorMin = prt->anchorMax = {0, 1};
+  prt->pivot = {0, 1};
+  prt->sizeDelta = {90, 28};
+  prt->anchoredPosition = {4, -4};
+  panel->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
+  auto* label = GameObject::Create("Label", &panel->transform());
+  label->AddComponent<RectTransform>()->Stretch();
+  auto* text = label->AddComponent<Text>();
+  text->text = "HP <color=#ff4040>42</color>";
+  text->fontSize = 18;
+  text->alignment = TextAnchor::MiddleCenter;
+
+  h.Step();
+  Bitmap frame = Draw();
+  ASSERT_EQ(frame.width, cWidth);
+
+  const std::string golden = (GoldenDir() / "fixed_scene.png").string();
+  if (std::getenv("QUENZO_UPDATE_GOLDEN")) {
+    std::filesystem::create_directories(GoldenDir());
+    ASSERT_TRUE(WritePng(golden, frame));
+    GTEST_SKIP() << "wrote " << golden;
+  }
+  Bitmap expected = ReadPng(golden);
+  ASSERT_EQ(expected.width, cWidth) << "no stored image at " << golden << "; run with QUENZO_UPDATE_GOLDEN=1";
+  ASSERT_EQ(expected.height, cHeight);
+  constexpr int cTolerance = 6;  // per channel, out of 255
+  int worst = 0, off = 0;
+  for (size_t i = 0; i < frame.pixels.size(); ++i) {
+    int d = std::abs(int(frame.pixels[i]) - int(expected.pixels[i]));
+    worst = std::max(worst, d);
+    off += d > cTolerance ? 1 : 0;
+  }
+  if (off > 0) WritePng(::testing::TempDir() + "fixed_scene_actual.png", frame);
+  EXPECT_EQ(off, 0) << "channels off by more than " << cTolerance << ": " << off << ", worst " << worst
+                    << "; this frame is in " << ::testing::TempDir() << "fixed_scene_actual.png";
+}
+
+// A small ball drawn where the camera's own world-to-screen mapping says it is, in both
+// projections, and hidden by an opaque box in front of it.
+TEST_F(OffscreenFrame, ShapesLandWhereTheCameraMapsThemAndDepthHidesTheFarOne) {
+  for (bool ortho : {false, true}) {
+    SCOPED_TRACE(ortho ? "orthographic" : "perspective");
+    Harness fresh;
+    Screen::SetSize(cWidth, cHeight);
+    Camera* cam = AddCamera({1, 6, -4}, {0, 0, 1}, ortho);
+    cam->orthographicSize = 4;
+    Vector3 ball{-1.5f, 0.5f, 2.0f};
+    AddShape(PrimitiveType::Sphere, ball, Color::green);
+    Vector3 hidden{2.0f, 0.0f, 2.0f};
+    AddShape(PrimitiveType::Sphere, hidden, Color::red)->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    Vector3 toCamera = (cam->transform().position() - hidden).Normalized();
+    AddShape(PrimitiveType::Box, hidden + toCamera * 1.5f, Color::blue);
+    fresh.Step();
+    Bitmap frame = Draw();
+
+    Vector3 s = cam->WorldToScreenPoint(ball);
+    const uint8_t* p = PixelAt(frame, int(s.x), int(s.y));
+    EXPECT_GT(p[1], 100) << "at " << s.x << "," << s.y;
+    EXPECT_LT(p[0], 60);
+    Vector3 sh = cam->WorldToScreenPoint(hidden);
+    const uint8_t* q = PixelAt(frame, int(sh.x), int(sh.y));
+    EXPECT_GT(q[2], 100) << "the box in front should cover the red ball";
+    EXPECT_LT(q[0], 60);
+  }
+}
