@@ -13,6 +13,7 @@
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "shell/GameController.h"
+#include "support/battle/LevelContent.h"
 
 namespace LevelTest {
 
@@ -27,12 +28,6 @@ class TestCharacter : public Quenzo::Character {
  public:
   void SetActiveAimingTrigger(Quenzo::AimingTrigger* trigger) { _activeAimingTrigger = trigger; }
 };
-
-// Brick kinds of the test catalogue: "standard" (25, rolls), "wall" (cannot take damage),
-// "bomb" (blasts on death), "fixed" (does not roll), "wide" (two cells across), "tall"
-// (two levels high), "deep" (two rows deep). Each is one template with a unit model child.
-void InstallContent(const nlohmann::json& gameOverrides = nlohmann::json::object());
-void ResetContent();
 
 // One battle section at the world origin built from its record through Init, with the game
 // controller, the player controller and the player's character standing before it.
@@ -54,9 +49,5 @@ class LevelFixture : public ::testing::Test {
   TestCharacter* character = nullptr;
   TestGameController* controller = nullptr;
 };
-
-// A record `width` × `depth`, aiming row 5 and zone depth 3, with bricks placed as given.
-Quenzo::LevelSectionData Record(int width, int depth);
-Quenzo::BrickData BrickRecord(const std::string& id, int x, int y, int z, float health = 10);
 
 }  // namespace LevelTest

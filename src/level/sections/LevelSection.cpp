@@ -141,9 +141,9 @@ void LevelSection::Init(std::shared_ptr<QuestConfig> questConfig, const std::sha
     engine::Log::Error("Could not get data from json");
     return;
   }
-  // Every later step reads a copy, so the part's own record is never changed by play.
-  auto copy = LevelSectionData::FromJson(record->ToJson());
-  if (!copy) copy = std::make_shared<LevelSectionData>();
+  // Every later step reads a copy, so the part's own record is never changed by play. The
+  // copy goes through the record's JSON form, as a tree: the text adds nothing to it.
+  auto copy = std::make_shared<LevelSectionData>(LevelSectionData::FromJsonValue(record->ToJsonValue()));
   _levelSectionData = copy;
   _levelPartConfig = std::move(levelPartConfig);
   _questConfig = std::move(questConfig);
