@@ -446,12 +446,13 @@ engine::Routine LevelSection::AddDamageablesToLevelSectionRoutine() {
         const int row = entry.z + k - rows + 1;
         int level = entry.y;
         std::vector<engine::Ref<Hittable>> front = column.front();
-        for (auto& slot : front) {
-          if (Hittable* h = slot.Get()) {
+        for (std::size_t slot = 0; slot < front.size(); ++slot) {
+          if (Hittable* h = front[slot].Get()) {
             h->SpawnIntoLevelSection(SpawnMode::DropIn, {entry.x, level, row}, false);
             level += std::max(1, h->DamageableBounds().size.y);
           } else {
-            ++level;
+            // An empty level lifts what follows, unless a tall thing below already covers it.
+            level = std::max(level, entry.y + static_cast<int>(slot) + 1);
           }
         }
         const bool groundHeld = static_cast<bool>(front.front());
