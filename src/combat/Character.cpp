@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/AimingGuide.h"
+#include "combat/AimingTrigger.h"
 #include "combat/CharacterBackPack.h"
 #include "combat/CharacterPart.h"
 #include "combat/CharacterProjectiles.h"
@@ -38,6 +39,10 @@ void Character::Init(bool isPlayer, std::string name, float health) {
   for (auto& part : _parts)
     if (auto* p = part.Get()) p->InitPart(*this);
 }
+
+void Character::SetActiveAimingTrigger(Quenzo::AimingTrigger* trigger) { _activeAimingTrigger = trigger; }
+
+void Character::SetHeldProjectileTransform(engine::Transform* held) { _heldProjectileTransform = held; }
 
 ShieldAbility* Character::Shield() const {
   for (auto& part : _parts)

@@ -77,6 +77,10 @@ class Character : public Damageable {
   // The aiming line of the section being fought, or none.
   Quenzo::AimingTrigger* ActiveAimingTrigger() const { return _activeAimingTrigger.Get(); }
   engine::Transform* HeldProjectileTransform() const { return _heldProjectileTransform.Get(); }
+  // Set by the battle flow when a battle begins (and by tests).
+  void SetActiveAimingTrigger(Quenzo::AimingTrigger* trigger);
+  // Set on the object template.
+  void SetHeldProjectileTransform(engine::Transform* held);
   engine::Transform* CharacterSpawnResourceTransform() const { return _characterSpawnResourceTransform.Get(); }
 
   // Cuts a running volley short; nothing while none runs.

@@ -55,6 +55,7 @@ void Hittable::Init(BattleBoard* board) {
     _collider = GetComponent<engine::Collider>();
     _meshCollider = GetComponent<engine::MeshCollider>();
     _initialLayerMask = gameObject().layer();
+    _initialized = true;
   }
   gameObject().SetLayer(_initialLayerMask);
   _isBeingCarried = _isBeingDropped = _isDoingSpecialRoutine = _isOutsideSection = false;

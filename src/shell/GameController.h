@@ -21,6 +21,9 @@ class GameController : public GameFlow {
 
   bool IsGameInProgress() const override { return _isGameInProgress; }
   bool IsSectionInProgress() const { return _isSectionInProgress; }
+  // Set by the level flow as a game and a section's battle start and end (and by tests).
+  void SetGameInProgress(bool inProgress) { _isGameInProgress = inProgress; }
+  void SetSectionInProgress(bool inProgress) { _isSectionInProgress = inProgress; }
 
   // A death of a damageable that counts for the battle: the section's completion check
   // and the experience it is worth.

@@ -29,15 +29,6 @@ using engine::Vector3;
 using Quenzo::BrickState;
 using Quenzo::StateType;
 
-class FriendlyEnemy : public Quenzo::EnemyAnimated {
- public:
-  void Place(Quenzo::LevelSection* section, float health) {
-    Hittable::Init(section);
-    _health = health;
-    _isFriend = true;
-  }
-};
-
 // Contacts handed to the ball directly, as its movement hands them over.
 class BallContacts : public CombatFixture {
  protected:
@@ -143,8 +134,9 @@ TEST_F(BallContacts, AFriendlyEnemyTakesNothingButAChargedBallStillBlastsAround)
   go->SetLayer(engine::LayerMask::NameToLayer("AI"));
   go->transform().SetLocalPosition({4, 0, 6});
   go->AddComponent<engine::BoxCollider>();
-  auto* friendly = go->AddComponent<FriendlyEnemy>();
-  friendly->Place(&board->Section(), 20);
+  auto* friendly = go->AddComponent<Quenzo::EnemyAnimated>();
+  Place(*friendly, &board->Section(), 20);
+  friendly->_isFriend = true;
   auto& neighbour = board->AddBrick({5, 0, 6}, 50);
   Quenzo::ConfigFinder::Instance()->AllSkillsConfig()->DefaultProjectileConfig()->AreaDamageRadius = 3;
 

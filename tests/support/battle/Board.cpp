@@ -1,6 +1,5 @@
 #include "support/battle/Board.h"
 
-#include "support/battle/Content.h"
 #include "combat/AimingGuide.h"
 #include "combat/BackPackStack.h"
 #include "combat/CharacterBackPack.h"
@@ -21,6 +20,7 @@
 #include "level/sections/LevelSectionPathfinding.h"
 #include "loadout/CharacterAbilities.h"
 #include "loadout/CharacterSkills.h"
+#include "support/battle/Content.h"
 
 namespace CombatTest {
 
@@ -58,8 +58,8 @@ Board::Board(engine::Vector2Int grid, int lineZ, engine::Vector3 characterPositi
   auto& world = engine::World::Current();
 
   auto* shell = engine::GameObject::Create("GameController");
-  _controller = shell->AddComponent<TestGameController>();
-  _players = shell->AddComponent<TestPlayerController>();
+  _controller = shell->AddComponent<GameController>();
+  _players = shell->AddComponent<PlayerController>();
 
   auto* sectionObject = engine::GameObject::Create("Section");
   auto* section = sectionObject->AddComponent<LevelSection>();
@@ -117,7 +117,7 @@ Board::Board(engine::Vector2Int grid, int lineZ, engine::Vector3 characterPositi
   auto* tip = engine::GameObject::Create("ArrowTip", &player->transform());
   tip->transform().SetLocalPosition({0, 0, 0.5f});
   guide->_arrowTip = &tip->transform();
-  _character = player->AddComponent<TestCharacter>();
+  _character = player->AddComponent<Character>();
   world.EndConstruction();
 
   _character->Init(true, "Hero", 100);
