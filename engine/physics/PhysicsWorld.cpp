@@ -16,6 +16,7 @@ namespace {
 // A collider covering more cells than this is kept in a list every query tests.
 constexpr int cLargeCells = 64;
 constexpr int cMaxCells = 1 << 18;
+constexpr int cPackAfterQueries = 32;
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 bool HitOrder(const RaycastHit& a, const RaycastHit& b) {
@@ -253,7 +254,7 @@ void PhysicsWorld::InsertCells(int index) {
   p.x0 = x0, p.z0 = z0, p.x1 = x1, p.z1 = z1;
   for (int z = z0; z <= z1; ++z)
     for (int x = x0; x <= x1; ++x) _cells[size_t(z) * _nx + x].push_back(index);
-  _flatStale = true;
+  _flatStale = true, _stillQueries = 0;
 }
 
 void PhysicsWorld::RemoveCells(int index) {
@@ -269,7 +270,7 @@ void PhysicsWorld::RemoveCells(int index) {
       if (it != cell.end()) {
         *it = cell.back();
         cell.pop_back();
-        _flatStale = true;
+        _flatStale = true, _stillQueries = 0;
       }
     }
   p.x1 = p.x0 - 1;
@@ -288,7 +289,7 @@ void PhysicsWorld::PackCells() {
 
 void PhysicsWorld::RebuildGrid() {
   _gridStale = false;
-  _flatStale = true;
+  _flatStale = true, _stillQueries = 0;
   _large.clear();
   for (auto& c : _cells) c.clear();
   // Cell size from the typical collider, grid over everything with room to move.
@@ -354,7 +355,10 @@ uint32_t PhysicsWorld::NextStamp() {
 
 template <class Visit>
 void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius, float maxDistance, Visit&& visit) {
-  if (_flatStale) PackCells();
+  // Pack the cells once they have stayed put for a run of queries: while colliders move
+  // between queries (balls in flight), packing each time would cost more than it saves.
+  if (_flatStale && ++_stillQueries >= cPackAfterQueries) PackCells();
+  const bool packed = !_flatStale;
   uint32_t stamp = NextStamp();
   float limit = maxDistance;
   for (size_t i = 0; i < _large.size(); ++i) {
@@ -423,8 +427,16 @@ void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius, float 
       for (int x = x0; x <= x1; ++x) {
         if (seenRow && x >= px0 && x <= px1) continue;
         const size_t c = size_t(z) * _nx + x;
-        for (uint32_t k = _flatStart[c], end = _flatStart[c + 1]; k < end; ++k) {
-          const int index = _flatItems[k];
+        const int *k, *end;
+        if (packed) {
+          k = _flatItems.data() + _flatStart[c];
+          end = _flatItems.data() + _flatStart[c + 1];
+        } else {
+          k = _cells[c].data();
+          end = k + _cells[c].size();
+        }
+        for (; k < end; ++k) {
+          const int index = *k;
           if (_hot[index].stamp == stamp) continue;
           _hot[index].stamp = stamp;
           limit = visit(index, limit);

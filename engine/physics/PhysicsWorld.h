@@ -172,10 +172,11 @@ class PhysicsWorld final : public System {
   int _nx = 0, _nz = 0;
   std::vector<std::vector<int>> _cells;
   // The same packed into one list for the queries (cell i holds _flatItems[_flatStart[i]
-  // .. _flatStart[i + 1])), rebuilt on the first query after a change.
+  // .. _flatStart[i + 1])), rebuilt once the cells stay put for a while.
   std::vector<uint32_t> _flatStart;
   std::vector<int> _flatItems;
   bool _flatStale = true;
+  int _stillQueries = 0;  // since the cells last changed
   uint32_t _stamp = 0;
 
   std::vector<Rigidbody*> _bodies;

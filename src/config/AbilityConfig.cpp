@@ -1,14 +1,11 @@
 #include "config/AbilityConfig.h"
 
+#include "config/ConfigMembers.h"
+
 namespace Quenzo {
 
-void AbilityConfig::Read(const nlohmann::json& j) {
-  ItemConfig::Read(j);
-  using namespace ConfigJson;
-  Get(j, "HardCurrencyCost", HardCurrencyCost);
-  Get(j, "HasCooldown", HasCooldown);
-  Get(j, "CoolDownTime", CoolDownTime);
-  Get(j, "AbilityVideoClip", AbilityVideoClip);
-}
+void AbilityConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void AbilityConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
 
 }  // namespace Quenzo

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "config/ConfigRecord.h"
 #include "config/ItemConfig.h"
 
 namespace Quenzo {
@@ -14,6 +15,14 @@ class AbilityConfig : public ItemConfig {
   std::string AbilityVideoClip;
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
+
+  static constexpr auto Members() {
+    return Extend(ItemConfig::Members(), Field("HardCurrencyCost", &AbilityConfig::HardCurrencyCost),
+                  Field("HasCooldown", &AbilityConfig::HasCooldown),
+                  Field("CoolDownTime", &AbilityConfig::CoolDownTime),
+                  Field("AbilityVideoClip", &AbilityConfig::AbilityVideoClip));
+  }
 };
 
 }  // namespace Quenzo

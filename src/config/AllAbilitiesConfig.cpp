@@ -2,6 +2,7 @@
 
 #include "config/AbilityConfig.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 
 namespace Quenzo {
 
@@ -12,19 +13,7 @@ std::shared_ptr<AbilityConfig> AllAbilitiesConfig::GetAbilityConfigFromID(const 
 }
 
 std::shared_ptr<AllAbilitiesConfig> AllAbilitiesConfig::FromJson(const nlohmann::json& j) {
-  auto c = std::make_shared<AllAbilitiesConfig>();
-  using namespace ConfigJson;
-  GetRefs(j, "AllAbilityConfigs", c->AllAbilityConfigs);
-  Get(j, "RowsOfRocketsToGive", c->RowsOfRocketsToGive);
-  Get(j, "ShieldCharacterHealthDiminisher", c->ShieldCharacterHealthDiminisher);
-  Get(j, "MagicAttackCharacterAttackMultiplier", c->MagicAttackCharacterAttackMultiplier);
-  Get(j, "LineGuideSegmentAmountToAdd", c->LineGuideSegmentAmountToAdd);
-  Get(j, "LineGuideMaxSegments", c->LineGuideMaxSegments);
-  Get(j, "DamageNeededForFullCharge", c->DamageNeededForFullCharge);
-  Get(j, "ChargedProjectileDamageType", c->ChargedProjectileDamageType);
-  Get(j, "ChargedDamageRadius", c->ChargedDamageRadius);
-  Get(j, "ChargedDamageAmount", c->ChargedDamageAmount);
-  return c;
+  return ConfigJson::ReadRecord<AllAbilitiesConfig>(j);
 }
 
 }  // namespace Quenzo

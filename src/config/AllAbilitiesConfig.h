@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
+#include "config/ConfigRecord.h"
 #include "config/DamageKinds.h"
 
 namespace Quenzo {
@@ -31,6 +32,20 @@ class AllAbilitiesConfig : public ConfigAsset {
   std::shared_ptr<AbilityConfig> GetAbilityConfigFromID(const std::string& id) const;
 
   static std::shared_ptr<AllAbilitiesConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("AllAbilityConfigs", &AllAbilitiesConfig::AllAbilityConfigs),
+        Field("RowsOfRocketsToGive", &AllAbilitiesConfig::RowsOfRocketsToGive),
+        Field("ShieldCharacterHealthDiminisher", &AllAbilitiesConfig::ShieldCharacterHealthDiminisher),
+        Field("MagicAttackCharacterAttackMultiplier", &AllAbilitiesConfig::MagicAttackCharacterAttackMultiplier),
+        Field("LineGuideSegmentAmountToAdd", &AllAbilitiesConfig::LineGuideSegmentAmountToAdd),
+        Field("LineGuideMaxSegments", &AllAbilitiesConfig::LineGuideMaxSegments),
+        Field("DamageNeededForFullCharge", &AllAbilitiesConfig::DamageNeededForFullCharge),
+        Field("ChargedProjectileDamageType", &AllAbilitiesConfig::ChargedProjectileDamageType),
+        Field("ChargedDamageRadius", &AllAbilitiesConfig::ChargedDamageRadius),
+        Field("ChargedDamageAmount", &AllAbilitiesConfig::ChargedDamageAmount));
+  }
 };
 
 }  // namespace Quenzo

@@ -4,6 +4,7 @@
 
 #include "config/CardConfig.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/SkillConfig.h"
 #include "engine/core/Log.h"
 
@@ -107,26 +108,7 @@ void AllCardsConfig::AddCardConfig(const std::shared_ptr<CardConfig>& card) {
 }
 
 std::shared_ptr<AllCardsConfig> AllCardsConfig::FromJson(const nlohmann::json& j) {
-  auto config = std::make_shared<AllCardsConfig>();
-  using namespace ConfigJson;
-  GetRefs(j, "AllArmourCards", config->_allArmourCards);
-  GetRefs(j, "AllSkillCards", config->_allSkillCards);
-  GetRefs(j, "AllBallCards", config->_allBallCards);
-  GetRefs(j, "AllSidekickCards", config->_allSidekickCards);
-  Get(j, "HasDefaultSkill", config->_hasDefaultSkill);
-  GetRef(j, "DefaultSkillCardConfig", config->_defaultSkillCardConfig);
-  Get(j, "HasDefaultArmour", config->_hasDefaultArmour);
-  GetRef(j, "DefaultArmourCardConfig", config->_defaultArmourCardConfig);
-  Get(j, "HasDefaultSidekick", config->_hasDefaultSidekick);
-  GetRef(j, "DefaultSidekickCardConfig", config->_defaultSidekickCardConfig);
-  Get(j, "HasDefaultBall", config->_hasDefaultBall);
-  GetRef(j, "DefaultBallCardConfig", config->_defaultBallCardConfig);
-  Get(j, "ArmoryUnlockAtLevel", config->_armoryUnlockAtLevel);
-  Get(j, "FreeCardPackMaxBoostersPerCard", config->_freeCardPackMaxBoostersPerCard);
-  Get(j, "StandardCardPackTotalBoosters", config->_standardCardPackTotalBoosters);
-  Get(j, "MidCardPackTotalBoosters", config->_midCardPackTotalBoosters);
-  Get(j, "BestCardPackTotalBoosters", config->_bestCardPackTotalBoosters);
-  return config;
+  return ConfigJson::ReadRecord<AllCardsConfig>(j);
 }
 
 }  // namespace Quenzo

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -75,6 +75,27 @@ class AllCardsConfig : public ConfigAsset {
   int _standardCardPackTotalBoosters = 15;
   int _midCardPackTotalBoosters = 50;
   int _bestCardPackTotalBoosters = 200;
+
+ public:
+  static constexpr auto Members() {
+    return MemberTable(Field("AllArmourCards", &AllCardsConfig::_allArmourCards),
+                       Field("AllSkillCards", &AllCardsConfig::_allSkillCards),
+                       Field("AllBallCards", &AllCardsConfig::_allBallCards),
+                       Field("AllSidekickCards", &AllCardsConfig::_allSidekickCards),
+                       Field("HasDefaultSkill", &AllCardsConfig::_hasDefaultSkill),
+                       Field("DefaultSkillCardConfig", &AllCardsConfig::_defaultSkillCardConfig),
+                       Field("HasDefaultArmour", &AllCardsConfig::_hasDefaultArmour),
+                       Field("DefaultArmourCardConfig", &AllCardsConfig::_defaultArmourCardConfig),
+                       Field("HasDefaultSidekick", &AllCardsConfig::_hasDefaultSidekick),
+                       Field("DefaultSidekickCardConfig", &AllCardsConfig::_defaultSidekickCardConfig),
+                       Field("HasDefaultBall", &AllCardsConfig::_hasDefaultBall),
+                       Field("DefaultBallCardConfig", &AllCardsConfig::_defaultBallCardConfig),
+                       Field("ArmoryUnlockAtLevel", &AllCardsConfig::_armoryUnlockAtLevel),
+                       Field("FreeCardPackMaxBoostersPerCard", &AllCardsConfig::_freeCardPackMaxBoostersPerCard),
+                       Field("StandardCardPackTotalBoosters", &AllCardsConfig::_standardCardPackTotalBoosters),
+                       Field("MidCardPackTotalBoosters", &AllCardsConfig::_midCardPackTotalBoosters),
+                       Field("BestCardPackTotalBoosters", &AllCardsConfig::_bestCardPackTotalBoosters));
+  }
 };
 
 }  // namespace Quenzo

@@ -4,6 +4,7 @@
 
 #include "config/BrickConfig.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/EnemyConfig.h"
 #include "config/HittableConfig.h"
 #include "engine/core/Log.h"
@@ -11,29 +12,6 @@
 namespace Quenzo {
 
 namespace {
-void from_json(const nlohmann::json& j, DamageablePrefab& p) {
-  using namespace ConfigJson;
-  GetTemplate(j, "Prefab", p.Prefab);
-  GetRef(j, "BrickConfig", p.BrickConfig);
-  GetRef(j, "EnemyConfig", p.EnemyConfig);
-  GetRef(j, "HittableConfig", p.HittableConfig);
-}
-
-void GetPrefab(const nlohmann::json& j, const char* key, DamageablePrefab& out) {
-  if (ConfigJson::Has(j, key)) from_json(j.at(key), out);
-}
-
-void GetPrefabs(const nlohmann::json& j, const char* key, std::vector<DamageablePrefab>& out) {
-  if (!ConfigJson::Has(j, key)) return;
-  const auto& list = j.at(key);
-  if (!list.is_array()) throw ConfigJson::FieldError(std::string("field '") + key + "': expected a list");
-  out.clear();
-  for (const auto& entry : list) {
-    DamageablePrefab prefab;
-    from_json(entry, prefab);
-    out.push_back(std::move(prefab));
-  }
-}
 
 const DamageablePrefab* FindBrick(const std::vector<DamageablePrefab>& bricks, const std::string& id) {
   for (const auto& brick : bricks)
@@ -85,20 +63,7 @@ bool AllDamageablesConfig::IsStandardBrick(const std::string& brickID) const {
 }
 
 std::shared_ptr<AllDamageablesConfig> AllDamageablesConfig::FromJson(const nlohmann::json& j) {
-  auto c = std::make_shared<AllDamageablesConfig>();
-  GetPrefabs(j, "AllBricks", c->AllBricks);
-  GetPrefab(j, "BrickSkeletonHeadPrefab", c->BrickSkeletonHeadPrefab);
-  GetPrefabs(j, "AllEnemies", c->AllEnemies);
-  GetPrefab(j, "EnemyStumpyPrefab", c->EnemyStumpyPrefab);
-  GetPrefab(j, "EnemyGhostPrefab", c->EnemyGhostPrefab);
-  GetPrefab(j, "EnemyBatPrefab", c->EnemyBatPrefab);
-  GetPrefab(j, "EnemyBorgPrefab", c->EnemyBorgPrefab);
-  GetPrefab(j, "EnemyArcherPrefab", c->EnemyArcherPrefab);
-  GetPrefab(j, "EnemyFrogPrefab", c->EnemyFrogPrefab);
-  GetPrefab(j, "EnemyOafPrefab", c->EnemyOafPrefab);
-  GetPrefab(j, "EnemySkeletonMinionPrefab", c->EnemySkeletonMinionPrefab);
-  GetPrefabs(j, "AllHittables", c->AllHittables);
-  return c;
+  return ConfigJson::ReadRecord<AllDamageablesConfig>(j);
 }
 
 }  // namespace Quenzo

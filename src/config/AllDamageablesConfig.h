@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "config/DamageablePrefab.h"
 
 namespace Quenzo {
@@ -42,6 +42,21 @@ class AllDamageablesConfig : public ConfigAsset {
   bool IsStandardBrick(const std::string& brickID) const;
 
   static std::shared_ptr<AllDamageablesConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(Field("AllBricks", &AllDamageablesConfig::AllBricks),
+                       Field("BrickSkeletonHeadPrefab", &AllDamageablesConfig::BrickSkeletonHeadPrefab),
+                       Field("AllEnemies", &AllDamageablesConfig::AllEnemies),
+                       Field("EnemyStumpyPrefab", &AllDamageablesConfig::EnemyStumpyPrefab),
+                       Field("EnemyGhostPrefab", &AllDamageablesConfig::EnemyGhostPrefab),
+                       Field("EnemyBatPrefab", &AllDamageablesConfig::EnemyBatPrefab),
+                       Field("EnemyBorgPrefab", &AllDamageablesConfig::EnemyBorgPrefab),
+                       Field("EnemyArcherPrefab", &AllDamageablesConfig::EnemyArcherPrefab),
+                       Field("EnemyFrogPrefab", &AllDamageablesConfig::EnemyFrogPrefab),
+                       Field("EnemyOafPrefab", &AllDamageablesConfig::EnemyOafPrefab),
+                       Field("EnemySkeletonMinionPrefab", &AllDamageablesConfig::EnemySkeletonMinionPrefab),
+                       Field("AllHittables", &AllDamageablesConfig::AllHittables));
+  }
 };
 
 }  // namespace Quenzo

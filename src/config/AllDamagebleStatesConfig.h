@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
+#include "config/ConfigRecord.h"
 #include "config/DamageKinds.h"
 #include "engine/core/Templates.h"
 
@@ -16,9 +17,14 @@ struct DamagebleStateConfig {
   engine::TemplateRef EffectPrefab;
   bool DoesDamage = true;
   DSProperties Properties;
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("StateType", &DamagebleStateConfig::StateType), Field("DamageType", &DamagebleStateConfig::DamageType),
+        Field("TickSpeed", &DamagebleStateConfig::TickSpeed),
+        Field("EffectPrefab", &DamagebleStateConfig::EffectPrefab),
+        Field("DoesDamage", &DamagebleStateConfig::DoesDamage), Field("Properties", &DamagebleStateConfig::Properties));
+  }
 };
-
-void from_json(const nlohmann::json& j, DamagebleStateConfig& c);
 
 class AllDamagebleStatesConfig : public ConfigAsset {
  public:
@@ -28,6 +34,10 @@ class AllDamagebleStatesConfig : public ConfigAsset {
   const DamagebleStateConfig* GetDamagebleStateConfig(StateType stateType) const;
 
   static std::shared_ptr<AllDamagebleStatesConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(Field("AllDamageableStates", &AllDamagebleStatesConfig::AllDamageableStates));
+  }
 };
 
 }  // namespace Quenzo

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/ConfigRoot.h"
 #include "config/EquipmentConfig.h"
 #include "config/ResourceConfig.h"
@@ -243,37 +244,8 @@ void AllEquipmentConfig::LogRandomEquipmentItem() const {
     engine::Log::Error("Item '" + record->Name + "', Tier '" + EnumName(record->ItemTier) + "'");
 }
 
-void AllEquipmentConfig::WriteImportedFields(nlohmann::ordered_json& j) const {
-  j["UpgradeRuneCostPerLevelUpgradeAB"] = UpgradeRuneCostPerLevelUpgradeAB;
-  j["UpgradeScrollCostPerLevelUpgradeAB"] = UpgradeScrollCostPerLevelUpgradeAB;
-  auto boosts = nlohmann::ordered_json::array();
-  for (const auto& row : UpgradeBoostValuesPerLevel) boosts.push_back(ConfigJson::FloatsToJson(row));
-  j["UpgradeBoostValuesPerLevel"] = std::move(boosts);
-}
-
 std::shared_ptr<AllEquipmentConfig> AllEquipmentConfig::FromJson(const nlohmann::json& j) {
-  auto config = std::make_shared<AllEquipmentConfig>();
-  using namespace ConfigJson;
-  GetRefs(j, "AllEquipmentConfigs", config->AllEquipmentConfigs);
-  GetRef(j, "HelmetScrollResourceConfig", config->HelmetScrollResourceConfig);
-  GetRef(j, "ArmourScrollResourceConfig", config->ArmourScrollResourceConfig);
-  GetRef(j, "BackpieceScrollResourceConfig", config->BackpieceScrollResourceConfig);
-  Get(j, "CommonTierUISettings", config->CommonTierUISettings);
-  Get(j, "UnCommonTierUISettings", config->UnCommonTierUISettings);
-  Get(j, "RareTierUISettings", config->RareTierUISettings);
-  Get(j, "LegendaryTierUISettings", config->LegendaryTierUISettings);
-  Get(j, "EpicTierUISettings", config->EpicTierUISettings);
-  Get(j, "UpgradeRuneCostPerLevelUpgradeAB", config->UpgradeRuneCostPerLevelUpgradeAB);
-  Get(j, "UpgradeScrollCostPerLevelUpgradeAB", config->UpgradeScrollCostPerLevelUpgradeAB);
-  Get(j, "UpgradeBoostValuesPerLevel", config->UpgradeBoostValuesPerLevel);
-  Get(j, "UpgradeBoostPercentagesPerLevel", config->UpgradeBoostPercentagesPerLevel);
-  Get(j, "StandardItemBackground", config->StandardItemBackground);
-  Get(j, "ResourceItemBackground", config->ResourceItemBackground);
-  GetColor(j, "StandardItemColour", config->StandardItemColour);
-  Get(j, "HelmetIcon", config->HelmetIcon);
-  Get(j, "ArmourIcon", config->ArmourIcon);
-  Get(j, "BackPieceIcon", config->BackPieceIcon);
-  return config;
+  return ConfigJson::ReadRecord<AllEquipmentConfig>(j);
 }
 
 }  // namespace Quenzo

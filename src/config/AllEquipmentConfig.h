@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "config/ItemTier.h"
 #include "config/ItemTierUISettings.h"
 
@@ -115,8 +115,6 @@ class AllEquipmentConfig : public ConfigAsset {
   void UpdateProjectileAttributeStats(const CsvTable& table, AllSkillsConfig& skills);
   void UpdateEquipmentLevellingCostPerTier(const CsvTable& table);
   void UpdateEquipmentLevellingBoostPercentagesPerTier(const CsvTable& table);
-  // Writes back the tables the importers fill, keeping every other key.
-  void WriteImportedFields(nlohmann::ordered_json& j) const;
 
   float TotalEquipmentRarityWeight() const { return _totalEquipmentRarityWeight; }
 
@@ -130,6 +128,29 @@ class AllEquipmentConfig : public ConfigAsset {
 
   float _totalEquipmentRarityWeight = 0;
   GameConfig* _gameConfig = nullptr;
+
+ public:
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("AllEquipmentConfigs", &AllEquipmentConfig::AllEquipmentConfigs),
+        Field("HelmetScrollResourceConfig", &AllEquipmentConfig::HelmetScrollResourceConfig),
+        Field("ArmourScrollResourceConfig", &AllEquipmentConfig::ArmourScrollResourceConfig),
+        Field("BackpieceScrollResourceConfig", &AllEquipmentConfig::BackpieceScrollResourceConfig),
+        Field("CommonTierUISettings", &AllEquipmentConfig::CommonTierUISettings),
+        Field("UnCommonTierUISettings", &AllEquipmentConfig::UnCommonTierUISettings),
+        Field("RareTierUISettings", &AllEquipmentConfig::RareTierUISettings),
+        Field("LegendaryTierUISettings", &AllEquipmentConfig::LegendaryTierUISettings),
+        Field("EpicTierUISettings", &AllEquipmentConfig::EpicTierUISettings),
+        Field("UpgradeRuneCostPerLevelUpgradeAB", &AllEquipmentConfig::UpgradeRuneCostPerLevelUpgradeAB),
+        Field("UpgradeScrollCostPerLevelUpgradeAB", &AllEquipmentConfig::UpgradeScrollCostPerLevelUpgradeAB),
+        Field("UpgradeBoostValuesPerLevel", &AllEquipmentConfig::UpgradeBoostValuesPerLevel),
+        Field("UpgradeBoostPercentagesPerLevel", &AllEquipmentConfig::UpgradeBoostPercentagesPerLevel),
+        Field("StandardItemBackground", &AllEquipmentConfig::StandardItemBackground),
+        Field("ResourceItemBackground", &AllEquipmentConfig::ResourceItemBackground),
+        Field("StandardItemColour", &AllEquipmentConfig::StandardItemColour),
+        Field("HelmetIcon", &AllEquipmentConfig::HelmetIcon), Field("ArmourIcon", &AllEquipmentConfig::ArmourIcon),
+        Field("BackPieceIcon", &AllEquipmentConfig::BackPieceIcon));
+  }
 };
 
 }  // namespace Quenzo

@@ -4,6 +4,7 @@
 #include "config/AllAbilitiesConfig.h"
 #include "config/AllEquipmentConfig.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/EquipmentConfig.h"
 
 namespace Quenzo {
@@ -19,10 +20,7 @@ std::shared_ptr<ItemConfig> AllItemsConfig::GetItemConfigFromID(const std::strin
 }
 
 std::shared_ptr<AllItemsConfig> AllItemsConfig::FromJson(const nlohmann::json& j) {
-  auto config = std::make_shared<AllItemsConfig>();
-  ConfigJson::GetRef(j, "AllEquipmentConfig", config->AllEquipmentConfig);
-  ConfigJson::GetRef(j, "AllAbilityConfig", config->AllAbilityConfig);
-  return config;
+  return ConfigJson::ReadRecord<AllItemsConfig>(j);
 }
 
 }  // namespace Quenzo

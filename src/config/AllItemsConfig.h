@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -21,6 +21,11 @@ class AllItemsConfig : public ConfigAsset {
   std::shared_ptr<ItemConfig> GetItemConfigFromID(const std::string& id) const;
 
   static std::shared_ptr<AllItemsConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(Field("AllEquipmentConfig", &AllItemsConfig::AllEquipmentConfig),
+                       Field("AllAbilityConfig", &AllItemsConfig::AllAbilityConfig));
+  }
 };
 
 }  // namespace Quenzo

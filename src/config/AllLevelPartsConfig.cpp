@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/LevelPartConfig.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -192,11 +193,7 @@ void AllLevelPartsConfig::RemoveNULLParts() {
 }
 
 std::shared_ptr<AllLevelPartsConfig> AllLevelPartsConfig::FromJson(const nlohmann::json& j) {
-  auto c = std::make_shared<AllLevelPartsConfig>();
-  ConfigJson::GetRef(j, "BlankPart", c->BlankPart);
-  ConfigJson::GetRef(j, "MiniBossCutsceneTriggerPart", c->MiniBossCutsceneTriggerPart);
-  ConfigJson::GetRefs(j, "AllParts", c->AllParts);
-  return c;
+  return ConfigJson::ReadRecord<AllLevelPartsConfig>(j);
 }
 
 }  // namespace Quenzo

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "config/LevelPartTypes.h"
 
 namespace Quenzo {
@@ -77,6 +77,13 @@ class AllLevelPartsConfig : public ConfigAsset {
   PartList* ListForKind(LevelPartType kind);
   // The per-kind lists in declaration order.
   std::vector<PartList*> KindLists();
+
+ public:
+  static constexpr auto Members() {
+    return MemberTable(Field("BlankPart", &AllLevelPartsConfig::BlankPart),
+                       Field("MiniBossCutsceneTriggerPart", &AllLevelPartsConfig::MiniBossCutsceneTriggerPart),
+                       Field("AllParts", &AllLevelPartsConfig::AllParts));
+  }
 };
 
 }  // namespace Quenzo

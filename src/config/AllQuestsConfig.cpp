@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/QuestConfig.h"
 #include "engine/core/Log.h"
 
@@ -60,9 +61,7 @@ void AllQuestsConfig::ValidateQuests() const {
 }
 
 std::shared_ptr<AllQuestsConfig> AllQuestsConfig::FromJson(const nlohmann::json& j) {
-  auto c = std::make_shared<AllQuestsConfig>();
-  ConfigJson::GetRefs(j, "QuestConfigs", c->QuestConfigs);
-  return c;
+  return ConfigJson::ReadRecord<AllQuestsConfig>(j);
 }
 
 }  // namespace Quenzo

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -35,6 +35,8 @@ class AllQuestsConfig : public ConfigAsset {
   void ValidateQuests() const;
 
   static std::shared_ptr<AllQuestsConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() { return MemberTable(Field("QuestConfigs", &AllQuestsConfig::QuestConfigs)); }
 };
 
 }  // namespace Quenzo

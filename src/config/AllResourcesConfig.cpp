@@ -1,6 +1,7 @@
 #include "config/AllResourcesConfig.h"
 
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/ResourceConfig.h"
 
 namespace Quenzo {
@@ -12,11 +13,7 @@ std::shared_ptr<ResourceConfig> AllResourcesConfig::GetResourceFromID(const std:
 }
 
 std::shared_ptr<AllResourcesConfig> AllResourcesConfig::FromJson(const nlohmann::json& j) {
-  auto config = std::make_shared<AllResourcesConfig>();
-  ConfigJson::GetRefs(j, "AllResources", config->AllResources);
-  ConfigJson::GetRef(j, "RuneResourceConfig", config->RuneResourceConfig);
-  ConfigJson::GetRef(j, "GemResourceConfig", config->GemResourceConfig);
-  return config;
+  return ConfigJson::ReadRecord<AllResourcesConfig>(j);
 }
 
 }  // namespace Quenzo

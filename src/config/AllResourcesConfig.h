@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -21,6 +21,12 @@ class AllResourcesConfig : public ConfigAsset {
   std::shared_ptr<ResourceConfig> GetResourceFromID(const std::string& id) const;
 
   static std::shared_ptr<AllResourcesConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(Field("AllResources", &AllResourcesConfig::AllResources),
+                       Field("RuneResourceConfig", &AllResourcesConfig::RuneResourceConfig),
+                       Field("GemResourceConfig", &AllResourcesConfig::GemResourceConfig));
+  }
 };
 
 }  // namespace Quenzo

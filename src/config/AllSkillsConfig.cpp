@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/ConfigRoot.h"
 #include "config/GameConfig.h"
 #include "config/PlayerConfig.h"
@@ -158,13 +159,7 @@ std::vector<std::shared_ptr<SkillConfig>> AllSkillsConfig::GetNumberOfWeightedRa
 }
 
 std::shared_ptr<AllSkillsConfig> AllSkillsConfig::FromJson(const nlohmann::json& j) {
-  auto config = std::make_shared<AllSkillsConfig>();
-  using namespace ConfigJson;
-  GetRefs(j, "AllSkillConfigs", config->_allSkillConfigs);
-  GetRef(j, "DefaultProjectileConfig", config->_defaultProjectileConfig);
-  GetRef(j, "MegaBombProjectileConfig", config->_megaBombProjectile);
-  GetRef(j, "SkillConfigToAwardWhenPlayerHasMaxedLevels", config->_skillConfigToAwardWhenPlayerHasMaxedLevels);
-  return config;
+  return ConfigJson::ReadRecord<AllSkillsConfig>(j);
 }
 
 }  // namespace Quenzo

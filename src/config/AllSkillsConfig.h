@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -79,6 +79,15 @@ class AllSkillsConfig : public ConfigAsset {
   std::map<std::string, std::vector<std::shared_ptr<SkillElement>>> _allSkillElementLevels;
   PlayerConfig* _playerConfig = nullptr;
   GameConfig* _gameConfig = nullptr;
+
+ public:
+  static constexpr auto Members() {
+    return MemberTable(Field("AllSkillConfigs", &AllSkillsConfig::_allSkillConfigs),
+                       Field("DefaultProjectileConfig", &AllSkillsConfig::_defaultProjectileConfig),
+                       Field("MegaBombProjectileConfig", &AllSkillsConfig::_megaBombProjectile),
+                       Field("SkillConfigToAwardWhenPlayerHasMaxedLevels",
+                             &AllSkillsConfig::_skillConfigToAwardWhenPlayerHasMaxedLevels));
+  }
 };
 
 }  // namespace Quenzo

@@ -1,6 +1,7 @@
 #include "config/AllSpawnablesConfig.h"
 
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/Log.h"
 
@@ -66,20 +67,7 @@ const SpawnablePrefabEntry* AllSpawnablesConfig::GetMovingBarrierFromID(const st
 }
 
 std::shared_ptr<AllSpawnablesConfig> AllSpawnablesConfig::FromJson(const nlohmann::json& j) {
-  auto c = std::make_shared<AllSpawnablesConfig>();
-  using namespace ConfigJson;
-  GetRefs(j, "AllResources", c->AllResources);
-  GetRef(j, "RuneResourceConfig", c->RuneResourceConfig);
-  GetRef(j, "GemResourceConfig", c->GemResourceConfig);
-  Get(j, "AllPrefabs", c->AllPrefabs);
-  Get(j, "AllPlaceholders", c->AllPlaceholders);
-  Get(j, "AllMovingBarriers", c->AllMovingBarriers);
-  Get(j, "AllTeleportGates", c->AllTeleportGates);
-  Get(j, "AllCastleWallDoors", c->AllCastleWallDoors);
-  Get(j, "AllBreakables", c->AllBreakables);
-  Get(j, "GenericBuildables", c->GenericBuildables);
-  Get(j, "CustomSectionLogics", c->CustomSectionLogics);
-  return c;
+  return ConfigJson::ReadRecord<AllSpawnablesConfig>(j);
 }
 
 }  // namespace Quenzo

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
+#include "config/ConfigRecord.h"
 #include "config/SpawnablePrefabEntry.h"
 
 namespace Quenzo {
@@ -40,6 +41,20 @@ class AllSpawnablesConfig : public ConfigAsset {
   void AddCastleWallDoorPrefab(SpawnablePrefabEntry entry) { AllCastleWallDoors.push_back(std::move(entry)); }
 
   static std::shared_ptr<AllSpawnablesConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(Field("AllResources", &AllSpawnablesConfig::AllResources),
+                       Field("RuneResourceConfig", &AllSpawnablesConfig::RuneResourceConfig),
+                       Field("GemResourceConfig", &AllSpawnablesConfig::GemResourceConfig),
+                       Field("AllPrefabs", &AllSpawnablesConfig::AllPrefabs),
+                       Field("AllPlaceholders", &AllSpawnablesConfig::AllPlaceholders),
+                       Field("AllMovingBarriers", &AllSpawnablesConfig::AllMovingBarriers),
+                       Field("AllTeleportGates", &AllSpawnablesConfig::AllTeleportGates),
+                       Field("AllCastleWallDoors", &AllSpawnablesConfig::AllCastleWallDoors),
+                       Field("AllBreakables", &AllSpawnablesConfig::AllBreakables),
+                       Field("GenericBuildables", &AllSpawnablesConfig::GenericBuildables),
+                       Field("CustomSectionLogics", &AllSpawnablesConfig::CustomSectionLogics));
+  }
 };
 
 }  // namespace Quenzo

@@ -1,11 +1,11 @@
 #include "config/AnalyticsConfig.h"
 
+#include "config/ConfigMembers.h"
+
 namespace Quenzo {
 
 std::shared_ptr<AnalyticsConfig> AnalyticsConfig::FromJson(const nlohmann::json& j) {
-  auto config = std::make_shared<AnalyticsConfig>();
-  ConfigJson::Get(j, "GameID", config->GameID);
-  return config;
+  return ConfigJson::ReadRecord<AnalyticsConfig>(j);
 }
 
 }  // namespace Quenzo

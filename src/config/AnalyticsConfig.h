@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -12,6 +12,8 @@ class AnalyticsConfig : public ConfigAsset {
   int GameID = 0;
 
   static std::shared_ptr<AnalyticsConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() { return MemberTable(Field("GameID", &AnalyticsConfig::GameID)); }
 };
 
 }  // namespace Quenzo

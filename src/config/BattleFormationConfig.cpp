@@ -1,5 +1,7 @@
 #include "config/BattleFormationConfig.h"
 
+#include "config/ConfigMembers.h"
+
 namespace Quenzo {
 
 void BattleFormationConfig::LoadDataFromJSON() {
@@ -13,17 +15,7 @@ const LevelPartRecord* BattleFormationConfig::SectionData() const {
 }
 
 std::shared_ptr<BattleFormationConfig> BattleFormationConfig::FromJson(const nlohmann::json& j) {
-  auto c = std::make_shared<BattleFormationConfig>();
-  using namespace ConfigJson;
-  Get(j, "UniqueID", c->UniqueID);
-  Get(j, "Hash", c->Hash);
-  Get(j, "ID", c->ID);
-  Get(j, "IsBattle", c->IsBattle);
-  Get(j, "BattleAreaSize", c->BattleAreaSize);
-  Get(j, "BrickCount", c->BrickCount);
-  Get(j, "EnemyCount", c->EnemyCount);
-  c->JSON = ReadRecordText(j, "JSON");
-  return c;
+  return ConfigJson::ReadRecord<BattleFormationConfig>(j);
 }
 
 }  // namespace Quenzo

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "config/LevelPartConfig.h"
 
 namespace Quenzo {
@@ -28,6 +28,15 @@ class BattleFormationConfig : public ConfigAsset {
   const LevelPartRecord* SectionData() const;
 
   static std::shared_ptr<BattleFormationConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(Field("UniqueID", &BattleFormationConfig::UniqueID), Field("Hash", &BattleFormationConfig::Hash),
+                       Field("ID", &BattleFormationConfig::ID), Field("IsBattle", &BattleFormationConfig::IsBattle),
+                       Field("BattleAreaSize", &BattleFormationConfig::BattleAreaSize),
+                       Field("BrickCount", &BattleFormationConfig::BrickCount),
+                       Field("EnemyCount", &BattleFormationConfig::EnemyCount),
+                       Field("JSON", &BattleFormationConfig::JSON).With(ConfigJson::kRecordText));
+  }
 };
 
 }  // namespace Quenzo

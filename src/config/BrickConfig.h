@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
+#include "config/ConfigRecord.h"
 #include "config/DamageKinds.h"
 
 namespace Quenzo {
@@ -78,12 +79,43 @@ class BrickConfig : public ConfigAsset {
   }
   // Authoring conditions of the environment fields.
   bool ShowEnviromentBrickType() const { return Type == BrickType::Enviroment; }
+
+  // EnviromentBrickType as its list of flag names.
+  static std::vector<Quenzo::EnviromentBrickType> EnviromentFlags(const BrickConfig& brick);
+  static void SetEnviromentFlags(BrickConfig& brick, std::vector<Quenzo::EnviromentBrickType> flags);
   bool ShowEnviromentHoleType() const {
     return EnviromentBrickType == static_cast<int>(Quenzo::EnviromentBrickType::Hole);
   }
 
   static std::shared_ptr<BrickConfig> FromJson(const nlohmann::json& j);
   void Read(const nlohmann::json& j);
+  void Write(nlohmann::ordered_json& j) const;
+
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("ID", &BrickConfig::ID), Field("Type", &BrickConfig::Type),
+        Field("IsStandardBrick", &BrickConfig::IsStandardBrick),
+        Property("EnviromentBrickType", &BrickConfig::EnviromentFlags, &BrickConfig::SetEnviromentFlags),
+        Field("EnviromentHoleType", &BrickConfig::EnviromentHoleType), Field("MaxHealth", &BrickConfig::MaxHealth),
+        Field("AlwaysShowHealth", &BrickConfig::AlwaysShowHealth),
+        Field("ChangeColorBasedOnHealth", &BrickConfig::ChangeColorBasedOnHealth),
+        Field("RelativeHealthScaling", &BrickConfig::RelativeHealthScaling),
+        Field("IsSpecial", &BrickConfig::IsSpecial), Field("DoesAreaDamage", &BrickConfig::DoesAreaDamage),
+        Field("DamageType", &BrickConfig::DamageType), Field("AreaDamageAmount", &BrickConfig::AreaDamageAmount),
+        Field("DamageRadius", &BrickConfig::DamageRadius),
+        Field("CanRandomRotateModel", &BrickConfig::CanRandomRotateModel),
+        Field("DamageTakenScale", &BrickConfig::DamageTakenScale),
+        Field("ChangeBrickBrokenVFXColorToBrickColor", &BrickConfig::ChangeBrickBrokenVFXColorToBrickColor),
+        Field("CanRoll", &BrickConfig::CanRoll), Field("CanTakeDamage", &BrickConfig::CanTakeDamage),
+        Field("Walkable", &BrickConfig::Walkable),
+        Field("CrushBricksInFrontWhenRolling", &BrickConfig::CrushBricksInFrontWhenRolling),
+        Field("CanRollAnimation", &BrickConfig::CanRollAnimation),
+        Field("RollAnimationDurationMul", &BrickConfig::RollAnimationDurationMul),
+        Field("ChildBricks", &BrickConfig::ChildBricks), Field("ResourceConfig", &BrickConfig::ResourceConfig),
+        Field("CanDropResource", &BrickConfig::CanDropResource),
+        Field("ResourceAmountToDrop", &BrickConfig::ResourceAmountToDrop), Field("Icon", &BrickConfig::Icon),
+        Field("BrickMaterialSFXType", &BrickConfig::BrickMaterialSFXType));
+  }
 };
 
 }  // namespace Quenzo

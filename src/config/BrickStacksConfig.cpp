@@ -6,6 +6,7 @@
 #include "config/BattleFormationConfig.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/ConfigRoot.h"
 #include "engine/core/Log.h"
 #include "foundation/QuenzoRandom.h"
@@ -64,9 +65,7 @@ std::vector<std::shared_ptr<BrickConfig>> BrickStacksConfig::GetRandomFormationA
 }
 
 std::shared_ptr<BrickStacksConfig> BrickStacksConfig::FromJson(const nlohmann::json& j) {
-  auto c = std::make_shared<BrickStacksConfig>();
-  ConfigJson::GetRefs(j, "Formations", c->Formations);
-  return c;
+  return ConfigJson::ReadRecord<BrickStacksConfig>(j);
 }
 
 }  // namespace Quenzo

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -29,6 +29,8 @@ class BrickStacksConfig : public ConfigAsset {
                                                                      const AllDamageablesConfig& damageables) const;
 
   static std::shared_ptr<BrickStacksConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() { return MemberTable(Field("Formations", &BrickStacksConfig::Formations)); }
 };
 
 }  // namespace Quenzo

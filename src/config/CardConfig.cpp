@@ -5,6 +5,7 @@
 
 #include "config/AllCardsConfig.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/ConfigRoot.h"
 #include "config/EquipmentConfig.h"
 #include "config/SkillConfig.h"
@@ -105,39 +106,20 @@ void CardConfig::SetSoftCurrencyUnlockRequirementsFromCommaSeperatedString(const
   CardRequirementParameters.UpgradeCostsPerLevel.second = WholeNumbers(text, Name);
 }
 
-void CardConfig::Read(const nlohmann::json& j) {
-  ItemConfig::Read(j);
-  using namespace ConfigJson;
-  Get(j, "CardRequirementParameters", CardRequirementParameters);
-  Get(j, "CanBeOptainedFromSpecialOfferInShop", CanBeOptainedFromSpecialOfferInShop);
-  Get(j, "CardConfigProperties", _cardConfigProperties);
-  Get(j, "MaxPotentialDamage", _maxPotentialDamage);
-}
+void CardConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
 
-void CardConfig::WriteImportedFields(nlohmann::ordered_json& j) const {
-  auto& requirements = j["CardRequirementParameters"];
-  if (!requirements.is_object()) requirements = nlohmann::ordered_json::object();
-  requirements["UpgradeCostsPerLevel"] = nlohmann::ordered_json::array(
-      {CardRequirementParameters.UpgradeCostsPerLevel.first, CardRequirementParameters.UpgradeCostsPerLevel.second});
-}
+void CardConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
 
-void ArmourCardConfig::Read(const nlohmann::json& j) {
-  CardConfig::Read(j);
-  using namespace ConfigJson;
-  GetRef(j, "ArmourCardEquipmentItemHelmet", ArmourCardEquipmentItemHelmet);
-  GetRef(j, "ArmourCardEquipmentItemBackpiece", ArmourCardEquipmentItemBackpiece);
-  GetRef(j, "ArmourCardEquipmentItemArmour", ArmourCardEquipmentItemArmour);
-}
+void ArmourCardConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
 
-void BallCardConfig::Read(const nlohmann::json& j) {
-  CardConfig::Read(j);
-  ConfigJson::GetRef(j, "BallCardSkillConfig", BallCardSkillConfig);
-}
+void ArmourCardConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
 
-void SkillCardConfig::Read(const nlohmann::json& j) {
-  CardConfig::Read(j);
-  ConfigJson::GetRef(j, "SkillConfig", SkillConfig);
-  ConfigJson::Get(j, "DefaultNumberOfSkillsToEquip", DefaultNumberOfSkillsToEquip);
-}
+void BallCardConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void BallCardConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
+
+void SkillCardConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void SkillCardConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
 
 }  // namespace Quenzo

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/CardConfigProperty.h"
+#include "config/ConfigRecord.h"
 #include "config/ItemConfig.h"
 
 namespace Quenzo {
@@ -43,7 +44,7 @@ class CardConfig : public ItemConfig {
   void SetSoftCurrencyUnlockRequirementsFromCommaSeperatedString(const std::string& text);
 
   void Read(const nlohmann::json& j) override;
-  void WriteImportedFields(nlohmann::ordered_json& j) const;
+  void Write(nlohmann::ordered_json& j) const override;
   // Tests and authoring.
   void SetCardConfigProperties(std::vector<CardConfigProperty> properties) {
     _cardConfigProperties = std::move(properties);
@@ -54,6 +55,14 @@ class CardConfig : public ItemConfig {
   std::vector<CardConfigProperty> _cardConfigProperties;
   std::vector<float> _maxPotentialDamage;
   std::map<CardPropertyType, std::vector<float>> _cardConfigPropertiesDictionary;
+
+ public:
+  static constexpr auto Members() {
+    return Extend(ItemConfig::Members(), Field("CardRequirementParameters", &CardConfig::CardRequirementParameters),
+                  Field("CanBeOptainedFromSpecialOfferInShop", &CardConfig::CanBeOptainedFromSpecialOfferInShop),
+                  Field("CardConfigProperties", &CardConfig::_cardConfigProperties),
+                  Field("MaxPotentialDamage", &CardConfig::_maxPotentialDamage));
+  }
 };
 
 // Equips a helmet, an armour and a back piece.
@@ -64,6 +73,14 @@ class ArmourCardConfig : public CardConfig {
   std::shared_ptr<EquipmentConfig> ArmourCardEquipmentItemArmour;
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
+
+  static constexpr auto Members() {
+    return Extend(CardConfig::Members(),
+                  Field("ArmourCardEquipmentItemHelmet", &ArmourCardConfig::ArmourCardEquipmentItemHelmet),
+                  Field("ArmourCardEquipmentItemBackpiece", &ArmourCardConfig::ArmourCardEquipmentItemBackpiece),
+                  Field("ArmourCardEquipmentItemArmour", &ArmourCardConfig::ArmourCardEquipmentItemArmour));
+  }
 };
 
 // Equips a ball skill.
@@ -72,6 +89,11 @@ class BallCardConfig : public CardConfig {
   std::shared_ptr<Quenzo::SkillConfig> BallCardSkillConfig;
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
+
+  static constexpr auto Members() {
+    return Extend(CardConfig::Members(), Field("BallCardSkillConfig", &BallCardConfig::BallCardSkillConfig));
+  }
 };
 
 // Grants a skill.
@@ -81,6 +103,12 @@ class SkillCardConfig : public CardConfig {
   int DefaultNumberOfSkillsToEquip = 1;
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
+
+  static constexpr auto Members() {
+    return Extend(CardConfig::Members(), Field("SkillConfig", &SkillCardConfig::SkillConfig),
+                  Field("DefaultNumberOfSkillsToEquip", &SkillCardConfig::DefaultNumberOfSkillsToEquip));
+  }
 };
 
 class SidekickCardConfig : public CardConfig {};

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -25,6 +25,11 @@ struct CardConfigProperty {
   bool DontShowPropertyToPlayer = false;
 
   void PasteClipboardToList() {}
+  static constexpr auto Members() {
+    return MemberTable(Field("PropertyType", &CardConfigProperty::PropertyType),
+                       Field("ValuesPerLevel", &CardConfigProperty::ValuesPerLevel),
+                       Field("DontShowPropertyToPlayer", &CardConfigProperty::DontShowPropertyToPlayer));
+  }
 };
 
 QUENZO_ENUM_NAMES(CardConfigProperty::CardPropertyType,
@@ -39,8 +44,6 @@ QUENZO_ENUM_NAMES(CardConfigProperty::CardPropertyType,
                    {CardConfigProperty::CardPropertyType::AreaDamage, "AreaDamage"},
                    {CardConfigProperty::CardPropertyType::ShardDamage, "ShardDamage"}})
 
-void from_json(const nlohmann::json& j, CardConfigProperty& p);
-
 // Upgrade costs and availability of a card.
 struct CardRequirementParameters {
   // first: booster cards, second: soft currency, to level up from level L (entry L - 1).
@@ -49,8 +52,13 @@ struct CardRequirementParameters {
   int AvailableFromQuest = 1;
   bool UnlockedAtQuestLevel = false;
   int QuestLevelUnlocked = 1;
-};
 
-void from_json(const nlohmann::json& j, CardRequirementParameters& p);
+  static constexpr auto Members() {
+    return MemberTable(Field("UpgradeCostsPerLevel", &CardRequirementParameters::UpgradeCostsPerLevel),
+                       Field("AvailableFromQuest", &CardRequirementParameters::AvailableFromQuest),
+                       Field("UnlockedAtQuestLevel", &CardRequirementParameters::UnlockedAtQuestLevel),
+                       Field("QuestLevelUnlocked", &CardRequirementParameters::QuestLevelUnlocked));
+  }
+};
 
 }  // namespace Quenzo

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -21,6 +21,38 @@ class CharacterAttributeDetailsConfig : public ConfigAsset {
   std::string WaterDamageableStateBoostAttributeSprite, WaterDamageableBoostAttributeTitle;
 
   static std::shared_ptr<CharacterAttributeDetailsConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("HealthAttributeSprite", &CharacterAttributeDetailsConfig::HealthAttributeSprite),
+        Field("HealthAttributeTitleText", &CharacterAttributeDetailsConfig::HealthAttributeTitleText),
+        Field("AttackAttributeSprite", &CharacterAttributeDetailsConfig::AttackAttributeSprite),
+        Field("AttackAttributeTitleText", &CharacterAttributeDetailsConfig::AttackAttributeTitleText),
+        Field("CritialChanceAttributeSprite", &CharacterAttributeDetailsConfig::CritialChanceAttributeSprite),
+        Field("CritialChanceAttributeTitle", &CharacterAttributeDetailsConfig::CritialChanceAttributeTitle),
+        Field("CritialChanceMultiplierAttributeSprite",
+              &CharacterAttributeDetailsConfig::CritialChanceMultiplierAttributeSprite),
+        Field("CritialChanceMultiplierAttributeTitle",
+              &CharacterAttributeDetailsConfig::CritialChanceMultiplierAttributeTitle),
+        Field("InkDamageableStateBoostAttributeSprite",
+              &CharacterAttributeDetailsConfig::InkDamageableStateBoostAttributeSprite),
+        Field("InkDamageableBoostAttributeTitle", &CharacterAttributeDetailsConfig::InkDamageableBoostAttributeTitle),
+        Field("FireDamageableStateBoostAttributeSprite",
+              &CharacterAttributeDetailsConfig::FireDamageableStateBoostAttributeSprite),
+        Field("FireDamageableBoostAttributeTitle", &CharacterAttributeDetailsConfig::FireDamageableBoostAttributeTitle),
+        Field("FreezeDamageableStateBoostAttributeSprite",
+              &CharacterAttributeDetailsConfig::FreezeDamageableStateBoostAttributeSprite),
+        Field("FreezeDamageableBoostAttributeTitle",
+              &CharacterAttributeDetailsConfig::FreezeDamageableBoostAttributeTitle),
+        Field("PoisonDamageableStateBoostAttributeSprite",
+              &CharacterAttributeDetailsConfig::PoisonDamageableStateBoostAttributeSprite),
+        Field("PoisonDamageableBoostAttributeTitle",
+              &CharacterAttributeDetailsConfig::PoisonDamageableBoostAttributeTitle),
+        Field("WaterDamageableStateBoostAttributeSprite",
+              &CharacterAttributeDetailsConfig::WaterDamageableStateBoostAttributeSprite),
+        Field("WaterDamageableBoostAttributeTitle",
+              &CharacterAttributeDetailsConfig::WaterDamageableBoostAttributeTitle));
+  }
 };
 
 }  // namespace Quenzo

@@ -1,17 +1,8 @@
 #include "config/CharacterLevelStats.h"
 
-namespace Quenzo {
+#include "config/ConfigMembers.h"
 
-void from_json(const nlohmann::json& j, CharacterLevelStats& s) {
-  using namespace ConfigJson;
-  Get(j, "Health", s.Health);
-  Get(j, "Attack", s.Attack);
-  Get(j, "AbilityID", s.AbilityID);
-  Get(j, "AbilityQuantity", s.AbilityQuantity);
-  Get(j, "UpgradeCost", s.UpgradeCost);
-  Get(j, "PercentIncreaseFromLevel2", s.PercentIncreaseFromLevel2);
-  Get(j, "XPRequiredForLevel", s.XPRequiredForLevel);
-}
+namespace Quenzo {
 
 void to_json(nlohmann::ordered_json& j, const CharacterLevelStats& s) {
   j = nlohmann::ordered_json::object();

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -17,9 +17,16 @@ struct CharacterLevelStats {
   int PercentIncreaseFromLevel2 = 0;
   // Experience needed for this level beyond the previous levels' total.
   int XPRequiredForLevel = 0;
+  static constexpr auto Members() {
+    return MemberTable(Field("Health", &CharacterLevelStats::Health), Field("Attack", &CharacterLevelStats::Attack),
+                       Field("AbilityID", &CharacterLevelStats::AbilityID),
+                       Field("AbilityQuantity", &CharacterLevelStats::AbilityQuantity),
+                       Field("UpgradeCost", &CharacterLevelStats::UpgradeCost),
+                       Field("PercentIncreaseFromLevel2", &CharacterLevelStats::PercentIncreaseFromLevel2),
+                       Field("XPRequiredForLevel", &CharacterLevelStats::XPRequiredForLevel));
+  }
 };
 
-void from_json(const nlohmann::json& j, CharacterLevelStats& s);
 void to_json(nlohmann::ordered_json& j, const CharacterLevelStats& s);
 
 }  // namespace Quenzo

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -16,6 +16,13 @@ class ComboAttackConfig : public ConfigAsset {
   float PercentageOfDamageToDealEnemies = 0.5f;
 
   static std::shared_ptr<ComboAttackConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(Field("ComboActivationRequirement", &ComboAttackConfig::ComboActivationRequirement),
+                       Field("AttackEveryNumberOfCombo", &ComboAttackConfig::AttackEveryNumberOfCombo),
+                       Field("PercentageOfDamageToDeal", &ComboAttackConfig::PercentageOfDamageToDeal),
+                       Field("PercentageOfDamageToDealEnemies", &ComboAttackConfig::PercentageOfDamageToDealEnemies));
+  }
 };
 
 }  // namespace Quenzo

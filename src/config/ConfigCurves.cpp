@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config/ConfigMembers.h"
+
 namespace Quenzo {
 
 float AnimationCurve::Evaluate(float time) const {
@@ -19,20 +21,15 @@ float AnimationCurve::Evaluate(float time) const {
   return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
 }
 
-AnimationCurve AnimationCurve::FromJson(const ConfigJson::Json& value) {
+AnimationCurve AnimationCurve::FromJson(const nlohmann::json& value) {
   if (!value.is_array()) throw ConfigJson::FieldError("expected a list of curve keys");
   AnimationCurve curve;
-  for (const auto& k : value) {
-    Key key;
-    ConfigJson::Get(k, "time", key.time);
-    ConfigJson::Get(k, "value", key.value);
-    ConfigJson::Get(k, "inTangent", key.inTangent);
-    ConfigJson::Get(k, "outTangent", key.outTangent);
-    curve.keys.push_back(key);
-  }
+  ConfigJson::detail::ReadValue(value, curve.keys, MemberFlag::None);
   std::stable_sort(curve.keys.begin(), curve.keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
   return curve;
 }
+
+nlohmann::ordered_json AnimationCurve::ToJson() const { return ConfigJson::detail::WriteValue(keys, MemberFlag::None); }
 
 namespace {
 // The keys' value at `time`: held before the first key and after the last, linear between.
@@ -57,48 +54,10 @@ engine::Color Gradient::Evaluate(float time) const {
   return out;
 }
 
-Gradient Gradient::FromJson(const ConfigJson::Json& value) {
-  if (!value.is_object()) throw ConfigJson::FieldError("expected a gradient");
+Gradient Gradient::FromJson(const nlohmann::json& value) {
   Gradient g;
-  if (auto it = value.find("colorKeys"); it != value.end()) {
-    for (const auto& k : *it) {
-      ColorKey key;
-      ConfigJson::GetColor(k, "color", key.color);
-      ConfigJson::Get(k, "time", key.time);
-      g.colorKeys.push_back(key);
-    }
-  }
-  if (auto it = value.find("alphaKeys"); it != value.end()) {
-    for (const auto& k : *it) {
-      AlphaKey key;
-      ConfigJson::Get(k, "alpha", key.alpha);
-      ConfigJson::Get(k, "time", key.time);
-      g.alphaKeys.push_back(key);
-    }
-  }
+  ConfigJson::ReadMembers(value, g);
   return g;
 }
-
-namespace ConfigJson {
-
-void GetCurve(const Json& j, std::string_view key, AnimationCurve& out) {
-  if (!Has(j, key)) return;
-  try {
-    out = AnimationCurve::FromJson(j.at(std::string(key)));
-  } catch (const std::exception& e) {
-    throw FieldError("field '" + std::string(key) + "': " + e.what());
-  }
-}
-
-void GetGradient(const Json& j, std::string_view key, Gradient& out) {
-  if (!Has(j, key)) return;
-  try {
-    out = Gradient::FromJson(j.at(std::string(key)));
-  } catch (const std::exception& e) {
-    throw FieldError("field '" + std::string(key) + "': " + e.what());
-  }
-}
-
-}  // namespace ConfigJson
 
 }  // namespace Quenzo

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "engine/core/Math.h"
 
 namespace Quenzo {
@@ -14,6 +14,10 @@ struct AnimationCurve {
     float value = 0;
     float inTangent = 0;
     float outTangent = 0;
+    static constexpr auto Members() {
+      return MemberTable(Field("time", &Key::time), Field("value", &Key::value), Field("inTangent", &Key::inTangent),
+                         Field("outTangent", &Key::outTangent));
+    }
   };
   std::vector<Key> keys;
 
@@ -22,7 +26,8 @@ struct AnimationCurve {
 
   // A list of keys: [{"time":0,"value":0,"inTangent":0,"outTangent":1}, ...]; keys are
   // sorted by time.
-  static AnimationCurve FromJson(const ConfigJson::Json& value);
+  static AnimationCurve FromJson(const nlohmann::json& value);
+  nlohmann::ordered_json ToJson() const;
 };
 
 // A colour ramp over [0, 1]: colour keys and alpha keys, each blended linearly.
@@ -30,10 +35,16 @@ struct Gradient {
   struct ColorKey {
     engine::Color color;
     float time = 0;
+    static constexpr auto Members() {
+      return MemberTable(Field("color", &ColorKey::color), Field("time", &ColorKey::time));
+    }
   };
   struct AlphaKey {
     float alpha = 1;
     float time = 0;
+    static constexpr auto Members() {
+      return MemberTable(Field("alpha", &AlphaKey::alpha), Field("time", &AlphaKey::time));
+    }
   };
   std::vector<ColorKey> colorKeys;
   std::vector<AlphaKey> alphaKeys;
@@ -42,12 +53,10 @@ struct Gradient {
   engine::Color Evaluate(float time) const;
 
   // {"colorKeys":[{"color":{...},"time":0}], "alphaKeys":[{"alpha":1,"time":0}]}
-  static Gradient FromJson(const ConfigJson::Json& value);
+  static Gradient FromJson(const nlohmann::json& value);
+  static constexpr auto Members() {
+    return MemberTable(Field("colorKeys", &Gradient::colorKeys), Field("alphaKeys", &Gradient::alphaKeys));
+  }
 };
-
-namespace ConfigJson {
-void GetCurve(const Json& j, std::string_view key, AnimationCurve& out);
-void GetGradient(const Json& j, std::string_view key, Gradient& out);
-}  // namespace ConfigJson
 
 }  // namespace Quenzo

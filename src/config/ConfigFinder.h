@@ -5,7 +5,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigAssets.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "foundation/SingletonConfigAsset.h"
 
 namespace Quenzo {

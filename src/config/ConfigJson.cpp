@@ -1,7 +1,11 @@
 #include "config/ConfigJson.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+
+#include "config/ConfigMembers.h"
 
 namespace Quenzo::ConfigJson {
 
@@ -85,5 +89,109 @@ std::vector<double> FloatsToJson(const std::vector<float>& v) {
 
 Json ColorToJson(const engine::Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
 Json Vector3ToJson(const engine::Vector3& v) { return Json::array({v.x, v.y, v.z}); }
+
+namespace detail {
+
+std::string Describe(const Json& v) {
+  std::string text = v.dump();
+  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  return text;
+}
+
+namespace {
+double Number(const Json& v, const char* what) {
+  if (!v.is_number()) throw FieldError(std::string("expected ") + what + ", not " + Describe(v));
+  return v.get<double>();
+}
+}  // namespace
+
+long long WholeNumber(const Json& v, long long min, long long max) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<unsigned long long>();
+    if (u > static_cast<unsigned long long>(max)) throw FieldError(Describe(v) + " is out of range");
+    return static_cast<long long>(u);
+  }
+  if (v.is_number_integer()) {
+    const auto n = v.get<long long>();
+    if (n < min || n > max) throw FieldError(Describe(v) + " is out of range");
+    return n;
+  }
+  const double d = Number(v, "a whole number");
+  if (!std::isfinite(d) || d != std::trunc(d)) throw FieldError(Describe(v) + " is not a whole number");
+  // Compared as doubles: max itself may not be representable, the next double above is.
+  if (d < static_cast<double>(min) || d >= static_cast<double>(max) + 1.0)
+    throw FieldError(Describe(v) + " is out of range");
+  return static_cast<long long>(d);
+}
+
+unsigned long long WholeUnsigned(const Json& v, unsigned long long max) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<unsigned long long>();
+    if (u > max) throw FieldError(Describe(v) + " is out of range");
+    return u;
+  }
+  if (v.is_number_integer()) throw FieldError(Describe(v) + " is out of range");
+  const double d = Number(v, "a whole number");
+  if (!std::isfinite(d) || d != std::trunc(d)) throw FieldError(Describe(v) + " is not a whole number");
+  if (d < 0 || d >= static_cast<double>(max) + 1.0) throw FieldError(Describe(v) + " is out of range");
+  return static_cast<unsigned long long>(d);
+}
+
+double FiniteNumber(const Json& v, double limit) {
+  const double d = Number(v, "a number");
+  if (!std::isfinite(d) || d > limit || d < -limit) throw FieldError(Describe(v) + " is out of range");
+  return d;
+}
+
+int ReadMask(const Json& v) {
+  if (v.is_number())
+    return static_cast<int>(WholeNumber(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  if (!v.is_array()) throw FieldError("a mask is a number or a list of layers");
+  unsigned mask = 0;
+  for (const auto& bit : v) {
+    if (!bit.is_number_integer() || bit.get<long long>() < 0 || bit.get<long long>() > 31)
+      throw FieldError("layers are numbers 0 to 31");
+    mask |= 1u << bit.get<int>();
+  }
+  return static_cast<int>(mask);
+}
+
+engine::Color ReadColor(const Json& v) {
+  if (!v.is_array() || (v.size() != 3 && v.size() != 4)) throw FieldError("a colour is [r, g, b] or [r, g, b, a]");
+  auto c = [&](size_t i) { return static_cast<float>(FiniteNumber(v[i], std::numeric_limits<float>::max())); };
+  return engine::Color(c(0), c(1), c(2), v.size() == 4 ? c(3) : 1.0f);
+}
+
+engine::Vector3 ReadVector3(const Json& v) {
+  if (!v.is_array() || v.size() != 3) throw FieldError("a vector is [x, y, z]");
+  auto c = [&](size_t i) { return static_cast<float>(FiniteNumber(v[i], std::numeric_limits<float>::max())); };
+  return engine::Vector3(c(0), c(1), c(2));
+}
+
+engine::Vector2 ReadVector2(const Json& v) {
+  if (!v.is_array() || v.size() != 2) throw FieldError("a vector is [x, y]");
+  auto c = [&](size_t i) { return static_cast<float>(FiniteNumber(v[i], std::numeric_limits<float>::max())); };
+  return engine::Vector2(c(0), c(1));
+}
+
+OrderedJson WriteColor(const engine::Color& c) {
+  return OrderedJson::array({FloatToJson(c.r), FloatToJson(c.g), FloatToJson(c.b), FloatToJson(c.a)});
+}
+
+OrderedJson WriteVector3(const engine::Vector3& v) {
+  return OrderedJson::array({FloatToJson(v.x), FloatToJson(v.y), FloatToJson(v.z)});
+}
+
+void Rethrow(std::string_view key) {
+  try {
+    throw;
+  } catch (const FieldError& e) {
+    throw FieldError("field '" + std::string(key) + "': " + e.what());
+  } catch (const nlohmann::json::exception& e) {
+    throw FieldError("field '" + std::string(key) + "': " + e.what());
+  }
+}
+
+}  // namespace detail
 
 }  // namespace Quenzo::ConfigJson

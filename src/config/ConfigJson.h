@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -11,9 +12,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Templates.h"
+#include "foundation/EnumNames.h"
 
-// The JSON form of configuration assets. Keys are the fields' names (a private field goes by
-// its property name: "_allCards" is "AllCards"). One asset is one file; a field that refers to
+// The JSON form of configuration assets. A key is the name a member is declared under in its
+// record's member table: mostly the field's own name, underscore and all ("_allCardsConfig"),
+// sometimes another ("MaxPotentialDamage" for _maxPotentialDamage), so look a key up in the
+// table, not in the field list. One asset is one file; a field that refers to
 // another asset holds its resource name; plain records, lists, lists of lists and maps are
 // written inline (maps as objects keyed by the map's key, pairs as two-element arrays);
 // enumerations are written by name.
@@ -76,38 +80,36 @@ Json Vector3ToJson(const engine::Vector3& v);
 
 namespace Quenzo {
 
-// Enumerations are written by name. An enumeration opts in with QUENZO_ENUM_NAMES in its
-// own namespace; unknown names are a fault of the asset, reported with the name.
-template <class E>
-std::string EnumName(E value) {
-  for (const auto& [v, n] : EnumEntries(E{}))
-    if (v == value) return n;
-  return std::to_string(static_cast<long long>(value));
-}
-
-template <class E>
-std::optional<E> ParseEnum(std::string_view name) {
-  for (const auto& [v, n] : EnumEntries(E{}))
-    if (name == n) return v;
-  return std::nullopt;
-}
-
-template <class E>
+// Enumerations are written by name (foundation/EnumNames.h); a number is taken when it is a
+// whole number in range. Unknown names are a fault of the asset, reported with the name.
+template <NamedEnum E>
 E EnumFromJson(const nlohmann::json& j, std::string_view typeName) {
   if (j.is_string()) {
     if (auto v = ParseEnum<E>(j.get<std::string>())) return *v;
     throw ConfigJson::FieldError("unknown " + std::string(typeName) + " '" + j.get<std::string>() + "'");
   }
-  if (j.is_number_integer()) return static_cast<E>(j.get<int>());
+  if (j.is_number_unsigned()) {
+    const auto n = j.get<unsigned long long>();
+    if (n <= static_cast<unsigned long long>(std::numeric_limits<int>::max())) return static_cast<E>(n);
+  } else if (j.is_number_integer()) {
+    const auto n = j.get<long long>();
+    if (n >= std::numeric_limits<int>::min()) return static_cast<E>(n);
+  }
   throw ConfigJson::FieldError(std::string(typeName) + " must be a name");
 }
 
-}  // namespace Quenzo
+// nlohmann's conversions of named enumerations, by name.
+template <NamedEnum E>
+void to_json(nlohmann::json& j, E value) {
+  j = EnumName(value);
+}
+template <NamedEnum E>
+void to_json(nlohmann::ordered_json& j, E value) {
+  j = EnumName(value);
+}
+template <NamedEnum E>
+void from_json(const nlohmann::json& j, E& value) {
+  value = EnumFromJson<E>(j, EnumTypeName(E{}));
+}
 
-#define QUENZO_ENUM_NAMES(E, ...)                                                    \
-  inline std::span<const std::pair<E, const char*>> EnumEntries(E) {                 \
-    static const std::pair<E, const char*> entries[] = __VA_ARGS__;                  \
-    return entries;                                                                  \
-  }                                                                                  \
-  inline void to_json(nlohmann::json& j, E value) { j = ::Quenzo::EnumName(value); } \
-  inline void from_json(const nlohmann::json& j, E& value) { value = ::Quenzo::EnumFromJson<E>(j, #E); }
+}  // namespace Quenzo

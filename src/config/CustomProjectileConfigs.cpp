@@ -1,65 +1,37 @@
 #include "config/CustomProjectileConfigs.h"
 
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 
 namespace Quenzo {
 
 using namespace ConfigJson;
 
 void AreaStateEffectorOnBounceCustomProjectilesConfig::Read(const nlohmann::json& j) {
-  ProjectileConfig::Read(j);
-  GetTemplate(j, "AreaStateEffectorPrefab", AreaStateEffectorPrefab);
-  Get(j, "AreaStateRadius", AreaStateRadius);
-  Get(j, "AreaStateDuration", AreaStateDuration);
-  Get(j, "CustomDamageableStateParams", CustomDamageableStateParams);
-  Get(j, "CustomDamagetype", CustomDamagetype);
-  Get(j, "NumberOfBouncesToCreateAreaStateEffector", NumberOfBouncesToCreateAreaStateEffector);
+  ConfigJson::ReadMembers(j, *this);
 }
 
-void ArrowBallCustomProjectilesConfig::Read(const nlohmann::json& j) {
-  ProjectileConfig::Read(j);
-  GetTemplate(j, "ArrowBallCustomProjectilePrefab", _arrowBallCustomProjectilePrefab);
-  Get(j, "DurationToStayInBrick", _durationToStayInBrick);
+void AreaStateEffectorOnBounceCustomProjectilesConfig::Write(nlohmann::ordered_json& j) const {
+  ConfigJson::WriteMembers(*this, j);
 }
 
-void DynamicExplosiveCustomProjectilesConfig::Read(const nlohmann::json& j) {
-  ProjectileConfig::Read(j);
-  Get(j, "MinimumYForce", MinimumYForce);
-  Get(j, "MaximumYForce", MaximumYForce);
-  Get(j, "MinimumZForce", MinimumZForce);
-  Get(j, "MaximumZForce", MaximumZForce);
-  Get(j, "MaxAngleRandomization", MaxAngleRandomization);
-  Get(j, "UseRandomRotationOnceDynamic", UseRandomRotationOnceDynamic);
-  Get(j, "RandomRotationMin", RandomRotationMin);
-  Get(j, "RandomRotationMax", RandomRotationMax);
-  GetVector3(j, "RelativeRotationEulersToAdd", RelativeRotationEulersToAdd);
-  Get(j, "CustomProjectileAreaDamageMultiplier", CustomProjectileAreaDamageMultiplier);
-  Get(j, "CustomProjectileAreaDamageRadius", CustomProjectileAreaDamageRadius);
-  Get(j, "CustomProjectileDamageType", CustomProjectileDamageType);
-  Get(j, "TimeBeforeExplodingAfterTurningDynamic", TimeBeforeExplodingAfterTurningDynamic);
-  Get(j, "CustomActiveDuration", CustomActiveDuration);
+void ArrowBallCustomProjectilesConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void ArrowBallCustomProjectilesConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
+
+void DynamicExplosiveCustomProjectilesConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void DynamicExplosiveCustomProjectilesConfig::Write(nlohmann::ordered_json& j) const {
+  ConfigJson::WriteMembers(*this, j);
 }
 
-void RocketGutsCustomProjectilesConfig::Read(const nlohmann::json& j) {
-  ProjectileConfig::Read(j);
-  GetTemplate(j, "RocketPrefab", RocketPrefab);
-  Get(j, "ProjectileAttackParameters", ProjectileAttackParameters);
-  Get(j, "MinRockets", MinRockets);
-  Get(j, "MaxRockets", MaxRockets);
-  Get(j, "PercentageChanceToSpawnRocketsOnBounce", PercentageChanceToSpawnRocketsOnBounce);
-  Get(j, "CustomDamageType", CustomDamageType);
-  Get(j, "CustomDamageMultiplier", CustomDamageMultiplier);
-  Get(j, "RocketDamageRadius", RocketDamageRadius);
-}
+void RocketGutsCustomProjectilesConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
 
-void ShardAttackCustomProjectilesConfig::Read(const nlohmann::json& j) {
-  ProjectileConfig::Read(j);
-  Get(j, "CustomDamageType", CustomDamageType);
-  Get(j, "CustomDamageMultiplier", CustomDamageMultiplier);
-  Get(j, "NumberOfBouncesUntilShatter", NumberOfBouncesUntilShatter);
-  Get(j, "NumberOfShardsToSpawn", NumberOfShardsToSpawn);
-  GetTemplates(j, "ShardPrefabs", ShardPrefabs);
-}
+void RocketGutsCustomProjectilesConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
+
+void ShardAttackCustomProjectilesConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void ShardAttackCustomProjectilesConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
 
 std::shared_ptr<SplitterBallCustomProjectilesConfig> SplitterBallCustomProjectilesConfig::SplitProjectileConfig()
     const {
@@ -67,25 +39,14 @@ std::shared_ptr<SplitterBallCustomProjectilesConfig> SplitterBallCustomProjectil
   return LoadConfigAsset<SplitterBallCustomProjectilesConfig>(_splitProjectilePrefabConfig);
 }
 
-void SplitterBallCustomProjectilesConfig::Read(const nlohmann::json& j) {
-  ProjectileConfig::Read(j);
-  Get(j, "SplitProjectileConfig", _splitProjectilePrefabConfig);
-  GetTemplate(j, "SplitProjectilePrefab", _splitProjectilePrefab);
-  Get(j, "NumberOfBouncesUntilSplit", _numberOfBouncesUntilSplit);
-  Get(j, "NumberOfBallsToSplitInto", _numberOfBallsToSplitInto);
-  Get(j, "TimesAllowedToSplit", _timesAllowedToSplit);
-  Get(j, "ScaleReductionPerSplit", _scaleReductionPerSplit);
-  Get(j, "NumberOfBouncesBeforeClonedBallDespawns", _numberOfBouncesBeforeClonedBallDespawns);
-  Get(j, "AngleArcSizeToAddOnSplit", _angleArcSizeToAddOnSplit);
-}
+void SplitterBallCustomProjectilesConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
 
-void TravelThroughHittableProjectileConfig::Read(const nlohmann::json& j) {
-  ProjectileConfig::Read(j);
-  Get(j, "TravelThroughAllBricks", TravelThroughAllBricks);
-  Get(j, "NumberOfHittablesToTravelThrough", NumberOfHittablesToTravelThrough);
-  Get(j, "SlowDownOnEachHit", SlowDownOnEachHit);
-  Get(j, "MaxNumberOfBouncesBeforeStopping", MaxNumberOfBouncesBeforeStopping);
-  Get(j, "MinimumSpeed", MinimumSpeed);
+void SplitterBallCustomProjectilesConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
+
+void TravelThroughHittableProjectileConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void TravelThroughHittableProjectileConfig::Write(nlohmann::ordered_json& j) const {
+  ConfigJson::WriteMembers(*this, j);
 }
 
 }  // namespace Quenzo

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigRecord.h"
 #include "config/ProjectileAttackParamaters.h"
 #include "config/ProjectileConfig.h"
 
@@ -20,6 +21,20 @@ class AreaStateEffectorOnBounceCustomProjectilesConfig : public ProjectileConfig
   int NumberOfBouncesToCreateAreaStateEffector = 3;
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
+
+  static constexpr auto Members() {
+    return Extend(
+        ProjectileConfig::Members(),
+        Field("AreaStateEffectorPrefab", &AreaStateEffectorOnBounceCustomProjectilesConfig::AreaStateEffectorPrefab),
+        Field("AreaStateRadius", &AreaStateEffectorOnBounceCustomProjectilesConfig::AreaStateRadius),
+        Field("AreaStateDuration", &AreaStateEffectorOnBounceCustomProjectilesConfig::AreaStateDuration),
+        Field("CustomDamageableStateParams",
+              &AreaStateEffectorOnBounceCustomProjectilesConfig::CustomDamageableStateParams),
+        Field("CustomDamagetype", &AreaStateEffectorOnBounceCustomProjectilesConfig::CustomDamagetype),
+        Field("NumberOfBouncesToCreateAreaStateEffector",
+              &AreaStateEffectorOnBounceCustomProjectilesConfig::NumberOfBouncesToCreateAreaStateEffector));
+  }
 };
 
 class ArrowBallCustomProjectilesConfig : public ProjectileConfig {
@@ -28,10 +43,18 @@ class ArrowBallCustomProjectilesConfig : public ProjectileConfig {
   float DurationToStayInBrick() const { return _durationToStayInBrick; }
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
 
  private:
   engine::TemplateRef _arrowBallCustomProjectilePrefab;
   float _durationToStayInBrick = 3;  // seconds
+ public:
+  static constexpr auto Members() {
+    return Extend(
+        ProjectileConfig::Members(),
+        Field("ArrowBallCustomProjectilePrefab", &ArrowBallCustomProjectilesConfig::_arrowBallCustomProjectilePrefab),
+        Field("DurationToStayInBrick", &ArrowBallCustomProjectilesConfig::_durationToStayInBrick));
+  }
 };
 
 class DynamicExplosiveCustomProjectilesConfig : public ProjectileConfig {
@@ -52,6 +75,28 @@ class DynamicExplosiveCustomProjectilesConfig : public ProjectileConfig {
   float CustomActiveDuration = 1;                    // seconds
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
+
+  static constexpr auto Members() {
+    return Extend(
+        ProjectileConfig::Members(), Field("MinimumYForce", &DynamicExplosiveCustomProjectilesConfig::MinimumYForce),
+        Field("MaximumYForce", &DynamicExplosiveCustomProjectilesConfig::MaximumYForce),
+        Field("MinimumZForce", &DynamicExplosiveCustomProjectilesConfig::MinimumZForce),
+        Field("MaximumZForce", &DynamicExplosiveCustomProjectilesConfig::MaximumZForce),
+        Field("MaxAngleRandomization", &DynamicExplosiveCustomProjectilesConfig::MaxAngleRandomization),
+        Field("UseRandomRotationOnceDynamic", &DynamicExplosiveCustomProjectilesConfig::UseRandomRotationOnceDynamic),
+        Field("RandomRotationMin", &DynamicExplosiveCustomProjectilesConfig::RandomRotationMin),
+        Field("RandomRotationMax", &DynamicExplosiveCustomProjectilesConfig::RandomRotationMax),
+        Field("RelativeRotationEulersToAdd", &DynamicExplosiveCustomProjectilesConfig::RelativeRotationEulersToAdd),
+        Field("CustomProjectileAreaDamageMultiplier",
+              &DynamicExplosiveCustomProjectilesConfig::CustomProjectileAreaDamageMultiplier),
+        Field("CustomProjectileAreaDamageRadius",
+              &DynamicExplosiveCustomProjectilesConfig::CustomProjectileAreaDamageRadius),
+        Field("CustomProjectileDamageType", &DynamicExplosiveCustomProjectilesConfig::CustomProjectileDamageType),
+        Field("TimeBeforeExplodingAfterTurningDynamic",
+              &DynamicExplosiveCustomProjectilesConfig::TimeBeforeExplodingAfterTurningDynamic),
+        Field("CustomActiveDuration", &DynamicExplosiveCustomProjectilesConfig::CustomActiveDuration));
+  }
 };
 
 class RocketGutsCustomProjectilesConfig : public ProjectileConfig {
@@ -66,6 +111,19 @@ class RocketGutsCustomProjectilesConfig : public ProjectileConfig {
   float RocketDamageRadius = 1;
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
+
+  static constexpr auto Members() {
+    return Extend(ProjectileConfig::Members(), Field("RocketPrefab", &RocketGutsCustomProjectilesConfig::RocketPrefab),
+                  Field("ProjectileAttackParameters", &RocketGutsCustomProjectilesConfig::ProjectileAttackParameters),
+                  Field("MinRockets", &RocketGutsCustomProjectilesConfig::MinRockets),
+                  Field("MaxRockets", &RocketGutsCustomProjectilesConfig::MaxRockets),
+                  Field("PercentageChanceToSpawnRocketsOnBounce",
+                        &RocketGutsCustomProjectilesConfig::PercentageChanceToSpawnRocketsOnBounce),
+                  Field("CustomDamageType", &RocketGutsCustomProjectilesConfig::CustomDamageType),
+                  Field("CustomDamageMultiplier", &RocketGutsCustomProjectilesConfig::CustomDamageMultiplier),
+                  Field("RocketDamageRadius", &RocketGutsCustomProjectilesConfig::RocketDamageRadius));
+  }
 };
 
 class ShardAttackCustomProjectilesConfig : public ProjectileConfig {
@@ -77,6 +135,16 @@ class ShardAttackCustomProjectilesConfig : public ProjectileConfig {
   std::vector<engine::TemplateRef> ShardPrefabs;
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
+
+  static constexpr auto Members() {
+    return Extend(
+        ProjectileConfig::Members(), Field("CustomDamageType", &ShardAttackCustomProjectilesConfig::CustomDamageType),
+        Field("CustomDamageMultiplier", &ShardAttackCustomProjectilesConfig::CustomDamageMultiplier),
+        Field("NumberOfBouncesUntilShatter", &ShardAttackCustomProjectilesConfig::NumberOfBouncesUntilShatter),
+        Field("NumberOfShardsToSpawn", &ShardAttackCustomProjectilesConfig::NumberOfShardsToSpawn),
+        Field("ShardPrefabs", &ShardAttackCustomProjectilesConfig::ShardPrefabs));
+  }
 };
 
 class SplitterBallCustomProjectilesConfig : public ProjectileConfig {
@@ -93,6 +161,7 @@ class SplitterBallCustomProjectilesConfig : public ProjectileConfig {
   float AngleArcSizeToAddOnSplit() const { return _angleArcSizeToAddOnSplit; }  // degrees
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
 
  private:
   std::string _splitProjectilePrefabConfig;  // resource name
@@ -103,6 +172,20 @@ class SplitterBallCustomProjectilesConfig : public ProjectileConfig {
   float _scaleReductionPerSplit = 0.75f;
   int _numberOfBouncesBeforeClonedBallDespawns = 5;
   float _angleArcSizeToAddOnSplit = 80;
+
+ public:
+  static constexpr auto Members() {
+    return Extend(ProjectileConfig::Members(),
+                  Field("SplitProjectileConfig", &SplitterBallCustomProjectilesConfig::_splitProjectilePrefabConfig),
+                  Field("SplitProjectilePrefab", &SplitterBallCustomProjectilesConfig::_splitProjectilePrefab),
+                  Field("NumberOfBouncesUntilSplit", &SplitterBallCustomProjectilesConfig::_numberOfBouncesUntilSplit),
+                  Field("NumberOfBallsToSplitInto", &SplitterBallCustomProjectilesConfig::_numberOfBallsToSplitInto),
+                  Field("TimesAllowedToSplit", &SplitterBallCustomProjectilesConfig::_timesAllowedToSplit),
+                  Field("ScaleReductionPerSplit", &SplitterBallCustomProjectilesConfig::_scaleReductionPerSplit),
+                  Field("NumberOfBouncesBeforeClonedBallDespawns",
+                        &SplitterBallCustomProjectilesConfig::_numberOfBouncesBeforeClonedBallDespawns),
+                  Field("AngleArcSizeToAddOnSplit", &SplitterBallCustomProjectilesConfig::_angleArcSizeToAddOnSplit));
+  }
 };
 
 class TravelThroughHittableProjectileConfig : public ProjectileConfig {
@@ -114,6 +197,18 @@ class TravelThroughHittableProjectileConfig : public ProjectileConfig {
   float MinimumSpeed = 0.3f;
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
+
+  static constexpr auto Members() {
+    return Extend(ProjectileConfig::Members(),
+                  Field("TravelThroughAllBricks", &TravelThroughHittableProjectileConfig::TravelThroughAllBricks),
+                  Field("NumberOfHittablesToTravelThrough",
+                        &TravelThroughHittableProjectileConfig::NumberOfHittablesToTravelThrough),
+                  Field("SlowDownOnEachHit", &TravelThroughHittableProjectileConfig::SlowDownOnEachHit),
+                  Field("MaxNumberOfBouncesBeforeStopping",
+                        &TravelThroughHittableProjectileConfig::MaxNumberOfBouncesBeforeStopping),
+                  Field("MinimumSpeed", &TravelThroughHittableProjectileConfig::MinimumSpeed));
+  }
 };
 
 }  // namespace Quenzo

@@ -1,7 +1,7 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -57,6 +57,10 @@ struct DamageableStateParams {
   Quenzo::StateType StateType = Quenzo::StateType::None;
   float DPS = 1;       // damage per second
   float Duration = 3;  // seconds
+  static constexpr auto Members() {
+    return MemberTable(Field("StateType", &DamageableStateParams::StateType), Field("DPS", &DamageableStateParams::DPS),
+                       Field("Duration", &DamageableStateParams::Duration));
+  }
 };
 
 // The combined factors of the states in force; a state configuration carries its own.
@@ -68,10 +72,15 @@ struct DSProperties {
   float CriticalChanceMultiplier = 1;
 
   void Reset() { *this = DSProperties{}; }
+  static constexpr auto Members() {
+    return MemberTable(Field("MovementSpeedFactor", &DSProperties::MovementSpeedFactor),
+                       Field("AnimationSpeedFactor", &DSProperties::AnimationSpeedFactor),
+                       Field("DamageMultiplier", &DSProperties::DamageMultiplier),
+                       Field("CriticalDamageMultiplier", &DSProperties::CriticalDamageMultiplier),
+                       Field("CriticalChanceMultiplier", &DSProperties::CriticalChanceMultiplier));
+  }
 };
 
-void from_json(const nlohmann::json& j, DamageableStateParams& p);
 void to_json(nlohmann::json& j, const DamageableStateParams& p);
-void from_json(const nlohmann::json& j, DSProperties& p);
 
 }  // namespace Quenzo

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "config/ConfigRecord.h"
 #include "engine/core/Templates.h"
 
 namespace Quenzo {
@@ -17,6 +18,11 @@ struct DamageablePrefab {
   std::shared_ptr<Quenzo::BrickConfig> BrickConfig;
   std::shared_ptr<Quenzo::EnemyConfig> EnemyConfig;
   std::shared_ptr<Quenzo::HittableConfig> HittableConfig;
+  static constexpr auto Members() {
+    return MemberTable(Field("Prefab", &DamageablePrefab::Prefab), Field("BrickConfig", &DamageablePrefab::BrickConfig),
+                       Field("EnemyConfig", &DamageablePrefab::EnemyConfig),
+                       Field("HittableConfig", &DamageablePrefab::HittableConfig));
+  }
 };
 
 }  // namespace Quenzo

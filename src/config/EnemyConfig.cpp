@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "config/ConfigMembers.h"
+
 namespace Quenzo {
 
 int EnemyConfig::GetLevelFromHealth(int health) const {
@@ -25,43 +27,9 @@ int EnemyConfig::StartingHealthForLevel(int level) const {
   return static_cast<int>(std::nearbyint(static_cast<float>(health)));
 }
 
-void EnemyConfig::Read(const nlohmann::json& j) {
-  using namespace ConfigJson;
-  Get(j, "ID", ID);
-  Get(j, "Name", Name);
-  Get(j, "HealthBarType", HealthBarType);
-  Get(j, "RoundPositionOnSave", RoundPositionOnSave);
-  Get(j, "FriendMaterial", FriendMaterial);
-  Get(j, "IconSprite", IconSprite);
-  Get(j, "SFXString", SFXString);
-  Get(j, "IsMiniBoss", IsMiniBoss);
-  Get(j, "IsBoss", IsBoss);
-  Get(j, "HasIntoSequence", HasIntoSequence);
-  Get(j, "BossRadius", BossRadius);
-  Get(j, "HealthMultiplier", HealthMultiplier);
-  Get(j, "BaseHealth", BaseHealth);
-  Get(j, "HealthIncreasePerLevel", HealthIncreasePerLevel);
-  Get(j, "BaseAttack", BaseAttack);
-  Get(j, "AttackPercentIncreasePerLevel", AttackPercentIncreasePerLevel);
-  Get(j, "DamageType", DamageType);
-  Get(j, "InflictsState", InflictsState);
-  Get(j, "CanBeSquashedFromBrick", CanBeSquashedFromBrick);
-  Get(j, "DamageableStateParams", DamageableStateParams);
-  Get(j, "ProjectileAttackParamaters", ProjectileAttackParamaters);
-  Get(j, "FriendProjectileAttackParamaters", FriendProjectileAttackParamaters);
-  Get(j, "SummonHealthMultiplier", SummonHealthMultiplier);
-  Get(j, "RunSpeed", RunSpeed);
-  Get(j, "WalkSpeed", WalkSpeed);
-  Get(j, "TurningSpeed", TurningSpeed);
-  Get(j, "RunSpeedFriend", RunSpeedFriend);
-  Get(j, "WalkSpeedFriend", WalkSpeedFriend);
-  Get(j, "IdleClipSpeed", IdleClipSpeed);
-  Get(j, "WalkingClipSpeed", WalkingClipSpeed);
-  Get(j, "RunningClipSpeed", RunningClipSpeed);
-  Get(j, "TakeDamageClipSpeed", TakeDamageClipSpeed);
-  GetTemplate(j, "DefaultFSMPrefab", DefaultFSMPrefab);
-  GetTemplate(j, "FriendFSMPrefab", FriendFSMPrefab);
-}
+void EnemyConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void EnemyConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
 
 std::shared_ptr<EnemyConfig> EnemyConfig::FromJson(const nlohmann::json& j) {
   auto config = std::make_shared<EnemyConfig>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/ConfigAsset.h"
+#include "config/ConfigRecord.h"
 #include "config/DamageKinds.h"
 #include "config/ProjectileAttackParamaters.h"
 #include "engine/core/Templates.h"
@@ -67,6 +68,36 @@ class EnemyConfig : public ConfigAsset {
 
   static std::shared_ptr<EnemyConfig> FromJson(const nlohmann::json& j);
   void Read(const nlohmann::json& j);
+  void Write(nlohmann::ordered_json& j) const;
+
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("ID", &EnemyConfig::ID), Field("Name", &EnemyConfig::Name),
+        Field("HealthBarType", &EnemyConfig::HealthBarType),
+        Field("RoundPositionOnSave", &EnemyConfig::RoundPositionOnSave),
+        Field("FriendMaterial", &EnemyConfig::FriendMaterial), Field("IconSprite", &EnemyConfig::IconSprite),
+        Field("SFXString", &EnemyConfig::SFXString), Field("IsMiniBoss", &EnemyConfig::IsMiniBoss),
+        Field("IsBoss", &EnemyConfig::IsBoss), Field("HasIntoSequence", &EnemyConfig::HasIntoSequence),
+        Field("BossRadius", &EnemyConfig::BossRadius), Field("HealthMultiplier", &EnemyConfig::HealthMultiplier),
+        Field("BaseHealth", &EnemyConfig::BaseHealth),
+        Field("HealthIncreasePerLevel", &EnemyConfig::HealthIncreasePerLevel),
+        Field("BaseAttack", &EnemyConfig::BaseAttack),
+        Field("AttackPercentIncreasePerLevel", &EnemyConfig::AttackPercentIncreasePerLevel),
+        Field("DamageType", &EnemyConfig::DamageType), Field("InflictsState", &EnemyConfig::InflictsState),
+        Field("CanBeSquashedFromBrick", &EnemyConfig::CanBeSquashedFromBrick),
+        Field("DamageableStateParams", &EnemyConfig::DamageableStateParams),
+        Field("ProjectileAttackParamaters", &EnemyConfig::ProjectileAttackParamaters),
+        Field("FriendProjectileAttackParamaters", &EnemyConfig::FriendProjectileAttackParamaters),
+        Field("SummonHealthMultiplier", &EnemyConfig::SummonHealthMultiplier),
+        Field("RunSpeed", &EnemyConfig::RunSpeed), Field("WalkSpeed", &EnemyConfig::WalkSpeed),
+        Field("TurningSpeed", &EnemyConfig::TurningSpeed), Field("RunSpeedFriend", &EnemyConfig::RunSpeedFriend),
+        Field("WalkSpeedFriend", &EnemyConfig::WalkSpeedFriend), Field("IdleClipSpeed", &EnemyConfig::IdleClipSpeed),
+        Field("WalkingClipSpeed", &EnemyConfig::WalkingClipSpeed),
+        Field("RunningClipSpeed", &EnemyConfig::RunningClipSpeed),
+        Field("TakeDamageClipSpeed", &EnemyConfig::TakeDamageClipSpeed),
+        Field("DefaultFSMPrefab", &EnemyConfig::DefaultFSMPrefab),
+        Field("FriendFSMPrefab", &EnemyConfig::FriendFSMPrefab));
+  }
 };
 
 }  // namespace Quenzo

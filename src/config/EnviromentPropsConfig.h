@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "engine/core/Math.h"
 #include "engine/core/Templates.h"
 
@@ -21,9 +21,17 @@ struct PropConfig {
   engine::Vector2 DistanceScaleFalloff{2, 10};
   float RandomizeRotationY = 10;
   bool FaceDirectionOfDistanceField = false;
+  static constexpr auto Members() {
+    return MemberTable(Field("PropPrefab", &PropConfig::PropPrefab), Field("Frequency", &PropConfig::Frequency),
+                       Field("YPositionOffset", &PropConfig::YPositionOffset),
+                       Field("ScaleMultiplier", &PropConfig::ScaleMultiplier), Field("Scale", &PropConfig::Scale),
+                       Field("VisableRange", &PropConfig::VisableRange),
+                       Field("DistanceScaleFactor", &PropConfig::DistanceScaleFactor),
+                       Field("DistanceScaleFalloff", &PropConfig::DistanceScaleFalloff),
+                       Field("RandomizeRotationY", &PropConfig::RandomizeRotationY),
+                       Field("FaceDirectionOfDistanceField", &PropConfig::FaceDirectionOfDistanceField));
+  }
 };
-
-void from_json(const nlohmann::json& j, PropConfig& prop);
 
 // Props around sections (and of the overworld) and props inside sections.
 class EnviromentPropsConfig : public ConfigAsset {
@@ -32,6 +40,11 @@ class EnviromentPropsConfig : public ConfigAsset {
   std::vector<PropConfig> PropConfigsInSection;
 
   static std::shared_ptr<EnviromentPropsConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(Field("PropConfigs", &EnviromentPropsConfig::PropConfigs),
+                       Field("PropConfigsInSection", &EnviromentPropsConfig::PropConfigsInSection));
+  }
 };
 
 }  // namespace Quenzo

@@ -1,6 +1,7 @@
 #include "config/EnviromentSurfaceConfig.h"
 
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 
 namespace Quenzo {
 
@@ -59,22 +60,9 @@ std::shared_ptr<EnviromentMeshConfig> EnviromentMeshConfig::FromJson(const nlohm
   return config;
 }
 
-void EnviromentSurfaceConfig::Read(const nlohmann::json& j) {
-  using namespace ConfigJson;
-  GetTemplate(j, "EnviromentSurfacePrefab", EnviromentSurfacePrefab);
-  GetRefs(j, "EnviromentMeshes", EnviromentMeshes);
-  GetRef(j, "SurroundedMeshConfig", SurroundedMeshConfig);
-  GetRefs(j, "HoleMeshes", HoleMeshes);
-  GetRefs(j, "HoleLiquidMeshes", HoleLiquidMeshes);
-  Get(j, "SurfaceMesh", SurfaceMesh);
-  Get(j, "GroundDistanceFieldFalloff", GroundDistanceFieldFalloff);
-  Get(j, "EnviromentSurfaceDistanceFieldFalloff", EnviromentSurfaceDistanceFieldFalloff);
-  Get(j, "GroundMaterial", GroundMaterial);
-  Get(j, "SurfaceMaterial", SurfaceMaterial);
-  Get(j, "SurfaceEdgeMaterial", SurfaceEdgeMaterial);
-  Get(j, "LiquidSurfaceWaterMaterial", LiquidSurfaceWaterMaterial);
-  Get(j, "LiquidSurfaceLavaMaterial", LiquidSurfaceLavaMaterial);
-}
+void EnviromentSurfaceConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void EnviromentSurfaceConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
 
 std::shared_ptr<EnviromentSurfaceConfig> EnviromentSurfaceConfig::FromJson(const nlohmann::json& j) {
   auto config = std::make_shared<EnviromentSurfaceConfig>();

@@ -5,7 +5,7 @@
 
 #include "config/BrickConfig.h"
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "engine/core/Templates.h"
 
 namespace Quenzo {
@@ -60,6 +60,24 @@ class EnviromentSurfaceConfig : public ConfigAsset {
 
   static std::shared_ptr<EnviromentSurfaceConfig> FromJson(const nlohmann::json& j);
   void Read(const nlohmann::json& j);
+  void Write(nlohmann::ordered_json& j) const;
+
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("EnviromentSurfacePrefab", &EnviromentSurfaceConfig::EnviromentSurfacePrefab),
+        Field("EnviromentMeshes", &EnviromentSurfaceConfig::EnviromentMeshes),
+        Field("SurroundedMeshConfig", &EnviromentSurfaceConfig::SurroundedMeshConfig),
+        Field("HoleMeshes", &EnviromentSurfaceConfig::HoleMeshes),
+        Field("HoleLiquidMeshes", &EnviromentSurfaceConfig::HoleLiquidMeshes),
+        Field("SurfaceMesh", &EnviromentSurfaceConfig::SurfaceMesh),
+        Field("GroundDistanceFieldFalloff", &EnviromentSurfaceConfig::GroundDistanceFieldFalloff),
+        Field("EnviromentSurfaceDistanceFieldFalloff", &EnviromentSurfaceConfig::EnviromentSurfaceDistanceFieldFalloff),
+        Field("GroundMaterial", &EnviromentSurfaceConfig::GroundMaterial),
+        Field("SurfaceMaterial", &EnviromentSurfaceConfig::SurfaceMaterial),
+        Field("SurfaceEdgeMaterial", &EnviromentSurfaceConfig::SurfaceEdgeMaterial),
+        Field("LiquidSurfaceWaterMaterial", &EnviromentSurfaceConfig::LiquidSurfaceWaterMaterial),
+        Field("LiquidSurfaceLavaMaterial", &EnviromentSurfaceConfig::LiquidSurfaceLavaMaterial));
+  }
 };
 
 }  // namespace Quenzo

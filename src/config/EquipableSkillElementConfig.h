@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 
+#include "config/ConfigRecord.h"
 #include "config/DamageKinds.h"
 #include "config/ProjectileAttackParamaters.h"
 #include "config/SkillElement.h"
@@ -31,9 +32,16 @@ class EquipableSkillElementConfig : public SkillElement {
   const engine::TemplateRef& EquipableSkillPrefab() const { return _equipableSkillPrefab; }
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
 
  private:
   engine::TemplateRef _equipableSkillPrefab;
+
+ public:
+  static constexpr auto Members() {
+    return Extend(SkillElement::Members(), Field("HasPrefab", &EquipableSkillElementConfig::HasPrefab),
+                  Field("EquipableSkillPrefab", &EquipableSkillElementConfig::_equipableSkillPrefab));
+  }
 };
 
 // An attack fired from the character around its volley.
@@ -48,6 +56,7 @@ class CharacterFireAttackSkillElementConfig : public EquipableSkillElementConfig
   float DelayBetweenAttacks() const { return _delayBetweenAttacks; }
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
 
  private:
   std::shared_ptr<ArrowBallCustomProjectilesConfig> _arrowBallConfig;
@@ -58,6 +67,20 @@ class CharacterFireAttackSkillElementConfig : public EquipableSkillElementConfig
   float _timeToWaitBeforeLaunchingNextAttack = 0.3f;  // seconds
   float _timeToWaitAfterBallsFired = 0;               // seconds
   float _delayBetweenAttacks = 2;                     // seconds
+ public:
+  static constexpr auto Members() {
+    return Extend(
+        EquipableSkillElementConfig::Members(),
+        Field("ArrowBallConfig", &CharacterFireAttackSkillElementConfig::_arrowBallConfig),
+        Field("CharacterFireAttackSkillPrefab",
+              &CharacterFireAttackSkillElementConfig::_characterFireAttackSkillPrefab),
+        Field("Damage", &CharacterFireAttackSkillElementConfig::_damage),
+        Field("CharacterFireAttackTiming", &CharacterFireAttackSkillElementConfig::_characterFireAttackTiming),
+        Field("TimeToWaitBeforeLaunchingNextAttack",
+              &CharacterFireAttackSkillElementConfig::_timeToWaitBeforeLaunchingNextAttack),
+        Field("TimeToWaitAfterBallsFired", &CharacterFireAttackSkillElementConfig::_timeToWaitAfterBallsFired),
+        Field("DelayBetweenAttacks", &CharacterFireAttackSkillElementConfig::_delayBetweenAttacks));
+  }
 };
 
 // The arrow volley attack.
@@ -73,6 +96,7 @@ class ArrowCharacterFireAttackSkillConfig : public CharacterFireAttackSkillEleme
   int MaxProjectilesPerRow() const { return _maxProjectilesPerRow; }
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
 
  private:
   std::shared_ptr<ArrowBallCustomProjectilesConfig> _arrowProjectile;
@@ -81,6 +105,18 @@ class ArrowCharacterFireAttackSkillConfig : public CharacterFireAttackSkillEleme
   float _xSpacing = 0;
   float _zSpacing = 0;
   int _maxProjectilesPerRow = 2;
+
+ public:
+  static constexpr auto Members() {
+    return Extend(
+        CharacterFireAttackSkillElementConfig::Members(),
+        Field("ArrowProjectileConfig", &ArrowCharacterFireAttackSkillConfig::_arrowProjectile),
+        Field("ArrowProjectileNewMetaMode", &ArrowCharacterFireAttackSkillConfig::_arrowProjectileNewMetaMode),
+        Field("NumberOfArrowsToSpawn", &ArrowCharacterFireAttackSkillConfig::_numberOfArrowsToSpawn),
+        Field("XSpacing", &ArrowCharacterFireAttackSkillConfig::_xSpacing),
+        Field("ZSpacing", &ArrowCharacterFireAttackSkillConfig::_zSpacing),
+        Field("MaxProjectilesPerRow", &ArrowCharacterFireAttackSkillConfig::_maxProjectilesPerRow));
+  }
 };
 
 class SidekickEquipableSkillElementConfig : public EquipableSkillElementConfig {
@@ -103,9 +139,31 @@ class SidekickEquipableSkillElementConfig : public EquipableSkillElementConfig {
   float Health = 25;
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
 
  private:
   Quenzo::SidekickAttackType _sidekickAttackType = Quenzo::SidekickAttackType::EndOfTurnAttack;
+
+ public:
+  static constexpr auto Members() {
+    return Extend(EquipableSkillElementConfig::Members(),
+                  Field("AttacksWithProjectile", &SidekickEquipableSkillElementConfig::AttacksWithProjectile),
+                  Field("ProjectileAttackParameters", &SidekickEquipableSkillElementConfig::ProjectileAttackParameters),
+                  Field("SidekickAttackType", &SidekickEquipableSkillElementConfig::_sidekickAttackType),
+                  Field("FollowTargetDampening", &SidekickEquipableSkillElementConfig::FollowTargetDampening),
+                  Field("FollowPlayerSpeed", &SidekickEquipableSkillElementConfig::FollowPlayerSpeed),
+                  Field("OffsetWhenFollowingPlayer", &SidekickEquipableSkillElementConfig::OffsetWhenFollowingPlayer),
+                  Field("OffsetWhenWaitingToAttack", &SidekickEquipableSkillElementConfig::OffsetWhenWaitingToAttack),
+                  Field("UsesXSpacing", &SidekickEquipableSkillElementConfig::UsesXSpacing),
+                  Field("DamageMultiplier", &SidekickEquipableSkillElementConfig::DamageMultiplier),
+                  Field("DamageType", &SidekickEquipableSkillElementConfig::DamageType),
+                  Field("UsesAreaStateEffector", &SidekickEquipableSkillElementConfig::UsesAreaStateEffector),
+                  Field("AreaStateEffectorPrefab", &SidekickEquipableSkillElementConfig::AreaStateEffectorPrefab),
+                  Field("AreaStateEffectorRadius", &SidekickEquipableSkillElementConfig::AreaStateEffectorRadius),
+                  Field("AreaStateEffectorDuration", &SidekickEquipableSkillElementConfig::AreaStateEffectorDuration),
+                  Field("DamageableStateParams", &SidekickEquipableSkillElementConfig::DamageableStateParams),
+                  Field("Health", &SidekickEquipableSkillElementConfig::Health));
+  }
 };
 
 // A summoned friend: an enemy kind fighting on the player's side.
@@ -115,9 +173,15 @@ class FriendEquipableSkillElementConfig : public EquipableSkillElementConfig {
   const engine::TemplateRef& Prefab() const { return _prefab; }
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
 
  private:
   engine::TemplateRef _prefab;
+
+ public:
+  static constexpr auto Members() {
+    return Extend(EquipableSkillElementConfig::Members(), Field("Prefab", &FriendEquipableSkillElementConfig::_prefab));
+  }
 };
 
 }  // namespace Quenzo

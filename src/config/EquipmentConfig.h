@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigRecord.h"
 #include "config/ItemConfig.h"
 
 namespace Quenzo {
@@ -17,6 +18,10 @@ class EquipmentConfig : public ItemConfig {
   struct ProjectileAttribute {
     std::shared_ptr<Quenzo::ProjectileConfig> ProjectileConfig;
     int ProjectileQuantity = 0;
+    static constexpr auto Members() {
+      return MemberTable(Field("ProjectileConfig", &ProjectileAttribute::ProjectileConfig),
+                         Field("ProjectileQuantity", &ProjectileAttribute::ProjectileQuantity));
+    }
   };
 
   ClientServerShared::EquipmentType EquipmentType = ClientServerShared::EquipmentType::Helmet;
@@ -52,8 +57,25 @@ class EquipmentConfig : public ItemConfig {
   bool ShowHairRequired() const { return EquipmentType == ClientServerShared::EquipmentType::Helmet; }
 
   void Read(const nlohmann::json& j) override;
-  // Writes back the fields the spreadsheet importers set, keeping every other key.
-  void WriteImportedFields(nlohmann::ordered_json& j) const;
+  void Write(nlohmann::ordered_json& j) const override;
+
+  static constexpr auto Members() {
+    return Extend(
+        ItemConfig::Members(), Field("EquipmentType", &EquipmentConfig::EquipmentType),
+        Field("EquipmentItemPrefab", &EquipmentConfig::EquipmentItemPrefab),
+        Field("EquipmentID", &EquipmentConfig::EquipmentID), Field("MaxItemLevel", &EquipmentConfig::MaxItemLevel),
+        Field("ShowHairWithHelmetItem", &EquipmentConfig::ShowHairWithHelmetItem),
+        Field("HealthPercent", &EquipmentConfig::HealthPercent), Field("HealthValue", &EquipmentConfig::HealthValue),
+        Field("AttackPercent", &EquipmentConfig::AttackPercent), Field("AttackValue", &EquipmentConfig::AttackValue),
+        Field("CriticalHitPercentageChance", &EquipmentConfig::CriticalHitPercentageChance),
+        Field("CriticalHitPercentageMultiplier", &EquipmentConfig::CriticalHitPercentageMultiplier),
+        Field("InkStateDamageBoost", &EquipmentConfig::InkStateDamageBoost),
+        Field("FireStateDamageBoost", &EquipmentConfig::FireStateDamageBoost),
+        Field("FreezeStateDamageBoost", &EquipmentConfig::FreezeStateDamageBoost),
+        Field("PoisonStateDamageBoost", &EquipmentConfig::PoisonStateDamageBoost),
+        Field("WaterStateDamageBoost", &EquipmentConfig::WaterStateDamageBoost),
+        Field("ExtraProjectileAttributes", &EquipmentConfig::ExtraProjectileAttributes));
+  }
 };
 
 }  // namespace Quenzo

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "config/ConfigMembers.h"
 #include "engine/core/Log.h"
 
 namespace Quenzo {
@@ -43,10 +44,7 @@ const std::string& FlagsConfig::GetFlagFromLanguageCode(const std::string& langu
 }
 
 std::shared_ptr<FlagsConfig> FlagsConfig::FromJson(const nlohmann::json& j) {
-  auto config = std::make_shared<FlagsConfig>();
-  ConfigJson::Get(j, "Flags", config->Flags);
-  ConfigJson::Get(j, "UnknownFlag", config->UnknownFlag);
-  return config;
+  return ConfigJson::ReadRecord<FlagsConfig>(j);
 }
 
 }  // namespace Quenzo

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -27,6 +27,10 @@ class FlagsConfig : public ConfigAsset {
   static std::string CountryCodeForLanguage(const std::string& languageCode);
 
   static std::shared_ptr<FlagsConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(Field("Flags", &FlagsConfig::Flags), Field("UnknownFlag", &FlagsConfig::UnknownFlag));
+  }
 };
 
 }  // namespace Quenzo

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/ConfigCurves.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "config/FirebaseSyncedConfig.h"
 #include "engine/core/Math.h"
 #include "engine/core/Templates.h"
@@ -156,7 +156,96 @@ class GameConfig : public FirebaseSyncedConfig {
   void Init();
   ProfileService* _profileService = nullptr;
 
-  static std::shared_ptr<GameConfig> FromJson(const ConfigJson::Json& json);
+  static std::shared_ptr<GameConfig> FromJson(const nlohmann::json& json);
+
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("ProjectileSpeedDefault", &GameConfig::ProjectileSpeedDefault),
+        Field("ProjectileSpeedNewMeta", &GameConfig::ProjectileSpeedNewMeta),
+        Field("ProjectileSpacingDefault", &GameConfig::ProjectileSpacingDefault),
+        Field("ProjectileSpacingNewMeta", &GameConfig::ProjectileSpacingNewMeta),
+        Field("ProjectileRadius", &GameConfig::ProjectileRadius),
+        Field("ProjectileSizeNormal", &GameConfig::ProjectileSizeNormal),
+        Field("ProjectileSizeInBackPack", &GameConfig::ProjectileSizeInBackPack),
+        Field("ProjectileSizeNormalNoRun", &GameConfig::ProjectileSizeNormalNoRun),
+        Field("ProjectileSizeInBackPackNoRun", &GameConfig::ProjectileSizeInBackPackNoRun),
+        Field("AnimateJumpAmount", &GameConfig::AnimateJumpAmount),
+        Field("CollectBallsOnReturn", &GameConfig::CollectBallsOnReturn), Field("TurnBased", &GameConfig::TurnBased),
+        Field("ShieldAutoAim", &GameConfig::ShieldAutoAim),
+        Field("ShieldBounceSpeedPercentageIncreasePerHit", &GameConfig::ShieldBounceSpeedPercentageIncreasePerHit),
+        Field("ShieldMovementSpeed", &GameConfig::ShieldMovementSpeed),
+        Field("StartWithShield", &GameConfig::StartWithShield),
+        Field("AimingGuideHitBricks", &GameConfig::AimingGuideHitBricks),
+        Field("StandardAimingGuideWidth", &GameConfig::StandardAimingGuideWidth),
+        Field("BombAbilityAimingGuideWidth", &GameConfig::BombAbilityAimingGuideWidth),
+        Field("AimingBounceCalcuationLength", &GameConfig::AimingBounceCalcuationLength),
+        Field("DefaultSegementsInLineGuide", &GameConfig::DefaultSegementsInLineGuide),
+        Field("SegmentsInBombAbilityLineGuide", &GameConfig::SegmentsInBombAbilityLineGuide),
+        Field("InputSenstivity", &GameConfig::InputSenstivity),
+        Field("DefaultBallsEquippedFromBallCard", &GameConfig::DefaultBallsEquippedFromBallCard),
+        Field("MaxBallsAllowedCount", &GameConfig::MaxBallsAllowedCount),
+        Field("CharacterManualLevelUpTab", &GameConfig::CharacterManualLevelUpTab),
+        Field("CharacterMagnetRadius", &GameConfig::CharacterMagnetRadius),
+        Field("NewMetaBaseDamageMultiplierPerLevel", &GameConfig::NewMetaBaseDamageMultiplierPerLevel),
+        Field("DefaultBricksRequiredForSkillChoice", &GameConfig::DefaultBricksRequiredForSkillChoice),
+        Field("_bricksRequiredForSkillChoiceNextLevelMultiplierControl",
+              &GameConfig::_bricksRequiredForSkillChoiceNextLevelMultiplierControl),
+        Field("MaxNumberOfSkillsPlayerCanHave", &GameConfig::MaxNumberOfSkillsPlayerCanHave),
+        Field("EarnSkillsFromBricksBroken", &GameConfig::EarnSkillsFromBricksBroken),
+        Field("_defaultSkillUpgradeTraderChoiceCountControl",
+              &GameConfig::_defaultSkillUpgradeTraderChoiceCountControl),
+        Field("NewMetaBrickMin", &GameConfig::NewMetaBrickMin), Field("NewMetaBrickMax", &GameConfig::NewMetaBrickMax),
+        Field("BrickRotateSpeed", &GameConfig::BrickRotateSpeed),
+        Field("BrickRollDelayPerRow", &GameConfig::BrickRollDelayPerRow),
+        Field("BrickMoveToAttackPositionSpeed", &GameConfig::BrickMoveToAttackPositionSpeed),
+        Field("ChanceOfGemFromBrick", &GameConfig::ChanceOfGemFromBrick),
+        Field("BrickColorGradient", &GameConfig::BrickColorGradient),
+        Field("BlockedBrickModel", &GameConfig::BlockedBrickModel),
+        Field("BrickAttackFlashColor", &GameConfig::BrickAttackFlashColor),
+        Field("DamageableDropFallSpeed", &GameConfig::DamageableDropFallSpeed),
+        Field("DamageableStartingHeight", &GameConfig::DamageableStartingHeight),
+        Field("TakeDamageAnimationDelay", &GameConfig::TakeDamageAnimationDelay),
+        Field("TakeDamageAnimationFade", &GameConfig::TakeDamageAnimationFade),
+        Field("EnemyStunTime", &GameConfig::EnemyStunTime),
+        Field("VehicleUprightTorque", &GameConfig::VehicleUprightTorque), Field("Gravity", &GameConfig::Gravity),
+        Field("UseStaticAimingTrigger", &GameConfig::UseStaticAimingTrigger),
+        Field("PathfindAllSections", &GameConfig::PathfindAllSections),
+        Field("PathfindingMaxHeightDifferenceForConnection", &GameConfig::PathfindingMaxHeightDifferenceForConnection),
+        Field("CameraRadiusToZOffsetMultiplier", &GameConfig::CameraRadiusToZOffsetMultiplier),
+        Field("CameraRadiusToZOffsetMultiplierNoRun", &GameConfig::CameraRadiusToZOffsetMultiplierNoRun),
+        Field("InstantlyCollectResource", &GameConfig::InstantlyCollectResource),
+        Field("BounceWorldResourceOnBattleComplete", &GameConfig::BounceWorldResourceOnBattleComplete),
+        Field("ResourceCollecionSpeed", &GameConfig::ResourceCollecionSpeed),
+        Field("FloorResourceCollecionSpeed", &GameConfig::FloorResourceCollecionSpeed),
+        Field("ResourceGivingSpeedMinDelay", &GameConfig::ResourceGivingSpeedMinDelay),
+        Field("ResourceGivingSpeedIncrease", &GameConfig::ResourceGivingSpeedIncrease),
+        Field("ResourceLimitPerSmallBag", &GameConfig::ResourceLimitPerSmallBag),
+        Field("ResourceLimitPerLargeBag", &GameConfig::ResourceLimitPerLargeBag),
+        Field("CoinCurrencyResources", &GameConfig::CoinCurrencyResources),
+        Field("GiveCoinsSpawnDelay", &GameConfig::GiveCoinsSpawnDelay), Field("CostPerOrb", &GameConfig::CostPerOrb),
+        Field("ShowTotalPointsTally", &GameConfig::ShowTotalPointsTally),
+        Field("ResourceUIFadeDistance", &GameConfig::ResourceUIFadeDistance),
+        Field("ResourceUIFadeFalloff", &GameConfig::ResourceUIFadeFalloff),
+        Field("HitPointOffset", &GameConfig::HitPointOffset),
+        Field("CircleTransitionSpeed", &GameConfig::CircleTransitionSpeed),
+        Field("CircleTransitionEaseType", &GameConfig::CircleTransitionEaseType),
+        Field("ScreenTutorialTransitionSpeed", &GameConfig::ScreenTutorialTransitionSpeed),
+        Field("ScreenTutorialTransitionEaseType", &GameConfig::ScreenTutorialTransitionEaseType),
+        Field("PaddingAroundScreenTarget", &GameConfig::PaddingAroundScreenTarget),
+        Field("LevelSelectPathColor", &GameConfig::LevelSelectPathColor),
+        Field("LevelSelectPathCompleteColor", &GameConfig::LevelSelectPathCompleteColor),
+        Field("ProjectileLayerMask", &GameConfig::ProjectileLayerMask).With(ConfigJson::kLayerMask),
+        Field("RaycastToFurthestBrickLayerMask", &GameConfig::RaycastToFurthestBrickLayerMask)
+            .With(ConfigJson::kLayerMask),
+        Field("AimingRayLayerMask", &GameConfig::AimingRayLayerMask).With(ConfigJson::kLayerMask),
+        Field("MolotovExplodeLayers", &GameConfig::MolotovExplodeLayers).With(ConfigJson::kLayerMask),
+        Field("PathfindingObstacleMask", &GameConfig::PathfindingObstacleMask).With(ConfigJson::kLayerMask),
+        Field("PathfindingHeightMask", &GameConfig::PathfindingHeightMask).With(ConfigJson::kLayerMask),
+        Field("DamageablesLayerMask", &GameConfig::DamageablesLayerMask).With(ConfigJson::kLayerMask),
+        Field("LaserBrickFurthestDistanceLayerMask", &GameConfig::LaserBrickFurthestDistanceLayerMask)
+            .With(ConfigJson::kLayerMask),
+        Field("GroundLayers", &GameConfig::GroundLayers).With(ConfigJson::kLayerMask));
+  }
 };
 
 }  // namespace Quenzo

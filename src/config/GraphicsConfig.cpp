@@ -1,34 +1,16 @@
 #include "config/GraphicsConfig.h"
 
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/EnviromentPropsConfig.h"
 #include "config/EnviromentSurfaceConfig.h"
 #include "config/LevelPartConfig.h"
 
 namespace Quenzo {
 
-void GraphicsConfig::Read(const nlohmann::json& j) {
-  using namespace ConfigJson;
-  Get(j, "LightingOveride", LightingOveride);
-  GetVector3(j, "LightDirection", LightDirection);
-  Get(j, "LightIntensity", LightIntensity);
-  Get(j, "Shadows", Shadows);
-  Get(j, "ShadowIntensity", ShadowIntensity);
-  GetColor(j, "AmbiantColor", AmbiantColor);
-  Get(j, "ForceDepthTexture", ForceDepthTexture);
-  Get(j, "Fog", Fog);
-  Get(j, "FogFollowsPlayer", FogFollowsPlayer);
-  GetColor(j, "FogColorHighDefault", FogColorHighDefault);
-  GetColor(j, "FogColorLowDefault", FogColorLowDefault);
-  Get(j, "FogCenterDefault", FogCenterDefault);
-  Get(j, "FogStart", FogStart);
-  Get(j, "FogEnd", FogEnd);
-  Get(j, "Skybox", Skybox);
-  Get(j, "SkyboxMatDefault", SkyboxMatDefault);
-  Get(j, "SkyboxCubemapDefault", SkyboxCubemapDefault);
-  Get(j, "FogVerticalStart", FogVerticalStart);
-  Get(j, "FogVerticalDistance", FogVerticalDistance);
-}
+void GraphicsConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void GraphicsConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
 
 std::shared_ptr<GraphicsConfig> GraphicsConfig::FromJson(const nlohmann::json& j) {
   std::string type = "GraphicsConfig";
@@ -44,17 +26,8 @@ std::shared_ptr<GraphicsConfig> GraphicsConfig::FromJson(const nlohmann::json& j
   return config;
 }
 
-void VisualsConfig::Read(const nlohmann::json& j) {
-  GraphicsConfig::Read(j);
-  using namespace ConfigJson;
-  Get(j, "ID", ID);
-  GetTemplate(j, "OverworldIslandPrefab", OverworldIslandPrefab);
-  GetRef(j, "OverworldGraphicsConfig", OverworldGraphicsConfig);
-  GetRef(j, "EnviromentSurfaceConfig", EnviromentSurfaceConfig);
-  GetRef(j, "EnviromentPropsConfig", EnviromentPropsConfig);
-  GetRef(j, "BridgeLevelPart", BridgeLevelPart);
-  GetRef(j, "CastleWallNoDoor", CastleWallNoDoor);
-  GetRef(j, "CastleWallWithDoor", CastleWallWithDoor);
-}
+void VisualsConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void VisualsConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
 
 }  // namespace Quenzo

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "engine/core/Math.h"
 #include "engine/core/Templates.h"
 
@@ -42,6 +42,26 @@ class GraphicsConfig : public ConfigAsset {
   // A VisualsConfig when "$type" says so, else a plain GraphicsConfig.
   static std::shared_ptr<GraphicsConfig> FromJson(const nlohmann::json& j);
   virtual void Read(const nlohmann::json& j);
+  virtual void Write(nlohmann::ordered_json& j) const;
+
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("LightingOveride", &GraphicsConfig::LightingOveride),
+        Field("LightDirection", &GraphicsConfig::LightDirection),
+        Field("LightIntensity", &GraphicsConfig::LightIntensity), Field("Shadows", &GraphicsConfig::Shadows),
+        Field("ShadowIntensity", &GraphicsConfig::ShadowIntensity),
+        Field("AmbiantColor", &GraphicsConfig::AmbiantColor),
+        Field("ForceDepthTexture", &GraphicsConfig::ForceDepthTexture), Field("Fog", &GraphicsConfig::Fog),
+        Field("FogFollowsPlayer", &GraphicsConfig::FogFollowsPlayer),
+        Field("FogColorHighDefault", &GraphicsConfig::FogColorHighDefault),
+        Field("FogColorLowDefault", &GraphicsConfig::FogColorLowDefault),
+        Field("FogCenterDefault", &GraphicsConfig::FogCenterDefault), Field("FogStart", &GraphicsConfig::FogStart),
+        Field("FogEnd", &GraphicsConfig::FogEnd), Field("Skybox", &GraphicsConfig::Skybox),
+        Field("SkyboxMatDefault", &GraphicsConfig::SkyboxMatDefault),
+        Field("SkyboxCubemapDefault", &GraphicsConfig::SkyboxCubemapDefault),
+        Field("FogVerticalStart", &GraphicsConfig::FogVerticalStart),
+        Field("FogVerticalDistance", &GraphicsConfig::FogVerticalDistance));
+  }
 };
 
 // The look of a quest's levels: its graphics plus the island, surfaces, props and the
@@ -58,6 +78,18 @@ class VisualsConfig : public GraphicsConfig {
   std::shared_ptr<LevelPartConfig> CastleWallWithDoor;
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
+
+  static constexpr auto Members() {
+    return Extend(GraphicsConfig::Members(), Field("ID", &VisualsConfig::ID),
+                  Field("OverworldIslandPrefab", &VisualsConfig::OverworldIslandPrefab),
+                  Field("OverworldGraphicsConfig", &VisualsConfig::OverworldGraphicsConfig),
+                  Field("EnviromentSurfaceConfig", &VisualsConfig::EnviromentSurfaceConfig),
+                  Field("EnviromentPropsConfig", &VisualsConfig::EnviromentPropsConfig),
+                  Field("BridgeLevelPart", &VisualsConfig::BridgeLevelPart),
+                  Field("CastleWallNoDoor", &VisualsConfig::CastleWallNoDoor),
+                  Field("CastleWallWithDoor", &VisualsConfig::CastleWallWithDoor));
+  }
 };
 
 }  // namespace Quenzo

@@ -1,5 +1,7 @@
 #include "config/HealthBarConfig.h"
 
+#include "config/ConfigMembers.h"
+
 namespace Quenzo {
 
 const engine::TemplateRef& HealthBarConfig::GetHealthBarUIFromType(HealthBarType type) const {
@@ -16,13 +18,7 @@ const engine::TemplateRef& HealthBarConfig::GetHealthBarUIFromType(HealthBarType
 }
 
 std::shared_ptr<HealthBarConfig> HealthBarConfig::FromJson(const nlohmann::json& j) {
-  auto config = std::make_shared<HealthBarConfig>();
-  using namespace ConfigJson;
-  GetTemplate(j, "_standardHealthBar", config->_standardHealthBar);
-  GetTemplate(j, "_standardShieldHealthBar", config->_standardShieldHealthBar);
-  GetTemplate(j, "_bossStandardHealthBar", config->_bossStandardHealthBar);
-  GetTemplate(j, "_bossShieldHealthBar", config->_bossShieldHealthBar);
-  return config;
+  return ConfigJson::ReadRecord<HealthBarConfig>(j);
 }
 
 }  // namespace Quenzo

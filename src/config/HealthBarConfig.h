@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "config/EnemyConfig.h"
 #include "engine/core/Templates.h"
 
@@ -20,6 +20,13 @@ class HealthBarConfig : public ConfigAsset {
   const engine::TemplateRef& GetHealthBarUIFromType(HealthBarType type) const;
 
   static std::shared_ptr<HealthBarConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(Field("_standardHealthBar", &HealthBarConfig::_standardHealthBar),
+                       Field("_standardShieldHealthBar", &HealthBarConfig::_standardShieldHealthBar),
+                       Field("_bossStandardHealthBar", &HealthBarConfig::_bossStandardHealthBar),
+                       Field("_bossShieldHealthBar", &HealthBarConfig::_bossShieldHealthBar));
+  }
 };
 
 }  // namespace Quenzo

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "config/DamageKinds.h"
 
 namespace Quenzo {
@@ -19,6 +19,10 @@ class HitPointUIConfig : public ConfigAsset {
   const std::string& GetHitPointMaterial(DamageType damageType) const;
 
   static std::shared_ptr<HitPointUIConfig> FromJson(const nlohmann::json& j);
+  static constexpr auto Members() {
+    return MemberTable(Field("defaultMaterial", &HitPointUIConfig::defaultMaterial),
+                       Field("_hitPointsMaterials", &HitPointUIConfig::_hitPointsMaterials));
+  }
 };
 
 }  // namespace Quenzo

@@ -1,12 +1,11 @@
 #include "config/HittableConfig.h"
 
+#include "config/ConfigMembers.h"
+
 namespace Quenzo {
 
 std::shared_ptr<HittableConfig> HittableConfig::FromJson(const nlohmann::json& j) {
-  auto config = std::make_shared<HittableConfig>();
-  ConfigJson::Get(j, "ID", config->ID);
-  ConfigJson::Get(j, "SFXString", config->SFXString);
-  return config;
+  return ConfigJson::ReadRecord<HittableConfig>(j);
 }
 
 }  // namespace Quenzo

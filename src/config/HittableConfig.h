@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -14,6 +14,10 @@ class HittableConfig : public ConfigAsset {
   std::string SFXString;
 
   static std::shared_ptr<HittableConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(Field("ID", &HittableConfig::ID), Field("SFXString", &HittableConfig::SFXString));
+  }
 };
 
 }  // namespace Quenzo

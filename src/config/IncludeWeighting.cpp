@@ -2,12 +2,6 @@
 
 #include "config/BrickConfig.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 
-namespace Quenzo {
-
-void from_json(const nlohmann::json& j, IncludeWeighting& w) {
-  ConfigJson::GetRef(j, "BrickConfig", w.BrickConfig);
-  ConfigJson::Get(j, "Weighting", w.Weighting);
-}
-
-}  // namespace Quenzo
+namespace Quenzo {}  // namespace Quenzo

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -11,9 +11,12 @@ class BrickConfig;
 struct IncludeWeighting {
   std::shared_ptr<Quenzo::BrickConfig> BrickConfig;
   float Weighting = 1;
+  static constexpr auto Members() {
+    return MemberTable(Field("BrickConfig", &IncludeWeighting::BrickConfig),
+                       Field("Weighting", &IncludeWeighting::Weighting));
+  }
 };
 
 // {"BrickConfig": "<resource name>", "Weighting": 1}
-void from_json(const nlohmann::json& j, IncludeWeighting& w);
 
 }  // namespace Quenzo

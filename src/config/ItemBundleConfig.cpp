@@ -1,6 +1,7 @@
 #include "config/ItemBundleConfig.h"
 
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 
 namespace Quenzo {
 
@@ -8,12 +9,8 @@ bool ItemBundleConfig::MustBeLevel1(const Quenzo::ItemConfig* itemConfig) {
   return itemConfig && itemConfig->ItemLevel == 1;
 }
 
-void ItemBundleConfig::Read(const nlohmann::json& j) {
-  Quenzo::ItemConfig::Read(j);
-  using namespace ConfigJson;
-  GetRef(j, "ItemConfig", ItemConfig);
-  Get(j, "Quantity", Quantity);
-  Get(j, "AppearWeight", AppearWeight);
-}
+void ItemBundleConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void ItemBundleConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
 
 }  // namespace Quenzo

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "config/ConfigRecord.h"
 #include "config/ItemConfig.h"
 
 namespace Quenzo {
@@ -16,6 +17,13 @@ class ItemBundleConfig : public ItemConfig {
   static bool MustBeLevel1(const Quenzo::ItemConfig* itemConfig);
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
+
+  static constexpr auto Members() {
+    return Extend(ItemConfig::Members(), Field("ItemConfig", &ItemBundleConfig::ItemConfig),
+                  Field("Quantity", &ItemBundleConfig::Quantity),
+                  Field("AppearWeight", &ItemBundleConfig::AppearWeight));
+  }
 };
 
 }  // namespace Quenzo

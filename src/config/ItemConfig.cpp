@@ -1,19 +1,11 @@
 #include "config/ItemConfig.h"
 
+#include "config/ConfigMembers.h"
+
 namespace Quenzo {
 
-void ItemConfig::Read(const nlohmann::json& j) {
-  ResourceConfig::Read(j);
-  using namespace ConfigJson;
-  Get(j, "ItemTier", ItemTier);
-  Get(j, "ItemLevel", ItemLevel);
-  Get(j, "IndividuallyUpgradable", IndividuallyUpgradable);
-  Get(j, "SoftCurrencyUpgradeCost", SoftCurrencyUpgradeCost);
-  Get(j, "RarityWeight", RarityWeight);
-  Get(j, "Name", Name);
-  Get(j, "ShortDescription", ShortDescription);
-  Get(j, "Description", Description);
-  Get(j, "UpgradeDescription", UpgradeDescription);
-}
+void ItemConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void ItemConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
 
 }  // namespace Quenzo

@@ -1,4 +1,5 @@
 #pragma once
+#include "config/ConfigRecord.h"
 #include "config/ItemTier.h"
 #include "config/ResourceConfig.h"
 
@@ -19,6 +20,17 @@ class ItemConfig : public ResourceConfig {
   std::string UpgradeDescription;
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
+
+  static constexpr auto Members() {
+    return Extend(
+        ResourceConfig::Members(), Field("ItemTier", &ItemConfig::ItemTier), Field("ItemLevel", &ItemConfig::ItemLevel),
+        Field("IndividuallyUpgradable", &ItemConfig::IndividuallyUpgradable),
+        Field("SoftCurrencyUpgradeCost", &ItemConfig::SoftCurrencyUpgradeCost),
+        Field("RarityWeight", &ItemConfig::RarityWeight), Field("Name", &ItemConfig::Name),
+        Field("ShortDescription", &ItemConfig::ShortDescription), Field("Description", &ItemConfig::Description),
+        Field("UpgradeDescription", &ItemConfig::UpgradeDescription));
+  }
 };
 
 }  // namespace Quenzo

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "engine/core/Math.h"
 
 namespace Quenzo {
@@ -12,8 +12,12 @@ struct ItemTierUISettings {
   engine::Color TierColour;
   bool TierShouldShine = false;
   engine::Color TierTextColour;
+  static constexpr auto Members() {
+    return MemberTable(Field("TierBackground", &ItemTierUISettings::TierBackground),
+                       Field("TierColour", &ItemTierUISettings::TierColour),
+                       Field("TierShouldShine", &ItemTierUISettings::TierShouldShine),
+                       Field("TierTextColour", &ItemTierUISettings::TierTextColour));
+  }
 };
-
-void from_json(const nlohmann::json& j, ItemTierUISettings& s);
 
 }  // namespace Quenzo

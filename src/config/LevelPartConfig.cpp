@@ -7,6 +7,7 @@
 #include "config/BrickConfig.h"
 #include "config/ConfigAssets.h"
 #include "config/ConfigFinder.h"
+#include "config/ConfigMembers.h"
 #include "config/EnemyConfig.h"
 #include "engine/core/Log.h"
 
@@ -41,7 +42,7 @@ const AllDamageablesConfig* ControlDamageables() {
   return finder ? finder->AllDamageablesConfig() : nullptr;
 }
 
-const LevelPartRecord* Field(const LevelPartRecord& record, const char* key) {
+const LevelPartRecord* Child(const LevelPartRecord& record, const char* key) {
   auto it = record.find(key);
   return it == record.end() || !it->is_array() ? nullptr : &*it;
 }
@@ -82,7 +83,7 @@ void LevelPartConfig::AddToAllLevelPartsConfig(AllLevelPartsConfig& allLevelPart
 }
 
 const LevelPartRecord* LevelPartConfig::Sections() const {
-  return Data && Data->is_object() ? Field(*Data, "LevelSectionDatas") : nullptr;
+  return Data && Data->is_object() ? Child(*Data, "LevelSectionDatas") : nullptr;
 }
 
 std::vector<std::shared_ptr<EnemyConfig>> LevelPartConfig::EnemiesInLevelPart() const {
@@ -100,7 +101,7 @@ std::vector<std::shared_ptr<EnemyConfig>> LevelPartConfig::EnemiesInLevelPart(
   const auto* sections = Sections();
   if (!sections) return enemies;
   for (const auto& section : *sections) {
-    const auto* records = section.is_object() ? Field(section, "EnemyData") : nullptr;
+    const auto* records = section.is_object() ? Child(section, "EnemyData") : nullptr;
     if (!records) continue;
     for (const auto& record : *records) {
       if (!record.is_object()) {
@@ -156,7 +157,7 @@ void LevelPartConfig::UpdateBrickAndEnemyCounts(const AllDamageablesConfig& dama
   if (!sections) return;
   for (const auto& section : *sections) {
     if (!section.is_object()) continue;
-    if (const auto* bricks = Field(section, "BrickData")) {
+    if (const auto* bricks = Child(section, "BrickData")) {
       for (const auto& brick : *bricks) {
         if (!brick.is_object()) continue;
         std::string id = brick.value("ID", std::string());
@@ -167,7 +168,7 @@ void LevelPartConfig::UpdateBrickAndEnemyCounts(const AllDamageablesConfig& dama
           engine::Log::Error("[LevelPartConfig] Brick '" + id + "' of '" + name() + "' has no brick configuration");
       }
     }
-    if (const auto* enemies = Field(section, "EnemyData")) {
+    if (const auto* enemies = Child(section, "EnemyData")) {
       for (const auto& enemy : *enemies) {
         if (!enemy.is_object()) continue;
         std::string id = enemy.value("ID", std::string());
@@ -182,29 +183,7 @@ void LevelPartConfig::UpdateBrickAndEnemyCounts(const AllDamageablesConfig& dama
 }
 
 std::shared_ptr<LevelPartConfig> LevelPartConfig::FromJson(const nlohmann::json& j) {
-  auto c = std::make_shared<LevelPartConfig>();
-  using namespace ConfigJson;
-  Get(j, "UniqueID", c->UniqueID);
-  Get(j, "Hash", c->Hash);
-  Get(j, "SectionHash", c->SectionHash);
-  Get(j, "SceneSavedIn", c->SceneSavedIn);
-  Get(j, "Disabled", c->Disabled);
-  Get(j, "Type", c->Type);
-  Get(j, "BattleType", c->BattleType);
-  Get(j, "AppearAfterPercentageOfQuestComplete", c->AppearAfterPercentageOfQuestComplete);
-  Get(j, "Difficulty", c->Difficulty);
-  Get(j, "AllowGeneratedEnemies", c->AllowGeneratedEnemies);
-  Get(j, "IsBattle", c->IsBattle);
-  Get(j, "BattleAreaSize", c->BattleAreaSize);
-  Get(j, "BrickCount", c->BrickCount);
-  Get(j, "EnemyCount", c->EnemyCount);
-  GetCounts(j, "BrickCounts", c->BrickCounts);
-  GetCounts(j, "EnemyCounts", c->EnemyCounts);
-  Get(j, "CanAppear", c->CanAppear);
-  Get(j, "AppearWeight", c->AppearWeight);
-  Get(j, "PreviewTexture", c->PreviewTexture);
-  c->JSON = ReadRecordText(j, "JSON");
-  return c;
+  return ConfigJson::ReadRecord<LevelPartConfig>(j);
 }
 
 }  // namespace Quenzo

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "config/LevelPartTypes.h"
 #include "engine/core/Math.h"
 
@@ -80,6 +80,24 @@ class LevelPartConfig : public ConfigAsset, public std::enable_shared_from_this<
   const LevelPartRecord* Sections() const;
 
   static std::shared_ptr<LevelPartConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("UniqueID", &LevelPartConfig::UniqueID), Field("Hash", &LevelPartConfig::Hash),
+        Field("SectionHash", &LevelPartConfig::SectionHash), Field("SceneSavedIn", &LevelPartConfig::SceneSavedIn),
+        Field("Disabled", &LevelPartConfig::Disabled), Field("Type", &LevelPartConfig::Type),
+        Field("BattleType", &LevelPartConfig::BattleType),
+        Field("AppearAfterPercentageOfQuestComplete", &LevelPartConfig::AppearAfterPercentageOfQuestComplete),
+        Field("Difficulty", &LevelPartConfig::Difficulty),
+        Field("AllowGeneratedEnemies", &LevelPartConfig::AllowGeneratedEnemies),
+        Field("IsBattle", &LevelPartConfig::IsBattle), Field("BattleAreaSize", &LevelPartConfig::BattleAreaSize),
+        Field("BrickCount", &LevelPartConfig::BrickCount), Field("EnemyCount", &LevelPartConfig::EnemyCount),
+        Field("BrickCounts", &LevelPartConfig::BrickCounts).With(ConfigJson::kCountsByName),
+        Field("EnemyCounts", &LevelPartConfig::EnemyCounts).With(ConfigJson::kCountsByName),
+        Field("CanAppear", &LevelPartConfig::CanAppear), Field("AppearWeight", &LevelPartConfig::AppearWeight),
+        Field("PreviewTexture", &LevelPartConfig::PreviewTexture),
+        Field("JSON", &LevelPartConfig::JSON).With(ConfigJson::kRecordText));
+  }
 };
 
 // Reads the "JSON" field of a part or formation asset: a text, or an inline object.

@@ -1,5 +1,5 @@
 #pragma once
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/ConfigFinder.h"
+#include "config/ConfigMembers.h"
 #include "config/GameConfig.h"
 #include "engine/core/Random.h"
 
@@ -35,10 +36,7 @@ std::string LoadingScreenConfig::GetNewLoadingScreenTip(const GameConfig* gameCo
 }
 
 std::shared_ptr<LoadingScreenConfig> LoadingScreenConfig::FromJson(const nlohmann::json& j) {
-  auto config = std::make_shared<LoadingScreenConfig>();
-  ConfigJson::Get(j, "LoadingScreenTips", config->LoadingScreenTips);
-  ConfigJson::Get(j, "LoadingScreenTipsNewMeta", config->LoadingScreenTipsNewMeta);
-  return config;
+  return ConfigJson::ReadRecord<LoadingScreenConfig>(j);
 }
 
 }  // namespace Quenzo

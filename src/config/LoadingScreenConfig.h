@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -24,6 +24,11 @@ class LoadingScreenConfig : public ConfigAsset {
   std::string GetNewLoadingScreenTip(const GameConfig* gameConfig);
 
   static std::shared_ptr<LoadingScreenConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(Field("LoadingScreenTips", &LoadingScreenConfig::LoadingScreenTips),
+                       Field("LoadingScreenTipsNewMeta", &LoadingScreenConfig::LoadingScreenTipsNewMeta));
+  }
 };
 
 }  // namespace Quenzo

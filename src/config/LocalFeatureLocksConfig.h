@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -27,6 +27,22 @@ class LocalFeatureLocksConfig : public ConfigAsset {
   bool SecretTestApp = true;
 
   static std::shared_ptr<LocalFeatureLocksConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("SoftCurrency", &LocalFeatureLocksConfig::SoftCurrency),
+        Field("HardCurrency", &LocalFeatureLocksConfig::HardCurrency), Field("Store", &LocalFeatureLocksConfig::Store),
+        Field("Events", &LocalFeatureLocksConfig::Events), Field("PlayerLogin", &LocalFeatureLocksConfig::PlayerLogin),
+        Field("SocialFeatures", &LocalFeatureLocksConfig::SocialFeatures),
+        Field("Friends", &LocalFeatureLocksConfig::Friends), Field("Clans", &LocalFeatureLocksConfig::Clans),
+        Field("Multiplayer", &LocalFeatureLocksConfig::Multiplayer),
+        Field("NoAdsIAP", &LocalFeatureLocksConfig::NoAdsIAP),
+        Field("GDPRButton", &LocalFeatureLocksConfig::GDPRButton),
+        Field("RestorePurchaseButton", &LocalFeatureLocksConfig::RestorePurchaseButton),
+        Field("Hats", &LocalFeatureLocksConfig::Hats), Field("Outfits", &LocalFeatureLocksConfig::Outfits),
+        Field("TestApp", &LocalFeatureLocksConfig::TestApp),
+        Field("SecretTestApp", &LocalFeatureLocksConfig::SecretTestApp));
+  }
 };
 
 }  // namespace Quenzo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/ConfigMembers.h"
 #include "engine/core/Log.h"
 
 namespace Quenzo {
@@ -16,9 +17,7 @@ int MonetizationConfig::GetSuperReviveCost(int timesRevived) const {
 }
 
 std::shared_ptr<MonetizationConfig> MonetizationConfig::FromJson(const nlohmann::json& j) {
-  auto config = std::make_shared<MonetizationConfig>();
-  ConfigJson::Get(j, "SuperReviveCosts", config->SuperReviveCosts);
-  return config;
+  return ConfigJson::ReadRecord<MonetizationConfig>(j);
 }
 
 }  // namespace Quenzo

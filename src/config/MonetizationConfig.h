@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "config/FirebaseSyncedConfig.h"
 
 namespace Quenzo {
@@ -17,6 +17,10 @@ class MonetizationConfig : public ConfigAsset, public FirebaseSyncedConfig {
   int GetSuperReviveCost(int timesRevived) const;
 
   static std::shared_ptr<MonetizationConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(Field("SuperReviveCosts", &MonetizationConfig::SuperReviveCosts));
+  }
 };
 
 }  // namespace Quenzo

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -19,6 +19,19 @@ class MultiplicationGateConfig : public ConfigAsset {
   float TimeToReachRadiusAfterGate = 0.1f;
 
   static std::shared_ptr<MultiplicationGateConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("TimeToDespawnAfterAddingPhysics", &MultiplicationGateConfig::TimeToDespawnAfterAddingPhysics),
+        Field("AddedYVelocityWhenAddingPhysicsOnMultiplicationGate",
+              &MultiplicationGateConfig::AddedYVelocityWhenAddingPhysicsOnMultiplicationGate),
+        Field("ProjectileDragAfterAddingPhysics", &MultiplicationGateConfig::ProjectileDragAfterAddingPhysics),
+        Field("MultiplicationGateCollisionPunch", &MultiplicationGateConfig::MultiplicationGateCollisionPunch),
+        Field("CollectMultipliedBallClonesOnReturn", &MultiplicationGateConfig::CollectMultipliedBallClonesOnReturn),
+        Field("MaxBurstAmount", &MultiplicationGateConfig::MaxBurstAmount),
+        Field("BurstDelay", &MultiplicationGateConfig::BurstDelay),
+        Field("TimeToReachRadiusAfterGate", &MultiplicationGateConfig::TimeToReachRadiusAfterGate));
+  }
 };
 
 }  // namespace Quenzo

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -25,6 +25,14 @@ class NPCConfig : public ConfigAsset {
   std::shared_ptr<EquipmentConfig> BackPeiceEquipment;
 
   static std::shared_ptr<NPCConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("UniqueID", &NPCConfig::UniqueID), Field("Name", &NPCConfig::Name), Field("Health", &NPCConfig::Health),
+        Field("Attack", &NPCConfig::Attack), Field("StartingBalls", &NPCConfig::StartingBalls),
+        Field("SkillConfigs", &NPCConfig::SkillConfigs), Field("HeadEquipment", &NPCConfig::HeadEquipment),
+        Field("BodyEquipment", &NPCConfig::BodyEquipment), Field("BackPeiceEquipment", &NPCConfig::BackPeiceEquipment));
+  }
 };
 
 class AllNPCConfig : public ConfigAsset {
@@ -37,6 +45,8 @@ class AllNPCConfig : public ConfigAsset {
   std::shared_ptr<NPCConfig> GetRandomNPCConfig() const;
 
   static std::shared_ptr<AllNPCConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() { return MemberTable(Field("AllNPCConfigs", &AllNPCConfig::AllNPCConfigs)); }
 };
 
 }  // namespace Quenzo

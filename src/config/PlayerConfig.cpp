@@ -4,6 +4,7 @@
 #include "config/AllAbilitiesConfig.h"
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/ConfigRoot.h"
 #include "config/GameConfig.h"
 #include "config/SkillConfig.h"
@@ -93,55 +94,8 @@ const std::vector<std::shared_ptr<SkillConfig>>* PlayerConfig::GetSkillsUnlocked
   return &CharacterSkillsPerLevelWithLegacyAB[level - 1];
 }
 
-void PlayerConfig::WriteImportedFields(nlohmann::ordered_json& j) const {
-  j["CharacterStatsForLevelControl"] = CharacterStatsForLevelControl;
-  j["CharacterStatsForLevelAB"] = CharacterStatsForLevelAB;
-  j["CharacterStatsForLevelRebalancedAB"] = CharacterStatsForLevelRebalancedAB;
-}
-
 std::shared_ptr<PlayerConfig> PlayerConfig::FromJson(const nlohmann::json& j) {
-  auto c = std::make_shared<PlayerConfig>();
-  using namespace ConfigJson;
-  Get(j, "PlayerSpeed", c->PlayerSpeed);
-  Get(j, "PlayerWalkSpeed", c->PlayerWalkSpeed);
-  Get(j, "TimeBeforeGettingUp", c->TimeBeforeGettingUp);
-  Get(j, "UseAccumulativeHitPoints", c->UseAccumulativeHitPoints);
-  Get(j, "DefaultCharacterConfig", c->DefaultCharacterConfig);
-  Get(j, "CharacterStatsForLevelControl", c->CharacterStatsForLevelControl);
-  Get(j, "CharacterStatsForLevelAB", c->CharacterStatsForLevelAB);
-  Get(j, "CharacterStatsForLevelRebalancedAB", c->CharacterStatsForLevelRebalancedAB);
-  Get(j, "BrickXP", c->BrickXP);
-  Get(j, "EnemyXP", c->EnemyXP);
-  Get(j, "MiniBossXP", c->MiniBossXP);
-  Get(j, "BossXP", c->BossXP);
-  GetRefLists(j, "CharacterSkillsPerLevel", c->CharacterSkillsPerLevel);
-  GetRefLists(j, "CharacterSkillsPerLevelWithLegacyAB", c->CharacterSkillsPerLevelWithLegacyAB);
-  Get(j, "HealthBarOffset", c->HealthBarOffset);
-  Get(j, "BaseCriticalDamageMultiplier", c->BaseCriticalDamageMultiplier);
-  Get(j, "SplineLeftRightSpeed", c->SplineLeftRightSpeed);
-  Get(j, "LeftRightEasing", c->LeftRightEasing);
-  Get(j, "TurningAmount", c->TurningAmount);
-  Get(j, "TurningEasing", c->TurningEasing);
-  Get(j, "FriendsXSpacingWhenAiming", c->FriendsXSpacingWhenAiming);
-  Get(j, "SidekickXSpacingWhenWalking", c->SidekickXSpacingWhenWalking);
-  Get(j, "SidekickXSpacingWhenAiming", c->SidekickXSpacingWhenAiming);
-  Get(j, "MoveToPositionSpeed", c->MoveToPositionSpeed);
-  Get(j, "MoveToPositionAnimationSpeed", c->MoveToPositionAnimationSpeed);
-  GetVector3(j, "PositionDamping", c->PositionDamping);
-  Get(j, "DetailsFadeStart", c->DetailsFadeStart);
-  Get(j, "DetailsFadeEnd", c->DetailsFadeEnd);
-  GetMask(j, "CharacterLayers", c->CharacterLayers);
-  Get(j, "IdleClip", c->IdleClip);
-  Get(j, "WalkSpeed", c->WalkSpeed);
-  Get(j, "WalkClip", c->WalkClip);
-  Get(j, "RunSpeed", c->RunSpeed);
-  Get(j, "RunClip", c->RunClip);
-  Get(j, "LandingClip", c->LandingClip);
-  Get(j, "CelebrateClip", c->CelebrateClip);
-  Get(j, "EquipedClip", c->EquipedClip);
-  Get(j, "AINamesCountry", c->AINamesCountry);
-  Get(j, "Flags", c->Flags);
-  return c;
+  return ConfigJson::ReadRecord<PlayerConfig>(j);
 }
 
 }  // namespace Quenzo

@@ -7,7 +7,7 @@
 
 #include "config/CharacterLevelStats.h"
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "engine/core/Math.h"
 
 namespace Quenzo {
@@ -124,7 +124,6 @@ class PlayerConfig : public ConfigAsset {
   void UpdateCharacterControlLevelsFromCSV(const CsvTable& table);
   void UpdateCharacterAbLevelsFromCSV(const CsvTable& table);
   void UpdateCharacterStatsForLevelRebalancedAB(const CsvTable& table);
-  void WriteImportedFields(nlohmann::ordered_json& j) const;
 
   static std::shared_ptr<PlayerConfig> FromJson(const nlohmann::json& j);
 
@@ -137,6 +136,41 @@ class PlayerConfig : public ConfigAsset {
   GameConfig* _gameConfig = nullptr;
   AllSkillsConfig* _allSkillsConfig = nullptr;
   AllAbilitiesConfig* _allAbilitiesConfig = nullptr;
+
+ public:
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("PlayerSpeed", &PlayerConfig::PlayerSpeed), Field("PlayerWalkSpeed", &PlayerConfig::PlayerWalkSpeed),
+        Field("TimeBeforeGettingUp", &PlayerConfig::TimeBeforeGettingUp),
+        Field("UseAccumulativeHitPoints", &PlayerConfig::UseAccumulativeHitPoints),
+        Field("DefaultCharacterConfig", &PlayerConfig::DefaultCharacterConfig),
+        Field("CharacterStatsForLevelControl", &PlayerConfig::CharacterStatsForLevelControl),
+        Field("CharacterStatsForLevelAB", &PlayerConfig::CharacterStatsForLevelAB),
+        Field("CharacterStatsForLevelRebalancedAB", &PlayerConfig::CharacterStatsForLevelRebalancedAB),
+        Field("BrickXP", &PlayerConfig::BrickXP), Field("EnemyXP", &PlayerConfig::EnemyXP),
+        Field("MiniBossXP", &PlayerConfig::MiniBossXP), Field("BossXP", &PlayerConfig::BossXP),
+        Field("CharacterSkillsPerLevel", &PlayerConfig::CharacterSkillsPerLevel),
+        Field("CharacterSkillsPerLevelWithLegacyAB", &PlayerConfig::CharacterSkillsPerLevelWithLegacyAB),
+        Field("HealthBarOffset", &PlayerConfig::HealthBarOffset),
+        Field("BaseCriticalDamageMultiplier", &PlayerConfig::BaseCriticalDamageMultiplier),
+        Field("SplineLeftRightSpeed", &PlayerConfig::SplineLeftRightSpeed),
+        Field("LeftRightEasing", &PlayerConfig::LeftRightEasing), Field("TurningAmount", &PlayerConfig::TurningAmount),
+        Field("TurningEasing", &PlayerConfig::TurningEasing),
+        Field("FriendsXSpacingWhenAiming", &PlayerConfig::FriendsXSpacingWhenAiming),
+        Field("SidekickXSpacingWhenWalking", &PlayerConfig::SidekickXSpacingWhenWalking),
+        Field("SidekickXSpacingWhenAiming", &PlayerConfig::SidekickXSpacingWhenAiming),
+        Field("MoveToPositionSpeed", &PlayerConfig::MoveToPositionSpeed),
+        Field("MoveToPositionAnimationSpeed", &PlayerConfig::MoveToPositionAnimationSpeed),
+        Field("PositionDamping", &PlayerConfig::PositionDamping),
+        Field("DetailsFadeStart", &PlayerConfig::DetailsFadeStart),
+        Field("DetailsFadeEnd", &PlayerConfig::DetailsFadeEnd),
+        Field("CharacterLayers", &PlayerConfig::CharacterLayers).With(ConfigJson::kLayerMask),
+        Field("IdleClip", &PlayerConfig::IdleClip), Field("WalkSpeed", &PlayerConfig::WalkSpeed),
+        Field("WalkClip", &PlayerConfig::WalkClip), Field("RunSpeed", &PlayerConfig::RunSpeed),
+        Field("RunClip", &PlayerConfig::RunClip), Field("LandingClip", &PlayerConfig::LandingClip),
+        Field("CelebrateClip", &PlayerConfig::CelebrateClip), Field("EquipedClip", &PlayerConfig::EquipedClip),
+        Field("AINamesCountry", &PlayerConfig::AINamesCountry), Field("Flags", &PlayerConfig::Flags));
+  }
 };
 
 }  // namespace Quenzo

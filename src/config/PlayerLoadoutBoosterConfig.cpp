@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "config/ConfigMembers.h"
 #include "config/ConfigRoot.h"
 #include "config/GameConfig.h"
 #include "engine/core/Log.h"
@@ -45,17 +46,8 @@ void PlayerLoadoutBoosterConfig::SetExtraBallCostsPerLevelFromCommaString(const 
   }
 }
 
-void PlayerLoadoutBoosterConfig::WriteImportedFields(nlohmann::ordered_json& j) const {
-  j["ExtraBallCostsPerLevel"] = ExtraBallCostsPerLevel;
-}
-
 std::shared_ptr<PlayerLoadoutBoosterConfig> PlayerLoadoutBoosterConfig::FromJson(const nlohmann::json& j) {
-  auto c = std::make_shared<PlayerLoadoutBoosterConfig>();
-  using namespace ConfigJson;
-  Get(j, "ExtraBallsRedemtionAllowancePerQuestRatio", c->ExtraBallsRedemtionAllowancePerQuestRatio);
-  Get(j, "RedeemCountBeforeRestrictions", c->RedeemCountBeforeRestrictions);
-  Get(j, "ExtraBallCostsPerLevel", c->ExtraBallCostsPerLevel);
-  return c;
+  return ConfigJson::ReadRecord<PlayerLoadoutBoosterConfig>(j);
 }
 
 }  // namespace Quenzo

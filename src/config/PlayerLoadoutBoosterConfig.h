@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -28,12 +28,20 @@ class PlayerLoadoutBoosterConfig : public ConfigAsset {
   int GetMaxPossibleLevel() const { return static_cast<int>(ExtraBallCostsPerLevel.size()); }
   // Design time: every comma-separated piece that is a whole number, in order.
   void SetExtraBallCostsPerLevelFromCommaString(const std::string& text);
-  void WriteImportedFields(nlohmann::ordered_json& j) const;
 
   static std::shared_ptr<PlayerLoadoutBoosterConfig> FromJson(const nlohmann::json& j);
 
  private:
   GameConfig* _gameConfig = nullptr;
+
+ public:
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("ExtraBallsRedemtionAllowancePerQuestRatio",
+              &PlayerLoadoutBoosterConfig::ExtraBallsRedemtionAllowancePerQuestRatio),
+        Field("RedeemCountBeforeRestrictions", &PlayerLoadoutBoosterConfig::RedeemCountBeforeRestrictions),
+        Field("ExtraBallCostsPerLevel", &PlayerLoadoutBoosterConfig::ExtraBallCostsPerLevel));
+  }
 };
 
 }  // namespace Quenzo

@@ -4,7 +4,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigCurves.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "engine/core/Templates.h"
 
 namespace Quenzo {
@@ -75,6 +75,53 @@ class PrefabsConfig : public ConfigAsset {
   engine::TemplateRef VehicleExplode;
 
   static std::shared_ptr<PrefabsConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("PlayerStartPrefab", &PrefabsConfig::PlayerStartPrefab),
+        Field("LevelSectionGatePrefab", &PrefabsConfig::LevelSectionGatePrefab),
+        Field("MarketStandPrefab", &PrefabsConfig::MarketStandPrefab),
+        Field("SkillSelectionChest", &PrefabsConfig::SkillSelectionChest),
+        Field("AbilityAssignChest", &PrefabsConfig::AbilityAssignChest),
+        Field("ItemOfferChest", &PrefabsConfig::ItemOfferChest),
+        Field("MultiplicationGate", &PrefabsConfig::MultiplicationGate),
+        Field("SkillUpgradeTrader", &PrefabsConfig::SkillUpgradeTrader),
+        Field("WheelOfFortuneTrader", &PrefabsConfig::WheelOfFortuneTrader),
+        Field("TutorialActionVolume", &PrefabsConfig::TutorialActionVolume),
+        Field("GiftPlinthPrefab", &PrefabsConfig::GiftPlinthPrefab),
+        Field("GiftBoxPrefab", &PrefabsConfig::GiftBoxPrefab),
+        Field("AbilityAngelPrefab", &PrefabsConfig::AbilityAngelPrefab),
+        Field("DevilTradeOfferPrefab", &PrefabsConfig::DevilTradeOfferPrefab),
+        Field("CheckpointFireplacePrefab", &PrefabsConfig::CheckpointFireplacePrefab),
+        Field("AimingTriggerPrefab", &PrefabsConfig::AimingTriggerPrefab),
+        Field("LevelSectionWarningAreaPrefab", &PrefabsConfig::LevelSectionWarningAreaPrefab),
+        Field("CharacterPrefab", &PrefabsConfig::CharacterPrefab),
+        Field("AiControllerPrefab", &PrefabsConfig::AiControllerPrefab),
+        Field("CharacterMesh", &PrefabsConfig::CharacterMesh),
+        Field("RuneWorldResourceConfig", &PrefabsConfig::RuneWorldResourceConfig),
+        Field("GemResourceConfig", &PrefabsConfig::GemResourceConfig),
+        Field("DefaultIslandPrefab", &PrefabsConfig::DefaultIslandPrefab),
+        Field("DefaultOverworldGraphicsConfig", &PrefabsConfig::DefaultOverworldGraphicsConfig),
+        Field("DefaultQuenzoMaterial", &PrefabsConfig::DefaultQuenzoMaterial), Field("Cube", &PrefabsConfig::Cube),
+        Field("Quad", &PrefabsConfig::Quad), Field("AngledBrickMesh", &PrefabsConfig::AngledBrickMesh),
+        Field("LevelPartConnectorEnterMat", &PrefabsConfig::LevelPartConnectorEnterMat),
+        Field("LevelPartConnectorExitMat", &PrefabsConfig::LevelPartConnectorExitMat),
+        Field("PivotPointPrefab", &PrefabsConfig::PivotPointPrefab),
+        Field("TransparentBrickMaterial", &PrefabsConfig::TransparentBrickMaterial),
+        Field("LaserBrickLaser", &PrefabsConfig::LaserBrickLaser),
+        Field("EnemyStunStarsVFX", &PrefabsConfig::EnemyStunStarsVFX),
+        Field("EnemySlapVFX", &PrefabsConfig::EnemySlapVFX), Field("EnemySquashVFX", &PrefabsConfig::EnemySquashVFX),
+        Field("LightningBolt", &PrefabsConfig::LightningBolt),
+        Field("CloneBallDespawn", &PrefabsConfig::CloneBallDespawn),
+        Field("UpperBodyMask", &PrefabsConfig::UpperBodyMask),
+        Field("WheelOfFortuneSpinCurve", &PrefabsConfig::WheelOfFortuneSpinCurve),
+        Field("AbilityAssignCardPackUIPrefab", &PrefabsConfig::AbilityAssignCardPackUIPrefab),
+        Field("CharacterAttackEnemyPowerupProjectile", &PrefabsConfig::CharacterAttackEnemyPowerupProjectile),
+        Field("QuestionMarkTex", &PrefabsConfig::QuestionMarkTex),
+        Field("TireTrackPrefab", &PrefabsConfig::TireTrackPrefab),
+        Field("EngineFirePrefab", &PrefabsConfig::EngineFirePrefab),
+        Field("VehicleExplode", &PrefabsConfig::VehicleExplode));
+  }
 };
 
 }  // namespace Quenzo

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "config/ConfigRecord.h"
 #include "config/DamageKinds.h"
 #include "engine/core/Math.h"
 #include "engine/core/Templates.h"
@@ -38,6 +39,7 @@ class ProjectileAttackParamaters {
   bool CreatesAreaStateEffector = false;
 
   void Read(const nlohmann::json& j);
+  void Write(nlohmann::ordered_json& j) const;
 
  private:
   ProjectileAttackType _attackType = ProjectileAttackType::Airbourne;
@@ -55,6 +57,26 @@ class ProjectileAttackParamaters {
   bool _doesAreaDamage = false;
   Quenzo::DamageType _areaDamageType = Quenzo::DamageType::Standard;
   float _areaDamageRadius = 0;
+
+ public:
+  static constexpr auto Members() {
+    return MemberTable(Field("AttackType", &ProjectileAttackParamaters::_attackType),
+                       Field("DamageType", &ProjectileAttackParamaters::_damageType),
+                       Field("TrajectoryEase", &ProjectileAttackParamaters::_trajectoryEase),
+                       Field("InflictsDamageableState", &ProjectileAttackParamaters::_inflictsDamageableState),
+                       Field("DamageableStateParams", &ProjectileAttackParamaters::_damageableStateParams),
+                       Field("LocalRotation", &ProjectileAttackParamaters::_localRotation),
+                       Field("ProjectileSpeed", &ProjectileAttackParamaters::_projectileSpeed),
+                       Field("ProjectileArcHeight", &ProjectileAttackParamaters::_projectileArcHeight),
+                       Field("ProjectilePrefab", &ProjectileAttackParamaters::_projectilePrefab),
+                       Field("CreatesAreaStateEffector", &ProjectileAttackParamaters::CreatesAreaStateEffector),
+                       Field("AreaStateEffectorPrefab", &ProjectileAttackParamaters::_areaStateEffector),
+                       Field("AreaStateActiveDuration", &ProjectileAttackParamaters::_areaStateActiveDuration),
+                       Field("AreaStateActiveRadius", &ProjectileAttackParamaters::_areaStateActiveRadius),
+                       Field("DoesAreaDamage", &ProjectileAttackParamaters::_doesAreaDamage),
+                       Field("AreaDamageType", &ProjectileAttackParamaters::_areaDamageType),
+                       Field("AreaDamageRadius", &ProjectileAttackParamaters::_areaDamageRadius));
+  }
 };
 
 void from_json(const nlohmann::json& j, ProjectileAttackParamaters& p);

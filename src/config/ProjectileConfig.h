@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "config/ConfigRecord.h"
 #include "config/DamageKinds.h"
 #include "config/SkillElement.h"
 #include "engine/core/Math.h"
@@ -31,6 +32,29 @@ class ProjectileConfig : public SkillElement {
   bool BouncesOfHittables = true;
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
+
+  static constexpr auto Members() {
+    return Extend(SkillElement::Members(), Field("Prefab", &ProjectileConfig::Prefab),
+                  Field("AddProjectileToTopOfStack", &ProjectileConfig::AddProjectileToTopOfStack),
+                  Field("DamageMultiplier", &ProjectileConfig::DamageMultiplier),
+                  Field("DoesSpecialEnemyDamage", &ProjectileConfig::DoesSpecialEnemyDamage),
+                  Field("EnemyDamageMultiplier", &ProjectileConfig::EnemyDamageMultiplier),
+                  Field("DamageType", &ProjectileConfig::DamageType),
+                  Field("InflictsState", &ProjectileConfig::InflictsState),
+                  Field("DamageableStateParams", &ProjectileConfig::DamageableStateParams),
+                  Field("RotateModelWhileMoving", &ProjectileConfig::RotateModelWhileMoving),
+                  Field("ModelRotation", &ProjectileConfig::ModelRotation),
+                  Field("ChargeMaterial", &ProjectileConfig::ChargeMaterial),
+                  Field("AreaDamageType", &ProjectileConfig::AreaDamageType),
+                  Field("AreaDamageMultiplier", &ProjectileConfig::AreaDamageMultiplier),
+                  Field("AreaDamageRadius", &ProjectileConfig::AreaDamageRadius),
+                  Field("AreaDamageRepetitionDelay", &ProjectileConfig::AreaDamageRepetitionDelay),
+                  Field("AreaDamageRepetitions", &ProjectileConfig::AreaDamageRepetitions),
+                  Field("OneTimeAreaDamageParticle", &ProjectileConfig::OneTimeAreaDamageParticle),
+                  Field("AreaDamageParticleEffectPrefab", &ProjectileConfig::AreaDamageParticleEffectPrefab),
+                  Field("BouncesOfHittables", &ProjectileConfig::BouncesOfHittables));
+  }
 };
 
 }  // namespace Quenzo

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "config/AllQuestsConfig.h"
+#include "config/BrickConfig.h"
 #include "config/ConfigAssets.h"
 #include "config/ConfigFinder.h"
+#include "config/ConfigMembers.h"
 #include "config/EnemyConfig.h"
 #include "config/GameConfig.h"
 #include "config/GraphicsConfig.h"
@@ -232,68 +234,8 @@ void QuestConfig::GenerateBossDifficulty(const AllQuestsConfig& allQuestsConfig)
   BossHealth = WholeThousands(Scaled(reference->BossHealth, ScalingMultiplier / 100 * (1 + extra)));
 }
 
-namespace {
-void GetRewards(const nlohmann::json& j, std::string_view key,
-                std::vector<std::pair<std::shared_ptr<ResourceConfig>, int>>& out) {
-  if (!ConfigJson::Has(j, key)) return;
-  const auto& list = j.at(std::string(key));
-  auto fault = [&] {
-    return ConfigJson::FieldError("field '" + std::string(key) + "': a reward is [\"<resource>\", count]");
-  };
-  if (!list.is_array()) throw fault();
-  out.clear();
-  for (const auto& pair : list) {
-    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_number_integer()) throw fault();
-    out.emplace_back(LoadConfigAsset<ResourceConfig>(pair[0].get<std::string>()), pair[1].get<int>());
-  }
-}
-}  // namespace
-
 std::shared_ptr<QuestConfig> QuestConfig::FromJson(const nlohmann::json& j) {
-  auto q = std::make_shared<QuestConfig>();
-  using namespace ConfigJson;
-  Get(j, "ID", q->ID);
-  Get(j, "QuestName", q->QuestName);
-  Get(j, "QuestDifficulty", q->QuestDifficulty);
-  GetRefs(j, "EnemyConfigs", q->EnemyConfigs);
-  Get(j, "LevelCount", q->LevelCount);
-  Get(j, "QuestLevelData", q->QuestLevelData);
-  Get(j, "UseIncludeList", q->UseIncludeList);
-  Get(j, "IncludeStandardBricks", q->IncludeStandardBricks);
-  Get(j, "IncludeBrickConfigs", q->IncludeBrickConfigs);
-  GetRef(j, "MainVisualsConfig", q->MainVisualsConfig);
-  GetRef(j, "BossVisualsConfig", q->BossVisualsConfig);
-  Get(j, "SongID", q->SongID);
-  Get(j, "AmbienceID", q->AmbienceID);
-  Get(j, "DisableDynamicDifficultyScaling", q->DisableDynamicDifficultyScaling);
-  Get(j, "ScalingReferenceQuest", q->_scalingReferenceQuestName);
-  Get(j, "ScalingMultiplier", q->ScalingMultiplier);
-  Get(j, "ExtraMultiplier", q->ExtraMultiplier);
-  GetCurve(j, "DifficultyCurve", q->DifficultyCurve);
-  Get(j, "BrickTurnsAwayMultiplier", q->BrickTurnsAwayMultiplier);
-  Get(j, "BrickHealthMinStart", q->BrickHealthMinStart);
-  Get(j, "BrickHealthMaxStart", q->BrickHealthMaxStart);
-  Get(j, "BrickHealthMinIncreasePerLevel", q->BrickHealthMinIncreasePerLevel);
-  Get(j, "BrickHealthMaxIncreasePerLevel", q->BrickHealthMaxIncreasePerLevel);
-  Get(j, "BrickHealthMinIncreasePerLevelRange", q->BrickHealthMinIncreasePerLevelRange);
-  Get(j, "BrickHealthMaxIncreasePerLevelRange", q->BrickHealthMaxIncreasePerLevelRange);
-  Get(j, "EnemyLevelMin", q->EnemyLevelMin);
-  Get(j, "EnemyLevelIncreasePerLevel", q->EnemyLevelIncreasePerLevel);
-  Get(j, "EnemyLevelIncreasePerLevelRange", q->EnemyLevelIncreasePerLevelRange);
-  Get(j, "BossHealth", q->BossHealth);
-  Get(j, "BossBrickHealthScaleMultiplier", q->BossBrickHealthScaleMultiplier);
-  GetRef(j, "EndBossPartConfig", q->EndBossPartConfig);
-  Get(j, "Breakables", q->Breakables);
-  Get(j, "UsesCustomSkills", q->UsesCustomSkills);
-  GetRefLists(j, "CustomSkillsPerLevel", q->CustomSkillsPerLevel);
-  Get(j, "EquipmentChestTier", q->EquipmentChestTier);
-  Get(j, "RuneRewardCount", q->RuneRewardCount);
-  Get(j, "OverrideChestRewardItems", q->OverrideChestRewardItems);
-  GetRefs(j, "ChestRewardItems", q->ChestRewardItems);
-  GetRewards(j, "Rewards", q->Rewards);
-  Get(j, "LevelRewardsPerCheckpoint", q->LevelRewardsPerCheckpoint);
-  q->JSON = ReadRecordText(j, "JSON");
-  return q;
+  return ConfigJson::ReadRecord<QuestConfig>(j);
 }
 
 }  // namespace Quenzo

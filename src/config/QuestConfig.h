@@ -6,7 +6,7 @@
 
 #include "config/ConfigAsset.h"
 #include "config/ConfigCurves.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "config/IncludeWeighting.h"
 #include "config/LevelPartConfig.h"
 #include "config/QuestLevelData.h"
@@ -141,6 +141,46 @@ class QuestConfig : public ConfigAsset {
   float CardDifficultyMultiplier() const;
   void ScaleFrom(const QuestConfig& reference, float multiplier);
   float ExtraFromEarlierQuests(const AllQuestsConfig& allQuestsConfig) const;
+
+ public:
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("ID", &QuestConfig::ID), Field("QuestName", &QuestConfig::QuestName),
+        Field("QuestDifficulty", &QuestConfig::QuestDifficulty), Field("EnemyConfigs", &QuestConfig::EnemyConfigs),
+        Field("LevelCount", &QuestConfig::LevelCount), Field("QuestLevelData", &QuestConfig::QuestLevelData),
+        Field("UseIncludeList", &QuestConfig::UseIncludeList),
+        Field("IncludeStandardBricks", &QuestConfig::IncludeStandardBricks),
+        Field("IncludeBrickConfigs", &QuestConfig::IncludeBrickConfigs),
+        Field("MainVisualsConfig", &QuestConfig::MainVisualsConfig),
+        Field("BossVisualsConfig", &QuestConfig::BossVisualsConfig), Field("SongID", &QuestConfig::SongID),
+        Field("AmbienceID", &QuestConfig::AmbienceID),
+        Field("DisableDynamicDifficultyScaling", &QuestConfig::DisableDynamicDifficultyScaling),
+        Field("ScalingReferenceQuest", &QuestConfig::_scalingReferenceQuestName),
+        Field("ScalingMultiplier", &QuestConfig::ScalingMultiplier),
+        Field("ExtraMultiplier", &QuestConfig::ExtraMultiplier),
+        Field("DifficultyCurve", &QuestConfig::DifficultyCurve),
+        Field("BrickTurnsAwayMultiplier", &QuestConfig::BrickTurnsAwayMultiplier),
+        Field("BrickHealthMinStart", &QuestConfig::BrickHealthMinStart),
+        Field("BrickHealthMaxStart", &QuestConfig::BrickHealthMaxStart),
+        Field("BrickHealthMinIncreasePerLevel", &QuestConfig::BrickHealthMinIncreasePerLevel),
+        Field("BrickHealthMaxIncreasePerLevel", &QuestConfig::BrickHealthMaxIncreasePerLevel),
+        Field("BrickHealthMinIncreasePerLevelRange", &QuestConfig::BrickHealthMinIncreasePerLevelRange),
+        Field("BrickHealthMaxIncreasePerLevelRange", &QuestConfig::BrickHealthMaxIncreasePerLevelRange),
+        Field("EnemyLevelMin", &QuestConfig::EnemyLevelMin),
+        Field("EnemyLevelIncreasePerLevel", &QuestConfig::EnemyLevelIncreasePerLevel),
+        Field("EnemyLevelIncreasePerLevelRange", &QuestConfig::EnemyLevelIncreasePerLevelRange),
+        Field("BossHealth", &QuestConfig::BossHealth),
+        Field("BossBrickHealthScaleMultiplier", &QuestConfig::BossBrickHealthScaleMultiplier),
+        Field("EndBossPartConfig", &QuestConfig::EndBossPartConfig), Field("Breakables", &QuestConfig::Breakables),
+        Field("UsesCustomSkills", &QuestConfig::UsesCustomSkills),
+        Field("CustomSkillsPerLevel", &QuestConfig::CustomSkillsPerLevel),
+        Field("EquipmentChestTier", &QuestConfig::EquipmentChestTier),
+        Field("RuneRewardCount", &QuestConfig::RuneRewardCount),
+        Field("OverrideChestRewardItems", &QuestConfig::OverrideChestRewardItems),
+        Field("ChestRewardItems", &QuestConfig::ChestRewardItems), Field("Rewards", &QuestConfig::Rewards),
+        Field("LevelRewardsPerCheckpoint", &QuestConfig::LevelRewardsPerCheckpoint),
+        Field("JSON", &QuestConfig::JSON).With(ConfigJson::kRecordText));
+  }
 };
 
 }  // namespace Quenzo

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/LevelPartConfig.h"
 
 namespace Quenzo {
@@ -33,24 +34,5 @@ std::string NewHexIdentifier() {
 }
 
 void QuestLevelData::GenerateID() { ID = "lc" + NewHexIdentifier(); }
-
-void from_json(const nlohmann::json& j, QuestLevelData& level) {
-  using namespace ConfigJson;
-  Get(j, "ID", level.ID);
-  Get(j, "ProcedurallyAddEnemies", level.ProcedurallyAddEnemies);
-  Get(j, "IsBossLevel", level.IsBossLevel);
-  Get(j, "UseSetLevelParts", level.UseSetLevelParts);
-  GetRefs(j, "SetLevelParts", level.SetLevelParts);
-  Get(j, "DisableDynamicDifficultyScaling", level.DisableDynamicDifficultyScaling);
-  Get(j, "UseSetBattles", level.UseSetBattles);
-  GetRefs(j, "SetBattleParts", level.SetBattleParts);
-  Get(j, "LevelRewards", level.LevelRewards);
-  Get(j, "PointsForStar1", level.PointsForStar1);
-  Get(j, "PointsForStar2", level.PointsForStar2);
-  Get(j, "PointsForStar3", level.PointsForStar3);
-  Get(j, "Hash", level.Hash);
-  Get(j, "PartsHash", level.PartsHash);
-  Get(j, "RandHash", level.RandHash);
-}
 
 }  // namespace Quenzo

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -31,9 +31,21 @@ struct QuestLevelData {
   int GetNumberOfStarsUnlockedFromScore(int score) const;
   // "lc" and a new random 128-bit identifier in lower-case hex.
   void GenerateID();
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("ID", &QuestLevelData::ID), Field("ProcedurallyAddEnemies", &QuestLevelData::ProcedurallyAddEnemies),
+        Field("IsBossLevel", &QuestLevelData::IsBossLevel),
+        Field("UseSetLevelParts", &QuestLevelData::UseSetLevelParts),
+        Field("SetLevelParts", &QuestLevelData::SetLevelParts),
+        Field("DisableDynamicDifficultyScaling", &QuestLevelData::DisableDynamicDifficultyScaling),
+        Field("UseSetBattles", &QuestLevelData::UseSetBattles),
+        Field("SetBattleParts", &QuestLevelData::SetBattleParts), Field("LevelRewards", &QuestLevelData::LevelRewards),
+        Field("PointsForStar1", &QuestLevelData::PointsForStar1),
+        Field("PointsForStar2", &QuestLevelData::PointsForStar2),
+        Field("PointsForStar3", &QuestLevelData::PointsForStar3), Field("Hash", &QuestLevelData::Hash),
+        Field("PartsHash", &QuestLevelData::PartsHash), Field("RandHash", &QuestLevelData::RandHash));
+  }
 };
-
-void from_json(const nlohmann::json& j, QuestLevelData& level);
 
 // A new random 128-bit identifier as 32 lower-case hexadecimal digits.
 std::string NewHexIdentifier();

@@ -5,6 +5,7 @@
 
 #include "config/AbilityConfig.h"
 #include "config/CardConfig.h"
+#include "config/ConfigMembers.h"
 #include "config/ConfigRoot.h"
 #include "config/EquipmentConfig.h"
 #include "config/GameConfig.h"
@@ -44,20 +45,9 @@ std::shared_ptr<ResourceConfig> ResourceConfig::FromJson(const nlohmann::json& j
   return record;
 }
 
-void ResourceConfig::Read(const nlohmann::json& j) {
-  using namespace ConfigJson;
-  Get(j, "UniqueID", UniqueID);
-  Get(j, "ResourceTitle", ResourceTitle);
-  Get(j, "ResourceDescription", ResourceDescription);
-  Get(j, "ResourceConfigType", ResourceConfigType);
-  GetTemplate(j, "WorldResourcePrefab", WorldResourcePrefab);
-  GetTemplate(j, "WorldResourcePrefabNewMeta", _worldResourcePrefabNewMeta);
-  Get(j, "Sprite", Sprite);
-  Get(j, "WorldResourceUIGlowBorder", WorldResourceUIGlowBorder);
-  Get(j, "ItemValue", ItemValue);
-  Get(j, "CurrencyType", CurrencyType);
-  Get(j, "IsInventoryItem", IsInventoryItem);
-}
+void ResourceConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void ResourceConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
 
 const engine::TemplateRef& ResourceConfig::WorldResourcePrefabGetter(const GameConfig* gameConfig) const {
   if (gameConfig && gameConfig->NewMetaMode() && !_worldResourcePrefabNewMeta.empty())

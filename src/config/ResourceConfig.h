@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "config/CurrencyType.h"
 #include "engine/core/Templates.h"
 
@@ -49,6 +49,20 @@ class ResourceConfig : public ConfigAsset {
   static std::shared_ptr<ResourceConfig> FromJson(const nlohmann::json& j);
   // Reads this class's fields and those of its bases.
   virtual void Read(const nlohmann::json& j);
+  virtual void Write(nlohmann::ordered_json& j) const;
+
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("UniqueID", &ResourceConfig::UniqueID), Field("ResourceTitle", &ResourceConfig::ResourceTitle),
+        Field("ResourceDescription", &ResourceConfig::ResourceDescription),
+        Field("ResourceConfigType", &ResourceConfig::ResourceConfigType),
+        Field("WorldResourcePrefab", &ResourceConfig::WorldResourcePrefab),
+        Field("WorldResourcePrefabNewMeta", &ResourceConfig::_worldResourcePrefabNewMeta),
+        Field("Sprite", &ResourceConfig::Sprite),
+        Field("WorldResourceUIGlowBorder", &ResourceConfig::WorldResourceUIGlowBorder),
+        Field("ItemValue", &ResourceConfig::ItemValue), Field("CurrencyType", &ResourceConfig::CurrencyType),
+        Field("IsInventoryItem", &ResourceConfig::IsInventoryItem));
+  }
 };
 
 QUENZO_ENUM_NAMES(ResourceConfig::ResourceType, {{ResourceConfig::ResourceType::Currency, "Currency"},

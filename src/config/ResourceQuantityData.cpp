@@ -1,6 +1,7 @@
 #include "config/ResourceQuantityData.h"
 
 #include "config/AllResourcesConfig.h"
+#include "config/ConfigJson.h"
 #include "config/ConfigRoot.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/Log.h"

@@ -2,6 +2,7 @@
 
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/ConfigRoot.h"
 #include "config/SkillElement.h"
 
@@ -20,12 +21,8 @@ void SkillConfig::AddToAllSkillsConfig() {
   if (skills && self.get() == this) skills->AddSkillConfig(self);
 }
 
-void SkillConfig::Read(const nlohmann::json& j) {
-  ResourceConfig::Read(j);
-  using namespace ConfigJson;
-  GetRefs(j, "SkillElements", _skillElements);
-  GetRef(j, "BaseSkillElementNewMetaMode", _baseSkillElementNewMetaMode);
-  Get(j, "AppearWeight", AppearWeight);
-}
+void SkillConfig::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void SkillConfig::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
 
 }  // namespace Quenzo

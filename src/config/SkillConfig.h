@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "config/ConfigRecord.h"
 #include "config/ResourceConfig.h"
 
 namespace Quenzo {
@@ -22,12 +23,20 @@ class SkillConfig : public ResourceConfig {
   void AddToAllSkillsConfig();
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
   // Authoring and tests: set the levels directly.
   void SetSkillElements(std::vector<std::shared_ptr<SkillElement>> elements) { _skillElements = std::move(elements); }
 
  private:
   std::vector<std::shared_ptr<SkillElement>> _skillElements;
   std::shared_ptr<SkillElement> _baseSkillElementNewMetaMode;
+
+ public:
+  static constexpr auto Members() {
+    return Extend(ResourceConfig::Members(), Field("SkillElements", &SkillConfig::_skillElements),
+                  Field("BaseSkillElementNewMetaMode", &SkillConfig::_baseSkillElementNewMetaMode),
+                  Field("AppearWeight", &SkillConfig::AppearWeight));
+  }
 };
 
 }  // namespace Quenzo

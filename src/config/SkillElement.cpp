@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "config/ConfigMembers.h"
 #include "config/CustomProjectileConfigs.h"
 #include "config/EquipableSkillElementConfig.h"
 #include "config/ProjectileConfig.h"
@@ -56,13 +57,8 @@ std::shared_ptr<SkillElement> SkillElement::FromJson(const nlohmann::json& j) {
   return element;
 }
 
-void SkillElement::Read(const nlohmann::json& j) {
-  using namespace ConfigJson;
-  Get(j, "ItemLevel", ItemLevel);
-  Get(j, "QuantityAtLevel", QuantityAtLevel);
-  Get(j, "NextUpgradeDescription", NextUpgradeDescription);
-  GetTemplate(j, "SkillGrantedVFX", SkillGrantedVFX);
-  Get(j, "ExtraDamageMultiplierPerLevelNewMetaMode", _extraDamageMultiplierPerLevelNewMetaMode);
-}
+void SkillElement::Read(const nlohmann::json& j) { ConfigJson::ReadMembers(j, *this); }
+
+void SkillElement::Write(nlohmann::ordered_json& j) const { ConfigJson::WriteMembers(*this, j); }
 
 }  // namespace Quenzo

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "engine/core/Templates.h"
 
 namespace Quenzo {
@@ -35,12 +35,22 @@ class SkillElement : public ConfigAsset {
 
   static std::shared_ptr<SkillElement> FromJson(const nlohmann::json& j);
   virtual void Read(const nlohmann::json& j);
+  virtual void Write(nlohmann::ordered_json& j) const;
 
  private:
   // Non-owning: the skill owns its elements, and both live as long as the configuration.
   Quenzo::SkillConfig* _skillConfig = nullptr;
   float _extraDamageMultiplierPerLevelNewMetaMode = 0;
   CardService* _cardService = nullptr;
+
+ public:
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("ItemLevel", &SkillElement::ItemLevel), Field("QuantityAtLevel", &SkillElement::QuantityAtLevel),
+        Field("NextUpgradeDescription", &SkillElement::NextUpgradeDescription),
+        Field("SkillGrantedVFX", &SkillElement::SkillGrantedVFX),
+        Field("ExtraDamageMultiplierPerLevelNewMetaMode", &SkillElement::_extraDamageMultiplierPerLevelNewMetaMode));
+  }
 };
 
 // A skill that is used up as soon as it is granted (more health, the aiming guide).

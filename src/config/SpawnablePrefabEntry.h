@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "engine/core/Templates.h"
 
 namespace Quenzo {
@@ -10,6 +10,9 @@ namespace Quenzo {
 struct SpawnablePrefabEntry {
   std::string ID;
   engine::TemplateRef Prefab;
+  static constexpr auto Members() {
+    return MemberTable(Field("ID", &SpawnablePrefabEntry::ID), Field("Prefab", &SpawnablePrefabEntry::Prefab));
+  }
 };
 
 enum class PlaceholderType { None = 0, Projectile = 1, Area2x2 = 2, Area3x3 = 3, Area4x4 = 4 };
@@ -24,9 +27,9 @@ QUENZO_ENUM_NAMES(PlaceholderType, {{PlaceholderType::None, "None"},
 struct PlaceholderEntry {
   PlaceholderType Type = PlaceholderType::None;
   engine::TemplateRef Prefab;
+  static constexpr auto Members() {
+    return MemberTable(Field("Type", &PlaceholderEntry::Type), Field("Prefab", &PlaceholderEntry::Prefab));
+  }
 };
-
-void from_json(const nlohmann::json& j, SpawnablePrefabEntry& e);
-void from_json(const nlohmann::json& j, PlaceholderEntry& e);
 
 }  // namespace Quenzo

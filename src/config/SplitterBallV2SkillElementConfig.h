@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "config/ConfigRecord.h"
 #include "config/SkillElement.h"
 
 namespace Quenzo {
@@ -23,6 +24,7 @@ class SplitterBallV2SkillElementConfig : public SkillElement {
   int NumberOfBouncesUntilSplit() const { return _numberOfBouncesUntilSplit; }
 
   void Read(const nlohmann::json& j) override;
+  void Write(nlohmann::ordered_json& j) const override;
 
  private:
   float _basePercentageChanceToSplit = 0;
@@ -33,6 +35,20 @@ class SplitterBallV2SkillElementConfig : public SkillElement {
   std::shared_ptr<Quenzo::SplitterBallCustomProjectilesConfig> _splitterBallCustomProjectileConfig;
   bool _useRandomChanceTosplit = true;
   int _numberOfBouncesUntilSplit = 2;
+
+ public:
+  static constexpr auto Members() {
+    return Extend(SkillElement::Members(),
+                  Field("BasePercentageChanceToSplit", &SplitterBallV2SkillElementConfig::_basePercentageChanceToSplit),
+                  Field("PercentToIncreasePerLevel", &SplitterBallV2SkillElementConfig::_percentToIncreasePerLevel),
+                  Field("NumberOfClonesToSpawn", &SplitterBallV2SkillElementConfig::_numberOfClonesToSpawn),
+                  Field("ScaleReductionPerSplit", &SplitterBallV2SkillElementConfig::_scaleReductionPerSplit),
+                  Field("AngleArcSizeToAddOnSplit", &SplitterBallV2SkillElementConfig::_angleArcSizeToAddOnSplit),
+                  Field("SplitterBallCustomProjectilesConfig",
+                        &SplitterBallV2SkillElementConfig::_splitterBallCustomProjectileConfig),
+                  Field("UseRandomChanceToSplit", &SplitterBallV2SkillElementConfig::_useRandomChanceTosplit),
+                  Field("NumberOfBouncesUntilSplit", &SplitterBallV2SkillElementConfig::_numberOfBouncesUntilSplit));
+  }
 };
 
 }  // namespace Quenzo

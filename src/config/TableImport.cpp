@@ -6,9 +6,12 @@
 #include "config/AllSkillsConfig.h"
 #include "config/CardConfig.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigMembers.h"
 #include "config/EquipmentConfig.h"
 #include "config/PlayerConfig.h"
 #include "config/PlayerLoadoutBoosterConfig.h"
+#include "config/ProjectileConfig.h"
+#include "config/SkillConfig.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -36,7 +39,8 @@ bool IsEquipmentKind(TableKind kind) {
          kind != TableKind::CharacterLevelsRebalanced;
 }
 
-// Patches the imported fields into an asset's file, keeping its other keys and their order.
+// Writes the asset back into its file through its member table, keeping keys the table does
+// not know and the order of those it does.
 template <class T>
 bool WriteBack(const T& asset, TableImportResult& result) {
   auto path = engine::Resources::Resolve(asset.name());
@@ -56,7 +60,7 @@ bool WriteBack(const T& asset, TableImportResult& result) {
     result.Error = "malformed JSON in '" + path->string() + "': " + e.what();
     return false;
   }
-  asset.WriteImportedFields(json);
+  ConfigJson::WriteMembers(asset, json);
   if (!engine::WriteFileAtomic(*path, json.dump(2) + "\n")) {
     result.Error = "cannot write '" + path->string() + "'";
     return false;

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "config/ConfigAsset.h"
-#include "config/ConfigJson.h"
+#include "config/ConfigRecord.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
@@ -29,6 +29,19 @@ class UIColorConfig : public ConfigAsset {
   void Refresh();
 
   static std::shared_ptr<UIColorConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(Field("PrimaryColor", &UIColorConfig::PrimaryColor),
+                       Field("SecondaryColor", &UIColorConfig::SecondaryColor),
+                       Field("TertiaryColor", &UIColorConfig::TertiaryColor),
+                       Field("PrimaryButtonColor", &UIColorConfig::PrimaryButtonColor),
+                       Field("SecondaryButtonColor", &UIColorConfig::SecondaryButtonColor),
+                       Field("TertiaryButtonColor", &UIColorConfig::TertiaryButtonColor),
+                       Field("GreenButtonColor", &UIColorConfig::GreenButtonColor),
+                       Field("RedButtonColor", &UIColorConfig::RedButtonColor),
+                       Field("BlueButtonColor", &UIColorConfig::BlueButtonColor),
+                       Field("YellowButtonColor", &UIColorConfig::YellowButtonColor));
+  }
 };
 
 }  // namespace Quenzo

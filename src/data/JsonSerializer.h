@@ -464,7 +464,9 @@ ordered_json WriteRecord(const T& record, const JsonSerializerSettings& s) {
     if (s.Defaults == DefaultValueHandling::Ignore && JsonValue<V>::IsDefault(value)) return;
     ordered_json j = JsonValue<V>::Write(value, s);
     if (j.is_null() && s.Nulls == NullValueHandling::Ignore) return;
-    o[std::string(m.name)] = std::move(j);
+    // Keys are unique in a table, so append without the map's search.
+    auto& members = o.get_ref<ordered_json::object_t&>();
+    members.std::vector<std::pair<const std::string, ordered_json>>::emplace_back(std::string(m.name), std::move(j));
   });
   return o;
 }

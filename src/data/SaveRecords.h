@@ -10,13 +10,10 @@
 #include "config/CurrencyType.h"
 #include "config/ItemTier.h"
 #include "data/JsonSerializer.h"
-#include "combat/CardData.h"
 
 namespace Quenzo::ClientServerShared {
 
-using Quenzo::CardData;
 using Quenzo::CurrencyType;
-using Quenzo::EquippedCardData;
 
 enum class AttributeBoostType { Attack = 0 };
 QUENZO_ENUM_NAMES(AttributeBoostType, {{AttributeBoostType::Attack, "Attack"}})
@@ -87,6 +84,32 @@ struct AttributeBoostData {
     return MemberTable(Field("ActiveAttributeBoostType", &AttributeBoostData::ActiveAttributeBoostType),
                        Field("BoostPercentage", &AttributeBoostData::BoostPercentage),
                        Field("BoostTimeRemaining", &AttributeBoostData::BoostTimeRemaining));
+  }
+};
+
+// A card as the equipment part saves it. The live card of the combat code carries the same
+// values; the card configuration it looks up is not saved.
+struct CardData {
+  std::string CardConfigUniqueID;
+  int BoosterQuantityForLevelOwned = 0;
+  bool Owned = false;
+  int CardLevel = 1;
+  static constexpr auto Members() {
+    return MemberTable(Field("CardConfigUniqueID", &CardData::CardConfigUniqueID),
+                       Field("BoosterQuantityForLevelOwned", &CardData::BoosterQuantityForLevelOwned),
+                       Field("Owned", &CardData::Owned), Field("CardLevel", &CardData::CardLevel));
+  }
+};
+
+// The equipped cards; any may be none.
+struct EquippedCardData {
+  std::shared_ptr<CardData> EquippedSkillCardData;
+  std::shared_ptr<CardData> EquippedArmourCardData;
+  std::shared_ptr<CardData> EquippedBallCardData;
+  static constexpr auto Members() {
+    return MemberTable(Field("EquippedSkillCardData", &EquippedCardData::EquippedSkillCardData),
+                       Field("EquippedArmourCardData", &EquippedCardData::EquippedArmourCardData),
+                       Field("EquippedBallCardData", &EquippedCardData::EquippedBallCardData));
   }
 };
 
@@ -297,7 +320,8 @@ class PlayerEquipmentData : public PlayerData {
   std::vector<CharacterEquipmentData> OwnedEquipment;
   std::vector<CharacterEquipmentData> EquippedItems;
   std::vector<std::shared_ptr<CardData>> AllAvailablePlayerCardsData;
-  std::shared_ptr<Quenzo::EquippedCardData> EquippedCardData = std::make_shared<Quenzo::EquippedCardData>();
+  std::shared_ptr<ClientServerShared::EquippedCardData> EquippedCardData =
+      std::make_shared<ClientServerShared::EquippedCardData>();
 
   QUENZO_SAVE_PART_JSON(PlayerEquipmentData)
   static constexpr auto Members() {

@@ -16,7 +16,6 @@
 //     int BaseHealth = 5;
 //     std::optional<Shield> Shield;
 //     static constexpr auto Members() {
-//       using namespace Quenzo::Members;
 //       return MemberTable(Field("ID", &Enemy::ID),
 //                          Field("BaseHealth", &Enemy::BaseHealth),
 //                          Field("Shield", &Enemy::Shield)
@@ -167,7 +166,10 @@ constexpr auto Extend(const MemberTable<B...>& base, M... own) {
 
 }  // namespace Members
 
+using Members::Extend;
+using Members::Field;
 using Members::MemberTable;
+using Members::Property;
 
 // The table of R: R::Members() unless specialised; a type with neither has no table.
 template <class R>

@@ -2,6 +2,7 @@
 
 #include "combat/AimingGuide.h"
 #include "combat/CharacterProjectiles.h"
+#include "config/ConfigJson.h"
 #include "config/GameConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -2,6 +2,7 @@
 
 #include "combat/BounceData.h"
 #include "combat/CharacterProjectiles.h"
+#include "combat/CharacterProperties.h"
 #include "combat/HitPointUI.h"
 #include "config/BrickConfig.h"
 #include "enemies/Enemy.h"
@@ -62,6 +63,19 @@ TEST_F(HittableTest, BouncesABallThatWouldNotBreakItAndLetsThroughOneThatWould) 
     EXPECT_EQ(record.MadeBounce, c.bounces);
     ExpectNear(record.BounceDirection, c.result);
     EXPECT_FALSE(record.ExplodeBomb);
+  }
+}
+
+TEST_F(HittableTest, ABallPassesWhatItsHitWouldBreakJudgedByTheHitsDamageNotItsMultiplier) {
+  board->Player().CharacterProperties()->_characterMaxAttack = 10;
+  // The standard ball's multiplier is 3: its hit deals 30.
+  auto& survives = board->AddBrick({2, 0, 8}, 30);
+  auto& breaks = board->AddBrick({3, 0, 8}, 29);
+  for (auto* brick : {&survives, &breaks}) {
+    BounceData record;
+    record.Reset();
+    brick->GetBounceData(record, *ball, {}, {0, 0, 1}, {0, 0, -1}, true);
+    EXPECT_EQ(record.MadeBounce, brick == &survives);
   }
 }
 

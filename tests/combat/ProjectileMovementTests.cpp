@@ -3,6 +3,7 @@
 #include "combat/BackPackStack.h"
 #include "combat/CharacterBackPack.h"
 #include "combat/CharacterProjectiles.h"
+#include "config/ConfigJson.h"
 #include "config/GameConfig.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfigCurves.h"
+#include "config/ConfigJson.h"
 
 namespace Quenzo {
 namespace {

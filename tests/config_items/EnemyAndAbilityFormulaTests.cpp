@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/ConfigJson.h"
 #include "config/EnemyConfig.h"
 #include "config/GameConfig.h"
 #include "config/PlayerLoadoutBoosterConfig.h"

@@ -5,6 +5,7 @@
 #include "config/AbilityConfig.h"
 #include "config/AllAbilitiesConfig.h"
 #include "config/AllSkillsConfig.h"
+#include "config/ConfigJson.h"
 #include "config/GameConfig.h"
 #include "config/PlayerConfig.h"
 #include "config/SkillConfig.h"

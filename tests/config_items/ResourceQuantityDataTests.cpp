@@ -7,6 +7,7 @@
 #include "config/AllEquipmentConfig.h"
 #include "config/AllItemsConfig.h"
 #include "config/AllResourcesConfig.h"
+#include "config/ConfigJson.h"
 #include "config/EquipmentConfig.h"
 #include "config/GameConfig.h"
 #include "config/ResourceConfig.h"
