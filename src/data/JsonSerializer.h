@@ -269,7 +269,7 @@ struct JsonValue<E> {
   static constexpr bool kEnumerable = false;
   static ordered_json Write(E v, const JsonSerializerSettings& s) {
     if (s.EnumsAsNames)
-      if (auto name = EnumName(v)) return std::string(*name);
+      if (auto name = SavedEnumName(v)) return std::string(*name);
     return static_cast<int64_t>(v);
   }
   static void Read(const ordered_json& j, E& v, ReadContext& ctx) {

@@ -110,7 +110,7 @@ void ForEachEnumName(F&& f) {
 }
 
 template <NamedEnum E>
-std::optional<std::string_view> EnumName(E value) {
+std::optional<std::string_view> SavedEnumName(E value) {
   std::optional<std::string_view> found;
   ForEachEnumName<E>([&](E v, std::string_view name) {
     if (v != value) return false;
