@@ -1,5 +1,7 @@
 #include "combat/Character.h"
 
+#include <algorithm>
+
 #include "combat/AimingGuide.h"
 #include "combat/AimingTrigger.h"
 #include "combat/CharacterBackPack.h"
@@ -86,6 +88,12 @@ void Character::HitGroundProjectile(Projectile& projectile) {
     return;
   }
   if (auto* projectiles = _characterProjectiles.Get()) projectiles->AddProjectileFromGroundToBackpack(projectile);
+}
+
+void Character::AddDamageFromBrick(int damage) {
+  if (!Alive() || damage <= 0) return;
+  _health -= std::min(static_cast<float>(damage), _health);
+  if (_health <= 0) Kill();
 }
 
 }  // namespace Quenzo

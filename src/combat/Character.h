@@ -87,6 +87,9 @@ class Character : public Damageable {
   virtual void StopFiringIfDoingFiringRoutine() {}
   // Stops every turn routine of the character.
   virtual void StopCharacterGameFlowLogic() {}
+  // A brick reached the player: at most the health left is taken, and the character dies
+  // at 0. Nothing for a dead character.
+  virtual void AddDamageFromBrick(int damage);
   // A ball lying on the ground touched the character.
   virtual void HitGroundProjectile(Projectile& projectile);
 

@@ -37,6 +37,11 @@ class GameController : public GameFlow {
   // Glides to the scale over one second; asking again for the same scale changes nothing.
   void SetTimeScale(float timeScale) override;
   float TargetTimescale() const { return _targetTimescale; }
+  // Starts the clock of an enemy turn; the turn's waits give up 6 s after it.
+  void MarkTurnStart();
+  bool TurnStarted() const override { return _turnStarted; }
+  // Seconds of game time since the current turn began.
+  float TimeSinceTurnStart() const override;
 
  protected:
   bool _isGameInProgress = false;
@@ -47,6 +52,8 @@ class GameController : public GameFlow {
   // Position in the cycle of four quarter ticks, 0 before the first one.
   int _tickCount = 0;
   float _targetTimescale = 1;
+  bool _turnStarted = false;
+  double _turnStartTime = 0;
 };
 
 }  // namespace Quenzo

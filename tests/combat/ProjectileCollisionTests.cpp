@@ -149,7 +149,7 @@ TEST_F(BallContacts, AFriendlyEnemyTakesNothingButAChargedBallStillBlastsAround)
   EXPECT_LT(neighbour.Health(), 50);
 }
 
-TEST_F(BallContacts, ABlockedBrickTakesTheHitButNoStatusEffect) {
+TEST_F(BallContacts, ABlockedBrickTakesNeitherDamageNorStatusEffect) {
   board->Equip("projectile-fire", 1, 1);
   auto& fireBall = board->Fire(0, {4, 0, 1}, true);
   auto& blocked = board->AddBrick({4, 0, 6}, 50);
@@ -157,7 +157,8 @@ TEST_F(BallContacts, ABlockedBrickTakesTheHitButNoStatusEffect) {
   auto& open = board->AddBrick({6, 0, 6}, 50);
   fireBall.HandleCollision({0, 0, 1}, HitOn(blocked.gameObject(), {4, 0, 5.5f}, {0, 0, -1}), {0, 0, 1});
   fireBall.HandleCollision({0, 0, 1}, HitOn(open.gameObject(), {6, 0, 5.5f}, {0, 0, -1}), {0, 0, 1});
-  EXPECT_FLOAT_EQ(blocked.Health(), 47);
+  EXPECT_FLOAT_EQ(blocked.Health(), 50);
+  EXPECT_LT(open.Health(), 50);
   EXPECT_FALSE(blocked.DamagebleStates()->StateIsActive(StateType::Fire));
   EXPECT_TRUE(open.DamagebleStates()->StateIsActive(StateType::Fire));
   // Two per second, times the damage of a hit rolled at that multiplier, at a quarter a tick.

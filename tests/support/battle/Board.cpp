@@ -64,6 +64,9 @@ Board::Board(engine::Vector2Int grid, int lineZ, engine::Vector3 characterPositi
   auto* sectionObject = engine::GameObject::Create("Section");
   auto* section = sectionObject->AddComponent<LevelSection>();
   section->_gridSize = grid;
+  // The combat board has no attack zone: the whole grid is playable.
+  section->_aimingTriggerZPosition = 0;
+  section->_attackPlayerZoneDepth = 0;
   auto* bricks = sectionObject->AddComponent<LevelSectionBricks>();
   bricks->_levelSection = section;
   section->_levelSectionBricks = bricks;

@@ -58,6 +58,7 @@ Kind& Board::AddBrick(engine::Vector3Int cell, float health, std::shared_ptr<Que
   auto* brick = NewBrickObject(cell).AddComponent<Kind>();
   brick->_brickConfig = config ? std::move(config) : std::make_shared<Quenzo::BrickConfig>();
   Place(*brick, _section.Get(), health);
+  brick->CalculateBrickBoundsInt();  // its cells, as the section's own placement gives them
   RegisterBrick(*brick);
   return *brick;
 }
