@@ -13,7 +13,10 @@ std::vector<Quenzo::EnviromentBrickType> BrickConfig::EnviromentFlags(const Bric
   return flags;
 }
 
-void BrickConfig::SetEnviromentFlags(BrickConfig& brick, std::vector<Quenzo::EnviromentBrickType> flags) {
+// The member table's setters take their value.
+void BrickConfig::SetEnviromentFlags(
+    BrickConfig& brick,
+    std::vector<Quenzo::EnviromentBrickType> flags) {  // NOLINT(performance-unnecessary-value-param)
   brick.EnviromentBrickType = 0;
   for (auto flag : flags) brick.EnviromentBrickType |= static_cast<int>(flag);
 }
