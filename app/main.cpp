@@ -45,17 +45,20 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", headless,
                "Run without a window. Each frame advances the game by 1/60 s; with --frames they run as fast "
                "as they can, without it they are paced at 60 frames per second of real time");
-  app.add_option("--frames", framesText, "Stop after N frames (0 or more)");
-  app.add_option("--data-dir", dataDir, "Folder of the save data (default: the user's data folder)");
-  app.add_option("--content-dir", contentDir, "Folder of the game's content (must hold ConfigFinder.json)");
-  app.add_option("--seed", seedText, "Seed of the engine's cosmetic random source (0 to 4294967295)");
-  app.add_option("--screenshot", screenshot, "Write the last frame (after --frames N) to this PNG file");
+  app.add_option("--frames", framesText, "Stop after N frames (0 or more)")->type_name("N");
+  app.add_option("--data-dir", dataDir, "Folder of the save data (default: the user's data folder)")->type_name("DIR");
+  app.add_option("--content-dir", contentDir, "Folder of the game's content (must hold ConfigFinder.json)")
+      ->type_name("DIR");
+  app.add_option("--seed", seedText, "Seed of the engine's cosmetic random source (0 to 4294967295)")->type_name("N");
+  app.add_option("--screenshot", screenshot, "Write the last frame (after --frames N) to this PNG file")
+      ->type_name("FILE");
   CLI11_PARSE(app, argc, argv);
 
   std::string error;
   std::int64_t frames = -1;
   if (!framesText.empty()) {
-    auto n = Quenzo::ParseWholeNumber("--frames", framesText, 0, std::numeric_limits<std::int64_t>::max(), error);
+    // The engine's clock numbers frames with an int.
+    auto n = Quenzo::ParseWholeNumber("--frames", framesText, 0, std::numeric_limits<int>::max(), error);
     if (!n) return Fail(cUsageError, error);
     frames = *n;
   }
@@ -100,8 +103,7 @@ int main(int argc, char** argv) {
   if (headless && !screenshot.empty()) {
     offscreen = engine::OffscreenBackend::Create();
     if (!offscreen) {
-      engine::Log::Error("[quenzo] No offscreen renderer; cannot write '" + screenshot + "'");
-      return 1;
+      return Fail(cStartError, "No offscreen renderer; cannot write '" + screenshot + "'");
     }
   }
   engine::FrameBackend* backend = window ? static_cast<engine::FrameBackend*>(window.get()) : offscreen.get();
@@ -125,7 +127,7 @@ int main(int argc, char** argv) {
     engine::ScreenshotSchedule& shots = window ? window->screenshots() : offscreen->screenshots();
     if (frames <= 0 || shots.pending())
       window ? window->SaveScreenshot(screenshot) : offscreen->SaveScreenshot(screenshot);
-    if (shots.failed()) return 1;
+    if (shots.failed()) return cStartError;
   }
   return 0;
 }

@@ -21,6 +21,7 @@ constexpr int cBalls = 50;
 
 void BM_FullVolleyIntoSixtyBricks(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
+  engine::Application::Configure(Quenzo::GameSettings());
   int64_t frames = 0, ballFrames = 0, contacts = 0;
   double seconds = 0;
   for (auto _ : state) {

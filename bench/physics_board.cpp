@@ -25,6 +25,13 @@ constexpr float cBallRadius = 0.25f;
 constexpr float cBallSpeed = 25.0f;
 constexpr float cTimeScale = 5.0f;  // balls out: the game runs time up to five times faster
 
+// The board's layers; the engine takes its layer table from the game.
+void ConfigureLayers() {
+  EngineSettings settings;
+  for (const char* name : {"Brick", "EnviromentBounds", "Ground", "Projectile"}) settings.layerNames.emplace_back(name);
+  Application::Configure(settings);
+}
+
 BoxCollider* AddBox(const char* name, Vector3 position, Vector3 size, const char* layer) {
   GameObject* go = GameObject::Create(name);
   go->transform().SetPosition(position);
@@ -37,6 +44,7 @@ BoxCollider* AddBox(const char* name, Vector3 position, Vector3 size, const char
 // Bricks on cells x 0..9, z 0..13 (0.9 wide, so balls fit between them), an open area of
 // ten rows in front, walls all round and a floor under everything.
 void BuildBoard() {
+  ConfigureLayers();
   for (int z = 0; z < 14; ++z)
     for (int x = 0; x < 10; ++x) AddBox("brick", {float(x), 0, float(z)}, {0.9f, 1, 0.9f}, "Brick");
   AddBox("left wall", {-1.0f, 0, 2.0f}, {1, 1, 26}, "EnviromentBounds");
@@ -110,7 +118,8 @@ void BM_OneSphereCast(benchmark::State& state) {
     benchmark::DoNotOptimize(hit);
   }
   state.SetLabel("first hit from the open area toward the bricks, 145 colliders");
-  benchmark::DoNotOptimize(hits);
+  // Every one of these casts meets a brick or a wall: anything less means the board is broken.
+  state.counters["hit share"] = benchmark::Counter(double(hits) / double(state.iterations()));
 }
 BENCHMARK(BM_OneSphereCast)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kNanosecond);
 

@@ -62,7 +62,8 @@ OffscreenContext::~OffscreenContext() {
   if (!_display) return;
   eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   if (_context) eglDestroyContext(_display, _context);
-  eglTerminate(_display);
+  // The display stays initialised for the next context: it is one per process anyway, and
+  // terminating it drops a few blocks of the driver's on the floor.
 }
 
 bool OffscreenContext::MakeCurrent() {

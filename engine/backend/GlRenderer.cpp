@@ -318,7 +318,7 @@ struct GlRenderer::Impl {
 
   // Gathered once a frame.
   struct Item {
-    const MeshRenderer* renderer;
+    const Renderer* renderer;  // a mesh or skinned mesh renderer
     int shape;
     glm::mat4 model;
   };
@@ -451,8 +451,16 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
   d.particles.clear();
   for (const auto& go : World::Current().objects()) {
     if (!go->activeInHierarchy()) continue;
+    // A particle system's renderer only lends its material to the particles.
+    const bool particles = go->GetComponent<ParticleSystem>() != nullptr;
     for (const auto& c : go->components()) {
-      if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
+      if (auto* lr = dynamic_cast<const LineRenderer*>(c.get())) {
+        d.lines.push_back(lr);
+      } else if (auto* tr = dynamic_cast<const TrailRenderer*>(c.get())) {
+        d.trails.push_back(tr);
+      } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
+        d.particles.push_back(ps);
+      } else if (auto* mr = dynamic_cast<const Renderer*>(c.get()); mr && !particles) {
         const Transform& t = go->transform();
         glm::mat4 model = Trs(t.position(), t.rotation(), t.lossyScale());
         int shape = 0;
@@ -461,12 +469,6 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
         else
           model = model * Trs(mr->localBounds.center, Quaternion::identity, mr->localBounds.Size());
         d.meshes.push_back({mr, shape, model});
-      } else if (auto* lr = dynamic_cast<const LineRenderer*>(c.get())) {
-        d.lines.push_back(lr);
-      } else if (auto* tr = dynamic_cast<const TrailRenderer*>(c.get())) {
-        d.trails.push_back(tr);
-      } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
-        d.particles.push_back(ps);
       }
     }
   }
@@ -673,22 +675,26 @@ void GlRenderer::DrawUi(const std::vector<UiDrawItem>& items, int width, int hei
   };
   std::vector<Batch> batches;
   d.uiVerts.clear();
+  const TextCache::Block white = d.text.White();
   for (const UiDrawItem& item : items) {
-    GLuint texture = d.white;
+    TextCache::Block block = white;
     Rect r = item.rect;
     if (item.kind == UiDrawItem::Kind::Text) {
-      int tw = 0, th = 0;
-      texture = d.text.Get(item, tw, th);
-      if (!texture) continue;
-      // The texture is whole pixels; keep its texels square on screen.
-      r = {r.x, r.yMax() - float(th), float(tw), float(th)};
+      block = d.text.Get(item);
+      if (!block.texture) continue;
+      // The block is whole pixels; keep its texels square on screen.
+      r = {r.x, r.yMax() - float(block.height), float(block.width), float(block.height)};
     }
+    GLuint texture = block.texture ? block.texture : d.white;
     if (batches.empty() || batches.back().texture != texture || batches.back().clipped != item.clipped ||
         (item.clipped && !(batches.back().clip == item.clip)))
       batches.push_back({texture, item.clipped, item.clip, GLint(d.uiVerts.size()), 0});
     glm::vec4 c = item.kind == UiDrawItem::Kind::Text ? glm::vec4(1, 1, 1, item.color.a) : G(item.color);
-    UiVertex q[4] = {
-        {r.x, r.y, 0, 1, c}, {r.xMax(), r.y, 1, 1, c}, {r.xMax(), r.yMax(), 1, 0, c}, {r.x, r.yMax(), 0, 0, c}};
+    float u0 = block.u0, u1 = block.u1, top = block.v0, bottom = block.v1;
+    UiVertex q[4] = {{r.x, r.y, u0, bottom, c},
+                     {r.xMax(), r.y, u1, bottom, c},
+                     {r.xMax(), r.yMax(), u1, top, c},
+                     {r.x, r.yMax(), u0, top, c}};
     d.uiVerts.insert(d.uiVerts.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
     batches.back().count += 6;
   }

@@ -15,6 +15,8 @@ namespace engine {
 
 namespace {
 constexpr int cForgetAfterFrames = 300;
+constexpr int cAtlasSize = 2048;
+constexpr int cWhiteSize = 4;
 
 struct Piece {
   std::string text;
@@ -57,10 +59,61 @@ TextCache::TextCache() {
     return;
   }
   _ready = true;
+  glGenTextures(1, &_atlas);
+  glBindTexture(GL_TEXTURE_2D, _atlas);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, cAtlasSize, cAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  ResetAtlas();
+}
+
+void TextCache::ResetAtlas() {
+  for (auto it = _entries.begin(); it != _entries.end();) {
+    if (it->second.own) {
+      ++it;
+      continue;
+    }
+    it = _entries.erase(it);
+  }
+  std::vector<uint32_t> white(cWhiteSize * cWhiteSize, 0xffffffffu);
+  glBindTexture(GL_TEXTURE_2D, _atlas);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cWhiteSize, cWhiteSize, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+  // Blocks start after the white patch, a texel apart so filtering never mixes neighbours.
+  _shelfX = cWhiteSize + 1;
+  _shelfY = 0;
+  _shelfHeight = cWhiteSize;
+  _atlasFull = false;
+}
+
+bool TextCache::Place(int width, int height, int& x, int& y) {
+  if (_atlasFull || width + 1 > cAtlasSize || height + 1 > cAtlasSize) return false;
+  if (_shelfX + width + 1 > cAtlasSize) {
+    _shelfY += _shelfHeight + 1;
+    _shelfX = 0;
+    _shelfHeight = 0;
+  }
+  if (_shelfY + height + 1 > cAtlasSize) {
+    _atlasFull = true;
+    return false;
+  }
+  x = _shelfX;
+  y = _shelfY;
+  _shelfX += width + 1;
+  _shelfHeight = std::max(_shelfHeight, height);
+  return true;
+}
+
+TextCache::Block TextCache::White() {
+  float c = 0.5f * cWhiteSize / cAtlasSize;
+  return {_atlas, cWhiteSize, cWhiteSize, c, c, c, c};
 }
 
 TextCache::~TextCache() {
-  for (auto& [key, e] : _entries) glDeleteTextures(1, &e.texture);
+  for (auto& [key, e] : _entries)
+    if (e.own) glDeleteTextures(1, &e.block.texture);
+  if (_atlas) glDeleteTextures(1, &_atlas);
   for (auto& [size, f] : _fonts)
     if (f) TTF_CloseFont(static_cast<TTF_Font*>(f));
 }
@@ -85,17 +138,17 @@ void* TextCache::Font(int pixelSize) {
   return f;
 }
 
-unsigned TextCache::Get(const UiDrawItem& item, int& width, int& height) {
-  width = static_cast<int>(std::ceil(item.rect.width));
-  height = static_cast<int>(std::ceil(item.rect.height));
-  if (!_ready || item.text.empty() || width <= 0 || height <= 0) return 0;
+TextCache::Block TextCache::Get(const UiDrawItem& item) {
+  int width = static_cast<int>(std::ceil(item.rect.width));
+  int height = static_cast<int>(std::ceil(item.rect.height));
+  if (!_ready || item.text.empty() || width <= 0 || height <= 0) return {};
   std::string key = item.text + '\x1f' + std::to_string(item.fontSize) + '\x1f' + std::to_string(width) + 'x' +
                     std::to_string(height) + '\x1f' + std::to_string(int(item.alignment)) +
                     (item.richText ? "r" : "p") + std::to_string(Byte(item.color.r)) + ',' +
                     std::to_string(Byte(item.color.g)) + ',' + std::to_string(Byte(item.color.b));
   if (auto it = _entries.find(key); it != _entries.end()) {
     it->second.lastUsed = _frame;
-    return it->second.texture;
+    return it->second.block;
   }
 
   // Lay the runs out in lines, wrapping at spaces where a word would cross the right edge.
@@ -107,7 +160,7 @@ unsigned TextCache::Get(const UiDrawItem& item, int& width, int& height) {
   std::vector<Line> lines(1);
   for (const TextRun& run : runs) {
     auto* font = static_cast<TTF_Font*>(Font(static_cast<int>(std::lround(run.size))));
-    if (!font) return 0;
+    if (!font) return {};
     for (const std::string& token : Tokens(run.text)) {
       int lineSkip = TTF_FontLineSkip(font);
       if (token == "\n") {
@@ -128,7 +181,7 @@ unsigned TextCache::Get(const UiDrawItem& item, int& width, int& height) {
   for (const Line& l : lines) total += l.height;
 
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!canvas) return 0;
+  if (!canvas) return {};
   SDL_FillRect(canvas, nullptr, 0);
   int a = static_cast<int>(item.alignment);
   int column = a % 3, row = a / 3;
@@ -149,28 +202,42 @@ unsigned TextCache::Get(const UiDrawItem& item, int& width, int& height) {
   }
 
   Entry e;
-  e.width = width;
-  e.height = height;
   e.lastUsed = _frame;
-  glGenTextures(1, &e.texture);
-  glBindTexture(GL_TEXTURE_2D, e.texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  e.block.width = width;
+  e.block.height = height;
+  int ax = 0, ay = 0;
   glPixelStorei(GL_UNPACK_ROW_LENGTH, canvas->pitch / 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, canvas->pixels);
+  if (Place(width, height, ax, ay)) {
+    glBindTexture(GL_TEXTURE_2D, _atlas);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, ax, ay, width, height, GL_RGBA, GL_UNSIGNED_BYTE, canvas->pixels);
+    e.block.texture = _atlas;
+    e.block.u0 = float(ax) / cAtlasSize;
+    e.block.v0 = float(ay) / cAtlasSize;
+    e.block.u1 = float(ax + width) / cAtlasSize;
+    e.block.v1 = float(ay + height) / cAtlasSize;
+  } else {
+    e.own = true;
+    glGenTextures(1, &e.block.texture);
+    glBindTexture(GL_TEXTURE_2D, e.block.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, canvas->pixels);
+  }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   SDL_FreeSurface(canvas);
   _entries[key] = e;
-  return e.texture;
+  return e.block;
 }
 
 void TextCache::EndFrame() {
   ++_frame;
+  if (_atlasFull) ResetAtlas();
   for (auto it = _entries.begin(); it != _entries.end();) {
+    // A block's place in the atlas is only reused when the atlas starts over.
     if (_frame - it->second.lastUsed > cForgetAfterFrames) {
-      glDeleteTextures(1, &it->second.texture);
+      if (it->second.own) glDeleteTextures(1, &it->second.block.texture);
       it = _entries.erase(it);
     } else {
       ++it;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void ScreenshotSchedule::Request(std::string path, int frame) {
+void ScreenshotSchedule::Request(std::string path, std::int64_t frame) {
   _path = std::move(path);
   _frame = frame > 0 ? frame : _presented + 1;
 }

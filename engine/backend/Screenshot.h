@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -9,7 +10,7 @@ class GlRenderer;
 class ScreenshotSchedule {
  public:
   // After the `frame`-th presented frame (counted from 1); 0 or less: the next one.
-  void Request(std::string path, int frame = 0);
+  void Request(std::string path, std::int64_t frame = 0);
   // Counts a presented frame; true when the frame just drawn is to be written.
   bool Due();
   const std::string& path() const { return _path; }
@@ -21,8 +22,8 @@ class ScreenshotSchedule {
 
  private:
   std::string _path;
-  int _frame = 0;
-  int _presented = 0;
+  std::int64_t _frame = 0;
+  std::int64_t _presented = 0;
   bool _failed = false;
 };
 

@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-
 #include <ctime>
 #include <filesystem>
 
@@ -16,18 +15,6 @@
 
 namespace engine {
 
-void SdlWindow::FitSize(int& width, int& height, int usableWidth, int usableHeight) {
-  if (width <= 0 || height <= 0 || usableWidth <= 0 || usableHeight <= 0) return;
-  // Keep the shape; leave a margin for the window's frame.
-  double scale = std::min({1.0, 0.9 * usableWidth / width, 0.9 * usableHeight / height});
-  width = std::max(1, static_cast<int>(width * scale));
-  height = std::max(1, static_cast<int>(height * scale));
-}
-
-void SdlWindow::FitToDisplay(int& width, int& height) {
-  SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) FitSize(width, height, usable.w, usable.h);
-}
 namespace {
 KeyCode KeyOf(SDL_Scancode s) {
   if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) return KeyCode(int(KeyCode::A) + (s - SDL_SCANCODE_A));
@@ -76,6 +63,19 @@ KeyCode KeyOf(SDL_Scancode s) {
   }
 }
 }  // namespace
+
+void SdlWindow::FitSize(int& width, int& height, int usableWidth, int usableHeight) {
+  if (width <= 0 || height <= 0 || usableWidth <= 0 || usableHeight <= 0) return;
+  // Keep the shape; leave a margin for the window's frame.
+  double scale = std::min({1.0, 0.9 * usableWidth / width, 0.9 * usableHeight / height});
+  width = std::max(1, static_cast<int>(width * scale));
+  height = std::max(1, static_cast<int>(height * scale));
+}
+
+void SdlWindow::FitToDisplay(int& width, int& height) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) FitSize(width, height, usable.w, usable.h);
+}
 
 std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width, int height) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

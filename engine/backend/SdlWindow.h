@@ -24,9 +24,6 @@ class SdlWindow : public FrameBackend {
   // Size in window units; the drawable (and Screen) size is larger on high-density displays.
   int width() const { return _width; }
   int height() const { return _height; }
-  // Shrinks width x height, keeping its shape, to fit a display's usable area.
-  static void FitSize(int& width, int& height, int usableWidth, int usableHeight);
-
   int drawableWidth() const { return _drawableWidth; }
   int drawableHeight() const { return _drawableHeight; }
 
@@ -37,6 +34,8 @@ class SdlWindow : public FrameBackend {
   std::function<void()> onEscape;
   // Where F12 writes its screenshots.
   std::string screenshotFolder;
+  // Shrinks width x height, keeping its shape, to fit a display's usable area.
+  static void FitSize(int& width, int& height, int usableWidth, int usableHeight);
 
  private:
   SdlWindow() = default;

@@ -17,6 +17,7 @@
 namespace engine {
 
 namespace {
+bool gFlushEnabled = true;
 std::string TempPrefix(const std::filesystem::path& path) { return path.filename().string() + "."; }
 constexpr const char* cTempSuffix = ".tmp";
 
@@ -27,6 +28,8 @@ std::filesystem::path WriteTarget(const std::filesystem::path& path) {
   return ec ? path : target;
 }
 }  // namespace
+
+void SetFileFlushEnabled(bool enabled) { gFlushEnabled = enabled; }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -96,7 +99,7 @@ bool WriteFileAtomic(const std::filesystem::path& requested, const std::string& 
     if (n <= 0) return fail("Write failed for");
     off += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) return fail("Flush failed for");
+  if (gFlushEnabled && ::fsync(fd) != 0) return fail("Flush failed for");
   ::close(fd);
   if (beforeRename && !beforeRename()) return false;
   if (std::rename(tmp.c_str(), path.c_str()) != 0) {
@@ -106,7 +109,7 @@ bool WriteFileAtomic(const std::filesystem::path& requested, const std::string& 
     return false;
   }
   // Make the rename itself durable.
-  if (path.has_parent_path()) {
+  if (gFlushEnabled && path.has_parent_path()) {
     int dfd = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
       ::fsync(dfd);

@@ -54,4 +54,8 @@ class FolderLock {
   int _fd = -1;
 };
 
+// Benchmark seam: with flushing off, WriteFileAtomic skips its two fsync calls (the write
+// is then atomic but not durable). On by default; never turned off by the game.
+void SetFileFlushEnabled(bool enabled);
+
 }  // namespace engine

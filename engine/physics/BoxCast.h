@@ -71,19 +71,22 @@ inline bool SphereEntry(const Path& p, const float c[3], float r, float maxT, fl
 [[gnu::always_inline]] inline CastResult SphereCastLocalBox(Vector3 origin, Vector3 dir, Vector3 inverse, Vector3 half,
                                                             float r, float maxT, float& tOut) {
   using namespace boxcast;
-  const Path p{{origin.x, origin.y, origin.z}, {dir.x, dir.y, dir.z}, {inverse.x, inverse.y, inverse.z}};
+  // Plain locals for the common paths; the Path the edge tests index is built only for them.
+  const float o[3] = {origin.x, origin.y, origin.z}, d[3] = {dir.x, dir.y, dir.z};
+  const float inv[3] = {inverse.x, inverse.y, inverse.z};
   const float h[3] = {half.x, half.y, half.z};
   // Where the path enters the box grown by r decides which part of the rounded box it can
   // meet first: a face (outside on one axis), one edge (two) or the edges of a corner (three).
   float tEnter = -Mathf::Infinity, tExit = Mathf::Infinity;
   int enterAxis = -1;
+#pragma GCC unroll 3
   for (int i = 0; i < 3; ++i) {
     float e = h[i] + r;
-    if (p.inv[i] == 0.0f) {  // parallel to the slabs
-      if (p.o[i] < -e || p.o[i] > e) return CastResult::Miss;
+    if (inv[i] == 0.0f) {  // parallel to the slabs
+      if (o[i] < -e || o[i] > e) return CastResult::Miss;
       continue;
     }
-    float t1 = (-e - p.o[i]) * p.inv[i], t2 = (e - p.o[i]) * p.inv[i];
+    float t1 = (-e - o[i]) * inv[i], t2 = (e - o[i]) * inv[i];
     if (t1 > t2) std::swap(t1, t2);
     if (t1 > tEnter) tEnter = t1, enterAxis = i;
     tExit = std::min(tExit, t2);
@@ -94,19 +97,21 @@ inline bool SphereEntry(const Path& p, const float c[3], float r, float maxT, fl
   if (t > maxT) return CastResult::Miss;
   // A sphere overlapping the box at the start is inside the grown box, so it got here.
   float off[3];
-  for (int i = 0; i < 3; ++i) off[i] = p.o[i] - Mathf::Clamp(p.o[i], -h[i], h[i]);
+#pragma GCC unroll 3
+  for (int i = 0; i < 3; ++i) off[i] = o[i] - Mathf::Clamp(o[i], -h[i], h[i]);
   const float d2 = off[0] * off[0] + off[1] * off[1] + off[2] * off[2];
   if (r > 0.0f ? d2 < r * r
                : (std::fabs(origin.x) < half.x && std::fabs(origin.y) < half.y && std::fabs(origin.z) < half.z))
     return CastResult::Overlap;
   unsigned below = 0, above = 0;
+#pragma GCC unroll 3
   for (int i = 0; i < 3; ++i) {
     if (i == enterAxis && tEnter >= 0.0f) {
       // On the grown face itself: outside by r on that axis, whatever rounding says.
-      (p.d[i] > 0.0f ? below : above) |= 1u << i;
+      (d[i] > 0.0f ? below : above) |= 1u << i;
       continue;
     }
-    float q = p.o[i] + p.d[i] * t;
+    float q = o[i] + d[i] * t;
     if (q < -h[i])
       below |= 1u << i;
     else if (q > h[i])
@@ -115,6 +120,7 @@ inline bool SphereEntry(const Path& p, const float c[3], float r, float maxT, fl
   const unsigned out = below | above;
   const int count = int((out & 1u) + (out >> 1 & 1u) + (out >> 2 & 1u));
   if (r > 0.0f && count >= 2) {
+    const Path p{{o[0], o[1], o[2]}, {d[0], d[1], d[2]}, {inv[0], inv[1], inv[2]}};
     const float side[3] = {(above & 1u) ? h[0] : -h[0], (above & 2u) ? h[1] : -h[1], (above & 4u) ? h[2] : -h[2]};
     float best = Mathf::Infinity, te;
     for (int a = 0; a < 3; ++a) {
@@ -126,7 +132,7 @@ inline bool SphereEntry(const Path& p, const float c[3], float r, float maxT, fl
     t = best;
   }
   // Touching at the start: a hit only when moving in.
-  if (t == 0.0f && d2 > 0.0f && off[0] * p.d[0] + off[1] * p.d[1] + off[2] * p.d[2] >= 0.0f) return CastResult::Miss;
+  if (t == 0.0f && d2 > 0.0f && off[0] * d[0] + off[1] * d[1] + off[2] * d[2] >= 0.0f) return CastResult::Miss;
   tOut = t;
   return CastResult::Hit;
 }

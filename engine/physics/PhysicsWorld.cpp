@@ -16,7 +16,9 @@ namespace {
 // A collider covering more cells than this is kept in a list every query tests.
 constexpr int cLargeCells = 64;
 constexpr int cMaxCells = 1 << 18;
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+constexpr int cPackAfterQueries = 32;
+// 0 * x is 0 for a finite x and NaN for an infinite or NaN one: no branch per component.
+bool Finite(Vector3 v) { return v.x * 0.0f + v.y * 0.0f + v.z * 0.0f == 0.0f; }
 
 bool HitOrder(const RaycastHit& a, const RaycastHit& b) {
   if (a.distance != b.distance) return a.distance < b.distance;
@@ -200,7 +202,7 @@ void PhysicsWorld::UpdateProxy(int index) {
   InsertCells(index);
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncChanged() {
   uint64_t epoch = Transform::poseEpoch();
   if (epoch != _syncedEpoch || _anyDirty) {
     bool posesMoved = epoch != _syncedEpoch;
@@ -253,7 +255,7 @@ void PhysicsWorld::InsertCells(int index) {
   p.x0 = x0, p.z0 = z0, p.x1 = x1, p.z1 = z1;
   for (int z = z0; z <= z1; ++z)
     for (int x = x0; x <= x1; ++x) _cells[size_t(z) * _nx + x].push_back(index);
-  _flatStale = true;
+  _flatStale = true, _stillQueries = 0;
 }
 
 void PhysicsWorld::RemoveCells(int index) {
@@ -269,7 +271,7 @@ void PhysicsWorld::RemoveCells(int index) {
       if (it != cell.end()) {
         *it = cell.back();
         cell.pop_back();
-        _flatStale = true;
+        _flatStale = true, _stillQueries = 0;
       }
     }
   p.x1 = p.x0 - 1;
@@ -288,7 +290,7 @@ void PhysicsWorld::PackCells() {
 
 void PhysicsWorld::RebuildGrid() {
   _gridStale = false;
-  _flatStale = true;
+  _flatStale = true, _stillQueries = 0;
   _large.clear();
   for (auto& c : _cells) c.clear();
   // Cell size from the typical collider, grid over everything with room to move.
@@ -337,6 +339,9 @@ void PhysicsWorld::RebuildGrid() {
     if (int64_t(_nx) * _nz <= cMaxCells) break;
     _cellSize *= 2.0f;
   }
+  _gridEndX = _gridX + float(_nx) * _cellSize;
+  _gridEndZ = _gridZ + float(_nz) * _cellSize;
+  _perCell = 1.0f / _cellSize;
   _cells.assign(size_t(_nx) * _nz, {});
   for (Proxy& p : _proxies) p.x1 = p.x0 - 1, p.large = false;
   for (int i = 0; i < int(_proxies.size()); ++i)
@@ -353,8 +358,12 @@ uint32_t PhysicsWorld::NextStamp() {
 }
 
 template <class Visit>
-void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius, float maxDistance, Visit&& visit) {
-  if (_flatStale) PackCells();
+[[gnu::always_inline]] inline void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius,
+                                                       float maxDistance, Visit&& visit) {
+  // Pack the cells once they have stayed put for a run of queries: while colliders move
+  // between queries (balls in flight), packing each time would cost more than it saves.
+  if (_flatStale && ++_stillQueries >= cPackAfterQueries) PackCells();
+  const bool packed = !_flatStale;
   uint32_t stamp = NextStamp();
   float limit = maxDistance;
   for (size_t i = 0; i < _large.size(); ++i) {
@@ -365,7 +374,7 @@ void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius, float 
   // The part of the cast whose swept sphere can reach the grid.
   float t0 = 0.0f, t1 = limit;
   const float lo[2] = {_gridX - radius, _gridZ - radius};
-  const float hi[2] = {_gridX + _nx * _cellSize + radius, _gridZ + _nz * _cellSize + radius};
+  const float hi[2] = {_gridEndX + radius, _gridEndZ + radius};
   const float oo[2] = {o.x, o.z}, ii[2] = {inv.x, inv.z};
   for (int i = 0; i < 2; ++i) {
     if (ii[i] == 0.0f) {
@@ -380,7 +389,7 @@ void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius, float 
   }
   // Walk the cells of the centre's path; at each step visit every cell that the step's
   // piece of path, widened by the radius (and a little for rounding), reaches.
-  const float perCell = 1.0f / _cellSize;
+  const float perCell = _perCell;
   const float reach = radius + 1e-3f * _cellSize;
   auto cellOf = [perCell](float v) {  // floor, kept in int range
     float f = Mathf::Clamp(v * perCell, -1e6f, 1e6f);
@@ -408,6 +417,26 @@ void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius, float 
   float tMaxZ = stepZ ? (_gridZ + float(cz + (inv.z > 0.0f)) * _cellSize - o.z) * inv.z : Mathf::Infinity;
   float dX = stepX ? _cellSize * std::fabs(inv.x) : Mathf::Infinity;
   float dZ = stepZ ? _cellSize * std::fabs(inv.z) : Mathf::Infinity;
+  auto item = [&](int index) __attribute__((always_inline)) {
+    if (_hot[index].stamp == stamp) return;
+    _hot[index].stamp = stamp;
+    limit = visit(index, limit);
+  };
+  // Cells of the previous piece's range were read in full already: on a row it shares,
+  // only the cells either side of that range are new. A packed row's run of cells is one
+  // run of items.
+  auto run = [&](size_t row, int from, int to) __attribute__((always_inline)) {
+    if (from > to) return;
+    if (packed) {
+      for (const int *k = _flatItems.data() + _flatStart[row + from],
+                     *end = _flatItems.data() + _flatStart[row + to + 1];
+           k < end; ++k)
+        item(*k);
+    } else {
+      for (int x = from; x <= to; ++x)
+        for (int index : _cells[row + x]) item(index);
+    }
+  };
   int px0 = 0, px1 = -1, pz0 = 0, pz1 = -1;
   for (float tin = t0;;) {
     const float tout = std::min(std::min(tMaxX, tMaxZ), t1);
@@ -418,17 +447,12 @@ void PhysicsWorld::Sweep(Vector3 o, Vector3 d, Vector3 inv, float radius, float 
     const int z0 = firstCell(std::min(za, zb) - reach - _gridZ, lastZ);
     const int z1 = lastCell(std::max(za, zb) + reach - _gridZ, lastZ);
     for (int z = z0; z <= z1; ++z) {
-      // Cells of the previous piece's range were read in full already.
-      const bool seenRow = z >= pz0 && z <= pz1;
-      for (int x = x0; x <= x1; ++x) {
-        if (seenRow && x >= px0 && x <= px1) continue;
-        const size_t c = size_t(z) * _nx + x;
-        for (uint32_t k = _flatStart[c], end = _flatStart[c + 1]; k < end; ++k) {
-          const int index = _flatItems[k];
-          if (_hot[index].stamp == stamp) continue;
-          _hot[index].stamp = stamp;
-          limit = visit(index, limit);
-        }
+      const size_t row = size_t(z) * _nx;
+      if (z >= pz0 && z <= pz1) {
+        run(row, x0, std::min(x1, px0 - 1));
+        run(row, std::max(x0, px1 + 1), x1);
+      } else {
+        run(row, x0, x1);
       }
     }
     px0 = x0, px1 = x1, pz0 = z0, pz1 = z1;
@@ -542,11 +566,13 @@ void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistan
 
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                               int layerMask, QueryTriggerInteraction qti) {
-  // A unit direction would come back from Normalized() unchanged: skip its divisions.
-  Vector3 dir = direction.Magnitude() == 1.0f ? direction : direction.Normalized();
-  if (dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(radius >= 0.0f) || !std::isfinite(radius) ||
-      !(maxDistance >= 0.0f))
-    return false;
+  // Normalized() with its length taken once; a unit direction would come back unchanged.
+  const float length = direction.Magnitude();
+  const Vector3 dir = length == 1.0f ? direction : (length > 1e-5f ? direction / length : Vector3::zero);
+  // One finiteness test for all seven numbers (0 * x is NaN for an infinite or NaN x).
+  const float zeros = (origin.x * 0.0f + origin.y * 0.0f + origin.z * 0.0f) +
+                      (dir.x * 0.0f + dir.y * 0.0f + dir.z * 0.0f) + radius * 0.0f;
+  if (!(zeros == 0.0f) || dir == Vector3::zero || !(radius >= 0.0f) || !(maxDistance >= 0.0f)) return false;
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
   const Vector3 inv = geom::InverseDirection(dir);
@@ -557,30 +583,30 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
   Sweep(
       origin, dir, inv, radius, maxDistance, [&](int index, float limit) __attribute__((always_inline)) {
         const Hot& h = _hot[index];
+        // A miss leaves the limit as it was: the last hit's distance once there is one.
+        auto better = [&](float t) {
+          return best < 0 || t < bestT || (t == bestT && _proxies[index].id < _proxies[best].id);
+        };
         float t;
-        Vector3 pt, n;
-        bool hit;
         if (h.aligned) {
           // The box's frame is the world's moved to its centre; the contact waits for the winner.
           // The layer is read only for a hit: most boxes the walk visits are missed.
-          hit = (!h.trigger || triggers) &&
-                geom::SphereCastLocalBox(origin - h.center, dir, inv, h.half, radius, limit, t) ==
-                    geom::CastResult::Hit &&
-                Accepts(index, layerMask, triggers);
-        } else {
-          if (!Accepts(index, layerMask, triggers)) return limit;
-          const Proxy& p = _proxies[index];
-          hit = RayHitsBounds(p.shape.aabb, radius, origin, inv, limit) &&
-                geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n) == geom::CastResult::Hit;
+          if ((h.trigger && !triggers) ||
+              geom::SphereCastLocalBox(origin - h.center, dir, inv, h.half, radius, limit, t) !=
+                  geom::CastResult::Hit ||
+              !Accepts(index, layerMask, triggers) || !better(t))
+            return limit;
+          best = index, bestT = t, bestAligned = true;
+          return t;
         }
-        if (hit && (best < 0 || t < bestT || (t == bestT && _proxies[index].id < _proxies[best].id))) {
-          best = index;
-          bestT = t;
-          bestP = pt;
-          bestN = n;
-          bestAligned = h.aligned;
-        }
-        return best >= 0 ? bestT : limit;
+        if (!Accepts(index, layerMask, triggers)) return limit;
+        const Proxy& p = _proxies[index];
+        Vector3 pt, n;
+        if (!RayHitsBounds(p.shape.aabb, radius, origin, inv, limit) ||
+            geom::SphereCast(p.shape, origin, radius, dir, limit, t, pt, n) != geom::CastResult::Hit || !better(t))
+          return limit;
+        best = index, bestT = t, bestP = pt, bestN = n, bestAligned = false;
+        return t;
       });
   if (best < 0) return false;
   if (bestAligned) {

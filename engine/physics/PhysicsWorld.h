@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/System.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Shape.h"
 
@@ -70,7 +71,9 @@ class PhysicsWorld final : public System {
 
   // Brings every collider's world shape up to date with its transform. Queries do this
   // themselves; it is cheap when nothing moved.
-  void SyncTransforms();
+  void SyncTransforms() {
+    if (Transform::poseEpoch() != _syncedEpoch || _anyDirty || _gridStale) SyncChanged();
+  }
 
   // The collider's world shape as of now (null when it is not taking part).
   const WorldShape* ShapeOf(const Collider& c);
@@ -124,6 +127,7 @@ class PhysicsWorld final : public System {
 
   bool BodyBounds(const Rigidbody& b, Bounds& out);
   Rigidbody* BodyOf(Proxy& p);
+  void SyncChanged();
   void UpdateProxy(int index);
   void InsertCells(int index);
   void RemoveCells(int index);
@@ -169,13 +173,16 @@ class PhysicsWorld final : public System {
   // Grid over x/z.
   float _cellSize = 1.0f;
   float _gridX = 0.0f, _gridZ = 0.0f;
+  float _gridEndX = 0.0f, _gridEndZ = 0.0f;  // the far sides
+  float _perCell = 1.0f;                     // 1 / _cellSize
   int _nx = 0, _nz = 0;
   std::vector<std::vector<int>> _cells;
   // The same packed into one list for the queries (cell i holds _flatItems[_flatStart[i]
-  // .. _flatStart[i + 1])), rebuilt on the first query after a change.
+  // .. _flatStart[i + 1])), rebuilt once the cells stay put for a while.
   std::vector<uint32_t> _flatStart;
   std::vector<int> _flatItems;
   bool _flatStale = true;
+  int _stillQueries = 0;  // since the cells last changed
   uint32_t _stamp = 0;
 
   std::vector<Rigidbody*> _bodies;

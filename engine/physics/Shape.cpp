@@ -148,23 +148,26 @@ bool RayCapsule(Vector3 o, Vector3 d, Vector3 a, Vector3 b, float r, float& tOut
   float t;
   if (RaySphere(o, d, a, r, t) && t < best) best = t, hit = true;
   if (b != a && RaySphere(o, d, b, r, t) && t < best) best = t, hit = true;
-  Vector3 ba = b - a, oa = o - a;
-  float baba = Dot(ba, ba);
-  if (baba > 0.0f) {
-    float bard = Dot(ba, d), baoa = Dot(ba, oa);
-    float A = baba - bard * bard;
-    if (A > 1e-9f * baba) {
-      float B = baba * Dot(d, oa) - baoa * bard;
-      float C = baba * Dot(oa, oa) - baoa * baoa - r * r * baba;
-      if (C <= 0.0f && baoa >= 0.0f && baoa <= baba) {
+  // The side: a circle in the plane across the axis, solved there with unit-scale terms
+  // (the quadratic scaled by the axis' squared length loses the digits of long capsules).
+  Vector3 ba = b - a;
+  float len = ba.Magnitude();
+  if (len > 0.0f) {
+    Vector3 u = ba / len, oa = o - a;
+    float y0 = Dot(oa, u), dy = Dot(d, u);
+    Vector3 m = oa - u * y0, w = d - u * dy;  // across the axis
+    float ww = Dot(w, w);
+    if (ww > 1e-9f * Dot(d, d)) {
+      float c = Dot(m, m) - r * r, mw = Dot(m, w);
+      if (c <= 0.0f && y0 >= 0.0f && y0 <= len) {
         // On or inside the side: an entry at 0 when moving inward.
-        if (C < 0.0f || B < 0.0f) best = 0.0f, hit = true;
-      } else {
-        float h = B * B - A * C;
-        if (h >= 0.0f) {
-          t = (-B - std::sqrt(h)) / A;
-          float y = baoa + t * bard;
-          if (t >= 0.0f && y >= 0.0f && y <= baba && t < best) best = t, hit = true;
+        if (c < 0.0f || mw < 0.0f) best = 0.0f, hit = true;
+      } else if (c > 0.0f && mw < 0.0f) {
+        float disc = mw * mw - ww * c;
+        if (disc >= 0.0f) {
+          t = c / (std::sqrt(disc) - mw);
+          float y = y0 + t * dy;
+          if (y >= 0.0f && y <= len && t < best) best = t, hit = true;
         }
       }
     }

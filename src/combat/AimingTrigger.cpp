@@ -25,9 +25,12 @@ void AimingTrigger::Init(BattleBoard& board) {
 void AimingTrigger::Move(int z, bool animated) {
   _animated = animated;
   _targetZ = z;
-  if (animated) return;
   auto* board = _board.Get();
   if (!board) return;
+  // The attack zone in the board's own cells: the zone's rows from the line on, across the
+  // board and every stack level.
+  _aimingTriggerBounds = {{0, 0, z - board->WorldCell().z}, {board->GridSize().x, 8, board->AttackPlayerZoneDepth()}};
+  if (animated) return;
   transform().SetPosition(
       {static_cast<float>(board->WorldCell().x) + static_cast<float>(board->GridSize().x) * 0.5f - 0.5f, 0,
        static_cast<float>(z) - 0.5f});

@@ -62,7 +62,8 @@ engine::Vector3 BackPackStack::GetPositionInStack(int index, float rowHeight) co
   auto* first = _stackPositions[0].Get();
   if (!slot || !first) return engine::Vector3::zero;
   const engine::Vector3 p = slot->localPosition();
-  return {p.x, first->localPosition().y + static_cast<float>(index / slots) * rowHeight, p.z};
+  const int row = index / slots;
+  return {p.x, first->localPosition().y + static_cast<float>(row) * rowHeight, p.z};
 }
 
 void BackPackStack::AddToStack(IBackPackItem& item, bool animate) {

@@ -1,6 +1,9 @@
 #include "combat/Character.h"
 
+#include <algorithm>
+
 #include "combat/AimingGuide.h"
+#include "combat/AimingTrigger.h"
 #include "combat/CharacterBackPack.h"
 #include "combat/CharacterPart.h"
 #include "combat/CharacterProjectiles.h"
@@ -36,6 +39,10 @@ void Character::Init(bool isPlayer, std::string name, float health) {
   for (auto& part : _parts)
     if (auto* p = part.Get()) p->InitPart(*this);
 }
+
+void Character::SetActiveAimingTrigger(Quenzo::AimingTrigger* trigger) { _activeAimingTrigger = trigger; }
+
+void Character::SetHeldProjectileTransform(engine::Transform* held) { _heldProjectileTransform = held; }
 
 ShieldAbility* Character::Shield() const {
   for (auto& part : _parts)
@@ -81,6 +88,12 @@ void Character::HitGroundProjectile(Projectile& projectile) {
     return;
   }
   if (auto* projectiles = _characterProjectiles.Get()) projectiles->AddProjectileFromGroundToBackpack(projectile);
+}
+
+void Character::AddDamageFromBrick(int damage) {
+  if (!Alive() || damage <= 0) return;
+  _health -= std::min(static_cast<float>(damage), _health);
+  if (_health <= 0) Kill();
 }
 
 }  // namespace Quenzo

@@ -77,12 +77,19 @@ class Character : public Damageable {
   // The aiming line of the section being fought, or none.
   Quenzo::AimingTrigger* ActiveAimingTrigger() const { return _activeAimingTrigger.Get(); }
   engine::Transform* HeldProjectileTransform() const { return _heldProjectileTransform.Get(); }
+  // Set by the battle flow when a battle begins (and by tests).
+  void SetActiveAimingTrigger(Quenzo::AimingTrigger* trigger);
+  // Set on the object template.
+  void SetHeldProjectileTransform(engine::Transform* held);
   engine::Transform* CharacterSpawnResourceTransform() const { return _characterSpawnResourceTransform.Get(); }
 
   // Cuts a running volley short; nothing while none runs.
   virtual void StopFiringIfDoingFiringRoutine() {}
   // Stops every turn routine of the character.
   virtual void StopCharacterGameFlowLogic() {}
+  // A brick reached the player: at most the health left is taken, and the character dies
+  // at 0. Nothing for a dead character.
+  virtual void AddDamageFromBrick(int damage);
   // A ball lying on the ground touched the character.
   virtual void HitGroundProjectile(Projectile& projectile);
 

@@ -23,9 +23,13 @@ int CharacterProperties::CharacterMaxAttack() const {
   return _characterMaxAttack;
 }
 
+float CharacterProperties::BaseDamage(float damageMultiplier) const {
+  return std::max(1.0f, damageMultiplier) * static_cast<float>(CharacterMaxAttack());
+}
+
 std::pair<float, bool> CharacterProperties::GetDamageForDamageType(DamageType /*damageType*/,
                                                                    float damageMultiplier) const {
-  float damage = std::max(1.0f, damageMultiplier) * static_cast<float>(CharacterMaxAttack());
+  float damage = BaseDamage(damageMultiplier);
   const bool critical = engine::Random::Range(0.0f, _equippedCriticalHitChance) >= engine::Random::value() &&
                         _equippedCriticalHitChance > 0;
   if (critical) {

@@ -28,6 +28,8 @@ class CharacterProperties : public engine::Component {
   // (damage, critical): max(1, multiplier) × the maximum attack, critical by the equipped
   // chance (then × the player configuration's critical multiplier).
   virtual std::pair<float, bool> GetDamageForDamageType(DamageType damageType, float damageMultiplier) const;
+  // That damage before the critical roll.
+  float BaseDamage(float damageMultiplier) const;
   void GainedXP(int amount) { _totalXPGained += amount; }
 
  protected:

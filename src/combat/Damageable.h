@@ -69,8 +69,14 @@ class Damageable : public engine::Component {
   virtual void Heal(float healAmount);
   virtual void HealthChangedEditor() {}
 
-  // Object templates and tests.
+  // Object templates, level data and tests.
   void SetHealOnceVFX(engine::ParticleSystem* vfx);
+  // The health a placement gives it (after Init).
+  void SetHealth(float health, int startingHealth) {
+    _health = health;
+    _startingHealth = startingHealth;
+  }
+  void SetInflictable(bool inflictable) { _isInflictable = inflictable; }
 
  protected:
   float _healthMultiplier = 1;

@@ -20,6 +20,9 @@ class GameFlow : public engine::Component {
   virtual bool IsGameInProgress() const = 0;
   // Glides to the scale over one second.
   virtual void SetTimeScale(float timeScale) = 0;
+  // The clock of the enemy turn: whether one has begun, and seconds of game time since.
+  virtual bool TurnStarted() const { return false; }
+  virtual float TimeSinceTurnStart() const { return 0; }
 
  protected:
   static void Raise(Tick& tick) { tick.Invoke(); }

@@ -55,6 +55,7 @@ void Hittable::Init(BattleBoard* board) {
     _collider = GetComponent<engine::Collider>();
     _meshCollider = GetComponent<engine::MeshCollider>();
     _initialLayerMask = gameObject().layer();
+    _initialized = true;
   }
   gameObject().SetLayer(_initialLayerMask);
   _isBeingCarried = _isBeingDropped = _isDoingSpecialRoutine = _isOutsideSection = false;
@@ -131,9 +132,8 @@ void Hittable::DecreaseYLevel() {
 
 void Hittable::GetBounceData(BounceData& record, Projectile& projectile, engine::Vector3 /*hitPosition*/,
                              engine::Vector3 hitDirection, engine::Vector3 normal, bool /*isAimingTrigger*/) {
-  const ProjectileConfig* config = projectile.ProjectilesConfig();
-  const float multiplier = config ? config->DamageMultiplier : 0.0f;
-  if (_health - multiplier >= 0) {
+  // The ball passes what the hit itself would break.
+  if (_health - projectile.PreviewHitDamage(this) >= 0) {
     record.MadeBounce = true;
     record.BounceDirection = BounceRule::ReflectOffHorizontal(hitDirection.Normalized(), normal);
   } else {

@@ -81,7 +81,8 @@ class Hittable : public Damageable {
     (void)force;
   }
   virtual void DecreaseYLevel();
-  // Fills `record` in place. A ball that would bring this below 0 health passes through.
+  // Fills `record` in place. A ball whose hit (before the critical roll) would bring this
+  // below 0 health passes through.
   virtual void GetBounceData(BounceData& record, Projectile& projectile, engine::Vector3 hitPosition,
                              engine::Vector3 hitDirection, engine::Vector3 normal, bool isAimingTrigger);
   virtual void SetAsMarkedForKill(int bounceCount, engine::Vector3 markedDirection);

@@ -11,4 +11,6 @@ void PlayerController::Awake() { Service<PlayerController>::Register(this); }
 
 void PlayerController::OnDestroy() { Service<PlayerController>::Unregister(this); }
 
+void PlayerController::SetCharacter(Quenzo::Character* character) { _character = character; }
+
 }  // namespace Quenzo

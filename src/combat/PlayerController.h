@@ -14,6 +14,8 @@ class PlayerController : public engine::Component {
   void OnDestroy() override;
 
   Quenzo::Character* Character() const { return _character.Get(); }
+  // The character the player controls (set when it is spawned, and by tests).
+  void SetCharacter(Quenzo::Character* character);
 
  protected:
   engine::Ref<Quenzo::Character> _character;

@@ -178,6 +178,9 @@ class Projectile : public engine::Component, public IBackPackItem {
   void ApplyDamageToDamageable(Hittable& hittable, engine::Vector3 hitDirection);
   // (damage, critical).
   std::pair<float, bool> GetHitDamage(Hittable* hittable) const;
+  // The damage a hit on the hittable deals, before the critical roll (what the aiming
+  // preview and the pass-through test go by).
+  float PreviewHitDamage(const Hittable* hittable) const;
   void DoAreaDamage(engine::Vector3 worldPosition, bool instantKill);
   void HandleBomb();
   virtual engine::Vector3 HandleMultiplicationGateCollision(engine::Vector3 rayDirection, const engine::RaycastHit& hit,
@@ -195,6 +198,7 @@ class Projectile : public engine::Component, public IBackPackItem {
   void MeasureVelocityAndSpin();
   void CrossingCheck();
   Hittable* FindHittable(const engine::RaycastHit& hit) const;
+  std::pair<float, bool> HitDamage(const Hittable* hittable, bool rollCritical) const;
   void PlayBounceSounds();
 
   std::shared_ptr<ProjectileConfig> _projectilesConfig;

@@ -170,7 +170,11 @@ void Projectile::ApplyDamageToDamageable(Hittable& hittable, engine::Vector3 hit
     if (auto* states = hittable.DamagebleStates()) states->InflictState(params);
 }
 
-std::pair<float, bool> Projectile::GetHitDamage(Hittable* hittable) const {
+std::pair<float, bool> Projectile::GetHitDamage(Hittable* hittable) const { return HitDamage(hittable, true); }
+
+float Projectile::PreviewHitDamage(const Hittable* hittable) const { return HitDamage(hittable, false).first; }
+
+std::pair<float, bool> Projectile::HitDamage(const Hittable* hittable, bool rollCritical) const {
   if (!_projectilesConfig) return {0.0f, false};
   const ProjectileConfig& config = *_projectilesConfig;
   const bool specialEnemy = config.DoesSpecialEnemyDamage && hittable && hittable->TakesSpecialEnemyDamage();
@@ -180,6 +184,7 @@ std::pair<float, bool> Projectile::GetHitDamage(Hittable* hittable) const {
   auto* character = PlayerCharacter();
   auto* properties = character ? character->CharacterProperties() : nullptr;
   if (!properties) return {0.0f, false};
+  if (!rollCritical) return {properties->BaseDamage(multiplier), false};
   return properties->GetDamageForDamageType(config.DamageType, multiplier);
 }
 
@@ -282,10 +287,11 @@ void Projectile::InitFromMultiplicationGate(engine::Vector3 dir, MultiplicationG
 // ---------------------------------------------------------------- physics balls
 
 void Projectile::OnCollisionEnter(const engine::Collision& collision) {
-  auto* body = _rigidbody.Get();
-  if (!_physicsAdded || !body || body->velocity().Magnitude() <= 0.25f) return;
+  // The contact has already stopped the body: its speed into the other is the contact's.
+  const engine::Vector3 approach = -collision.relativeVelocity;
+  if (!_physicsAdded || !_rigidbody || approach.Magnitude() <= 0.25f) return;
   if (auto* hittable = collision.gameObject().GetComponent<Hittable>())
-    ApplyDamageToDamageable(*hittable, body->velocity().Normalized());
+    ApplyDamageToDamageable(*hittable, approach.Normalized());
 }
 
 // ---------------------------------------------------------------- shield bounces offered to ball kinds

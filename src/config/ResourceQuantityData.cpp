@@ -32,7 +32,7 @@ ResourceQuantityData ReadData(const J& j, const AllResourcesConfig* catalogue, b
   ResourceQuantityData data;
   if (!j.is_object()) return data;
   if (auto it = j.find("ResourceConfig"); it != j.end()) {
-    const nlohmann::json value = *it;
+    const nlohmann::json& value = *it;
     data.ResourceConfig =
         useRoot ? ResourceConfigConverter::Read(value) : ResourceConfigConverter::Read(value, catalogue);
   }

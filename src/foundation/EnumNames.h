@@ -12,7 +12,9 @@
 namespace Quenzo {
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumEntries(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+  EnumEntries(e);
+};
 
 // The value's name, or its number when it has none.
 template <NamedEnum E>

@@ -6,6 +6,24 @@
 
 namespace Quenzo::ServiceLocator {
 
+// How game code reaches what it does not own. There is one way for each kind of thing:
+//
+// - A game service (a component that lives in a scene: the game controller, the player
+//   controller, the card service, the battle board being fought, the shell's sounds,
+//   graphics quality and material variants) is `Service<T>::Get()`, asked at the moment
+//   of use. The service registers itself while it lives (usually in Awake) and leaves its
+//   slot when destroyed. A service reached through an interface registers under that
+//   interface too (`Service<GameFlow>`, `Service<PlayerCards>`, `Service<BattleBoard>`),
+//   so a lower subsystem names only the interface it declares.
+// - The configuration is `ConfigFinder::Instance()` (or the `ConfigRoot` shortcuts inside
+//   config), also asked at the moment of use: the resource cache can be cleared, so no
+//   pointer into a catalogue is kept across frames.
+// - `engine::World::Current().Get<T>()` is for engine systems and caches the world owns;
+//   game code does not register services there.
+//
+// What must be kept across frames is held as an `engine::Ref`, which knows when its
+// target is gone; never as a raw pointer.
+//
 // One slot per service type; the type itself is the key. The slot does not own the
 // service: the component belongs to its scene, so an owner must unregister before it is
 // destroyed, or its replacement cannot register.

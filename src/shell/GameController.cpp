@@ -69,6 +69,13 @@ void GameController::SectionCompleteCheck() {
   OnLevelSectionComplete.Invoke();
 }
 
+void GameController::MarkTurnStart() {
+  _turnStarted = true;
+  _turnStartTime = engine::Time::time();
+}
+
+float GameController::TimeSinceTurnStart() const { return static_cast<float>(engine::Time::time() - _turnStartTime); }
+
 void GameController::SetTimeScaleInstant(float timeScale) {
   engine::Tween::KillById(cTimeScaleTweenID);
   _targetTimescale = timeScale;

@@ -21,6 +21,9 @@ class GameController : public GameFlow {
 
   bool IsGameInProgress() const override { return _isGameInProgress; }
   bool IsSectionInProgress() const { return _isSectionInProgress; }
+  // Set by the level flow as a game and a section's battle start and end (and by tests).
+  void SetGameInProgress(bool inProgress) { _isGameInProgress = inProgress; }
+  void SetSectionInProgress(bool inProgress) { _isSectionInProgress = inProgress; }
 
   // A death of a damageable that counts for the battle: the section's completion check
   // and the experience it is worth.
@@ -34,6 +37,11 @@ class GameController : public GameFlow {
   // Glides to the scale over one second; asking again for the same scale changes nothing.
   void SetTimeScale(float timeScale) override;
   float TargetTimescale() const { return _targetTimescale; }
+  // Starts the clock of an enemy turn; the turn's waits give up 6 s after it.
+  void MarkTurnStart();
+  bool TurnStarted() const override { return _turnStarted; }
+  // Seconds of game time since the current turn began.
+  float TimeSinceTurnStart() const override;
 
  protected:
   bool _isGameInProgress = false;
@@ -44,6 +52,8 @@ class GameController : public GameFlow {
   // Position in the cycle of four quarter ticks, 0 before the first one.
   int _tickCount = 0;
   float _targetTimescale = 1;
+  bool _turnStarted = false;
+  double _turnStartTime = 0;
 };
 
 }  // namespace Quenzo

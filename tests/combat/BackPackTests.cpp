@@ -209,11 +209,10 @@ TEST_F(BackPack, HitsAndDamageOfTheVolleyAddUpToTheTurnsPoints) {
   EXPECT_FLOAT_EQ(second.Health(), 37);
   EXPECT_EQ(Balls().HitsThisTurn(), 2);
   EXPECT_EQ(Balls().DamageablesDestroyedThisTurn(), 1);
-  // The bricks report their damage themselves; here the ball's tally stands in for them.
+  // The bricks report the damage they took themselves, and it matches the balls' tally.
   float dealt = 0;
   for (auto* ball : Equipped()) dealt += ball->DamageDeltThisTurn();
   EXPECT_FLOAT_EQ(dealt, 5);
-  Balls().IncrementDamageDelt(dealt);
   EXPECT_EQ(Balls().TotalPointsThisTurn(), 5);
   EXPECT_LT(Balls().TimeSinceLastProjectileHit(), 0.6f);
 }
@@ -246,7 +245,8 @@ TEST_F(BackPack, NewMetaBallsHitWithTheirCardAndCountComboHitsOfTheBallCardsSkil
   EXPECT_FLOAT_EQ(brick.Health(), 100 - 3 * 6);
   EXPECT_EQ(Balls().HitsThisTurn(), 3);
   EXPECT_EQ(Balls().ComboHitsThisTurnNewMetaMode(), 3);
-  Balls().IncrementDamageDelt(250);
+  // The brick has reported its 18 itself; the rest of a 250 total stands in for others.
+  Balls().IncrementDamageDelt(250 - 3 * 6);
   EXPECT_EQ(Balls().TotalPointsThisTurnNewMetaMode(), 7);
 }
 

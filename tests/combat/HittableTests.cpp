@@ -2,6 +2,7 @@
 
 #include "combat/BounceData.h"
 #include "combat/CharacterProjectiles.h"
+#include "combat/CharacterProperties.h"
 #include "combat/HitPointUI.h"
 #include "config/BrickConfig.h"
 #include "enemies/Enemy.h"
@@ -65,6 +66,19 @@ TEST_F(HittableTest, BouncesABallThatWouldNotBreakItAndLetsThroughOneThatWould) 
   }
 }
 
+TEST_F(HittableTest, ABallPassesWhatItsHitWouldBreakJudgedByTheHitsDamageNotItsMultiplier) {
+  board->Player().CharacterProperties()->_characterMaxAttack = 10;
+  // The standard ball's multiplier is 3: its hit deals 30.
+  auto& survives = board->AddBrick({2, 0, 8}, 30);
+  auto& breaks = board->AddBrick({3, 0, 8}, 29);
+  for (auto* brick : {&survives, &breaks}) {
+    BounceData record;
+    record.Reset();
+    brick->GetBounceData(record, *ball, {}, {0, 0, 1}, {0, 0, -1}, true);
+    EXPECT_EQ(record.MadeBounce, brick == &survives);
+  }
+}
+
 TEST_F(HittableTest, BlockedBricksAndBricksThatTakeNoDamageAlwaysBounce) {
   auto solid = std::make_shared<Quenzo::BrickConfig>();
   solid->CanTakeDamage = false;
@@ -108,7 +122,7 @@ TEST_F(HittableTest, KillFadesEveryHitNumberAndCountsForThePlayerUnlessInASpecia
   for (auto& n : numbers) EXPECT_FALSE(n);
 
   auto& busy = board->AddBrick({2, 0, 8}, 5);
-  busy.SetDoingSpecialRoutine(true);
+  busy.SetIsDoingSpecialRoutine(true);
   busy.Kill();
   EXPECT_EQ(projectiles->DamageablesDestroyedThisTurn(), 1);
   EXPECT_FALSE(busy.IsDoingSpecialRoutine());
@@ -158,14 +172,6 @@ TEST_F(HittableTest, AreaDamageOnceRepeatedOrMisconfigured) {
   EXPECT_FLOAT_EQ(brick.Health(), 31);
 }
 
-class Carrier : public Quenzo::Enemy {
- public:
-  void Place(Quenzo::LevelSection* section) {
-    Hittable::Init(section);
-    _health = 10;
-  }
-};
-
 TEST_F(HittableTest, ACarrierThatDiesDropsWhatItCarriesNearItAndNeverOntoASpecialBrick) {
   auto special = std::make_shared<Quenzo::BrickConfig>();
   special->IsSpecial = true;
@@ -177,8 +183,8 @@ TEST_F(HittableTest, ACarrierThatDiesDropsWhatItCarriesNearItAndNeverOntoASpecia
     go->SetLayer(engine::LayerMask::NameToLayer("AI"));
     go->transform().SetLocalPosition({0, 0, 0});
     go->AddComponent<engine::BoxCollider>();
-    auto* carrier = go->AddComponent<Carrier>();
-    carrier->Place(&board->Section());
+    auto* carrier = go->AddComponent<Quenzo::Enemy>();
+    Place(*carrier, &board->Section(), 10);
     auto& a = board->AddBrick({0, 1, 0}, 5);
     auto& b = board->AddBrick({0, 2, 0}, 5);
     carrier->TakeOwnershipAndCarryDamagables({&a, &b, carrier});
@@ -207,6 +213,18 @@ TEST_F(HittableTest, ACarrierThatDiesDropsWhatItCarriesNearItAndNeverOntoASpecia
     std::erase_if(inside, [](const engine::Ref<Quenzo::Brick>& r) { return !r || !r->Alive(); });
     harness.Step();
   }
+}
+
+TEST_F(HittableTest, ABrickPlacedAgainAfterBeingCarriedTakesItsOwnLayerBack) {
+  auto& brick = board->AddBrick({3, 0, 5}, 5);
+  auto* carrier = engine::GameObject::Create("Carrier")->AddComponent<Quenzo::Enemy>();
+  Place(*carrier, &board->Section(), 10);
+  carrier->TakeOwnershipAndCarryDamagables({&brick});
+  ASSERT_EQ(brick.gameObject().layer(), engine::LayerMask::NameToLayer("CarriedDamageable"));
+  // A pooled brick begins its next life on a board without being dropped first.
+  Place(brick, &board->Section(), 5);
+  EXPECT_TRUE(brick.Initialized());
+  EXPECT_EQ(brick.gameObject().layer(), engine::LayerMask::NameToLayer("Brick"));
 }
 
 class Button : public Quenzo::HittableButton {};

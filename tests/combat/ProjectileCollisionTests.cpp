@@ -29,15 +29,6 @@ using engine::Vector3;
 using Quenzo::BrickState;
 using Quenzo::StateType;
 
-class FriendlyEnemy : public Quenzo::EnemyAnimated {
- public:
-  void Place(Quenzo::LevelSection* section, float health) {
-    Hittable::Init(section);
-    _health = health;
-    _isFriend = true;
-  }
-};
-
 // Contacts handed to the ball directly, as its movement hands them over.
 class BallContacts : public CombatFixture {
  protected:
@@ -143,8 +134,9 @@ TEST_F(BallContacts, AFriendlyEnemyTakesNothingButAChargedBallStillBlastsAround)
   go->SetLayer(engine::LayerMask::NameToLayer("AI"));
   go->transform().SetLocalPosition({4, 0, 6});
   go->AddComponent<engine::BoxCollider>();
-  auto* friendly = go->AddComponent<FriendlyEnemy>();
-  friendly->Place(&board->Section(), 20);
+  auto* friendly = go->AddComponent<Quenzo::EnemyAnimated>();
+  Place(*friendly, &board->Section(), 20);
+  friendly->_isFriend = true;
   auto& neighbour = board->AddBrick({5, 0, 6}, 50);
   Quenzo::ConfigFinder::Instance()->AllSkillsConfig()->DefaultProjectileConfig()->AreaDamageRadius = 3;
 
@@ -157,7 +149,7 @@ TEST_F(BallContacts, AFriendlyEnemyTakesNothingButAChargedBallStillBlastsAround)
   EXPECT_LT(neighbour.Health(), 50);
 }
 
-TEST_F(BallContacts, ABlockedBrickTakesTheHitButNoStatusEffect) {
+TEST_F(BallContacts, ABlockedBrickTakesNeitherDamageNorStatusEffect) {
   board->Equip("projectile-fire", 1, 1);
   auto& fireBall = board->Fire(0, {4, 0, 1}, true);
   auto& blocked = board->AddBrick({4, 0, 6}, 50);
@@ -165,7 +157,8 @@ TEST_F(BallContacts, ABlockedBrickTakesTheHitButNoStatusEffect) {
   auto& open = board->AddBrick({6, 0, 6}, 50);
   fireBall.HandleCollision({0, 0, 1}, HitOn(blocked.gameObject(), {4, 0, 5.5f}, {0, 0, -1}), {0, 0, 1});
   fireBall.HandleCollision({0, 0, 1}, HitOn(open.gameObject(), {6, 0, 5.5f}, {0, 0, -1}), {0, 0, 1});
-  EXPECT_FLOAT_EQ(blocked.Health(), 47);
+  EXPECT_FLOAT_EQ(blocked.Health(), 50);
+  EXPECT_LT(open.Health(), 50);
   EXPECT_FALSE(blocked.DamagebleStates()->StateIsActive(StateType::Fire));
   EXPECT_TRUE(open.DamagebleStates()->StateIsActive(StateType::Fire));
   // Two per second, times the damage of a hit rolled at that multiplier, at a quarter a tick.

@@ -156,6 +156,16 @@ TEST_F(BallLife, AGroundBallThatNeverCrossedTheLineIsNeverReturnedOnItsOwn) {
   EXPECT_TRUE(ball.CanCollect());
 }
 
+TEST_F(BallLife, ABallMovedByPhysicsDamagesWhatItRunsInto) {
+  board->Equip("projectile-standard", 1, 1);
+  auto& brick = board->AddBrick({4, 0, 8}, 50);
+  auto& ball = board->Fire(0, {4, 0, 5});
+  ball.SetIsTravelling(false);
+  ball.MakeDynamicAndAddForce({0, 0, 8}, engine::Vector3::zero, 0, 0);
+  harness.StepUntil([&] { return brick.Health() < 50; }, 120);
+  EXPECT_FLOAT_EQ(brick.Health(), 47);
+}
+
 TEST_F(BallLife, ChargingChangesTheLookExceptOnTheBombBall) {
   auto body = std::make_shared<engine::Material>(nullptr, "Body");
   for (const char* skill : {"projectile-kind", "projectile-bomb"}) {

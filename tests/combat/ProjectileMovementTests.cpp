@@ -88,13 +88,13 @@ TEST_F(BallFlight, BallPassesBrickItWouldKill) {
   board.Equip("projectile-standard", 1, 1);
   auto& ball = board.Fire(0, {4, 0, 1});
   ASSERT_TRUE(harness.StepUntil([&] { return ball.CrossedBackOverLine(); }, 600));
-  // Out through the weak one, back off the strong one, and through the broken one again
-  // (its collider stays until the board removes it).
+  // Out through the weak one and back off the strong one; the broken one's collider went
+  // off when it died, so the way back is clear.
   struct Expected {
     const char* collider;
     float heading;
   };
-  const Expected table[] = {{"Brick4_6", 0}, {"Brick4_10", 180}, {"Brick4_6", 180}};
+  const Expected table[] = {{"Brick4_6", 0}, {"Brick4_10", 180}};
   ASSERT_EQ(ball.contacts.size(), std::size(table));
   for (size_t i = 0; i < std::size(table); ++i) {
     EXPECT_EQ(ball.contacts[i].collider, table[i].collider);

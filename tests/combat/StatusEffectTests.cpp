@@ -20,7 +20,7 @@ class StatusEffects : public CombatFixture {
  protected:
   void SetUp() override {
     CombatFixture::SetUp();
-    controller = engine::GameObject::Create("GameController")->AddComponent<TestGameController>();
+    controller = engine::GameObject::Create("GameController")->AddComponent<Quenzo::GameController>();
     controller->OnTickQuaterSecond.Subscribe(*controller, [this] { quarterTicks.push_back(engine::Time::time()); });
     controller->OnTickOneSecond.Subscribe(*controller, [this] { secondTicks.push_back(engine::Time::time()); });
     target = engine::GameObject::Create("Target")->AddComponent<TestDamageable>();
@@ -38,7 +38,7 @@ class StatusEffects : public CombatFixture {
   }
   Quenzo::DamageableStates& States() { return *target->DamagebleStates(); }
 
-  TestGameController* controller = nullptr;
+  Quenzo::GameController* controller = nullptr;
   TestDamageable* target = nullptr;
   std::vector<float> quarterTicks, secondTicks;
 };
@@ -147,7 +147,7 @@ class AreaEffector : public StatusEffects {
 TEST_F(AreaEffector, AFriendlyAreaTouchesEveryDamageableInRangeButTheCharacter) {
   auto* heroObject = engine::GameObject::Create("Hero");
   heroObject->AddComponent<engine::SphereCollider>();
-  auto* hero = heroObject->AddComponent<TestCharacter>();
+  auto* hero = heroObject->AddComponent<Quenzo::Character>();
   hero->Init(true, "Hero", 100);
   auto& a = Near("A", {1, 0, 0});
   auto& b = Near("B", {-1, 0, 1});

@@ -24,9 +24,10 @@ TEST_F(VolleyDeterminism, AVolleyOnAFixedBoardLeavesThePinnedContactLog) {
   Volley volley(board, 12);
   const Volley::Run run = volley.Play(harness);
   ASSERT_LT(run.frames, 20000) << "the volley never came back";
-  EXPECT_GT(run.contacts, 12 * 3);
+  // A broken brick's collider goes off as it dies, so no ball meets it again.
+  EXPECT_EQ(run.contacts, 35);
   EXPECT_EQ(run.frames, 111);
-  EXPECT_EQ(HashContacts(volley.Balls()), 0x3ebb974374df8060ull) << std::hex << HashContacts(volley.Balls());
+  EXPECT_EQ(HashContacts(volley.Balls()), 0x8c331b9fe1cb2128ull) << std::hex << HashContacts(volley.Balls());
 }
 
 }  // namespace

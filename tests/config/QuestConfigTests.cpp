@@ -4,6 +4,7 @@
 
 #include "ConfigTestContent.h"
 #include "config/AllQuestsConfig.h"
+#include "config/ConfigAssets.h"
 #include "config/ConfigFinder.h"
 #include "config/EnemyConfig.h"
 #include "config/GameConfig.h"
@@ -296,6 +297,30 @@ TEST_F(QuestConfigTest, QuestDataRoundTripsThroughItsJson) {
   EXPECT_EQ(back.Name, "First Steps");
   EXPECT_EQ(back.UniqueID, "quest-1");
   EXPECT_LT(data.ToJson().find("Name"), data.ToJson().find("UniqueID"));
+}
+
+}  // namespace
+}  // namespace Quenzo
+
+namespace Quenzo {
+namespace {
+
+TEST(QuestConfigIdentity, QuestLoadedByAnotherNameBeforeTheRootIsTheRootsOwnQuest) {
+  engine::LogCapture log;
+  testing::ConfigTestContent content;
+  content.Write("ConfigFinder", R"({"_gameConfig": "GameConfig", "_allQuestsConfigControl": "quests/Quests"})");
+  content.Write("GameConfig", R"({})");
+  content.Write("quests/Quests", R"({"QuestConfigs": ["quests/Quest-A", "quests/Quest-B"]})");
+  content.Write("quests/Quest-A", R"({"ID": "quest-1"})");
+  content.Write("quests/Quest-B", R"({"ID": "quest-2"})");
+  // A screen reads a quest by its bare name before anything has read the root.
+  auto early = LoadConfigAsset<QuestConfig>("Quest-B");
+  ASSERT_NE(early, nullptr) << log.Dump();
+  auto* quests = ConfigFinder::Instance()->AllQuestsConfigControl();
+  ASSERT_NE(quests, nullptr) << log.Dump();
+  EXPECT_EQ(quests->QuestConfigs.at(1), early);
+  EXPECT_EQ(early->QuestIndex(), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
 }
 
 }  // namespace

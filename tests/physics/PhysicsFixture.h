@@ -19,11 +19,15 @@ namespace physics_test {
 using namespace engine;
 
 // Names a few layers past the engine's own for the tests to sort colliders by, for the
-// test's life.
+// test's life. They keep the numbers a board has, so numbered layers mean the same here.
 struct TestLayerTable {
   TestLayerTable() {
     EngineSettings settings;
-    for (const char* name : {"Brick", "AI", "Shield", "Ground"}) settings.layerNames.emplace_back(name);
+    settings.layerNames.resize(18);
+    settings.layerNames[6] = "Brick";
+    settings.layerNames[7] = "AI";
+    settings.layerNames[9] = "Shield";
+    settings.layerNames[17] = "Ground";
     Application::Configure(settings);
   }
   ~TestLayerTable() { Application::Configure(EngineSettings{}); }

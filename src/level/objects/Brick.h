@@ -1,57 +1,189 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "combat/Hittable.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 class GameObject;
-}
+class Texture;
+}  // namespace engine
 
 namespace Quenzo {
 
 class BrickConfig;
+class BrickData;
+class GameConfig;
 class LevelSection;
+class PrefabsConfig;
+class WorldText;
 
 enum class BrickState { Normal = 0, Blocked = 1, Transparent = 2 };
 
-// The grid brick of a section.
+// The grid brick of a section: it takes hits, rolls toward the player each enemy turn,
+// attacks the player from the attack zone and dies.
 class Brick : public Hittable {
  public:
-  std::shared_ptr<BrickConfig> _brickConfig;
-  BrickState _brickState = BrickState::Normal;
+  static constexpr const char* cDropInTweenID = "DropInTween";
+
+  // Template fields.
+  std::shared_ptr<Quenzo::BrickConfig> _brickConfig;
+  bool _isRemoveableOnComplete = false;
   engine::Ref<engine::GameObject> _model;
+  std::vector<engine::Ref<engine::GameObject>> _damageModels;
+  engine::Ref<engine::ParticleSystem> _breakVFX;
+  engine::Ref<WorldText> _healthText;
+  engine::Ref<engine::Collider> _boundsCollider;
+  engine::Ref<engine::GameObject> _killedContainer;
+  engine::Ref<engine::GameObject> _attackTrailRenderer;
+  bool _overrideBoundsCollider = false;
+  bool _usesCustomShapeBounds = false;
+  std::vector<engine::Ref<engine::Transform>> _customBrickBoundsPositions;
+  bool _forceRefreshBoundsInt = false;
 
-  // Recomputes the cells the brick occupies from its collider, sizes rounded to whole cells.
-  virtual void RefreshBounds();
-  virtual void ChangeBrickState(BrickState brickState);
+  Quenzo::BrickState _brickState = Quenzo::BrickState::Normal;
 
-  // Joins the section's bricks waiting beyond the far edge.
-  void SetOutsideLevelSection() override;
-  // Counts at its landing cell at once, but flies there from where it is.
-  void FallTo(engine::Vector3Int cell) override;
-  // Enters the section's bricks at the cell.
-  void LandOnBoard(engine::Vector3Int cell) override;
-  // The phantom brick is no hit of the turn.
-  bool CountsAsHit() const override;
-  // A blocked brick takes a ball's damage but not its status state.
-  bool AcceptsBallStates() const override { return _brickState != BrickState::Blocked; }
-  // The base rule, except that a blocked brick, or one that cannot take damage, always
-  // reflects the ball.
+  int BrickHealthLevel() const { return _brickHealthLevel; }
+  const std::shared_ptr<Quenzo::BrickConfig>& BrickConfig() const { return _brickConfig; }
+  bool IsRemoveableOnComplete() const { return _isRemoveableOnComplete; }
+  engine::GameObject* Model() const { return _model.Get(); }
+  bool ForceNotRolling() const { return _forceNotRolling; }
+  WorldText* HealthText() const { return _healthText.Get(); }
+  engine::Collider* BoundsCollider() const { return _boundsCollider.Get(); }
+  bool OverrideBoundsCollider() const { return _overrideBoundsCollider; }
+  bool UsesCustomShapeBounds() const { return _usesCustomShapeBounds; }
+  const std::vector<engine::BoundsInt>& CustomBrickBounds() const { return _customBrickBounds; }
+  int RollCount() const { return _rollCount; }
+  Quenzo::BrickState BrickState() const { return _brickState; }
+  const std::string& ID() const;
+  bool IsEnviromentBrick() const;
+  const engine::MaterialPropertyBlock& PropertyBlock() const { return _propBlock; }
+
+  // ---- life (5.101)
+  virtual void Init(const BrickData& brickData, Quenzo::LevelSection* levelSection);
+  int GetMaxHealth() const;
+  static int HealthMultiplierFromHealthType(int healthLevel);
+  float AddDamage(float damageAmount, DamageType damageType, std::optional<DamageableStateParams> stateParams,
+                  bool isCriticalHit) override;
+  void Heal(float amount) override;
+  void Kill() override;
+  void Squash() override { Kill(); }
+  void Removed() override { Hittable::Removed(); }
+  void Despawn() override;
+  void Despawn(float delay);
+  void InstantKill();
+  void ReviveToFullHealth();
   void GetBounceData(BounceData& record, Projectile& projectile, engine::Vector3 hitPosition,
                      engine::Vector3 hitDirection, engine::Vector3 normal, bool isAimingTrigger) override;
+  void SetAsMarkedForKill(int bounceCount, engine::Vector3 markedDirection) override {
+    Hittable::SetAsMarkedForKill(bounceCount, markedDirection);
+  }
+  virtual void ChangeBrickState(Quenzo::BrickState brickState);
+  virtual void PutInBlockedBrickState();
+  virtual void FinishAttackPlayerSequence() {}
+  virtual void PostRoll() {}
+  virtual void PreBrickRoll() {}
+  virtual void OnSectionComplete() {}
+  virtual void ActivateBrick() {}
+  virtual void DeActivateBrick();
+
+  // ---- grid, rolling, entry and attack (5.102)
+  void CalculateBrickBoundsInt();
+  virtual void RefreshBounds() { CalculateBrickBoundsInt(); }
+  void SetOverridenBoundsColliderActiveState(bool active);
+  engine::BoundsInt GetRolledBrickBoundsInt(int rollCount) const;
+  std::vector<engine::BoundsInt> GetRolledCustomBoundsInt(int rollCount);
+  virtual void RollBrick(int rollCount);
+  void CheckIfRollingIntoEnemy();
+  std::vector<Hittable*> GetHittablesFromRolledBounds(int rollCount);
+  engine::Routine CrushHittablesInFutureRolledBounds(int rollCount, float delay);
+  void DecreaseYLevel() override;
+  void OutOfBoundsCheck();
+  // Joins the section's waiting rows.
+  void SetOutsideLevelSection() override;
+  // Put down by a carrier: flies to the landing cell and settles there.
+  void FallTo(engine::Vector3Int cell) override;
+  void LandOnBoard(engine::Vector3Int cell) override;
+  bool CountsAsHit() const override;
+  bool AcceptsBallStates() const override { return _brickState != Quenzo::BrickState::Blocked; }
+  void SpawnIntoLevelSection(SpawnMode spawnMode, engine::Vector3Int cell, bool hasSpawnEffect) override;
+  virtual void AttackPlayer();
+  void StopRollAndAttackRoutines();
+  bool IsRolling() const { return _rollRoutine.IsRunning(); }
+  bool IsAttackingPlayer() const { return _attackPlayerRoutine.IsRunning(); }
+  void Update() override;
+
+  // ---- visuals (5.105)
+  engine::Color GetTrueColor() const;
+  void SetTrueColor();
+  void UpdateColorOnAllRenderers(engine::Color colour);
+  void UpdateColorOnRenderer(engine::Renderer& renderer, engine::Color colour);
+  void UpdateTextureOnRenderer(engine::Renderer& renderer, const std::shared_ptr<engine::Texture>& texture);
+  void FlashColor(engine::Color colour);
+  void FlashWhite() { FlashColor({1, 1, 1, 1}); }
+  void RepeatedFlashColor(engine::Color colour, int repetitions, float delay);
+  engine::Routine RepeatedFlashColorRoutine(engine::Color colour, int repetitions, float delay);
+  void UpdateHealthTextValue(float health);
+  void UpdateHealthTextValueAnimated(float from, float to);
+  void SetHealthTextAlpha(float alpha);
+  void FadeInOutTextAlpha(float alpha, float time, float delay);
+  void SetDamageModel();
+  virtual void PlayBreakVFX();
+  void AnimateScaleIn();
+  void ResetPropertyBlocks();
+  // The index of the damage model shown, -1 without damage models.
+  int DamageModelIndex() const { return _damageModelIndex; }
 
  protected:
-  // The section the brick stands on, or none.
+  // The section this brick stands on, or none.
   Quenzo::LevelSection* Section() const;
+  engine::Routine RollRoutine(int rollCount);
+  engine::Routine AttackPlayerRoutine();
+  engine::Routine DealAreaDamageRoutine(DamageType damageType);
+  engine::Routine RefreshBoundsAfterFrame();
+  engine::Routine DespawnAfter(float delay);
+  void PutInTransparentBrickState();
+  void ReturnToNormalBrickState();
+  void Landing(bool afterDrop);
+  engine::Vector3 BoundsReference() const;
+  engine::Collider* GridCollider() const;
+  std::string TweenIdOf(const char* suffix) const;
+
+  int _brickHealthLevel = 0;
+  bool _forceNotRolling = false;
+  std::vector<engine::BoundsInt> _customBrickBounds;
+  int _rollCount = 0;
+  engine::BoundsInt _futureBrickBounds;
+  std::vector<engine::BoundsInt> _futureCustomBrickBounds;
+  engine::RoutineHandle _rollRoutine;
+  engine::RoutineHandle _attackPlayerRoutine;
+  engine::Color _initialHealthTextColor{1, 1, 1, 1};
+  engine::Ref<engine::GameObject> _blockedBrickModel;
+  engine::MaterialPropertyBlock _propBlock;
+  engine::Vector3 _initialHealthForward, _healthTextOffsetToBrick, _initialHealthPosition;
+  engine::Vector3 _modelInitialScale{1, 1, 1}, _modelInitialPosition;
+  PrefabsConfig* _prefabsConfig = nullptr;
+  GameConfig* _gameConfig = nullptr;
+  bool _everInitialized = false;
+  int _damageModelIndex = -1;
 };
 
 // A brick that fires a laser when hit twice in a row by the same ball; balls pass it.
 class LaserBrick : public Brick {
  public:
-  // The second hit in a row takes 1 of the ball's damage type and lets the ball through.
+  // A ball that hits it again right after its last hit only charges it by 1.
   bool TakeRepeatedContact(Projectile& ball) override;
   void GetBounceData(BounceData& record, Projectile& projectile, engine::Vector3 hitPosition,
                      engine::Vector3 hitDirection, engine::Vector3 normal, bool isAimingTrigger) override;
+};
+
+// The second laser kind; it may be chosen as the nearest target.
+class LaserBrickV2 : public Brick {
+ public:
+  int _laserDirections = 0;  // BrickData::LaserDirections flags
 };
 
 // A treasure brick; it reflects balls like a wall, also once broken.

@@ -8,7 +8,7 @@ namespace Quenzo {
 // The level data record of a free-standing hittable.
 struct HittableData {
   std::string ID;
-  float MaxHealth = 0;
+  int MaxHealth = 0;
   float Health = 0;
   engine::Vector3 GridPosition;
   engine::Vector3 Rotation;  // Euler degrees

@@ -1,19 +1,61 @@
 #include "level/sections/LevelSection.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "combat/AimingTrigger.h"
+#include "combat/BattleServices.h"
+#include "combat/GameFlow.h"
 #include "combat/Hittable.h"
 #include "config/BrickConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/EnemyConfig.h"
+#include "config/GameConfig.h"
+#include "config/PrefabsConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/CameraShake.h"
+#include "foundation/Service.h"
 #include "level/objects/Brick.h"
+#include "level/objects/HittableDynamic.h"
+#include "level/sections/BoardEnemy.h"
+#include "level/sections/GridBox.h"
 #include "level/sections/LevelSectionBounds.h"
 #include "level/sections/LevelSectionBricks.h"
+#include "level/sections/LevelSectionCustomLogics.h"
+#include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
+#include "level/sections/LevelSectionHittables.h"
 #include "level/sections/LevelSectionPathfinding.h"
 
 namespace Quenzo {
+
+namespace {
+
+GameConfig* Config() {
+  auto* finder = ConfigFinder::Instance();
+  return finder ? finder->GameConfig() : nullptr;
+}
+
+// Finds the container among the section's descendants, or makes a child named after it.
+template <class T>
+T* FindOrCreate(engine::Ref<T>& field, LevelSection& section, const char* name) {
+  if (auto* existing = field.Get()) return existing;
+  T* found = section.GetComponentInChildren<T>(true);
+  if (!found) {
+    auto* child = engine::GameObject::Create(name, &section.transform());
+    child->transform().SetLocalPosition(engine::Vector3::zero);
+    found = child->AddComponent<T>();
+  }
+  field = found;
+  return found;
+}
+
+}  // namespace
 
 engine::Vector3Int LevelSection::WorldCell() const {
   const engine::Vector3 p = transform().position();
@@ -39,8 +81,6 @@ engine::Vector3Int LevelSection::ClampToPlayableArea(engine::Vector3Int cell) co
           engine::Mathf::Clamp(cell.z, area.Min().z, area.Max().z - 1)};
 }
 
-AimingTrigger* LevelSection::AimingLine() const { return _aimingTrigger.Get(); }
-
 engine::Transform* LevelSection::DroppedParent() const {
   auto* bricks = _levelSectionBricks.Get();
   return bricks ? &bricks->transform() : nullptr;
@@ -62,8 +102,6 @@ bool LevelSection::IsSpecialBrickAt(engine::Vector3Int cell) const {
   return brick && brick->_brickConfig && brick->_brickConfig->IsSpecial;
 }
 
-void LevelSection::OnDamageableKilled(Hittable& hittable) { (void)hittable; }
-
 void LevelSection::UpdatePathfindingFor(Hittable& hittable) {
   if (auto* pathfinding = _levelSectionPathfinding.Get()) pathfinding->UpdatePathfindingForDamageable(hittable);
 }
@@ -76,87 +114,714 @@ void LevelSection::RefreshEnemyPathfinding() {
   if (auto* enemies = _levelSectionEnemies.Get()) enemies->RefreshEnemyPathfinding();
 }
 
+bool LevelSection::HasPathfinding() const {
+  if (auto* config = Config(); config && config->NewMetaAB()) {
+    auto* enemies = _levelSectionEnemies.Get();
+    return enemies && enemies->HasEnemies();
+  }
+  return _hasPathfinding;
+}
+
+// ---------------------------------------------------------------- building and loading
+
+void LevelSection::CreateEmptyFromData(const std::shared_ptr<LevelSectionData>& record) {
+  if (!record) {
+    engine::Log::Error("Could not get data from json");
+    return;
+  }
+  _gridSize = record->GridSize;
+  transform().SetLocalPosition(record->Position.ToVector3());
+  _levelSectionData = record;
+}
+
+void LevelSection::Init(std::shared_ptr<QuestConfig> questConfig, const std::shared_ptr<LevelSectionData>& record,
+                        const GenerationSettings& settings, std::shared_ptr<LevelPartConfig> levelPartConfig) {
+  if (!questConfig) engine::Log::Error("Level section Init quest config is null");
+  if (!record) {
+    engine::Log::Error("Could not get data from json");
+    return;
+  }
+  // Every later step reads a copy, so the part's own record is never changed by play. The
+  // copy goes through the record's JSON form, as a tree: the text adds nothing to it.
+  auto copy = std::make_shared<LevelSectionData>(LevelSectionData::FromJsonValue(record->ToJsonValue()));
+  _levelSectionData = copy;
+  _levelPartConfig = std::move(levelPartConfig);
+  _questConfig = std::move(questConfig);
+  _uniqueID = copy->UniqueID.value_or("");
+  _isCutout = copy->IsCutout;
+  _hasPathfinding = copy->HasPathfinding;
+  _allowGeneratedEnemies = copy->AllowGeneratedEnemies;
+  _movingAimingTrigger = copy->MovingAimingTrigger;
+  _aimingTriggerZPosition = copy->AimingTriggerZPosition;
+  _attackPlayerZoneDepth = copy->AttackPlayerZoneDepth;
+
+  GetOrCreateContainers();
+  _levelSectionBricks->Init(*this);
+  _levelSectionEnemies->_levelSection = this;
+  _levelSectionHittables->_levelSection = this;
+  _levelSectionCustomLogics->Init(*this);
+  _levelSectionObjects->Init(*this);
+  DestroyContainerContents();
+  LoadFromData(*copy, settings);
+}
+
+void LevelSection::DestroyContainerContents() {
+  _levelSectionBricks->DestroyEverything();
+  _levelSectionEnemies->DestroyEverything();
+  _levelSectionObjects->DestroyEverything();
+  _levelSectionHittables->DestroyEverything();
+  _levelSectionCustomLogics->DestroyEverything();
+}
+
+void LevelSection::LoadFromData(const LevelSectionData& record, const GenerationSettings& settings) {
+  GetOrCreateContainers();
+  if (!_battleComplete) {
+    if (settings.CreateBricks) _levelSectionBricks->CreateFromData(record);
+    if (settings.CreateEnemies) _levelSectionEnemies->CreateFromData(record);
+  }
+  _levelSectionCustomLogics->Activate(record);
+  _levelSectionHittables->Activate(record);
+  if (_isPlaying && gameObject().activeInHierarchy()) StartRoutine(EstablishOutsideDamageables());
+  _active = true;
+  CalculateLevelSectionBounds();
+}
+
+void LevelSection::GetOrCreateContainers() {
+  FindOrCreate(_levelSectionBricks, *this, "LevelSectionBricks");
+  FindOrCreate(_levelSectionEnemies, *this, "LevelSectionEnemies");
+  FindOrCreate(_levelSectionHittables, *this, "LevelSectionHittables");
+  FindOrCreate(_levelSectionObjects, *this, "LevelSectionObjects");
+  FindOrCreate(_levelSectionEnviroment, *this, "LevelSectionEnviroment");
+  FindOrCreate(_levelSectionPathfinding, *this, "LevelSectionPathfinding");
+  FindOrCreate(_levelSectionCustomLogics, *this, "LevelSectionCustomLogics");
+  FindOrCreate(_levelSectionConnections, *this, "LevelSectionConnections");
+  if (!_levelSectionBounds) {
+    _levelSectionBounds = GetComponent<LevelSectionBounds>();
+    if (!_levelSectionBounds) _levelSectionBounds = gameObject().AddComponent<LevelSectionBounds>();
+  }
+  if (!_levelSectionBricks->_levelSection) _levelSectionBricks->_levelSection = this;
+}
+
+void LevelSection::CalculateLevelSectionBounds() {
+  GetOrCreateContainers();
+  if (_levelSectionData)
+    _levelSectionBounds->CalculateSectionBounds(*_levelSectionData, WorldCell());
+  else
+    _levelSectionBounds->GenerateBounds(*this);
+}
+
+void LevelSection::InitiateAimingTrigger() {
+  if (!_levelSectionData || !_levelSectionData->IsBattle) return;
+  if (!_aimingTrigger) {
+    auto* finder = ConfigFinder::Instance();
+    auto* prefabs = finder ? finder->PrefabsConfig() : nullptr;
+    engine::GameObject* go = prefabs && !prefabs->AimingTriggerPrefab.empty()
+                                 ? prefabs->AimingTriggerPrefab.Instantiate(&transform())
+                                 : nullptr;
+    if (!go) {
+      // Without a template: a bare line facing the player, as the template's is.
+      go = engine::GameObject::Create("AimingTrigger", &transform());
+      go->SetTag("FireModeTrigger");
+      go->SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
+      go->transform().SetRotation(engine::Quaternion::LookRotation(engine::Vector3::back));
+    }
+    _aimingTrigger = go->GetComponent<AimingTrigger>();
+    if (!_aimingTrigger) _aimingTrigger = go->AddComponent<AimingTrigger>();
+    _aimingTrigger->Init(*this);
+  }
+  if (_movingAimingTrigger) {
+    if (Hittable* closest = GetClosestDamageableZ<Hittable>())
+      _aimingTrigger->Move(
+          engine::Mathf::RoundToInt(closest->Position().z) - _attackPlayerZoneDepth - _aimingTriggerZPosition, false);
+  } else {
+    _aimingTrigger->Move(WorldCell().z + _aimingTriggerZPosition, false);
+  }
+  if (_battleComplete) _aimingTrigger->gameObject().SetActive(false);
+}
+
+void LevelSection::FindEverything() {
+  GetOrCreateContainers();
+  _levelSectionBricks->FindBricks(*this);
+  _levelSectionHittables->FindHittables();
+  _levelSectionCustomLogics->FindLogics();
+}
+
+std::pair<std::string, std::shared_ptr<LevelSectionData>> LevelSection::CreateJsonAndData() {
+  GetOrCreateContainers();
+  FindEverything();
+  auto record = std::make_shared<LevelSectionData>(this);
+  _levelSectionData = record;
+  return {record->ToJson(), record};
+}
+
+void LevelSection::SetNewUniqueID(const std::string& id) {
+  _uniqueID = id;
+  gameObject().SetName("LevelSection-" + id);
+}
+
+std::string LevelSection::CreateRandomString(int length) {
+  std::string out;
+  for (int i = 0; i < length; ++i) out.push_back(static_cast<char>('a' + engine::Random::Range(0, 26)));
+  return out;
+}
+
+void LevelSection::Update() {
+  auto* controller = Service<GameFlow>::Get();
+  if (!controller || !controller->IsGameInProgress() || !_active) return;
+  auto* config = Config();
+  if (_aimingTrigger && !(config && config->UseStaticAimingTrigger))
+    if (Brick* closest = GetClosestDamageableZ<Brick>())
+      _aimingTrigger->Move(engine::Mathf::RoundToInt(closest->Position().z) - _aimingTriggerZPosition, true);
+  if (_aimingTrigger && !_battleComplete && CompleteCheck()) SectionComplete();
+}
+
+// ---------------------------------------------------------------- turn and completion
+
+void LevelSection::BattleBegin() {
+  if (!_battleBegunOnce) {
+    _battleBegunOnce = true;
+    if (auto* enemies = _levelSectionEnemies.Get())
+      for (const auto& ref : enemies->EnemiesInsideSection())
+        if (auto* enemy = ref.Get()) (void)enemy;  // the enemies' battle-begin comes with their behaviour
+    if (auto* logics = _levelSectionCustomLogics.Get()) logics->ForEach([](CustomSectionLogic& l) { l.BattleBegin(); });
+  }
+  _hasBattleBegun = true;
+  _currentTurn = 1;
+}
+
+void LevelSection::EnemyTurnBegin() {
+  if (auto* logics = _levelSectionCustomLogics.Get())
+    logics->ForEach([](CustomSectionLogic& l) { l.EnemyTurnBegin(); });
+}
+
+void LevelSection::PostBricksRolled() {
+  if (auto* logics = _levelSectionCustomLogics.Get())
+    logics->ForEach([](CustomSectionLogic& l) { l.PostBricksRolled(); });
+}
+
+void LevelSection::EnemyTurnEnd() {
+  if (auto* logics = _levelSectionCustomLogics.Get()) logics->ForEach([](CustomSectionLogic& l) { l.EnemyTurnEnd(); });
+}
+
 bool LevelSection::CompleteCheck() const {
-  auto needed = [](const Hittable* h) { return h && h->Alive() && h->IsNeededForComplete(); };
   if (auto* bricks = _levelSectionBricks.Get()) {
-    for (auto& b : bricks->_bricksInsideSection)
-      if (needed(b.Get())) return false;
-    for (auto& b : bricks->_bricksOutsideSection)
-      if (needed(b.Get())) return false;
+    for (const auto* list : {&bricks->BricksInsideSection(), &bricks->BricksOutsideSection()})
+      for (const auto& ref : *list) {
+        const Brick* b = ref.Get();
+        if (b && b->Alive() && (!b->_brickConfig || b->_brickConfig->CanTakeDamage) && b->IsNeededForComplete())
+          return false;
+      }
   }
   if (auto* enemies = _levelSectionEnemies.Get()) {
-    for (auto& e : enemies->_enemiesInsideSection)
-      if (needed(e.Get())) return false;
-    for (auto& e : enemies->_enemiesOutsideSection)
-      if (needed(e.Get())) return false;
+    for (const auto* list : {&enemies->EnemiesInsideSection(), &enemies->EnemiesOutsideSection()})
+      for (const auto& ref : *list)
+        if (const Hittable* e = ref.Get(); e && e->Alive() && e->IsNeededForComplete()) return false;
   }
   return true;
 }
 
-std::vector<Hittable*> LevelSection::GetAliveDamageablesInRadius(engine::Vector3 position, float radius) const {
-  std::vector<Hittable*> out;
-  auto consider = [&](Hittable* h) {
-    if (h && h->Alive() && engine::Distance(h->Position(), position) <= radius) out.push_back(h);
-  };
+void LevelSection::SectionComplete() {
+  _battleComplete = true;
+  if (auto* trigger = _aimingTrigger.Get()) trigger->gameObject().SetActive(false);
+  if (auto* bricks = _levelSectionBricks.Get()) bricks->SectionComplete();
+  if (auto* logics = _levelSectionCustomLogics.Get())
+    logics->ForEach([](CustomSectionLogic& l) { l.BattleComplete(); });
+}
+
+engine::Routine LevelSection::DestroyAllDamageablesRoutine(engine::Vector3 origin, DamageType damageType) {
+  Battle::PlaySound("LargeVibration");
+  engine::CameraShake::ShakeAllCameras();
+  auto found = GetAliveDamageablesInSection();
+  std::stable_sort(found.begin(), found.end(), [&](Hittable* a, Hittable* b) {
+    return engine::Distance(a->Position(), origin) < engine::Distance(b->Position(), origin);
+  });
+  std::vector<engine::Ref<Hittable>> targets(found.begin(), found.end());
+  for (auto& ref : targets) {
+    Hittable* target = ref.Get();
+    if (!target || !target->Alive()) continue;
+    target->AddDamage(target->Health(), damageType, std::nullopt, false);
+    co_await engine::WaitForSeconds(0.025f);
+  }
+}
+
+// ---------------------------------------------------------------- waiting rows and drop-in
+
+std::vector<engine::Vector3Int> LevelSection::DamageableEnterLevelSectionPositions() const {
+  std::vector<engine::Vector3Int> cells;
+  const int y = engine::Mathf::RoundToInt(transform().localPosition().y);
+  const int z = _gridSize.y - 1 - _damageableEnterSectionOffset;
+  for (int x = 0; x < static_cast<int>(_damageableArrayOutsideSection.size()); ++x) cells.push_back({x, y, z});
+  return cells;
+}
+
+engine::Routine LevelSection::EstablishOutsideDamageables() {
+  int maxZ = 0, maxY = 0;
   if (auto* bricks = _levelSectionBricks.Get())
-    for (auto& b : bricks->_bricksInsideSection) consider(b.Get());
+    for (const auto& ref : bricks->BricksOutsideSection())
+      if (Brick* b = ref.Get()) {
+        maxZ = std::max(maxZ, b->GridPosition().z);
+        maxY = std::max(maxY, b->GridPosition().y);
+      }
   if (auto* enemies = _levelSectionEnemies.Get())
-    for (auto& e : enemies->_enemiesInsideSection) consider(e.Get());
-  return out;
+    for (const auto& ref : enemies->EnemiesOutsideSection())
+      if (auto* e = dynamic_cast<BoardEnemy*>(ref.Get())) {
+        maxZ = std::max(maxZ, static_cast<int>(e->RecordOnBoard().GridPosition.z));
+        maxY = std::max(maxY, static_cast<int>(e->RecordOnBoard().GridPosition.y));
+      }
+  // Authored records may place things absurdly far; the table never grows past this.
+  constexpr int cMaxWaitingRows = 256;
+  const int rows = std::clamp(maxZ - _gridSize.y + 1, 0, cMaxWaitingRows);
+  const int levels = std::clamp(maxY + 1, 1, LevelSectionBricks::cMaxStackLevels);
+  _damageableArrayOutsideSection.assign(
+      static_cast<std::size_t>(std::max(0, _gridSize.x)),
+      std::vector<std::vector<engine::Ref<Hittable>>>(
+          static_cast<std::size_t>(rows), std::vector<engine::Ref<Hittable>>(static_cast<std::size_t>(levels))));
+  co_await engine::NextFrame();
+  std::vector<engine::Ref<Hittable>> waiting;
+  if (auto* bricks = _levelSectionBricks.Get())
+    for (const auto& ref : bricks->BricksOutsideSection()) waiting.emplace_back(ref.Get());
+  if (auto* enemies = _levelSectionEnemies.Get())
+    for (const auto& ref : enemies->EnemiesOutsideSection()) waiting.emplace_back(ref.Get());
+  for (auto& ref : waiting)
+    if (Hittable* h = ref.Get()) h->SetOutsideLevelSection();
+}
+
+void LevelSection::AddDamageableOutsideLevelSection(Hittable& hittable) {
+  engine::Vector3Int cell;
+  std::string kind;
+  if (auto* brick = dynamic_cast<Brick*>(&hittable)) {
+    // A brick parked from elsewhere than the record joins the waiting list too, so the
+    // completion check still sees it.
+    if (auto* bricks = _levelSectionBricks.Get();
+        bricks && std::none_of(bricks->_bricksOutsideSection.begin(), bricks->_bricksOutsideSection.end(),
+                               [&](const engine::Ref<Brick>& b) { return b.Get() == brick; }))
+      bricks->_bricksOutsideSection.emplace_back(brick);
+    cell = brick->UsesCustomShapeBounds() && !brick->CustomBrickBounds().empty()
+               ? brick->CustomBrickBounds().front().position
+               : brick->DamageableBounds().position;
+    kind = "brick '" + brick->ID() + "'";
+  } else if (auto* enemy = dynamic_cast<BoardEnemy*>(&hittable)) {
+    if (auto* enemies = _levelSectionEnemies.Get();
+        enemies && std::none_of(enemies->_enemiesOutsideSection.begin(), enemies->_enemiesOutsideSection.end(),
+                                [&](const engine::Ref<Hittable>& e) { return e.Get() == &hittable; }))
+      enemies->_enemiesOutsideSection.emplace_back(&hittable);
+    const engine::Vector3 p = enemy->RecordOnBoard().GridPosition;
+    cell = {engine::Mathf::RoundToInt(p.x), engine::Mathf::RoundToInt(p.y), engine::Mathf::RoundToInt(p.z)};
+    kind = "enemy '" + enemy->RecordOnBoard().ID.value_or("") + "'";
+  } else {
+    return;
+  }
+  const int x = cell.x, row = cell.z - _gridSize.y, y = cell.y;
+  // The cell comes from an authored record: a slot the table does not have is refused.
+  const bool fits = x >= 0 && x < static_cast<int>(_damageableArrayOutsideSection.size()) && row >= 0 &&
+                    row < static_cast<int>(_damageableArrayOutsideSection[x].size()) && y >= 0 &&
+                    y < static_cast<int>(_damageableArrayOutsideSection[x][row].size());
+  if (!fits) {
+    engine::Log::Error("[LevelSection] Waiting " + kind + " at (" + std::to_string(cell.x) + ", " +
+                       std::to_string(cell.y) + ", " + std::to_string(cell.z) + ") has no slot in section '" +
+                       _uniqueID + "'; it stays outside");
+    return;
+  }
+  _damageableArrayOutsideSection[x][row][y] = &hittable;
+}
+
+engine::Routine LevelSection::AddDamageablesToLevelSectionRoutine() {
+  const int depth = _gridSize.y;
+  int rows = 0;
+  if (Hittable* furthest = GetFurthestDamageableZ<Hittable>())
+    rows = depth - 2 * _damageableEnterSectionOffset - furthest->GridPosition().z;
+  else
+    rows = depth - _damageableEnterSectionOffset - _aimingTriggerZPosition - 3 - _attackPlayerZoneDepth;
+  const bool anyWaiting = std::any_of(_damageableArrayOutsideSection.begin(), _damageableArrayOutsideSection.end(),
+                                      [](const auto& column) { return !column.empty(); });
+  if (!anyWaiting) co_return;
+  for (int repeat = 0; repeat < rows; ++repeat) {
+    if (!CheckRowsHaveSpaceToEnterSection(rows)) continue;
+    for (int k = 0; k < rows; ++k) {
+      const auto entries = DamageableEnterLevelSectionPositions();
+      for (std::size_t c = 0; c < _damageableArrayOutsideSection.size() && c < entries.size(); ++c) {
+        auto& column = _damageableArrayOutsideSection[c];
+        if (column.empty() || column.front().empty()) continue;
+        const engine::Vector3Int entry = entries[c];
+        const int row = entry.z + k - rows + 1;
+        int level = entry.y;
+        std::vector<engine::Ref<Hittable>> front = column.front();
+        for (std::size_t slot = 0; slot < front.size(); ++slot) {
+          if (Hittable* h = front[slot].Get()) {
+            h->SpawnIntoLevelSection(SpawnMode::DropIn, {entry.x, level, row}, false);
+            level += std::max(1, h->DamageableBounds().size.y);
+          } else {
+            // An empty level lifts what follows, unless a tall thing below already covers it.
+            level = std::max(level, entry.y + static_cast<int>(slot) + 1);
+          }
+        }
+        const bool groundHeld = static_cast<bool>(front.front());
+        column.erase(column.begin());
+        if (groundHeld) co_await engine::WaitForSeconds(0.05f);
+      }
+    }
+  }
+}
+
+bool LevelSection::CheckRowsHaveSpaceToEnterSection(int rowCount) const {
+  auto* bricks = _levelSectionBricks.Get();
+  if (!bricks) return true;
+  const auto entries = DamageableEnterLevelSectionPositions();
+  auto blockedBy = [&](int x, int z) {
+    Brick* b = bricks->GetAliveBrickInsideSectionAtGridPositionLocal(x, 0, z);
+    return b && !b->IsBeingCarried();
+  };
+  for (int r = 0; r < rowCount; ++r) {
+    for (std::size_t c = 0; c < entries.size() && c < _damageableArrayOutsideSection.size(); ++c) {
+      const auto& column = _damageableArrayOutsideSection[c];
+      if (static_cast<int>(column.size()) <= r || column[r].empty()) continue;
+      Hittable* t = column[r].front().Get();
+      const engine::Vector3Int e = entries[c];
+      if (!t) {
+        if (blockedBy(e.x, e.z)) return false;
+      } else if (auto* brick = dynamic_cast<Brick*>(t)) {
+        engine::Collider* collider =
+            brick->OverrideBoundsCollider() && brick->BoundsCollider() ? brick->BoundsCollider() : brick->Collider();
+        engine::Vector3Int size{1, 1, 1};
+        if (collider) {
+          const engine::Vector3 s = collider->bounds().Size();
+          size = {engine::Mathf::RoundToInt(s.x), engine::Mathf::RoundToInt(s.y), engine::Mathf::RoundToInt(s.z)};
+        }
+        for (int dx = 0; dx < size.x; ++dx)
+          for (int dz = 0; dz < size.z; ++dz) {
+            if (blockedBy(e.x + dx, e.z - dz)) return false;
+            if (bricks->IsEnvironmentBrickAtXZPositionLocal(e.x + dx, e.z - dz)) {
+              engine::Log::Error("[LevelSection] Environment brick blocking: " + brick->gameObject().name() +
+                                 ".. this shouldn't happen!");
+              return false;
+            }
+          }
+      }
+    }
+  }
+  return true;
+}
+
+int LevelSection::GetCountOfRowsConnectedToRow(int row) const {
+  // Rows past a column's end have nothing deep in them, so the count stops there.
+  for (int r = row;; ++r) {
+    int deepest = 0;
+    bool anyRow = false;
+    for (const auto& column : _damageableArrayOutsideSection) {
+      if (r < 0 || r >= static_cast<int>(column.size())) continue;
+      anyRow = true;
+      for (const auto& slot : column[r])
+        if (Hittable* h = slot.Get()) deepest = std::max(deepest, h->DamageableBounds().size.z);
+    }
+    if (!anyRow || deepest < 2) return r;
+  }
+}
+
+bool LevelSection::HasAliveDamageablesInsideSection() const {
+  auto* bricks = _levelSectionBricks.Get();
+  if (!bricks) return false;
+  for (const auto& ref : bricks->BricksInsideSection())
+    if (const Brick* b = ref.Get(); b && b->Alive() && b->_brickConfig && b->_brickConfig->CanTakeDamage) return true;
+  if (auto* enemies = _levelSectionEnemies.Get())
+    for (const auto& ref : enemies->EnemiesInsideSection())
+      if (ref && ref->Alive()) return true;
+  return false;
+}
+
+bool LevelSection::HasAliveDamageablesOutsideSection() const {
+  auto* bricks = _levelSectionBricks.Get();
+  auto* enemies = _levelSectionEnemies.Get();
+  if (!bricks || !enemies) return false;
+  for (const auto& ref : bricks->BricksOutsideSection())
+    if (ref && ref->Alive()) return true;
+  for (const auto& ref : enemies->EnemiesOutsideSection())
+    if (ref && ref->Alive()) return true;
+  return false;
+}
+
+// ---------------------------------------------------------------- kills, falls and area damage
+
+namespace {
+
+std::vector<engine::BoundsInt> Footprint(const Hittable& h) {
+  if (auto* brick = dynamic_cast<const Brick*>(&h); brick && brick->UsesCustomShapeBounds())
+    return brick->CustomBrickBounds();
+  return {h.DamageableBounds()};
+}
+
+}  // namespace
+
+void LevelSection::OnDamageableKilled(Hittable& killed) {
+  auto* enemies = _levelSectionEnemies.Get();
+  if (enemies && enemies->HasEnemies())
+    if (auto* pathfinding = _levelSectionPathfinding.Get()) pathfinding->UpdatePathfindingForDamageable(killed);
+  const engine::Vector3Int k = killed.DamageableBounds().position;
+  if (k.z <= _aimingTriggerZPosition + _attackPlayerZoneDepth - 1) return;
+  auto* bricks = _levelSectionBricks.Get();
+  auto* hittables = _levelSectionHittables.Get();
+  for (const auto& box : Footprint(killed)) {
+    GridBox::ForEachCell(box, [&](engine::Vector3Int cell) {
+      if (bricks) {
+        for (Brick* b : bricks->GetAliveBricksInsideSectionAtXZPositionLocal(cell.x, cell.z)) {
+          const engine::BoundsInt bb = b->DamageableBounds();
+          if (bb.position.y <= k.y) continue;
+          bool falls = bb.size.x <= 1 && bb.size.z < 2;
+          if (!falls) {
+            falls = true;
+            for (const auto& own : Footprint(*b))
+              GridBox::ForEachCell(own, [&](engine::Vector3Int c) {
+                Brick* under = bricks->GetAliveBrickInsideSectionAtGridPositionLocal(c.x, c.y - 1, c.z);
+                if (under && under != b) falls = false;
+                return falls;
+              });
+          }
+          if (falls) b->DecreaseYLevel();
+        }
+      }
+      if (hittables)
+        if (HittableDynamic* h = hittables->GetAliveHittableAtXZPositionLocal(cell.x, cell.z);
+            h && h->DamageableBounds().position.y > k.y)
+          h->DecreaseYLevel();
+      if (enemies)
+        for (Hittable* e : enemies->GetAliveEnemiesInsideSectionAtXZPositionLocal(cell.x, cell.z))
+          if (e->DamageableBounds().position.y > k.y) e->DecreaseYLevel();
+      return true;
+    });
+  }
 }
 
 void LevelSection::StartAreaDamageRoutine(engine::Vector3 worldPosition, float radius, float damageAmount,
                                           DamageType damageType, bool instantKill, bool fallOffDamage) {
-  auto found = GetAliveDamageablesInRadius(worldPosition, radius);
-  std::stable_sort(found.begin(), found.end(), [&](Hittable* a, Hittable* b) {
-    return engine::Distance(a->Position(), worldPosition) < engine::Distance(b->Position(), worldPosition);
-  });
-  std::vector<engine::Ref<Hittable>> targets(found.begin(), found.end());
-  StartRoutine(AreaDamageRoutine(std::move(targets), worldPosition, radius, damageAmount, damageType, instantKill,
-                                 fallOffDamage));
+  if (!gameObject().activeInHierarchy()) return;
+  StartRoutine(AreaDamageRoutine(worldPosition, radius, damageAmount, damageType, instantKill, fallOffDamage));
 }
 
-engine::Routine LevelSection::AreaDamageRoutine(std::vector<engine::Ref<Hittable>> targets,
-                                                engine::Vector3 worldPosition, float radius, float damageAmount,
+namespace {
+
+// The target's point nearest the centre: its position, or for a brick the nearest world
+// cell of its footprint.
+engine::Vector3 NearestPoint(const Hittable& target, engine::Vector3 centre, engine::Vector3Int worldCell) {
+  engine::Vector3 p = target.Position();
+  if (auto* brick = dynamic_cast<const Brick*>(&target))
+    for (const auto& box : Footprint(*brick))
+      GridBox::ForEachCell(box, [&](engine::Vector3Int c) {
+        const engine::Vector3 cell = (c + worldCell).ToVector3();
+        if (engine::Distance(cell, centre) < engine::Distance(p, centre)) p = cell;
+        return true;
+      });
+  return p;
+}
+
+}  // namespace
+
+engine::Routine LevelSection::AreaDamageRoutine(engine::Vector3 centre, float radius, float amount,
                                                 DamageType damageType, bool instantKill, bool fallOffDamage) {
+  Battle::PlaySound("LargeVibration");
   engine::CameraShake::ShakeAllCameras();
-  for (auto& ref : targets) {
+  const engine::Vector3Int worldCell = WorldCell();
+  auto found = GetAliveDamageablesInRadius(centre, radius);
+  std::vector<std::pair<float, engine::Ref<Hittable>>> targets;
+  for (Hittable* h : found) targets.emplace_back(engine::Distance(NearestPoint(*h, centre, worldCell), centre), h);
+  std::sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [unused, ref] : targets) {
     Hittable* target = ref.Get();
     if (!target || !target->Alive()) continue;
-    const float distance = engine::Distance(target->Position(), worldPosition);
-    if (distance > radius) continue;
-    float amount = damageAmount;
-    if (fallOffDamage) amount *= distance < radius * 0.1f ? 0.9f : 1.0f - distance / radius;
-    target->AddDamage(amount, damageType, std::nullopt, false);
+    const float d = engine::Distance(NearestPoint(*target, centre, worldCell), centre);
+    if (d >= radius) continue;
+    const float t = radius > 0 ? d / radius : 1.0f;
+    const float damage = fallOffDamage ? amount * (t < 0.1f ? 0.9f : 1.0f - std::min(t, 1.0f)) : amount;
+    target->AddDamage(damage, damageType, std::nullopt, false);
+    if (auto* enemy = dynamic_cast<BoardEnemy*>(target))
+      if (Hittable* shield = enemy->Shield(); shield && engine::Distance(shield->Position(), centre) < radius)
+        shield->AddDamage(damage, damageType, std::nullopt, false);
     if (!instantKill) co_await engine::WaitForSeconds(0.025f);
   }
 }
 
-Hittable* LevelSection::GetClosestDamageable(engine::Vector3 position, bool prioritizeUntargetedDamageables,
-                                             bool ignoreSpecial) const {
-  Hittable* choice = nullptr;
-  float best = 0;
-  if (auto* bricks = _levelSectionBricks.Get()) {
-    for (auto& ref : bricks->_bricksInsideSection) {
-      Brick* brick = ref.Get();
-      if (!brick || !brick->Alive()) continue;
-      if (ignoreSpecial && brick->_brickConfig && brick->_brickConfig->IsSpecial) continue;
-      if (choice && prioritizeUntargetedDamageables && brick->IsTargetedForAttack()) continue;
-      const float d = engine::Distance(brick->Position(), position);
-      if (!choice || d < best) {
-        choice = brick;
+std::vector<Hittable*> LevelSection::GetAliveDamageablesInRadius(engine::Vector3 centre, float radius) const {
+  std::vector<Hittable*> out;
+  const engine::Vector3Int worldCell = WorldCell();
+  if (auto* bricks = _levelSectionBricks.Get(); bricks && bricks->HasAliveBricks()) {
+    for (const auto& ref : bricks->BricksInsideSection()) {
+      Brick* b = ref.Get();
+      if (!b || !b->Alive()) continue;
+      bool near = false;
+      for (const auto& box : Footprint(*b))
+        GridBox::ForEachCell(box, [&](engine::Vector3Int c) {
+          near = engine::Distance((c + worldCell).ToVector3(), centre) < radius;
+          return !near;
+        });
+      if (near) out.push_back(b);
+    }
+  }
+  if (auto* enemies = _levelSectionEnemies.Get(); enemies && enemies->HasAliveEnemies()) {
+    for (const auto& ref : enemies->EnemiesInsideSection()) {
+      Hittable* e = ref.Get();
+      if (!e || !e->Alive()) continue;
+      engine::Vector3 point = e->Position();
+      auto* board = dynamic_cast<BoardEnemy*>(e);
+      const EnemyConfig* config = board ? board->Config() : nullptr;
+      if (config && config->IsBoss) {
+        const engine::Vector3 d = point - centre;
+        const float length = d.Magnitude();
+        const engine::Vector3 u = length < 0.00001f ? engine::Vector3::zero : d / length;
+        point = point - u * config->BossRadius;
+      }
+      if (engine::Distance(point, centre) < radius) out.push_back(e);
+    }
+  }
+  return out;
+}
+
+std::vector<Hittable*> LevelSection::GetAliveDamageablesInSection() const {
+  std::vector<Hittable*> out;
+  if (auto* bricks = _levelSectionBricks.Get(); bricks && bricks->HasAliveBricks())
+    for (const auto& ref : bricks->BricksInsideSection())
+      if (ref && ref->Alive()) out.push_back(ref.Get());
+  if (auto* enemies = _levelSectionEnemies.Get(); enemies && enemies->HasAliveEnemies())
+    for (const auto& ref : enemies->EnemiesInsideSection())
+      if (ref && ref->Alive()) out.push_back(ref.Get());
+  return out;
+}
+
+// ---------------------------------------------------------------- damageable queries
+
+Hittable* LevelSection::ClosestDamageable(engine::Vector3 position, bool prioritize, bool ignoreSpecial, bool bricks,
+                                          bool enemies, bool hittables) const {
+  Hittable* candidate = nullptr;
+  float best = 99999;
+  if (auto* container = bricks ? _levelSectionBricks.Get() : nullptr)
+    for (const auto& ref : container->BricksInsideSection()) {
+      Brick* b = ref.Get();
+      if (!b) continue;
+      if (candidate && prioritize && b->IsTargetedForAttack()) continue;
+      if (ignoreSpecial && b->_brickConfig && b->_brickConfig->IsSpecial) continue;
+      const float d = engine::Distance(b->Position(), position);
+      if (b->Alive() && (!candidate || best > d)) {
+        candidate = b;
         best = d;
       }
     }
-  }
-  if (auto* enemies = _levelSectionEnemies.Get()) {
-    for (auto& ref : enemies->_enemiesInsideSection) {
-      Hittable* enemy = ref.Get();
-      if (!enemy || !enemy->Alive()) continue;
-      if (!choice || enemy->Position().z < choice->Position().z) choice = enemy;
+  auto byZ = [&](Hittable* h) {
+    if (!h || !h->Alive()) return;
+    if (!candidate)
+      candidate = h;
+    else if (h->Position().z < candidate->Position().z && (!prioritize || !h->IsTargetedForAttack()))
+      candidate = h;
+  };
+  if (auto* container = enemies ? _levelSectionEnemies.Get() : nullptr)
+    for (const auto& ref : container->EnemiesInsideSection()) byZ(ref.Get());
+  if (auto* container = hittables ? _levelSectionHittables.Get() : nullptr)
+    for (const auto& ref : container->Hittables()) byZ(ref.Get());
+  return candidate;
+}
+
+Hittable* LevelSection::ExtremeZ(bool closest, bool bricks, bool enemies, bool hittables) const {
+  Hittable* candidate = nullptr;
+  auto better = [&](Hittable* h) {
+    if (!candidate) return true;
+    return closest ? h->Position().z < candidate->Position().z : h->Position().z > candidate->Position().z;
+  };
+  if (auto* container = bricks ? _levelSectionBricks.Get() : nullptr)
+    for (const auto& ref : container->BricksInsideSection()) {
+      Brick* b = ref.Get();
+      if (!b || !b->Alive() || !better(b)) continue;
+      if (closest && (dynamic_cast<LaserBrick*>(b) || !b->_brickConfig || !b->_brickConfig->CanTakeDamage)) continue;
+      candidate = b;
     }
+  if (auto* container = enemies ? _levelSectionEnemies.Get() : nullptr)
+    for (const auto& ref : container->EnemiesInsideSection())
+      if (Hittable* e = ref.Get(); e && e->Alive() && better(e)) candidate = e;
+  if (auto* container = hittables ? _levelSectionHittables.Get() : nullptr)
+    for (const auto& ref : container->Hittables())
+      if (HittableDynamic* h = ref.Get(); h && h->Alive() && better(h)) candidate = h;
+  return candidate;
+}
+
+Hittable* LevelSection::HighestY(bool bricks, bool enemies, bool hittables) const {
+  Hittable* candidate = nullptr;
+  auto consider = [&](Hittable* h) {
+    if (h && h->Alive() && (!candidate || h->Position().y > candidate->Position().y)) candidate = h;
+  };
+  if (auto* container = bricks ? _levelSectionBricks.Get() : nullptr) {
+    for (const auto& ref : container->BricksInsideSection()) consider(ref.Get());
+    for (const auto& ref : container->BricksOutsideSection()) consider(ref.Get());
   }
-  return choice;
+  if (auto* container = enemies ? _levelSectionEnemies.Get() : nullptr) {
+    for (const auto& ref : container->EnemiesInsideSection()) consider(ref.Get());
+    for (const auto& ref : container->EnemiesOutsideSection()) consider(ref.Get());
+  }
+  if (auto* container = hittables ? _levelSectionHittables.Get() : nullptr)
+    for (const auto& ref : container->Hittables()) consider(ref.Get());
+  return candidate;
+}
+
+// ---------------------------------------------------------------- position queries
+
+bool LevelSection::IsPositionInsideSection(engine::Vector3Int worldCell) const {
+  auto* bounds = _levelSectionBounds.Get();
+  const BoundsGenerator* generator = bounds ? bounds->GetBoundsGenerator() : nullptr;
+  return generator && GridBox::Contains(generator->FullSectionBoundsIntWorld(), worldCell);
+}
+
+bool LevelSection::IsPositionInsideSection(engine::Vector3 p) const {
+  const engine::Vector3 origin = transform().position();
+  return p.x > origin.x - 0.5f && p.x < origin.x + static_cast<float>(_gridSize.x) - 0.5f && p.z > origin.z - 0.5f &&
+         p.z < origin.z + static_cast<float>(_gridSize.y) - 0.5f;
+}
+
+bool LevelSection::IsPositionInsideSectionWalkable(engine::Vector3Int worldCell) const {
+  auto* bricks = _levelSectionBricks.Get();
+  if (!bricks) return true;
+  const engine::Vector3Int origin = WorldCell();
+  for (const auto& e : bricks->EnviromentBricks())
+    if (e && e->PositionX + origin.x == worldCell.x && e->PositionZ + origin.z == worldCell.z) return false;
+  return true;
+}
+
+std::shared_ptr<BrickData> LevelSection::GetEnviromentBrickDataFromWorldCellPosition(
+    engine::Vector3Int worldCell) const {
+  if (!_levelSectionData) return nullptr;
+  const engine::Vector3Int origin = WorldCell();
+  for (const auto& e : _levelSectionData->EnviromentBrickData)
+    if (e && e->PositionX + origin.x == worldCell.x && e->PositionZ + origin.z == worldCell.z) return e;
+  return nullptr;
+}
+
+int LevelSection::GetEnviromentBrickTypeFromWorldCellPosition(engine::Vector3Int worldCell) const {
+  if (auto record = GetEnviromentBrickDataFromWorldCellPosition(worldCell)) return record->EnvBrickType;
+  const bool cutout = _levelSectionData ? _levelSectionData->IsCutout : _isCutout;
+  return static_cast<int>(cutout ? EnviromentBrickType::LiquidFlow : EnviromentBrickType::Free);
+}
+
+engine::Vector3 LevelSection::GetRandomPositionWithinThePlayableBounds(float margin) const {
+  auto* bounds = _levelSectionBounds.Get();
+  if (!bounds) return transform().position();
+  const engine::Bounds box = bounds->GetWorldBoundsForArea(LevelSectionBounds::BoundsArea::PlayableArea);
+  const float a = engine::Random::Range(margin, 2 * box.extents.x - margin);
+  const float b = engine::Random::Range(margin, 2 * box.extents.z - margin);
+  return {box.center.x - box.extents.x + a, box.center.y, box.center.z - box.extents.z + b};
+}
+
+Hittable* LevelSection::GetDamageableAtPosition(engine::Vector3Int cell) const {
+  if (auto* bricks = _levelSectionBricks.Get())
+    if (Brick* b = bricks->GetAliveBrickInsideSectionAtGridPositionLocal(cell.x, cell.y, cell.z)) return b;
+  if (auto* enemies = _levelSectionEnemies.Get())
+    if (Hittable* e = enemies->GetAliveEnemyInsideSectionAtGridPositionLocal(cell)) return e;
+  if (auto* hittables = _levelSectionHittables.Get())
+    if (HittableDynamic* h = hittables->GetAliveHittableAtGridPositionLocal(cell.x, cell.y, cell.z)) return h;
+  return nullptr;
+}
+
+engine::Vector3 LevelSection::GetAttackLinePosition() const {
+  const engine::Vector3 origin = transform().position();
+  const float x = origin.x + static_cast<float>(_gridSize.x) * 0.5f - 0.5f;
+  float z = static_cast<float>(WorldCell().z + _aimingTriggerZPosition) - 0.5f;
+  if (_movingAimingTrigger)
+    if (Hittable* closest = GetClosestDamageableZ<Hittable>())
+      z = closest->Position().z - static_cast<float>(_aimingTriggerZPosition) -
+          static_cast<float>(_attackPlayerZoneDepth) - 0.5f;
+  return {x, -0.3f, z};
 }
 
 }  // namespace Quenzo

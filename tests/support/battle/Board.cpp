@@ -1,6 +1,5 @@
 #include "support/battle/Board.h"
 
-#include "support/battle/Content.h"
 #include "combat/AimingGuide.h"
 #include "combat/BackPackStack.h"
 #include "combat/CharacterBackPack.h"
@@ -21,6 +20,7 @@
 #include "level/sections/LevelSectionPathfinding.h"
 #include "loadout/CharacterAbilities.h"
 #include "loadout/CharacterSkills.h"
+#include "support/battle/Content.h"
 
 namespace CombatTest {
 
@@ -58,12 +58,15 @@ Board::Board(engine::Vector2Int grid, int lineZ, engine::Vector3 characterPositi
   auto& world = engine::World::Current();
 
   auto* shell = engine::GameObject::Create("GameController");
-  _controller = shell->AddComponent<TestGameController>();
-  _players = shell->AddComponent<TestPlayerController>();
+  _controller = shell->AddComponent<GameController>();
+  _players = shell->AddComponent<PlayerController>();
 
   auto* sectionObject = engine::GameObject::Create("Section");
   auto* section = sectionObject->AddComponent<LevelSection>();
   section->_gridSize = grid;
+  // The combat board has no attack zone: the whole grid is playable.
+  section->_aimingTriggerZPosition = 0;
+  section->_attackPlayerZoneDepth = 0;
   auto* bricks = sectionObject->AddComponent<LevelSectionBricks>();
   bricks->_levelSection = section;
   section->_levelSectionBricks = bricks;
@@ -114,7 +117,7 @@ Board::Board(engine::Vector2Int grid, int lineZ, engine::Vector3 characterPositi
   auto* tip = engine::GameObject::Create("ArrowTip", &player->transform());
   tip->transform().SetLocalPosition({0, 0, 0.5f});
   guide->_arrowTip = &tip->transform();
-  _character = player->AddComponent<TestCharacter>();
+  _character = player->AddComponent<Character>();
   world.EndConstruction();
 
   _character->Init(true, "Hero", 100);

@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "support/battle/Doubles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "support/battle/Doubles.h"
 
 namespace Quenzo {
 class BrickConfig;
@@ -23,16 +23,15 @@ class Board {
  public:
   Board(engine::Vector2Int grid = {10, 20}, int lineZ = 2, engine::Vector3 characterPosition = {4, 0, 1});
 
-  TestGameController& Controller() const { return *_controller; }
-  TestCharacter& Player() const { return *_character; }
+  Quenzo::GameController& Controller() const { return *_controller; }
+  Quenzo::Character& Player() const { return *_character; }
   Quenzo::LevelSection& Section() const { return *_section; }
   Quenzo::AimingTrigger& Trigger() const { return *_trigger; }
   Quenzo::AimingGuide& Guide() const;
 
   // A 1 × 1 × 1 box brick of the kind at the cell.
   template <class Kind = Quenzo::Brick>
-  PlacedBrick<Kind>& AddBrick(engine::Vector3Int cell, float health,
-                              std::shared_ptr<Quenzo::BrickConfig> config = nullptr);
+  Kind& AddBrick(engine::Vector3Int cell, float health, std::shared_ptr<Quenzo::BrickConfig> config = nullptr);
   void AddWall(const std::string& name, engine::Vector3 centre, engine::Vector3 size);
   // Equips `count` balls of the skill at the level.
   void Equip(const std::string& skillID, int level, int count);
@@ -44,9 +43,9 @@ class Board {
   engine::GameObject& NewBrickObject(engine::Vector3Int cell);
   void RegisterBrick(Quenzo::Brick& brick);
 
-  engine::Ref<TestGameController> _controller;
-  engine::Ref<TestPlayerController> _players;
-  engine::Ref<TestCharacter> _character;
+  engine::Ref<Quenzo::GameController> _controller;
+  engine::Ref<Quenzo::PlayerController> _players;
+  engine::Ref<Quenzo::Character> _character;
   engine::Ref<Quenzo::LevelSection> _section;
   engine::Ref<Quenzo::AimingTrigger> _trigger;
 };
@@ -55,9 +54,11 @@ class Board {
 void RegisterTemplates();
 
 template <class Kind>
-PlacedBrick<Kind>& Board::AddBrick(engine::Vector3Int cell, float health, std::shared_ptr<Quenzo::BrickConfig> config) {
-  auto* brick = NewBrickObject(cell).AddComponent<PlacedBrick<Kind>>();
-  brick->Place(_section.Get(), health, std::move(config));
+Kind& Board::AddBrick(engine::Vector3Int cell, float health, std::shared_ptr<Quenzo::BrickConfig> config) {
+  auto* brick = NewBrickObject(cell).AddComponent<Kind>();
+  brick->_brickConfig = config ? std::move(config) : std::make_shared<Quenzo::BrickConfig>();
+  Place(*brick, _section.Get(), health);
+  brick->CalculateBrickBoundsInt();  // its cells, as the section's own placement gives them
   RegisterBrick(*brick);
   return *brick;
 }

@@ -18,15 +18,14 @@
 
 namespace CombatTest {
 
-// A damageable placed with a given health, as bricks and enemies are by their level data.
+// A damageable that counts its deaths.
 class TestDamageable : public Quenzo::Damageable {
  public:
+  // Placed with a given health, as bricks and enemies are by their level data.
   void Place(float health, int startingHealth) {
     Init();
-    _health = health;
-    _startingHealth = startingHealth;
+    SetHealth(health, startingHealth);
   }
-  void SetInflictable(bool inflictable) { _isInflictable = inflictable; }
   int kills = 0;
   void Kill() override {
     ++kills;
@@ -34,36 +33,11 @@ class TestDamageable : public Quenzo::Damageable {
   }
 };
 
-// A brick of any kind placed on a board with a given health, as its level data would.
-template <class Kind>
-class PlacedBrick : public Kind {
- public:
-  void Place(Quenzo::LevelSection* section, float health, std::shared_ptr<Quenzo::BrickConfig> config = nullptr) {
-    this->_brickConfig = config ? std::move(config) : std::make_shared<Quenzo::BrickConfig>();
-    this->Quenzo::Hittable::Init(section);
-    this->_health = health;
-    this->_startingHealth = static_cast<int>(health);
-  }
-  void SetDoingSpecialRoutine(bool doing) { this->_isDoingSpecialRoutine = doing; }
-};
-using TestBrick = PlacedBrick<Quenzo::Brick>;
-
-class TestCharacter : public Quenzo::Character {
- public:
-  void SetActiveAimingTrigger(Quenzo::AimingTrigger* trigger) { _activeAimingTrigger = trigger; }
-  void SetHeldProjectileTransform(engine::Transform* t) { _heldProjectileTransform = t; }
-};
-
-class TestPlayerController : public Quenzo::PlayerController {
- public:
-  void SetCharacter(Quenzo::Character* character) { _character = character; }
-};
-
-class TestGameController : public Quenzo::GameController {
- public:
-  void SetGameInProgress(bool inProgress) { _isGameInProgress = inProgress; }
-  void SetSectionInProgress(bool inProgress) { _isSectionInProgress = inProgress; }
-};
+// Places a hittable of any kind on the board with a given health, as its level data would.
+inline void Place(Quenzo::Hittable& hittable, Quenzo::BattleBoard* board, float health) {
+  hittable.Init(board);
+  hittable.SetHealth(health, static_cast<int>(health));
+}
 
 // A ball that writes down each of its contacts and the heading it left with.
 class RecordingProjectile : public Quenzo::Projectile {

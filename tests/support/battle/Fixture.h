@@ -1,8 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "support/battle/Content.h"
 #include "engine/core/Harness.h"
+#include "support/battle/Content.h"
 
 namespace CombatTest {
 

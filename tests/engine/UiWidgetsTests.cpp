@@ -312,6 +312,38 @@ TEST_F(UiTest, DrawListFollowsSiblingOrderWithGroupAlphaAndFill) {
   EXPECT_EQ(ui().Raycast(Px({400, 960})), nullptr);
 }
 
+TEST_F(UiTest, ElasticContentSpringsBackAfterBeingPulledPastItsEdgeAndClampedNeverLeaves) {
+  for (MovementType type : {MovementType::Elastic, MovementType::Clamped}) {
+    SCOPED_TRACE(type == MovementType::Elastic ? "elastic" : "clamped");
+    GameObject* view = Widget("view", {540, 960}, {600, 1000});
+    view->transform().SetAsLastSibling();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->movementType = type;
+    scroll->inertia = false;
+    auto* content = GameObject::Create("content", &view->transform())->AddComponent<RectTransform>();
+    content->anchorMin = {0, 1};
+    content->anchorMax = {1, 1};
+    content->pivot = {0.5f, 1};
+    content->sizeDelta = {0, 3000};
+    scroll->content = content;
+    float lowest = 0;
+    Connection c =
+        scroll->onValueChanged.Subscribe([&](Vector2) { lowest = std::min(lowest, scroll->verticalOffset()); });
+
+    input().Drag(Px({540, 1200}), Px({540, 800}), 6);  // pulls the content down past its top
+    h.Step(6);
+    if (type == MovementType::Elastic)
+      EXPECT_LT(lowest, -50.0f);
+    else
+      EXPECT_GE(lowest, 0.0f);
+    input().ReleaseMouse();
+    h.Step(90);
+    EXPECT_NEAR(scroll->verticalOffset(), 0.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
+    view->SetActive(false);
+  }
+}
+
 TEST(RichText, SplitsColourAndSizeTagsAndKeepsOthersAsText) {
   Color base{1, 1, 1, 0.5f};
   auto runs = ParseRichText("a<color=#ff0000>b<size=20>c</size></color>d", base, 10);

@@ -87,14 +87,14 @@ TEST_F(SimulationTest, IgnoredLayerPairsReadBackBothWaysAndOnlyForThatPair) {
   Physics::IgnoreLayerCollision(brick, shield);
   Physics::IgnoreLayerCollision(31, 31);
   Physics::IgnoreLayerCollision(0, shield);
-  Physics::IgnoreLayerCollision(40, brick);  // out of range: no layer changes
+  Physics::IgnoreLayerCollision(37, brick);  // out of range: no layer changes
   struct Case {
     int a, b;
     bool ignored;
   };
   const Case cases[] = {{brick, shield, true}, {shield, brick, true}, {brick, brick, false}, {shield, shield, false},
                         {brick, 0, false},     {shield, 0, true},     {31, 31, true},        {31, 0, false},
-                        {-1, brick, false},    {shield, 32, false},   {32, shield, false},   {brick, 20, false}};
+                        {-1, brick, false},    {shield, 32, false},   {32, shield, false},   {brick, 5, false}};
   for (const Case& c : cases) EXPECT_EQ(Physics::GetIgnoreLayerCollision(c.a, c.b), c.ignored) << c.a << ", " << c.b;
   Physics::IgnoreLayerCollision(shield, brick, false);
   EXPECT_FALSE(Physics::GetIgnoreLayerCollision(brick, shield));

@@ -19,13 +19,13 @@ class GameControllerTicks : public CombatFixture {
  protected:
   void SetUp() override {
     CombatFixture::SetUp();
-    controller = engine::GameObject::Create("GameController")->AddComponent<TestGameController>();
+    controller = engine::GameObject::Create("GameController")->AddComponent<Quenzo::GameController>();
     controller->OnTickQuaterSecond.Subscribe(*controller, [this] { raised.push_back("Q"); });
     controller->OnTickHalfSecond.Subscribe(*controller, [this] { raised.push_back("H"); });
     controller->OnTickOneSecond.Subscribe(*controller, [this] { raised.push_back("S"); });
   }
 
-  TestGameController* controller = nullptr;
+  Quenzo::GameController* controller = nullptr;
   std::vector<std::string> raised;
 };
 
@@ -40,7 +40,7 @@ TEST_F(GameControllerTicks, ADestroyedControllerLeavesTheSlotOfTheOneThatTookItO
   // A second controller that took the slot over (it never woke, so it never registered itself).
   auto* nextObject = engine::GameObject::Create("NextController");
   nextObject->SetActive(false);
-  auto* next = nextObject->AddComponent<TestGameController>();
+  auto* next = nextObject->AddComponent<Quenzo::GameController>();
   Service<GameController>::Register(next, true);
   engine::Destroy(&controller->gameObject());
   harness.Step();

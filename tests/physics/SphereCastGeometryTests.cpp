@@ -103,6 +103,38 @@ TEST_F(SphereCastGeometryTest, SphereCastMeetsSphereAndCapsuleAtHandComputedPoin
   ExpectNear(hit.normal, {x / 0.75f, 0.6f, 0});
 }
 
+// A long pole (its core runs along z from -17.5 to 21.5 on x = y = 0) met on its side far
+// from both ends. Exact contact: the circle of radius 0.75 across the axis, in double.
+TEST_F(SphereCastGeometryTest, SphereCastMeetsALongCapsuleSideWhereTheExactContactIs) {
+  Capsule("pole", {0, 0, 2}, 0.5f, 40.0f, 2);
+  const double r = 0.25, rr = 0.75;
+  struct SideCase {
+    Vector3 aim, dir;  // the centre's path passes `aim`, within rr of the axis
+  };
+  const SideCase cases[] = {
+      {{-0.7f, 0.1f, 15}, {1, 0.1f, 0.3f}},    {{-0.2f, 0.7f, -12}, {0.2f, -1, -0.6f}},
+      {{0.6f, -0.4f, 18}, {-1, 0.3f, 0.9f}},   {{-0.72f, 0.05f, 9}, {1, 0, -0.2f}},
+      {{0.1f, -0.73f, -15}, {0.05f, 1, 0.4f}}, {{-0.5f, -0.5f, 20}, {0.7f, 0.7f, -0.5f}},
+  };
+  for (const SideCase& c : cases) {
+    const Vector3 dir = c.dir.Normalized();
+    const Vector3 origin = c.aim - dir * 3.0f;
+    SCOPED_TRACE(::testing::Message() << "from " << origin.x << ", " << origin.y << ", " << origin.z);
+    // |(o + t d) across the axis| = rr, nearest root.
+    const double mx = origin.x, my = origin.y, dx = dir.x, dy = dir.y;
+    const double a = dx * dx + dy * dy, b = mx * dx + my * dy, k = mx * mx + my * my - rr * rr;
+    const double t = (-b - std::sqrt(b * b - a * k)) / a;
+    const double cx = mx + t * dx, cy = my + t * dy, cz = origin.z + t * dir.z;
+    ASSERT_TRUE(cz > -17.5 && cz < 21.5) << "the case must end on the side";
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast(origin, float(r), dir, hit, 10.0f));
+    EXPECT_NEAR(hit.distance, t, 2e-5);
+    ExpectNear(hit.normal, {float(cx / rr), float(cy / rr), 0}, 1e-4f);
+    ExpectNear(hit.point, {float(cx / rr * 0.5), float(cy / rr * 0.5), float(cz)}, 1e-4f);
+  }
+}
+
 TEST_F(SphereCastGeometryTest, CollidersFollowRotationScaleAndParent) {
   // A unit box turned 45 degrees about up shows its vertical edge at x = -sqrt(0.5).
   BoxCollider* turned = Box("turned", Vector3::zero);

@@ -12,15 +12,6 @@
 namespace CombatTest {
 namespace {
 
-class PlacedEnemy : public Quenzo::Enemy {
- public:
-  void Place(Quenzo::LevelSection* section, std::shared_ptr<Quenzo::EnemyConfig> config) {
-    Hittable::Init(section);
-    _health = 5;
-    _enemyConfig = std::move(config);
-  }
-};
-
 class DamageableKilled : public CombatFixture {
  protected:
   void SetUp() override {
@@ -28,9 +19,10 @@ class DamageableKilled : public CombatFixture {
     board = std::make_unique<Board>();
   }
   int XP() const { return board->Player().CharacterProperties()->_totalXPGained; }
-  PlacedEnemy& Enemy(std::shared_ptr<Quenzo::EnemyConfig> config) {
-    auto* e = engine::GameObject::Create("Enemy")->AddComponent<PlacedEnemy>();
-    e->Place(&board->Section(), std::move(config));
+  Quenzo::Enemy& Enemy(std::shared_ptr<Quenzo::EnemyConfig> config) {
+    auto* e = engine::GameObject::Create("Enemy")->AddComponent<Quenzo::Enemy>();
+    Place(*e, &board->Section(), 5);
+    e->_enemyConfig = std::move(config);
     return *e;
   }
   std::unique_ptr<Board> board;

@@ -5,6 +5,7 @@
 
 #include "engine/backend/GlContext.h"
 #include "engine/backend/GlRenderer.h"
+#include "engine/backend/OffscreenBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/input/Input.h"
@@ -162,4 +163,28 @@ TEST_F(OffscreenFrame, ShapesLandWhereTheCameraMapsThemAndDepthHidesTheFarOne) {
     EXPECT_GT(q[2], 100) << "the box in front should cover the red ball";
     EXPECT_LT(q[0], 60);
   }
+}
+
+TEST(OffscreenBackendTest, WritesTheScreenshotAfterTheRequestedFrameOnlyAndReportsAFailedWrite) {
+  Harness h;
+  Screen::SetSize(64, 48);
+  auto backend = OffscreenBackend::Create();
+  ASSERT_TRUE(backend) << h.log().Dump();
+  const std::string path = ::testing::TempDir() + "after_three_frames.png";
+  std::filesystem::remove(path);
+  backend->screenshots().Request(path, 3);
+  backend->Present();
+  backend->Present();
+  EXPECT_FALSE(std::filesystem::exists(path));
+  backend->Present();
+  Bitmap shot = ReadPng(path);
+  EXPECT_EQ(shot.width, 64);
+  EXPECT_EQ(shot.height, 48);
+  EXPECT_FALSE(backend->screenshots().pending());
+  EXPECT_FALSE(backend->screenshots().failed());
+
+  backend->screenshots().Request("/no/such/folder/shot.png");
+  backend->Present();
+  EXPECT_TRUE(backend->screenshots().failed());
+  EXPECT_TRUE(h.log().Contains("[ImageFile] Cannot write '/no/such/folder/shot.png'"));
 }

@@ -1,0 +1,211 @@
+#pragma once
+// The player's backend inventory mirrored on the device: the stored list of item
+// instances and, built from it, one lookup per item kind.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/JsonSerializer.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
+#include "foundation/QuenzoError.h"
+#include "platform/backend/BackendClient.h"
+
+namespace Quenzo::ClientServerShared::Economy {
+enum class CatalogItemType { Unknown = 0, Bundle = 1, Container = 2, InventoryItem = 3, Character = 4 };
+enum class InventoryItemType { Unknown = 0, Character = 1, Emote = 2 };
+enum class BundleType { Unknown = 0, StoreBundle = 1 };
+enum class ContainerType { Unknown = 0, Pinata = 1 };
+enum class Tier { None = 0, Tier1 = 1, Tier2 = 2, Tier3 = 3, Tier4 = 4 };
+}  // namespace Quenzo::ClientServerShared::Economy
+
+template <>
+struct Quenzo::MembersOf<platform::backend::ItemInstance> {
+  static constexpr auto Get() {
+    using I = platform::backend::ItemInstance;
+    using Quenzo::Members::Field;
+    return MemberTable(Field("Annotation", &I::Annotation), Field("BundleContents", &I::BundleContents),
+                       Field("BundleParent", &I::BundleParent), Field("CatalogVersion", &I::CatalogVersion),
+                       Field("CustomData", &I::CustomData), Field("DisplayName", &I::DisplayName),
+                       Field("Expiration", &I::Expiration), Field("ItemClass", &I::ItemClass),
+                       Field("ItemId", &I::ItemId), Field("ItemInstanceId", &I::ItemInstanceId),
+                       Field("PurchaseDate", &I::PurchaseDate), Field("RemainingUses", &I::RemainingUses),
+                       Field("UnitCurrency", &I::UnitCurrency), Field("UnitPrice", &I::UnitPrice),
+                       Field("UsesIncrementedBy", &I::UsesIncrementedBy));
+  }
+};
+
+namespace Quenzo::ClientServerShared::detail {
+// The backend's custom data is a text-to-text map.
+template <>
+struct JsonValue<std::map<std::string, std::string>> {
+  static constexpr bool kEnumerable = true;
+  static ordered_json Write(const std::map<std::string, std::string>& v, const JsonSerializerSettings&) {
+    ordered_json o = ordered_json::object();
+    for (const auto& [k, e] : v) o[k] = e;
+    return o;
+  }
+  static void Read(const ordered_json& j, std::map<std::string, std::string>& v, ReadContext& ctx) {
+    if (!j.is_object()) return ctx.Fail(std::string("expected an object, found ") + TypeName(j));
+    for (const auto& [k, e] : j.items()) {
+      if (e.is_string())
+        v[k] = e.get<std::string>();
+      else
+        ctx.Fail("expected a text under '" + k + "'");
+    }
+  }
+  static bool IsDefault(const std::map<std::string, std::string>&) { return false; }
+  static bool IsEmpty(const std::map<std::string, std::string>& v) { return v.empty(); }
+};
+}  // namespace Quenzo::ClientServerShared::detail
+
+namespace Quenzo {
+
+using ClientServerShared::Economy::CatalogItemType;
+using ItemInstancePtr = std::shared_ptr<platform::backend::ItemInstance>;
+using ItemInstanceList = std::vector<ItemInstancePtr>;
+
+// The game's configuration of one catalogue item, as far as the inventory reads it.
+struct CatalogBaseConfig {
+  std::string ItemId;
+  std::string DisplayName;
+  CatalogItemType ItemType = CatalogItemType::Unknown;
+  std::string UpgradesTo;
+};
+// Finds a catalogue item's configuration by id; null when there is none.
+using CatalogLookup = std::function<const CatalogBaseConfig*(const std::string& itemId)>;
+
+// An owned item: its id, the backend instance (shared with the stored list) and its config.
+struct InventoryItem {
+  std::string ItemId;
+  ItemInstancePtr Instance;
+  const CatalogBaseConfig* Config = nullptr;
+};
+
+class ClientInventory;
+class ClientEntityData;
+
+class IInventory {
+ public:
+  using UpgradeSuccess = std::function<void(const std::string& newItemId)>;
+  using UnlockSuccess = std::function<void(const std::vector<InventoryItem>&)>;
+  using Failure = std::function<void(const ErrorCodes::QuenzoError&)>;
+
+  virtual ~IInventory() = default;
+  virtual CatalogItemType ItemType() const = 0;
+  virtual void GrantLocally(const std::string& itemId, int amount) = 0;
+  virtual const InventoryItem* Get(const std::string& itemId) const = 0;
+  virtual std::vector<InventoryItem> GetAll() const = 0;
+  virtual bool Owns(const std::string& itemId) const = 0;
+  virtual void Equip(const std::string& itemId) = 0;
+  virtual void ProcessRawData(const ItemInstanceList& list) = 0;
+  virtual void Upgrade(const std::string& itemId, UpgradeSuccess onSuccess, Failure onFailure) = 0;
+  virtual void Unlock(const std::string& itemId, UnlockSuccess onSuccess, Failure onFailure) = 0;
+  virtual std::vector<InventoryItem> GetEquipedItems() const = 0;
+};
+
+class ClientInventoryContainers : public IInventory {
+ public:
+  ClientInventoryContainers(ClientInventory& owner, CatalogLookup catalogue);
+  CatalogItemType ItemType() const override { return CatalogItemType::Container; }
+  void GrantLocally(const std::string& itemId, int amount) override;
+  const InventoryItem* Get(const std::string& itemId) const override;
+  std::vector<InventoryItem> GetAll() const override;
+  bool Owns(const std::string& itemId) const override { return _containers.count(itemId) > 0; }
+  void Equip(const std::string& itemId) override;
+  void ProcessRawData(const ItemInstanceList& list) override;
+  // Uses one of the item and keeps that in the store.
+  void ConsumeItem(const std::string& itemId, int amount);
+  void Upgrade(const std::string& itemId, UpgradeSuccess onSuccess, Failure onFailure) override;
+  void Unlock(const std::string& itemId, UnlockSuccess onSuccess, Failure onFailure) override;
+  std::vector<InventoryItem> GetEquipedItems() const override;
+
+ private:
+  ClientInventory& _owner;
+  CatalogLookup _catalogue;
+  ClientServerShared::TextMap<InventoryItem> _containers;
+};
+
+class ClientInventoryCharacters : public IInventory {
+ public:
+  ClientInventoryCharacters(ClientInventory& owner, CatalogLookup catalogue, ClientEntityData* entityData);
+  CatalogItemType ItemType() const override { return CatalogItemType::Character; }
+  void GrantLocally(const std::string& itemId, int amount) override;
+  const InventoryItem* Get(const std::string& itemId) const override;
+  std::vector<InventoryItem> GetAll() const override;
+  bool Owns(const std::string& itemId) const override { return _characters.count(itemId) > 0; }
+  void Equip(const std::string& itemId) override;
+  void ProcessRawData(const ItemInstanceList& list) override;
+  void Upgrade(const std::string& itemId, UpgradeSuccess onSuccess, Failure onFailure) override;
+  void Unlock(const std::string& itemId, UnlockSuccess onSuccess, Failure onFailure) override;
+  std::vector<InventoryItem> GetEquipedItems() const override;
+
+ private:
+  ClientInventory& _owner;
+  CatalogLookup _catalogue;
+  ClientEntityData* _entityData;
+  ClientServerShared::TextMap<InventoryItem> _characters;
+};
+
+class ClientInventory {
+ public:
+  static constexpr std::string_view cPrefsKey = "inventory";
+
+  ClientInventory(CatalogLookup catalogue, ClientEntityData* entityData);
+
+  void LoadDataFromStorage();
+  void ProcessRawData(ItemInstanceList list);
+  // Writes the kept list under "inventory" and saves the store.
+  void SaveLocally();
+  void RefreshedInventory() { OnInventoryRefreshed.Invoke(); }
+  bool OwnsItem(const std::string& itemId) const;
+  void GrantItemLocally(const std::string& itemId, int amount);
+  bool IsMissingDefaultItems() const;
+  engine::Routine GrantDefaultItems();
+  void PassThroughRemoteData(ItemInstanceList list) { RefreshFromRemoteData(std::move(list)); }
+  // Asks the backend; answers exactly one callback (offline: the failure one).
+  void RefreshInventory(std::function<void()> onSuccess, IInventory::Failure onFailure);
+  void RefreshFromRemoteData(ItemInstanceList list);
+  // Drops a used-up instance from the kept list.
+  void Forget(const ItemInstancePtr& instance);
+
+  ClientInventoryContainers& ContainersInventory() { return *_containersInventory; }
+  ClientInventoryCharacters& CharactersInventory() { return *_charactersInventory; }
+  const ItemInstanceList& RawUserInventoryData() const { return _rawUserInventoryData; }
+
+  engine::Event<> OnInventoryRefreshed;
+
+  static std::string ToJson(const ItemInstanceList& list);
+  static ItemInstanceList FromJson(std::string_view text);
+
+ private:
+  CatalogLookup _catalogue;
+  std::unique_ptr<ClientInventoryContainers> _containersInventory;
+  std::unique_ptr<ClientInventoryCharacters> _charactersInventory;
+  ItemInstanceList _rawUserInventoryData;
+  std::vector<IInventory*> _allInventorys;
+};
+
+// Remote calls of the inventory; each answers exactly one of its callbacks.
+class ClientInventoryRemote {
+ public:
+  static void GrantDefaultItemsRemote(std::function<void()> onSuccess, IInventory::Failure onFailure);
+  static void UpgradeContainerRemote(const std::string& containerId, std::function<void(const std::string&)> onSuccess,
+                                     IInventory::Failure onFailure);
+  static void UpgradeCharacterRemote(const std::string& characterId, std::function<void(const std::string&)> onSuccess,
+                                     IInventory::Failure onFailure);
+};
+
+class CatalogManager {
+ public:
+  static void FetchCatalog(std::function<void()> onSuccess, IInventory::Failure onFailure);
+};
+
+class SharedEconomyUtils {
+ public:
+  static CatalogItemType GetCatalogItemType(const platform::backend::CatalogItem& item);
+};
+
+}  // namespace Quenzo

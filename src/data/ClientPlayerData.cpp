@@ -1,0 +1,286 @@
+#include "data/ClientPlayerData.h"
+
+#include <vector>
+
+#include "config/AllQuestsConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
+#include "config/QuestConfig.h"
+#include "data/ServerResponse.h"
+#include "data/StoredText.h"
+#include "data/TimeService.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "foundation/PlayFabError.h"
+
+namespace Quenzo {
+
+using namespace ClientServerShared;
+using engine::Log;
+using engine::PlayerPrefs;
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> LoadPart(std::string_view key, std::vector<std::string>& unreadable) {
+  const std::string name(T::cRecordName);
+  const std::string text = StoredText(key);
+  if (text.empty()) {
+    Log::Info("No '" + name + "' found in storage");
+    return std::make_shared<T>();
+  }
+  std::string why;
+  try {
+    if (auto part = T::FromJson(text)) return part;
+    why = "it is null";
+  } catch (const JsonReadError& e) {
+    why = e.what();
+  }
+  const std::string aside = KeepStoredTextAside(key, text);
+  Log::Error("[ClientPlayerData] Stored " + name + " could not be read (" + why + "); kept it under '" + aside +
+             "' and started that part fresh");
+  unreadable.push_back(name);
+  return std::make_shared<T>();
+}
+
+template <class T>
+std::shared_ptr<T> ReadPart(std::string_view key) {
+  const std::string text = StoredText(key);
+  return text.empty() ? nullptr : T::FromJson(text);
+}
+
+RecordDateTime NowUtc() { return RecordDateTime::Utc(TimeService::TimeNow()); }
+
+std::string PlatformTime(const RecordDateTime& t) { return t.ToIso(); }
+
+}  // namespace
+
+ClientPlayerData::QuestCatalogue ClientPlayerData::GameCatalogue() {
+  QuestCatalogue c;
+  c.TotalLevels = [](const std::string& questId) -> std::optional<int> {
+    auto* finder = ConfigFinder::Instance();
+    auto* quests = finder ? finder->AllQuestsConfig() : nullptr;
+    auto* quest = quests ? quests->GetQuestConfigFromID(questId) : nullptr;
+    if (!quest) return std::nullopt;
+    return quest->TotalLevelsInQuest();
+  };
+  c.NewMetaMode = [] {
+    auto* finder = ConfigFinder::Instance();
+    auto* game = finder ? finder->GameConfig() : nullptr;
+    return game && game->NewMetaMode();
+  };
+  return c;
+}
+
+ClientPlayerData::ClientPlayerData() : ClientPlayerData(GameCatalogue()) {}
+
+ClientPlayerData::ClientPlayerData(QuestCatalogue catalogue) : _catalogue(std::move(catalogue)) {}
+
+void ClientPlayerData::LoadDataFromStorage() {
+  std::vector<std::string> unreadable;
+  _playerGeneralData = LoadPart<ClientServerShared::PlayerGeneralData>(cPlayerGeneralDataPrefsKey, unreadable);
+  _playerEquipmentData = LoadPart<ClientServerShared::PlayerEquipmentData>(cPlayerEquipmentDataPrefsKey, unreadable);
+  _playerActiveQuestData =
+      LoadPart<ClientServerShared::PlayerActiveQuestData>(cPlayerActiveQuestDataPrefsKey, unreadable);
+  _playerQuestHistoryData =
+      LoadPart<ClientServerShared::PlayerQuestHistoryData>(cPlayerQuestHistoryDataPrefsKey, unreadable);
+  _playerCurrencyData = LoadPart<ClientServerShared::PlayerCurrencyData>(cPlayerCurrencyDataPrefsKey, unreadable);
+  if (!unreadable.empty()) {
+    std::string names;
+    for (const auto& n : unreadable) names += (names.empty() ? "" : ", ") + n;
+    Log::Error("[ClientPlayerData] Some saved progress could not be read and was kept aside (" + names +
+               "); that progress starts fresh");
+    // The kept texts reach the disk now, before any checkpoint replaces the parts.
+    PlayerPrefs::Save();
+  }
+  ValidateSaveData();
+  SaveCheckpointsToDisk();
+}
+
+void ClientPlayerData::ValidateSaveData() {
+  const auto& progress = _playerActiveQuestData->QuestProgressData;
+  if (!progress) return;
+  if (_catalogue.NewMetaMode && _catalogue.NewMetaMode()) return;
+  const std::string questId = progress->QuestID.value_or("");
+  const std::optional<int> total = _catalogue.TotalLevels ? _catalogue.TotalLevels(questId) : std::nullopt;
+  if (!total) {
+    Log::Error("Quest with ID '" + questId + "' does not exists anymore, booting player from quest");
+    _playerActiveQuestData = std::make_shared<ClientServerShared::PlayerActiveQuestData>();
+    _playerGeneralData->InOverworld = true;
+    _playerGeneralData->InQuest = false;
+    return;
+  }
+  if (progress->CurrentLevel > *total) {
+    const std::string t = std::to_string(*total);
+    Log::Error("Players save data has them on level '" + std::to_string(progress->CurrentLevel) +
+               "', but there are only '" + t + "' levels in this quest, moving player to level " + t + ".");
+    progress->CurrentLevel = *total;
+    progress->LevelSnapshot = std::make_shared<LevelSnapshotData>();
+  }
+}
+
+void ClientPlayerData::CreatePlayerGeneralDataCheckpoint() {
+  _playerGeneralData->LastModified = NowUtc();
+  _playerGeneralData->TitleDataVersion = "development";
+  _playerGeneralDataJSONCheckpoint = _playerGeneralData->ToJson();
+}
+
+void ClientPlayerData::CreatePlayerEquipmentDataCheckpoint() {
+  _playerEquipmentData->LastModified = NowUtc();
+  _playerEquipmentDataJSONCheckpoint = _playerEquipmentData->ToJson();
+}
+
+void ClientPlayerData::CreatePlayerActiveQuestDataCheckpoint() {
+  _playerActiveQuestData->LastModified = NowUtc();
+  _playerActiveQuestDataJSONCheckpoint = _playerActiveQuestData->ToJson();
+}
+
+void ClientPlayerData::CreatePlayerQuestHistoryDataCheckpoint() {
+  _playerQuestHistoryData->LastModified = NowUtc();
+  _playerQuestHistoryDataJSONCheckpoint = _playerQuestHistoryData->ToJson();
+}
+
+bool ClientPlayerData::SaveCheckpointsToDisk() {
+  bool wrote = false;
+  auto put = [&](std::string_view key, const Text& text) {
+    if (!text || text->empty()) return;
+    PlayerPrefs::SetString(std::string(key), *text);
+    wrote = true;
+  };
+  put(cPlayerGeneralDataPrefsKey, _playerGeneralDataJSONCheckpoint);
+  put(cPlayerEquipmentDataPrefsKey, _playerEquipmentDataJSONCheckpoint);
+  put(cPlayerActiveQuestDataPrefsKey, _playerActiveQuestDataJSONCheckpoint);
+  put(cPlayerQuestHistoryDataPrefsKey, _playerQuestHistoryDataJSONCheckpoint);
+  if (!wrote) return true;
+  // All four parts go down in one atomic write of the store: a crash keeps the previous
+  // checkpoint or this one, whole.
+  if (PlayerPrefs::Save()) return true;
+  Log::Error("[ClientPlayerData] Could not write the checkpoint to disk; it stays in memory for the next try");
+  return false;
+}
+
+bool ClientPlayerData::SaveCurrencyDataToDisk() {
+  PlayerPrefs::SetString(std::string(cPlayerCurrencyDataPrefsKey), _playerCurrencyData->ToJson());
+  if (PlayerPrefs::Save()) return true;
+  Log::Error("[ClientPlayerData] Could not write the currency to disk; it stays in memory for the next try");
+  return false;
+}
+
+namespace {
+template <class T>
+void MergePart(std::shared_ptr<T>& local, const platform::backend::UserDataMap& remote, std::string_view key,
+               bool reportMissing) {
+  const std::string name(T::cRecordName);
+  auto it = remote.find(std::string(key));
+  if (it == remote.end() || it->second.Value.empty()) {
+    if (reportMissing) Log::Error("Remote is missing " + name + ", triggering upload of client " + name);
+    return;
+  }
+  auto theirs = T::FromJson(it->second.Value);
+  if (!theirs) return;
+  if (theirs->LastModified >= local->LastModified) {
+    Log::Info("Remote " + name + " '" + PlatformTime(theirs->LastModified) +
+              "' has equal or more up to date than client '" + PlatformTime(local->LastModified) +
+              "', using remote data");
+    local = theirs;
+  } else {
+    Log::Info("Client has more up to date " + name);
+  }
+}
+}  // namespace
+
+void ClientPlayerData::RefreshUsingRemoteData(const platform::backend::UserDataMap* remote) {
+  Log::Info("ClientPlayerData: RefreshUsingRemoteData");
+  if (!remote) return;
+  MergePart(_playerGeneralData, *remote, SharedGameConsts::PLAYER_GENERAL_DATA_KEY, false);
+  MergePart(_playerEquipmentData, *remote, SharedGameConsts::PLAYER_EQUIPMENT_DATA_KEY, true);
+  MergePart(_playerActiveQuestData, *remote, SharedGameConsts::PLAYER_ACTIVE_QUEST_DATA_KEY, true);
+  MergePart(_playerQuestHistoryData, *remote, SharedGameConsts::PLAYER_QUEST_HISTORY_DATA_KEY, true);
+  SaveCheckpointsToDisk();
+}
+
+engine::Routine ClientPlayerData::UploadPlayerDataRoutine(PlayerDataJSONContainer container, SuccessCallback onSuccess,
+                                                          FailureCallback onFailure) {
+  Log::Info("UploadPlayerData: Uploading player data...");
+  Log::Info("[Network] AzureRequest: UpdatePlayerData");
+  platform::backend::ExecuteFunctionRequest request;
+  request.Entity = platform::backend::BackendClient::Entity();
+  request.FunctionName = "UpdatePlayerData";
+  request.GeneratePlayStreamEvent = true;
+  auto text = [](const Text& t) { return t ? ordered_json(*t) : ordered_json(nullptr); };
+  request.FunctionParameter["playerGeneralDataJSON"] = text(container.PlayerGeneralDataJSON);
+  request.FunctionParameter["playerEquipmentDataJSON"] = text(container.PlayerEquipmentDataJSON);
+  request.FunctionParameter["playerActiveQuestDataJSON"] = text(container.PlayerActiveQuestDataJSON);
+  request.FunctionParameter["playerQuestHistoryDataJSON"] = text(container.PlayerQuestHistoryDataJSON);
+
+  // Shared with the callbacks, which may come after this routine was stopped.
+  auto answered = std::make_shared<bool>(false);
+  platform::backend::BackendClient::ExecuteFunction(
+      request,
+      [answered, onSuccess, onFailure](const platform::backend::ExecuteFunctionResult& result) {
+        *answered = true;
+        if (result.FunctionResultTooLarge) {
+          Log::Error(
+              "This can happen if you exceed the limit that can be returned from an Azure Function, See PlayFab "
+              "Limits Page for details.");
+          if (onFailure) onFailure(std::nullopt);
+          return;
+        }
+        Log::Info("The " + result.FunctionName + " function took " + std::to_string(result.ExecutionTimeMilliseconds) +
+                  " to complete");
+        Log::Info("Result: " + (result.FunctionResult ? result.FunctionResult->dump() : std::string()));
+        // Only a reply that says so is a success.
+        QuenzoServerResponse response(result);
+        if (!response.Success()) {
+          Log::Error("[ClientPlayerData] UpdatePlayerData did not report success: " +
+                     (response.QuenzoError() ? response.QuenzoError()->ToString() : std::string()));
+          if (onFailure) onFailure(response.QuenzoError());
+          return;
+        }
+        Log::Info("Upload player data SUCCESS!");
+        if (onSuccess) onSuccess();
+      },
+      [answered, onFailure](const platform::backend::BackendError& error) {
+        *answered = true;
+        Log::Error("Opps Something went wrong: " + error.GenerateErrorReport());
+        if (onFailure)
+          onFailure(
+              ErrorCodes::QuenzoError(PlayFabError{static_cast<PlayFabErrorCode>(error.Error), error.ErrorMessage}));
+      });
+  if (!*answered) co_await engine::WaitUntil([answered] { return *answered; });
+}
+
+engine::Routine ClientPlayerData::UploadCheckpointPlayerDataRoutine(SuccessCallback onSuccess,
+                                                                    FailureCallback onFailure) {
+  PlayerDataJSONContainer c;
+  c.PlayerGeneralDataJSON = _playerGeneralDataJSONCheckpoint;
+  c.PlayerEquipmentDataJSON = _playerEquipmentDataJSONCheckpoint;
+  c.PlayerActiveQuestDataJSON = _playerActiveQuestDataJSONCheckpoint;
+  c.PlayerQuestHistoryDataJSON = _playerQuestHistoryDataJSONCheckpoint;
+  co_await UploadPlayerDataRoutine(std::move(c), std::move(onSuccess), std::move(onFailure));
+}
+
+std::shared_ptr<ClientServerShared::PlayerGeneralData> ClientPlayerData::GetPlayerGeneralDataFromStorage() {
+  return ReadPart<ClientServerShared::PlayerGeneralData>(cPlayerGeneralDataPrefsKey);
+}
+std::shared_ptr<ClientServerShared::PlayerEquipmentData> ClientPlayerData::GetPlayerEquipmentDataFromStorage() {
+  return ReadPart<ClientServerShared::PlayerEquipmentData>(cPlayerEquipmentDataPrefsKey);
+}
+std::shared_ptr<ClientServerShared::PlayerActiveQuestData> ClientPlayerData::GetPlayerActiveQuestDataFromStorage() {
+  return ReadPart<ClientServerShared::PlayerActiveQuestData>(cPlayerActiveQuestDataPrefsKey);
+}
+std::shared_ptr<ClientServerShared::PlayerQuestHistoryData> ClientPlayerData::GetPlayerQuestHistoryDataFromStorage() {
+  return ReadPart<ClientServerShared::PlayerQuestHistoryData>(cPlayerQuestHistoryDataPrefsKey);
+}
+std::shared_ptr<ClientServerShared::PlayerCurrencyData> ClientPlayerData::GetPlayerCurrencyDataFromStorage() {
+  return ReadPart<ClientServerShared::PlayerCurrencyData>(cPlayerCurrencyDataPrefsKey);
+}
+
+PlayerDataJSONContainer ClientPlayerData::GetPlayerDataJSONContainerFromStorage() {
+  return PlayerDataJSONContainer::FromJSON(
+      StoredText(cPlayerGeneralDataPrefsKey), StoredText(cPlayerEquipmentDataPrefsKey),
+      StoredText(cPlayerActiveQuestDataPrefsKey), StoredText(cPlayerQuestHistoryDataPrefsKey),
+      StoredText(cPlayerCurrencyDataPrefsKey));
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,302 @@
+#include "data/JsonSerializer.h"
+
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Quenzo::ClientServerShared {
+
+namespace {
+using std::chrono::days;
+using Ticks = TimeSpan;
+constexpr int64_t cTicksPerSecond = 10'000'000;
+
+bool ReadDigits(std::string_view s, size_t& pos, size_t count, int& out) {
+  if (pos + count > s.size()) return false;
+  int v = 0;
+  for (size_t i = 0; i < count; ++i) {
+    char c = s[pos + i];
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  pos += count;
+  out = v;
+  return true;
+}
+
+bool Expect(std::string_view s, size_t& pos, char c) {
+  if (pos >= s.size() || s[pos] != c) return false;
+  ++pos;
+  return true;
+}
+
+// Seven fraction digits at most, trailing zeros dropped; nothing when whole.
+std::string Fraction(int64_t ticks, bool trim) {
+  if (ticks == 0 && trim) return {};
+  char buf[16];
+  std::snprintf(buf, sizeof buf, ".%07lld", static_cast<long long>(ticks));
+  std::string f = buf;
+  if (trim)
+    while (f.back() == '0') f.pop_back();
+  return f;
+}
+
+// Reads ".fffffff" (1 to 7 digits) as ticks.
+bool ReadFraction(std::string_view s, size_t& pos, int64_t& ticks) {
+  ticks = 0;
+  if (pos >= s.size() || s[pos] != '.') return true;
+  ++pos;
+  int digits = 0;
+  while (pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos]))) {
+    if (digits < 7) ticks = ticks * 10 + (s[pos] - '0');
+    ++digits;
+    ++pos;
+  }
+  if (digits == 0) return false;
+  for (int i = digits; i < 7; ++i) ticks *= 10;
+  return true;
+}
+}  // namespace
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+DateTime RecordDateTime::MinValue() {
+  return DateTime(std::chrono::sys_days(std::chrono::year{1} / 1 / 1).time_since_epoch());
+}
+
+DateTime RecordDateTime::ToUtc() const {
+  if (Kind == DateTimeKind::Local) return Value - std::chrono::minutes(OffsetMinutes);
+  return Value;
+}
+
+std::string RecordDateTime::ToIso() const {
+  const auto dayPoint = std::chrono::floor<days>(Value);
+  const std::chrono::year_month_day ymd{std::chrono::sys_days(dayPoint.time_since_epoch())};
+  const Ticks inDay = Value - dayPoint;
+  const int64_t t = inDay.count();
+  const int64_t secs = t / cTicksPerSecond;
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02lld:%02lld:%02lld", static_cast<int>(ymd.year()),
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                static_cast<long long>(secs / 3600), static_cast<long long>(secs / 60 % 60),
+                static_cast<long long>(secs % 60));
+  std::string out = buf;
+  out += Fraction(t % cTicksPerSecond, true);
+  if (Kind == DateTimeKind::Utc) {
+    out += 'Z';
+  } else if (Kind == DateTimeKind::Local) {
+    const int off = OffsetMinutes < 0 ? -OffsetMinutes : OffsetMinutes;
+    std::snprintf(buf, sizeof buf, "%c%02d:%02d", OffsetMinutes < 0 ? '-' : '+', off / 60, off % 60);
+    out += buf;
+  }
+  return out;
+}
+
+std::optional<RecordDateTime> RecordDateTime::ParseIso(std::string_view s) {
+  size_t pos = 0;
+  int y, mo, d, h, mi, se;
+  if (!ReadDigits(s, pos, 4, y) || !Expect(s, pos, '-') || !ReadDigits(s, pos, 2, mo) || !Expect(s, pos, '-') ||
+      !ReadDigits(s, pos, 2, d))
+    return std::nullopt;
+  h = mi = se = 0;
+  int64_t frac = 0;
+  if (pos < s.size() && (s[pos] == 'T' || s[pos] == ' ')) {
+    ++pos;
+    if (!ReadDigits(s, pos, 2, h) || !Expect(s, pos, ':') || !ReadDigits(s, pos, 2, mi)) return std::nullopt;
+    if (pos < s.size() && s[pos] == ':' && (++pos, !ReadDigits(s, pos, 2, se))) return std::nullopt;
+    if (!ReadFraction(s, pos, frac)) return std::nullopt;
+  }
+  const std::chrono::year_month_day ymd{std::chrono::year{y}, std::chrono::month(static_cast<unsigned>(mo)),
+                                        std::chrono::day(static_cast<unsigned>(d))};
+  if (!ymd.ok() || h > 23 || mi > 59 || se > 59) return std::nullopt;
+  RecordDateTime r;
+  r.Value = DateTime(std::chrono::sys_days(ymd).time_since_epoch()) + std::chrono::hours(h) + std::chrono::minutes(mi) +
+            std::chrono::seconds(se) + Ticks(frac);
+  r.Kind = DateTimeKind::Unspecified;
+  if (pos < s.size() && s[pos] == 'Z') {
+    ++pos;
+    r.Kind = DateTimeKind::Utc;
+  } else if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) {
+    const int sign = s[pos] == '-' ? -1 : 1;
+    ++pos;
+    int oh, om;
+    if (!ReadDigits(s, pos, 2, oh)) return std::nullopt;
+    Expect(s, pos, ':');
+    if (!ReadDigits(s, pos, 2, om) || oh > 14 || om > 59) return std::nullopt;
+    r.Kind = DateTimeKind::Local;
+    r.OffsetMinutes = sign * (oh * 60 + om);
+  }
+  if (pos != s.size()) return std::nullopt;
+  return r;
+}
+
+std::string TimeSpanText(TimeSpan span) {
+  int64_t t = span.count();
+  std::string out;
+  // The most negative count has no positive twin; it is far past any real span.
+  if (t < 0) {
+    out += '-';
+    t = -t;
+  }
+  const int64_t secs = t / cTicksPerSecond;
+  const int64_t daysCount = secs / 86400;
+  char buf[64];
+  if (daysCount > 0) out += std::to_string(daysCount) + ".";
+  std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", static_cast<long long>(secs / 3600 % 24),
+                static_cast<long long>(secs / 60 % 60), static_cast<long long>(secs % 60));
+  out += buf;
+  out += Fraction(t % cTicksPerSecond, false).substr(t % cTicksPerSecond == 0 ? 8 : 0);
+  return out;
+}
+
+std::optional<TimeSpan> ParseTimeSpan(std::string_view s) {
+  size_t pos = 0;
+  bool negative = false;
+  if (pos < s.size() && s[pos] == '-') {
+    negative = true;
+    ++pos;
+  }
+  // [d.]hh:mm[:ss[.f]]
+  int64_t first = 0;
+  size_t start = pos;
+  while (pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos]))) first = first * 10 + (s[pos++] - '0');
+  if (pos == start || pos - start > 9) return std::nullopt;
+  int64_t daysCount = 0, hours = first;
+  if (pos < s.size() && s[pos] == '.') {
+    ++pos;
+    daysCount = first;
+    int h;
+    if (!ReadDigits(s, pos, 2, h)) return std::nullopt;
+    hours = h;
+  }
+  int mi = 0, se = 0;
+  if (!Expect(s, pos, ':') || !ReadDigits(s, pos, 2, mi)) return std::nullopt;
+  int64_t frac = 0;
+  if (pos < s.size() && s[pos] == ':') {
+    ++pos;
+    if (!ReadDigits(s, pos, 2, se) || !ReadFraction(s, pos, frac)) return std::nullopt;
+  }
+  // Past about 29,000 years the tick count would overflow.
+  if (pos != s.size() || hours > 23 || mi > 59 || se > 59 || daysCount > 10'675'199) return std::nullopt;
+  int64_t ticks = (((daysCount * 24 + hours) * 60 + mi) * 60 + se) * cTicksPerSecond + frac;
+  return TimeSpan(negative ? -ticks : ticks);
+}
+
+nlohmann::ordered_json FloatJson(float value) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  if (ec != std::errc()) return static_cast<double>(value);
+  *end = '\0';
+  // The shortest text that reads back as this float, held as the double it spells, so the
+  // writer prints it as written ("0.1", not "0.10000000149011612").
+  return std::strtod(buf, nullptr);
+}
+
+const std::shared_ptr<IgnoreEmptyEnumerablesContractResolver>& IgnoreEmptyEnumerablesContractResolver::Instance() {
+  static const auto instance = std::make_shared<IgnoreEmptyEnumerablesContractResolver>();
+  return instance;
+}
+
+const std::shared_ptr<WritablePropertiesOnlyResolver>& SerializerSettings::_resolver() {
+  static const std::shared_ptr<WritablePropertiesOnlyResolver> resolver =
+      std::make_shared<IgnoreEmptyEnumerablesContractResolver>();
+  return resolver;
+}
+
+namespace {
+std::shared_ptr<JsonSerializerSettings> Indented(std::shared_ptr<const DefaultContractResolver> resolver) {
+  auto s = std::make_shared<JsonSerializerSettings>();
+  s->ReferenceLoops = ReferenceLoopHandling::Ignore;
+  s->Format = Formatting::Indented;
+  s->Nulls = NullValueHandling::Include;
+  s->ContractResolver = std::move(resolver);
+  s->EnumsAsNames = true;
+  return s;
+}
+}  // namespace
+
+std::shared_ptr<JsonSerializerSettings> SerializerSettings::GetJsonSerializerSettings() {
+  static std::shared_ptr<JsonSerializerSettings> cached;
+  if (!cached) cached = Indented(std::make_shared<WritablePropertiesOnlyResolver>());
+  return cached;
+}
+
+std::shared_ptr<JsonSerializerSettings> SerializerSettings::GetJsonSerializerSettingsIgnoreNull() {
+  auto s = Indented(_resolver());
+  s->Nulls = NullValueHandling::Ignore;
+  s->Defaults = DefaultValueHandling::Ignore;
+  return s;
+}
+
+std::shared_ptr<JsonSerializerSettings> SerializerSettings::GetModifyableOnlyJsonSerializerSettings() {
+  static std::shared_ptr<JsonSerializerSettings> cached;
+  if (!cached) cached = Indented(std::make_shared<ModifyableOnlySerializerContractResolver>());
+  return cached;
+}
+
+std::shared_ptr<JsonSerializerSettings> SerializerSettings::EnumNamesOnly() {
+  auto s = std::make_shared<JsonSerializerSettings>();
+  s->Format = Formatting::Indented;
+  s->EnumsAsNames = true;
+  return s;
+}
+
+const JsonSerializerSettings& SerializerSettings::LibraryDefaults() {
+  static const JsonSerializerSettings defaults;
+  return defaults;
+}
+
+std::shared_ptr<JsonSerializerSettings> SerializerSettings::WithResolver(
+    std::shared_ptr<const DefaultContractResolver> resolver) {
+  return Indented(std::move(resolver));
+}
+
+namespace detail {
+
+std::string ReadContext::Path() const {
+  std::string p;
+  for (const auto& part : path) {
+    if (!p.empty() && part.front() != '[') p += '.';
+    p += part;
+  }
+  return p;
+}
+
+void ReadContext::Fail(const std::string& message) {
+  if (settings.Error) {
+    settings.Error(Path(), message);
+    return;
+  }
+  const std::string where = Path();
+  throw JsonReadError(where.empty() ? message : where + ": " + message);
+}
+
+const char* TypeName(const ordered_json& j) { return j.type_name(); }
+
+const DefaultContractResolver& ResolverOf(const JsonSerializerSettings& s) {
+  static const DefaultContractResolver libraryDefault;
+  return s.ContractResolver ? *s.ContractResolver : libraryDefault;
+}
+
+ordered_json Parse(std::string_view text) {
+  try {
+    return ordered_json::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::exception& e) {
+    throw JsonReadError(e.what());
+  }
+}
+
+std::string Dump(const ordered_json& tree, Formatting formatting) {
+  return tree.dump(formatting == Formatting::Indented ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace detail
+
+}  // namespace Quenzo::ClientServerShared

@@ -1,0 +1,585 @@
+#pragma once
+// The records' JSON reader and writer.
+//
+// API (namespace Quenzo::ClientServerShared):
+//   A record declares its member table, `static constexpr auto Members()` (see
+//   RecordMembers.h); enums use QUENZO_ENUM_NAMES or EnumNames<E> (see JsonValues.h).
+//   RecordJson::Serialize(record, settings)          -> std::string (indented when asked)
+//   RecordJson::ToTree(record, settings)             -> nlohmann::ordered_json
+//   RecordJson::Deserialize<T>(text, settings)       -> T; throws JsonReadError
+//   RecordJson::Populate(text, record, settings)     fills an existing record; throws JsonReadError
+//   RecordJson::FromTree(tree, record, settings)     the same from a parsed tree
+//   SerializerSettings::GetJsonSerializerSettings()  the shared settings of the level records
+//   SerializerSettings::LibraryDefaults()            reading rules when no settings are given
+// Reading is lenient: exact key else case-insensitive, unknown keys skipped, missing keys keep
+// the constructor's value, enums by name or number. Text that is not JSON, or a value of the
+// wrong type, throws JsonReadError, unless settings.Error is set: then each fault is reported
+// there (path, message) and that member keeps its value.
+// Member types: bool, int, int64_t, float, double, std::string, Text, enums, RecordDateTime,
+// TimeSpan, std::optional<X>, std::shared_ptr<Record> (null-able nested record), Record by
+// value, std::vector<X>, TextSet, TextMap<X>, nlohmann::ordered_json (kept as is).
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "data/JsonValues.h"
+#include "data/RecordMembers.h"
+
+namespace Quenzo::ClientServerShared {
+
+using ordered_json = nlohmann::ordered_json;
+
+class JsonReadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What the contract rules see of one member.
+struct MemberInfo {
+  std::string_view Name;
+  MemberFlag Flags = MemberFlag::None;
+  bool Computed = false;    // read-only value, no setter
+  bool Enumerable = false;  // list, set, map or array (text is not)
+};
+
+struct MemberContract {
+  bool Ignored = false;                // neither written nor read
+  bool WriteOnlyWhenNotEmpty = false;  // an empty collection is left out
+};
+
+// The library's member selection: every member is a key.
+class DefaultContractResolver {
+ public:
+  virtual ~DefaultContractResolver() = default;
+  // Which of a type's members become keys at all.
+  virtual bool ListsMember(const MemberInfo&) const { return true; }
+  // How one listed member is handled.
+  virtual MemberContract CreateProperty(const MemberInfo&) const { return {}; }
+};
+
+// Only members that can be assigned: computed values are neither written nor read.
+class WritablePropertiesOnlyResolver : public DefaultContractResolver {
+ public:
+  bool ListsMember(const MemberInfo& m) const override { return !m.Computed; }
+};
+
+class IgnoreEmptyEnumerablesContractResolver : public WritablePropertiesOnlyResolver {
+ public:
+  static const std::shared_ptr<IgnoreEmptyEnumerablesContractResolver>& Instance();
+  MemberContract CreateProperty(const MemberInfo& m) const override {
+    MemberContract c = WritablePropertiesOnlyResolver::CreateProperty(m);
+    if (m.Enumerable) c.WriteOnlyWhenNotEmpty = true;
+    return c;
+  }
+};
+
+class ModifyableOnlySerializerContractResolver : public IgnoreEmptyEnumerablesContractResolver {
+ public:
+  MemberContract CreateProperty(const MemberInfo& m) const override {
+    MemberContract c = IgnoreEmptyEnumerablesContractResolver::CreateProperty(m);
+    if (!HasFlag(m.Flags, MemberFlag::SaveOverwritable)) c.Ignored = true;
+    return c;
+  }
+};
+
+enum class ReferenceLoopHandling { Error, Ignore };
+enum class Formatting { None, Indented };
+enum class NullValueHandling { Include, Ignore };
+enum class DefaultValueHandling { Include, Ignore };
+
+struct JsonSerializerSettings {
+  // Records are trees of values and owned pointers, so a loop cannot be built; kept for the
+  // settings' shape.
+  ReferenceLoopHandling ReferenceLoops = ReferenceLoopHandling::Error;
+  Formatting Format = Formatting::None;
+  NullValueHandling Nulls = NullValueHandling::Include;
+  DefaultValueHandling Defaults = DefaultValueHandling::Include;
+  // Null: the library default rule.
+  std::shared_ptr<const DefaultContractResolver> ContractResolver;
+  // The one converter the game uses: enumerations written as member names.
+  bool EnumsAsNames = false;
+  // Read faults go here when set, else they throw JsonReadError.
+  std::function<void(std::string_view path, std::string_view message)> Error;
+};
+
+class SerializerSettings {
+ public:
+  static const std::shared_ptr<WritablePropertiesOnlyResolver>& _resolver();
+  // Cached: every call returns the same object.
+  static std::shared_ptr<JsonSerializerSettings> GetJsonSerializerSettings();
+  // A new object per call, sharing one IgnoreEmptyEnumerablesContractResolver.
+  static std::shared_ptr<JsonSerializerSettings> GetJsonSerializerSettingsIgnoreNull();
+  // Cached, with a ModifyableOnlySerializerContractResolver.
+  static std::shared_ptr<JsonSerializerSettings> GetModifyableOnlyJsonSerializerSettings();
+  // Indented, enum names, library defaults otherwise (new per call).
+  static std::shared_ptr<JsonSerializerSettings> EnumNamesOnly();
+  // The library's reading rules.
+  static const JsonSerializerSettings& LibraryDefaults();
+  // Settings of the records that carry their own contract rule instance.
+  static std::shared_ptr<JsonSerializerSettings> WithResolver(std::shared_ptr<const DefaultContractResolver> resolver);
+};
+
+namespace detail {
+
+struct ReadContext {
+  const JsonSerializerSettings& settings;
+  std::vector<std::string> path;
+  std::string Path() const;
+  // Reports a fault; throws unless the settings take faults.
+  void Fail(const std::string& message);
+};
+
+template <class T>
+struct JsonValue;
+
+template <class T>
+concept HasJsonValue = requires {
+  JsonValue<T>::kEnumerable;
+};
+
+template <class V>
+bool IsEmptyValue(const V& v) {
+  if constexpr (requires { JsonValue<V>::IsEmpty(v); })
+    return JsonValue<V>::IsEmpty(v);
+  else
+    return false;
+}
+
+template <class V>
+ordered_json WriteValue(const V& v, const JsonSerializerSettings& s) {
+  return JsonValue<V>::Write(v, s);
+}
+template <class V>
+void ReadValue(const ordered_json& j, V& v, ReadContext& ctx) {
+  JsonValue<V>::Read(j, v, ctx);
+}
+
+const char* TypeName(const ordered_json& j);
+
+template <class T>
+bool ReadInteger(const ordered_json& j, T& out, ReadContext& ctx) {
+  if (j.is_number_integer() || j.is_number_unsigned()) {
+    if (j.is_number_unsigned()) {
+      auto u = j.get<uint64_t>();
+      if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return ctx.Fail("integer out of range"), false;
+      out = static_cast<T>(u);
+      return true;
+    }
+    auto i = j.get<int64_t>();
+    if (i < std::numeric_limits<T>::min() || i > std::numeric_limits<T>::max())
+      return ctx.Fail("integer out of range"), false;
+    out = static_cast<T>(i);
+    return true;
+  }
+  if (j.is_number_float()) {
+    double d = j.get<double>();
+    // Range first: converting a double outside the integer's range is undefined.
+    if (d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+        d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0 && d == std::trunc(d)) {
+      out = static_cast<T>(d);
+      return true;
+    }
+    return ctx.Fail("not a whole number in range"), false;
+  }
+  ctx.Fail(std::string("expected an integer, found ") + TypeName(j));
+  return false;
+}
+
+template <>
+struct JsonValue<bool> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(bool v, const JsonSerializerSettings&) { return v; }
+  static void Read(const ordered_json& j, bool& v, ReadContext& ctx) {
+    if (j.is_boolean())
+      v = j.get<bool>();
+    else
+      ctx.Fail(std::string("expected a bool, found ") + TypeName(j));
+  }
+  static bool IsDefault(bool v) { return !v; }
+};
+
+template <>
+struct JsonValue<int> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(int v, const JsonSerializerSettings&) { return v; }
+  static void Read(const ordered_json& j, int& v, ReadContext& ctx) { ReadInteger(j, v, ctx); }
+  static bool IsDefault(int v) { return v == 0; }
+};
+
+template <>
+struct JsonValue<int64_t> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(int64_t v, const JsonSerializerSettings&) { return v; }
+  static void Read(const ordered_json& j, int64_t& v, ReadContext& ctx) { ReadInteger(j, v, ctx); }
+  static bool IsDefault(int64_t v) { return v == 0; }
+};
+
+template <>
+struct JsonValue<float> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(float v, const JsonSerializerSettings&) { return FloatJson(v); }
+  static void Read(const ordered_json& j, float& v, ReadContext& ctx) {
+    if (!j.is_number()) return ctx.Fail(std::string("expected a number, found ") + TypeName(j));
+    const double d = j.get<double>();
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+      return ctx.Fail("number out of range for a float");
+    v = static_cast<float>(d);
+  }
+  static bool IsDefault(float v) { return v == 0.0f; }
+};
+
+template <>
+struct JsonValue<double> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(double v, const JsonSerializerSettings&) { return v; }
+  static void Read(const ordered_json& j, double& v, ReadContext& ctx) {
+    if (j.is_number())
+      v = j.get<double>();
+    else
+      ctx.Fail(std::string("expected a number, found ") + TypeName(j));
+  }
+  static bool IsDefault(double v) { return v == 0.0; }
+};
+
+template <>
+struct JsonValue<std::string> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(const std::string& v, const JsonSerializerSettings&) { return v; }
+  static void Read(const ordered_json& j, std::string& v, ReadContext& ctx) {
+    if (j.is_string())
+      v = j.get<std::string>();
+    else if (j.is_null())
+      v.clear();  // this member cannot be null: empty text is the closest
+    else
+      ctx.Fail(std::string("expected a text, found ") + TypeName(j));
+  }
+  static bool IsDefault(const std::string&) { return false; }
+};
+
+template <NamedEnum E>
+struct JsonValue<E> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(E v, const JsonSerializerSettings& s) {
+    if (s.EnumsAsNames)
+      if (auto name = ClientServerShared::EnumName(v)) return std::string(*name);
+    return static_cast<int64_t>(v);
+  }
+  static void Read(const ordered_json& j, E& v, ReadContext& ctx) {
+    if (j.is_string()) {
+      if (auto e = ClientServerShared::EnumFromName<E>(j.get<std::string>()))
+        v = *e;
+      else
+        ctx.Fail("'" + j.get<std::string>() + "' is not a member name");
+      return;
+    }
+    using U = std::underlying_type_t<E>;
+    U raw{};
+    if (ReadInteger(j, raw, ctx)) v = static_cast<E>(raw);
+  }
+  static bool IsDefault(E v) { return static_cast<std::underlying_type_t<E>>(v) == 0; }
+};
+
+template <>
+struct JsonValue<RecordDateTime> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(const RecordDateTime& v, const JsonSerializerSettings&) { return v.ToIso(); }
+  static void Read(const ordered_json& j, RecordDateTime& v, ReadContext& ctx) {
+    if (!j.is_string()) return ctx.Fail(std::string("expected a date-time text, found ") + TypeName(j));
+    if (auto d = RecordDateTime::ParseIso(j.get<std::string>()))
+      v = *d;
+    else
+      ctx.Fail("'" + j.get<std::string>() + "' is not a date-time");
+  }
+  static bool IsDefault(const RecordDateTime& v) { return v == RecordDateTime{}; }
+};
+
+template <>
+struct JsonValue<TimeSpan> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(TimeSpan v, const JsonSerializerSettings&) { return TimeSpanText(v); }
+  static void Read(const ordered_json& j, TimeSpan& v, ReadContext& ctx) {
+    if (!j.is_string()) return ctx.Fail(std::string("expected a time span text, found ") + TypeName(j));
+    if (auto t = ParseTimeSpan(j.get<std::string>()))
+      v = *t;
+    else
+      ctx.Fail("'" + j.get<std::string>() + "' is not a time span");
+  }
+  static bool IsDefault(TimeSpan v) { return v.count() == 0; }
+};
+
+template <>
+struct JsonValue<ordered_json> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(const ordered_json& v, const JsonSerializerSettings&) { return v; }
+  static void Read(const ordered_json& j, ordered_json& v, ReadContext&) { v = j; }
+  static bool IsDefault(const ordered_json& v) { return v.is_null(); }
+};
+
+template <class X>
+struct JsonValue<std::optional<X>> {
+  static constexpr bool kEnumerable = JsonValue<X>::kEnumerable;
+  static ordered_json Write(const std::optional<X>& v, const JsonSerializerSettings& s) {
+    return v ? JsonValue<X>::Write(*v, s) : ordered_json(nullptr);
+  }
+  static void Read(const ordered_json& j, std::optional<X>& v, ReadContext& ctx) {
+    if (j.is_null()) {
+      v.reset();
+      return;
+    }
+    X value = v ? *v : X{};
+    if constexpr (kEnumerable) value = X{};
+    JsonValue<X>::Read(j, value, ctx);
+    v = std::move(value);
+  }
+  static bool IsDefault(const std::optional<X>& v) { return !v.has_value(); }
+  static bool IsEmpty(const std::optional<X>& v) { return v && IsEmptyValue(*v); }
+};
+
+template <class X>
+struct JsonValue<std::vector<X>> {
+  static constexpr bool kEnumerable = true;
+  static ordered_json Write(const std::vector<X>& v, const JsonSerializerSettings& s) {
+    ordered_json a = ordered_json::array();
+    for (const auto& e : v) a.push_back(JsonValue<X>::Write(e, s));
+    return a;
+  }
+  static void Read(const ordered_json& j, std::vector<X>& v, ReadContext& ctx) {
+    if (j.is_null()) {
+      v.clear();  // this list cannot be null: read as empty
+      return;
+    }
+    if (!j.is_array()) return ctx.Fail(std::string("expected an array, found ") + TypeName(j));
+    for (size_t i = 0; i < j.size(); ++i) {
+      ctx.path.push_back("[" + std::to_string(i) + "]");
+      X e{};
+      JsonValue<X>::Read(j[i], e, ctx);
+      v.push_back(std::move(e));
+      ctx.path.pop_back();
+    }
+  }
+  static bool IsDefault(const std::vector<X>&) { return false; }
+  static bool IsEmpty(const std::vector<X>& v) { return v.empty(); }
+};
+
+template <>
+struct JsonValue<TextSet> {
+  static constexpr bool kEnumerable = true;
+  static ordered_json Write(const TextSet& v, const JsonSerializerSettings&) {
+    ordered_json a = ordered_json::array();
+    for (const auto& e : v) a.push_back(e);
+    return a;
+  }
+  static void Read(const ordered_json& j, TextSet& v, ReadContext& ctx) {
+    if (j.is_null()) {
+      v.Clear();
+      return;
+    }
+    if (!j.is_array()) return ctx.Fail(std::string("expected an array, found ") + TypeName(j));
+    for (const auto& e : j) {
+      if (e.is_string())
+        v.Add(e.get<std::string>());
+      else
+        ctx.Fail(std::string("expected a text in the set, found ") + TypeName(e));
+    }
+  }
+  static bool IsDefault(const TextSet&) { return false; }
+  static bool IsEmpty(const TextSet& v) { return v.empty(); }
+};
+
+template <class X>
+struct JsonValue<TextMap<X>> {
+  static constexpr bool kEnumerable = true;
+  static ordered_json Write(const TextMap<X>& v, const JsonSerializerSettings& s) {
+    ordered_json o = ordered_json::object();
+    for (const auto& [k, e] : v) o[k] = JsonValue<X>::Write(e, s);
+    return o;
+  }
+  static void Read(const ordered_json& j, TextMap<X>& v, ReadContext& ctx) {
+    if (j.is_null()) {
+      v.clear();
+      return;
+    }
+    if (!j.is_object()) return ctx.Fail(std::string("expected an object, found ") + TypeName(j));
+    for (const auto& [k, e] : j.items()) {
+      ctx.path.push_back(k);
+      X value{};
+      JsonValue<X>::Read(e, value, ctx);
+      v[k] = std::move(value);
+      ctx.path.pop_back();
+    }
+  }
+  static bool IsDefault(const TextMap<X>&) { return false; }
+  static bool IsEmpty(const TextMap<X>& v) { return v.empty(); }
+};
+
+template <class M>
+constexpr bool IsProperty = false;
+template <class C, class V>
+constexpr bool IsProperty<Property<C, V>> = true;
+
+template <class M>
+bool IsComputed(const M& m) {
+  if constexpr (IsProperty<M>)
+    return m.setter == nullptr;
+  else
+    return false;
+}
+
+template <class M>
+MemberInfo InfoOf(const M& m) {
+  MemberInfo info;
+  info.Name = m.name;
+  info.Flags = m.flags;
+  info.Computed = IsComputed(m);
+  info.Enumerable = JsonValue<std::decay_t<typename M::Value>>::kEnumerable;
+  return info;
+}
+
+const DefaultContractResolver& ResolverOf(const JsonSerializerSettings& s);
+
+template <JsonRecord T>
+ordered_json WriteRecord(const T& record, const JsonSerializerSettings& s) {
+  ordered_json o = ordered_json::object();
+  const DefaultContractResolver& resolver = ResolverOf(s);
+  MembersOf<T>::Get().ForEach([&](const auto& m) {
+    using M = std::decay_t<decltype(m)>;
+    using V = std::decay_t<typename M::Value>;
+    const MemberInfo info = InfoOf(m);
+    if (!resolver.ListsMember(info)) return;
+    const MemberContract contract = resolver.CreateProperty(info);
+    if (contract.Ignored) return;
+    // Read-only keys and failed conditions of the table are never written.
+    if (!info.Computed && !m.ShouldWrite(record)) return;
+    if (info.Computed && m.condition && !m.condition(record)) return;
+    const V value = [&]() -> V { return m.Get(record); }();
+    if (contract.WriteOnlyWhenNotEmpty && IsEmptyValue(value)) return;
+    if (s.Defaults == DefaultValueHandling::Ignore && JsonValue<V>::IsDefault(value)) return;
+    ordered_json j = JsonValue<V>::Write(value, s);
+    if (j.is_null() && s.Nulls == NullValueHandling::Ignore) return;
+    // Keys are unique in a table, so append without the map's search.
+    auto& members = o.get_ref<ordered_json::object_t&>();
+    members.std::vector<std::pair<const std::string, ordered_json>>::emplace_back(std::string(m.name), std::move(j));
+  });
+  return o;
+}
+
+template <JsonRecord T>
+void ReadRecord(const ordered_json& j, T& record, ReadContext& ctx) {
+  if (!j.is_object()) return ctx.Fail(std::string("expected an object, found ") + TypeName(j));
+  const DefaultContractResolver& resolver = ResolverOf(ctx.settings);
+  const auto table = MembersOf<T>::Get();
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    // Named, not bound, so the lambdas below may capture them.
+    const std::string& key = it.key();
+    const ordered_json& value = it.value();
+    // Exact name first, then the first name equal when case is ignored.
+    bool done = false;
+    auto tryMatch = [&](bool ignoreCase) {
+      table.ForEach([&](const auto& m) {
+        using M = std::decay_t<decltype(m)>;
+        using V = std::decay_t<typename M::Value>;
+        if (done) return;
+        if (ignoreCase ? !EqualsIgnoreCase(m.name, key) : m.name != key) return;
+        done = true;
+        const MemberInfo info = InfoOf(m);
+        if (info.Computed || !resolver.ListsMember(info) || resolver.CreateProperty(info).Ignored) return;
+        ctx.path.push_back(std::string(m.name));
+        if constexpr (IsProperty<M>) {
+          V current = m.Get(record);
+          JsonValue<V>::Read(value, current, ctx);
+          m.Set(record, std::move(current));
+        } else {
+          JsonValue<V>::Read(value, m.Ref(record), ctx);
+        }
+        ctx.path.pop_back();
+      });
+    };
+    tryMatch(false);
+    if (!done) tryMatch(true);
+  }
+}
+
+template <JsonRecord T>
+struct JsonValue<T> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(const T& v, const JsonSerializerSettings& s) { return WriteRecord(v, s); }
+  static void Read(const ordered_json& j, T& v, ReadContext& ctx) {
+    if (j.is_null()) return ctx.Fail("null for a record that cannot be null");
+    ReadRecord(j, v, ctx);
+  }
+  static bool IsDefault(const T&) { return false; }
+};
+
+// A null-able, shared value: a nested record, or a map that two records hold at once.
+template <class X>
+struct JsonValue<std::shared_ptr<X>> {
+  static constexpr bool kEnumerable = JsonValue<X>::kEnumerable;
+  static ordered_json Write(const std::shared_ptr<X>& v, const JsonSerializerSettings& s) {
+    return v ? JsonValue<X>::Write(*v, s) : ordered_json(nullptr);
+  }
+  static void Read(const ordered_json& j, std::shared_ptr<X>& v, ReadContext& ctx) {
+    if (j.is_null()) {
+      v.reset();
+      return;
+    }
+    if (!v) v = std::make_shared<X>();  // one the constructor made is filled in place
+    JsonValue<X>::Read(j, *v, ctx);
+  }
+  static bool IsDefault(const std::shared_ptr<X>& v) { return !v; }
+  static bool IsEmpty(const std::shared_ptr<X>& v) { return v && IsEmptyValue(*v); }
+};
+
+ordered_json Parse(std::string_view text);
+std::string Dump(const ordered_json& tree, Formatting formatting);
+
+}  // namespace detail
+
+namespace RecordJson {
+
+template <class T>
+ordered_json ToTree(const T& value, const JsonSerializerSettings& settings) {
+  return detail::WriteValue(value, settings);
+}
+
+template <class T>
+std::string Serialize(const T& value, const JsonSerializerSettings& settings) {
+  return detail::Dump(ToTree(value, settings), settings.Format);
+}
+
+template <class T>
+std::string Serialize(const T& value, const JsonSerializerSettings& settings, Formatting formatting) {
+  return detail::Dump(ToTree(value, settings), formatting);
+}
+
+template <class T>
+void FromTree(const ordered_json& tree, T& target, const JsonSerializerSettings& settings) {
+  detail::ReadContext ctx{settings, {}};
+  detail::ReadValue(tree, target, ctx);
+}
+
+template <class T>
+void Populate(std::string_view text, T& target, const JsonSerializerSettings& settings) {
+  FromTree(detail::Parse(text), target, settings);
+}
+
+template <class T>
+T Deserialize(std::string_view text, const JsonSerializerSettings& settings = SerializerSettings::LibraryDefaults()) {
+  T value{};
+  Populate(text, value, settings);
+  return value;
+}
+
+}  // namespace RecordJson
+
+}  // namespace Quenzo::ClientServerShared

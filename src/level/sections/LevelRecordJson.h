@@ -1,0 +1,56 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Quenzo::LevelRecordJson {
+
+// The written form of every level record: keys in declaration order, two-space indent,
+// line feeds, nulls written, enumerations by name, floats in their shortest form that
+// reads back to the same float and always with a point or an exponent. The level-part
+// hashes are taken over this text, so it must not drift.
+using Json = nlohmann::ordered_json;
+
+std::string Write(const Json& value);
+// Null when the text is empty or does not parse; the reason goes to the log under `who`.
+bool Parse(std::string_view text, std::string_view who, Json& out);
+
+Json Float(float value);
+Json Vector3(engine::Vector3 v);
+Json Vector3Int(engine::Vector3Int v);
+Json Vector2Int(engine::Vector2Int v);
+Json String(const std::string* value);  // null pointer: null
+
+// A reader of one record object: each getter leaves the value as it is when the key is
+// missing, and logs "[<record>] '<key>' ..." and leaves it when the value has the wrong type.
+class Reader {
+ public:
+  Reader(const Json& object, std::string record) : _object(object), _record(std::move(record)) {}
+  const Json* Find(const char* key) const;
+  void Get(const char* key, int& value) const;
+  void Get(const char* key, float& value) const;
+  void Get(const char* key, bool& value) const;
+  // A JSON null reads as "no text" (has = false).
+  void Get(const char* key, std::string& value, bool& has) const;
+  void Get(const char* key, engine::Vector3& value) const;
+  void Get(const char* key, engine::Vector3Int& value) const;
+  void Get(const char* key, engine::Vector2Int& value) const;
+  // A name of `names` (or, for flag sets, a list "A, B"), or a number.
+  void GetEnum(const char* key, int& value, const std::vector<std::pair<int, const char*>>& names, bool flags) const;
+  void Fault(const char* key, const std::string& what) const;
+  const std::string& Record() const { return _record; }
+
+ private:
+  const Json& _object;
+  std::string _record;
+};
+
+// The enumeration's name, the names of a flag set joined by ", ", or the number when no
+// name fits.
+Json EnumValue(int value, const std::vector<std::pair<int, const char*>>& names, bool flags);
+
+}  // namespace Quenzo::LevelRecordJson

@@ -1,0 +1,159 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/BrickConfig.h"
+#include "engine/core/Math.h"
+#include "level/objects/HittableData.h"
+
+namespace Quenzo {
+
+class Brick;
+class LevelSection;
+
+// The record of one brick.
+class BrickData {
+ public:
+  using BrickType = Quenzo::BrickType;
+  using EnviromentBrickType = Quenzo::EnviromentBrickType;
+  using EnviromentBrickHoleType = Quenzo::EnviromentBrickHoleType;
+  enum class BrickHealthLevelType {
+    Normal = 0,
+    x2 = 1,
+    x5 = 2,
+    x10 = 3,
+    x20 = 4,
+    x40 = 5,
+    x50 = 6,
+    x75 = 7,
+    x100 = 8,
+    x200 = 9
+  };
+  // Flag set; 0 has no name.
+  enum LaserDirections { Forward = 2, Backward = 4, Left = 8, Right = 16 };
+
+  std::optional<std::string> ID;
+  BrickType Type = BrickType::Regular;
+  int BrickHealthLevel = 0;  // a BrickHealthLevelType; authored records may hold any number
+  int EnvBrickType = static_cast<int>(EnviromentBrickType::Solid);
+  bool IsRemoveableOnComplete = false;
+  EnviromentBrickHoleType EnviromentHoleType = EnviromentBrickHoleType::Hole;
+  float Health = 0;
+  float HealthMultiplier = 0;
+  bool ForceNotRolling = false;
+  int PositionX = 0, PositionY = 0, PositionZ = 0;
+  int XLocalRotation = 0, YLocalRotation = 0, ZLocalRotation = 0;
+  std::optional<std::vector<engine::Vector3Int>> OccupiedPositions;
+  int LaserBrickV2Directions = 0;
+
+  BrickData() = default;
+  // Records a live brick; a brick that is not an environment brick recomputes its cells.
+  explicit BrickData(Brick& brick);
+
+  nlohmann::ordered_json ToJsonValue() const;
+  static BrickData FromJsonValue(const nlohmann::ordered_json& j);
+  std::string ToJson() const;
+  static std::shared_ptr<BrickData> FromJson(const std::string& json);
+};
+
+// The record of one enemy.
+class EnemyData {
+ public:
+  enum class EnemyHealthLevelType { Normal = 0, x2 = 1, x4 = 2, x6 = 3, x8 = 4 };
+  std::optional<std::string> ID;
+  int EnemyLevel = 1;
+  float Size = 1;
+  int PathfindingWidthSearchSize = 0;
+  engine::Vector3 GridPosition;
+  engine::Vector3 Rotation;
+  bool TakeOwnershipOfDamagablesAbove = false;
+  bool IsStationary = false;
+  bool DropsResource = false;
+  int ResourceCountToDrop = 0;
+  std::optional<std::string> DropResourceID;
+  std::optional<std::string> FSMLocation;
+  int EnemyHealthLevel = 0;
+
+  nlohmann::ordered_json ToJsonValue() const;
+  static EnemyData FromJsonValue(const nlohmann::ordered_json& j);
+};
+
+// The record of one section logic.
+class CustomSectionLogicData {
+ public:
+  std::optional<std::string> ID;
+  nlohmann::ordered_json ToJsonValue() const;
+  static CustomSectionLogicData FromJsonValue(const nlohmann::ordered_json& j);
+};
+
+// The placed objects of a section. Until the objects container arrives the record keeps
+// whatever object lists its text held and writes them back unchanged.
+class SpawnableObjectsData {
+ public:
+  nlohmann::ordered_json _lists = nlohmann::ordered_json::object();
+  nlohmann::ordered_json ToJsonValue() const { return _lists; }
+  static SpawnableObjectsData FromJsonValue(const nlohmann::ordered_json& j);
+};
+
+nlohmann::ordered_json HittableDataToJsonValue(const HittableData& data);
+HittableData HittableDataFromJsonValue(const nlohmann::ordered_json& j);
+
+// The record of one section.
+class LevelSectionData {
+ public:
+  std::optional<std::string> UniqueID;
+  engine::Vector2Int GridSize;
+  engine::Vector3Int Position;
+  bool AllowGeneratedEnemies = true;
+  bool IsCutout = false;
+  bool HasPathfinding = false;
+  bool MovingAimingTrigger = false;
+  bool IsBattle = false;
+  int AimingTriggerZPosition = 3;
+  int AttackPlayerZoneDepth = 3;
+  int DamageableEnterSectionOffset = 1;
+  SpawnableObjectsData ObjectsData;
+  std::vector<Quenzo::BrickData> BrickData;
+  // Shared with the bricks container of the section built from this record.
+  std::vector<std::shared_ptr<Quenzo::BrickData>> EnviromentBrickData;
+  std::vector<Quenzo::EnemyData> EnemyData;
+  std::vector<Quenzo::CustomSectionLogicData> CustomSectionLogicData;
+  std::vector<Quenzo::HittableData> HittableData;
+
+  LevelSectionData() = default;
+  // Records a live section; a null one logs and gives the defaults.
+  explicit LevelSectionData(LevelSection* levelSection);
+
+  // The first free stack level of a column, from the brick records alone.
+  int GetHighestYPositionAtPoint(int x, int z) const;
+  int GetHighestYPositionAtPoint(float x, float z) const;
+  // The largest brick row, 0 without bricks.
+  int FurthestZIndex() const;
+
+  nlohmann::ordered_json ToJsonValue() const;
+  // Loads as much of a hostile record as is sound and logs each fault.
+  static LevelSectionData FromJsonValue(const nlohmann::ordered_json& j);
+  std::string ToJson() const;
+  static std::shared_ptr<LevelSectionData> FromJson(const std::string& json);
+};
+
+// The record of a whole level.
+class LevelData {
+ public:
+  std::optional<std::string> UniqueID;
+  int StarsUnlockedOnLevel = 0;
+  int CurrentHighScore = 0;
+  bool IsCompleted = false;
+  int EnviromentOffset = 0;
+  std::vector<LevelSectionData> LevelSectionDatas;
+
+  nlohmann::ordered_json ToJsonValue() const;
+  static LevelData FromJsonValue(const nlohmann::ordered_json& j);
+  std::string ToJson() const;
+  static std::shared_ptr<LevelData> FromJson(const std::string& json);
+};
+
+}  // namespace Quenzo
