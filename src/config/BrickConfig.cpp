@@ -13,6 +13,8 @@ std::vector<Quenzo::EnviromentBrickType> BrickConfig::EnviromentFlags(const Bric
   return flags;
 }
 
+// The member table hands a property setter its value by copy.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BrickConfig::SetEnviromentFlags(BrickConfig& brick, std::vector<Quenzo::EnviromentBrickType> flags) {
   brick.EnviromentBrickType = 0;
   for (auto flag : flags) brick.EnviromentBrickType |= static_cast<int>(flag);

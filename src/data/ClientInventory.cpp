@@ -171,7 +171,7 @@ void ClientInventoryCharacters::Unlock(const std::string&, UnlockSuccess, Failur
 
 // --- the mirror -------------------------------------------------------------------------
 
-ClientInventory::ClientInventory(CatalogLookup catalogue, ClientEntityData* entityData)
+ClientInventory::ClientInventory(const CatalogLookup& catalogue, ClientEntityData* entityData)
     : _catalogue(catalogue),
       _containersInventory(std::make_unique<ClientInventoryContainers>(*this, catalogue)),
       _charactersInventory(std::make_unique<ClientInventoryCharacters>(*this, catalogue, entityData)),
@@ -262,7 +262,7 @@ engine::Routine ClientInventory::GrantDefaultItems() {
   co_await engine::NextFrame{};
 }
 
-void ClientInventory::RefreshInventory(std::function<void()> onSuccess, IInventory::Failure onFailure) {
+void ClientInventory::RefreshInventory(const std::function<void()>& onSuccess, const IInventory::Failure& onFailure) {
   platform::backend::BackendClient::Call("GetUserInventory", [onFailure](const platform::backend::BackendError& e) {
     Log::Error("Could Not Refresh the inventory: " + e.GenerateErrorReport());
     if (onFailure) onFailure(PlayfabUtils::ToQuenzoError(e));

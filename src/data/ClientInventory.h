@@ -153,7 +153,7 @@ class ClientInventory {
  public:
   static constexpr std::string_view cPrefsKey = "inventory";
 
-  ClientInventory(CatalogLookup catalogue, ClientEntityData* entityData);
+  ClientInventory(const CatalogLookup& catalogue, ClientEntityData* entityData);
 
   void LoadDataFromStorage();
   void ProcessRawData(ItemInstanceList list);
@@ -166,7 +166,7 @@ class ClientInventory {
   engine::Routine GrantDefaultItems();
   void PassThroughRemoteData(ItemInstanceList list) { RefreshFromRemoteData(std::move(list)); }
   // Asks the backend; answers exactly one callback (offline: the failure one).
-  void RefreshInventory(std::function<void()> onSuccess, IInventory::Failure onFailure);
+  void RefreshInventory(const std::function<void()>& onSuccess, const IInventory::Failure& onFailure);
   void RefreshFromRemoteData(ItemInstanceList list);
   // Drops a used-up instance from the kept list.
   void Forget(const ItemInstancePtr& instance);
