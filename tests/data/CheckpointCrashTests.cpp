@@ -76,12 +76,15 @@ TEST(CheckpointCrash, AStoreKilledAtRandomMomentsHoldsThePreviousOrTheNewCheckpo
       CommitForever(file, fds[1]);
     }
     ::close(fds[1]);
+    int n;
+    // Every other child is let finish one checkpoint first, so the run gets on also where a
+    // commit takes longer than the longest wait (a sanitizer build).
+    if (kill % 2 == 1 && ::read(fds[0], &n, sizeof n) == sizeof n) committed = n;
     ::usleep(static_cast<useconds_t>(waitMicros(rng)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
-    int n;
     while (::read(fds[0], &n, sizeof n) == sizeof n) committed = n;
     ::close(fds[0]);
 

@@ -59,10 +59,7 @@ void LevelFixture::SetUp() {
   character = player->AddComponent<TestCharacter>();
   world.EndConstruction();
   character->Init(true, "Hero", 100);
-  struct Setter : PlayerController {
-    void Set(Quenzo::Character* c) { _character = c; }
-  };
-  static_cast<Setter*>(players)->Set(character);
+  players->SetCharacter(character);
 }
 
 void LevelFixture::TearDown() { ResetContent(); }
