@@ -177,6 +177,56 @@ class ConfigFinder : public SingletonConfigAsset<ConfigFinder>, public ConfigAss
   const std::map<std::string, std::string>& LazyCatalogueNames() const { return _lazyNames; }
 
   static std::shared_ptr<ConfigFinder> FromJson(const nlohmann::json& j);
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("_gameConfig", &ConfigFinder::_gameConfig),
+        Field("_allResourcesConfig", &ConfigFinder::_allResourcesConfig),
+        Field("_allItemsConfig", &ConfigFinder::_allItemsConfig),
+        Field("_allAbilitiesConfig", &ConfigFinder::_allAbilitiesConfig),
+        Field("_allEquipmentConfig", &ConfigFinder::_allEquipmentConfig),
+        Field("_controlAllSkillsConfig", &ConfigFinder::_controlAllSkillsConfig),
+        Field("_newMetaABAllSkillsConfig", &ConfigFinder::_newMetaABAllSkillsConfig),
+        Field("_allSpawnablesConfig", &ConfigFinder::_allSpawnablesConfig),
+        Field("_allDamageablesConfig", &ConfigFinder::_allDamageablesConfig),
+        Field("_allDamageablesConfigBrickProgressionAB", &ConfigFinder::_allDamageablesConfigBrickProgressionAB),
+        Field("_allDamageablesConfigControl", &ConfigFinder::_allDamageablesConfigControl),
+        Field("_allDamagebleStatesConfig", &ConfigFinder::_allDamagebleStatesConfig),
+        Field("_allBrickStacksConfig", &ConfigFinder::_allBrickStacksConfig),
+        Field("_allNPCConfig", &ConfigFinder::_allNPCConfig), Field("_allCardsConfig", &ConfigFinder::_allCardsConfig),
+        Field("_playerConfig", &ConfigFinder::_playerConfig),
+        Field("_playerLoadoutBoosterConfig", &ConfigFinder::_playerLoadoutBoosterConfig),
+        Field("_characterAttributesDetailsConfig", &ConfigFinder::_characterAttributesDetailsConfig),
+        Field("_analyticsConfig", &ConfigFinder::_analyticsConfig),
+        Field("_defaultGraphicsConfig", &ConfigFinder::_defaultGraphicsConfig),
+        Field("_prefabsConfig", &ConfigFinder::_prefabsConfig), Field("_uiColorConfig", &ConfigFinder::_uiColorConfig),
+        Field("_flagsConfig", &ConfigFinder::_flagsConfig),
+        Field("_monetizationConfig", &ConfigFinder::_monetizationConfig),
+        Field("_multiplicationGateConfig", &ConfigFinder::_multiplicationGateConfig),
+        Field("_hitPointUIConfig", &ConfigFinder::_hitPointUIConfig),
+        Field("_healthBarConfig", &ConfigFinder::_healthBarConfig),
+        Field("_loadingScreenConfig", &ConfigFinder::_loadingScreenConfig),
+        Field("_allLevelPartsConfigLegacy", &ConfigFinder::_allLevelPartsConfigLegacy),
+        Field("_allLevelPartsConfigLegacyNewQuest1", &ConfigFinder::_allLevelPartsConfigLegacyNewQuest1),
+        Field("_allLevelPartsConfigBrickProgressionAB", &ConfigFinder::_allLevelPartsConfigBrickProgressionAB),
+        Field("_allLevelPartsConfigReworkMode", &ConfigFinder::_allLevelPartsConfigReworkMode),
+        Field("_allLevelPartsConfigNewMetaMoreBattlesAB", &ConfigFinder::_allLevelPartsConfigNewMetaMoreBattlesAB),
+        Field("_allLevelPartsConfigNewMetaMode", &ConfigFinder::_allLevelPartsConfigNewMetaMode),
+        Field("_allQuestsConfigControl", &ConfigFinder::_allQuestsConfigControl),
+        Field("_allQuestsConfigNewMeta", &ConfigFinder::_allQuestsConfigNewMeta),
+        Field("_allQuestsConfigNewMetaMoreBattles", &ConfigFinder::_allQuestsConfigNewMetaMoreBattles),
+        Field("_storeConfigControl", &ConfigFinder::_storeConfigControl),
+        Field("_storeConfigNewMeta", &ConfigFinder::_storeConfigNewMeta),
+        Field("_allCameraConfig", &ConfigFinder::_allCameraConfig),
+        Field("_cameraConfig", &ConfigFinder::_cameraConfig), Field("_settingsConfig", &ConfigFinder::_settingsConfig),
+        Field("_soundConfig", &ConfigFinder::_soundConfig), Field("_clanConfig", &ConfigFinder::_clanConfig),
+        Field("_clanBadgesConfig", &ConfigFinder::_clanBadgesConfig),
+        Field("_pinatasConfig", &ConfigFinder::_pinatasConfig), Field("_economyConfig", &ConfigFinder::_economyConfig),
+        Field("_localQuenzoTitleData", &ConfigFinder::_localQuenzoTitleData),
+        Field("_renderTexturesConfig", &ConfigFinder::_renderTexturesConfig),
+        Field("_autotileConfig", &ConfigFinder::_autotileConfig),
+        Field("_wheelOfFortuneConfig", &ConfigFinder::_wheelOfFortuneConfig),
+        Field("_devilTradeOfferConfig", &ConfigFinder::_devilTradeOfferConfig));
+  }
 
  private:
   bool NewMetaModeNow() const;

@@ -156,6 +156,13 @@ int ReadMask(const Json& v) {
   return static_cast<int>(mask);
 }
 
+OrderedJson WriteMask(int mask) {
+  OrderedJson layers = OrderedJson::array();
+  for (int bit = 0; bit < 32; ++bit)
+    if (static_cast<unsigned>(mask) & (1u << bit)) layers.push_back(bit);
+  return layers;
+}
+
 engine::Color ReadColor(const Json& v) {
   if (!v.is_array() || (v.size() != 3 && v.size() != 4)) throw FieldError("a colour is [r, g, b] or [r, g, b, a]");
   auto c = [&](size_t i) { return static_cast<float>(FiniteNumber(v[i], std::numeric_limits<float>::max())); };

@@ -86,6 +86,8 @@ long long WholeNumber(const Json& v, long long min, long long max);
 unsigned long long WholeUnsigned(const Json& v, unsigned long long max);
 double FiniteNumber(const Json& v, double limit);
 int ReadMask(const Json& v);
+// The authored form of a mask: its layer numbers.
+OrderedJson WriteMask(int mask);
 engine::Color ReadColor(const Json& v);
 engine::Vector3 ReadVector3(const Json& v);
 engine::Vector2 ReadVector2(const Json& v);
@@ -258,6 +260,7 @@ OrderedJson WriteValue(const T& value, MemberFlag flags) {
   } else if constexpr (NamedEnum<T>) {
     return EnumName(value);
   } else if constexpr (std::is_integral_v<T>) {
+    if (std::is_same_v<T, int> && HasFlag(flags, kLayerMask)) return WriteMask(static_cast<int>(value));
     return value;
   } else if constexpr (std::is_same_v<T, float>) {
     return FloatToJson(value);

@@ -5,21 +5,6 @@
 
 namespace Quenzo {
 
-namespace {
-void GetPattern(const nlohmann::json& j, std::string_view key, EnviromentCellPattern& out) {
-  if (!ConfigJson::Has(j, key)) return;
-  const auto& rows = j.at(std::string(key));
-  if (!rows.is_array()) throw ConfigJson::FieldError("field '" + std::string(key) + "': expected a list of rows");
-  EnviromentCellPattern pattern;
-  for (const auto& row : rows) {
-    if (!row.is_array()) throw ConfigJson::FieldError("field '" + std::string(key) + "': a row is a list of cells");
-    auto& cells = pattern.emplace_back();
-    for (const auto& cell : row) cells.push_back(cell.get<EnviromentBrickType>());
-  }
-  out = std::move(pattern);
-}
-}  // namespace
-
 EnviromentCellPattern EnviromentMeshConfig::RotateQuarter(const EnviromentCellPattern& pattern) {
   size_t rows = pattern.size();
   size_t cols = rows == 0 ? 0 : pattern[0].size();
@@ -36,22 +21,10 @@ void EnviromentMeshConfig::GenerateRotatedPatterns() {
 }
 
 void EnviromentMeshConfig::Read(const nlohmann::json& j) {
-  using namespace ConfigJson;
-  Get(j, "Name", Name);
-  Get(j, "DefaultRotation", DefaultRotation);
-  Get(j, "YOffset", YOffset);
-  Get(j, "FirstAllowedType", FirstAllowedType);
-  Get(j, "SecondAllowedType", SecondAllowedType);
-  Get(j, "UseBoxCollider", UseBoxCollider);
-  Get(j, "MeshColldier", MeshColldier);
-  Get(j, "Mesh", Mesh);
-  GetPattern(j, "CellPattern", CellPattern);
-  GetPattern(j, "CellPattern90", CellPattern90);
-  GetPattern(j, "CellPattern180", CellPattern180);
-  GetPattern(j, "CellPattern270", CellPattern270);
+  ConfigJson::ReadMembers(j, *this);
   for (const auto& row : CellPattern)
     if (row.size() != CellPattern.front().size())
-      throw FieldError("field 'CellPattern': every row needs the same number of cells");
+      throw ConfigJson::FieldError("field 'CellPattern': every row needs the same number of cells");
 }
 
 std::shared_ptr<EnviromentMeshConfig> EnviromentMeshConfig::FromJson(const nlohmann::json& j) {

@@ -38,6 +38,19 @@ class EnviromentMeshConfig : public ConfigAsset {
 
   static std::shared_ptr<EnviromentMeshConfig> FromJson(const nlohmann::json& j);
   void Read(const nlohmann::json& j);
+  static constexpr auto Members() {
+    return MemberTable(
+        Field("Name", &EnviromentMeshConfig::Name), Field("DefaultRotation", &EnviromentMeshConfig::DefaultRotation),
+        Field("YOffset", &EnviromentMeshConfig::YOffset),
+        Field("FirstAllowedType", &EnviromentMeshConfig::FirstAllowedType),
+        Field("SecondAllowedType", &EnviromentMeshConfig::SecondAllowedType),
+        Field("UseBoxCollider", &EnviromentMeshConfig::UseBoxCollider),
+        Field("MeshColldier", &EnviromentMeshConfig::MeshColldier), Field("Mesh", &EnviromentMeshConfig::Mesh),
+        Field("CellPattern", &EnviromentMeshConfig::CellPattern),
+        Field("CellPattern90", &EnviromentMeshConfig::CellPattern90),
+        Field("CellPattern180", &EnviromentMeshConfig::CellPattern180),
+        Field("CellPattern270", &EnviromentMeshConfig::CellPattern270));
+  }
 };
 
 // Meshes and materials of a theme's raised ground, holes and liquids.

@@ -8,7 +8,7 @@
 
 namespace Quenzo {
 
-class MonetizationConfig : public ConfigAsset, public FirebaseSyncedConfig {
+class MonetizationConfig : public FirebaseSyncedConfig {
  public:
   // Hard-currency price of a super revive, one per earlier super revive.
   std::vector<int> SuperReviveCosts;

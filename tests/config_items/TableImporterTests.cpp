@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "TempContent.h"
 #include "config/AllEquipmentConfig.h"
 #include "config/AllSkillsConfig.h"
@@ -123,6 +125,31 @@ TEST_F(EquipmentImport, BallColumnsBecomeExtraBallsOfTheSkillsFirstLevel) {
   const auto common = File("eq/helm_Common");
   EXPECT_EQ(common["ExtraProjectileAttributes"],
             json::parse(R"([{"ProjectileConfig":"skills/ball-1","ProjectileQuantity":2}])"));
+}
+
+TEST_F(EquipmentImport, ReimportingATableLeavesNoStaleRowsAndReportsEveryFileWritten) {
+  const std::string csv =
+      "Unique ID,Item Tier,Standard Projectiles Attribute,Fire Projectiles Attribute\n"
+      "helm,Common,2,0\n";
+  ASSERT_TRUE(Import(TableKind::EquipmentProjectileAttributeStats, csv).Succeeded);
+  auto again = Import(TableKind::EquipmentProjectileAttributeStats, csv);
+  ASSERT_TRUE(again.Succeeded) << again.Error;
+  EXPECT_EQ(File("eq/helm_Common")["ExtraProjectileAttributes"].size(), 1u);
+  std::set<std::string> written;
+  for (const auto& path : again.WrittenFiles) written.insert(path.filename().string());
+  EXPECT_EQ(written, (std::set<std::string>{"helm_Common.json", "helm_Rare.json"}));
+
+  // A shorter cost table replaces the longer one: no row of the old one stays behind.
+  auto costs = [](int levels) {
+    std::string text =
+        "Level,Common Runes,UnCommon Runes,Rare Runes,Legendary Runes,Epic Runes,"
+        "Common Scrolls,UnCommon Scrolls,Rare Scrolls,Legendary Scrolls,Epic Scrolls\n";
+    for (int level = 2; level < 2 + levels; ++level) text += std::to_string(level) + ",1,1,1,1,1,1,1,1,1,1\n";
+    return text;
+  };
+  ASSERT_TRUE(Import(TableKind::EquipmentLevellingCosts, costs(6)).Succeeded);
+  ASSERT_TRUE(Import(TableKind::EquipmentLevellingCosts, costs(3)).Succeeded);
+  EXPECT_EQ(File("eq/All")["UpgradeRuneCostPerLevelUpgradeAB"][0].size(), 3u);
 }
 
 TEST_F(EquipmentImport, AMalformedRowRejectsTheWholeTableWithItsLineNumber) {
