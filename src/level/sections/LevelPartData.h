@@ -1,0 +1,98 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/LevelPartTypes.h"
+#include "engine/core/Math.h"
+#include "level/sections/LevelSectionData.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Quenzo {
+
+// The record of one joint of an authored level part.
+class LevelPartConnectorData {
+ public:
+  enum class ConnectorType { Enter = 0, Exit = 1, SideRoute = 2 };
+  enum class LevelPartConnectorDirection { None = 0, Forward = 1, Backwards = 2, Left = 3, Right = 4 };
+
+  ConnectorType Connector = ConnectorType::Enter;
+  engine::Vector3 LocalPosition;
+  LevelPartConnectorDirection Direction = LevelPartConnectorDirection::None;
+  engine::Vector3 LocalScale;
+  engine::Vector3 LocalRotation;
+
+  LevelPartConnectorData() = default;
+  // Records a live connector of the given kind from its transform; a null one logs and
+  // gives the defaults.
+  LevelPartConnectorData(ConnectorType connector, const engine::Transform* levelPartConnector);
+
+  engine::Vector3Int LocalPositionInt() const;
+  // Where one arrives from when entering through this connector.
+  LevelPartConnectorDirection InputDirection() const { return FlipConnectorDirection(Direction); }
+
+  static LevelPartConnectorDirection FlipConnectorDirection(LevelPartConnectorDirection direction);
+  // Not normalised first: a longer vector passes at smaller angles.
+  static LevelPartConnectorDirection VectorToDirection(engine::Vector3 vector);
+  static engine::Vector3Int DirectionToVector(LevelPartConnectorDirection direction);
+
+  nlohmann::ordered_json ToJsonValue() const;
+  static LevelPartConnectorData FromJsonValue(const nlohmann::ordered_json& j);
+  std::string ToJson() const;
+  static std::shared_ptr<LevelPartConnectorData> FromJson(const std::string& json);
+};
+
+// The record of an authored level part: its sections and connectors, and the hashes the
+// part catalogue finds it by.
+class LevelPartData {
+ public:
+  using LevelPartType = Quenzo::LevelPartType;
+
+  std::optional<std::string> UniqueID;
+  LevelPartType PartType = LevelPartType::None;
+  std::vector<LevelSectionData> LevelSectionDatas;
+  std::vector<LevelPartConnectorData> LevelPartConnectorDatas;
+  std::string Hash;
+  std::string SectionHash;
+  std::string OriginalLevelPartHash;
+
+  LevelPartData() = default;
+  // Records a part from its live sections (in the part's order) and its connector records;
+  // the hashes are stamped as the last step.
+  LevelPartData(std::optional<std::string> uniqueID, LevelPartType partType, const std::vector<LevelSection*>& sections,
+                std::vector<LevelPartConnectorData> connectors);
+
+  // The hash of the sections alone, each recorded afresh, written as one list.
+  static std::string GenerateSectionHash(const std::vector<LevelSection*>& sections);
+  static std::string GenerateSectionHash(const std::vector<LevelSectionData>& sections);
+
+  nlohmann::ordered_json ToJsonValue() const;
+  static LevelPartData FromJsonValue(const nlohmann::ordered_json& j);
+  std::string ToJson() const;
+  static std::shared_ptr<LevelPartData> FromJson(const std::string& json);
+};
+
+// The record of an authored brick formation.
+class BattleFormationData {
+ public:
+  std::optional<std::string> UniqueID;
+  engine::Vector3Int WorldPosition;
+  std::shared_ptr<Quenzo::LevelSectionData> LevelSectionData;
+  std::string Hash;
+  std::string OriginalLevelPartHash;
+
+  BattleFormationData() = default;
+  // Records a formation from its live section; a null section logs and gives the defaults.
+  BattleFormationData(std::optional<std::string> uniqueID, LevelSection* levelSection);
+
+  nlohmann::ordered_json ToJsonValue() const;
+  // Write only: the formation's configuration asset reads the text itself.
+  std::string ToJson() const;
+};
+
+}  // namespace Quenzo
