@@ -279,7 +279,8 @@ void ClientInventory::RefreshFromRemoteData(ItemInstanceList list) {
 
 // --- remote calls -----------------------------------------------------------------------
 
-void ClientInventoryRemote::GrantDefaultItemsRemote(std::function<void()> onSuccess, IInventory::Failure onFailure) {
+void ClientInventoryRemote::GrantDefaultItemsRemote(const std::function<void()>& onSuccess,
+                                                    const IInventory::Failure& onFailure) {
   CloudFunctions::Call(
       "GrantDefaultEquipment", "GrantDefaultEquipment", {{"titleDataVersion", "development"}},
       [onSuccess](const QuenzoServerResponse&) {
@@ -290,7 +291,7 @@ void ClientInventoryRemote::GrantDefaultItemsRemote(std::function<void()> onSucc
 
 namespace {
 void Upgrade(std::string_view logName, std::string_view function, const std::string& id,
-             std::function<void(const std::string&)> onSuccess, IInventory::Failure onFailure) {
+             const std::function<void(const std::string&)>& onSuccess, const IInventory::Failure& onFailure) {
   CloudFunctions::Call(
       logName, function, {{"titleDataVersion", "development"}, {"containerID", id}},
       [onSuccess](const QuenzoServerResponse& r) {
@@ -301,18 +302,18 @@ void Upgrade(std::string_view logName, std::string_view function, const std::str
 }  // namespace
 
 void ClientInventoryRemote::UpgradeContainerRemote(const std::string& containerId,
-                                                   std::function<void(const std::string&)> onSuccess,
-                                                   IInventory::Failure onFailure) {
-  Upgrade("UpgradeContainer", "UpgradeContainer", containerId, std::move(onSuccess), std::move(onFailure));
+                                                   const std::function<void(const std::string&)>& onSuccess,
+                                                   const IInventory::Failure& onFailure) {
+  Upgrade("UpgradeContainer", "UpgradeContainer", containerId, onSuccess, onFailure);
 }
 
 void ClientInventoryRemote::UpgradeCharacterRemote(const std::string& characterId,
-                                                   std::function<void(const std::string&)> onSuccess,
-                                                   IInventory::Failure onFailure) {
-  Upgrade("UpgradeCharacter", "UpgradeCharacter", characterId, std::move(onSuccess), std::move(onFailure));
+                                                   const std::function<void(const std::string&)>& onSuccess,
+                                                   const IInventory::Failure& onFailure) {
+  Upgrade("UpgradeCharacter", "UpgradeCharacter", characterId, onSuccess, onFailure);
 }
 
-void CatalogManager::FetchCatalog(std::function<void()> onSuccess, IInventory::Failure onFailure) {
+void CatalogManager::FetchCatalog(const std::function<void()>& onSuccess, const IInventory::Failure& onFailure) {
   Log::Info("[Network] PlayfabRequest: GetCatalogItemsRequest");
   platform::backend::BackendClient::Call("GetCatalogItems", [onFailure](const platform::backend::BackendError& e) {
     Log::Error("[CatalogManager] " + e.GenerateErrorReport());

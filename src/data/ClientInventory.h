@@ -191,16 +191,18 @@ class ClientInventory {
 // Remote calls of the inventory; each answers exactly one of its callbacks.
 class ClientInventoryRemote {
  public:
-  static void GrantDefaultItemsRemote(std::function<void()> onSuccess, IInventory::Failure onFailure);
-  static void UpgradeContainerRemote(const std::string& containerId, std::function<void(const std::string&)> onSuccess,
-                                     IInventory::Failure onFailure);
-  static void UpgradeCharacterRemote(const std::string& characterId, std::function<void(const std::string&)> onSuccess,
-                                     IInventory::Failure onFailure);
+  static void GrantDefaultItemsRemote(const std::function<void()>& onSuccess, const IInventory::Failure& onFailure);
+  static void UpgradeContainerRemote(const std::string& containerId,
+                                     const std::function<void(const std::string&)>& onSuccess,
+                                     const IInventory::Failure& onFailure);
+  static void UpgradeCharacterRemote(const std::string& characterId,
+                                     const std::function<void(const std::string&)>& onSuccess,
+                                     const IInventory::Failure& onFailure);
 };
 
 class CatalogManager {
  public:
-  static void FetchCatalog(std::function<void()> onSuccess, IInventory::Failure onFailure);
+  static void FetchCatalog(const std::function<void()>& onSuccess, const IInventory::Failure& onFailure);
 };
 
 class SharedEconomyUtils {

@@ -183,13 +183,13 @@ void ClientPlayerInfo::ResetIds() {
   _titlePlayerID = "offlinePlayerTitleID";
 }
 
-void ClientPlayerInfo::Init(Quenzo::ClientPlayerData::QuestCatalogue catalogue, CatalogLookup items) {
+void ClientPlayerInfo::Init(Quenzo::ClientPlayerData::QuestCatalogue catalogue, const CatalogLookup& items) {
   _masterPlayerID = PlayerPrefs::GetString(std::string(cPlayerMasterIDKey), _masterPlayerID);
   _titlePlayerID = PlayerPrefs::GetString(std::string(cPlayerTitleIDKey), _titlePlayerID);
   _clientEntityData = std::make_unique<Quenzo::ClientEntityData>();
   _clientPlayerData = std::make_unique<Quenzo::ClientPlayerData>(std::move(catalogue));
   _clientReadOnlyPlayerData = std::make_unique<Quenzo::ClientReadOnlyPlayerData>();
-  _clientInventory = std::make_unique<Quenzo::ClientInventory>(std::move(items), _clientEntityData.get());
+  _clientInventory = std::make_unique<Quenzo::ClientInventory>(items, _clientEntityData.get());
 }
 
 void ClientPlayerInfo::LoadDataFromLocalStorage() {

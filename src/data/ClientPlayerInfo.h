@@ -62,7 +62,7 @@ class ClientPlayerInfo {
   ~ClientPlayerInfo();
 
   // Reads the stored ids, then makes the holders.
-  void Init(Quenzo::ClientPlayerData::QuestCatalogue catalogue, CatalogLookup items);
+  void Init(Quenzo::ClientPlayerData::QuestCatalogue catalogue, const CatalogLookup& items);
   void LoadDataFromLocalStorage();
   // Ids that are not null are stored and taken.
   void SetPlayerIDsFromRemote(const ClientServerShared::Text& masterId, const ClientServerShared::Text& titleId);

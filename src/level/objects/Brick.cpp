@@ -800,7 +800,8 @@ engine::Routine Brick::AttackPlayerRoutine() {
       .SetDelay(static_cast<float>(b.y) * 0.1f)
       .SetEase(engine::Ease::OutSine);
   const engine::Vector3 from = transform().position();
-  const engine::Vector3 raised(from.x + static_cast<float>(width / 2 - b.x) * -0.74f,
+  const int columnsFromCentre = width / 2 - b.x;  // whole columns, as the board counts them
+  const engine::Vector3 raised(from.x + static_cast<float>(columnsFromCentre) * -0.74f,
                                from.y + static_cast<float>(b.y) * 0.2f + 4.0f, from.z);
   const float rise = _gameConfig ? _gameConfig->BrickMoveToAttackPositionSpeed : 0.5f;
   co_await engine::Tween::Move(transform(), raised, rise).SetEase(engine::Ease::OutSine);
@@ -836,8 +837,9 @@ engine::Routine Brick::AttackPlayerRoutine() {
   FinishAttackPlayerSequence();
   if (_rollRoutine.IsRunning()) StopRoutine(_rollRoutine);
   _attackPlayerRoutine.Reset();
-  // The game hears of the death as of any other, without the kill's drops and falls.
-  Damageable::Kill();
+  // The game hears of the death as of any other, without the kill's drops and falls, so
+  // the hittable's own kill is passed over on purpose.
+  Damageable::Kill();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 // ---------------------------------------------------------------- visuals

@@ -348,6 +348,7 @@ engine::Routine LevelSection::DestroyAllDamageablesRoutine(engine::Vector3 origi
 
 std::vector<engine::Vector3Int> LevelSection::DamageableEnterLevelSectionPositions() const {
   std::vector<engine::Vector3Int> cells;
+  cells.reserve(_damageableArrayOutsideSection.size());
   const int y = engine::Mathf::RoundToInt(transform().localPosition().y);
   const int z = _gridSize.y - 1 - _damageableEnterSectionOffset;
   for (int x = 0; x < static_cast<int>(_damageableArrayOutsideSection.size()); ++x) cells.push_back({x, y, z});
@@ -621,6 +622,7 @@ engine::Routine LevelSection::AreaDamageRoutine(engine::Vector3 centre, float ra
   const engine::Vector3Int worldCell = WorldCell();
   auto found = GetAliveDamageablesInRadius(centre, radius);
   std::vector<std::pair<float, engine::Ref<Hittable>>> targets;
+  targets.reserve(found.size());
   for (Hittable* h : found) targets.emplace_back(engine::Distance(NearestPoint(*h, centre, worldCell), centre), h);
   std::sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [unused, ref] : targets) {
@@ -704,9 +706,7 @@ Hittable* LevelSection::ClosestDamageable(engine::Vector3 position, bool priorit
     }
   auto byZ = [&](Hittable* h) {
     if (!h || !h->Alive()) return;
-    if (!candidate)
-      candidate = h;
-    else if (h->Position().z < candidate->Position().z && (!prioritize || !h->IsTargetedForAttack()))
+    if (!candidate || (h->Position().z < candidate->Position().z && (!prioritize || !h->IsTargetedForAttack())))
       candidate = h;
   };
   if (auto* container = enemies ? _levelSectionEnemies.Get() : nullptr)
