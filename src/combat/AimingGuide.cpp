@@ -8,7 +8,6 @@
 #include "combat/Projectile.h"
 #include "config/AllAbilitiesConfig.h"
 #include "config/ConfigFinder.h"
-#include "config/ConfigRoot.h"
 #include "config/GameConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -50,7 +49,7 @@ void AimingGuide::Awake() {
 void AimingGuide::Init(Character& character) { _character = &character; }
 
 float AimingGuide::Radius() const {
-  auto* game = ConfigRoot::Game();
+  auto* game = ConfigFinder::Game();
   return game ? game->ProjectileRadius : 0.75f;
 }
 
@@ -62,7 +61,7 @@ void AimingGuide::AddSegmentToLineGuide(int segments) {
 }
 
 void AimingGuide::ResetAimingGuideSegmentCount() {
-  auto* game = ConfigRoot::Game();
+  auto* game = ConfigFinder::Game();
   _lineGuideSegementCount = game ? game->DefaultSegementsInLineGuide : 1;
 }
 
@@ -101,14 +100,14 @@ void AimingGuide::Aim(engine::Vector3 direction, AimingTrigger* trigger, const s
 
   const engine::Vector3 dir = direction.Normalized();
   const engine::Vector3 origin = transform().position();
-  auto* game = ConfigRoot::Game();
+  auto* game = ConfigFinder::Game();
   const bool hitBricks = bomb || (game && game->AimingGuideHitBricks);
   CreateAimingGuide(CalculateRay(projectiles, origin, dir, trigger, {}, hitBricks, 0), projectiles, trigger, bomb);
 }
 
 void AimingGuide::CreateAimingGuide(std::optional<AimRayInfo> ray, const std::vector<Projectile*>& projectiles,
                                     AimingTrigger* trigger, bool bombLine) {
-  auto* game = ConfigRoot::Game();
+  auto* game = ConfigFinder::Game();
   const bool hitBricks = bombLine || (game && game->AimingGuideHitBricks);
   auto& marker = bombLine ? _heldBounceHit : _standardBounceHit;
   auto& line = bombLine ? _heldLineRenderer : _standardLineRenderer;
@@ -138,7 +137,7 @@ std::optional<AimRayInfo> AimingGuide::CalculateRay(const std::vector<Projectile
                                                     int bounceCount) {
   const float radius = Radius();
   for (auto& entry : _sphereCastBuffer) entry.distance = 9999;
-  auto* game = ConfigRoot::Game();
+  auto* game = ConfigFinder::Game();
   const int mask = game ? game->AimingRayLayerMask : engine::Physics::AllLayers;
   const int count = engine::Physics::SphereCastNonAlloc(origin, radius, direction, _sphereCastBuffer, cMaxRayDistance,
                                                         mask, engine::QueryTriggerInteraction::Ignore);
@@ -171,7 +170,7 @@ void AimingGuide::DrawBounceSegment(engine::Vector3 from, engine::Vector3 origin
   auto* line = _standardRendererBounce.Get();
   if (!line) return;
   const float radius = Radius();
-  auto* game = ConfigRoot::Game();
+  auto* game = ConfigFinder::Game();
   const int mask = game ? game->AimingRayLayerMask : engine::Physics::AllLayers;
   const float length = game ? game->AimingBounceCalcuationLength : 5.0f;
   engine::RaycastHit hit;

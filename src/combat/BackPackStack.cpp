@@ -5,7 +5,6 @@
 #include "combat/IBackPackItem.h"
 #include "combat/Projectile.h"
 #include "config/ConfigFinder.h"
-#include "config/ConfigRoot.h"
 #include "config/GameConfig.h"
 #include "config/ProjectileConfig.h"
 #include "engine/core/GameObject.h"
@@ -40,13 +39,13 @@ bool BackPackStack::Contains(const IBackPackItem& item) const {
 }
 
 float BackPackStack::StackScale() const {
-  auto* game = ConfigRoot::Game();
+  auto* game = ConfigFinder::Game();
   if (!game) return 0.5f;
   return game->NoRunMode() ? game->ProjectileSizeInBackPackNoRun : game->ProjectileSizeInBackPack;
 }
 
 float BackPackStack::FiringScale() const {
-  auto* game = ConfigRoot::Game();
+  auto* game = ConfigFinder::Game();
   if (!game) return 0.5f;
   return game->NoRunMode() ? game->ProjectileSizeNormalNoRun : game->ProjectileSizeNormal;
 }
@@ -116,7 +115,7 @@ void BackPackStack::AnimateToStack(IBackPackItem& item, int index) {
   const engine::Vector3 startPosition = go->transform().position();
   const engine::Vector3 startEuler = go->transform().eulerAngles();
   const engine::Vector3 startScale = go->transform().localScale();
-  auto* game = ConfigRoot::Game();
+  auto* game = ConfigFinder::Game();
   const float jump = game ? game->AnimateJumpAmount : 1.5f;
   engine::Ref<BackPackStack> self(this);
   engine::Ref<engine::GameObject> ball(go);

@@ -13,7 +13,7 @@
 #include "combat/Projectile.h"
 #include "config/AllSkillsConfig.h"
 #include "config/CardConfig.h"
-#include "config/ConfigRoot.h"
+#include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/ProjectileConfig.h"
 #include "config/SkillConfig.h"
@@ -43,7 +43,7 @@ void CharacterProjectiles::Init(Character& character) {
 }
 
 bool CharacterProjectiles::AddNewSkillsToBottomOfStack() const {
-  auto* game = ConfigRoot::Game();
+  auto* game = ConfigFinder::Game();
   return game && game->AddNewSkillsToBottomOfStack();
 }
 
@@ -92,7 +92,7 @@ void CharacterProjectiles::Equip(Projectile& ball, bool atBottom) {
 
 void CharacterProjectiles::AddProjectileFromIDToEquipedProjectiles(const std::string& skillID, int level) {
   std::shared_ptr<ProjectileConfig> config;
-  if (auto* skills = ConfigRoot::Skills())
+  if (auto* skills = ConfigFinder::Skills())
     config = std::dynamic_pointer_cast<ProjectileConfig>(skills->GetSkillElementConfigLevelFromID(skillID, level));
   if (!config) {
     engine::Log::Error("[CharacterProjectiles] Projectile config is null/missing.");
@@ -305,7 +305,7 @@ float CharacterProjectiles::TimeSinceLastProjectileHit() const {
 
 void CharacterProjectiles::FixedUpdate() {
   std::string comboSkillID;
-  if (auto* game = ConfigRoot::Game(); game && game->NewMetaMode()) {
+  if (auto* game = ConfigFinder::Game(); game && game->NewMetaMode()) {
     if (auto* cards = Service<PlayerCards>::Get()) {
       auto equipped = cards->EquippedBallCard();
       auto card = equipped ? std::dynamic_pointer_cast<BallCardConfig>(equipped->CardConfig()) : nullptr;

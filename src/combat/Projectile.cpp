@@ -22,7 +22,6 @@
 #include "config/AllSkillsConfig.h"
 #include "config/CardConfig.h"
 #include "config/ConfigFinder.h"
-#include "config/ConfigRoot.h"
 #include "config/GameConfig.h"
 #include "config/PrefabsConfig.h"
 #include "config/ProjectileConfig.h"
@@ -92,7 +91,7 @@ Character* Projectile::PlayerCharacter() const {
 }
 
 bool Projectile::NewMetaMode() const {
-  auto* game = ConfigRoot::Game();
+  auto* game = ConfigFinder::Game();
   return game && game->NewMetaMode();
 }
 
@@ -130,7 +129,7 @@ void Projectile::Init(const GroundProjectileData* /*groundProjectileData*/, bool
   _physicsAdded = false;
   if (auto* shadow = _blobShadow.Get()) shadow->SetActive(true);
   ResetTurnBasedStats();
-  auto* catalogue = ConfigRoot::Cards();
+  auto* catalogue = ConfigFinder::Cards();
   if (setCardData && NewMetaMode() && catalogue && _projectilesConfig) {
     auto card = catalogue->GetCardConfigFromSkillConfig(_projectilesConfig->SkillConfig());
     auto* cards = Service<PlayerCards>::Get();
@@ -208,7 +207,7 @@ void Projectile::Update() {
 
   if (!_isTraveling || _physicsAdded) {
     const float speed = _rigidbody ? _rigidbody->velocity().Magnitude() : 0.0f;
-    auto* game = ConfigRoot::Game();
+    auto* game = ConfigFinder::Game();
     const bool collectOnReturn = game && game->CollectBallsOnReturn;
     if (!_isMultipliedClone && collectOnReturn && _hasCrossedBackOverPlane &&
         engine::Time::time() - _timeSinceCrossedBackOverPlane > 0.3f && speed < 5.0f)
@@ -297,7 +296,7 @@ engine::Vector3 Projectile::SnapHeading(engine::Vector3 v) {
 
 void Projectile::CalculateMovement() {
   ProfileScope sample("Kelva.Projectile.CalculateMovement");
-  auto* game = ConfigRoot::Game();
+  auto* game = ConfigFinder::Game();
   const float radius = game ? game->ProjectileRadius : 0.75f;
   const int mask = game ? game->ProjectileLayerMask : engine::Physics::AllLayers;
   const float speed = game ? game->ProjectileSpeed() : 0.0f;
@@ -356,7 +355,7 @@ void Projectile::ReturnToPlayer() {
     _physicsAdded = _isTraveling = _canCollect = false;
     if (auto* r = _renderer.Get()) r->SetEnabled(true);
 
-    auto* skills = ConfigRoot::Skills();
+    auto* skills = ConfigFinder::Skills();
     const bool isMegaBomb =
         skills && skills->MegaBombProjectileConfig() && _projectilesConfig == skills->MegaBombProjectileConfig();
     auto* character = PlayerCharacter();

@@ -15,7 +15,6 @@
 #include "combat/ShieldAbility.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
-#include "config/ConfigRoot.h"
 #include "config/GameConfig.h"
 #include "config/MultiplicationGateConfig.h"
 #include "config/ProjectileConfig.h"
@@ -148,7 +147,7 @@ void Projectile::ApplyDamageToDamageable(Hittable& hittable, engine::Vector3 hit
 
   const auto [damage, critical] = GetHitDamage(&hittable);
   _damageDeltThisTurn += hittable.AddDamage(damage, config.DamageType, std::nullopt, critical);
-  auto* game = ConfigRoot::Game();
+  auto* game = ConfigFinder::Game();
   hittable.AddHitDirection(hitDirection, game ? game->ProjectileSpeed() : 0.0f);
 
   if (!hittable.AcceptsBallStates()) return;
@@ -305,7 +304,7 @@ engine::Vector3 Projectile::HandleEnemySheildCollision(engine::Vector3 rayDirect
 
 engine::Vector3 Projectile::HitPlayerShield(engine::Vector3 bounceDirection) {
   engine::Vector3 result = bounceDirection;
-  auto* game = ConfigRoot::Game();
+  auto* game = ConfigFinder::Game();
   if (game && game->ShieldAutoAim) {
     auto* character = PlayerCharacter();
     auto* board = Service<BattleBoard>::Get();

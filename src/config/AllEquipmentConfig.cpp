@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "config/ConfigAssets.h"
+#include "config/ConfigFinder.h"
 #include "config/ConfigMembers.h"
-#include "config/ConfigRoot.h"
 #include "config/EquipmentConfig.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/Log.h"
@@ -43,7 +43,7 @@ void LogShortfall(size_t found, int count) {
 }
 }  // namespace
 
-void AllEquipmentConfig::Init() { Init(ConfigRoot::Game()); }
+void AllEquipmentConfig::Init() { Init(ConfigFinder::Game()); }
 
 void AllEquipmentConfig::Init(GameConfig* gameConfig) {
   _totalEquipmentRarityWeight = 0;

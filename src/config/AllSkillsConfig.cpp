@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "config/ConfigAssets.h"
+#include "config/ConfigFinder.h"
 #include "config/ConfigMembers.h"
-#include "config/ConfigRoot.h"
 #include "config/GameConfig.h"
 #include "config/PlayerConfig.h"
 #include "config/ProjectileConfig.h"
@@ -16,7 +16,7 @@
 
 namespace Quenzo {
 
-void AllSkillsConfig::Init() { Init(ConfigRoot::Player(), ConfigRoot::Game()); }
+void AllSkillsConfig::Init() { Init(ConfigFinder::Player(), ConfigFinder::Game()); }
 
 void AllSkillsConfig::Init(PlayerConfig* playerConfig, GameConfig* gameConfig) {
   _playerConfig = playerConfig;

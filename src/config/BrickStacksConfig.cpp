@@ -6,8 +6,8 @@
 #include "config/BattleFormationConfig.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigFinder.h"
 #include "config/ConfigMembers.h"
-#include "config/ConfigRoot.h"
 #include "engine/core/Log.h"
 #include "foundation/QuenzoRandom.h"
 
@@ -31,7 +31,7 @@ std::shared_ptr<BattleFormationConfig> BrickStacksConfig::GetRandomFormation(Que
 }
 
 std::vector<std::shared_ptr<BrickConfig>> BrickStacksConfig::GetRandomFormationAsList(QuenzoRandom& random) const {
-  auto* damageables = ConfigRoot::Damageables();
+  auto* damageables = ConfigFinder::Damageables();
   if (!damageables) {
     engine::Log::Error("[BrickStacksConfig] No damageables catalogue to look bricks up in");
     GetRandomFormation(random);  // the draw belongs to the stream either way

@@ -5,8 +5,8 @@
 
 #include "config/AllCardsConfig.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigFinder.h"
 #include "config/ConfigMembers.h"
-#include "config/ConfigRoot.h"
 #include "config/EquipmentConfig.h"
 #include "config/SkillConfig.h"
 #include "engine/core/Log.h"
@@ -92,7 +92,7 @@ int CardConfig::GetSoftCurrencyCostRequiredForLevel(int level) const {
 }
 
 void CardConfig::AddToAllCardsConfig() {
-  auto* cards = ConfigRoot::Cards();
+  auto* cards = ConfigFinder::Cards();
   // The catalogue shares ownership of its cards; this card's handle is its loaded asset.
   auto self = name().empty() ? nullptr : LoadConfigAsset<CardConfig>(name());
   if (cards && self.get() == this) cards->AddCardConfig(self);

@@ -38,6 +38,41 @@ ConfigFinder* ConfigFinder::Instance() {
   return SingletonConfigAsset<ConfigFinder>::Instance();
 }
 
+Quenzo::GameConfig* ConfigFinder::Game() {
+  auto* root = Instance();
+  return root ? root->GameConfig() : nullptr;
+}
+
+Quenzo::PlayerConfig* ConfigFinder::Player() {
+  auto* root = Instance();
+  return root ? root->PlayerConfig() : nullptr;
+}
+
+Quenzo::AllResourcesConfig* ConfigFinder::Resources() {
+  auto* root = Instance();
+  return root ? root->AllResourcesConfig() : nullptr;
+}
+
+Quenzo::AllSkillsConfig* ConfigFinder::Skills() {
+  auto* root = Instance();
+  return root ? root->AllSkillsConfig() : nullptr;
+}
+
+Quenzo::AllAbilitiesConfig* ConfigFinder::Abilities() {
+  auto* root = Instance();
+  return root ? root->AllAbilitiesConfig() : nullptr;
+}
+
+Quenzo::AllDamageablesConfig* ConfigFinder::Damageables() {
+  auto* root = Instance();
+  return root ? root->AllDamageablesConfig() : nullptr;
+}
+
+Quenzo::AllCardsConfig* ConfigFinder::Cards() {
+  auto* root = Instance();
+  return root ? root->AllCardsConfig() : nullptr;
+}
+
 bool ConfigFinder::NewMetaModeNow() const {
   if (!_gameConfig) {
     engine::Log::Error("[ConfigFinder] No GameConfig assigned, the A/B group cannot be told");

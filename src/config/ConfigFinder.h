@@ -63,6 +63,16 @@ class ConfigFinder : public SingletonConfigAsset<ConfigFinder>, public ConfigAss
   // so catalogues that look others up as they load find the ones loaded before them.
   static ConfigFinder* Instance();
 
+  // The catalogues the root hands out at this moment (the A/B variant chosen now); null
+  // when there is no root or it lacks the catalogue. Asked at each use, never kept.
+  static Quenzo::GameConfig* Game();
+  static Quenzo::PlayerConfig* Player();
+  static Quenzo::AllResourcesConfig* Resources();
+  static Quenzo::AllSkillsConfig* Skills();
+  static Quenzo::AllAbilitiesConfig* Abilities();
+  static Quenzo::AllDamageablesConfig* Damageables();
+  static Quenzo::AllCardsConfig* Cards();
+
   // Chosen by the A/B group; null without a GameConfig.
   Quenzo::AllLevelPartsConfig* AllLevelPartsConfig() const;
   Quenzo::AllQuestsConfig* AllQuestsConfig() const;

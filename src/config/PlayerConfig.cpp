@@ -4,15 +4,15 @@
 #include "config/AllAbilitiesConfig.h"
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigFinder.h"
 #include "config/ConfigMembers.h"
-#include "config/ConfigRoot.h"
 #include "config/GameConfig.h"
 #include "config/SkillConfig.h"
 #include "engine/core/Log.h"
 
 namespace Quenzo {
 
-void PlayerConfig::Init() { Init(ConfigRoot::Game(), ConfigRoot::Skills(), ConfigRoot::Abilities()); }
+void PlayerConfig::Init() { Init(ConfigFinder::Game(), ConfigFinder::Skills(), ConfigFinder::Abilities()); }
 
 void PlayerConfig::Init(GameConfig* gameConfig, AllSkillsConfig* skills, AllAbilitiesConfig* abilities) {
   _gameConfig = gameConfig;

@@ -4,14 +4,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "config/ConfigFinder.h"
 #include "config/ConfigMembers.h"
-#include "config/ConfigRoot.h"
 #include "config/GameConfig.h"
 #include "engine/core/Log.h"
 
 namespace Quenzo {
 
-void PlayerLoadoutBoosterConfig::Init() { Init(ConfigRoot::Game()); }
+void PlayerLoadoutBoosterConfig::Init() { Init(ConfigFinder::Game()); }
 
 void PlayerLoadoutBoosterConfig::Init(GameConfig* gameConfig) { _gameConfig = gameConfig; }
 

@@ -5,8 +5,8 @@
 
 #include "config/AbilityConfig.h"
 #include "config/CardConfig.h"
+#include "config/ConfigFinder.h"
 #include "config/ConfigMembers.h"
-#include "config/ConfigRoot.h"
 #include "config/EquipmentConfig.h"
 #include "config/GameConfig.h"
 #include "config/ItemBundleConfig.h"
@@ -56,7 +56,7 @@ const engine::TemplateRef& ResourceConfig::WorldResourcePrefabGetter(const GameC
 }
 
 const engine::TemplateRef& ResourceConfig::WorldResourcePrefabGetter() const {
-  return WorldResourcePrefabGetter(ConfigRoot::Game());
+  return WorldResourcePrefabGetter(ConfigFinder::Game());
 }
 
 }  // namespace Quenzo

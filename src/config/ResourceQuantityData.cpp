@@ -1,8 +1,8 @@
 #include "config/ResourceQuantityData.h"
 
 #include "config/AllResourcesConfig.h"
+#include "config/ConfigFinder.h"
 #include "config/ConfigJson.h"
-#include "config/ConfigRoot.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/Log.h"
 
@@ -14,7 +14,7 @@ nlohmann::json ResourceConfigConverter::Write(const std::shared_ptr<Quenzo::Reso
 }
 
 std::shared_ptr<ResourceConfig> ResourceConfigConverter::Read(const nlohmann::json& value) {
-  return Read(value, ConfigRoot::Resources());
+  return Read(value, ConfigFinder::Resources());
 }
 
 std::shared_ptr<ResourceConfig> ResourceConfigConverter::Read(const nlohmann::json& value,

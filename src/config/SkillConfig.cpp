@@ -2,8 +2,8 @@
 
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigFinder.h"
 #include "config/ConfigMembers.h"
-#include "config/ConfigRoot.h"
 #include "config/SkillElement.h"
 
 namespace Quenzo {
@@ -15,7 +15,7 @@ void SkillConfig::Init() {
 }
 
 void SkillConfig::AddToAllSkillsConfig() {
-  auto* skills = ConfigRoot::Skills();
+  auto* skills = ConfigFinder::Skills();
   // The catalogue shares ownership of its skills; this skill's handle is its loaded asset.
   auto self = name().empty() ? nullptr : LoadConfigAsset<SkillConfig>(name());
   if (skills && self.get() == this) skills->AddSkillConfig(self);

@@ -15,9 +15,10 @@ namespace Quenzo::ServiceLocator {
 //   slot when destroyed. A service reached through an interface registers under that
 //   interface too (`Service<GameFlow>`, `Service<PlayerCards>`, `Service<BattleBoard>`),
 //   so a lower subsystem names only the interface it declares.
-// - The configuration is `ConfigFinder::Instance()` (or the `ConfigRoot` shortcuts inside
-//   config), also asked at the moment of use: the resource cache can be cleared, so no
-//   pointer into a catalogue is kept across frames.
+// - The configuration is `ConfigFinder`: `ConfigFinder::Instance()` for the root, and its
+//   null-safe shortcuts (`ConfigFinder::Game()`, `Skills()`, ...) for the catalogues, asked
+//   at the moment of use: the resource cache can be cleared, so no pointer into a
+//   catalogue is kept across frames.
 // - `engine::World::Current().Get<T>()` is for engine systems and caches the world owns;
 //   game code does not register services there.
 //

@@ -36,7 +36,6 @@
 #include "config/ConfigJson.h"
 #include "config/ConfigMembers.h"
 #include "config/ConfigRecord.h"
-#include "config/ConfigRoot.h"
 #include "config/CsvTable.h"
 #include "config/CurrencyType.h"
 #include "config/CustomProjectileConfigs.h"
