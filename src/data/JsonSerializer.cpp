@@ -60,13 +60,6 @@ bool ReadFraction(std::string_view s, size_t& pos, int64_t& ticks) {
 }
 }  // namespace
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 DateTime RecordDateTime::MinValue() {
   return DateTime(std::chrono::sys_days(std::chrono::year{1} / 1 / 1).time_since_epoch());
 }

@@ -3,7 +3,7 @@
 //
 // API (namespace Quenzo::ClientServerShared):
 //   A record declares its member table, `static constexpr auto Members()` (see
-//   RecordMembers.h); enums use QUENZO_ENUM_NAMES or EnumNames<E> (see JsonValues.h).
+//   RecordMembers.h); enums use QUENZO_ENUM_NAMES (foundation/EnumNames.h).
 //   RecordJson::Serialize(record, settings)          -> std::string (indented when asked)
 //   RecordJson::ToTree(record, settings)             -> nlohmann::ordered_json
 //   RecordJson::Deserialize<T>(text, settings)       -> T; throws JsonReadError
@@ -272,12 +272,12 @@ struct JsonValue<E> {
   static constexpr bool kEnumerable = false;
   static ordered_json Write(E v, const JsonSerializerSettings& s) {
     if (s.EnumsAsNames)
-      if (auto name = ClientServerShared::EnumName(v)) return std::string(*name);
+      if (auto name = FindEnumName(v)) return std::string(*name);
     return static_cast<int64_t>(v);
   }
   static void Read(const ordered_json& j, E& v, ReadContext& ctx) {
     if (j.is_string()) {
-      if (auto e = ClientServerShared::EnumFromName<E>(j.get<std::string>()))
+      if (auto e = ParseEnumIgnoreCase<E>(j.get<std::string>()))
         v = *e;
       else
         ctx.Fail("'" + j.get<std::string>() + "' is not a member name");

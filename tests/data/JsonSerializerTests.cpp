@@ -6,16 +6,7 @@ namespace Quenzo::ClientServerShared {
 namespace {
 
 enum class Colour { Red = 0, DeepBlue = 1 };
-
-}  // namespace
-
-template <>
-struct EnumNames<Colour> {
-  static constexpr std::array<std::pair<Colour, std::string_view>, 2> cNames{
-      {{Colour::Red, "Red"}, {Colour::DeepBlue, "DeepBlue"}}};
-};
-
-namespace {
+QUENZO_ENUM_NAMES(Colour, {{Colour::Red, "Red"}, {Colour::DeepBlue, "DeepBlue"}})
 
 struct Inner {
   int Count = 0;
