@@ -42,59 +42,6 @@ bool AcceptText(const std::string& key, const std::string* value) {
   return false;
 }
 
-// A JSON string of the text, escaped exactly as the library's dump escapes it (ensure_ascii
-// off), written straight into `out`: the part texts are large and full of quotes, and the
-// library's escaper walks them one code point at a time.
-void AppendEscaped(std::string& out, const std::string& text) {
-  bool nonAscii = false;
-  const size_t start = out.size();
-  out += '"';
-  size_t run = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80) nonAscii = true;
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    out.append(text, run, i - run);
-    run = i + 1;
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default: {
-        static constexpr char cHex[] = "0123456789abcdef";
-        out += "\\u00";
-        out += cHex[c >> 4];
-        out += cHex[c & 0xF];
-      }
-    }
-  }
-  out.append(text, run, std::string::npos);
-  out += '"';
-  if (nonAscii && !IsValidUtf8(text)) {
-    // The library replaces broken sequences; let it.
-    out.resize(start);
-    out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  }
-}
-
 // The store's text, byte for byte what values.dump(1, ' ', false, replace) gives.
 std::string StoreText(const nlohmann::json& values) {
   if (!values.is_object() || values.empty())
@@ -112,10 +59,10 @@ std::string StoreText(const nlohmann::json& values) {
     if (!first) out += ",\n";
     first = false;
     out += ' ';
-    AppendEscaped(out, key);
+    AppendJsonString(out, key);
     out += ": ";
     if (value.is_string())
-      AppendEscaped(out, value.get_ref<const std::string&>());
+      AppendJsonString(out, value.get_ref<const std::string&>());
     else
       out += value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   }

@@ -1,10 +1,14 @@
 #include "data/JsonSerializer.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/core/JsonRead.h"
 
 namespace Quenzo::ClientServerShared {
 
@@ -286,8 +290,73 @@ ordered_json Parse(std::string_view text) {
   }
 }
 
+namespace {
+// The compact form, byte for byte what tree.dump(-1, ' ', false, replace) writes: the
+// library's serializer spends most of a checkpoint escaping keys one code point at a time.
+void DumpCompact(const ordered_json& j, std::string& out) {
+  using nlohmann::json;
+  switch (j.type()) {
+    case json::value_t::object: {
+      out += '{';
+      bool first = true;
+      for (const auto& [key, value] : j.get_ref<const ordered_json::object_t&>()) {
+        if (!first) out += ',';
+        first = false;
+        engine::AppendJsonString(out, key);
+        out += ':';
+        DumpCompact(value, out);
+      }
+      out += '}';
+      return;
+    }
+    case json::value_t::array: {
+      out += '[';
+      bool first = true;
+      for (const auto& value : j.get_ref<const ordered_json::array_t&>()) {
+        if (!first) out += ',';
+        first = false;
+        DumpCompact(value, out);
+      }
+      out += ']';
+      return;
+    }
+    case json::value_t::string:
+      engine::AppendJsonString(out, j.get_ref<const std::string&>());
+      return;
+    case json::value_t::boolean:
+      out += j.get<bool>() ? "true" : "false";
+      return;
+    case json::value_t::null:
+      out += "null";
+      return;
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned:
+    case json::value_t::number_float: {
+      std::array<char, 64> buffer{};
+      char* end = buffer.data();
+      if (j.is_number_integer() && !j.is_number_unsigned())
+        end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), j.get<int64_t>()).ptr;
+      else if (j.is_number_unsigned())
+        end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), j.get<uint64_t>()).ptr;
+      else if (const double d = j.get<double>(); std::isfinite(d))
+        end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), d);
+      else
+        end = std::copy_n("null", 4, buffer.data());
+      out.append(buffer.data(), end);
+      return;
+    }
+    default:  // binary, discarded: never in a record
+      out += j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      return;
+  }
+}
+}  // namespace
+
 std::string Dump(const ordered_json& tree, Formatting formatting) {
-  return tree.dump(formatting == Formatting::Indented ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (formatting == Formatting::Indented) return tree.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string out;
+  DumpCompact(tree, out);
+  return out;
 }
 
 }  // namespace detail

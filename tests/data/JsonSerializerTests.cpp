@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/JsonSerializer.h"
 
 namespace Quenzo::ClientServerShared {
@@ -232,6 +234,31 @@ TEST(JsonSerializer, DateTimesAndSpansRoundTripTheirTextForms) {
     auto t = ParseTimeSpan(text);
     ASSERT_TRUE(t) << text;
     EXPECT_EQ(TimeSpanText(*t), text);
+  }
+}
+
+struct Blob {
+  ordered_json Tree;
+  float Ratio = 0.0f;
+  static constexpr auto Members() { return MemberTable(Field("Tree", &Blob::Tree), Field("Ratio", &Blob::Ratio)); }
+};
+
+TEST(JsonSerializer, CompactTextIsTheLibrarysOwnDumpByteForByte) {
+  // Checkpoints are written by our own compact writer; it must match the library's bytes.
+  Blob blob;
+  blob.Tree = ordered_json::parse(R"({"z":1,"a":[],"o":{},"n":null,"t":true,"f":false,
+      "ints":[0,-1,9223372036854775807,-9223372036854775808,18446744073709551615],
+      "floats":[0.0,-0.0,12.5,0.1,1e15,1e16,1e-5,123456789.125,-3.4028234663852886e38,5e-324],
+      "texts":["", "q\"b\\s/", "\u0001\u001f\u007f\t\n", "\u00e9\u20ac\ud83c\udfae"],
+      "nested":{"k":[{"x":[1,[2,{"y":"z"}]]}]}})");
+  blob.Tree["inf"] = std::numeric_limits<double>::infinity();
+  blob.Ratio = 1.0f / 3.0f;
+  const auto enumNames = SerializerSettings::EnumNamesOnly();
+  const JsonSerializerSettings* const all[] = {&SerializerSettings::LibraryDefaults(), enumNames.get()};
+  for (const JsonSerializerSettings* settings : all) {
+    const ordered_json tree = RecordJson::ToTree(blob, *settings);
+    EXPECT_EQ(RecordJson::Serialize(blob, *settings, Formatting::None),
+              tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   }
 }
 
