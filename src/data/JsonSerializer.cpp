@@ -291,33 +291,59 @@ ordered_json Parse(std::string_view text) {
 }
 
 namespace {
-// The compact form, byte for byte what tree.dump(-1, ' ', false, replace) writes: the
-// library's serializer spends most of a checkpoint escaping keys one code point at a time.
-void DumpCompact(const ordered_json& j, std::string& out) {
+// Byte for byte what tree.dump(indent, ' ', false, replace) writes (indent -1: compact):
+// the library's serializer spends most of a checkpoint escaping keys one code point at a time.
+void DumpTree(const ordered_json& j, std::string& out, int indent, int depth) {
   using nlohmann::json;
+  const bool pretty = indent >= 0;
+  auto open = [&](char c) {
+    out += c;
+    if (pretty) out += '\n';
+  };
+  auto item = [&](bool first) {
+    if (!first) out += pretty ? ",\n" : ",";
+    if (pretty) out.append(static_cast<size_t>(indent) * (depth + 1), ' ');
+  };
+  auto close = [&](char c) {
+    if (pretty) {
+      out += '\n';
+      out.append(static_cast<size_t>(indent) * depth, ' ');
+    }
+    out += c;
+  };
   switch (j.type()) {
     case json::value_t::object: {
-      out += '{';
+      const auto& members = j.get_ref<const ordered_json::object_t&>();
+      if (members.empty()) {
+        out += "{}";
+        return;
+      }
+      open('{');
       bool first = true;
-      for (const auto& [key, value] : j.get_ref<const ordered_json::object_t&>()) {
-        if (!first) out += ',';
+      for (const auto& [key, value] : members) {
+        item(first);
         first = false;
         engine::AppendJsonString(out, key);
-        out += ':';
-        DumpCompact(value, out);
+        out += pretty ? ": " : ":";
+        DumpTree(value, out, indent, depth + 1);
       }
-      out += '}';
+      close('}');
       return;
     }
     case json::value_t::array: {
-      out += '[';
-      bool first = true;
-      for (const auto& value : j.get_ref<const ordered_json::array_t&>()) {
-        if (!first) out += ',';
-        first = false;
-        DumpCompact(value, out);
+      const auto& values = j.get_ref<const ordered_json::array_t&>();
+      if (values.empty()) {
+        out += "[]";
+        return;
       }
-      out += ']';
+      open('[');
+      bool first = true;
+      for (const auto& value : values) {
+        item(first);
+        first = false;
+        DumpTree(value, out, indent, depth + 1);
+      }
+      close(']');
       return;
     }
     case json::value_t::string:
@@ -334,10 +360,10 @@ void DumpCompact(const ordered_json& j, std::string& out) {
     case json::value_t::number_float: {
       std::array<char, 64> buffer{};
       char* end = buffer.data();
-      if (j.is_number_integer() && !j.is_number_unsigned())
-        end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), j.get<int64_t>()).ptr;
-      else if (j.is_number_unsigned())
+      if (j.is_number_unsigned())
         end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), j.get<uint64_t>()).ptr;
+      else if (j.is_number_integer())
+        end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), j.get<int64_t>()).ptr;
       else if (const double d = j.get<double>(); std::isfinite(d))
         end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), d);
       else
@@ -346,16 +372,15 @@ void DumpCompact(const ordered_json& j, std::string& out) {
       return;
     }
     default:  // binary, discarded: never in a record
-      out += j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      out += j.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
       return;
   }
 }
 }  // namespace
 
 std::string Dump(const ordered_json& tree, Formatting formatting) {
-  if (formatting == Formatting::Indented) return tree.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   std::string out;
-  DumpCompact(tree, out);
+  DumpTree(tree, out, formatting == Formatting::Indented ? 2 : -1, 0);
   return out;
 }
 

@@ -243,8 +243,8 @@ struct Blob {
   static constexpr auto Members() { return MemberTable(Field("Tree", &Blob::Tree), Field("Ratio", &Blob::Ratio)); }
 };
 
-TEST(JsonSerializer, CompactTextIsTheLibrarysOwnDumpByteForByte) {
-  // Checkpoints are written by our own compact writer; it must match the library's bytes.
+TEST(JsonSerializer, WrittenTextIsTheLibrarysOwnDumpByteForByte) {
+  // Checkpoints are written by our own writer; it must match the library's bytes.
   Blob blob;
   blob.Tree = ordered_json::parse(R"({"z":1,"a":[],"o":{},"n":null,"t":true,"f":false,
       "ints":[0,-1,9223372036854775807,-9223372036854775808,18446744073709551615],
@@ -259,6 +259,8 @@ TEST(JsonSerializer, CompactTextIsTheLibrarysOwnDumpByteForByte) {
     const ordered_json tree = RecordJson::ToTree(blob, *settings);
     EXPECT_EQ(RecordJson::Serialize(blob, *settings, Formatting::None),
               tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    EXPECT_EQ(RecordJson::Serialize(blob, *settings, Formatting::Indented),
+              tree.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
   }
 }
 
