@@ -82,4 +82,54 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+void AppendJsonString(std::string& out, const std::string& text) {
+  bool nonAscii = false;
+  const size_t start = out.size();
+  out += '"';
+  size_t run = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) nonAscii = true;
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text, run, i - run);
+    run = i + 1;
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default: {
+        static constexpr char cHex[] = "0123456789abcdef";
+        out += "\\u00";
+        out += cHex[c >> 4];
+        out += cHex[c & 0xF];
+      }
+    }
+  }
+  out.append(text, run, std::string::npos);
+  out += '"';
+  if (nonAscii && !IsValidUtf8(text)) {
+    // The library replaces broken sequences; let it.
+    out.resize(start);
+    out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+}
+
 }  // namespace engine

@@ -20,4 +20,9 @@ int JsonNestingDepth(std::string_view text);
 // True when `text` is well-formed UTF-8, as the JSON writer requires.
 bool IsValidUtf8(std::string_view text);
 
+// Appends the text as a JSON string, escaped byte for byte as nlohmann's dump escapes it
+// (ensure_ascii off, broken UTF-8 replaced): large texts full of quotes go through here
+// without the library's one-code-point-at-a-time escaper.
+void AppendJsonString(std::string& out, const std::string& text);
+
 }  // namespace engine

@@ -41,6 +41,34 @@ bool AcceptText(const std::string& key, const std::string* value) {
   Log::Error("[PlayerPrefs] Refused a key or text that is not UTF-8");
   return false;
 }
+
+// The store's text, byte for byte what values.dump(1, ' ', false, replace) gives.
+std::string StoreText(const nlohmann::json& values) {
+  if (!values.is_object() || values.empty())
+    return values.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+  size_t size = 4;
+  for (const auto& [key, value] : values.items()) {
+    if (value.is_structured()) return values.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    size += key.size() + 8 + (value.is_string() ? value.get_ref<const std::string&>().size() + 16 : 24);
+  }
+  std::string out;
+  out.reserve(size + size / 8);
+  out += "{\n";
+  bool first = true;
+  for (const auto& [key, value] : values.items()) {
+    if (!first) out += ",\n";
+    first = false;
+    out += ' ';
+    AppendJsonString(out, key);
+    out += ": ";
+    if (value.is_string())
+      AppendJsonString(out, value.get_ref<const std::string&>());
+    else
+      out += value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+  out += "\n}";
+  return out;
+}
 }  // namespace
 
 std::optional<std::filesystem::path> DefaultDataDirectory(const std::string& folderName, std::string& error) {
@@ -159,8 +187,7 @@ bool PlayerPrefs::Save() {
     return false;
   }
   if (s.values == s.saved) return true;  // nothing changed: leave the file alone
-  if (!WriteFileAtomic(s.file, s.values.dump(1, ' ', false, nlohmann::json::error_handler_t::replace), s.beforeRename))
-    return false;
+  if (!WriteFileAtomic(s.file, StoreText(s.values), s.beforeRename)) return false;
   s.saved = s.values;
   return true;
 }

@@ -1,10 +1,14 @@
 #include "data/JsonSerializer.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/core/JsonRead.h"
 
 namespace Quenzo::ClientServerShared {
 
@@ -59,13 +63,6 @@ bool ReadFraction(std::string_view s, size_t& pos, int64_t& ticks) {
   return true;
 }
 }  // namespace
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 DateTime RecordDateTime::MinValue() {
   return DateTime(std::chrono::sys_days(std::chrono::year{1} / 1 / 1).time_since_epoch());
@@ -293,8 +290,98 @@ ordered_json Parse(std::string_view text) {
   }
 }
 
+namespace {
+// Byte for byte what tree.dump(indent, ' ', false, replace) writes (indent -1: compact):
+// the library's serializer spends most of a checkpoint escaping keys one code point at a time.
+void DumpTree(const ordered_json& j, std::string& out, int indent, int depth) {
+  using nlohmann::json;
+  const bool pretty = indent >= 0;
+  auto open = [&](char c) {
+    out += c;
+    if (pretty) out += '\n';
+  };
+  auto item = [&](bool first) {
+    if (!first) out += pretty ? ",\n" : ",";
+    if (pretty) out.append(static_cast<size_t>(indent) * (depth + 1), ' ');
+  };
+  auto close = [&](char c) {
+    if (pretty) {
+      out += '\n';
+      out.append(static_cast<size_t>(indent) * depth, ' ');
+    }
+    out += c;
+  };
+  switch (j.type()) {
+    case json::value_t::object: {
+      const auto& members = j.get_ref<const ordered_json::object_t&>();
+      if (members.empty()) {
+        out += "{}";
+        return;
+      }
+      open('{');
+      bool first = true;
+      for (const auto& [key, value] : members) {
+        item(first);
+        first = false;
+        engine::AppendJsonString(out, key);
+        out += pretty ? ": " : ":";
+        DumpTree(value, out, indent, depth + 1);
+      }
+      close('}');
+      return;
+    }
+    case json::value_t::array: {
+      const auto& values = j.get_ref<const ordered_json::array_t&>();
+      if (values.empty()) {
+        out += "[]";
+        return;
+      }
+      open('[');
+      bool first = true;
+      for (const auto& value : values) {
+        item(first);
+        first = false;
+        DumpTree(value, out, indent, depth + 1);
+      }
+      close(']');
+      return;
+    }
+    case json::value_t::string:
+      engine::AppendJsonString(out, j.get_ref<const std::string&>());
+      return;
+    case json::value_t::boolean:
+      out += j.get<bool>() ? "true" : "false";
+      return;
+    case json::value_t::null:
+      out += "null";
+      return;
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned:
+    case json::value_t::number_float: {
+      std::array<char, 64> buffer{};
+      char* end = buffer.data();
+      if (j.is_number_unsigned())
+        end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), j.get<uint64_t>()).ptr;
+      else if (j.is_number_integer())
+        end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), j.get<int64_t>()).ptr;
+      else if (const double d = j.get<double>(); std::isfinite(d))
+        end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), d);
+      else
+        end = std::copy_n("null", 4, buffer.data());
+      out.append(buffer.data(), end);
+      return;
+    }
+    default:  // binary, discarded: never in a record
+      out += j.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+      return;
+  }
+}
+}  // namespace
+
 std::string Dump(const ordered_json& tree, Formatting formatting) {
-  return tree.dump(formatting == Formatting::Indented ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string out;
+  DumpTree(tree, out, formatting == Formatting::Indented ? 2 : -1, 0);
+  return out;
 }
 
 }  // namespace detail

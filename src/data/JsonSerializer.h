@@ -3,7 +3,7 @@
 //
 // API (namespace Quenzo::ClientServerShared):
 //   A record declares its member table, `static constexpr auto Members()` (see
-//   RecordMembers.h); enums use QUENZO_ENUM_NAMES or EnumNames<E> (see JsonValues.h).
+//   RecordMembers.h); enums use QUENZO_ENUM_NAMES (foundation/EnumNames.h).
 //   RecordJson::Serialize(record, settings)          -> std::string (indented when asked)
 //   RecordJson::ToTree(record, settings)             -> nlohmann::ordered_json
 //   RecordJson::Deserialize<T>(text, settings)       -> T; throws JsonReadError
@@ -135,6 +135,9 @@ namespace detail {
 struct ReadContext {
   const JsonSerializerSettings& settings;
   std::vector<std::string> path;
+  // The tree was parsed for this read alone, so subtrees kept as they are may be moved out
+  // of it instead of copied (a quest's saved sections are most of a load).
+  bool treeIsScratch = false;
   std::string Path() const;
   // Reports a fault; throws unless the settings take faults.
   void Fail(const std::string& message);
@@ -272,12 +275,12 @@ struct JsonValue<E> {
   static constexpr bool kEnumerable = false;
   static ordered_json Write(E v, const JsonSerializerSettings& s) {
     if (s.EnumsAsNames)
-      if (auto name = ClientServerShared::EnumName(v)) return std::string(*name);
+      if (auto name = FindEnumName(v)) return std::string(*name);
     return static_cast<int64_t>(v);
   }
   static void Read(const ordered_json& j, E& v, ReadContext& ctx) {
     if (j.is_string()) {
-      if (auto e = ClientServerShared::EnumFromName<E>(j.get<std::string>()))
+      if (auto e = ParseEnumIgnoreCase<E>(j.get<std::string>()))
         v = *e;
       else
         ctx.Fail("'" + j.get<std::string>() + "' is not a member name");
@@ -322,7 +325,12 @@ template <>
 struct JsonValue<ordered_json> {
   static constexpr bool kEnumerable = false;
   static ordered_json Write(const ordered_json& v, const JsonSerializerSettings&) { return v; }
-  static void Read(const ordered_json& j, ordered_json& v, ReadContext&) { v = j; }
+  static void Read(const ordered_json& j, ordered_json& v, ReadContext& ctx) {
+    if (ctx.treeIsScratch)
+      v = std::move(const_cast<ordered_json&>(j));  // the tree is not const, only our view of it
+    else
+      v = j;
+  }
   static bool IsDefault(const ordered_json& v) { return v.is_null(); }
 };
 
@@ -570,7 +578,9 @@ void FromTree(const ordered_json& tree, T& target, const JsonSerializerSettings&
 
 template <class T>
 void Populate(std::string_view text, T& target, const JsonSerializerSettings& settings) {
-  FromTree(detail::Parse(text), target, settings);
+  ordered_json tree = detail::Parse(text);
+  detail::ReadContext ctx{settings, {}, true};
+  detail::ReadValue(tree, target, ctx);
 }
 
 template <class T>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/DateTimeUtils.h"
+#include "foundation/EnumNames.h"
 
 namespace Quenzo::ClientServerShared {
 
@@ -80,64 +81,5 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view text);
 // A float in its shortest exact form, as a JSON number that prints with at least one
 // fraction digit (100 -> 100.0, 0.1f -> 0.1).
 nlohmann::ordered_json FloatJson(float value);
-
-// Names of an enumeration's members, for the enum-name converter. An enum either uses
-// QUENZO_ENUM_NAMES (config/ConfigJson.h) in its own namespace, or specialises
-//   template <> struct EnumNames<E> { static constexpr std::array<std::pair<E, std::string_view>, N> cNames{...}; };
-template <class E>
-struct EnumNames;
-
-template <class E>
-concept HasEnumNames = requires {
-  EnumNames<E>::cNames;
-};
-template <class E>
-concept HasEnumEntries = requires(E e) {
-  EnumEntries(e);
-};
-template <class E>
-concept NamedEnum = std::is_enum_v<E> &&(HasEnumNames<E> || HasEnumEntries<E>);
-
-template <NamedEnum E, class F>
-void ForEachEnumName(F&& f) {
-  if constexpr (HasEnumNames<E>) {
-    for (const auto& [v, name] : EnumNames<E>::cNames)
-      if (f(v, std::string_view(name))) return;
-  } else {
-    for (const auto& [v, name] : EnumEntries(E{}))
-      if (f(v, std::string_view(name))) return;
-  }
-}
-
-template <NamedEnum E>
-std::optional<std::string_view> EnumName(E value) {
-  std::optional<std::string_view> found;
-  ForEachEnumName<E>([&](E v, std::string_view name) {
-    if (v != value) return false;
-    found = name;
-    return true;
-  });
-  return found;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
-
-// Exact name first, then ignoring case.
-template <NamedEnum E>
-std::optional<E> EnumFromName(std::string_view name) {
-  std::optional<E> found;
-  ForEachEnumName<E>([&](E v, std::string_view n) {
-    if (n != name) return false;
-    found = v;
-    return true;
-  });
-  if (!found)
-    ForEachEnumName<E>([&](E v, std::string_view n) {
-      if (!EqualsIgnoreCase(n, name)) return false;
-      found = v;
-      return true;
-    });
-  return found;
-}
 
 }  // namespace Quenzo::ClientServerShared

@@ -79,7 +79,7 @@ void OneOffRewards::ClaimOneOffReward(ClientServerShared::OneOffRewardType type,
                                       const std::function<void(const ErrorCodes::QuenzoError&)>& onFailure) {
   nlohmann::ordered_json p;
   p["titleDataVersion"] = "development";
-  p["rewardType"] = std::string(ClientServerShared::EnumName(type).value_or("Facebook"));
+  p["rewardType"] = std::string(FindEnumName(type).value_or("Facebook"));
   CloudFunctions::Call(
       "CheckRewardClaimState", "CheckRewardClaimState", std::move(p),
       [onSuccess](const QuenzoServerResponse&) {

@@ -34,28 +34,16 @@ class TDNativeFeatureState {
   static constexpr auto Members() { return MemberTable(Field("State", &TDNativeFeatureState::State)); }
 };
 
-}  // namespace Quenzo::ClientServerShared
-
-template <>
-struct Quenzo::ClientServerShared::EnumNames<Quenzo::ClientServerShared::TDFeatureState::FeatureState> {
-  using E = TDFeatureState::FeatureState;
-  static constexpr std::array<std::pair<E, std::string_view>, 5> cNames{{{E::Live, "Live"},
-                                                                         {E::Unlockable, "Unlockable"},
-                                                                         {E::ComingSoon, "ComingSoon"},
-                                                                         {E::Disabled, "Disabled"},
-                                                                         {E::NotImplimented, "NotImplimented"}}};
-};
-
-template <>
-struct Quenzo::ClientServerShared::EnumNames<Quenzo::ClientServerShared::TDNativeFeatureState::SignInState> {
-  using E = TDNativeFeatureState::SignInState;
-  static constexpr std::array<std::pair<E, std::string_view>, 4> cNames{{{E::AttemptSignIn, "AttemptSignIn"},
-                                                                         {E::UserSignIn, "UserSignIn"},
-                                                                         {E::ConnectOnly, "ConnectOnly"},
-                                                                         {E::Disabled, "Disabled"}}};
-};
-
-namespace Quenzo::ClientServerShared {
+QUENZO_ENUM_NAMES(TDFeatureState::FeatureState, {{TDFeatureState::FeatureState::Live, "Live"},
+                                                 {TDFeatureState::FeatureState::Unlockable, "Unlockable"},
+                                                 {TDFeatureState::FeatureState::ComingSoon, "ComingSoon"},
+                                                 {TDFeatureState::FeatureState::Disabled, "Disabled"},
+                                                 {TDFeatureState::FeatureState::NotImplimented, "NotImplimented"}})
+QUENZO_ENUM_NAMES(TDNativeFeatureState::SignInState,
+                  {{TDNativeFeatureState::SignInState::AttemptSignIn, "AttemptSignIn"},
+                   {TDNativeFeatureState::SignInState::UserSignIn, "UserSignIn"},
+                   {TDNativeFeatureState::SignInState::ConnectOnly, "ConnectOnly"},
+                   {TDNativeFeatureState::SignInState::Disabled, "Disabled"}})
 
 using FeatureStatePtr = std::shared_ptr<TDFeatureState>;
 using NativeStatePtr = std::shared_ptr<TDNativeFeatureState>;

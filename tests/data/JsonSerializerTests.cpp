@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/JsonSerializer.h"
 
 namespace Quenzo::ClientServerShared {
 namespace {
 
 enum class Colour { Red = 0, DeepBlue = 1 };
-
-}  // namespace
-
-template <>
-struct EnumNames<Colour> {
-  static constexpr std::array<std::pair<Colour, std::string_view>, 2> cNames{
-      {{Colour::Red, "Red"}, {Colour::DeepBlue, "DeepBlue"}}};
-};
-
-namespace {
+QUENZO_ENUM_NAMES(Colour, {{Colour::Red, "Red"}, {Colour::DeepBlue, "DeepBlue"}})
 
 struct Inner {
   int Count = 0;
@@ -241,6 +234,33 @@ TEST(JsonSerializer, DateTimesAndSpansRoundTripTheirTextForms) {
     auto t = ParseTimeSpan(text);
     ASSERT_TRUE(t) << text;
     EXPECT_EQ(TimeSpanText(*t), text);
+  }
+}
+
+struct Blob {
+  TextMap<ordered_json> Trees;  // as the saved level sections are kept
+  float Ratio = 0.0f;
+  static constexpr auto Members() { return MemberTable(Field("Trees", &Blob::Trees), Field("Ratio", &Blob::Ratio)); }
+};
+
+TEST(JsonSerializer, WrittenTextIsTheLibrarysOwnDumpByteForByte) {
+  // Checkpoints are written by our own writer; it must match the library's bytes.
+  Blob blob;
+  blob.Trees["t"] = ordered_json::parse(R"({"z":1,"a":[],"o":{},"n":null,"t":true,"f":false,
+      "ints":[0,-1,9223372036854775807,-9223372036854775808,18446744073709551615],
+      "floats":[0.0,-0.0,12.5,0.1,1e15,1e16,1e-5,123456789.125,-3.4028234663852886e38,5e-324],
+      "texts":["", "q\"b\\s/", "\u0001\u001f\u007f\t\n", "\u00e9\u20ac\ud83c\udfae"],
+      "nested":{"k":[{"x":[1,[2,{"y":"z"}]]}]}})");
+  blob.Trees["t"]["inf"] = std::numeric_limits<double>::infinity();
+  blob.Ratio = 1.0f / 3.0f;
+  const auto enumNames = SerializerSettings::EnumNamesOnly();
+  const JsonSerializerSettings* const all[] = {&SerializerSettings::LibraryDefaults(), enumNames.get()};
+  for (const JsonSerializerSettings* settings : all) {
+    const ordered_json tree = RecordJson::ToTree(blob, *settings);
+    EXPECT_EQ(RecordJson::Serialize(blob, *settings, Formatting::None),
+              tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    EXPECT_EQ(RecordJson::Serialize(blob, *settings, Formatting::Indented),
+              tree.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
   }
 }
 

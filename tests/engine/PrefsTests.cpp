@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/FileUtil.h"
@@ -184,6 +185,31 @@ TEST_F(PrefsTest, SymlinkedFileIsWrittenThroughToItsTarget) {
   ASSERT_TRUE(PlayerPrefs::Save());
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_NE(ReadTextFile(target)->find("2"), std::string::npos);
+}
+
+TEST_F(PrefsTest, FileTextIsTheLibrarysOwnDumpByteForByte) {
+  // The store writes its text itself for speed; old and new builds must write the same bytes.
+  const std::vector<std::pair<std::string, std::string>> texts = {
+      {"empty", ""},
+      {"json", R"({"a":[1,2.5,"x\\y"],"b":null})"},
+      {"controls", std::string("tab\tnl\ncr\rbs\bff\f\x01\x1f\x7f end") + std::string(1, '\0')},
+      {"unicode", "\xc3\xa9t\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xae"},
+      {"quote \"key\"", "\\"},
+  };
+  PlayerPrefs::Open(file);
+  nlohmann::json expected = nlohmann::json::object();
+  for (const auto& [key, text] : texts) {
+    PlayerPrefs::SetString(key, text);
+    expected[key] = text;
+  }
+  PlayerPrefs::SetInt("level", -7);
+  expected["level"] = -7;
+  PlayerPrefs::SetFloat("volume", 0.1f);
+  expected["volume"] = static_cast<double>(0.1f);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  std::ifstream in(file, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, expected.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 TEST_F(PrefsTest, UnchangedStoreIsNotRewritten) {
