@@ -10,36 +10,6 @@
 
 namespace Quenzo {
 
-namespace {
-struct Line {
-  int number;
-  std::string_view text;
-};
-
-// Line breaks as the spreadsheet reader takes them: CR LF and LF CR are one break.
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
-  size_t start = 0;
-  int number = 1;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\n' && c != '\r') continue;
-    lines.push_back({number++, text.substr(start, i - start)});
-    if (i + 1 < text.size() && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != c) ++i;
-    start = i + 1;
-  }
-  lines.push_back({number, text.substr(start)});
-  return lines;
-}
-
-int CountQuotes(std::string_view line) {
-  int quotes = 0;
-  for (char c : line) quotes += c == '"';
-  return quotes;
-}
-
-}  // namespace
-
 const CsvTable::Value* CsvTable::Row::Find(const std::string& column) const {
   auto it = Cells.find(column);
   return it == Cells.end() ? nullptr : &it->second;
@@ -47,34 +17,32 @@ const CsvTable::Value* CsvTable::Row::Find(const std::string& column) const {
 
 CsvTable CsvTable::Parse(const std::string& text, const std::string& sourceName) {
   CsvTable table;
-  const auto lines = SplitLines(text);
-  if (lines.size() <= 1) return table;
-  const std::string header(lines[0].text);
-  for (auto name : CSVReader::SplitFields(header)) table.Columns.emplace_back(name);
+  const auto records = CSVReader::ReadRecords(text);
+  if (records.size() <= 1) return table;
+  table.Columns = records[0].Fields;
   const size_t columns = table.Columns.size();
 
   auto reject = [&](int line, std::string reason) {
     engine::Log::Error("[CsvTable] " + sourceName + ":" + std::to_string(line) + ": " + reason);
     table.Rejected.push_back({line, std::move(reason)});
   };
-  for (size_t i = 1; i < lines.size(); ++i) {
-    const auto& line = lines[i];
-    // Lines without a first field are not rows (blank lines, spacer rows).
-    const auto fieldsOfLine = CSVReader::SplitFields(line.text);
-    if (fieldsOfLine.front().empty()) continue;
-    if (CountQuotes(line.text) % 2 != 0) {
-      reject(line.number, "unclosed quote");
+  for (size_t i = 1; i < records.size(); ++i) {
+    const auto& record = records[i];
+    // Records without a first field are not rows (blank lines, spacer rows).
+    if (record.Fields.front().empty() && !record.Unclosed) continue;
+    if (record.Unclosed) {
+      reject(record.LineNumber, "unclosed quote");
       continue;
     }
-    const size_t fields = fieldsOfLine.size();
+    const size_t fields = record.Fields.size();
     if (fields != columns) {
-      reject(line.number, "row has " + std::to_string(fields) + " fields, the header has " + std::to_string(columns));
+      reject(record.LineNumber,
+             "row has " + std::to_string(fields) + " fields, the header has " + std::to_string(columns));
       continue;
     }
-    // Each row is read by the shared reader on its own, so cells get the same rules.
-    auto rows = CSVReader::ReadCSVAndReturnDictionaryList(header + "\n" + std::string(line.text));
-    if (!rows || rows->empty()) continue;
-    table.Rows.push_back({line.number, std::move(rows->front())});
+    Row row{record.LineNumber, {}};
+    for (size_t j = 0; j < columns; ++j) row.Cells[table.Columns[j]] = CSVReader::ReadCell(record.Fields[j]);
+    table.Rows.push_back(std::move(row));
   }
   return table;
 }

@@ -1,5 +1,6 @@
 // The spreadsheet importers of the character-level tables (design time only).
 #include <charconv>
+#include <string_view>
 
 #include "config/CsvTable.h"
 #include "config/PlayerConfig.h"
@@ -17,8 +18,16 @@ int WholeOrZero(const CsvTable::Row& row, const char* column) {
 int PercentTextOrZero(const CsvTable::Row& row, const char* column) {
   const auto* cell = row.Find(column);
   const auto* text = cell ? std::get_if<std::string>(cell) : nullptr;
-  if (!text || text->empty()) return 0;
-  const std::string digits = text->substr(0, text->size() - 1);
+  if (!text) return 0;
+  std::string_view digits = *text;
+  auto trim = [&digits] {
+    while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+    while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+  };
+  trim();
+  if (digits.empty()) return 0;
+  digits.remove_suffix(1);
+  trim();
   int value = 0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   return ec == std::errc() && end == digits.data() + digits.size() && !digits.empty() ? value : 0;

@@ -5,10 +5,12 @@
 #include "TempContent.h"
 #include "config/AllEquipmentConfig.h"
 #include "config/AllSkillsConfig.h"
+#include "config/CardConfig.h"
 #include "config/ConfigAssets.h"
 #include "config/CsvTable.h"
 #include "config/EquipmentConfig.h"
 #include "config/PlayerConfig.h"
+#include "config/PlayerLoadoutBoosterConfig.h"
 #include "config/ProjectileConfig.h"
 #include "config/TableImport.h"
 #include "engine/core/FileUtil.h"
@@ -208,6 +210,34 @@ TEST(CommaListImport, TheExtraBallPricesKeepOnlyWholeNumbersAndAreWrittenBack) {
   const auto written = json::parse(*engine::ReadTextFile(content.Root() / "booster.json"));
   EXPECT_EQ(written["ExtraBallCostsPerLevel"], json::parse("[100, 250]"));
   EXPECT_EQ(written["RedeemCountBeforeRestrictions"], 4);
+}
+
+TEST(CharacterLevelImport, PercentTextsPaddedWithSpacesAreRead) {
+  for (const char* cell : {"15%", " 15%", "15% ", "\" 15 %\""}) {
+    const auto table = CsvTable::Parse(
+        std::string("Character Level,Level,Health,Attack,Ability ID,Ability Quantity,Upgrade Cost,XP For Level,"
+                    "Percent Increase From Quest 2\n2,2,110,12,,1,150,20,") +
+            cell + "\n",
+        "levels.csv");
+    PlayerConfig player;
+    player.UpdateCharacterStatsForLevelRebalancedAB(table);
+    ASSERT_EQ(player.CharacterStatsForLevelRebalancedAB.size(), 1u) << cell;
+    EXPECT_EQ(player.CharacterStatsForLevelRebalancedAB[0].PercentIncreaseFromLevel2, 15) << cell;
+  }
+}
+
+TEST(CommaListImport, ValuesPaddedWithSpacesAreRead) {
+  const std::vector<int> expected{4, 6, 8};
+  for (const char* text : {"4, 6, 8", " 4 ,6 , 8 "}) {
+    PlayerLoadoutBoosterConfig booster;
+    booster.SetExtraBallCostsPerLevelFromCommaString(text);
+    EXPECT_EQ(booster.ExtraBallCostsPerLevel, expected) << text;
+    CardConfig card;
+    card.SetBoosterCardUnlockRequirementsFromCommaSeperatedString(text);
+    card.SetSoftCurrencyUnlockRequirementsFromCommaSeperatedString(text);
+    EXPECT_EQ(card.CardRequirementParameters.UpgradeCostsPerLevel.first, expected) << text;
+    EXPECT_EQ(card.CardRequirementParameters.UpgradeCostsPerLevel.second, expected) << text;
+  }
 }
 
 }  // namespace
