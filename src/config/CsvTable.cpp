@@ -15,8 +15,18 @@ const CsvTable::Value* CsvTable::Row::Find(const std::string& column) const {
   return it == Cells.end() ? nullptr : &it->second;
 }
 
+void CsvTable::ReportBadCell(const Row& row, const std::string& column, const std::string& reason) const {
+  int number = 0;
+  for (size_t i = 0; i < Columns.size(); ++i)
+    if (Columns[i] == column) number = static_cast<int>(i) + 1;
+  engine::Log::Error("[CsvTable] " + SourceName + ":" + std::to_string(row.LineNumber) + ":" + std::to_string(number) +
+                     ": '" + column + "' " + reason);
+  BadCells.push_back({row.LineNumber, number, column, reason});
+}
+
 CsvTable CsvTable::Parse(const std::string& text, const std::string& sourceName) {
   CsvTable table;
+  table.SourceName = sourceName;
   const auto records = CSVReader::ReadRecords(text);
   if (records.size() <= 1) return table;
   table.Columns = records[0].Fields;

@@ -9,16 +9,23 @@
 namespace Quenzo {
 
 namespace {
-int WholeOrZero(const CsvTable::Row& row, const char* column) {
+int WholeOrZero(const CsvTable& table, const CsvTable::Row& row, const char* column) {
   const auto* cell = row.Find(column);
-  return cell && CsvCells::IsWholeNumber(*cell) ? std::get<int>(*cell) : 0;
+  if (!cell) return 0;
+  if (CsvCells::IsWholeNumber(*cell)) return std::get<int>(*cell);
+  table.ReportBadCell(row, column, "is not a whole number: '" + CsvCells::Text(*cell) + "'");
+  return 0;
 }
 
 // "15%" gives 15: the text loses its last character and is read as a whole number.
-int PercentTextOrZero(const CsvTable::Row& row, const char* column) {
+int PercentTextOrZero(const CsvTable& table, const CsvTable::Row& row, const char* column) {
   const auto* cell = row.Find(column);
-  const auto* text = cell ? std::get_if<std::string>(cell) : nullptr;
-  if (!text) return 0;
+  if (!cell) return 0;
+  const auto* text = std::get_if<std::string>(cell);
+  if (!text) {
+    table.ReportBadCell(row, column, "is not a percent text: '" + CsvCells::Text(*cell) + "'");
+    return 0;
+  }
   std::string_view digits = *text;
   auto trim = [&digits] {
     while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
@@ -30,7 +37,9 @@ int PercentTextOrZero(const CsvTable::Row& row, const char* column) {
   trim();
   int value = 0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  return ec == std::errc() && end == digits.data() + digits.size() && !digits.empty() ? value : 0;
+  if (ec == std::errc() && end == digits.data() + digits.size() && !digits.empty()) return value;
+  table.ReportBadCell(row, column, "is not a percent text: '" + *text + "'");
+  return 0;
 }
 
 std::vector<CharacterLevelStats> ReadLevels(const CsvTable& table, bool rebalanced) {
@@ -42,15 +51,18 @@ std::vector<CharacterLevelStats> ReadLevels(const CsvTable& table, bool rebalanc
       continue;
     }
     CharacterLevelStats stats;
-    stats.Health = WholeOrZero(row, "Health");
-    stats.Attack = WholeOrZero(row, "Attack");
-    stats.AbilityQuantity = WholeOrZero(row, "Ability Quantity");
+    stats.Health = WholeOrZero(table, row, "Health");
+    stats.Attack = WholeOrZero(table, row, "Attack");
+    stats.AbilityQuantity = WholeOrZero(table, row, "Ability Quantity");
     const auto* ability = row.Find("Ability ID");
-    if (const auto* text = ability ? std::get_if<std::string>(ability) : nullptr) stats.AbilityID = *text;
+    if (const auto* text = ability ? std::get_if<std::string>(ability) : nullptr)
+      stats.AbilityID = *text;
+    else if (ability)
+      table.ReportBadCell(row, "Ability ID", "is not a text: '" + CsvCells::Text(*ability) + "'");
     if (rebalanced) {
-      stats.UpgradeCost = WholeOrZero(row, "Upgrade Cost");
-      stats.XPRequiredForLevel = WholeOrZero(row, "XP For Level");
-      stats.PercentIncreaseFromLevel2 = PercentTextOrZero(row, "Percent Increase From Quest 2");
+      stats.UpgradeCost = WholeOrZero(table, row, "Upgrade Cost");
+      stats.XPRequiredForLevel = WholeOrZero(table, row, "XP For Level");
+      stats.PercentIncreaseFromLevel2 = PercentTextOrZero(table, row, "Percent Increase From Quest 2");
     }
     levels.push_back(std::move(stats));
   }

@@ -1,6 +1,8 @@
 #include "config/TableImport.h"
 
+#include <charconv>
 #include <map>
+#include <string_view>
 
 #include "config/AllEquipmentConfig.h"
 #include "config/AllSkillsConfig.h"
@@ -109,6 +111,7 @@ TableImportResult RunTableImport(const TableImportRequest& request) {
     if (request.Kind == TableKind::CharacterLevelsControl) player->UpdateCharacterControlLevelsFromCSV(table);
     if (request.Kind == TableKind::CharacterLevelsAB) player->UpdateCharacterAbLevelsFromCSV(table);
     if (request.Kind == TableKind::CharacterLevelsRebalanced) player->UpdateCharacterStatsForLevelRebalancedAB(table);
+    result.BadCells = table.BadCells;
     result.Succeeded = !request.Write || WriteBack(*player, result);
     return result;
   }
@@ -150,6 +153,7 @@ TableImportResult RunTableImport(const TableImportRequest& request) {
     default:
       break;
   }
+  result.BadCells = table.BadCells;
   if (!request.Write) {
     result.Succeeded = true;
     return result;
@@ -171,9 +175,36 @@ std::optional<CommaListKind> ParseCommaListKind(const std::string& name) {
   return std::nullopt;
 }
 
+namespace {
+// The list's values that are not whole numbers, each logged with its position.
+std::vector<CsvTable::BadCell> BadListValues(const std::string& values, const std::string& targetAsset) {
+  std::vector<CsvTable::BadCell> bad;
+  int position = 1;
+  size_t start = 0;
+  while (start <= values.size()) {
+    size_t comma = values.find(',', start);
+    if (comma == std::string::npos) comma = values.size();
+    std::string_view piece(values.data() + start, comma - start);
+    while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
+    while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
+    int value = 0;
+    auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size()) {
+      const std::string reason = "is not a whole number: '" + std::string(piece) + "'";
+      engine::Log::Error("[TableImport] " + targetAsset + ": value " + std::to_string(position) + " " + reason);
+      bad.push_back({1, position, "value " + std::to_string(position), reason});
+    }
+    ++position;
+    start = comma + 1;
+  }
+  return bad;
+}
+}  // namespace
+
 TableImportResult RunCommaListImport(CommaListKind kind, const std::string& values, const std::string& targetAsset,
                                      const std::filesystem::path& contentRoot, bool write) {
   TableImportResult result;
+  result.BadCells = BadListValues(values, targetAsset);
   UseContent(contentRoot);
   if (kind == CommaListKind::ExtraBallCosts) {
     auto booster = LoadConfigAsset<PlayerLoadoutBoosterConfig>(targetAsset);

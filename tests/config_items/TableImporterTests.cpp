@@ -240,5 +240,74 @@ TEST(CommaListImport, ValuesPaddedWithSpacesAreRead) {
   }
 }
 
+struct BadCellCase {
+  const char* name;
+  TableKind kind;
+  std::string csv;
+  int line;
+  int column;
+  std::string goodFile;  // a file the good cells still reach
+  std::string goodKey;
+};
+
+class EquipmentBadCell : public EquipmentImport, public ::testing::WithParamInterface<BadCellCase> {};
+
+TEST_P(EquipmentBadCell, IsLoggedWithLineAndColumnAndSkippedWhileTheRestIsImported) {
+  const auto& c = GetParam();
+  LogCapture log;
+  auto result = Import(c.kind, c.csv);
+  ASSERT_TRUE(result.Succeeded) << result.Error;
+  ASSERT_EQ(result.BadCells.size(), 1u) << log.Dump();
+  EXPECT_EQ(result.BadCells[0].LineNumber, c.line);
+  EXPECT_EQ(result.BadCells[0].ColumnNumber, c.column);
+  EXPECT_TRUE(log.Contains("[CsvTable] table.csv:" + std::to_string(c.line) + ":" + std::to_string(c.column) + ": '" +
+                           result.BadCells[0].Column + "'"))
+      << log.Dump();
+  EXPECT_TRUE(File(c.goodFile).contains(c.goodKey));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Importers, EquipmentBadCell,
+    ::testing::Values(
+        BadCellCase{"PercentText", TableKind::EquipmentCoreStats,
+                    "Unique ID,Item Tier,Health %,Attack %\nhelm,Rare,abc,3%\n", 2, 3, "eq/helm_Rare", "AttackPercent"},
+        BadCellCase{"Tier", TableKind::EquipmentCoreStats,
+                    "Unique ID,Item Tier,Health %\nhelm,Shiny,1%\nhelm,Rare,2%\n", 2, 2, "eq/helm_Rare",
+                    "HealthPercent"},
+        BadCellCase{
+            "BallCount", TableKind::EquipmentProjectileAttributeStats,
+            "Unique ID,Item Tier,Fire Projectiles Attribute,Standard Projectiles Attribute\nhelm,Common,two,2\n", 2, 3,
+            "eq/helm_Common", "ExtraProjectileAttributes"},
+        BadCellCase{"Cost", TableKind::EquipmentLevellingCosts, "Level,Common Runes,Common Scrolls\n2,1,1\n3,x,1\n", 3,
+                    2, "eq/All", "UpgradeScrollCostPerLevelUpgradeAB"},
+        BadCellCase{"Boost", TableKind::EquipmentLevellingBoosts, "Level,Common,Rare\n2,0.5,1\n3,0.5,big\n", 3, 3,
+                    "eq/All", "UpgradeBoostValuesPerLevel"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CharacterLevelImport, BadCellsAreReportedWithLineAndColumn) {
+  LogCapture log;
+  const auto table = CsvTable::Parse(
+      "Character Level,Level,Health,Attack,Ability ID,Ability Quantity\n1,1,100,x,,0\n2,2,110,12,7,1\n", "levels.csv");
+  PlayerConfig player;
+  player.UpdateCharacterControlLevelsFromCSV(table);
+  ASSERT_EQ(player.CharacterStatsForLevelControl.size(), 2u);
+  EXPECT_EQ(player.CharacterStatsForLevelControl[1].Health, 110);
+  ASSERT_EQ(table.BadCells.size(), 2u);
+  EXPECT_EQ(std::tie(table.BadCells[0].LineNumber, table.BadCells[0].ColumnNumber), std::make_tuple(2, 4));
+  EXPECT_EQ(std::tie(table.BadCells[1].LineNumber, table.BadCells[1].ColumnNumber), std::make_tuple(3, 5));
+  EXPECT_TRUE(log.Has(LogLevel::Error, "[CsvTable] levels.csv:2:4: 'Attack' is not a whole number: 'x'")) << log.Dump();
+}
+
+TEST(CommaListImport, BadValuesAreReportedNotDroppedSilently) {
+  TempContent content;
+  content.Write("booster", {{"ExtraBallCostsPerLevel", {1}}});
+  LogCapture log;
+  auto result = RunCommaListImport(CommaListKind::ExtraBallCosts, "25,abc,75", "booster", content.Root());
+  ASSERT_TRUE(result.Succeeded) << result.Error;
+  ASSERT_EQ(result.BadCells.size(), 1u);
+  EXPECT_EQ(result.BadCells[0].ColumnNumber, 2);
+  EXPECT_TRUE(log.Has(LogLevel::Error, "[TableImport] booster: value 2 is not a whole number: 'abc'")) << log.Dump();
+}
+
 }  // namespace
 }  // namespace Quenzo
