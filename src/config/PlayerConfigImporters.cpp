@@ -42,7 +42,10 @@ int PercentTextOrZero(const CsvTable& table, const CsvTable::Row& row, const cha
   return 0;
 }
 
-std::vector<CharacterLevelStats> ReadLevels(const CsvTable& table, bool rebalanced) {
+// `previous` gives the values of the columns the table lacks (the control sheet has no costs
+// or XP), so re-importing a sheet never zeroes them.
+std::vector<CharacterLevelStats> ReadLevels(const CsvTable& table, bool rebalanced,
+                                            const std::vector<CharacterLevelStats>& previous) {
   std::vector<CharacterLevelStats> levels;
   for (const auto& row : table.Rows) {
     if (!row.Find("Character Level")) {
@@ -50,7 +53,7 @@ std::vector<CharacterLevelStats> ReadLevels(const CsvTable& table, bool rebalanc
       engine::Log::Error("Cannot parse level for: " + (level ? CsvCells::Text(*level) : std::string()));
       continue;
     }
-    CharacterLevelStats stats;
+    CharacterLevelStats stats = levels.size() < previous.size() ? previous[levels.size()] : CharacterLevelStats{};
     stats.Health = WholeOrZero(table, row, "Health");
     stats.Attack = WholeOrZero(table, row, "Attack");
     stats.AbilityQuantity = WholeOrZero(table, row, "Ability Quantity");
@@ -71,15 +74,15 @@ std::vector<CharacterLevelStats> ReadLevels(const CsvTable& table, bool rebalanc
 }  // namespace
 
 void PlayerConfig::UpdateCharacterControlLevelsFromCSV(const CsvTable& table) {
-  CharacterStatsForLevelControl = ReadLevels(table, false);
+  CharacterStatsForLevelControl = ReadLevels(table, false, CharacterStatsForLevelControl);
 }
 
 void PlayerConfig::UpdateCharacterAbLevelsFromCSV(const CsvTable& table) {
-  CharacterStatsForLevelAB = ReadLevels(table, false);
+  CharacterStatsForLevelAB = ReadLevels(table, false, CharacterStatsForLevelAB);
 }
 
 void PlayerConfig::UpdateCharacterStatsForLevelRebalancedAB(const CsvTable& table) {
-  CharacterStatsForLevelRebalancedAB = ReadLevels(table, true);
+  CharacterStatsForLevelRebalancedAB = ReadLevels(table, true, CharacterStatsForLevelRebalancedAB);
 }
 
 }  // namespace Quenzo

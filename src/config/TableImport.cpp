@@ -1,5 +1,6 @@
 #include "config/TableImport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <string_view>
@@ -91,6 +92,53 @@ std::string DefaultTargetAsset(TableKind kind) {
   return IsEquipmentKind(kind) ? "equipment/AllEquipmentConfig" : "player/PlayerConfig";
 }
 
+namespace {
+// The columns each kind needs; without one the import would reset what it holds.
+std::vector<std::string> RequiredColumns(TableKind kind) {
+  static const char* const cTiers[] = {"Common", "UnCommon", "Rare", "Legendary", "Epic"};
+  std::vector<std::string> columns;
+  switch (kind) {
+    case TableKind::EquipmentLevellingCosts:
+      for (const char* tier : cTiers) {
+        columns.push_back(std::string(tier) + " Runes");
+        columns.push_back(std::string(tier) + " Scrolls");
+      }
+      return columns;
+    case TableKind::EquipmentLevellingBoosts:
+      return {std::begin(cTiers), std::end(cTiers)};
+    case TableKind::CharacterLevelsControl:
+    case TableKind::CharacterLevelsAB:
+      return {"Character Level", "Health", "Attack", "Ability ID", "Ability Quantity"};
+    case TableKind::CharacterLevelsRebalanced:
+      return {"Character Level",  "Health",       "Attack",       "Ability ID",
+              "Ability Quantity", "Upgrade Cost", "XP For Level", "Percent Increase From Quest 2"};
+    default:
+      return {"Unique ID", "Item Tier"};
+  }
+}
+
+// Why the table must not be imported at all, or empty when it may be.
+std::string DataLossReason(const CsvTable& table, TableKind kind) {
+  if (table.Rows.empty()) return "the table has no rows";
+  for (const auto& column : RequiredColumns(kind))
+    if (std::find(table.Columns.begin(), table.Columns.end(), column) == table.Columns.end())
+      return "the table has no column '" + column + "'";
+  return {};
+}
+
+// A column none of whose cells could be read, or empty.
+std::string AllBadColumn(const CsvTable& table) {
+  std::map<std::string, size_t> badPerColumn;
+  for (const auto& cell : table.BadCells) ++badPerColumn[cell.Column];
+  for (const auto& [column, count] : badPerColumn) {
+    size_t present = 0;
+    for (const auto& row : table.Rows) present += row.Find(column) ? 1 : 0;
+    if (count >= present) return column;
+  }
+  return {};
+}
+}  // namespace
+
 TableImportResult RunTableImport(const TableImportRequest& request) {
   TableImportResult result;
   const auto table = CsvTable::Parse(request.CsvText, request.CsvName);
@@ -99,6 +147,18 @@ TableImportResult RunTableImport(const TableImportRequest& request) {
     result.Error = std::to_string(table.Rejected.size()) + " malformed row(s); nothing was imported";
     return result;
   }
+  if (auto reason = DataLossReason(table, request.Kind); !reason.empty()) {
+    result.Error = reason + "; nothing was imported";
+    engine::Log::Error("[TableImport] " + request.CsvName + ": " + result.Error);
+    return result;
+  }
+  auto refuseAllBad = [&] {
+    const auto column = AllBadColumn(table);
+    if (column.empty()) return false;
+    result.Error = "no cell of column '" + column + "' could be read; nothing was imported";
+    engine::Log::Error("[TableImport] " + request.CsvName + ": " + result.Error);
+    return true;
+  };
   UseContent(request.ContentRoot);
   const std::string target = request.TargetAsset.empty() ? DefaultTargetAsset(request.Kind) : request.TargetAsset;
 
@@ -112,6 +172,7 @@ TableImportResult RunTableImport(const TableImportRequest& request) {
     if (request.Kind == TableKind::CharacterLevelsAB) player->UpdateCharacterAbLevelsFromCSV(table);
     if (request.Kind == TableKind::CharacterLevelsRebalanced) player->UpdateCharacterStatsForLevelRebalancedAB(table);
     result.BadCells = table.BadCells;
+    if (refuseAllBad()) return result;
     result.Succeeded = !request.Write || WriteBack(*player, result);
     return result;
   }
@@ -154,6 +215,7 @@ TableImportResult RunTableImport(const TableImportRequest& request) {
       break;
   }
   result.BadCells = table.BadCells;
+  if (refuseAllBad()) return result;
   if (!request.Write) {
     result.Succeeded = true;
     return result;
@@ -205,6 +267,12 @@ TableImportResult RunCommaListImport(CommaListKind kind, const std::string& valu
                                      const std::filesystem::path& contentRoot, bool write) {
   TableImportResult result;
   result.BadCells = BadListValues(values, targetAsset);
+  const size_t pieces = static_cast<size_t>(std::count(values.begin(), values.end(), ',')) + 1;
+  if (result.BadCells.size() >= pieces) {
+    result.Error = "the list holds no whole number; nothing was imported";
+    engine::Log::Error("[TableImport] " + targetAsset + ": " + result.Error);
+    return result;
+  }
   UseContent(contentRoot);
   if (kind == CommaListKind::ExtraBallCosts) {
     auto booster = LoadConfigAsset<PlayerLoadoutBoosterConfig>(targetAsset);

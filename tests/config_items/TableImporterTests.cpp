@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "TempContent.h"
@@ -268,20 +269,24 @@ TEST_P(EquipmentBadCell, IsLoggedWithLineAndColumnAndSkippedWhileTheRestIsImport
 
 INSTANTIATE_TEST_SUITE_P(
     Importers, EquipmentBadCell,
-    ::testing::Values(
-        BadCellCase{"PercentText", TableKind::EquipmentCoreStats,
-                    "Unique ID,Item Tier,Health %,Attack %\nhelm,Rare,abc,3%\n", 2, 3, "eq/helm_Rare", "AttackPercent"},
-        BadCellCase{"Tier", TableKind::EquipmentCoreStats,
-                    "Unique ID,Item Tier,Health %\nhelm,Shiny,1%\nhelm,Rare,2%\n", 2, 2, "eq/helm_Rare",
-                    "HealthPercent"},
-        BadCellCase{
-            "BallCount", TableKind::EquipmentProjectileAttributeStats,
-            "Unique ID,Item Tier,Fire Projectiles Attribute,Standard Projectiles Attribute\nhelm,Common,two,2\n", 2, 3,
-            "eq/helm_Common", "ExtraProjectileAttributes"},
-        BadCellCase{"Cost", TableKind::EquipmentLevellingCosts, "Level,Common Runes,Common Scrolls\n2,1,1\n3,x,1\n", 3,
-                    2, "eq/All", "UpgradeScrollCostPerLevelUpgradeAB"},
-        BadCellCase{"Boost", TableKind::EquipmentLevellingBoosts, "Level,Common,Rare\n2,0.5,1\n3,0.5,big\n", 3, 3,
-                    "eq/All", "UpgradeBoostValuesPerLevel"}),
+    ::testing::Values(BadCellCase{"PercentText", TableKind::EquipmentCoreStats,
+                                  "Unique ID,Item Tier,Health %,Attack %\nhelm,Rare,abc,3%\nhelm,Common,1%,1%\n", 2, 3,
+                                  "eq/helm_Rare", "AttackPercent"},
+                      BadCellCase{"Tier", TableKind::EquipmentCoreStats,
+                                  "Unique ID,Item Tier,Health %\nhelm,Shiny,1%\nhelm,Rare,2%\n", 2, 2, "eq/helm_Rare",
+                                  "HealthPercent"},
+                      BadCellCase{"BallCount", TableKind::EquipmentProjectileAttributeStats,
+                                  "Unique ID,Item Tier,Fire Projectiles Attribute,Standard Projectiles Attribute\n"
+                                  "helm,Common,two,2\nhelm,Rare,0,1\n",
+                                  2, 3, "eq/helm_Common", "ExtraProjectileAttributes"},
+                      BadCellCase{"Cost", TableKind::EquipmentLevellingCosts,
+                                  "Level,Common Runes,UnCommon Runes,Rare Runes,Legendary Runes,Epic Runes,"
+                                  "Common Scrolls,UnCommon Scrolls,Rare Scrolls,Legendary Scrolls,Epic Scrolls\n"
+                                  "2,1,1,1,1,1,1,1,1,1,1\n3,x,1,1,1,1,1,1,1,1,1\n",
+                                  3, 2, "eq/All", "UpgradeScrollCostPerLevelUpgradeAB"},
+                      BadCellCase{"Boost", TableKind::EquipmentLevellingBoosts,
+                                  "Level,Common,UnCommon,Rare,Legendary,Epic\n2,0.5,1,1,1,1\n3,0.5,1,big,1,1\n", 3, 4,
+                                  "eq/All", "UpgradeBoostValuesPerLevel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CharacterLevelImport, BadCellsAreReportedWithLineAndColumn) {
@@ -307,6 +312,84 @@ TEST(CommaListImport, BadValuesAreReportedNotDroppedSilently) {
   ASSERT_EQ(result.BadCells.size(), 1u);
   EXPECT_EQ(result.BadCells[0].ColumnNumber, 2);
   EXPECT_TRUE(log.Has(LogLevel::Error, "[TableImport] booster: value 2 is not a whole number: 'abc'")) << log.Dump();
+}
+
+struct RefusedCase {
+  const char* name;
+  TableKind kind;
+  std::string csv;
+};
+
+class EquipmentRefusedTable : public EquipmentImport, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(EquipmentRefusedTable, IsRefusedWholeAndNothingIsWritten) {
+  const auto& c = GetParam();
+  const auto before = std::make_tuple(File("eq/All"), File("eq/helm_Common"), File("eq/helm_Rare"));
+  LogCapture log;
+  auto result = Import(c.kind, c.csv);
+  EXPECT_FALSE(result.Succeeded);
+  EXPECT_FALSE(result.Error.empty());
+  EXPECT_TRUE(result.WrittenFiles.empty());
+  EXPECT_TRUE(log.Contains("[TableImport] table.csv: ")) << log.Dump();
+  EXPECT_EQ(std::make_tuple(File("eq/All"), File("eq/helm_Common"), File("eq/helm_Rare")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataLoss, EquipmentRefusedTable,
+    ::testing::Values(
+        RefusedCase{"Empty", TableKind::EquipmentLevellingCosts, ""},
+        RefusedCase{"HeaderOnly", TableKind::EquipmentLevellingBoosts, "Level,Common,UnCommon,Rare,Legendary,Epic\n"},
+        RefusedCase{"Binary", TableKind::EquipmentCoreStats,
+                    std::string("\x7f"
+                                "ELF\x02\x01\x01\0\0\0",
+                                10)},
+        RefusedCase{"AllText", TableKind::EquipmentLevellingBoosts,
+                    "Level,Common,UnCommon,Rare,Legendary,Epic\nx,a,b,c,d,e\ny,a,b,c,d,e\n"},
+        RefusedCase{"MissingTierColumn", TableKind::EquipmentLevellingBoosts, "Level,Common,Rare\n2,0.5,1\n"},
+        RefusedCase{"MissingKeyColumn", TableKind::EquipmentCoreStats, "Item Tier,Health %\nRare,5%\n"},
+        RefusedCase{"EveryCellOfAColumnBad", TableKind::EquipmentCoreStats,
+                    "Unique ID,Item Tier,Health %,Attack %\nhelm,Rare,abc,3%\nhelm,Common,-,1%\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CharacterLevelImport, ReimportingTheShippedControlSheetKeepsTheXPAndCosts) {
+  TempContent copy;
+  std::filesystem::create_directories(copy.Root() / "player");
+  std::filesystem::copy_file(std::filesystem::path(QUENZO_CONTENT_DIR) / "player/PlayerConfig.json",
+                             copy.Root() / "player/PlayerConfig.json");
+  const auto before = json::parse(*engine::ReadTextFile(copy.Root() / "player/PlayerConfig.json"));
+  TableImportRequest request;
+  request.Kind = TableKind::CharacterLevelsControl;
+  request.CsvText =
+      *engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / "tables/character_levels_control.csv");
+  request.CsvName = "character_levels_control.csv";
+  request.ContentRoot = copy.Root();
+  auto result = RunTableImport(request);
+  ASSERT_TRUE(result.Succeeded) << result.Error;
+  EXPECT_TRUE(result.BadCells.empty());
+  const auto after = json::parse(*engine::ReadTextFile(copy.Root() / "player/PlayerConfig.json"));
+  const auto& levelsBefore = before["CharacterStatsForLevelControl"];
+  const auto& levelsAfter = after["CharacterStatsForLevelControl"];
+  ASSERT_EQ(levelsAfter.size(), levelsBefore.size());
+  int nonZero = 0;
+  for (size_t i = 0; i < levelsAfter.size(); ++i) {
+    EXPECT_EQ(levelsAfter[i]["XPRequiredForLevel"], levelsBefore[i]["XPRequiredForLevel"]) << "level " << i + 1;
+    EXPECT_EQ(levelsAfter[i]["UpgradeCost"], levelsBefore[i]["UpgradeCost"]) << "level " << i + 1;
+    nonZero += levelsBefore[i]["XPRequiredForLevel"] != 0;
+  }
+  EXPECT_GT(nonZero, 0) << "the shipped levels need XP";
+}
+
+TEST(CommaListImport, AListWithoutAnyWholeNumberIsRefusedAndNothingIsWritten) {
+  TempContent content;
+  content.Write("booster", {{"ExtraBallCostsPerLevel", {1, 2, 3}}});
+  const auto before = *engine::ReadTextFile(content.Root() / "booster.json");
+  for (const char* values : {"", " ", "abc", ",,", "x,y"}) {
+    LogCapture log;
+    auto result = RunCommaListImport(CommaListKind::ExtraBallCosts, values, "booster", content.Root());
+    EXPECT_FALSE(result.Succeeded) << "'" << values << "'";
+    EXPECT_TRUE(result.WrittenFiles.empty());
+    EXPECT_EQ(*engine::ReadTextFile(content.Root() / "booster.json"), before) << "'" << values << "'";
+  }
 }
 
 }  // namespace
