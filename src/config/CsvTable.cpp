@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/FileUtil.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "foundation/CSVReader.h"
 
@@ -48,6 +49,14 @@ CsvTable CsvTable::Parse(const std::string& text, const std::string& sourceName)
     if (fields != columns) {
       reject(record.LineNumber,
              "row has " + std::to_string(fields) + " fields, the header has " + std::to_string(columns));
+      continue;
+    }
+    // Text is checked where it enters: the JSON writer cannot store a cell that is not UTF-8.
+    size_t badText = 0;
+    for (size_t j = 0; j < columns && badText == 0; ++j)
+      if (!engine::IsValidUtf8(record.Fields[j])) badText = j + 1;
+    if (badText != 0) {
+      reject(record.LineNumber, "column " + std::to_string(badText) + " is not UTF-8 text");
       continue;
     }
     Row row{record.LineNumber, {}};

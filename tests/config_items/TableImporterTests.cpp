@@ -392,5 +392,23 @@ TEST(CommaListImport, AListWithoutAnyWholeNumberIsRefusedAndNothingIsWritten) {
   }
 }
 
+TEST_F(EquipmentImport, ACellThatIsNotUtf8RejectsTheTableAndNothingIsWritten) {
+  for (const char* text : {"\xff", "Helm \xc3", "\xc0\xaf", "\xed\xa0\x80",
+                           "a\x80"
+                           "b"}) {
+    LogCapture log;
+    const auto before = File("eq/helm_Rare");
+    auto result = Import(TableKind::EquipmentCoreStats,
+                         std::string("Unique ID,Item Tier,Item Name\nhelm,Common,Cap\nhelm,Rare,") + text + "\n");
+    EXPECT_FALSE(result.Succeeded);
+    ASSERT_EQ(result.RejectedRows.size(), 1u);
+    EXPECT_EQ(result.RejectedRows[0].LineNumber, 3);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "[CsvTable] table.csv:3: column 3 is not UTF-8 text")) << log.Dump();
+    EXPECT_TRUE(result.WrittenFiles.empty());
+    EXPECT_EQ(File("eq/helm_Rare"), before);
+    EXPECT_EQ(File("eq/helm_Common")["UniqueID"], "old");
+  }
+}
+
 }  // namespace
 }  // namespace Quenzo
