@@ -393,9 +393,7 @@ TEST(CommaListImport, AListWithoutAnyWholeNumberIsRefusedAndNothingIsWritten) {
 }
 
 TEST_F(EquipmentImport, ACellThatIsNotUtf8RejectsTheTableAndNothingIsWritten) {
-  for (const char* text : {"\xff", "Helm \xc3", "\xc0\xaf", "\xed\xa0\x80",
-                           "a\x80"
-                           "b"}) {
+  for (const char* text : {"\xff", "Helm \xc3", "\xc0\xaf", "\xed\xa0\x80", "a\x80z"}) {
     LogCapture log;
     const auto before = File("eq/helm_Rare");
     auto result = Import(TableKind::EquipmentCoreStats,
