@@ -42,10 +42,15 @@ bool IsEquipmentKind(TableKind kind) {
          kind != TableKind::CharacterLevelsRebalanced;
 }
 
-// Writes the asset back into its file through its member table, keeping keys the table does
-// not know and the order of those it does.
+struct PendingWrite {
+  std::filesystem::path path;
+  std::string text;
+};
+
+// Renders the asset into the text of its file through its member table, keeping keys the
+// table does not know and the order of those it does. Nothing is written yet.
 template <class T>
-bool WriteBack(const T& asset, TableImportResult& result) {
+bool StageWrite(const T& asset, std::vector<PendingWrite>& pending, TableImportResult& result) {
   auto path = engine::Resources::Resolve(asset.name());
   if (!path) {
     result.Error = "no file for asset '" + asset.name() + "'";
@@ -64,12 +69,56 @@ bool WriteBack(const T& asset, TableImportResult& result) {
     return false;
   }
   ConfigJson::WriteMembers(asset, json);
-  if (!engine::WriteFileAtomic(*path, json.dump(2) + "\n")) {
-    result.Error = "cannot write '" + path->string() + "'";
+  std::error_code ec;
+  // A symlinked asset is written through to its target, not replaced by a file.
+  if (std::filesystem::is_symlink(*path, ec)) path = std::filesystem::canonical(*path, ec);
+  if (ec) {
+    result.Error = "cannot follow '" + path->string() + "': " + ec.message();
     return false;
   }
-  result.WrittenFiles.push_back(*path);
+  pending.push_back({*path, json.dump(2) + "\n"});
   return true;
+}
+
+// Writes every staged file to a temporary beside it and renames them only once all were
+// written, so an import changes all of its files or none.
+bool WriteAll(const std::vector<PendingWrite>& pending, TableImportResult& result) {
+  std::vector<std::filesystem::path> temporaries;
+  auto removeTemporaries = [&temporaries](size_t from) {
+    for (size_t i = from; i < temporaries.size(); ++i) {
+      std::error_code ignored;
+      std::filesystem::remove(temporaries[i], ignored);
+    }
+  };
+  for (const auto& write : pending) {
+    auto temporary = write.path;
+    temporary += ".import";
+    if (!engine::WriteFileAtomic(temporary, write.text)) {
+      result.Error = "cannot write '" + temporary.string() + "'; nothing was imported";
+      engine::Log::Error("[TableImport] " + result.Error);
+      removeTemporaries(0);
+      return false;
+    }
+    temporaries.push_back(temporary);
+  }
+  for (size_t i = 0; i < pending.size(); ++i) {
+    std::error_code ec;
+    std::filesystem::rename(temporaries[i], pending[i].path, ec);
+    if (ec) {
+      result.Error = "cannot replace '" + pending[i].path.string() + "': " + ec.message();
+      engine::Log::Error("[TableImport] " + result.Error);
+      removeTemporaries(i);
+      return false;
+    }
+    result.WrittenFiles.push_back(pending[i].path);
+  }
+  return true;
+}
+
+template <class T>
+bool WriteBack(const T& asset, TableImportResult& result) {
+  std::vector<PendingWrite> pending;
+  return StageWrite(asset, pending, result) && WriteAll(pending, result);
 }
 
 // Loads a fresh copy of the content, so an import sees the files as they are now.
@@ -221,8 +270,10 @@ TableImportResult RunTableImport(const TableImportRequest& request) {
     return result;
   }
   if (recordsChanged) {
+    std::vector<PendingWrite> pending;
     for (const auto& record : equipment->AllEquipmentConfigs)
-      if (record && !WriteBack(*record, result)) return result;
+      if (record && !StageWrite(*record, pending, result)) return result;
+    if (!WriteAll(pending, result)) return result;
   } else if (!WriteBack(*equipment, result)) {
     return result;
   }

@@ -408,5 +408,19 @@ TEST_F(EquipmentImport, ACellThatIsNotUtf8RejectsTheTableAndNothingIsWritten) {
   }
 }
 
+TEST_F(EquipmentImport, AFileThatCannotBeWrittenLeavesEveryOtherFileAsItWas) {
+  const auto common = File("eq/helm_Common");
+  const auto rare = File("eq/helm_Rare");
+  const std::string csv = "Unique ID,Item Tier,Health %\nhelm,Common,5%\nhelm,Rare,6%\n";
+  // A folder where the temporary of the second record would go makes its write fail.
+  std::filesystem::create_directories(content.Root() / "eq/helm_Rare.json.import");
+  auto result = Import(TableKind::EquipmentCoreStats, csv);
+  EXPECT_FALSE(result.Succeeded);
+  EXPECT_TRUE(result.WrittenFiles.empty());
+  EXPECT_EQ(File("eq/helm_Common"), common);
+  EXPECT_EQ(File("eq/helm_Rare"), rare);
+  EXPECT_FALSE(std::filesystem::exists(content.Root() / "eq/helm_Common.json.import"));
+}
+
 }  // namespace
 }  // namespace Quenzo
