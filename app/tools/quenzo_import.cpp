@@ -4,6 +4,8 @@
 //   quenzo_import table equipment-core-stats content/tables/equipment_core_stats.csv
 //   quenzo_import list extra-ball-costs player/PlayerLoadoutBoosterConfig "25,50,75"
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
 #include <iostream>
 
 #include "app/GameSettings.h"
@@ -11,7 +13,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/FileUtil.h"
 
-int main(int argc, char** argv) {
+namespace {
+int Run(int argc, char** argv) {
   // A design-time tool: the configuration is edited here, the game is not running.
   engine::Application::Configure(Quenzo::GameSettings());
   engine::Application::SetPlaying(false);
@@ -77,5 +80,21 @@ int main(int argc, char** argv) {
   }
   for (const auto& file : result.WrittenFiles) std::cout << "wrote " << file.string() << "\n";
   if (dryRun) std::cout << "dry run: nothing written\n";
+  if (!result.BadCells.empty()) {
+    std::cerr << result.BadCells.size() << " bad cell(s) were skipped; see the lines above\n";
+    return 65;
+  }
   return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fputs("Import failed: ", stderr);
+    std::fputs(e.what(), stderr);
+    std::fputs("\n", stderr);
+    return 70;
+  }
 }

@@ -17,6 +17,8 @@ namespace {
 struct RowContext {
   std::string uniqueID;
   std::string tier;
+  const CsvTable* table = nullptr;
+  const CsvTable::Row* row = nullptr;
 
   std::string Prefix() const { return "[AllEquipmentConfig] '" + uniqueID + "' " + tier + ": "; }
   void Wrote(const std::string& field, const std::string& value) const {
@@ -24,6 +26,7 @@ struct RowContext {
   }
   void Refused(const std::string& column, const CsvTable::Value& cell) const {
     engine::Log::Error(Prefix() + "cannot read '" + column + "' from '" + CsvCells::Text(cell) + "'");
+    table->ReportBadCell(*row, column, "cannot be read from '" + CsvCells::Text(cell) + "'");
   }
 };
 
@@ -59,10 +62,11 @@ void ForEachRowRecord(const CsvTable& table, std::vector<std::shared_ptr<Equipme
     const auto tier = ParseEnum<ItemTier>(tierText);
     if (!tier) {
       engine::Log::Error("Cannot parse enum for: " + tierText);
+      table.ReportBadCell(row, "Item Tier", "is no item tier: '" + tierText + "'");
       continue;
     }
     const auto* idCell = row.Find("Unique ID");
-    RowContext ctx{idCell ? CsvCells::Text(*idCell) : std::string(), tierText};
+    RowContext ctx{idCell ? CsvCells::Text(*idCell) : std::string(), tierText, &table, &row};
     for (auto& record : records)
       if (record && key(*record) == ctx.uniqueID && record->ItemTier == *tier) apply(*record, row, ctx);
   }
@@ -159,7 +163,13 @@ void AllEquipmentConfig::UpdateProjectileAttributeStats(const CsvTable& table, A
         r.ExtraProjectileAttributes.clear();
         for (const auto& [column, skillID] : cBallColumns) {
           const auto* cell = row.Find(column);
-          if (!cell || !CsvCells::IsWholeNumber(*cell) || std::get<int>(*cell) <= 0) continue;
+          if (!cell) continue;
+          // Empty and 0 mean no extra balls of that kind.
+          if (!CsvCells::IsWholeNumber(*cell)) {
+            if (!CsvCells::Text(*cell).empty()) ctx.Refused(column, *cell);
+            continue;
+          }
+          if (std::get<int>(*cell) <= 0) continue;
           EquipmentConfig::ProjectileAttribute attribute;
           attribute.ProjectileQuantity = std::get<int>(*cell);
           attribute.ProjectileConfig =
@@ -175,13 +185,15 @@ void AllEquipmentConfig::UpdateProjectileAttributeStats(const CsvTable& table, A
 void AllEquipmentConfig::UpdateEquipmentLevellingCostPerTier(const CsvTable& table) {
   UpgradeRuneCostPerLevelUpgradeAB.assign(cItemTierCount, {});
   UpgradeScrollCostPerLevelUpgradeAB.assign(cItemTierCount, {});
-  auto append = [](const CsvTable::Row& row, const std::string& column, std::vector<int>& out) {
+  auto append = [&table](const CsvTable::Row& row, const std::string& column, std::vector<int>& out) {
     const auto* cell = row.Find(column);
     if (!cell) return;
-    if (auto value = ParseInt(CsvCells::Text(*cell)))
+    if (auto value = ParseInt(CsvCells::Text(*cell))) {
       out.push_back(*value);
-    else
+    } else {
       engine::Log::Error("Cannot parse int for: " + CsvCells::Text(*cell));
+      table.ReportBadCell(row, column, "is not a whole number: '" + CsvCells::Text(*cell) + "'");
+    }
   };
   for (const auto& row : table.Rows) {
     for (int tier = 0; tier < cItemTierCount; ++tier) {
@@ -197,10 +209,12 @@ void AllEquipmentConfig::UpdateEquipmentLevellingBoostPercentagesPerTier(const C
     for (int tier = 0; tier < cItemTierCount; ++tier) {
       const auto* cell = row.Find(cTierColumns[tier]);
       if (!cell) continue;
-      if (auto value = ParseFloat(CsvCells::Text(*cell)))
+      if (auto value = ParseFloat(CsvCells::Text(*cell))) {
         UpgradeBoostValuesPerLevel[tier].push_back(*value);
-      else
+      } else {
         engine::Log::Error("Cannot parse float for: " + CsvCells::Text(*cell));
+        table.ReportBadCell(row, cTierColumns[tier], "is not a number: '" + CsvCells::Text(*cell) + "'");
+      }
     }
   }
 }

@@ -28,7 +28,10 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
 
 std::vector<int> WholeNumbers(const std::string& text, const std::string& cardName) {
   std::vector<int> values;
-  for (const auto& piece : SplitAtCommas(text)) {
+  for (auto piece : SplitAtCommas(text)) {
+    // Lists are often typed with a space after each comma.
+    while (!piece.empty() && piece.front() == ' ') piece.erase(piece.begin());
+    while (!piece.empty() && piece.back() == ' ') piece.pop_back();
     int value = 0;
     auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
     if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size()) {

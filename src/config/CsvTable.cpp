@@ -5,76 +5,63 @@
 #include <string_view>
 
 #include "engine/core/FileUtil.h"
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "foundation/CSVReader.h"
 
 namespace Quenzo {
-
-namespace {
-struct Line {
-  int number;
-  std::string_view text;
-};
-
-// Line breaks as the spreadsheet reader takes them: CR LF and LF CR are one break.
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
-  size_t start = 0;
-  int number = 1;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\n' && c != '\r') continue;
-    lines.push_back({number++, text.substr(start, i - start)});
-    if (i + 1 < text.size() && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != c) ++i;
-    start = i + 1;
-  }
-  lines.push_back({number, text.substr(start)});
-  return lines;
-}
-
-int CountQuotes(std::string_view line) {
-  int quotes = 0;
-  for (char c : line) quotes += c == '"';
-  return quotes;
-}
-
-}  // namespace
 
 const CsvTable::Value* CsvTable::Row::Find(const std::string& column) const {
   auto it = Cells.find(column);
   return it == Cells.end() ? nullptr : &it->second;
 }
 
+void CsvTable::ReportBadCell(const Row& row, const std::string& column, const std::string& reason) const {
+  int number = 0;
+  for (size_t i = 0; i < Columns.size(); ++i)
+    if (Columns[i] == column) number = static_cast<int>(i) + 1;
+  engine::Log::Error("[CsvTable] " + SourceName + ":" + std::to_string(row.LineNumber) + ":" + std::to_string(number) +
+                     ": '" + column + "' " + reason);
+  BadCells.push_back({row.LineNumber, number, column, reason});
+}
+
 CsvTable CsvTable::Parse(const std::string& text, const std::string& sourceName) {
   CsvTable table;
-  const auto lines = SplitLines(text);
-  if (lines.size() <= 1) return table;
-  const std::string header(lines[0].text);
-  for (auto name : CSVReader::SplitFields(header)) table.Columns.emplace_back(name);
+  table.SourceName = sourceName;
+  const auto records = CSVReader::ReadRecords(text);
+  if (records.size() <= 1) return table;
+  table.Columns = records[0].Fields;
   const size_t columns = table.Columns.size();
 
   auto reject = [&](int line, std::string reason) {
     engine::Log::Error("[CsvTable] " + sourceName + ":" + std::to_string(line) + ": " + reason);
     table.Rejected.push_back({line, std::move(reason)});
   };
-  for (size_t i = 1; i < lines.size(); ++i) {
-    const auto& line = lines[i];
-    // Lines without a first field are not rows (blank lines, spacer rows).
-    const auto fieldsOfLine = CSVReader::SplitFields(line.text);
-    if (fieldsOfLine.front().empty()) continue;
-    if (CountQuotes(line.text) % 2 != 0) {
-      reject(line.number, "unclosed quote");
+  for (size_t i = 1; i < records.size(); ++i) {
+    const auto& record = records[i];
+    // Records without a first field are not rows (blank lines, spacer rows).
+    if (record.Fields.front().empty() && !record.Unclosed) continue;
+    if (record.Unclosed) {
+      reject(record.LineNumber, "unclosed quote");
       continue;
     }
-    const size_t fields = fieldsOfLine.size();
+    const size_t fields = record.Fields.size();
     if (fields != columns) {
-      reject(line.number, "row has " + std::to_string(fields) + " fields, the header has " + std::to_string(columns));
+      reject(record.LineNumber,
+             "row has " + std::to_string(fields) + " fields, the header has " + std::to_string(columns));
       continue;
     }
-    // Each row is read by the shared reader on its own, so cells get the same rules.
-    auto rows = CSVReader::ReadCSVAndReturnDictionaryList(header + "\n" + std::string(line.text));
-    if (!rows || rows->empty()) continue;
-    table.Rows.push_back({line.number, std::move(rows->front())});
+    // Text is checked where it enters: the JSON writer cannot store a cell that is not UTF-8.
+    size_t badText = 0;
+    for (size_t j = 0; j < columns && badText == 0; ++j)
+      if (!engine::IsValidUtf8(record.Fields[j])) badText = j + 1;
+    if (badText != 0) {
+      reject(record.LineNumber, "column " + std::to_string(badText) + " is not UTF-8 text");
+      continue;
+    }
+    Row row{record.LineNumber, {}};
+    for (size_t j = 0; j < columns; ++j) row.Cells[table.Columns[j]] = CSVReader::ReadCell(record.Fields[j]);
+    table.Rows.push_back(std::move(row));
   }
   return table;
 }

@@ -27,9 +27,23 @@ struct CsvTable {
     std::string Reason;
   };
 
+  // A cell an importer could not read; the importer skips it and goes on.
+  struct BadCell {
+    int LineNumber = 0;
+    int ColumnNumber = 0;  // 1-based; 0 when the table has no such column
+    std::string Column;
+    std::string Reason;
+  };
+
+  std::string SourceName;
   std::vector<std::string> Columns;
   std::vector<Row> Rows;
   std::vector<RejectedRow> Rejected;
+  // Filled while importers read the table, so a read-only table can still count its faults.
+  mutable std::vector<BadCell> BadCells;
+
+  // Logs "[CsvTable] <source>:<line>:<column>: '<name>' <reason>" and keeps the cell.
+  void ReportBadCell(const Row& row, const std::string& column, const std::string& reason) const;
 
   // Parses the text; `sourceName` names the table in log lines. Every rejected row is
   // logged as "[CsvTable] <source>:<line>: <reason>".

@@ -37,7 +37,10 @@ void PlayerLoadoutBoosterConfig::SetExtraBallCostsPerLevelFromCommaString(const 
   while (start <= text.size()) {
     size_t comma = text.find(',', start);
     if (comma == std::string::npos) comma = text.size();
-    const std::string piece = text.substr(start, comma - start);
+    std::string piece = text.substr(start, comma - start);
+    // Lists are often typed with a space after each comma.
+    while (!piece.empty() && piece.front() == ' ') piece.erase(piece.begin());
+    while (!piece.empty() && piece.back() == ' ') piece.pop_back();
     int value = 0;
     auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
     if (!piece.empty() && ec == std::errc() && end == piece.data() + piece.size())

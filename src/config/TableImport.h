@@ -45,6 +45,8 @@ struct TableImportRequest {
 struct TableImportResult {
   bool Succeeded = false;
   std::vector<CsvTable::RejectedRow> RejectedRows;
+  // Cells that were skipped; the rest was imported, but the import is not clean.
+  std::vector<CsvTable::BadCell> BadCells;
   std::vector<std::filesystem::path> WrittenFiles;
   std::string Error;
 };

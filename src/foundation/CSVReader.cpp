@@ -9,24 +9,9 @@ namespace Quenzo {
 
 namespace {
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\n' && c != '\r') continue;
-    lines.push_back(text.substr(start, i - start));
-    // "\r\n" and "\n\r" are one break each.
-    if (i + 1 < text.size() && (text[i + 1] == '\n' || text[i + 1] == '\r') && text[i + 1] != c) ++i;
-    start = i + 1;
-  }
-  lines.push_back(text.substr(start));
-  return lines;
-}
+constexpr std::string_view cByteOrderMark = "\xEF\xBB\xBF";
 
 std::string CleanCell(std::string_view field) {
-  while (!field.empty() && field.front() == '"') field.remove_prefix(1);
-  while (!field.empty() && field.back() == '"') field.remove_suffix(1);
   static constexpr std::string_view cReplacementChar = "\xEF\xBF\xBD";
   std::string out;
   out.reserve(field.size());
@@ -66,22 +51,88 @@ std::optional<T> ParseNumber(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string_view> CSVReader::SplitFields(std::string_view line) {
-  std::size_t quotesLeft = 0;
-  for (char c : line)
-    if (c == '"') ++quotesLeft;
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '"') {
-      --quotesLeft;
-    } else if (line[i] == ',' && quotesLeft % 2 == 0) {
-      fields.push_back(line.substr(start, i - start));
-      start = i + 1;
+std::vector<CSVReader::Record> CSVReader::ReadRecords(std::string_view text) {
+  if (text.starts_with(cByteOrderMark)) text.remove_prefix(cByteOrderMark.size());
+  std::vector<Record> records;
+  int line = 1;
+  std::size_t i = 0;
+  // "\r\n" and "\n\r" are one break each.
+  auto skipBreak = [&] {
+    const char c = text[i++];
+    if (i < text.size() && (text[i] == '\n' || text[i] == '\r') && text[i] != c) ++i;
+    ++line;
+  };
+  auto isBreak = [&] { return text[i] == '\n' || text[i] == '\r'; };
+  while (true) {
+    Record record;
+    record.LineNumber = line;
+    bool endOfRecord = false;
+    while (!endOfRecord) {
+      std::string field;
+      std::size_t lead = i;
+      while (lead < text.size() && (text[lead] == ' ' || text[lead] == '\t')) ++lead;
+      if (lead < text.size() && text[lead] == '"') {
+        i = lead + 1;
+        bool closed = false;
+        std::size_t firstBreak = std::string_view::npos;
+        std::size_t fieldAtBreak = 0;
+        int lineAtBreak = line;
+        while (i < text.size()) {
+          if (text[i] == '"') {
+            if (i + 1 < text.size() && text[i + 1] == '"') {
+              field += '"';
+              i += 2;
+              continue;
+            }
+            ++i;
+            closed = true;
+            break;
+          }
+          if (isBreak()) {
+            if (firstBreak == std::string_view::npos) {
+              firstBreak = i;
+              fieldAtBreak = field.size();
+              lineAtBreak = line;
+            }
+            const std::size_t from = i;
+            skipBreak();
+            field.append(text.substr(from, i - from));
+            continue;
+          }
+          field += text[i++];
+        }
+        if (!closed) {
+          record.Unclosed = true;
+          // A quote that never closes ends its record at its own line, so one stray quote
+          // does not swallow the rest of the file.
+          if (firstBreak != std::string_view::npos) {
+            i = firstBreak;
+            line = lineAtBreak;
+            field.resize(fieldAtBreak);
+          }
+        }
+      }
+      // Anything after a closing quote, or an unquoted field, runs to the next comma or break.
+      while (i < text.size() && text[i] != ',' && !isBreak()) field += text[i++];
+      record.Fields.push_back(std::move(field));
+      if (i < text.size() && text[i] == ',') {
+        ++i;
+        continue;
+      }
+      endOfRecord = true;
     }
+    records.push_back(std::move(record));
+    if (i >= text.size()) break;
+    skipBreak();
   }
-  fields.push_back(line.substr(start));
-  return fields;
+  return records;
+}
+
+CSVReader::Value CSVReader::ReadCell(std::string_view field) {
+  std::string cell = CleanCell(field);
+  if (auto whole = ParseNumber<int>(cell)) return *whole;
+  if (auto number = ParseNumber<float>(cell)) return *number;
+  return cell;
 }
 
 std::optional<std::vector<CSVReader::Row>> CSVReader::ReadCSVAndReturnDictionaryList(
@@ -91,24 +142,15 @@ std::optional<std::vector<CSVReader::Row>> CSVReader::ReadCSVAndReturnDictionary
     return std::nullopt;
   }
   std::vector<Row> rows;
-  const auto lines = SplitLines(*csvText);
-  if (lines.size() <= 1) return rows;
+  const auto records = ReadRecords(*csvText);
+  if (records.size() <= 1) return rows;
 
-  const auto header = CSVReader::SplitFields(lines[0]);
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    const auto fields = CSVReader::SplitFields(lines[i]);
+  const auto& header = records[0].Fields;
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    const auto& fields = records[i].Fields;
     if (fields.empty() || fields[0].empty()) continue;
     Row row;
-    for (std::size_t j = 0; j < header.size() && j < fields.size(); ++j) {
-      std::string cell = CleanCell(fields[j]);
-      std::string name(header[j]);
-      if (auto whole = ParseNumber<int>(cell))
-        row[name] = *whole;
-      else if (auto number = ParseNumber<float>(cell))
-        row[name] = *number;
-      else
-        row[name] = std::move(cell);
-    }
+    for (std::size_t j = 0; j < header.size() && j < fields.size(); ++j) row[header[j]] = ReadCell(fields[j]);
     rows.push_back(std::move(row));
   }
   return rows;

@@ -18,9 +18,18 @@ class CSVReader {
   // One row per data line, keyed by the header's column names. None (with an error line)
   // when there is no text at all; lines whose first field is empty are skipped.
   static std::optional<std::vector<Row>> ReadCSVAndReturnDictionaryList(std::optional<std::string_view> csvText);
-  // Splits a line at every comma followed by an even number of quotes in the rest of the
-  // line, so commas inside a quoted field stay in it. Fields keep their quotes.
-  static std::vector<std::string_view> SplitFields(std::string_view line);
+  // One record of the text as RFC 4180 reads it: a quoted field may hold commas, line breaks
+  // and doubled quotes (""), which come back as one quote. Fields come back without their
+  // enclosing quotes. A leading UTF-8 byte-order mark is skipped.
+  struct Record {
+    int LineNumber = 0;  // 1-based line the record starts on
+    std::vector<std::string> Fields;
+    bool Unclosed = false;  // a quote opened in it never closes
+  };
+  static std::vector<Record> ReadRecords(std::string_view text);
+  // A field as a cell: a whole number, else a number, else the text. Numbers may be padded
+  // with spaces.
+  static Value ReadCell(std::string_view field);
 };
 
 }  // namespace Quenzo

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "TempContent.h"
 #include "config/AllEquipmentConfig.h"
 #include "config/AllSkillsConfig.h"
+#include "config/CardConfig.h"
 #include "config/ConfigAssets.h"
 #include "config/CsvTable.h"
 #include "config/EquipmentConfig.h"
 #include "config/PlayerConfig.h"
+#include "config/PlayerLoadoutBoosterConfig.h"
 #include "config/ProjectileConfig.h"
 #include "config/TableImport.h"
 #include "engine/core/FileUtil.h"
@@ -208,6 +211,215 @@ TEST(CommaListImport, TheExtraBallPricesKeepOnlyWholeNumbersAndAreWrittenBack) {
   const auto written = json::parse(*engine::ReadTextFile(content.Root() / "booster.json"));
   EXPECT_EQ(written["ExtraBallCostsPerLevel"], json::parse("[100, 250]"));
   EXPECT_EQ(written["RedeemCountBeforeRestrictions"], 4);
+}
+
+TEST(CharacterLevelImport, PercentTextsPaddedWithSpacesAreRead) {
+  for (const char* cell : {"15%", " 15%", "15% ", "\" 15 %\""}) {
+    const auto table = CsvTable::Parse(
+        std::string("Character Level,Level,Health,Attack,Ability ID,Ability Quantity,Upgrade Cost,XP For Level,"
+                    "Percent Increase From Quest 2\n2,2,110,12,,1,150,20,") +
+            cell + "\n",
+        "levels.csv");
+    PlayerConfig player;
+    player.UpdateCharacterStatsForLevelRebalancedAB(table);
+    ASSERT_EQ(player.CharacterStatsForLevelRebalancedAB.size(), 1u) << cell;
+    EXPECT_EQ(player.CharacterStatsForLevelRebalancedAB[0].PercentIncreaseFromLevel2, 15) << cell;
+  }
+}
+
+TEST(CommaListImport, ValuesPaddedWithSpacesAreRead) {
+  const std::vector<int> expected{4, 6, 8};
+  for (const char* text : {"4, 6, 8", " 4 ,6 , 8 "}) {
+    PlayerLoadoutBoosterConfig booster;
+    booster.SetExtraBallCostsPerLevelFromCommaString(text);
+    EXPECT_EQ(booster.ExtraBallCostsPerLevel, expected) << text;
+    CardConfig card;
+    card.SetBoosterCardUnlockRequirementsFromCommaSeperatedString(text);
+    card.SetSoftCurrencyUnlockRequirementsFromCommaSeperatedString(text);
+    EXPECT_EQ(card.CardRequirementParameters.UpgradeCostsPerLevel.first, expected) << text;
+    EXPECT_EQ(card.CardRequirementParameters.UpgradeCostsPerLevel.second, expected) << text;
+  }
+}
+
+struct BadCellCase {
+  const char* name;
+  TableKind kind;
+  std::string csv;
+  int line;
+  int column;
+  std::string goodFile;  // a file the good cells still reach
+  std::string goodKey;
+};
+
+class EquipmentBadCell : public EquipmentImport, public ::testing::WithParamInterface<BadCellCase> {};
+
+TEST_P(EquipmentBadCell, IsLoggedWithLineAndColumnAndSkippedWhileTheRestIsImported) {
+  const auto& c = GetParam();
+  LogCapture log;
+  auto result = Import(c.kind, c.csv);
+  ASSERT_TRUE(result.Succeeded) << result.Error;
+  ASSERT_EQ(result.BadCells.size(), 1u) << log.Dump();
+  EXPECT_EQ(result.BadCells[0].LineNumber, c.line);
+  EXPECT_EQ(result.BadCells[0].ColumnNumber, c.column);
+  EXPECT_TRUE(log.Contains("[CsvTable] table.csv:" + std::to_string(c.line) + ":" + std::to_string(c.column) + ": '" +
+                           result.BadCells[0].Column + "'"))
+      << log.Dump();
+  EXPECT_TRUE(File(c.goodFile).contains(c.goodKey));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Importers, EquipmentBadCell,
+    ::testing::Values(BadCellCase{"PercentText", TableKind::EquipmentCoreStats,
+                                  "Unique ID,Item Tier,Health %,Attack %\nhelm,Rare,abc,3%\nhelm,Common,1%,1%\n", 2, 3,
+                                  "eq/helm_Rare", "AttackPercent"},
+                      BadCellCase{"Tier", TableKind::EquipmentCoreStats,
+                                  "Unique ID,Item Tier,Health %\nhelm,Shiny,1%\nhelm,Rare,2%\n", 2, 2, "eq/helm_Rare",
+                                  "HealthPercent"},
+                      BadCellCase{"BallCount", TableKind::EquipmentProjectileAttributeStats,
+                                  "Unique ID,Item Tier,Fire Projectiles Attribute,Standard Projectiles Attribute\n"
+                                  "helm,Common,two,2\nhelm,Rare,0,1\n",
+                                  2, 3, "eq/helm_Common", "ExtraProjectileAttributes"},
+                      BadCellCase{"Cost", TableKind::EquipmentLevellingCosts,
+                                  "Level,Common Runes,UnCommon Runes,Rare Runes,Legendary Runes,Epic Runes,"
+                                  "Common Scrolls,UnCommon Scrolls,Rare Scrolls,Legendary Scrolls,Epic Scrolls\n"
+                                  "2,1,1,1,1,1,1,1,1,1,1\n3,x,1,1,1,1,1,1,1,1,1\n",
+                                  3, 2, "eq/All", "UpgradeScrollCostPerLevelUpgradeAB"},
+                      BadCellCase{"Boost", TableKind::EquipmentLevellingBoosts,
+                                  "Level,Common,UnCommon,Rare,Legendary,Epic\n2,0.5,1,1,1,1\n3,0.5,1,big,1,1\n", 3, 4,
+                                  "eq/All", "UpgradeBoostValuesPerLevel"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CharacterLevelImport, BadCellsAreReportedWithLineAndColumn) {
+  LogCapture log;
+  const auto table = CsvTable::Parse(
+      "Character Level,Level,Health,Attack,Ability ID,Ability Quantity\n1,1,100,x,,0\n2,2,110,12,7,1\n", "levels.csv");
+  PlayerConfig player;
+  player.UpdateCharacterControlLevelsFromCSV(table);
+  ASSERT_EQ(player.CharacterStatsForLevelControl.size(), 2u);
+  EXPECT_EQ(player.CharacterStatsForLevelControl[1].Health, 110);
+  ASSERT_EQ(table.BadCells.size(), 2u);
+  EXPECT_EQ(std::tie(table.BadCells[0].LineNumber, table.BadCells[0].ColumnNumber), std::make_tuple(2, 4));
+  EXPECT_EQ(std::tie(table.BadCells[1].LineNumber, table.BadCells[1].ColumnNumber), std::make_tuple(3, 5));
+  EXPECT_TRUE(log.Has(LogLevel::Error, "[CsvTable] levels.csv:2:4: 'Attack' is not a whole number: 'x'")) << log.Dump();
+}
+
+TEST(CommaListImport, BadValuesAreReportedNotDroppedSilently) {
+  TempContent content;
+  content.Write("booster", {{"ExtraBallCostsPerLevel", {1}}});
+  LogCapture log;
+  auto result = RunCommaListImport(CommaListKind::ExtraBallCosts, "25,abc,75", "booster", content.Root());
+  ASSERT_TRUE(result.Succeeded) << result.Error;
+  ASSERT_EQ(result.BadCells.size(), 1u);
+  EXPECT_EQ(result.BadCells[0].ColumnNumber, 2);
+  EXPECT_TRUE(log.Has(LogLevel::Error, "[TableImport] booster: value 2 is not a whole number: 'abc'")) << log.Dump();
+}
+
+struct RefusedCase {
+  const char* name;
+  TableKind kind;
+  std::string csv;
+};
+
+class EquipmentRefusedTable : public EquipmentImport, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(EquipmentRefusedTable, IsRefusedWholeAndNothingIsWritten) {
+  const auto& c = GetParam();
+  const auto before = std::make_tuple(File("eq/All"), File("eq/helm_Common"), File("eq/helm_Rare"));
+  LogCapture log;
+  auto result = Import(c.kind, c.csv);
+  EXPECT_FALSE(result.Succeeded);
+  EXPECT_FALSE(result.Error.empty());
+  EXPECT_TRUE(result.WrittenFiles.empty());
+  EXPECT_TRUE(log.Contains("[TableImport] table.csv: ")) << log.Dump();
+  EXPECT_EQ(std::make_tuple(File("eq/All"), File("eq/helm_Common"), File("eq/helm_Rare")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataLoss, EquipmentRefusedTable,
+    ::testing::Values(
+        RefusedCase{"Empty", TableKind::EquipmentLevellingCosts, ""},
+        RefusedCase{"HeaderOnly", TableKind::EquipmentLevellingBoosts, "Level,Common,UnCommon,Rare,Legendary,Epic\n"},
+        RefusedCase{"Binary", TableKind::EquipmentCoreStats,
+                    std::string("\x7f"
+                                "ELF\x02\x01\x01\0\0\0",
+                                10)},
+        RefusedCase{"AllText", TableKind::EquipmentLevellingBoosts,
+                    "Level,Common,UnCommon,Rare,Legendary,Epic\nx,a,b,c,d,e\ny,a,b,c,d,e\n"},
+        RefusedCase{"MissingTierColumn", TableKind::EquipmentLevellingBoosts, "Level,Common,Rare\n2,0.5,1\n"},
+        RefusedCase{"MissingKeyColumn", TableKind::EquipmentCoreStats, "Item Tier,Health %\nRare,5%\n"},
+        RefusedCase{"EveryCellOfAColumnBad", TableKind::EquipmentCoreStats,
+                    "Unique ID,Item Tier,Health %,Attack %\nhelm,Rare,abc,3%\nhelm,Common,-,1%\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CharacterLevelImport, ReimportingTheShippedControlSheetKeepsTheXPAndCosts) {
+  TempContent copy;
+  std::filesystem::create_directories(copy.Root() / "player");
+  std::filesystem::copy_file(std::filesystem::path(QUENZO_CONTENT_DIR) / "player/PlayerConfig.json",
+                             copy.Root() / "player/PlayerConfig.json");
+  const auto before = json::parse(*engine::ReadTextFile(copy.Root() / "player/PlayerConfig.json"));
+  TableImportRequest request;
+  request.Kind = TableKind::CharacterLevelsControl;
+  request.CsvText =
+      *engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / "tables/character_levels_control.csv");
+  request.CsvName = "character_levels_control.csv";
+  request.ContentRoot = copy.Root();
+  auto result = RunTableImport(request);
+  ASSERT_TRUE(result.Succeeded) << result.Error;
+  EXPECT_TRUE(result.BadCells.empty());
+  const auto after = json::parse(*engine::ReadTextFile(copy.Root() / "player/PlayerConfig.json"));
+  const auto& levelsBefore = before["CharacterStatsForLevelControl"];
+  const auto& levelsAfter = after["CharacterStatsForLevelControl"];
+  ASSERT_EQ(levelsAfter.size(), levelsBefore.size());
+  int nonZero = 0;
+  for (size_t i = 0; i < levelsAfter.size(); ++i) {
+    EXPECT_EQ(levelsAfter[i]["XPRequiredForLevel"], levelsBefore[i]["XPRequiredForLevel"]) << "level " << i + 1;
+    EXPECT_EQ(levelsAfter[i]["UpgradeCost"], levelsBefore[i]["UpgradeCost"]) << "level " << i + 1;
+    nonZero += levelsBefore[i]["XPRequiredForLevel"] != 0;
+  }
+  EXPECT_GT(nonZero, 0) << "the shipped levels need XP";
+}
+
+TEST(CommaListImport, AListWithoutAnyWholeNumberIsRefusedAndNothingIsWritten) {
+  TempContent content;
+  content.Write("booster", {{"ExtraBallCostsPerLevel", {1, 2, 3}}});
+  const auto before = *engine::ReadTextFile(content.Root() / "booster.json");
+  for (const char* values : {"", " ", "abc", ",,", "x,y"}) {
+    LogCapture log;
+    auto result = RunCommaListImport(CommaListKind::ExtraBallCosts, values, "booster", content.Root());
+    EXPECT_FALSE(result.Succeeded) << "'" << values << "'";
+    EXPECT_TRUE(result.WrittenFiles.empty());
+    EXPECT_EQ(*engine::ReadTextFile(content.Root() / "booster.json"), before) << "'" << values << "'";
+  }
+}
+
+TEST_F(EquipmentImport, ACellThatIsNotUtf8RejectsTheTableAndNothingIsWritten) {
+  for (const char* text : {"\xff", "Helm \xc3", "\xc0\xaf", "\xed\xa0\x80", "a\x80z"}) {
+    LogCapture log;
+    const auto before = File("eq/helm_Rare");
+    auto result = Import(TableKind::EquipmentCoreStats,
+                         std::string("Unique ID,Item Tier,Item Name\nhelm,Common,Cap\nhelm,Rare,") + text + "\n");
+    EXPECT_FALSE(result.Succeeded);
+    ASSERT_EQ(result.RejectedRows.size(), 1u);
+    EXPECT_EQ(result.RejectedRows[0].LineNumber, 3);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "[CsvTable] table.csv:3: column 3 is not UTF-8 text")) << log.Dump();
+    EXPECT_TRUE(result.WrittenFiles.empty());
+    EXPECT_EQ(File("eq/helm_Rare"), before);
+    EXPECT_EQ(File("eq/helm_Common")["UniqueID"], "old");
+  }
+}
+
+TEST_F(EquipmentImport, AFileThatCannotBeWrittenLeavesEveryOtherFileAsItWas) {
+  const auto common = File("eq/helm_Common");
+  const auto rare = File("eq/helm_Rare");
+  const std::string csv = "Unique ID,Item Tier,Health %\nhelm,Common,5%\nhelm,Rare,6%\n";
+  // A folder where the temporary of the second record would go makes its write fail.
+  std::filesystem::create_directories(content.Root() / "eq/helm_Rare.json.import");
+  auto result = Import(TableKind::EquipmentCoreStats, csv);
+  EXPECT_FALSE(result.Succeeded);
+  EXPECT_TRUE(result.WrittenFiles.empty());
+  EXPECT_EQ(File("eq/helm_Common"), common);
+  EXPECT_EQ(File("eq/helm_Rare"), rare);
+  EXPECT_FALSE(std::filesystem::exists(content.Root() / "eq/helm_Common.json.import"));
 }
 
 }  // namespace

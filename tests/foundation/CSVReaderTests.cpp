@@ -71,5 +71,35 @@ TEST(CSVReader, EmptyCellsStayEmptyTexts) {
   EXPECT_EQ((*rows)[0].at("value"), Value(std::string()));
 }
 
+struct QuotedCase {
+  const char* name;
+  std::string text;
+  std::string expectedNote;
+  int expectedRows;
+};
+
+class CSVReaderQuoting : public ::testing::TestWithParam<QuotedCase> {};
+
+TEST_P(CSVReaderQuoting, QuotedFieldsKeepLineBreaksAndDoubledQuotes) {
+  const auto& c = GetParam();
+  auto rows = CSVReader::ReadCSVAndReturnDictionaryList(c.text);
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(rows->size(), static_cast<size_t>(c.expectedRows));
+  EXPECT_EQ((*rows)[0].at("note"), Value(c.expectedNote));
+  EXPECT_EQ((*rows)[0].at("hp"), Value(15));
+  EXPECT_EQ(rows->back().at("name"), Value(std::string("Last")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rfc4180, CSVReaderQuoting,
+    ::testing::Values(QuotedCase{"LineBreak", "name,note,hp\nA,\"two\nlines\",15\nLast,x,1\n", "two\nlines", 2},
+                      QuotedCase{"CrLfBreak", "name,note,hp\r\nA,\"two\r\nlines\",15\r\nLast,x,1\r\n", "two\r\nlines",
+                                 2},
+                      QuotedCase{"DoubledQuotes", "name,note,hp\nA,\"say \"\"hi\"\"\",15\nLast,x,1\n", "say \"hi\"", 2},
+                      QuotedCase{"OnlyQuotes", "name,note,hp\nA,\"\"\"\"\"\",15\nLast,x,1\n", "\"\"", 2},
+                      QuotedCase{"ByteOrderMark", "\xEF\xBB\xBFname,note,hp\nA,n,15\nLast,x,1\n", "n", 2},
+                      QuotedCase{"PaddedNumbers", "name,note,hp\nA,n,\" 15 \"\nLast,x,1\n", "n", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace Quenzo
