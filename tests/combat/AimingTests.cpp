@@ -122,6 +122,21 @@ TEST_F(Aiming, TheSegmentCountGrowsUpToTheAbilitiesCap) {
   EXPECT_EQ(guide.LineGuideSegementCount(), 2);
 }
 
+TEST_F(Aiming, ResettingHidesTheArrowBothLinesAndBothMarkers) {
+  auto& guide = board->Guide();
+  guide._arrowContainer = engine::GameObject::Create("Arrow");
+  guide._standardBounceHit = engine::GameObject::Create("StandardMarker");
+  guide._heldBounceHit = engine::GameObject::Create("HeldMarker");
+  guide._heldLineRenderer = engine::GameObject::Create("HeldLine")->AddComponent<engine::LineRenderer>();
+  Aim(0);
+  const std::vector<engine::GameObject*> shown = {
+      guide._arrowContainer.Get(), guide._standardBounceHit.Get(), guide._heldBounceHit.Get(),
+      &guide._standardLineRenderer->gameObject(), &guide._heldLineRenderer->gameObject()};
+  for (auto* go : shown) go->SetActive(true);
+  guide.ResetAimingGuide();
+  for (auto* go : shown) EXPECT_FALSE(go->activeSelf()) << go->name();
+}
+
 TEST_F(Aiming, ARayStartingInsideAWallIgnoresThatWall) {
   auto ray = board->Guide().CalculateRay(Balls(), {9.6f, 0, 10}, {-1, 0, 0}, &board->Trigger(), {}, true, 0);
   ASSERT_TRUE(ray.has_value());

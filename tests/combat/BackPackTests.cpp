@@ -85,6 +85,36 @@ TEST_F(BackPack, BallsThatBelongOnTopAreMovedToTheTopInOrder) {
   EXPECT_EQ(StackOrder(), expected);
 }
 
+TEST_F(BackPack, OrganizingPutsEveryBallBackInItsPlaceTheBottomOneToo) {
+  // A ball that belongs on top at the bottom must leave the bottom.
+  board->Equip("projectile-heavy", 1, 1);
+  board->Equip("projectile-standard", 1, 2);
+  const auto e = Equipped();
+  for (auto* ball : e) ball->transform().SetLocalPosition({9, 9, 9});
+  Stack().OrganizeStack();
+  const std::vector<Projectile*> expected = {e[1], e[2], e[0]};
+  ASSERT_EQ(StackOrder(), expected);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const Vector3 place = Stack().GetPositionInStack(i, Quenzo::BackPackStack::cHeightSpacer);
+    EXPECT_NEAR(engine::Distance(expected[i]->transform().localPosition(), place), 0, 1e-5f);
+  }
+}
+
+TEST_F(BackPack, ABallHidesItsShadowInTheBackpackAndShowsItInFlight) {
+  board->Equip("projectile-standard", 1, 1);
+  Projectile* ball = Equipped()[0];
+  EXPECT_FALSE(ball->_blobShadow->activeSelf());
+  Stack().GetAndRemoveLowestProjectile();
+  Launch(*ball);
+  EXPECT_TRUE(ball->_blobShadow->activeSelf());
+  // Straight back, without the stop that hides the shadow too.
+  ball->SetIfProjectileCanCollect(true);
+  ball->ReturnToPlayer();
+  EXPECT_TRUE(ball->InBackPack());
+  EXPECT_FALSE(ball->_blobShadow->activeSelf());
+}
+
 TEST_F(BackPack, TheOldMetaVolleyTakesTheLowestBallEachTime) {
   board->Equip("projectile-standard", 1, 3);
   const auto e = Equipped();

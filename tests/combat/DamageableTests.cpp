@@ -1,9 +1,12 @@
 #include "combat/BattleServices.h"
 #include "combat/DamageableMaterialUtils.h"
 #include "combat/DamageableStates.h"
+#include "combat/RendererAndColor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "support/ScopedService.h"
 #include "support/battle/Doubles.h"
 #include "support/battle/Fixture.h"
@@ -57,6 +60,36 @@ TEST_F(DamageableTest, InitStartsEveryLifeWithoutAState) {
   ASSERT_TRUE(target.DamagebleStates()->StateIsActive(StateType::Poison));
   target.Place(5, 5);
   EXPECT_FALSE(target.DamagebleStates()->StateIsActive(StateType::Poison));
+}
+
+TEST(RendererAndColorLook, CountsAsInitialWhileTheRendererDrawsWithTheInitialShader) {
+  engine::testing::Harness harness;
+  auto lit = std::make_shared<const engine::Shader>("Lit");
+  auto dissolve = std::make_shared<const engine::Shader>("Dissolve");
+  auto body = std::make_shared<engine::Material>(lit, "Body");
+  body->SetColor("_Color", engine::Color::red);
+  struct Case {
+    const char* name;
+    std::shared_ptr<engine::Material> current;
+    bool expected;
+  };
+  for (const Case& c :
+       {Case{"the same material", body, true}, Case{"a recoloured copy", engine::Material::CopyOf(*body), true},
+        Case{"another shader", engine::Material::CopyOf(*body, dissolve), false},
+        Case{"no material", nullptr, false}}) {
+    SCOPED_TRACE(c.name);
+    auto* go = engine::GameObject::Create("Mesh");
+    auto* r = go->AddComponent<engine::MeshRenderer>();
+    r->SetSharedMaterial(body);
+    Quenzo::RendererAndColor entry;
+    entry.Renderer = r;
+    EXPECT_FALSE(entry.UsingInitialMaterial()) << "nothing stored yet";
+    entry.StoreInitialInfo(*go);
+    r->SetSharedMaterial(c.current);
+    EXPECT_EQ(entry.UsingInitialMaterial(), c.expected);
+    engine::DestroyImmediate(go);
+    EXPECT_FALSE(entry.UsingInitialMaterial()) << "renderer gone";
+  }
 }
 
 // ---------------------------------------------------------------- dissolve

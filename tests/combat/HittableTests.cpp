@@ -1,4 +1,5 @@
 #include <set>
+#include <vector>
 
 #include "combat/BounceData.h"
 #include "combat/CharacterProjectiles.h"
@@ -8,8 +9,10 @@
 #include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/ParticleSystem.h"
 #include "level/objects/HittableDynamic.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
@@ -170,6 +173,29 @@ TEST_F(HittableTest, AreaDamageOnceRepeatedOrMisconfigured) {
       engine::LogLevel::Error,
       "Area Damage Type set to none whilst trying to add area damage. Check the projectilesconfig settings"));
   EXPECT_FLOAT_EQ(brick.Health(), 31);
+}
+
+TEST_F(HittableTest, RepeatedDamageShowsItsParticlesOnTheBrickUntilTheLastHit) {
+  // The template outlives the test, so what it spawns is kept in a static.
+  static std::vector<engine::Ref<engine::ParticleSystem>> spawned;
+  spawned.clear();
+  engine::Templates::Register("TestBurn", [](engine::GameObject& go) {
+    auto* ps = go.AddComponent<engine::ParticleSystem>();
+    ps->main.playOnAwake = false;
+    spawned.emplace_back(ps);
+  });
+  auto& brick = board->AddBrick({5, 0, 8}, 50);
+  brick.AddAreaDamage(Quenzo::AreaDamageType::Reptetition, 0.2f, 3, 5, "TestBurn", Quenzo::DamageType::Fire);
+  ASSERT_EQ(spawned.size(), 1u);
+  auto* ps = spawned[0].Get();
+  EXPECT_TRUE(ps->isPlaying());
+  EXPECT_TRUE(ps->gameObject().activeSelf());
+  EXPECT_NEAR(engine::Distance(ps->transform().position(), brick.transform().position()), 0, 1e-5f);
+  harness.StepSeconds(0.5f);
+  EXPECT_TRUE(ps->isPlaying());
+  harness.StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(brick.Health(), 35);
+  EXPECT_FALSE(ps->isPlaying());
 }
 
 TEST_F(HittableTest, ACarrierThatDiesDropsWhatItCarriesNearItAndNeverOntoASpecialBrick) {

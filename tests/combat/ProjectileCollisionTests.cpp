@@ -218,6 +218,22 @@ TEST_F(BallContacts, AGatePassesBallsAgainstItsForwardAndActsOncePerPass) {
   EXPECT_EQ(ball->BouncesMadeThisTurn(), 0);
 }
 
+TEST_F(BallContacts, AScalingGateGrowsTheBallThatPassesAndEveryCloneItLaunches) {
+  auto* go = engine::GameObject::Create("Gate");
+  go->SetLayer(engine::LayerMask::NameToLayer("ProjectilesOnly"));
+  go->SetTag("MultiplicationGate");
+  go->AddComponent<engine::BoxCollider>()->SetTrigger(true);
+  auto* gate = go->AddComponent<Quenzo::MultiplicationGate>();
+  gate->_sizeMultiplierOnceCloned = 1.5f;
+  const float size = ball->transform().localScale().x;
+  Contact(*go, DirectionOf(0));
+  EXPECT_FLOAT_EQ(ball->transform().localScale().x, size * 1.5f);
+  auto& clone = board->Fire(0, {4, 0, 1});
+  const float cloneSize = clone.transform().localScale().x;
+  clone.InitFromMultiplicationGate(DirectionOf(20), *gate);
+  EXPECT_FLOAT_EQ(clone.transform().localScale().x, cloneSize * 1.5f);
+}
+
 TEST_F(BallContacts, ADividingGateRemovesTheClonesItDoesNotLetThrough) {
   auto* go = engine::GameObject::Create("Gate");
   go->SetLayer(engine::LayerMask::NameToLayer("ProjectilesOnly"));

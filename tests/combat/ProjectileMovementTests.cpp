@@ -206,5 +206,26 @@ TEST_F(BallFlight, WithoutCollectOnReturnACrossedBallWaitsForThePlayer) {
   EXPECT_TRUE(ball.InBackPack());
 }
 
+TEST_F(BallFlight, SlowingDownEasesTheBallToAStandstillThenReportsOnce) {
+  Board board;
+  board.Equip("projectile-standard", 1, 1);
+  auto& ball = board.Fire(0, {4, 0, 1});
+  const float start = ball.SpeedMultiplier();
+  ASSERT_GT(start, 0);
+  int completions = 0;
+  ball.SlowDownAndStop(0.5f, [&] { ++completions; });
+  harness.StepSeconds(0.25f);
+  EXPECT_GT(ball.SpeedMultiplier(), 0);
+  EXPECT_LT(ball.SpeedMultiplier(), start);
+  EXPECT_EQ(completions, 0);
+  harness.StepSeconds(0.3f);
+  EXPECT_FLOAT_EQ(ball.SpeedMultiplier(), 0);
+  EXPECT_EQ(completions, 1);
+  const Vector3 stopped = ball.transform().position();
+  harness.StepSeconds(0.5f);
+  ExpectNear(ball.transform().position(), stopped, 1e-5f);
+  EXPECT_EQ(completions, 1);
+}
+
 }  // namespace
 }  // namespace CombatTest

@@ -177,5 +177,20 @@ TEST_F(AreaEffector, InflictsAboutOnceASecondUntilItsDurationEnds) {
   EXPECT_FLOAT_EQ(effector.Radius(), 3);
 }
 
+TEST_F(AreaEffector, ReinflictsOnceASecondNotEveryFrame) {
+  auto& a = Near("A", {1, 0, 0});
+  Effector().ActivateAreaDamage({StateType::Slow, 1, 5}, 3.5f, 3, true, 0);
+  auto* state = a.DamagebleStates()->GetState(StateType::Slow);
+  int reinflictions = 0;
+  float remaining = state->TimeRemainingInState();
+  for (int frame = 0; frame < 300; ++frame) {
+    harness.Step();
+    const float now = state->TimeRemainingInState();
+    reinflictions += now > remaining;
+    remaining = now;
+  }
+  EXPECT_EQ(reinflictions, 3);
+}
+
 }  // namespace
 }  // namespace CombatTest

@@ -160,6 +160,16 @@ TEST_F(EquipmentDraws, ADrawReturnsTheFirstRecordWhoseRunningWeightReachesItAndT
   EXPECT_GT(checked, 0) << "some draw landed on the weight-2 record";
 }
 
+TEST_F(EquipmentDraws, InitAgainSumsTheWeightsAfreshSkippingEmptyRecords) {
+  catalogue.AllEquipmentConfigs.push_back(nullptr);
+  catalogue.AllEquipmentConfigs.push_back(Record("d", ItemTier::Rare, 0.5f));
+  catalogue.Init(nullptr);
+  EXPECT_FLOAT_EQ(catalogue.TotalEquipmentRarityWeight(), 4.5f);
+  catalogue.AllEquipmentConfigs.resize(1);
+  catalogue.Init(nullptr);
+  EXPECT_FLOAT_EQ(catalogue.TotalEquipmentRarityWeight(), 1);
+}
+
 TEST_F(EquipmentDraws, ADrawByTypeWeighsOnlyThatType) {
   QuenzoRandom random(5), replay(5);
   auto picked = catalogue.GetSingleWeightedEquipmentItemFromType(EquipmentType::Helmet, &random);

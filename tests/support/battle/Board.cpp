@@ -41,6 +41,7 @@ void BuildBall(engine::GameObject& go) {
   auto* ball = go.AddComponent<RecordingProjectile>();
   ball->_mainCollider = solid;
   ball->_triggerCollider = pickUp;
+  ball->_blobShadow = engine::GameObject::Create("BlobShadow", &go.transform());
 }
 
 }  // namespace
