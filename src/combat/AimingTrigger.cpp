@@ -31,18 +31,21 @@ void AimingTrigger::Move(int z, bool animated) {
   // board and every stack level.
   _aimingTriggerBounds = {{0, 0, z - board->WorldCell().z}, {board->GridSize().x, 8, board->AttackPlayerZoneDepth()}};
   if (animated) return;
-  transform().SetPosition(
-      {static_cast<float>(board->WorldCell().x) + static_cast<float>(board->GridSize().x) * 0.5f - 0.5f, 0,
-       static_cast<float>(z) - 0.5f});
+  transform().SetPosition(LinePosition(*board, z, 0));
+}
+
+// Half a cell short of the row: the line lies on the boundary in front of it. Both moves
+// end here, or the line would slide when a section starts gliding it.
+engine::Vector3 AimingTrigger::LinePosition(const BattleBoard& board, int z, float y) {
+  return {static_cast<float>(board.WorldCell().x) + static_cast<float>(board.GridSize().x) * 0.5f - 0.5f, y,
+          static_cast<float>(z) - 0.5f};
 }
 
 void AimingTrigger::Update() {
   auto* board = _board.Get();
   if (!_animated || !board) return;
   const engine::Vector3 current = transform().position();
-  const engine::Vector3 target(
-      static_cast<float>(board->WorldCell().x) - 0.5f + static_cast<float>(board->GridSize().x) * 0.5f, current.y,
-      static_cast<float>(_targetZ));
+  const engine::Vector3 target = LinePosition(*board, _targetZ, current.y);
   transform().SetPosition(current + (target - current) / 25.0f);
 }
 

@@ -24,7 +24,7 @@ class AimingTrigger : public engine::Component {
 
   // Sizes the strip and the attack zone to the board.
   void Init(BattleBoard& board);
-  // At once to world z − 0.5, or gliding (a 25th of the way each frame) towards z.
+  // To world z − 0.5, at once or gliding (a 25th of the way each frame).
   void Move(int z, bool animated);
   void Update() override;
 
@@ -39,6 +39,8 @@ class AimingTrigger : public engine::Component {
   bool Animated() const { return _animated; }
 
  private:
+  static engine::Vector3 LinePosition(const BattleBoard& board, int z, float y);
+
   engine::Ref<BattleBoard> _board;
   int _targetZ = 0;
   bool _animated = false;

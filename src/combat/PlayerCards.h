@@ -2,21 +2,20 @@
 #include <memory>
 #include <string>
 
+#include "config/CardDifficulty.h"
+
 namespace Quenzo {
 
 class CardData;
 
 // The player's cards as a battle reads them (new-meta mode). The economy's card service
 // implements it and registers itself as `Service<PlayerCards>` while it lives.
-class PlayerCards {
+class PlayerCards : public CardDifficulty {
  public:
-  virtual ~PlayerCards() = default;
   // The player's copy of that card, or none.
   virtual std::shared_ptr<CardData> GetDataForCard(const std::string& cardID) const = 0;
   // The equipped ball card, or none.
   virtual std::shared_ptr<CardData> EquippedBallCard() const = 0;
-  // The difficulty multiplier the service last worked out.
-  virtual float DifficultyMultiplier() const = 0;
 };
 
 }  // namespace Quenzo

@@ -6,6 +6,7 @@
 
 #include "config/AllQuestsConfig.h"
 #include "config/BrickConfig.h"
+#include "config/CardDifficulty.h"
 #include "config/ConfigAssets.h"
 #include "config/ConfigFinder.h"
 #include "config/ConfigMembers.h"
@@ -61,7 +62,7 @@ int QuestConfig::TotalCheckpointsInQuest() const { return (TotalBattlesInQuest()
 
 float QuestConfig::CardDifficultyMultiplier() const {
   if (!engine::Application::isPlaying()) return 1;
-  if (_cardService && ReadCachedDifficultyMultiplier) return ReadCachedDifficultyMultiplier(*_cardService);
+  if (auto* cards = Service<CardDifficulty>::Get()) return cards->DifficultyMultiplier();
   engine::Log::Error("[QuestConfig] '" + name() + "' has no card service yet; the difficulty multiplier counts as 1");
   return 1;
 }
@@ -139,8 +140,6 @@ float QuestConfig::GetMaxBrickHealthFromLevelParts(const std::vector<const Level
   }
   return highest;
 }
-
-void QuestConfig::PostLoad() { _cardService = Service<CardService>::Get(); }
 
 void QuestConfig::LoadDataFromJSON() {
   if (!JSON.empty()) Data = QuestConfigData::FromJson(JSON);

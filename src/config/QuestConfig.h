@@ -16,7 +16,6 @@
 namespace Quenzo {
 
 class AllQuestsConfig;
-class CardService;
 class EnemyConfig;
 class GameConfig;
 class ItemConfig;
@@ -87,12 +86,8 @@ class QuestConfig : public ConfigAsset {
   std::vector<std::pair<std::shared_ptr<ResourceConfig>, int>> Rewards;
   // One row per checkpoint, checkpoint n at n - 1.
   std::vector<std::vector<ResourceQuantityData>> LevelRewardsPerCheckpoint;
-  CardService* _cardService = nullptr;
   QuestConfigData Data;
   std::string JSON;
-
-  // How the card service's cached difficulty multiplier is read; the card service sets it.
-  static inline float (*ReadCachedDifficultyMultiplier)(const CardService&) = nullptr;
 
   int TotalLevelsInQuest() const;
   int TotalBattlesInQuest() const;
@@ -118,8 +113,8 @@ class QuestConfig : public ConfigAsset {
   static float GetMaxBrickHealthFromLevelParts(const std::vector<const LevelPartRecord*>& parts);
 
   void Init() {}
-  // Caches the card service; the new-meta brick health range needs it during play.
-  void PostLoad();
+  // Nothing to cache: the card service is asked at each read, as it may come and go.
+  void PostLoad() {}
   void LoadDataFromJSON();
 
   // Authoring operations of the editing tools.

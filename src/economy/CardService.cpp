@@ -9,11 +9,13 @@ CardService::~CardService() { OnDestroy(); }
 void CardService::Awake() {
   Service<CardService>::Register(this);
   Service<PlayerCards>::Register(this, true);
+  Service<CardDifficulty>::Register(this, true);
 }
 
 void CardService::OnDestroy() {
   Service<CardService>::Unregister(this);
   Service<PlayerCards>::Unregister(this);
+  Service<CardDifficulty>::Unregister(this);
 }
 
 std::shared_ptr<CardData> CardService::GetDataForCard(const std::string& cardID) const {

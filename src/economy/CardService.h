@@ -10,7 +10,7 @@
 namespace Quenzo {
 
 // The card service: the player's cards and the ones equipped. Registered while it lives,
-// also as the battle's `PlayerCards`.
+// also as the battle's `PlayerCards` and the configuration's `CardDifficulty`.
 class CardService : public engine::Component, public PlayerCards {
  public:
   ~CardService() override;

@@ -145,19 +145,25 @@ TEST_F(Aiming, ARayStartingInsideAWallIgnoresThatWall) {
   ExpectNear(ray->BounceDirection, {1, 0, 0}, 1e-3f);
 }
 
-TEST(AimingTriggerMove, AtOnceHalfACellShortAnimatedTowardsTheRow) {
+TEST(AimingTriggerMove, AtOnceAndAnimatedEndOnTheSameLineHalfACellShortOfTheRow) {
   engine::testing::Harness harness;
   InstallContent();
   {
     Board board;
     auto& trigger = board.Trigger();
     trigger.Move(12, false);
-    EXPECT_FLOAT_EQ(trigger.transform().position().z, 11.5f);
-    EXPECT_FLOAT_EQ(trigger.transform().position().x, 4.5f);
+    const engine::Vector3 atOnce = trigger.transform().position();
+    EXPECT_FLOAT_EQ(atOnce.z, 11.5f);
+    EXPECT_FLOAT_EQ(atOnce.x, 4.5f);
+    // Gliding to the row it already stands on must not move it.
     trigger.Move(12, true);
-    harness.Step(200);
-    EXPECT_NEAR(trigger.transform().position().z, 12, 1e-3f);
-    EXPECT_NEAR(trigger.transform().position().x, 4.5f, 1e-3f);
+    harness.Step(1);
+    EXPECT_NEAR(trigger.transform().position().z, atOnce.z, 1e-4f);
+    trigger.Move(20, false);
+    trigger.Move(12, true);
+    harness.Step(400);
+    EXPECT_NEAR(trigger.transform().position().z, atOnce.z, 1e-3f);
+    EXPECT_NEAR(trigger.transform().position().x, atOnce.x, 1e-3f);
     // The plane faces the player.
     EXPECT_GT(trigger.Plane().GetDistanceToPoint({4, 0, 5}), 0);
     EXPECT_FLOAT_EQ(trigger.LineZPosition(), trigger.transform().position().z);

@@ -4,6 +4,7 @@
 
 #include "ConfigTestContent.h"
 #include "config/AllQuestsConfig.h"
+#include "config/CardDifficulty.h"
 #include "config/ConfigAssets.h"
 #include "config/ConfigFinder.h"
 #include "config/EnemyConfig.h"
@@ -12,6 +13,7 @@
 #include "config/QuestConfig.h"
 #include "engine/core/Log.h"
 #include "foundation/QuenzoRandom.h"
+#include "foundation/Service.h"
 
 namespace Quenzo {
 namespace {
@@ -101,28 +103,37 @@ TEST_F(QuestConfigTest, LegacyBrickRangeGrowsThreeTimesFasterAtTheTop) {
   EXPECT_EQ(quest.BrickHealthRangeMaxEnd(), 10 + 10 * 4 * 3);
 }
 
-TEST_F(QuestConfigTest, NewMetaBrickRangeScalesByTheCardMultiplierRoundingHalvesToEven) {
+class FixedCardDifficulty : public CardDifficulty {
+ public:
+  float DifficultyMultiplier() const override { return multiplier; }
+  float multiplier = 1;
+};
+
+TEST_F(QuestConfigTest, NewMetaBrickRangeScalesByTheRegisteredCardMultiplierRoundingHalvesToEven) {
   SetCohort("NewMetaAB");
-  static float multiplier = 1.25f;
-  auto savedReader = QuestConfig::ReadCachedDifficultyMultiplier;
-  QuestConfig::ReadCachedDifficultyMultiplier = [](const CardService&) { return multiplier; };
-  int cardServiceStandIn = 0;
+  FixedCardDifficulty cards;
+  Service<CardDifficulty>::Register(&cards);
   QuestConfig quest;
-  quest._cardService = reinterpret_cast<CardService*>(&cardServiceStandIn);
-
-  EXPECT_EQ(quest.BrickHealthRangeMinEnd(), 12);  // 12.5
-  EXPECT_EQ(quest.BrickHealthRangeMaxEnd(), 22);  // 22.5
-  multiplier = 1.35f;
-  EXPECT_EQ(quest.BrickHealthRangeMinEnd(), 14);  // 13.5
-  EXPECT_EQ(quest.BrickHealthRangeMaxEnd(), 24);  // 24.3
+  const struct {
+    float multiplier;
+    int min, max;
+  } cases[] = {{1.25f, 12, 22} /* 12.5, 22.5 */, {1.35f, 14, 24} /* 13.5, 24.3 */};
+  for (const auto& c : cases) {
+    cards.multiplier = c.multiplier;
+    EXPECT_EQ(quest.BrickHealthRangeMinEnd(), c.min) << c.multiplier;
+    EXPECT_EQ(quest.BrickHealthRangeMaxEnd(), c.max) << c.multiplier;
+  }
+  Service<CardDifficulty>::Unregister(&cards);
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
+}
 
-  // Read before the card service is known: counted as 1, and said so.
-  quest._cardService = nullptr;
+TEST_F(QuestConfigTest, NewMetaBrickRangeWithoutACardServiceCountsOneAndSaysSoOnce) {
+  SetCohort("NewMetaAB");
+  ASSERT_EQ(Service<CardDifficulty>::Get(), nullptr);
+  QuestConfig quest;
   EXPECT_EQ(quest.BrickHealthRangeMinEnd(), 10);
-  EXPECT_EQ(quest.BrickHealthRangeMaxEnd(), 18);
-  EXPECT_TRUE(log.Contains("has no card service yet")) << log.Dump();
-  QuestConfig::ReadCachedDifficultyMultiplier = savedReader;
+  EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
+  EXPECT_TRUE(log.Contains("has no card service yet; the difficulty multiplier counts as 1")) << log.Dump();
 }
 
 TEST_F(QuestConfigTest, IndexNumberAndOverallLevelComeFromTheChosenCatalogue) {
