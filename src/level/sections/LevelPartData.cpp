@@ -11,6 +11,7 @@ namespace Quenzo {
 
 using LevelRecordJson::Json;
 using LevelRecordJson::Reader;
+using LevelRecordJson::ReadList;
 using Names = std::vector<std::pair<int, const char*>>;
 using ConnectorDirection = LevelPartConnectorData::LevelPartConnectorDirection;
 
@@ -67,34 +68,8 @@ Json WriteEnum(E value, const Names& names) {
 }
 
 engine::Vector3 WrappedEuler(engine::Vector3 e) {
-  auto wrap = [](float a) {
-    a = std::fmod(a, 360.0f);
-    return a < 0 ? a + 360.0f : a;
-  };
-  return {wrap(e.x), wrap(e.y), wrap(e.z)};
-}
-
-template <class T, class F>
-void ReadList(const Reader& r, const char* key, std::vector<T>& out, F&& read) {
-  const Json* list = r.Find(key);
-  if (!list) return;
-  if (list->is_null()) {
-    out.clear();
-    return;
-  }
-  if (!list->is_array()) {
-    r.Fault(key, "is not a list");
-    return;
-  }
-  out.clear();
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    const Json& entry = (*list)[i];
-    if (!entry.is_object()) {
-      r.Fault(key, "entry " + std::to_string(i) + " is not a record and is skipped");
-      continue;
-    }
-    out.push_back(read(entry));
-  }
+  using LevelRecordJson::WrapDegrees;
+  return {WrapDegrees(e.x), WrapDegrees(e.y), WrapDegrees(e.z)};
 }
 
 Json SectionList(const std::vector<LevelSectionData>& sections) {

@@ -191,6 +191,11 @@ void Reader::GetEnum(const char* key, int& value, const std::vector<std::pair<in
   value = result;
 }
 
+float WrapDegrees(float a) {
+  a = std::fmod(a, 360.0f);
+  return a < 0 ? a + 360.0f : a;
+}
+
 Json EnumValue(int value, const std::vector<std::pair<int, const char*>>& names, bool flags) {
   for (const auto& [v, n] : names)
     if (v == value) return n;

@@ -53,4 +53,32 @@ class Reader {
 // name fits.
 Json EnumValue(int value, const std::vector<std::pair<int, const char*>>& names, bool flags);
 
+// An angle in degrees brought into 0..360.
+float WrapDegrees(float a);
+
+// Each element of a list that is an object is read; anything else is logged and skipped. A
+// null list empties `out`; a missing one leaves it as it is.
+template <class T, class F>
+void ReadList(const Reader& r, const char* key, std::vector<T>& out, F&& read) {
+  const Json* list = r.Find(key);
+  if (!list) return;
+  if (list->is_null()) {
+    out.clear();
+    return;
+  }
+  if (!list->is_array()) {
+    r.Fault(key, "is not a list");
+    return;
+  }
+  out.clear();
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const Json& entry = (*list)[i];
+    if (!entry.is_object()) {
+      r.Fault(key, "entry " + std::to_string(i) + " is not a record and is skipped");
+      continue;
+    }
+    out.push_back(read(entry));
+  }
+}
+
 }  // namespace Quenzo::LevelRecordJson

@@ -17,6 +17,7 @@ namespace Quenzo {
 
 using LevelRecordJson::Json;
 using LevelRecordJson::Reader;
+using LevelRecordJson::ReadList;
 using Names = std::vector<std::pair<int, const char*>>;
 
 namespace {
@@ -60,35 +61,8 @@ int Round(float f) { return engine::Mathf::RoundToInt(f); }
 
 // Each Euler angle brought into 0..360 and grid-rounded.
 engine::Vector3Int RoundedEuler(engine::Vector3 e) {
-  auto wrap = [](float a) {
-    a = std::fmod(a, 360.0f);
-    return a < 0 ? a + 360.0f : a;
-  };
-  return {Round(wrap(e.x)), Round(wrap(e.y)), Round(wrap(e.z))};
-}
-
-// Each element of a list that is an object is read; anything else is logged and skipped.
-template <class T, class F>
-void ReadList(const Reader& r, const char* key, std::vector<T>& out, F&& read) {
-  const Json* list = r.Find(key);
-  if (!list) return;
-  if (list->is_null()) {
-    out.clear();
-    return;
-  }
-  if (!list->is_array()) {
-    r.Fault(key, "is not a list");
-    return;
-  }
-  out.clear();
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    const Json& entry = (*list)[i];
-    if (!entry.is_object()) {
-      r.Fault(key, "entry " + std::to_string(i) + " is not a record and is skipped");
-      continue;
-    }
-    out.push_back(read(entry));
-  }
+  using LevelRecordJson::WrapDegrees;
+  return {Round(WrapDegrees(e.x)), Round(WrapDegrees(e.y)), Round(WrapDegrees(e.z))};
 }
 
 template <class T, class F>
