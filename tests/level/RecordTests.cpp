@@ -152,4 +152,11 @@ TEST_F(Records, TextThatIsNotARecordGivesNoRecord) {
   EXPECT_TRUE(missing->AllowGeneratedEnemies);
 }
 
+TEST_F(Records, ARecordNestedPastTheLimitIsRefusedBeforeItIsParsed) {
+  // Valid JSON, but deep enough that walking its tree would exhaust the stack.
+  const std::string deep = "{\"HittableData\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  EXPECT_EQ(LevelSectionData::FromJson(deep), nullptr);
+  EXPECT_TRUE(harness.log().Contains("[LevelSectionData] Could not read the record: the text is nested too deeply"));
+}
+
 }  // namespace LevelTest

@@ -172,11 +172,7 @@ std::string LevelPartConnectorData::ToJson() const { return LevelRecordJson::Wri
 
 std::shared_ptr<LevelPartConnectorData> LevelPartConnectorData::FromJson(const std::string& json) {
   Json j;
-  if (!LevelRecordJson::Parse(json, "LevelPartConnectorData", j)) return nullptr;
-  if (!j.is_object()) {
-    engine::Log::Error("[LevelPartConnectorData] Could not read the record: the text is not a record");
-    return nullptr;
-  }
+  if (!LevelRecordJson::ParseRecord(json, "LevelPartConnectorData", j)) return nullptr;
   return std::make_shared<LevelPartConnectorData>(FromJsonValue(j));
 }
 
@@ -233,11 +229,7 @@ std::string LevelPartData::ToJson() const { return LevelRecordJson::Write(ToJson
 
 std::shared_ptr<LevelPartData> LevelPartData::FromJson(const std::string& json) {
   Json j;
-  if (!LevelRecordJson::Parse(json, "LevelPartData", j)) return nullptr;
-  if (!j.is_object()) {
-    engine::Log::Error("[LevelPartData] Could not read the record: the text is not a record");
-    return nullptr;
-  }
+  if (!LevelRecordJson::ParseRecord(json, "LevelPartData", j)) return nullptr;
   return std::make_shared<LevelPartData>(FromJsonValue(j));
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 namespace Quenzo::LevelRecordJson {
@@ -12,12 +13,24 @@ std::string Write(const Json& value) { return value.dump(2); }
 
 bool Parse(std::string_view text, std::string_view who, Json& out) {
   if (text.empty()) return false;
+  // Records come from saves and content: too deep a text is refused before the parser sees it.
+  if (engine::JsonNestingDepth(text) > engine::cMaxJsonDepth) {
+    engine::Log::Error("[" + std::string(who) + "] Could not read the record: the text is nested too deeply");
+    return false;
+  }
   out = Json::parse(text, nullptr, false);
   if (out.is_discarded()) {
     engine::Log::Error("[" + std::string(who) + "] Could not read the record: the text is not valid JSON");
     return false;
   }
   return true;
+}
+
+bool ParseRecord(std::string_view text, std::string_view who, Json& out) {
+  if (!Parse(text, who, out)) return false;
+  if (out.is_object()) return true;
+  engine::Log::Error("[" + std::string(who) + "] Could not read the record: the text is not a record");
+  return false;
 }
 
 Json Float(float value) {

@@ -18,6 +18,9 @@ using Json = nlohmann::ordered_json;
 std::string Write(const Json& value);
 // Null when the text is empty or does not parse; the reason goes to the log under `who`.
 bool Parse(std::string_view text, std::string_view who, Json& out);
+// Parse, and the text must hold one record (an object); otherwise logs "[<who>] Could not
+// read the record: the text is not a record" and gives false.
+bool ParseRecord(std::string_view text, std::string_view who, Json& out);
 
 Json Float(float value);
 Json Vector3(engine::Vector3 v);

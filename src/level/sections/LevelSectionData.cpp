@@ -399,11 +399,7 @@ std::string LevelSectionData::ToJson() const { return LevelRecordJson::Write(ToJ
 
 std::shared_ptr<LevelSectionData> LevelSectionData::FromJson(const std::string& json) {
   Json j;
-  if (!LevelRecordJson::Parse(json, "LevelSectionData", j)) return nullptr;
-  if (!j.is_object()) {
-    engine::Log::Error("[LevelSectionData] Could not read the record: the text is not a record");
-    return nullptr;
-  }
+  if (!LevelRecordJson::ParseRecord(json, "LevelSectionData", j)) return nullptr;
   return std::make_shared<LevelSectionData>(FromJsonValue(j));
 }
 
