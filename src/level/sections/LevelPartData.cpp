@@ -9,7 +9,9 @@
 
 namespace Quenzo {
 
+using LevelRecordJson::GetOptional;
 using LevelRecordJson::Json;
+using LevelRecordJson::OptionalString;
 using LevelRecordJson::Reader;
 using LevelRecordJson::ReadList;
 using Names = std::vector<std::pair<int, const char*>>;
@@ -32,15 +34,6 @@ const Names& PartTypeNames() {
     return out;
   }();
   return names;
-}
-
-Json OptionalString(const std::optional<std::string>& s) { return s ? Json(*s) : Json(nullptr); }
-
-void GetOptional(const Reader& r, const char* key, std::optional<std::string>& out) {
-  std::string text = out.value_or("");
-  bool has = out.has_value();
-  r.Get(key, text, has);
-  out = has ? std::optional<std::string>(text) : std::nullopt;
 }
 
 // Hash fields are plain texts: a null reads as the empty text they start with.

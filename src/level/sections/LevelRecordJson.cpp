@@ -204,6 +204,15 @@ void Reader::GetEnum(const char* key, int& value, const std::vector<std::pair<in
   value = result;
 }
 
+Json OptionalString(const std::optional<std::string>& s) { return s ? Json(*s) : Json(nullptr); }
+
+void GetOptional(const Reader& r, const char* key, std::optional<std::string>& out) {
+  std::string text = out.value_or("");
+  bool has = out.has_value();
+  r.Get(key, text, has);
+  out = has ? std::optional<std::string>(text) : std::nullopt;
+}
+
 float WrapDegrees(float a) {
   a = std::fmod(a, 360.0f);
   return a < 0 ? a + 360.0f : a;

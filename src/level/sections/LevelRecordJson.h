@@ -1,5 +1,6 @@
 #pragma once
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,6 +56,11 @@ class Reader {
 // The enumeration's name, the names of a flag set joined by ", ", or the number when no
 // name fits.
 Json EnumValue(int value, const std::vector<std::pair<int, const char*>>& names, bool flags);
+
+// An optional text: null when absent.
+Json OptionalString(const std::optional<std::string>& s);
+// An optional text read back: a JSON null or a missing key with no value before gives none.
+void GetOptional(const Reader& r, const char* key, std::optional<std::string>& out);
 
 // An angle in degrees brought into 0..360.
 float WrapDegrees(float a);

@@ -15,7 +15,9 @@
 
 namespace Quenzo {
 
+using LevelRecordJson::GetOptional;
 using LevelRecordJson::Json;
+using LevelRecordJson::OptionalString;
 using LevelRecordJson::Reader;
 using LevelRecordJson::ReadList;
 using Names = std::vector<std::pair<int, const char*>>;
@@ -46,15 +48,6 @@ const Names& LaserNames() {
 const Names& EnemyHealthNames() {
   static const Names names{{0, "Normal"}, {1, "x2"}, {2, "x4"}, {3, "x6"}, {4, "x8"}};
   return names;
-}
-
-Json OptionalString(const std::optional<std::string>& s) { return s ? Json(*s) : Json(nullptr); }
-
-void GetOptional(const Reader& r, const char* key, std::optional<std::string>& out) {
-  std::string text = out.value_or("");
-  bool has = out.has_value();
-  r.Get(key, text, has);
-  out = has ? std::optional<std::string>(text) : std::nullopt;
 }
 
 int Round(float f) { return engine::Mathf::RoundToInt(f); }
