@@ -1,0 +1,43 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace Quenzo {
+
+// One analytics event as it left the game: its name and its properties in the order
+// they were added.
+struct AnalyticsEvent {
+  std::string name;
+  nlohmann::ordered_json properties = nlohmann::ordered_json::object();
+};
+
+// The analytics service. No analytics platform is reachable from this build, so every
+// event is kept in the service's own record (bounded), where tests and the developer
+// tools read it. Registered while it lives.
+class AnalyticsService : public engine::Component {
+ public:
+  // Oldest events are dropped past this many, so a long session cannot grow the record.
+  static constexpr std::size_t cMaxRecordedEvents = 4096;
+
+  ~AnalyticsService() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Sends one event through the registered service; nothing when there is none (tests and
+  // tools that run without analytics).
+  static void Send(const std::string& name, nlohmann::ordered_json properties = nlohmann::ordered_json::object());
+
+  void SendEvent(const std::string& name, nlohmann::ordered_json properties = nlohmann::ordered_json::object());
+  const std::vector<AnalyticsEvent>& RecordedEvents() const { return _recorded; }
+  // The recorded events of that name, oldest first.
+  std::vector<AnalyticsEvent> EventsNamed(const std::string& name) const;
+  void ClearRecordedEvents() { _recorded.clear(); }
+
+ private:
+  std::vector<AnalyticsEvent> _recorded;
+};
+
+}  // namespace Quenzo
