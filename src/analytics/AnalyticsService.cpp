@@ -26,4 +26,8 @@ std::vector<AnalyticsEvent> AnalyticsService::EventsNamed(const std::string& nam
   return found;
 }
 
+void AnalyticsService::TrackSoundMuted(bool isMuted) { SendEvent("Sound Muted", {{"Sound Muted", isMuted}}); }
+
+void AnalyticsService::TrackMusicMuted(bool isMuted) { SendEvent("Music Muted", {{"Music Muted", isMuted}}); }
+
 }  // namespace Quenzo

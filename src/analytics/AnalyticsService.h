@@ -36,6 +36,10 @@ class AnalyticsService : public engine::Component {
   std::vector<AnalyticsEvent> EventsNamed(const std::string& name) const;
   void ClearRecordedEvents() { _recorded.clear(); }
 
+  // The player switched sound effects or music on or off; `isMuted` is the new state.
+  void TrackSoundMuted(bool isMuted);
+  void TrackMusicMuted(bool isMuted);
+
  private:
   std::vector<AnalyticsEvent> _recorded;
 };
