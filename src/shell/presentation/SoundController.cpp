@@ -175,8 +175,7 @@ void SoundController::ToggleSound(const std::string& soundOn, bool trackAnalytic
   _soundMuted = !*on;
   engine::PlayerPrefs::SetString(std::string(cSoundKey), soundOn);
   if (auto* buses = _audioBusController.Get()) buses->ToggleSFXBus(_soundMuted);
-  if (trackAnalytics)
-    if (auto* analytics = Service<AnalyticsService>::Get()) analytics->TrackSoundMuted(_soundMuted);
+  if (trackAnalytics) AnalyticsService::TrackSoundMuted(_soundMuted);
 }
 
 void SoundController::ToggleMusic(const std::string& soundOn, bool trackAnalytics) {
@@ -188,8 +187,7 @@ void SoundController::ToggleMusic(const std::string& soundOn, bool trackAnalytic
   _musicMuted = !*on;
   engine::PlayerPrefs::SetString(std::string(cMusicKey), soundOn);
   if (auto* buses = _audioBusController.Get()) buses->ToggleMusicAndAmbienceBus(_musicMuted);
-  if (trackAnalytics)
-    if (auto* analytics = Service<AnalyticsService>::Get()) analytics->TrackMusicMuted(_musicMuted);
+  if (trackAnalytics) AnalyticsService::TrackMusicMuted(_musicMuted);
 }
 
 void SoundController::SetVolume(float volume) {
