@@ -18,6 +18,8 @@
 #include "foundation/Service.h"
 #include "shell/presentation/GraphicsController.h"
 #include "shell/presentation/MaterialManager.h"
+#include "support/battle/Board.h"
+#include "support/battle/Fixture.h"
 
 namespace {
 
@@ -229,6 +231,31 @@ TEST_F(MaterialManagerTest, TheMarkedCopyIsRedOutlinedAndCopiesOnlyPropertiesBot
   EXPECT_FALSE(marked->HasProperty("_ShadowColor"));
   EXPECT_FLOAT_EQ(marked->GetColor("_Color").r, 0.1f);
   EXPECT_EQ(manager->GetMarkedDamagableMat(nullptr), nullptr);
+}
+
+class GraphicsOnTheBoard : public CombatTest::CombatFixture {
+ protected:
+  CombatTest::Board board;  // the character stands at (4, 0, 1)
+};
+
+TEST_F(GraphicsOnTheBoard, FogThatFollowsThePlayerBeginsItsDistanceAheadOfTheCharacterAsSeenFromTheCamera) {
+  auto* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({4, 12, -6});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  auto* graphics = engine::GameObject::Create("Graphics")->AddComponent<GraphicsController>();
+  GraphicsConfig config;
+  config.SetName("Following");
+  config.FogFollowsPlayer = true;
+  config.FogStart = 30;
+  config.FogEnd = 80;
+  graphics->UpdateGraphicsSettings(&config, true, camera);
+  const engine::Vector3 character = board.Player().transform().position();
+  const float start = engine::Distance(character + engine::Vector3(0, 0, 30), {4, 12, -6});
+  const float end = engine::Distance(character + engine::Vector3(0, 0, 80), {4, 12, -6});
+  EXPECT_NEAR(graphics->Look().fogStartDistance, start, 1e-3f);
+  EXPECT_NEAR(graphics->Look().fogEndDistance, end, 1e-3f);
+  EXPECT_NEAR(camera->farClipPlane, end + 5, 1e-3f);
 }
 
 }  // namespace
