@@ -200,6 +200,8 @@ TEST_F(MaterialManagerTest, ASeeThroughCopyIsMadeOncePerBaseAndFollowsTheBasesSh
   EXPECT_EQ(alpha->shader(), manager->_alphaShader);
   EXPECT_FLOAT_EQ(alpha->GetColor("_Color").g, 0.2f);
   EXPECT_FLOAT_EQ(alpha->GetFloat("_Alpha"), 0.25f);
+  alpha->SetFloat("_Alpha", 0.6f);  // a user fading it keeps its value
+  EXPECT_FLOAT_EQ(manager->GetAlphaMat(plain)->GetFloat("_Alpha"), 0.6f);
 
   auto matcap = manager->GetAlphaMat(Base("Ball", manager->_matcapShader));
   EXPECT_EQ(matcap->name(), "Ball_matcapalpha");
