@@ -8,6 +8,7 @@
 #include "config/GameConfig.h"
 #include "data/SaveRecords.h"
 #include "data/TitleData.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "shell/ui/FeedbackNotification.h"
 #include "shell/ui/UIPlayerRecords.h"
@@ -64,6 +65,9 @@ struct UIServiceTest : ::testing::Test {
       Quenzo::TitleDataService::QuenzoTitleData();
 
   void SetUp() override {
+    // The shipped configuration, whatever content an earlier suite left in place.
+    engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
+    engine::Resources::ClearCache();
     Quenzo::TitleDataService::SetQuenzoTitleData(titleData);
     engine::World::Current().BeginConstruction();
     spinner = ScreenScene::Panel("Spinner", &scene.canvas->transform())->AddComponent<engine::CanvasGroup>();
