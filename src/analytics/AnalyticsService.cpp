@@ -1,5 +1,7 @@
 #include "analytics/AnalyticsService.h"
 
+#include <fmt/format.h>
+
 #include "foundation/Service.h"
 
 namespace Quenzo {
@@ -25,6 +27,41 @@ std::vector<AnalyticsEvent> AnalyticsService::EventsNamed(const std::string& nam
     if (event.name == name) found.push_back(event);
   return found;
 }
+
+void AnalyticsService::TrackLoadStart() { Send("Load Start"); }
+
+void AnalyticsService::TrackLoadEnd(float loadTime) { Send("Load End", {{"Load Time", fmt::format("{}", loadTime)}}); }
+
+void AnalyticsService::TrackLevelLoadStart() { Send("Level Load Start"); }
+
+void AnalyticsService::TrackSavedLevelHashMismatch(const std::string& savedHash, const std::string& generatedHash) {
+  Send("Saved Level Hash Mismatch", {{"Saved Parts Hash", savedHash}, {"Generated Parts Hash", generatedHash}});
+}
+
+void AnalyticsService::TrackMigratedCharacterLevel(int oldLevel, int newLevel) {
+  Send("Migrated Character Level", {{"Old Character Level", oldLevel}, {"New Character Level", newLevel}});
+}
+
+void AnalyticsService::TrackQuestBegin(const std::string& questId) { Send("Quest Begin", {{"Quest ID", questId}}); }
+
+void AnalyticsService::TrackQuestComplete(const std::string& questId) {
+  Send("Quest Complete", {{"Quest ID", questId}});
+}
+
+void AnalyticsService::TrackQuestAbandoned(const std::string& questId, const std::string& levelId, int levelInQuest) {
+  Send("Quest Abandoned",
+       {{"Quest ID", questId.empty() ? "null" : questId}, {"Level ID", levelId}, {"Level In Quest", levelInQuest}});
+}
+
+void AnalyticsService::TrackQuestFailed(const std::string& questId) { Send("Quest Failed", {{"Quest ID", questId}}); }
+
+void AnalyticsService::TrackBasicRevive() { Send("Basic Revive"); }
+
+void AnalyticsService::TrackSuperRevive() { Send("Super Revive"); }
+
+void AnalyticsService::TrackSoundMuted(bool isMuted) { Send("Sound Muted", {{"Sound Muted", isMuted}}); }
+
+void AnalyticsService::TrackMusicMuted(bool isMuted) { Send("Music Muted", {{"Music Muted", isMuted}}); }
 
 void AnalyticsService::TrackRecallBalls() { Send("Recall Balls Pressed"); }
 
