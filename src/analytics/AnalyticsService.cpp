@@ -87,8 +87,7 @@ void AnalyticsService::TrackRewardedAdWatched(const std::string& offerLocation, 
   Send("Rewarded Ad Watched", {{"Reward", reward}, {"Offer Location", offerLocation}});
 }
 
-void AnalyticsService::TrackRewardedAdClosedBeforeReward(const std::string& offerLocation,
-                                                         const std::string& reward) {
+void AnalyticsService::TrackRewardedAdClosedBeforeReward(const std::string& offerLocation, const std::string& reward) {
   Send("Rewarded Ad Closed Before Reward", {{"Reward", reward}, {"Offer Location", offerLocation}});
 }
 

@@ -19,8 +19,7 @@ RectTransform* Fill(Transform& parent, const std::string& name) {
   return rt;
 }
 
-Image* Panel(Transform& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
-             Color color) {
+Image* Panel(Transform& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size, Color color) {
   auto* image = Rect(parent, name, anchor, position, size)->gameObject().AddComponent<Image>();
   image->color = color;
   return image;

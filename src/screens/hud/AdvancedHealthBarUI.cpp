@@ -122,7 +122,8 @@ void AdvancedHealthBarUI::UpdateHealthBar(float currentHealth, float newHealth, 
   Ref<AdvancedHealthBarUI> self(this);
   Tween::Float(0, 1, 0.75f,
                [self, currentHealth, newHealth](float t) {
-                 if (self) self->WriteHealthText(currentHealth + (newHealth - currentHealth) * std::clamp(t, 0.0f, 1.0f));
+                 if (self)
+                   self->WriteHealthText(currentHealth + (newHealth - currentHealth) * std::clamp(t, 0.0f, 1.0f));
                })
       .SetId(HealthTweenId())
       .SetTarget(this);

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

@@ -22,9 +22,8 @@ void ReturnBallsViewModel::Awake() {
   _rectTransform->anchorMax = {1, 0};
   _rectTransform->pivot = {0.5f, 0};
   _rectTransform->sizeDelta = {0, 175};
-  _returnBallsButton =
-      UiKit::MakeButton(transform(), "ReturnBallsButton", "RECALL", {0.5f, 0.5f}, {0, 0}, {360, 120},
-                        Color{0.9f, 0.55f, 0.15f, 1});
+  _returnBallsButton = UiKit::MakeButton(transform(), "ReturnBallsButton", "RECALL", {0.5f, 0.5f}, {0, 0}, {360, 120},
+                                         Color{0.9f, 0.55f, 0.15f, 1});
   Ref<ReturnBallsViewModel> self(this);
   _returnBallsButton->onClick.Subscribe(*this, [self] {
     if (self) self->OnReturnBallsPressed();

@@ -166,8 +166,7 @@ std::string IncentiveTextManager::GetIncentiveText(int points) const {
   return Upper(list[Random::Range(0, static_cast<int>(list.size()))]) + "!";
 }
 
-void IncentiveTextManager::Show(IncentiveText& text, const std::string& upper, const std::string& lower,
-                                float scale) {
+void IncentiveTextManager::Show(IncentiveText& text, const std::string& upper, const std::string& lower, float scale) {
   for (auto* t : _all) t->SetAlpha(0);
   Tween::KillById("IncentiveTextBounceIn");
   Tween::KillById("IncentiveTextFadeOut");
@@ -179,11 +178,9 @@ void IncentiveTextManager::Show(IncentiveText& text, const std::string& upper, c
       .SetEase(Ease::OutBounce)
       .SetId("IncentiveTextBounceIn")
       .OnComplete([ref] {
-        Tween::Float(1, 0, 0.6f,
-                     [ref](float a) {
-                       if (ref) ref->SetAlpha(a);
-                     })
-            .SetId("IncentiveTextFadeOut");
+        Tween::Float(1, 0, 0.6f, [ref](float a) {
+          if (ref) ref->SetAlpha(a);
+        }).SetId("IncentiveTextFadeOut");
       });
 }
 
@@ -194,7 +191,8 @@ void IncentiveTextManager::ShowTextIncentive(const std::string& lowerText) {
 }
 
 void IncentiveTextManager::ShowTextIncentiveCombo(int combo) {
-  Show(*_textIncentive, "x" + std::to_string(combo), GetIncentiveText(combo), std::clamp(0.9f + 0.15f * combo, 1.0f, 1.6f));
+  Show(*_textIncentive, "x" + std::to_string(combo), GetIncentiveText(combo),
+       std::clamp(0.9f + 0.15f * combo, 1.0f, 1.6f));
 }
 
 void IncentiveTextManager::ShowFeverIncentiveCombo(const std::string& lowerText) {

@@ -45,8 +45,8 @@ void AbilityButton::Awake() {
   _readyStateContainer = UiKit::Fill(transform(), "Ready");
   _powerUpImage = UiKit::Label(_readyStateContainer->transform(), "", 24);
   _gemCostContainer = UiKit::Rect(_readyStateContainer->transform(), "Cost", {0.5f, 0}, {0, 22}, {120, 40});
-  _powerUpCostText = UiKit::Label(_gemCostContainer->transform(), "", 28, TextAnchor::MiddleCenter,
-                                  Color{0.5f, 0.9f, 1, 1});
+  _powerUpCostText =
+      UiKit::Label(_gemCostContainer->transform(), "", 28, TextAnchor::MiddleCenter, Color{0.5f, 0.9f, 1, 1});
   _ownedCountContainer = UiKit::Rect(_readyStateContainer->transform(), "Owned", {0.5f, 0}, {0, 22}, {120, 40});
   _ownedPowerUpCountText = UiKit::Label(_ownedCountContainer->transform(), "", 28);
   _rewardedVideoContainer = UiKit::Rect(_readyStateContainer->transform(), "Ad", {0.5f, 0}, {0, 22}, {120, 40});
@@ -298,12 +298,9 @@ void BattleBar::Show(bool refreshAbilities) {
 void BattleBar::Hide() {
   Tween::KillById("battlebarshow");
   Ref<BattleBar> self(this);
-  UiKit::AnchorMoveY(*_rectTransform, cParkedY, 0.5f)
-      .SetEase(Ease::InSine)
-      .SetId("battlebarhide")
-      .OnComplete([self] {
-        if (self) self->gameObject().SetActive(false);
-      });
+  UiKit::AnchorMoveY(*_rectTransform, cParkedY, 0.5f).SetEase(Ease::InSine).SetId("battlebarhide").OnComplete([self] {
+    if (self) self->gameObject().SetActive(false);
+  });
 }
 
 void BattleBar::ShotFired() {

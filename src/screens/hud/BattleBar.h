@@ -83,7 +83,8 @@ class BattleBar : public engine::Component {
   void RefreshAbilityButtons();
   AbilityButton* GetAbilityButtonFromBattleBar(const AbilityConfig* ability) const;
   void SetBattleBarToDefaultScrollPosition();
-  void OnUseAbilityPressed(const std::shared_ptr<AbilityConfig>& config, const std::function<void()>& onSuccessfullPurchase,
+  void OnUseAbilityPressed(const std::shared_ptr<AbilityConfig>& config,
+                           const std::function<void()>& onSuccessfullPurchase,
                            const std::function<void()>& onFailedPurchase);
   void UseAbility(const AbilityConfig& config);
   void OnReturnBallsPressed();

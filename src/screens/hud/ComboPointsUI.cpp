@@ -29,8 +29,8 @@ void ComboPointsUI::Awake() {
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>()->sizeDelta = {400, 200};
   _canvasGroup = UiKit::Group(gameObject());
   _comboContainer = UiKit::Rect(transform(), "Combo", {0.5f, 0.5f}, {0, 0}, {400, 100});
-  _comboPointsText = UiKit::Label(_comboContainer->transform(), "0", 60, TextAnchor::MiddleCenter,
-                                  Color{1, 0.9f, 0.3f, 1});
+  _comboPointsText =
+      UiKit::Label(_comboContainer->transform(), "0", 60, TextAnchor::MiddleCenter, Color{1, 0.9f, 0.3f, 1});
   _damagePointsContainer = UiKit::Rect(transform(), "Damage", {0.5f, 0.5f}, {0, -80}, {400, 60});
   _damagePointsText = UiKit::Label(_damagePointsContainer->transform(), "0", 36);
   _totalPointsContainer = UiKit::Rect(transform(), "Total", {0.5f, 0.5f}, {0, 0}, {400, 160});

@@ -62,9 +62,9 @@ void LevelCompleteNewMetaViewModel::Awake() {
   _rewardsContainer = UiKit::Group(rewards->gameObject());
   auto* coins = UiKit::Rect(rewards->transform(), "Coins", {0.3f, 0.5f}, {0, 0}, {300, 120});
   _rewardCoinCountText = UiKit::Label(coins->transform(), "x0", 64, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.2f, 1});
-  _packReward = UiKit::Panel(rewards->transform(), "CardPack", {0.75f, 0.5f}, {0, 0}, {140, 190},
-                             Color{0.5f, 0.3f, 0.85f, 1})
-                    ->GetComponent<RectTransform>();
+  _packReward =
+      UiKit::Panel(rewards->transform(), "CardPack", {0.75f, 0.5f}, {0, 0}, {140, 190}, Color{0.5f, 0.3f, 0.85f, 1})
+          ->GetComponent<RectTransform>();
   UiKit::Label(_packReward->transform(), "PACK", 36);
   _levelCardProgress = UiKit::Rect(transform(), "CardProgress", {0.5f, 0.5f}, {0, -20}, {600, 40})
                            ->gameObject()
@@ -86,8 +86,8 @@ void LevelCompleteNewMetaViewModel::Awake() {
   _nothanksButtonButton->onClick.Subscribe(*this, [self] {
     if (self) self->OnNoThanksPressed();
   });
-  auto* continueButton = UiKit::MakeButton(transform(), "ContinueButton", "CONTINUE", {0.5f, 0}, {0, 200},
-                                           {420, 110}, Color{0.2f, 0.45f, 0.85f, 1});
+  auto* continueButton = UiKit::MakeButton(transform(), "ContinueButton", "CONTINUE", {0.5f, 0}, {0, 200}, {420, 110},
+                                           Color{0.2f, 0.45f, 0.85f, 1});
   _continueButton = UiKit::Group(continueButton->gameObject());
   gameObject().SetActive(false);
 }
@@ -190,7 +190,8 @@ void LevelCompleteNewMetaViewModel::Continue(bool isDouble) {
       if (isDouble) packs->AddWaitingCardPack();
     }
   }
-  if (auto* wallet = Service<Wallet>::Get()) wallet->AwardCurrency(CurrencyType::SC, isDouble ? 2 * _coinReward : _coinReward);
+  if (auto* wallet = Service<Wallet>::Get())
+    wallet->AwardCurrency(CurrencyType::SC, isDouble ? 2 * _coinReward : _coinReward);
   if (flow) flow->TeleportToOverworldFromQuest(true, true);
   Hide();
   if (isDouble) AnalyticsService::TrackDoubledRewards("LevelCompleteNewMeta", 2 * _coinReward);
@@ -283,9 +284,9 @@ void LevelCompleteV2ViewModel::Awake() {
   rt->Stretch();
   gameObject().AddComponent<Image>()->color = Color{0.08f, 0.08f, 0.14f, 0.92f};
   _canvasGroup = UiKit::Group(gameObject());
-  _starburstTransform = UiKit::Panel(transform(), "Starburst", {0.5f, 0.5f}, {0, 0}, {600, 600},
-                                     Color{1, 0.9f, 0.4f, 0.15f})
-                            ->GetComponent<RectTransform>();
+  _starburstTransform =
+      UiKit::Panel(transform(), "Starburst", {0.5f, 0.5f}, {0, 0}, {600, 600}, Color{1, 0.9f, 0.4f, 0.15f})
+          ->GetComponent<RectTransform>();
   auto* column = UiKit::Rect(transform(), "Column", {0.5f, 0.5f}, {0, 0}, {200, 200});
   _levelProgressIconsParent = column;
   _levelProgressIconsCanvasGroup = UiKit::Group(column->gameObject());
@@ -324,7 +325,8 @@ void LevelCompleteV2ViewModel::SetupProgressIconsAndTrails() {
     _currentLevelProgressIcons.emplace_back(icon);
     y += 160;
     if (i + 1 != t) {
-      auto* trailRt = UiKit::Rect(_levelProgressIconsParent->transform(), "Trail", {0.5f, 0.5f}, {0, y - 20}, {20, 120});
+      auto* trailRt =
+          UiKit::Rect(_levelProgressIconsParent->transform(), "Trail", {0.5f, 0.5f}, {0, y - 20}, {20, 120});
       auto* trail = trailRt->gameObject().AddComponent<LevelTrailV2>();
       trail->LineFillImage().fillAmount = i < n - 1 ? 1.0f : 0.0f;
       _currentLevelTrails.emplace_back(trail);

@@ -100,9 +100,9 @@ void LevelCompleteViewModel::Awake() {
   gameObject().AddComponent<Image>()->color = Color{0.08f, 0.08f, 0.14f, 0.92f};
   _canvasGroup = UiKit::Group(gameObject());
 
-  _starburstTransform = UiKit::Panel(transform(), "Starburst", {0.5f, 1}, {0, -600}, {700, 700},
-                                     Color{1, 0.9f, 0.4f, 0.15f})
-                            ->GetComponent<RectTransform>();
+  _starburstTransform =
+      UiKit::Panel(transform(), "Starburst", {0.5f, 1}, {0, -600}, {700, 700}, Color{1, 0.9f, 0.4f, 0.15f})
+          ->GetComponent<RectTransform>();
   auto* banner = UiKit::Rect(transform(), "Banner", {0.5f, 1}, {0, 0}, {900, 260});
   _levelCompleteBannerAnimationController = banner->gameObject().AddComponent<LevelCompleteBannerAnimationController>();
   for (float x : {-520.0f, 520.0f})

@@ -46,18 +46,17 @@ void PauseViewModel::Awake() {
   _continueButton = Wire(UiKit::MakeButton(_panel->transform(), "ContinueButton", "CONTINUE", {0.5f, 0.5f}, {0, 60},
                                            {520, 140}, Color{0.2f, 0.65f, 0.3f, 1}),
                          *this, self, [](PauseViewModel& p) { p.OnPressContinueButton(); });
-  _abandonQuestButton =
-      Wire(UiKit::MakeButton(_panel->transform(), "AbandonQuestButton", "ABANDON QUEST", {0.5f, 0.5f}, {0, -140},
-                             {520, 120}, Color{0.6f, 0.25f, 0.2f, 1}),
-           *this, self, [](PauseViewModel& p) { p.OnPressedAbandonQuest(); });
+  _abandonQuestButton = Wire(UiKit::MakeButton(_panel->transform(), "AbandonQuestButton", "ABANDON QUEST", {0.5f, 0.5f},
+                                               {0, -140}, {520, 120}, Color{0.6f, 0.25f, 0.2f, 1}),
+                             *this, self, [](PauseViewModel& p) { p.OnPressedAbandonQuest(); });
   _leaveQuestButton = Wire(UiKit::MakeButton(_panel->transform(), "LeaveQuestButton", "LEAVE QUEST", {0.5f, 0.5f},
                                              {0, -140}, {520, 120}, Color{0.6f, 0.25f, 0.2f, 1}),
                            *this, self, [](PauseViewModel& p) { p.OnPressedAbandonQuest(); });
 
   _confirmation = UiKit::Fill(transform(), "Confirmation");
   _confirmation->gameObject().AddComponent<Image>()->color = Color{0, 0, 0, 0.5f};
-  auto* box = UiKit::Panel(_confirmation->transform(), "Box", {0.5f, 0.5f}, {0, 0}, {800, 560},
-                           Color{0.22f, 0.22f, 0.3f, 1});
+  auto* box =
+      UiKit::Panel(_confirmation->transform(), "Box", {0.5f, 0.5f}, {0, 0}, {800, 560}, Color{0.22f, 0.22f, 0.3f, 1});
   auto* header = UiKit::Rect(box->transform(), "Header", {0.5f, 1}, {0, -70}, {740, 90});
   _confirmationTitle = UiKit::Label(header->transform(), "", 56);
   auto* body = UiKit::Rect(box->transform(), "Body", {0.5f, 0.5f}, {0, 30}, {720, 200});
@@ -65,8 +64,8 @@ void PauseViewModel::Awake() {
   _confirmButton = Wire(UiKit::MakeButton(box->transform(), "OKButton", "OK", {0.5f, 0}, {0, 90}, {320, 110},
                                           Color{0.2f, 0.65f, 0.3f, 1}),
                         *this, self, [](PauseViewModel& p) { p.OnConfirmAbandonQuest(); });
-  _closeConfirmationButton = Wire(UiKit::MakeButton(box->transform(), "CloseButton", "X", {1, 1}, {-50, -50},
-                                                    {80, 80}, Color{0.55f, 0.2f, 0.2f, 1}),
+  _closeConfirmationButton = Wire(UiKit::MakeButton(box->transform(), "CloseButton", "X", {1, 1}, {-50, -50}, {80, 80},
+                                                    Color{0.55f, 0.2f, 0.2f, 1}),
                                   *this, self, [](PauseViewModel& p) { p.OnCloseConfirmation(); });
   _confirmation->gameObject().SetActive(false);
   gameObject().SetActive(false);

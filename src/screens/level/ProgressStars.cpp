@@ -98,7 +98,8 @@ std::string ProgressStarUIManager::StarUnlockedSound(int starNumber) {
 void ProgressStarUIManager::PlayStarUnlockedSoundEffect(int starNumber) { _lastSound = StarUnlockedSound(starNumber); }
 
 bool ProgressStarUIManager::StarShowing(int index) const {
-  return index >= 0 && index < static_cast<int>(_progressStarUIs.size()) && UiKit::IsActive(_progressStarUIs[index].Get());
+  return index >= 0 && index < static_cast<int>(_progressStarUIs.size()) &&
+         UiKit::IsActive(_progressStarUIs[index].Get());
 }
 
 bool ProgressStarUIManager::EmbedsShowing() const {
@@ -137,7 +138,8 @@ void ProgressStars::SetProgressStars(int starCount) {
 }
 
 bool ProgressStars::StarEnabled(int index) const {
-  return index >= 0 && index < static_cast<int>(_starImages.size()) && _starImages[index] && _starImages[index]->enabled();
+  return index >= 0 && index < static_cast<int>(_starImages.size()) && _starImages[index] &&
+         _starImages[index]->enabled();
 }
 
 }  // namespace Quenzo

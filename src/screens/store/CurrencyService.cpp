@@ -24,10 +24,18 @@ void CurrencyService::SpendHardCurrency(int amount) { _hardCurrency -= amount; }
 
 void CurrencyService::AwardCurrency(CurrencyType type, int value) {
   switch (type) {
-    case CurrencyType::SC: _softCurrency += value; break;
-    case CurrencyType::HC: _hardCurrency += value; break;
-    case CurrencyType::STARC: _starCurrency += value; break;
-    default: engine::Log::Error("[CurrencyService] Cannot award currency of this type"); break;
+    case CurrencyType::SC:
+      _softCurrency += value;
+      break;
+    case CurrencyType::HC:
+      _hardCurrency += value;
+      break;
+    case CurrencyType::STARC:
+      _starCurrency += value;
+      break;
+    default:
+      engine::Log::Error("[CurrencyService] Cannot award currency of this type");
+      break;
   }
 }
 
