@@ -19,6 +19,7 @@
 #include "foundation/Service.h"
 #include "shell/presentation/AudioComponents.h"
 #include "shell/presentation/SoundController.h"
+#include "shell/presentation/StandInSounds.h"
 
 namespace {
 
@@ -371,6 +372,29 @@ TEST_F(SoundControllerTest, AnAnimationEventPlaysItsNamedGroup) {
   harness->Step();
   handler->AnimationSoundEvent();
   EXPECT_EQ(RequestsOf("SFX-Pow-Explode").size(), 1u);
+}
+
+TEST(StandInSounds, EveryRequestFindsItsGroupAndAuthoredSoundsWin) {
+  engine::Harness harness;
+  SoundManager::LoadLibrary(engine::SoundLibrary::FromJson(nlohmann::json::parse(R"({
+    "buses": [{"name": "UI", "volume": 0.7}],
+    "groups": [{"name": "ClaimButton", "bus": "UI", "clips": [{"name": "authored-click", "length": 0.1}]}]
+  })")));
+  Quenzo::LoadStandInSounds();
+  auto* sounds = engine::GameObject::Create("Sounds")->AddComponent<SoundController>();
+  for (const auto& name : SoundController::BattleRequestNames()) sounds->Play(name, 1);
+  for (int material = 0; material <= 4; ++material)
+    sounds->PlayBrickSmash(static_cast<Quenzo::BrickMaterialSFXType>(material));
+  sounds->PlayFootStep(Quenzo::FootstepStype::Right, 0, 3);
+  sounds->PlayLoadingSong();
+  sounds->PlayBossDefeatedTheme();
+  sounds->PlayGenericClick();
+  sounds->PlayLevelCompleteUnlockStar(3);
+  EXPECT_FALSE(harness.log().Contains("No sound group")) << harness.log().Dump();
+  EXPECT_FALSE(harness.log().Contains("Unknown sound request"));
+  EXPECT_FLOAT_EQ(SoundManager::GetBusVolume("UI"), 0.7f);
+  EXPECT_EQ(RequestsOf("ClaimButton").at(0).clip, "authored-click");
+  EXPECT_GT(SoundManager::requests().size(), 40u);
 }
 
 }  // namespace

@@ -158,6 +158,12 @@ void SoundController::Play(const std::string& sound, int argument) {
   engine::Log::Warning("[SoundController] Unknown sound request '" + sound + "'");
 }
 
+std::vector<std::string> SoundController::BattleRequestNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, request] : BattleRequests()) names.push_back(name);
+  return names;
+}
+
 void SoundController::PlayWithValue(const std::string& sound, float value) {
   if (sound == "FootStepLeft") return PlayFootStep(FootstepStype::Left, 0, value);
   if (sound == "FootStepRight") return PlayFootStep(FootstepStype::Right, 0, value);

@@ -44,6 +44,8 @@ class SoundController : public engine::Component, public SoundPlayer {
   // its one integer argument; an unknown name logs a warning.
   void Play(const std::string& sound, int argument) override;
   void PlayWithValue(const std::string& sound, float value) override;
+  // Every name `Play` answers.
+  static std::vector<std::string> BattleRequestNames();
 
   float Volume() const { return _volume; }
   bool SoundMuted() const { return _soundMuted; }
