@@ -10,6 +10,7 @@
 #include "analytics/AnalyticsService.h"
 #include "combat/BattleServices.h"
 #include "config/BrickConfig.h"
+#include "enemies/Enemy.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Transform.h"
 #include "foundation/Service.h"
+#include "level/objects/Brick.h"
 #include "shell/presentation/AudioComponents.h"
 #include "shell/presentation/SoundController.h"
 #include "shell/presentation/StandInSounds.h"
@@ -372,6 +374,17 @@ TEST_F(SoundControllerTest, AnAnimationEventPlaysItsNamedGroup) {
   harness->Step();
   handler->AnimationSoundEvent();
   EXPECT_EQ(RequestsOf("SFX-Pow-Explode").size(), 1u);
+}
+
+TEST_F(SoundControllerTest, OnlyAnimatedEnemiesMakeASectionSnoreAndStoppingClearsIt) {
+  auto* brick = engine::GameObject::Create("Brick")->AddComponent<Quenzo::Brick>();
+  auto* enemy = engine::GameObject::Create("Enemy")->AddComponent<Quenzo::EnemyAnimated>();
+  service->sounds->UpdateSnoringSection({brick});
+  EXPECT_FALSE(service->sounds->SnoreresArePlaying());
+  service->sounds->UpdateSnoringSection({brick, enemy});
+  EXPECT_TRUE(service->sounds->SnoreresArePlaying());
+  service->sounds->StopAllSnorers();
+  EXPECT_FALSE(service->sounds->SnoreresArePlaying());
 }
 
 TEST(StandInSounds, EveryRequestFindsItsGroupAndAuthoredSoundsWin) {

@@ -9,6 +9,7 @@
 #include "config/BrickConfig.h"
 #include "config/DamageKinds.h"
 #include "config/EnemyConfig.h"
+#include "enemies/Enemy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -261,6 +262,14 @@ void SoundController::StopAndPlaySound(const std::string& group) {
 }
 
 void SoundController::Restart(const std::string& group) { StopAndPlaySound(group); }
+
+void SoundController::UpdateSnoringSection(const std::vector<Hittable*>& enemies) {
+  StopAllSnorers();
+  // Enemies have no snoring voice of their own yet; the flag still tells the character
+  // that a section was told to snore.
+  for (Hittable* enemy : enemies)
+    if (dynamic_cast<EnemyAnimated*>(enemy)) _snorersArePlaying = true;
+}
 
 void SoundController::StopAllSnorers() {
   _snorersArePlaying = false;

@@ -8,9 +8,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace Quenzo {
 
 class AudioBusController;
+class Hittable;
 class EnemyConfig;
 enum class BrickMaterialSFXType;
 enum class DamageType;
@@ -80,9 +85,12 @@ class SoundController : public engine::Component, public SoundPlayer {
   void PlayIfNotPlaying(const std::string& group);
   void StopAndPlaySound(const std::string& group);
 
-  // Snoring.
+  // Snoring: the animated enemies of the section closest to the character snore.
+  void UpdateSnoringSection(const std::vector<Hittable*>& enemies);
   void StopAllSnorers();
-  void SetSnorersArePlaying() { _snorersArePlaying = true; }
+  void ToggleEnemySnore(bool on, const EnemyConfig* enemyConfig, engine::Transform* transform) {
+    (void)on, (void)enemyConfig, (void)transform;
+  }
 
   // Requests with their own rule.
   void PlayEnemyVocalSoundEffect(EnemySFXType type, const EnemyConfig& enemyConfig);
