@@ -92,6 +92,9 @@ void LevelConstructor::ChooseInputs(const QuestGenerationData& generationData) {
 void LevelConstructor::InitConstructLevel(const std::shared_ptr<QuestConfig>& questConfig, int levelInQuest,
                                           const QuestCheckpointSnapshot* checkpointSnapshot,
                                           QuestGenerationData generationData) {
+  // A catalogue that was never sorted into kinds would offer no parts at all.
+  if (auto* catalogue = LevelPartsCatalogue(); catalogue && catalogue->_appearWeightsForType.empty()) catalogue->Init();
+  _levelPartFinder.Init(this);
   _questConfig = questConfig;
   _isConstructing = true;
   _activePart = -1;
