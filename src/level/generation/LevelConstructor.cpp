@@ -350,11 +350,13 @@ bool LevelConstructor::PartLimitReached() {
 std::optional<LevelPartData> LevelConstructor::ParsePart(const std::shared_ptr<LevelPartConfig>& config) const {
   try {
     if (config->Data) return LevelPartData::FromJsonValue(*config->Data);
-    return *LevelPartData::FromJson(config->JSON);
+    if (auto parsed = LevelPartData::FromJson(config->JSON)) return *parsed;
   } catch (const std::exception& e) {
     engine::Log::Error("[LevelConstructor] part '" + config->UniqueID + "' does not parse, left out: " + e.what());
     return std::nullopt;
   }
+  engine::Log::Error("[LevelConstructor] part '" + config->UniqueID + "' does not parse, left out");
+  return std::nullopt;
 }
 
 LevelPartData* LevelConstructor::JoinAndAdd(LevelPartData part, bool makeActive) {
