@@ -81,7 +81,7 @@ TEST_F(Loader, AChangedCatalogueClearsTheSnapshotAndKeepsTheCountOfWonBattles) {
     const std::string saved = c.withHash ? level().PartsHash() : std::string();
     if (c.withHash) snapshot.PartsHash = saved;
     for (int i = 0; i < c.won; ++i) snapshot.CompletedLevelBattles.push_back("won-" + std::to_string(i));
-    snapshot.SectionObjectsData["2-3"] = {{"BreakableData", nlohmann::ordered_json::array()}};
+    snapshot.SectionObjectsData["2-3"] = SpawnableObjectsData();
 
     auto changed = FixtureCatalogue({"Path-Straight"});
     constructor->UseLevelPartsCatalogue(changed);
