@@ -28,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ours) {
     // Dumped, so number kinds count too (1 and 1.0 compare equal as values).
     if (!theirs || ours->dump() != theirs->dump()) std::abort();
-  } else if (theirs && engine::JsonNestingDepth(text) <= engine::cMaxJsonDepth) {
+  } else if (theirs && engine::JsonNestingDepth(text) <= engine::cMaxJsonDepth &&
+             text.find('\0') == std::string_view::npos) {
+    // Refused only where the library is lax: it stops at a NUL byte and ignores what follows.
     std::abort();
   }
   return 0;
