@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
+#include "shell/presentation/SoundController.h"
 #include "shell/ui/UiTweens.h"
 
 namespace Quenzo {
@@ -116,7 +117,7 @@ engine::Routine UIScreenTransitions::EndTransition(float time) {
 
 void UIScreenTransitions::ShowCloudTransition() {
   if (_cloudTransition) _cloudTransition->Show();
-  if (auto* sounds = Service<TransitionSounds>::Get()) sounds->PlayBeginQuest();
+  if (auto* sounds = Service<SoundController>::Get()) sounds->PlayBeginQuest();
 }
 
 void UIScreenTransitions::HideCloudTransition() {
