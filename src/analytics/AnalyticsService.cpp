@@ -26,4 +26,22 @@ std::vector<AnalyticsEvent> AnalyticsService::EventsNamed(const std::string& nam
   return found;
 }
 
+void AnalyticsService::TrackBattleBegin() { Send("Battle Begin"); }
+
+void AnalyticsService::TrackBattleTurnStart() { Send("Battle Turn Start"); }
+
+void AnalyticsService::TrackBattleTurnEnd() { Send("Battle Turn End"); }
+
+void AnalyticsService::TrackBattleComplete() { Send("Battle Complete"); }
+
+void AnalyticsService::TrackMaxAllowedTimeForTurnExceeded() { Send("TrackMaxAllowedTimeForTurnExceeded"); }
+
+void AnalyticsService::TrackPlayerTookDamage(int damageType, float damage) {
+  static constexpr const char* cTypes[] = {"None", "Brick", "Enemy"};
+  const char* type = damageType >= 0 && damageType <= 2 ? cTypes[damageType] : "None";
+  Send("Took Damage", {{"Damage Type", type}, {"Damage", damage}});
+}
+
+void AnalyticsService::TrackPlayerDied() { Send("Player Died"); }
+
 }  // namespace Quenzo
