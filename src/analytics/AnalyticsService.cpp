@@ -1,5 +1,7 @@
 #include "analytics/AnalyticsService.h"
 
+#include <fmt/format.h>
+
 #include "foundation/Service.h"
 
 namespace Quenzo {
@@ -24,6 +26,73 @@ std::vector<AnalyticsEvent> AnalyticsService::EventsNamed(const std::string& nam
   for (const auto& event : _recorded)
     if (event.name == name) found.push_back(event);
   return found;
+}
+
+void AnalyticsService::TrackLoadStart() { Send("Load Start"); }
+
+void AnalyticsService::TrackLoadEnd(float loadTime) { Send("Load End", {{"Load Time", fmt::format("{}", loadTime)}}); }
+
+void AnalyticsService::TrackLevelLoadStart() { Send("Level Load Start"); }
+
+void AnalyticsService::TrackSavedLevelHashMismatch(const std::string& savedHash, const std::string& generatedHash) {
+  Send("Saved Level Hash Mismatch", {{"Saved Parts Hash", savedHash}, {"Generated Parts Hash", generatedHash}});
+}
+
+void AnalyticsService::TrackMigratedCharacterLevel(int oldLevel, int newLevel) {
+  Send("Migrated Character Level", {{"Old Character Level", oldLevel}, {"New Character Level", newLevel}});
+}
+
+void AnalyticsService::TrackQuestBegin(const std::string& questId) { Send("Quest Begin", {{"Quest ID", questId}}); }
+
+void AnalyticsService::TrackQuestComplete(const std::string& questId) {
+  Send("Quest Complete", {{"Quest ID", questId}});
+}
+
+void AnalyticsService::TrackQuestAbandoned(const std::string& questId, const std::string& levelId, int levelInQuest) {
+  Send("Quest Abandoned",
+       {{"Quest ID", questId.empty() ? "null" : questId}, {"Level ID", levelId}, {"Level In Quest", levelInQuest}});
+}
+
+void AnalyticsService::TrackQuestFailed(const std::string& questId) { Send("Quest Failed", {{"Quest ID", questId}}); }
+
+void AnalyticsService::TrackBasicRevive() { Send("Basic Revive"); }
+
+void AnalyticsService::TrackSuperRevive() { Send("Super Revive"); }
+
+void AnalyticsService::TrackSoundMuted(bool isMuted) { Send("Sound Muted", {{"Sound Muted", isMuted}}); }
+
+void AnalyticsService::TrackMusicMuted(bool isMuted) { Send("Music Muted", {{"Music Muted", isMuted}}); }
+
+void AnalyticsService::TrackRecallBalls() { Send("Recall Balls Pressed"); }
+
+void AnalyticsService::TrackLevelCompleteScreenShown() { Send("Level Complete Screen Shown"); }
+
+// The continue action has no event name of its own.
+void AnalyticsService::TrackLevelCompleteScreenContinue() { Send("Level Complete Screen Shown"); }
+
+void AnalyticsService::TrackAbilityPurchasedInBattleBar(const std::string& abilityID, int hcCost) {
+  Send("Ability Purchased In Battle Bar", {{"Ability ID", abilityID}, {"HC Cost", hcCost}});
+}
+
+void AnalyticsService::TrackHardCurrencySpent(const std::string& viewModelOfPurchase, const std::string& item,
+                                              int amount) {
+  Send("HC Spent", {{"Item", item}, {"HC Cost", amount}, {"Purchase ViewModel", viewModelOfPurchase}});
+}
+
+void AnalyticsService::TrackDoubledRewards(const std::string& fromViewModel, int /*reward*/) {
+  Send("Doubled Rewards", {{"From View Model", fromViewModel}});
+}
+
+void AnalyticsService::TrackRewardedAdWatched(const std::string& offerLocation, const std::string& reward) {
+  Send("Rewarded Ad Watched", {{"Reward", reward}, {"Offer Location", offerLocation}});
+}
+
+void AnalyticsService::TrackRewardedAdClosedBeforeReward(const std::string& offerLocation, const std::string& reward) {
+  Send("Rewarded Ad Closed Before Reward", {{"Reward", reward}, {"Offer Location", offerLocation}});
+}
+
+void AnalyticsService::TrackInterstitialShown(const std::string& adLocation) {
+  Send("Interstitial Ad Watched", {{"Location", adLocation}});
 }
 
 void AnalyticsService::TrackBattleBegin() { Send("Battle Begin"); }

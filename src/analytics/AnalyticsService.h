@@ -36,6 +36,34 @@ class AnalyticsService : public engine::Component {
   std::vector<AnalyticsEvent> EventsNamed(const std::string& name) const;
   void ClearRecordedEvents() { _recorded.clear(); }
 
+  // Loading, quests and the save (each sends through the registered service, if any).
+  static void TrackLoadStart();
+  static void TrackLoadEnd(float loadTime);
+  static void TrackLevelLoadStart();
+  static void TrackSavedLevelHashMismatch(const std::string& savedHash, const std::string& generatedHash);
+  static void TrackMigratedCharacterLevel(int oldLevel, int newLevel);
+  static void TrackQuestBegin(const std::string& questId);
+  static void TrackQuestComplete(const std::string& questId);
+  static void TrackQuestAbandoned(const std::string& questId, const std::string& levelId, int levelInQuest);
+  static void TrackQuestFailed(const std::string& questId);
+  static void TrackBasicRevive();
+  static void TrackSuperRevive();
+
+  // The player switched sound effects or music on or off; `isMuted` is the new state.
+  static void TrackSoundMuted(bool isMuted);
+  static void TrackMusicMuted(bool isMuted);
+
+  // Battle, level-end and advert events; each goes through `Send`.
+  static void TrackRecallBalls();
+  static void TrackLevelCompleteScreenShown();
+  static void TrackLevelCompleteScreenContinue();
+  static void TrackAbilityPurchasedInBattleBar(const std::string& abilityID, int hcCost);
+  static void TrackHardCurrencySpent(const std::string& viewModelOfPurchase, const std::string& item, int amount);
+  static void TrackDoubledRewards(const std::string& fromViewModel, int reward);
+  static void TrackRewardedAdWatched(const std::string& offerLocation, const std::string& reward);
+  static void TrackRewardedAdClosedBeforeReward(const std::string& offerLocation, const std::string& reward);
+  static void TrackInterstitialShown(const std::string& adLocation);
+
   // ---- the battle's flow and the character (static: nothing without a service)
   static void TrackBattleBegin();
   static void TrackBattleTurnStart();

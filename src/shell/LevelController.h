@@ -1,0 +1,59 @@
+#pragma once
+// Moves the player between the overworld and the quest levels, and answers which level is
+// active. One component in the main scene, registered while it lives (as itself and as
+// the progression's `ActiveLevelSource`).
+#include <functional>
+#include <memory>
+
+#include "data/SaveRecords.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "progression/PlayedLevel.h"
+
+namespace Quenzo {
+
+class QuestConfig;
+class TeleportGate;
+
+class LevelController : public engine::Component, public ActiveLevelSource {
+ public:
+  // Builds a quest level and hands back the level it made (null when it could not). The
+  // level loader answers this; the boot chain hands it over with the loader.
+  using LevelGenerator = std::function<engine::Routine(
+      const QuestConfig* quest, int levelInQuest, std::shared_ptr<const ClientServerShared::QuestCheckpointSnapshot>,
+      std::shared_ptr<const ClientServerShared::LevelSnapshotData>, const ClientServerShared::QuestGenerationData&,
+      PlayedLevel** made)>;
+
+  ~LevelController() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  // The level the level loader holds; null outside a quest level.
+  PlayedLevel* ActiveLevel() const { return _activeLevel; }
+  PlayedLevel* ActivePlayedLevel() const override { return _activeLevel; }
+  // True while a teleport runs.
+  bool IsLoading() const { return _isLoading; }
+
+  // Disposes a running level teleport and starts a new one (no checkpoint).
+  void TeleportToQuestGate(int levelInQuest, bool save, const ClientServerShared::QuestGenerationData& generationData);
+  engine::Routine TeleportToQuestGateRoutine(
+      int levelInQuest, bool save, ClientServerShared::QuestGenerationData generationData,
+      std::shared_ptr<const ClientServerShared::QuestCheckpointSnapshot> checkpointSnapshot);
+  void TeleportToOverworldFromQuest(const QuestConfig* questConfig, bool save, bool questComplete);
+  void AwaitTransitionAndTeleportToOverworldFromQuest(const QuestConfig* questConfig, bool save, bool questComplete);
+
+  void SetLevelGenerator(LevelGenerator generator) { _levelGenerator = std::move(generator); }
+  // A level restored by the boot chain (resume) becomes the active one.
+  void SetActiveLevel(PlayedLevel* level) { _activeLevel = level; }
+
+ private:
+  engine::Routine TeleportToOverworldFromQuestRoutine(const QuestConfig* questConfig, bool save, bool questComplete);
+
+  bool _isLoading = false;
+  engine::RoutineHandle _teleportToOverworldObservable;
+  engine::RoutineHandle _teleportToLevelObservable;
+  PlayedLevel* _activeLevel = nullptr;
+  LevelGenerator _levelGenerator;
+};
+
+}  // namespace Quenzo
