@@ -59,4 +59,8 @@ void AnalyticsService::TrackBasicRevive() { Send("Basic Revive"); }
 
 void AnalyticsService::TrackSuperRevive() { Send("Super Revive"); }
 
+void AnalyticsService::TrackSoundMuted(bool isMuted) { Send("Sound Muted", {{"Sound Muted", isMuted}}); }
+
+void AnalyticsService::TrackMusicMuted(bool isMuted) { Send("Music Muted", {{"Music Muted", isMuted}}); }
+
 }  // namespace Quenzo

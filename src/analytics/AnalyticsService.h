@@ -49,6 +49,10 @@ class AnalyticsService : public engine::Component {
   static void TrackBasicRevive();
   static void TrackSuperRevive();
 
+  // The player switched sound effects or music on or off; `isMuted` is the new state.
+  static void TrackSoundMuted(bool isMuted);
+  static void TrackMusicMuted(bool isMuted);
+
  private:
   std::vector<AnalyticsEvent> _recorded;
 };

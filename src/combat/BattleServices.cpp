@@ -16,6 +16,10 @@ void PlaySound(const std::string& sound, int argument) {
   if (auto* sounds = Service<SoundPlayer>::Get()) sounds->Play(sound, argument);
 }
 
+void PlaySoundWithValue(const std::string& sound, float value) {
+  if (auto* sounds = Service<SoundPlayer>::Get()) sounds->PlayWithValue(sound, value);
+}
+
 int QualityLevel() {
   auto* quality = Service<GraphicsQuality>::Get();
   return quality ? quality->QualityLevel() : 0;

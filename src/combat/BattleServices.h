@@ -18,6 +18,8 @@ class SoundPlayer {
   // A named sound ("ProjectileBounce", "BallAddedToBag", ...) with its one integer
   // argument (0 when it takes none).
   virtual void Play(const std::string& sound, int argument) = 0;
+  // A named sound whose rule takes a measure instead ("FootStepLeft" with the speed).
+  virtual void PlayWithValue(const std::string& sound, float value) { (void)sound, (void)value; }
 };
 
 class GraphicsQuality {
@@ -37,6 +39,7 @@ class MaterialVariants {
 
 namespace Battle {
 void PlaySound(const std::string& sound, int argument = 0);
+void PlaySoundWithValue(const std::string& sound, float value);
 int QualityLevel();
 std::shared_ptr<engine::Material> DeathDissolveVariant(const std::shared_ptr<engine::Material>& material);
 std::shared_ptr<engine::Material> AlphaVariant(const std::shared_ptr<engine::Material>& material);

@@ -1,5 +1,7 @@
 #include "data/ClientPlayerInfo.h"
 
+#include "data/ProfileService.h"
+#include "data/QuenzoProfile.h"
 #include "data/StoredText.h"
 #include "data/TimeService.h"
 #include "engine/core/Log.h"
@@ -183,6 +185,11 @@ void ClientPlayerInfo::ResetIds() {
   _titlePlayerID = "offlinePlayerTitleID";
 }
 
+void ClientPlayerInfo::Init(Quenzo::ProfileService* owner, const CatalogLookup& items) {
+  _profileService = owner;
+  Init(Quenzo::ClientPlayerData::GameCatalogue(), items);
+}
+
 void ClientPlayerInfo::Init(Quenzo::ClientPlayerData::QuestCatalogue catalogue, const CatalogLookup& items) {
   _masterPlayerID = PlayerPrefs::GetString(std::string(cPlayerMasterIDKey), _masterPlayerID);
   _titlePlayerID = PlayerPrefs::GetString(std::string(cPlayerTitleIDKey), _titlePlayerID);
@@ -198,6 +205,16 @@ void ClientPlayerInfo::LoadDataFromLocalStorage() {
   _clientEntityData->LoadDataFromStorage();
   _clientReadOnlyPlayerData->LoadDataFromStorage();
   _clientInventory->LoadDataFromStorage();
+}
+
+void ClientPlayerInfo::CreateProfile() {
+  const auto* entity = _clientEntityData ? _clientEntityData->ProfileData().get() : nullptr;
+  const auto* readOnly = _clientEntityData ? _clientEntityData->ReadOnlyData().get() : nullptr;
+  _quenzoProfile =
+      std::make_shared<Quenzo::QuenzoProfile>(_masterPlayerID, _titlePlayerID, entity ? *entity : ProfileEntityData{},
+                                              readOnly ? *readOnly : ReadOnlyEntityData{});
+  if (auto* cache = _profileService ? _profileService->ProfileCache() : nullptr)
+    cache->AddQuenzoProfileToCache(_quenzoProfile);
 }
 
 void ClientPlayerInfo::SetPlayerIDsFromRemote(const Text& masterId, const Text& titleId) {

@@ -10,9 +10,13 @@
 #include "data/EntityRecords.h"
 #include "data/ReadOnlyPlayerData.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "platform/backend/BackendClient.h"
 
 namespace Quenzo {
+
+class ProfileService;
+class QuenzoProfile;
 
 class ClientReadOnlyPlayerData {
  public:
@@ -61,9 +65,15 @@ class ClientPlayerInfo {
   ClientPlayerInfo();
   ~ClientPlayerInfo();
 
-  // Reads the stored ids, then makes the holders.
+  // Keeps its owner, reads the stored ids, then makes the holders; quests come from the
+  // game's configuration.
+  void Init(ProfileService* owner, const CatalogLookup& items);
+  // The same with the quest catalogue given.
   void Init(Quenzo::ClientPlayerData::QuestCatalogue catalogue, const CatalogLookup& items);
   void LoadDataFromLocalStorage();
+  // Builds the player's own profile from the ids and the entity records and adds it to the
+  // owner's profile cache (when there is one). Entity records not loaded yet count as new.
+  void CreateProfile();
   // Ids that are not null are stored and taken.
   void SetPlayerIDsFromRemote(const ClientServerShared::Text& masterId, const ClientServerShared::Text& titleId);
 
@@ -76,12 +86,17 @@ class ClientPlayerInfo {
   Quenzo::ClientEntityData* ClientEntityData() const { return _clientEntityData.get(); }
   Quenzo::ClientReadOnlyPlayerData* ClientReadOnlyPlayerData() const { return _clientReadOnlyPlayerData.get(); }
   Quenzo::ClientInventory* ClientInventory() const { return _clientInventory.get(); }
+  // The player's own profile; null until CreateProfile.
+  const std::shared_ptr<Quenzo::QuenzoProfile>& QuenzoProfile() const { return _quenzoProfile; }
+  Quenzo::ProfileService* ProfileService() const { return _profileService.Get(); }
   bool IsConnectedToFB() const { return false; }
 
  private:
   inline static std::string _masterPlayerID = "offlinePlayerMasterID";
   inline static std::string _titlePlayerID = "offlinePlayerTitleID";
 
+  engine::Ref<Quenzo::ProfileService> _profileService;
+  std::shared_ptr<Quenzo::QuenzoProfile> _quenzoProfile;
   std::unique_ptr<Quenzo::ClientEntityData> _clientEntityData;
   std::unique_ptr<Quenzo::ClientPlayerData> _clientPlayerData;
   std::unique_ptr<Quenzo::ClientReadOnlyPlayerData> _clientReadOnlyPlayerData;

@@ -1,8 +1,11 @@
 #include "data/TitleData.h"
 
+#include "config/ConfigFinder.h"
+#include "data/LocalQuenzoTitleData.h"
 #include "data/TimeService.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
+#include "foundation/Service.h"
 
 namespace Quenzo::ClientServerShared {
 
@@ -47,6 +50,28 @@ const std::shared_ptr<ClientServerShared::QuenzoTitleData>& TitleDataService::Qu
 
 void TitleDataService::SetQuenzoTitleData(std::shared_ptr<ClientServerShared::QuenzoTitleData> data) {
   if (data) Slot() = std::move(data);
+}
+
+void TitleDataService::Awake() {
+  Service<TitleDataService>::Register(this);
+  TakeLocalTitleData();
+}
+
+TitleDataService::~TitleDataService() { Service<TitleDataService>::Unregister(this); }
+
+void TitleDataService::OnDestroy() { Service<TitleDataService>::Unregister(this, true); }
+
+bool TitleDataService::TakeLocalTitleData() {
+  auto* finder = ConfigFinder::Instance();
+  auto* local = finder ? finder->LocalQuenzoTitleData() : nullptr;
+  if (!local || !local->QuenzoTitleData) {
+    engine::Log::Error(
+        "[TitleDataService] The root configuration names no readable local title data; keeping the "
+        "current one");
+    return false;
+  }
+  SetQuenzoTitleData(local->QuenzoTitleData);
+  return true;
 }
 
 bool TitleDataService::LoadLocalTitleData(const std::string& path) {

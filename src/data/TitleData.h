@@ -8,6 +8,7 @@
 
 #include "config/CurrencyType.h"
 #include "data/JsonSerializer.h"
+#include "engine/core/Component.h"
 
 namespace Quenzo::ClientServerShared {
 
@@ -272,9 +273,20 @@ class TitleDataStorageUtils {
 namespace Quenzo {
 
 // Holds the one current title data every reader uses. Offline it is the built-in copy:
-// the local asset when one is given, else the record's defaults.
-class TitleDataService {
+// the local asset when one is given, else the record's defaults. The slot outlives the
+// component: it is process-wide.
+class TitleDataService : public engine::Component {
  public:
+  ~TitleDataService() override;
+  // Registers, then takes the local asset's record.
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Points the slot at the record of the local title-data asset the root configuration
+  // names (that very record, not a copy). False, logged, when there is no such asset; the
+  // slot then keeps what it holds.
+  static bool TakeLocalTitleData();
+
   static const std::shared_ptr<ClientServerShared::QuenzoTitleData>& QuenzoTitleData();
   // The slot holds this very record: a change through it is seen by every reader.
   static void SetQuenzoTitleData(std::shared_ptr<ClientServerShared::QuenzoTitleData> data);

@@ -324,5 +324,14 @@ TEST_F(ShippedContentTest, SmallRecordsHoldWhatTheirLookupsNeed) {
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
 }
 
+// The catalogues loaded on first use are named by resource name only, so a name with no file
+// behind it would be found out only when some screen first asks for it.
+TEST_F(ShippedContentTest, EveryCatalogueTheRootLoadsOnFirstUseIsAShippedFile) {
+  const auto& names = finder->LazyCatalogueNames();
+  ASSERT_TRUE(names.contains("_localQuenzoTitleData"));
+  for (const auto& [field, name] : names)
+    EXPECT_TRUE(engine::Resources::Resolve(name).has_value()) << field << " names '" << name << "'";
+}
+
 }  // namespace
 }  // namespace Quenzo

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -30,6 +31,7 @@
 #include "config/ProjectileConfig.h"
 #include "config/SkillConfig.h"
 #include "config/SkillElement.h"
+#include "config/SplitterBallV2SkillElementConfig.h"
 #include "config/TableImport.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
@@ -328,6 +330,25 @@ TEST(ShippedTables, ImportingTheSampleSpreadsheetsReproducesTheShippedValues) {
         << "level " << i + 1;
   }
   EXPECT_EQ(player->CharacterStatsForLevelControl.size(), shippedPlayer->CharacterStatsForLevelControl.size());
+}
+
+// The splitter ball switches itself on only when the equipped skill card has this id.
+TEST_F(ShippedContent, TheSplitterSkillCardTheBallKindsLookForExistsWithItsSplitChances) {
+  auto card = std::dynamic_pointer_cast<SkillCardConfig>(content->cards->GetCardConfigFromID("splitter-ball-v2"));
+  ASSERT_NE(card, nullptr);
+  EXPECT_NE(std::find(content->cards->AllSkillCards().begin(), content->cards->AllSkillCards().end(), card),
+            content->cards->AllSkillCards().end());
+  ASSERT_NE(card->SkillConfig, nullptr);
+  EXPECT_NE(dynamic_cast<SplitterBallV2SkillElementConfig*>(card->SkillConfig->BaseSkillElementNewMetaMode().get()),
+            nullptr);
+  EXPECT_EQ(content->cards->GetCardConfigFromSkillConfig(card->SkillConfig.get()), card);
+  LogCapture log;
+  const float first = card->GetCardPropertyForLevel(CardConfigProperty::CardPropertyType::ChanceToSplit, 1);
+  const float last = card->GetCardPropertyForLevel(CardConfigProperty::CardPropertyType::ChanceToSplit, 11);
+  EXPECT_GT(first, 0.0f);
+  EXPECT_GT(last, first);
+  EXPECT_LE(last, 1.0f);
+  EXPECT_TRUE(log.Lines().empty()) << log.Dump();
 }
 
 }  // namespace

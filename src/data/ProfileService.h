@@ -1,0 +1,70 @@
+#pragma once
+// The player's identity and the root of the player's local data, for the whole run.
+#include <memory>
+#include <string_view>
+
+#include "data/ClientInventory.h"
+#include "data/ClientPlayerInfo.h"
+#include "data/QuenzoProfile.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace Quenzo {
+
+class ProfileService;
+
+// The remote side of the player's own profile (rename, avatar, account); offline it only
+// knows its owner.
+class ProfileRemote {
+ public:
+  explicit ProfileRemote(ProfileService* owner) : _profileService(owner) {}
+  ProfileService* Owner() const { return _profileService; }
+
+ private:
+  ProfileService* _profileService;
+};
+
+class ProfileService : public engine::Component {
+ public:
+  static constexpr std::string_view cFirstLaunchKey = "FirstLaunch";
+
+  ProfileService();
+  ~ProfileService() override;
+
+  // Registers; notes the first run after install (no "FirstLaunch" stored yet).
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Makes a new remote object and a new player root (which
+  // reads the stored ids and makes the data holders), and hands itself to the profile
+  // cache. Runs once per pass of the loading chain, before any save record is read.
+  void Init();
+
+  // The profile cache this service hands out; the scene sets it up.
+  void SetProfileCache(ProfileCache* cache) { _profileCache = cache; }
+  // The catalogue the inventory finds its items in. Without one no item is known, so the
+  // default items are reported as missing from the catalogue.
+  void SetItemCatalogue(CatalogLookup catalogue) { _itemCatalogue = std::move(catalogue); }
+
+  Quenzo::ProfileCache* ProfileCache() const { return _profileCache.Get(); }
+  bool IsLoggedIn() const;
+  bool IsLoggingIn() const { return _isLoggingIn; }
+  bool IsFirstLaunch() const { return _isFirstLaunch; }
+  bool NewPlayfabAccount() const { return _newPlayfabAccount; }
+  ProfileRemote* Remote() const { return _remote.get(); }
+  Quenzo::ClientPlayerInfo* ClientPlayerInfo() const { return _clientPlayerInfo.get(); }
+
+  // Nothing calls it; kept as the logged stub it is.
+  void SyncPlayerData();
+
+ private:
+  engine::Ref<Quenzo::ProfileCache> _profileCache;
+  bool _isLoggingIn = false;
+  bool _isFirstLaunch = false;
+  bool _newPlayfabAccount = false;
+  std::unique_ptr<ProfileRemote> _remote;
+  std::unique_ptr<Quenzo::ClientPlayerInfo> _clientPlayerInfo;
+  CatalogLookup _itemCatalogue;
+};
+
+}  // namespace Quenzo

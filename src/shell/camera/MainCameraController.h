@@ -1,0 +1,46 @@
+#pragma once
+#include "shell/camera/CameraConfig.h"
+#include "shell/camera/CameraController.h"
+
+namespace Quenzo {
+
+class AllCameraConfigs;
+
+// The camera of the game world. In every physics step it picks the framing (running, battle,
+// overworld, death, a camera volume, or a custom framing set for this frame), copies it into
+// its working data and moves the camera. Registered as a service while it lives.
+class MainCameraController : public CameraController {
+ public:
+  ~MainCameraController() override;
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void FixedUpdate() override;
+
+  CameraConfigData& GetCameraConfigData() { return _configData; }
+  bool UsingCustomConfigData() const;
+  // All four targets become the point, which becomes the orbit point.
+  void SetTarget(engine::Vector3 point);
+  void SetBattleAsTarget();
+  void SetBattleRadiusAndOffset();
+  // Applies the working data now and keeps it for the rest of this frame's physics steps.
+  void UseCustomConfigData();
+  void SetCustomPolar(float polar) { _customPolar = polar; }
+  float CustomPolar() const { return _customPolar; }
+  void UseCameraConfigVolume(CameraConfigVolume* volume) override;
+  // Applies the visuals volume's graphics, else the map's; the renderer calls it before
+  // drawing the camera.
+  void OnPreRender();
+
+ protected:
+  bool CharacterForward(engine::Vector3& forward) const override;
+
+ private:
+  void ChooseFraming();
+  AllCameraConfigs* Configs() const;
+  CameraConfigData _configData;
+  float _customPolar = 0;
+  int _frameLastUsedCustomConfigData = 0;
+};
+
+}  // namespace Quenzo

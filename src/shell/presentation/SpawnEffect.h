@@ -1,0 +1,79 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+class ParticleSystem;
+}  // namespace engine
+
+namespace Quenzo {
+
+class Damageable;
+class Hittable;
+
+// The staging that brings a newcomer (brick or enemy) into a running battle. The spawner
+// places the newcomer at its cell, hides its model and puts it in its being-spawned state;
+// a spell then starts a routine here and waits for `IsFinished`. The effect removes
+// itself 2 s (game time) after finishing; the newcomer is not touched by that.
+class SpawnEffect : public engine::Component {
+ public:
+  Quenzo::Damageable* Damageable() const { return _assignedDamageable.Get(); }
+  bool IsFinished() const { return _isFinished; }
+
+  virtual void AssignDamageable(Quenzo::Damageable& damageable) { _assignedDamageable = &damageable; }
+  // The spell speed is the entry tweens' duration in seconds.
+  virtual engine::Routine SpawnEnemyEffect(float spawnSpeed);
+  virtual engine::Routine SpawnBrickEffect(float spawnSpeed);
+  virtual engine::Routine CleanUpSpawnEffect();
+  virtual void SpawnEffectFinished();
+
+  // What a newcomer shows: a brick's model, else its child named "Model", else itself.
+  static engine::GameObject* ModelOf(Hittable& newcomer);
+
+ protected:
+  engine::Ref<Quenzo::Damageable> _assignedDamageable;
+  bool _isFinished = false;
+};
+
+// The shared part of both kinds: a ground burst sized to the newcomer's footprint.
+class BurstSpawnEffect : public SpawnEffect {
+ public:
+  engine::Routine CleanUpSpawnEffect() override;
+
+  engine::Ref<engine::ParticleSystem> _summonFromGroundVFXOneWide;
+  engine::Ref<engine::ParticleSystem> _summonFromGroundVFXTwoWide;
+  engine::Ref<engine::ParticleSystem> _summonFromGroundVFXThreeWide;
+  engine::Ref<engine::ParticleSystem> _summonFromGroundVFXFourWide;
+
+  // The burst for a footprint of `x` by `z` cells.
+  engine::ParticleSystem* BurstFor(int x, int z) const;
+  engine::ParticleSystem* ActiveBurst() const { return _activeSummonParticleVFX.Get(); }
+
+ protected:
+  void PlayBurst(Quenzo::Damageable& newcomer);
+  void StopBurst();
+  // An enemy's entry after its burst: moved back to its cell over the spell speed, then
+  // out of its being-spawned state, then the effect finishes.
+  // `dropIn`: from above with an ease-in, an animated model growing from nothing.
+  engine::Routine StageEnemy(engine::Ref<Hittable> enemy, float spawnSpeed, engine::Vector3 entryOffset, bool dropIn);
+
+  engine::Ref<engine::ParticleSystem> _activeSummonParticleVFX;
+};
+
+// Falls in from above.
+class DropInSpawnEffect : public BurstSpawnEffect {
+ public:
+  engine::Routine SpawnEnemyEffect(float spawnSpeed) override;
+  engine::Routine SpawnBrickEffect(float spawnSpeed) override;
+};
+
+// Rises out of the ground, lifting the bricks above it.
+class SummonFromGroundSpawnEffect : public BurstSpawnEffect {
+ public:
+  engine::Routine SpawnEnemyEffect(float spawnSpeed) override;
+  engine::Routine SpawnBrickEffect(float spawnSpeed) override;
+};
+
+}  // namespace Quenzo

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace Quenzo {
+
+enum class MainTabMenuType {
+  Store = 0,
+  Play = 1,
+  Social = 2,
+  Equipment = 3,
+  Armory = 4,
+  Events = 5,
+  Settings = 6,
+  CharacterLevel = 7,
+  Shop = 8
+};
+enum class SocialTabs { Clans = 0, Friends = 1 };
+
+// The home screen's tab menu as the UI service drives it; the screens implement it.
+class MainTabMenu : public engine::Component {
+ public:
+  // The first visible tab button of that type, or null.
+  virtual engine::Component* FindVisibleTabButton(MainTabMenuType menuType) const = 0;
+  virtual void UnlockTabMenuSequence(engine::Component* tabButton) = 0;
+  virtual bool InMenuTabButtonUnlockSequence() const = 0;
+  // Whether the player can swipe between tab pages.
+  virtual void SetPagingEnabled(bool enabled) = 0;
+};
+
+}  // namespace Quenzo

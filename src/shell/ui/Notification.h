@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace Quenzo {
+
+// Base of the toasts: slides in from above its resting place.
+class Notification : public engine::Component {
+ public:
+  // Activates it at anchored (0, distance) and moves it to (0, -distance) over 0.5 s.
+  void Show(float distance);
+};
+
+}  // namespace Quenzo

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "combat/BattleServices.h"
+#include "config/GraphicsConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Prefs.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "foundation/Service.h"
+#include "shell/presentation/GraphicsController.h"
+#include "shell/presentation/MaterialManager.h"
+
+namespace {
+
+using Quenzo::GraphicsConfig;
+using Quenzo::GraphicsController;
+using Quality = GraphicsController::GraphicsQuality;
+
+class GraphicsControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { harness.emplace(); }
+  void TearDown() override {
+    Close();
+    harness.reset();
+    engine::PlayerPrefs::ResetInMemory();
+    std::filesystem::remove_all(folder);
+  }
+
+  // The game starting (again) on the preferences file.
+  void Launch() {
+    Close();
+    harness.reset();
+    harness.emplace();
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(engine::PlayerPrefs::Open(folder / "prefs.json"));
+    Create();
+  }
+
+  void Create() {
+    auto* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    camera = cameraObject->AddComponent<engine::Camera>();
+    auto* object = engine::GameObject::Create("Graphics");
+    object->AddComponent<Quenzo::MaterialManager>();
+    graphics = object->AddComponent<GraphicsController>();
+    graphics->OnGraphicsQualitySet.Subscribe(*graphics, [this](Quality q) { raised.push_back(q); });
+    harness->Step();
+  }
+
+  void Close() {
+    if (!harness || !graphics) return;
+    engine::Destroy(&graphics->gameObject());
+    harness->Step();
+    graphics = nullptr;
+  }
+
+  bool ShowsBlobShadows() const {
+    return (camera->cullingMask & (1 << engine::LayerMask::NameToLayer("BlobShadows"))) != 0;
+  }
+
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("quenzo_graphics_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::optional<engine::Harness> harness;
+  engine::Camera* camera = nullptr;
+  GraphicsController* graphics = nullptr;
+  std::vector<Quality> raised;
+};
+
+TEST_F(GraphicsControllerTest, ThePlayersGraphicsLevelIsStoredAndReadBackAfterARestart) {
+  Launch();
+  ASSERT_EQ(graphics->GraphicsQualityLevel(), GraphicsController::cDefaultQuality);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("GraphicsQualitySet"), "true");
+
+  graphics->SetGraphicsQuality(0);
+  graphics->SetGraphicsQuality(0);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("GraphicsLevel", -1), 0);
+  EXPECT_EQ(raised, (std::vector{GraphicsController::cDefaultQuality, Quality::Low, Quality::Low}));
+  EXPECT_TRUE(harness->log().Has(engine::LogLevel::Info, "[GraphicsController] Current graphics level is: Low"));
+  ASSERT_TRUE(engine::PlayerPrefs::Save());
+
+  Launch();
+  EXPECT_EQ(graphics->GraphicsQualityLevel(), Quality::Low);
+  EXPECT_EQ(Quenzo::Battle::QualityLevel(), 0);
+}
+
+TEST_F(GraphicsControllerTest, AStoredLevelThatIsNoLevelLogsAndStartsAtTheDefault) {
+  engine::PlayerPrefs::SetInt("GraphicsLevel", 9);
+  Create();
+  EXPECT_EQ(graphics->GraphicsQualityLevel(), GraphicsController::cDefaultQuality);
+  EXPECT_TRUE(harness->log().Contains("[GraphicsController] Stored graphics level 9 is not a level"));
+  graphics->SetGraphicsQuality(-1);
+  EXPECT_EQ(graphics->GraphicsQualityLevel(), GraphicsController::cDefaultQuality);
+}
+
+TEST_F(GraphicsControllerTest, OnlyHighAndUltraGiveTheMainCameraDepthAndBlobShadows) {
+  Create();
+  GraphicsConfig config;
+  config.SetName("Plain");
+  config.ForceDepthTexture = false;
+  const std::pair<int, bool> levels[] = {{0, false}, {1, false}, {2, true}, {3, true}};
+  for (const auto& [level, deep] : levels) {
+    graphics->SetGraphicsQuality(level);
+    graphics->UpdateGraphicsSettings(&config, true, camera);
+    EXPECT_EQ(camera->depthTextureMode != 0, deep) << level;
+    EXPECT_EQ(ShowsBlobShadows(), deep) << level;
+  }
+  config.ForceDepthTexture = true;
+  graphics->SetGraphicsQuality(1);
+  graphics->UpdateGraphicsSettings(&config, true, camera);
+  EXPECT_NE(camera->depthTextureMode, 0);
+  EXPECT_TRUE(ShowsBlobShadows());
+}
+
+TEST_F(GraphicsControllerTest, AConfigurationAppliesItsFogAndSkyAndIsSkippedWhenRepeatedUnlessForced) {
+  Create();
+  GraphicsConfig config;
+  config.SetName("Woods");
+  config.Fog = true;
+  config.FogFollowsPlayer = false;
+  config.FogStart = 30;
+  config.FogEnd = 80;
+  config.Skybox = false;
+  config.FogColorHighDefault = engine::Color(0.2f, 0.3f, 0.4f, 1);
+  graphics->UpdateGraphicsSettings(&config, false, camera);
+  EXPECT_TRUE(graphics->Look().fog);
+  EXPECT_FLOAT_EQ(graphics->Look().fogStartDistance, 30);
+  EXPECT_FLOAT_EQ(graphics->Look().fogEndDistance, 80);
+  EXPECT_FLOAT_EQ(camera->farClipPlane, 85);
+  EXPECT_EQ(camera->clearFlags, engine::CameraClearFlags::SolidColor);
+  EXPECT_FLOAT_EQ(camera->backgroundColor.b, 0.4f);
+  EXPECT_FLOAT_EQ(graphics->Globals().floats.at("_FogEnd"), 80);
+  EXPECT_EQ(graphics->ActiveGraphicsConfig()->name(), "Woods");
+
+  GraphicsConfig changed = config;
+  changed.FogEnd = 120;
+  graphics->UpdateGraphicsSettings(&changed, false, camera);
+  EXPECT_FLOAT_EQ(graphics->Look().fogEndDistance, 80);
+  graphics->UpdateGraphicsSettings(&changed, true, camera);
+  EXPECT_FLOAT_EQ(graphics->Look().fogEndDistance, 120);
+  graphics->UpdateGraphicsSettings(nullptr, true, camera);
+  EXPECT_EQ(graphics->ActiveGraphicsConfig()->name(), "Woods");
+}
+
+TEST_F(GraphicsControllerTest, ASecondServiceNeitherTakesNorEmptiesTheFirstOnesSlot) {
+  Create();
+  auto* second = engine::GameObject::Create("Graphics 2")->AddComponent<GraphicsController>();
+  EXPECT_EQ(Quenzo::Service<GraphicsController>::Get(), graphics);
+  engine::Destroy(&second->gameObject());
+  harness->Step();
+  EXPECT_EQ(Quenzo::Service<GraphicsController>::Get(), graphics);
+  EXPECT_EQ(Quenzo::Service<Quenzo::GraphicsQuality>::Get(), graphics);
+}
+
+class MaterialManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    manager = engine::GameObject::Create("Materials")->AddComponent<Quenzo::MaterialManager>();
+    manager->_alphaShader = Shader("Alpha", {"_Color", "_Alpha"});
+    manager->_matcapShader = Shader("Matcap", {"_Color"});
+    manager->_matcapAlphaShader = Shader("MatcapAlpha", {"_Color", "_Alpha"});
+    manager->_outlineShader = Shader("Outline", {"_Color", "Outline", "OutlineColor"});
+    manager->_deathDissolveMat = std::make_shared<engine::Material>(Shader("Dissolve", {"_Color", "_DissolveAmount"}));
+  }
+
+  static std::shared_ptr<const engine::Shader> Shader(const std::string& name, const std::vector<std::string>& colors) {
+    auto shader = std::make_shared<engine::Shader>(name);
+    for (const auto& property : colors) shader->AddColor(property);
+    return shader;
+  }
+
+  static std::shared_ptr<engine::Material> Base(const std::string& name, std::shared_ptr<const engine::Shader> shader) {
+    auto material = std::make_shared<engine::Material>(std::move(shader), name);
+    material->SetColor("_Color", engine::Color(0.1f, 0.2f, 0.3f, 1));
+    return material;
+  }
+
+  engine::Harness harness;
+  Quenzo::MaterialManager* manager = nullptr;
+};
+
+TEST_F(MaterialManagerTest, ASeeThroughCopyIsMadeOncePerBaseAndFollowsTheBasesShader) {
+  auto plain = Base("Brick", Shader("Toon", {"_Color", "_RampThreshold"}));
+  auto alpha = manager->GetAlphaMat(plain);
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_EQ(alpha, manager->GetAlphaMat(plain));
+  EXPECT_EQ(alpha->name(), "Brick_alpha");
+  EXPECT_EQ(alpha->shader(), manager->_alphaShader);
+  EXPECT_FLOAT_EQ(alpha->GetColor("_Color").g, 0.2f);
+  EXPECT_FLOAT_EQ(alpha->GetFloat("_Alpha"), 0.25f);
+
+  auto matcap = manager->GetAlphaMat(Base("Ball", manager->_matcapShader));
+  EXPECT_EQ(matcap->name(), "Ball_matcapalpha");
+  EXPECT_EQ(matcap->shader(), manager->_matcapAlphaShader);
+  EXPECT_NE(matcap, alpha);
+  EXPECT_EQ(Quenzo::Battle::AlphaVariant(plain), alpha);
+}
+
+TEST_F(MaterialManagerTest, TheDissolveCopyComesFromTheTemplateWithTheBasesLookAndIsReused) {
+  auto base = Base("Enemy", Shader("Toon", {"_Color"}));
+  auto dissolve = Quenzo::Battle::DeathDissolveVariant(base);
+  ASSERT_NE(dissolve, nullptr);
+  EXPECT_EQ(dissolve->name(), "Enemy_deathdissolve");
+  EXPECT_EQ(dissolve->shader()->name(), "Dissolve");
+  EXPECT_FLOAT_EQ(dissolve->GetColor("_Color").b, 0.3f);
+  EXPECT_TRUE(harness.log().Contains("Making new dissolve material from base material 'Enemy', base shader 'Toon'"));
+  EXPECT_EQ(manager->GetDeathDissolveDamagableMat(base), dissolve);
+  EXPECT_TRUE(
+      harness.log().Contains("Returning cached dissolve material 'Enemy_deathdissolve' for base material 'Enemy'"));
+}
+
+TEST_F(MaterialManagerTest, TheMarkedCopyIsRedOutlinedAndCopiesOnlyPropertiesBothMaterialsHave) {
+  auto base = Base("Brick", Shader("Toon", {"_Color", "_ShadowColor"}));
+  base->SetColor("_ShadowColor", engine::Color(0, 1, 0, 1));
+  auto marked = manager->GetMarkedDamagableMat(base);
+  EXPECT_EQ(marked->name(), "Brick_outline");
+  EXPECT_FLOAT_EQ(marked->GetFloat("Outline"), 0.5f);
+  EXPECT_FLOAT_EQ(marked->GetColor("OutlineColor").r, 1);
+  EXPECT_FALSE(marked->HasProperty("_ShadowColor"));
+  EXPECT_FLOAT_EQ(marked->GetColor("_Color").r, 0.1f);
+  EXPECT_EQ(manager->GetMarkedDamagableMat(nullptr), nullptr);
+}
+
+}  // namespace
