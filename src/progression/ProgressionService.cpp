@@ -31,6 +31,8 @@ Character* PlayerCharacter() {
 }
 }  // namespace
 
+ProgressionService::ProgressionService() = default;
+
 ProgressionService::~ProgressionService() { OnDestroy(); }
 
 void ProgressionService::Awake() { Service<ProgressionService>::Register(this); }

@@ -22,6 +22,7 @@ struct QuestLevelData;
 
 class ProgressionService : public engine::Component {
  public:
+  ProgressionService();
   ~ProgressionService() override;
   void Awake() override;
   void Start() override;

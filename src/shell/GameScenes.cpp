@@ -1,12 +1,13 @@
 #include "shell/GameScenes.h"
 
 #include "engine/core/Scene.h"
+#include "shell/boot/BootScenes.h"
 
 namespace Quenzo {
 
 void RegisterGameScenes() {
-  // The first scene the game loads; the boot chain fills it in.
-  engine::SceneManager::RegisterScene("PreLoadingScreen", [](engine::Scene&) {});
+  // Last: the boot chain's own scenes, and stand-ins for those nobody has built yet.
+  RegisterBootScenes();
 }
 
 }  // namespace Quenzo

@@ -7,6 +7,7 @@
 
 #include "data/SaveRecords.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "progression/PlayedLevel.h"
 
@@ -43,8 +44,23 @@ class LevelController : public engine::Component, public ActiveLevelSource {
   void AwaitTransitionAndTeleportToOverworldFromQuest(const QuestConfig* questConfig, bool save, bool questComplete);
 
   void SetLevelGenerator(LevelGenerator generator) { _levelGenerator = std::move(generator); }
-  // A level restored by the boot chain (resume) becomes the active one.
-  void SetActiveLevel(PlayedLevel* level) { _activeLevel = level; }
+  bool HasLevelGenerator() const { return static_cast<bool>(_levelGenerator); }
+  // Builds a level through the level loader and makes it the active one; `made` is null
+  // when no level could be built (logged).
+  engine::Routine GenerateLevelRoutine(
+      const QuestConfig* quest, int levelInQuest,
+      std::shared_ptr<const ClientServerShared::QuestCheckpointSnapshot> checkpointSnapshot,
+      std::shared_ptr<const ClientServerShared::LevelSnapshotData> levelSnapshot,
+      ClientServerShared::QuestGenerationData generationData, PlayedLevel** made);
+  // The character has entered the level (a teleport or the resume at start-up).
+  void LevelEntered(PlayedLevel& level);
+  // The section of the battle at this index among the level's battle sections, clamped.
+  static LevelSection* GetSectionForBattle(PlayedLevel& level, int battleIndex);
+
+  // Raised when the character has entered a quest level, and when it has left for the
+  // overworld (the quest complete or not).
+  engine::Event<PlayedLevel&> OnLevelEntered;
+  engine::Event<bool> OnTeleportedToOverworld;
 
  private:
   engine::Routine TeleportToOverworldFromQuestRoutine(const QuestConfig* questConfig, bool save, bool questComplete);

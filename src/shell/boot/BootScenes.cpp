@@ -1,0 +1,55 @@
+#include "shell/boot/BootScenes.h"
+
+#include "analytics/AnalyticsService.h"
+#include "data/ProfileService.h"
+#include "data/QuenzoProfile.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "progression/ProgressionService.h"
+#include "progression/economy/CurrencyService.h"
+#include "shell/LevelController.h"
+#include "shell/boot/LoadingController.h"
+#include "shell/boot/RestartSceneService.h"
+
+namespace Quenzo {
+
+using engine::SceneManager;
+
+namespace {
+void RegisterIfMissing(const std::string& name, engine::SceneBuilder builder) {
+  if (!SceneManager::SceneExists(name)) SceneManager::RegisterScene(name, std::move(builder));
+}
+}  // namespace
+
+void AddProgressionServices(engine::GameObject& servicesObject) {
+  servicesObject.AddComponent<LevelController>();
+  servicesObject.AddComponent<CurrencyService>();
+  servicesObject.AddComponent<ProgressionService>();
+}
+
+void RegisterBootScenes() {
+  SceneManager::RegisterScene(PreloadingScreen::cSceneName, [](engine::Scene&) {
+    engine::GameObject::Create("PreloadingScreen")->AddComponent<PreloadingScreen>();
+  });
+  SceneManager::RegisterScene("LoadingScreen", [](engine::Scene&) {
+    auto* services = engine::GameObject::Create("LoadingServices");
+    services->AddComponent<AnalyticsService>();
+    auto* profiles = services->AddComponent<ProfileService>();
+    profiles->SetProfileCache(services->AddComponent<ProfileCache>());
+    engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
+  });
+  SceneManager::RegisterScene(RestartSceneService::cSceneName, [](engine::Scene&) {
+    engine::GameObject::Create("RestartSceneService")->AddComponent<RestartSceneService>();
+  });
+  RegisterIfMissing("MainScene",
+                    [](engine::Scene&) { AddProgressionServices(*engine::GameObject::Create("ProgressionServices")); });
+  // Scenes of subsystems still to come load empty, so the chain runs as it will with them.
+  for (const char* name : {"AudioScene", "LevelLoaderScene", "OverworldLoader", "EquipmentRTScene", "GachaScene"})
+    RegisterIfMissing(name, [](engine::Scene&) {});
+  for (const auto& name : UILoadingController::ChainScenes())
+    RegisterIfMissing(name,
+                      [](engine::Scene&) { engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>(); });
+}
+
+}  // namespace Quenzo
