@@ -89,7 +89,33 @@ const char* const kPartText = R"({
       "AimingTriggerZPosition": 3,
       "AttackPlayerZoneDepth": 3,
       "DamageableEnterSectionOffset": 1,
-      "ObjectsData": {},
+      "ObjectsData": {
+        "SpawnablePrefabs": [],
+        "GroundProjectiles": [],
+        "WorldResources": [],
+        "PlayerStarts": [],
+        "GateData": [],
+        "TeleportGateData": [],
+        "MarketStandData": [],
+        "GenericBuildableData": [],
+        "SkillSelectionChestData": [],
+        "AbilityAssignChestData": [],
+        "ItemSelectionChestData": [],
+        "TutorialActionVolumeData": [],
+        "MultiplicationGateData": [],
+        "SkillUpgradeTraderData": [],
+        "AbilityAngelData": [],
+        "TradeOfferData": [],
+        "CheckpointFireplaceData": [],
+        "WheelOfFortuneTraderData": [],
+        "BreakableData": [],
+        "PlaceholderData": [],
+        "EnemyPlaceholderData": [],
+        "GiftPlinthData": [],
+        "GiftBoxData": [],
+        "CastleWallDoorData": [],
+        "MovingBarrierData": []
+      },
       "BrickData": [],
       "EnviromentBrickData": [],
       "EnemyData": [],
@@ -161,9 +187,9 @@ TEST_F(PartRecords, GoldenTextsPinTheWrittenFormsOfPartsConnectorsAndFormations)
 TEST_F(PartRecords, HashesAreTheSha256OfTheGoldenText) {
   // Pinned from the golden text by an independent SHA-256 tool.
   EXPECT_EQ(Quenzo::HashUtils::HashString(SmallPart().ToJson()),
-            "CD0548819D2D4B6D00BA003778C7BAA82422B1224DC6067A330D00F37B54893D");
+            "167029AD0AC39481918BC975EC8141B3B383EDE56F3C66A8814525E36E997D10");
   EXPECT_EQ(LevelPartData::GenerateSectionHash(std::vector<LevelSectionData>{SmallSection()}),
-            "66B8FD24D05896879A01BA28D818B85D8C7311D03663A093CCE44179954AF5E7");
+            "A1045FF7DAF39084070DD979A2CF07BCC672386DE22D7F578A7C6AEA07BA0803");
 }
 
 TEST_F(PartRecords, APartRecordedFromLiveSectionsIsHashedWithItsHashesStillEmpty) {

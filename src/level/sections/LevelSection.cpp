@@ -30,7 +30,9 @@
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
 #include "level/sections/LevelSectionHittables.h"
+#include "level/sections/LevelSectionObjects.h"
 #include "level/sections/LevelSectionPathfinding.h"
+#include "level/sections/LevelSnapshot.h"
 
 namespace Quenzo {
 
@@ -162,6 +164,12 @@ void LevelSection::Init(std::shared_ptr<QuestConfig> questConfig, const std::sha
   _levelSectionCustomLogics->Init(*this);
   _levelSectionObjects->Init(*this);
   DestroyContainerContents();
+  if (_isPlaying)
+    if (const LevelSnapshot* snapshot = Service<LevelSnapshot>::Get()) {
+      if (snapshot->IsBattleCompleted(_uniqueID)) _battleComplete = true;
+      if (const SpawnableObjectsData* saved = snapshot->FindSectionObjects(_uniqueID))
+        copy->ObjectsData = SpawnableObjectsData::MergeSnapshot(copy->ObjectsData, *saved);
+    }
   LoadFromData(*copy, settings);
 }
 
@@ -178,12 +186,17 @@ void LevelSection::LoadFromData(const LevelSectionData& record, const Generation
   if (!_battleComplete) {
     if (settings.CreateBricks) _levelSectionBricks->CreateFromData(record);
     if (settings.CreateEnemies) _levelSectionEnemies->CreateFromData(record);
+  } else if (settings.CreateBricks) {
+    // A won battle comes back without bricks, but its ground (holes, liquid, walls) is the
+    // same as on a fresh build.
+    _levelSectionBricks->AddEnviromentBricksFromData(record);
   }
   _levelSectionCustomLogics->Activate(record);
   _levelSectionHittables->Activate(record);
   if (_isPlaying && gameObject().activeInHierarchy()) StartRoutine(EstablishOutsideDamageables());
   _active = true;
   CalculateLevelSectionBounds();
+  if (settings.CreateObjects) _levelSectionObjects->Activate(record.ObjectsData);
 }
 
 void LevelSection::GetOrCreateContainers() {
@@ -242,6 +255,7 @@ void LevelSection::InitiateAimingTrigger() {
 void LevelSection::FindEverything() {
   GetOrCreateContainers();
   _levelSectionBricks->FindBricks(*this);
+  _levelSectionObjects->FindObjects(this);
   _levelSectionHittables->FindHittables();
   _levelSectionCustomLogics->FindLogics();
 }

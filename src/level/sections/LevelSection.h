@@ -80,6 +80,7 @@ class LevelSection : public BattleBoard {
   LevelSectionBricks* Bricks() const { return _levelSectionBricks.Get(); }
   LevelSectionEnemies* Enemies() const { return _levelSectionEnemies.Get(); }
   LevelSectionHittables* Hittables() const { return _levelSectionHittables.Get(); }
+  LevelSectionObjects* Objects() const { return _levelSectionObjects.Get(); }
   LevelSectionCustomLogics* CustomLogics() const { return _levelSectionCustomLogics.Get(); }
   LevelSectionBounds* Bounds() const { return _levelSectionBounds.Get(); }
   bool MovingAimingTrigger() const { return _movingAimingTrigger; }

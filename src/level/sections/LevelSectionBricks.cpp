@@ -77,10 +77,14 @@ void LevelSectionBricks::DestroyEverything() {
   }
 }
 
-void LevelSectionBricks::CreateFromData(const LevelSectionData& record) {
+void LevelSectionBricks::AddEnviromentBricksFromData(const LevelSectionData& record) {
   for (const auto& env : record.EnviromentBrickData)
     if (env) _enviromentBricks.push_back(env);
   GetInfoFromEnviromentBricks();
+}
+
+void LevelSectionBricks::CreateFromData(const LevelSectionData& record) {
+  AddEnviromentBricksFromData(record);
   auto* finder = ConfigFinder::Instance();
   const AllDamageablesConfig* catalogue = finder ? finder->AllDamageablesConfig() : nullptr;
   const int depth = Depth();

@@ -48,6 +48,8 @@ class LevelSectionBricks : public engine::Component {
   // ---- life and registration
   void Init(LevelSection& section);
   void DestroyEverything();
+  // Only the environment records: the ground of a section whose battle is already won.
+  void AddEnviromentBricksFromData(const LevelSectionData& record);
   void CreateFromData(const LevelSectionData& record);
   void FindBricks(LevelSection& section);
   void GetInfoFromEnviromentBricks();

@@ -12,6 +12,7 @@
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionCustomLogics.h"
 #include "level/sections/LevelSectionHittables.h"
+#include "level/sections/LevelSectionObjects.h"
 
 namespace Quenzo {
 
@@ -241,12 +242,6 @@ CustomSectionLogicData CustomSectionLogicData::FromJsonValue(const Json& j) {
   return d;
 }
 
-SpawnableObjectsData SpawnableObjectsData::FromJsonValue(const Json& j) {
-  SpawnableObjectsData d;
-  if (j.is_object()) d._lists = j;
-  return d;
-}
-
 Json HittableDataToJsonValue(const HittableData& data) {
   Json j;
   j["ID"] = data.ID;
@@ -285,7 +280,7 @@ LevelSectionData::LevelSectionData(LevelSection* section) {
   MovingAimingTrigger = section->MovingAimingTrigger();
   const engine::Vector3 p = section->transform().localPosition();
   Position = {Round(p.x), 0, Round(p.z)};
-  if (section->_levelSectionData) ObjectsData = section->_levelSectionData->ObjectsData;
+  if (auto* objects = section->Objects()) ObjectsData = SpawnableObjectsData(*objects);
   if (auto* bricks = section->Bricks()) {
     for (const auto& list : {&bricks->BricksInsideSection(), &bricks->BricksOutsideSection()})
       for (const auto& ref : *list)

@@ -8,6 +8,7 @@
 #include "config/BrickConfig.h"
 #include "engine/core/Math.h"
 #include "level/objects/HittableData.h"
+#include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
 
@@ -87,15 +88,6 @@ class CustomSectionLogicData {
   std::optional<std::string> ID;
   nlohmann::ordered_json ToJsonValue() const;
   static CustomSectionLogicData FromJsonValue(const nlohmann::ordered_json& j);
-};
-
-// The placed objects of a section. Until the objects container arrives the record keeps
-// whatever object lists its text held and writes them back unchanged.
-class SpawnableObjectsData {
- public:
-  nlohmann::ordered_json _lists = nlohmann::ordered_json::object();
-  nlohmann::ordered_json ToJsonValue() const { return _lists; }
-  static SpawnableObjectsData FromJsonValue(const nlohmann::ordered_json& j);
 };
 
 nlohmann::ordered_json HittableDataToJsonValue(const HittableData& data);

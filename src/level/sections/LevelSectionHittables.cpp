@@ -35,8 +35,4 @@ HittableDynamic* LevelSectionHittables::GetAliveHittableAtGridPositionLocal(int 
   return nullptr;
 }
 
-void LevelSectionObjects::Init(LevelSection& section) { _levelSection = &section; }
-
-void LevelSectionObjects::DestroyEverything() { DestroyChildren(transform()); }
-
 }  // namespace Quenzo

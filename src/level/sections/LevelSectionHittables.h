@@ -24,14 +24,6 @@ class LevelSectionHittables : public engine::Component {
   HittableDynamic* GetAliveHittableAtGridPositionLocal(int x, int y, int z) const;
 };
 
-// The placed level objects of a section; filled by the objects' own work.
-class LevelSectionObjects : public engine::Component {
- public:
-  engine::Ref<LevelSection> _levelSection;
-  void Init(LevelSection& section);
-  void DestroyEverything();
-};
-
 // The ground of a section; built by the environment's own work.
 class LevelSectionEnviroment : public engine::Component {};
 

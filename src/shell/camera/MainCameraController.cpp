@@ -38,6 +38,7 @@ void MainCameraController::Start() {
 }
 
 AllCameraConfigs* MainCameraController::Configs() const {
+  if (_ownConfigs) return _ownConfigs.get();
   const ConfigFinder* finder = ConfigFinder::Instance();
   return finder ? finder->AllCameraConfigs() : nullptr;
 }

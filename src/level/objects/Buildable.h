@@ -1,0 +1,77 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "level/objects/PlacedObject.h"
+#include "level/sections/SpawnableObjectsData.h"
+
+namespace Quenzo {
+
+class ResourceConfig;
+
+// Something the player builds by handing over carried resources one unit at a time.
+class Buildable : public engine::Component {
+ public:
+  using Requirement = std::pair<std::shared_ptr<ResourceConfig>, int>;
+  using Table = std::vector<Requirement>;  // in the order the requirement lists them
+
+  // Set by the level designer; `Init` rebuilds it from the record.
+  Table _fullRequiredResourceForUnlock;
+  Table _remainingResourcesNeeded;  // units not yet arrived; 0 entries are removed
+  Table _remainingResourcesActual;  // units not yet sent from the backpack
+  // One list of fracture pieces per requirement entry; a piece's sibling order says when it shows.
+  std::vector<std::vector<engine::Ref<engine::GameObject>>> _buildableFracturesPerResourceRequired;
+  engine::Ref<engine::GameObject> _buildableCompleteState;
+  engine::Ref<engine::Transform> _lastBuiltFractureTransform;
+  // Quest-unlocked buildables ask for quests instead of resources.
+  std::vector<std::string> _requiredQuestIDs;
+  bool _questUnlocked = false;
+  float _takeResourceDelay = 0.5f;
+
+  const Table& FullRequiredResourceForUnlock() const { return _fullRequiredResourceForUnlock; }
+  const Table& RemainingResourcesNeeded() const { return _remainingResourcesNeeded; }
+  int RequiredTotal() const;
+  int AquiredTotal() const;
+  float BuildProgress() const;
+  bool IsBuilt() const;
+  bool IsQuestUnlocked() const { return _questUnlocked; }
+  engine::Transform& LastBuiltFractureTransform() const;
+  int CompleteCount() const { return _completeCount; }
+
+  virtual void Init(const BuildableData& data);
+  virtual void SetBuildableUnlockProgress();
+  virtual void CalculateFractureProgress(bool showBuildStep);
+  virtual float CalculateBuildProgressForResource(const ResourceConfig& resource) const;
+  virtual void SetBuildableAsComplete();
+  virtual void BuildProgressUpdated();
+  bool DoesPlayerHaveResourcesToGive() const;
+  // One giving step; call it as often as you like, the buildable paces itself.
+  virtual void TakeResourceFromBackpack(engine::Transform& target, std::function<void()> onComplete);
+  // `amount` units of `resource` reached the buildable.
+  void ResourceArrived(const std::shared_ptr<ResourceConfig>& resource, int amount);
+
+ protected:
+  bool _isTakingResource = false;
+  float _timeOfLastTakeResourceAttempt = -1e9f;
+  float _timeLastTakenResource = -1e9f;
+  float _timeStartedTakingResource = 0;
+  int _completeCount = 0;
+};
+
+class MarketStand : public Buildable {
+ public:
+  MarketStandData _data;
+  void Init(const MarketStandData& data);
+};
+
+class GenericBuildable : public Buildable {
+ public:
+  GenericBuildableData _data;
+  const std::optional<std::string>& ID() const { return _data.ID; }
+  void Init(const GenericBuildableData& data);
+};
+
+}  // namespace Quenzo

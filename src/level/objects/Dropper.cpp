@@ -1,0 +1,201 @@
+#include "level/objects/Dropper.h"
+
+#include <algorithm>
+
+#include "combat/Character.h"
+#include "combat/PlayerController.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
+#include "config/ResourceConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "foundation/Service.h"
+#include "level/objects/PlayerResources.h"
+#include "level/objects/WorldResource.h"
+
+namespace Quenzo {
+
+Dropper::~Dropper() { Service<Dropper>::Unregister(this); }
+void Dropper::Awake() { Service<Dropper>::Register(this, true); }
+void Dropper::OnDestroy() { Service<Dropper>::Unregister(this); }
+
+Dropper::Distribution Dropper::CalculateResourceDistributionFromAmount(int amount, int smallLimit, int largeLimit) {
+  // Whole bags and what is left over as singles: a bag is worth its limit, so the parts add
+  // up to the amount exactly.
+  if (amount <= 0) return {};
+  if (smallLimit <= 0 || amount <= smallLimit) return {amount, 0, 0};
+  if (largeLimit <= smallLimit || amount < largeLimit) return {amount % smallLimit, amount / smallLimit, 0};
+  const int large = amount / largeLimit;
+  const int rest = amount % largeLimit;
+  if (rest <= smallLimit) return {rest, 0, large};
+  return {rest % smallLimit, rest / smallLimit, large};
+}
+
+Dropper::Distribution Dropper::CalculateResourceDistributionFromAmount(int amount) const {
+  auto* finder = ConfigFinder::Instance();
+  const GameConfig* config = finder ? finder->GameConfig() : nullptr;
+  return CalculateResourceDistributionFromAmount(amount, config ? config->ResourceLimitPerSmallBag : 45,
+                                                 config ? config->ResourceLimitPerLargeBag : 495);
+}
+
+namespace {
+
+WorldResource* SpawnPickup(const std::shared_ptr<ResourceConfig>& resource, engine::Vector3 position) {
+  engine::GameObject* go = resource->WorldResourcePrefabGetter().Instantiate();
+  if (!go) return nullptr;
+  go->transform().SetPosition(position);
+  auto* pickup = go->GetComponent<WorldResource>();
+  if (!pickup) pickup = go->AddComponent<WorldResource>();
+  return pickup;
+}
+
+}  // namespace
+
+WorldResource* Dropper::SpawnAndDropWorldResourceIntendedForPlayer(const std::shared_ptr<ResourceConfig>& resource,
+                                                                   engine::Vector3 originPosition, bool /*addForce*/,
+                                                                   bool processItemToPlayer, float collectDelay) {
+  if (!resource) {
+    engine::Log::Error("Dropper: resourceToDropConfig is null");
+    return nullptr;
+  }
+  if (resource->WorldResourcePrefabGetter().empty()) {
+    engine::Log::Error("Dropper: resourceToDropConfig with id '" + resource->UniqueID +
+                       "', has a null WorldResourcePrefab");
+    return nullptr;
+  }
+  auto* finder = ConfigFinder::Instance();
+  const GameConfig* config = finder ? finder->GameConfig() : nullptr;
+  const bool instant = config && config->InstantlyCollectResource;
+  WorldResource* pickup = SpawnPickup(resource, originPosition);
+  if (!pickup) return nullptr;
+  pickup->Init(resource, !instant, false);
+  if (!instant) return pickup;
+  auto* controller = Service<PlayerController>::Get();
+  Character* character = controller ? controller->Character() : nullptr;
+  if (processItemToPlayer)
+    if (auto* bag = Service<PlayerResources>::Get()) bag->CollectWorldResource(resource);
+  if (character)
+    StartRoutine(FlyRoutine(pickup, &character->transform(), collectDelay, 1, nullptr));
+  else
+    engine::Destroy(&pickup->gameObject());
+  return pickup;
+}
+
+WorldResource* Dropper::SpawnWorldResourceAndThenMoveToTarget(const std::shared_ptr<ResourceConfig>& resource,
+                                                              engine::Vector3 origin, engine::Transform& target,
+                                                              float delayBeforeMovingToTarget,
+                                                              std::function<void(int)> onComplete) {
+  if (!resource) return nullptr;
+  WorldResource* pickup = SpawnPickup(resource, origin);
+  if (!pickup) {
+    // No pickup to show: the unit still arrives.
+    if (onComplete) onComplete(1);
+    return nullptr;
+  }
+  pickup->Init(resource, false, false);
+  StartRoutine(FlyRoutine(pickup, &target, delayBeforeMovingToTarget, 1, std::move(onComplete)));
+  return pickup;
+}
+
+engine::Routine Dropper::FlyRoutine(engine::Ref<WorldResource> pickup, engine::Ref<engine::Transform> target,
+                                    float delay, int carries, std::function<void(int)> onComplete) {
+  if (delay > 0) co_await engine::WaitForSeconds(delay);
+  WorldResource* p = pickup.Get();
+  if (p) {
+    p->SetIfCanCollect(false);
+    const engine::Vector3 start = p->transform().position();
+    const engine::Transform* t0 = target.Get();
+    const float distance = t0 ? engine::Distance(start, t0->position()) : 0;
+    const float duration = std::max(0.05f, distance / 22.5f);
+    for (float elapsed = 0; elapsed < duration;) {
+      co_await engine::NextFrame();
+      elapsed += engine::Time::deltaTime();
+      WorldResource* now = pickup.Get();
+      const engine::Transform* t = target.Get();
+      if (!now || !t) break;
+      const float k = std::clamp(elapsed / duration, 0.0f, 1.0f);
+      const float eased = 1 - std::cos(k * engine::Mathf::PI * 0.5f);
+      now->transform().SetPosition(start + (t->position() - start) * eased);
+    }
+  }
+  // The units were taken from the bag already: they count as arrived even when the pickup
+  // or its target went away on the way.
+  if (onComplete) onComplete(carries);
+  if (WorldResource* done = pickup.Get()) engine::Destroy(&done->gameObject());
+}
+
+int Dropper::GiveAmountOfResourceToTarget(const std::shared_ptr<ResourceConfig>& resource, engine::Transform& target,
+                                          int requested, std::function<void(int)> onComplete) {
+  auto* bag = Service<PlayerResources>::Get();
+  if (!resource || !bag) return 0;
+  const int owned = bag->GetAmount(*resource);
+  if (owned <= 0 || requested <= 0) return 0;
+  const int amount = bag->Take(*resource, std::min(owned, requested));
+  StartRoutine(HandOverRoutine(resource, &target, amount, std::move(onComplete)));
+  return amount;
+}
+
+engine::Routine Dropper::HandOverRoutine(std::shared_ptr<ResourceConfig> resource,
+                                         engine::Ref<engine::Transform> target, int amount,
+                                         std::function<void(int)> onComplete) {
+  const int pickups = std::min(amount, cPickupsPerHandOver);
+  for (int i = 0; i < pickups; ++i) {
+    engine::Transform* t = target.Get();
+    if (!t) {
+      if (onComplete) onComplete(amount - i);
+      co_return;
+    }
+    // The last pickup carries whatever lies beyond the cap, so nothing taken is lost.
+    const int carries = i == pickups - 1 ? amount - i : 1;
+    engine::Vector3 origin = transform().position();
+    if (auto* controller = Service<PlayerController>::Get())
+      if (Character* character = controller->Character()) origin = character->transform().position();
+    WorldResource* pickup = SpawnPickup(resource, origin);
+    if (pickup) {
+      pickup->Init(resource, false, false);
+      StartRoutine(FlyRoutine(pickup, t, 0.8f, carries, onComplete));
+    } else if (onComplete) {
+      onComplete(carries);
+    }
+    co_await engine::WaitForSeconds(0.1f);
+  }
+}
+
+void Dropper::SellAllResources(engine::Transform& target) {
+  if (_selling) return;
+  _selling = true;
+  StartRoutine(SellRoutine(&target));
+}
+
+engine::Routine Dropper::SellRoutine(engine::Ref<engine::Transform> target) {
+  auto* bag = Service<PlayerResources>::Get();
+  long long total = 0;
+  if (bag) {
+    const auto carried = bag->Carried();
+    for (const auto& [resource, count] : carried) {
+      if (!resource || resource->IsInventoryItem || resource->CurrencyType == CurrencyType::SC) continue;
+      const int taken = bag->Take(*resource, count);
+      total += static_cast<long long>(taken) * resource->ItemValue;
+      const int shown = std::min(taken, cPickupsPerHandOver);
+      for (int i = 0; i < shown; ++i) {
+        engine::Transform* t = target.Get();
+        if (!t) break;
+        if (WorldResource* pickup = SpawnPickup(resource, transform().position())) {
+          pickup->Init(resource, false, false);
+          StartRoutine(FlyRoutine(pickup, t, 0.8f, 1, nullptr));
+        }
+        co_await engine::NextFrame();
+      }
+    }
+  }
+  co_await engine::WaitForSeconds(1.0f);
+  if (auto* wallet = Service<PlayerResources>::Get())
+    wallet->AddSoftCurrency(static_cast<int>(std::min<long long>(total, INT32_MAX)));
+  _selling = false;
+}
+
+}  // namespace Quenzo

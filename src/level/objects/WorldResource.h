@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Rigidbody;
+class Collider;
+}  // namespace engine
+
+namespace Quenzo {
+
+class LevelSection;
+class ResourceConfig;
+
+// A resource pickup: lies on the ground for the character's magnet, or flies to a target.
+class WorldResource : public engine::Component {
+ public:
+  std::shared_ptr<ResourceConfig> _resourceConfig;
+  bool _canCollect = true;
+  engine::Ref<LevelSection> _levelSection;
+
+  const std::shared_ptr<ResourceConfig>& ResourceConfigShared() const { return _resourceConfig; }
+  ResourceConfig* GetResourceConfig() const { return _resourceConfig.get(); }
+  bool CanCollect() const { return _canCollect; }
+  engine::Rigidbody* Rigidboy() const;
+
+  void Init(std::shared_ptr<ResourceConfig> resourceConfig, bool canCollect, bool transparent);
+  void SetIfCanCollect(bool canCollect) { _canCollect = canCollect; }
+  void SetTransparent(bool transparent) { _transparent = transparent; }
+  bool Transparent() const { return _transparent; }
+  void MakeKinematic();
+  void SetLevelSection(LevelSection& section);
+  // The magnet of any character takes it; the player is always the one credited.
+  void OnTriggerStay(engine::Collider& other) override;
+  // Taken by a magnet: flies into the player over the floor collection time, then credits.
+  void CollectByMagnet();
+
+ private:
+  engine::Routine FlyToPlayerRoutine();
+  bool _transparent = false;
+};
+
+}  // namespace Quenzo
