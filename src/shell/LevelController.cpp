@@ -124,6 +124,7 @@ engine::Routine LevelController::TeleportToOverworldFromQuestRoutine(const Quest
   // The overworld hub comes with the meta game: the level is put away and the character
   // waits at the hub's gate.
   _activeLevel = nullptr;
+  if (_showLevel) _showLevel(false);
   co_await engine::NextFrame();
   Save(save);
   OnTeleportedToOverworld.Invoke(questComplete);

@@ -45,6 +45,12 @@ class LevelController : public engine::Component, public ActiveLevelSource {
 
   void SetLevelGenerator(LevelGenerator generator) { _levelGenerator = std::move(generator); }
   bool HasLevelGenerator() const { return static_cast<bool>(_levelGenerator); }
+  // Shows or hides the level loader's level.
+  void SetLevelShown(std::function<void(bool)> show) { _showLevel = std::move(show); }
+  // A level that is going away stops being the active one.
+  void ForgetLevel(const PlayedLevel* level) {
+    if (_activeLevel == level) _activeLevel = nullptr;
+  }
   // Builds a level through the level loader and makes it the active one; `made` is null
   // when no level could be built (logged).
   engine::Routine GenerateLevelRoutine(
@@ -70,6 +76,7 @@ class LevelController : public engine::Component, public ActiveLevelSource {
   engine::RoutineHandle _teleportToLevelObservable;
   PlayedLevel* _activeLevel = nullptr;
   LevelGenerator _levelGenerator;
+  std::function<void(bool)> _showLevel;
 };
 
 }  // namespace Quenzo

@@ -6,9 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "level/generation/LevelLoader.h"
 #include "progression/ProgressionService.h"
 #include "progression/economy/CurrencyService.h"
 #include "shell/LevelController.h"
+#include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/boot/RestartSceneService.h"
 
@@ -45,7 +47,12 @@ void RegisterBootScenes() {
   RegisterIfMissing("MainScene",
                     [](engine::Scene&) { AddProgressionServices(*engine::GameObject::Create("ProgressionServices")); });
   // Scenes of subsystems still to come load empty, so the chain runs as it will with them.
-  for (const char* name : {"AudioScene", "LevelLoaderScene", "OverworldLoader", "EquipmentRTScene", "GachaScene"})
+  RegisterIfMissing("LevelLoaderScene", [](engine::Scene&) {
+    auto* root = engine::GameObject::Create("LevelLoader");
+    root->AddComponent<LevelLoader>();
+    root->AddComponent<LevelLoaderLink>();
+  });
+  for (const char* name : {"AudioScene", "OverworldLoader", "EquipmentRTScene", "GachaScene"})
     RegisterIfMissing(name, [](engine::Scene&) {});
   for (const auto& name : UILoadingController::ChainScenes())
     RegisterIfMissing(name,

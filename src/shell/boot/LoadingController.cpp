@@ -32,6 +32,7 @@
 #include "progression/QuestProgression.h"
 #include "progression/economy/CurrencyService.h"
 #include "shell/LevelController.h"
+#include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/PlayerSetup.h"
 #include "shell/boot/RestartSceneService.h"
 #include "shell/boot/SaveDataMigrator.h"
@@ -232,6 +233,12 @@ engine::Routine LoadingController::MainSceneLoadRoutine() {
   }
   _mainSceneProgress = 1.0f;
   co_await LoadAdditive("LevelLoaderScene");
+  if (engine::Scene* scene = SceneManager::GetSceneByName("LevelLoaderScene")) {
+    LevelLoaderLink* link = nullptr;
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      if ((link = root->GetComponent<LevelLoaderLink>())) break;
+    while (link && !link->HandOver()) co_await engine::NextFrame();
+  }
   co_await LoadAdditive("OverworldLoader");
   co_await engine::NextFrame();
   // The main scene's services take the player's save.
