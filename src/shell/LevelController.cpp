@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "foundation/Service.h"
+#include "level/generation/LevelGate.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "progression/ProgressionService.h"
@@ -41,11 +42,60 @@ LevelController::~LevelController() { OnDestroy(); }
 void LevelController::Awake() {
   Service<LevelController>::Register(this);
   Service<ActiveLevelSource>::Register(this);
+  Service<TeleportGateActions>::Register(this);
 }
 
 void LevelController::OnDestroy() {
   if (Service<LevelController>::Get() == this) Service<LevelController>::Unregister(this, true);
   Service<ActiveLevelSource>::Unregister(this);
+  Service<TeleportGateActions>::Unregister(this);
+}
+
+void LevelController::PlaceCharacterAtGate(LevelGate* gate, bool save) {
+  auto* gateComponent = dynamic_cast<TeleportGateTrigger*>(gate);
+  auto* controller = Service<PlayerController>::Get();
+  Character* character = controller ? controller->Character() : nullptr;
+  if (gateComponent && character) {
+    const engine::Transform& t = gateComponent->transform();
+    // The character stands in front of the gate and has walked out of its contact zone.
+    gateComponent->SetGateTeleportTriggerColliderState(false);
+    character->transform().SetPositionAndRotation(t.position() + t.forward() * 2.0f, t.rotation());
+    gateComponent->SetGateTeleportTriggerColliderState(true);
+  }
+  Save(save);
+}
+
+void LevelController::ExitGateEntered(TeleportGateTrigger& /*gate*/) {
+  if (_isLoading || _completingLevel) return;
+  CompleteLevelAndContinue();
+}
+
+void LevelController::EntranceGateEntered(TeleportGateTrigger& /*gate*/) {
+  Log::Info("[LevelController] The entrance gate offers to leave the quest");
+}
+
+void LevelController::CompleteLevelAndContinue() {
+  auto* progression = Progression();
+  auto* service = Service<ProgressionService>::Get();
+  const QuestConfig* quest = progression ? progression->GetCurrentQuestConfig() : nullptr;
+  auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
+  if (!quest || !progress || !_activeLevel) {
+    Log::Error("[LevelController] No quest level to complete");
+    return;
+  }
+  _completingLevel = true;
+  const bool finalLevel = progression->IsPlayerOnFinalQuestLevel();
+  const int levelNumber = progress->CurrentLevel;
+  progression->QuestLevelComplete(*quest, _activeLevel->CurrentGenerationData());
+  OnLevelCompleted.Invoke(*quest, levelNumber);
+  if (finalLevel) {
+    progression->QuestComplete();
+    TeleportToOverworldFromQuest(quest, true, true);
+  } else {
+    if (service) service->ResetCurrentPointsInLevel();
+    TeleportToQuestGate(progress->CurrentLevel, true, progress->QuestGenerationData);
+  }
+  _completingLevel = false;
 }
 
 void LevelController::TeleportToQuestGate(int levelInQuest, bool save, const QuestGenerationData& generationData) {
@@ -98,10 +148,16 @@ engine::Routine LevelController::TeleportToQuestGateRoutine(int levelInQuest, bo
     co_return;
   }
   if (progression) progression->QuestLevelGenerated(*level);
+  LevelGate* gate = checkpoint && checkpoint->CheckpointNumber > 0 ? level->CheckpointGate() : level->EntranceGate();
+  if (!gate) {
+    const QuestLevelData* data = level->PlayedQuestLevelData();
+    Log::Error(fmt::format("Could not locate an 'TeleportGate' in the Level with the ID {0}", data ? data->ID : ""));
+  }
   LevelEntered(*level);
   co_await engine::WaitForSeconds(0.25f);
   // The character arrives at the gate and walks in; the save waits for its arrival.
-  Save(save);
+  PlaceCharacterAtGate(gate, save);
+  level->CheckOpenExitGateDoor();
   _isLoading = false;
 }
 

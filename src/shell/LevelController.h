@@ -10,13 +10,14 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "progression/PlayedLevel.h"
+#include "progression/TeleportGateTrigger.h"
 
 namespace Quenzo {
 
 class QuestConfig;
 class TeleportGate;
 
-class LevelController : public engine::Component, public ActiveLevelSource {
+class LevelController : public engine::Component, public ActiveLevelSource, public TeleportGateActions {
  public:
   // Builds a quest level and hands back the level it made (null when it could not). The
   // level loader answers this; the boot chain hands it over with the loader.
@@ -63,15 +64,28 @@ class LevelController : public engine::Component, public ActiveLevelSource {
   // The section of the battle at this index among the level's battle sections, clamped.
   static LevelSection* GetSectionForBattle(PlayedLevel& level, int battleIndex);
 
-  // Raised when the character has entered a quest level, and when it has left for the
-  // overworld (the quest complete or not).
+  // The exit gate: the level is complete; the next level, or the quest's end.
+  void ExitGateEntered(TeleportGateTrigger& gate) override;
+  // The entrance gate offers to leave the quest; that offer is the screens' to make.
+  void EntranceGateEntered(TeleportGateTrigger& gate) override;
+  // Completes the active level and moves on: the next level's entrance, or the quest's end
+  // and the overworld.
+  void CompleteLevelAndContinue();
+
+  // Raised when the character has entered a quest level, when a level is complete (its
+  // quest, its number in the quest) and when the character has left for the overworld
+  // (the quest complete or not).
   engine::Event<PlayedLevel&> OnLevelEntered;
+  engine::Event<const QuestConfig&, int> OnLevelCompleted;
   engine::Event<bool> OnTeleportedToOverworld;
 
  private:
   engine::Routine TeleportToOverworldFromQuestRoutine(const QuestConfig* questConfig, bool save, bool questComplete);
 
+  void PlaceCharacterAtGate(LevelGate* gate, bool save);
+
   bool _isLoading = false;
+  bool _completingLevel = false;
   engine::RoutineHandle _teleportToOverworldObservable;
   engine::RoutineHandle _teleportToLevelObservable;
   PlayedLevel* _activeLevel = nullptr;

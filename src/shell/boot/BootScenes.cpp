@@ -5,9 +5,12 @@
 #include "data/QuenzoProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
 #include "level/generation/LevelLoader.h"
 #include "progression/ProgressionService.h"
+#include "progression/TeleportGateTrigger.h"
 #include "progression/economy/CurrencyService.h"
 #include "shell/LevelController.h"
 #include "shell/boot/LevelLoaderLink.h"
@@ -30,7 +33,19 @@ void AddProgressionServices(engine::GameObject& servicesObject) {
   servicesObject.AddComponent<ProgressionService>();
 }
 
+void RegisterBootTemplates() {
+  if (!engine::Templates::Exists("TeleportGate"))
+    engine::Templates::Register("TeleportGate", [](engine::GameObject& go) {
+      auto* zone = go.AddComponent<engine::BoxCollider>();
+      zone->SetTrigger(true);
+      zone->SetSize({3.0f, 3.0f, 1.0f});
+      zone->SetCenter({0.0f, 1.5f, 0.0f});
+      go.AddComponent<TeleportGateTrigger>();
+    });
+}
+
 void RegisterBootScenes() {
+  RegisterBootTemplates();
   SceneManager::RegisterScene(PreloadingScreen::cSceneName, [](engine::Scene&) {
     engine::GameObject::Create("PreloadingScreen")->AddComponent<PreloadingScreen>();
   });

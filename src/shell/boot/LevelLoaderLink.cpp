@@ -92,6 +92,16 @@ LevelSection* GeneratedLevel::SectionAtWorldPosition(engine::Vector3 worldPositi
   return Level() ? Level()->GetLevelSectionFromWorldPosition(worldPosition) : nullptr;
 }
 
+LevelGate* GeneratedLevel::EntranceGate() const { return Level() ? Level()->LocateEntranceTeleportGate() : nullptr; }
+LevelGate* GeneratedLevel::ExitGate() const { return Level() ? Level()->LocateExitTeleportGate() : nullptr; }
+LevelGate* GeneratedLevel::CheckpointGate() const {
+  return Level() ? Level()->LocateCheckpointTeleportGate() : nullptr;
+}
+
+void GeneratedLevel::CheckOpenExitGateDoor() {
+  if (auto* level = Level()) level->CheckOpenExitGateDoor();
+}
+
 Level* GeneratedLevel::Level() const { return _loader ? _loader->GetLevel() : nullptr; }
 
 LevelLoaderLink::~LevelLoaderLink() { OnDestroy(); }

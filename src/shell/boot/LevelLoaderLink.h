@@ -24,6 +24,10 @@ class GeneratedLevel : public PlayedLevel {
   const QuestLevelData* PlayedQuestLevelData() const override;
   ClientServerShared::QuestGenerationData CurrentGenerationData() const override;
   LevelSection* SectionAtWorldPosition(engine::Vector3 worldPosition) const override;
+  LevelGate* EntranceGate() const override;
+  LevelGate* ExitGate() const override;
+  LevelGate* CheckpointGate() const override;
+  void CheckOpenExitGateDoor() override;
   Quenzo::Level* Level() const;
 
  private:
