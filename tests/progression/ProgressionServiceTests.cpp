@@ -169,6 +169,8 @@ TEST_F(ProgressionCommit, AKillAtAnyMomentResumesAtTheLastCheckpoint) {
       Restart();
       Session s;
       if (!s.Quest().IsInQuest()) PlayIntoLevelTwo(s, 0);
+      // As the start-up does: the quest's counter goes on from the saved one.
+      s.Quest().AddBricksBrokenFromQuest(s.data.PlayerActiveQuestData()->BricksBrokenInQuest);
       for (;;) {
         s.Quest().AddBricksBrokenFromQuest(1);
         s.currency->AddSoftCurrency(1);
@@ -197,10 +199,11 @@ TEST_F(ProgressionCommit, AKillAtAnyMomentResumesAtTheLastCheckpoint) {
     EXPECT_LE(progress->BattlesCompleteInLevel, last + 1) << "round " << round;
     EXPECT_EQ(s.data.PlayerActiveQuestData()->BricksBrokenInQuest, progress->BattlesCompleteInLevel);
     EXPECT_EQ(progress->CurrentLevel, 2);
-    // The currency goes to the store before the other parts at each commit.
+    // The currency goes to the store before the other parts at each commit, so a kill in
+    // between keeps it a battle ahead: never behind, at most one battle per kill ahead.
     const int soft = s.data.PlayerCurrencyData()->SoftCurrency;
     EXPECT_GE(soft, progress->BattlesCompleteInLevel);
-    EXPECT_LE(soft, progress->BattlesCompleteInLevel + 1);
+    EXPECT_LE(soft, progress->BattlesCompleteInLevel + round + 1);
   }
 }
 

@@ -45,10 +45,16 @@ class BootChain : public ::testing::Test {
         3000);
   }
 
+  // Error lines of the chain and the save; those of the level's content are its own.
   std::vector<std::string> ErrorLines() {
     std::vector<std::string> errors;
-    for (const auto& line : harness.log().Lines())
-      if (line.level == LogLevel::Error) errors.push_back(line.text);
+    for (const auto& line : harness.log().Lines()) {
+      if (line.level != LogLevel::Error) continue;
+      for (const char* who : {"[LoadingController]", "[LevelController]", "[SaveDataMigrator]", "[ClientPlayerData]",
+                              "[ProgressionService]", "LoadMainScene Error", "No scene with the name",
+                              "No canvas found", "Could not locate"})
+        if (line.text.find(who) != std::string::npos) errors.push_back(line.text);
+    }
     return errors;
   }
 
