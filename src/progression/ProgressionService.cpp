@@ -39,6 +39,14 @@ void ProgressionService::Awake() { Service<ProgressionService>::Register(this); 
 
 void ProgressionService::OnDestroy() { Service<ProgressionService>::Unregister(this); }
 
+void ProgressionService::OnApplicationPause(bool paused) {
+  if (paused && _questProgression) SaveToDisk();
+}
+
+void ProgressionService::OnApplicationQuit() {
+  if (_questProgression) SaveToDisk();
+}
+
 void ProgressionService::Start() { engine::Component::StartRoutine(StartRoutine()); }
 
 engine::Routine ProgressionService::StartRoutine() {

@@ -27,6 +27,9 @@ class ProgressionService : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // The records in memory reach the disk when the game is paused or quits.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   // The player's save parts (the profile's), handed over by the boot chain once loaded.
   void SetPlayerData(ClientPlayerData* playerData);

@@ -135,7 +135,7 @@ engine::Routine PlayerSetup::RestoreLevel(bool& saveWhenLoadingComplete) {
                     "last battle completed. \n Generated = {0} \n Saved = {1}",
                     generated, saved));
     const int completed = progress->LevelSnapshot ? progress->LevelSnapshot->CompletedBattlesCount() : 0;
-    LevelSection* section = completed > 0 ? levels->GetSectionForBattle(*level, completed - 1) : nullptr;
+    LevelSection* section = completed > 0 ? LevelController::GetSectionForBattle(*level, completed - 1) : nullptr;
     if (!section) {
       Log::Error("Battle could not be found, placing character at lowest section");
       section = LowestSection(*level);
