@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "analytics/AnalyticsService.h"
 #include "data/ClientPlayerData.h"
@@ -10,6 +13,7 @@
 #include "foundation/Service.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
+#include "progression/economy/CurrencyService.h"
 #include "shell/GameScenes.h"
 #include "shell/LevelController.h"
 #include "shell/boot/LoadingController.h"
@@ -121,6 +125,70 @@ TEST_F(BootChain, ARestartRunsTheWholeChainAgainOnTheSaveAndLeavesNothingOfTheOl
   EXPECT_TRUE(harness.log().Contains("[LoadingController] Player has started game")) << "the second pass read the save";
   EXPECT_EQ(Service<ProgressionService>::Get()->LastStartedQuestID(), savedQuest);
   EXPECT_TRUE(ErrorLines().empty()) << harness.log().Dump();
+}
+
+// One run of the game on a data file: booted, played, then quit.
+class GameRun {
+ public:
+  explicit GameRun(const std::filesystem::path& prefs) {
+    engine::PlayerPrefs::ResetInMemory();
+    engine::PlayerPrefs::Open(prefs);
+    engine::Application::SetPlaying(true);
+    RegisterGameScenes();
+    SceneManager::LoadScene("PreLoadingScreen");
+  }
+  bool Boot() {
+    return harness.StepUntil(
+        [] {
+          auto* loading = Service<LoadingController>::Get();
+          return loading && loading->LoadingCompleted();
+        },
+        3000);
+  }
+  bool StepUntilLoaded() {
+    return harness.StepUntil([] { return !Service<LevelController>::Get()->IsLoading(); }, 3000);
+  }
+  engine::Harness harness;
+};
+
+TEST(GameResume, AQuitInLevelTwoAfterACheckpointResumesTheSameLevelBattlesAndCurrency) {
+  const auto prefs = std::filesystem::temp_directory_path() / ("quenzo-resume-" + std::to_string(::getpid()) + ".json");
+  std::filesystem::remove(prefs);
+  std::string partsHash;
+  int battles = 0;
+  {
+    GameRun run(prefs);
+    ASSERT_TRUE(run.Boot()) << run.harness.log().Dump();
+    auto* levels = Service<LevelController>::Get();
+    ASSERT_NE(levels->ActiveLevel(), nullptr) << "the first level was built";
+    levels->CompleteLevelAndContinue();
+    ASSERT_TRUE(run.StepUntilLoaded());
+    auto* quest = Service<ProgressionService>::Get()->QuestProgression();
+    ASSERT_EQ(quest->CurrentLevelInQuest(), 2);
+    ASSERT_NE(levels->ActiveLevel(), nullptr);
+    partsHash = levels->ActiveLevel()->PartsHash();
+    // A battle of level 2 won: its reward and the checkpoint.
+    Service<CurrencyService>::Get()->AddSoftCurrency(35);
+    quest->QuestBattleComplete();
+    battles = quest->GetCurrentQuestProgression()->BattlesCompleteInLevel;
+    Service<ProgressionService>::Get()->CacheSaveCheckpoint();
+    ASSERT_TRUE(Service<ProgressionService>::Get()->SaveToDisk());
+    // Played on past the checkpoint, then quit without another.
+    Service<CurrencyService>::Get()->AddSoftCurrency(500);
+  }
+  GameRun again(prefs);
+  ASSERT_TRUE(again.Boot()) << again.harness.log().Dump();
+  auto* quest = Service<ProgressionService>::Get()->QuestProgression();
+  EXPECT_TRUE(quest->IsInQuest());
+  EXPECT_EQ(quest->CurrentLevelInQuest(), 2);
+  ASSERT_NE(Service<LevelController>::Get()->ActiveLevel(), nullptr);
+  EXPECT_EQ(Service<LevelController>::Get()->ActiveLevel()->PartsHash(), partsHash);
+  EXPECT_TRUE(again.harness.log().Contains("[LoadingController] Placed character at loaded position"))
+      << again.harness.log().Dump();
+  EXPECT_EQ(quest->GetCurrentQuestProgression()->BattlesCompleteInLevel, battles);
+  EXPECT_EQ(Service<CurrencyService>::Get()->SoftCurrency(), 35);
+  engine::PlayerPrefs::ResetInMemory();
+  std::filesystem::remove(prefs);
 }
 
 }  // namespace
