@@ -63,6 +63,7 @@ const std::map<std::string, Request, std::less<>>& BattleRequests() {
       {"HitShield", [](SoundController& s, int) { s.PlayHitShield(); }},
       {"ShieldAbility", [](SoundController& s, int) { s.PlayShieldAbility(); }},
       {"LevelSectionComplete", [](SoundController& s, int) { s.PlayLevelSectionComplete(); }},
+      {"SectionComplete", [](SoundController& s, int) { s.PlayLevelSectionComplete(); }},
       {"SelectedNewSkill", [](SoundController& s, int) { s.PlaySelectedNewSkill(); }},
       {"PlayerMagicAttack", [](SoundController& s, int) { s.PlayPlayerMagicAttack(); }},
       {"PlayerMagicAttackSummon", [](SoundController& s, int) { s.PlayPlayerMagicAttackSummon(); }},

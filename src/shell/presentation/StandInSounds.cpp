@@ -81,6 +81,13 @@ engine::SoundLibrary StandInSoundLibrary() {
   groups.push_back(Group("SFX-Chest-Reveal-Buildup", cGameBus, 2.0f, 1));
 
   for (const char* name : {"ClaimButton",
+                           "GenericClick",
+                           "GenericPopup",
+                           "GenericClose",
+                           "GenericCancel",
+                           "GenericOK",
+                           "GenericError",
+                           "GenericSuccess",
                            "RewardBoxVFX",
                            "SFX-Level-Section-Complete",
                            "SFX-Level-Complete-Screen",

@@ -3,8 +3,8 @@
 
 namespace Quenzo {
 
-// Short stand-in sounds for every fixed group the sound service asks for, on the buses it
-// mutes, until the content ships sound files.
+// Short stand-in sounds for every fixed group the sound service and the widgets ask for,
+// on the buses the settings mute, until the content ships sound files.
 engine::SoundLibrary StandInSoundLibrary();
 
 // Adds the stand-in groups the sound manager does not hold yet (authored ones win), so
