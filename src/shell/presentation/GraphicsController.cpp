@@ -40,7 +40,6 @@ void GraphicsController::Awake() {
   if (!Service<GraphicsController>::Exists()) {
     Service<GraphicsController>::Register(this);
     Service<Quenzo::GraphicsQuality>::Register(this, true);
-    Service<CameraGraphics>::Register(this, true);
     _registered = true;
   }
   _materialManager = GetComponent<Quenzo::MaterialManager>();
@@ -60,7 +59,6 @@ void GraphicsController::OnDestroy() {
   if (!_registered) return;
   Service<GraphicsController>::Unregister(this);
   Service<Quenzo::GraphicsQuality>::Unregister(this);
-  Service<CameraGraphics>::Unregister(this);
   _registered = false;
 }
 
@@ -100,8 +98,11 @@ void GraphicsController::UpdateGraphicsSettings(const GraphicsConfig* graphicsCo
   if (!forceUpdate && _activeGraphicsConfig && !graphicsConfig->name().empty() &&
       _activeGraphicsConfig->name() == graphicsConfig->name())
     return;
-  _activeGraphicsConfig = std::make_shared<const GraphicsConfig>(*graphicsConfig);
-  const GraphicsConfig& config = *_activeGraphicsConfig;
+  // The cameras apply their look before every frame: a copy is taken only for a new one.
+  if (!_activeGraphicsConfig || graphicsConfig->name().empty() ||
+      _activeGraphicsConfig->name() != graphicsConfig->name())
+    _activeGraphicsConfig = std::make_shared<const GraphicsConfig>(*graphicsConfig);
+  const GraphicsConfig& config = *graphicsConfig;
 
   // Light and fog.
   _look.shadows = config.Shadows;
@@ -167,15 +168,6 @@ const GraphicsConfig* GraphicsController::GetVisualsConfigForMap() const {
 
 void GraphicsController::SetCorrectGraphicsConfigForCurrentMap(engine::Camera* cam) {
   UpdateGraphicsSettings(GetVisualsConfigForMap(), cam != nullptr, nullptr);
-}
-
-void GraphicsController::ApplyGraphicsConfig(const GraphicsConfig* config, bool force) {
-  UpdateGraphicsSettings(config, force, engine::Camera::main());
-}
-
-// Asked before every frame: applied only when the map's look is not the active one already.
-void GraphicsController::RestoreMapGraphicsConfig() {
-  UpdateGraphicsSettings(GetVisualsConfigForMap(), false, engine::Camera::main());
 }
 
 void GraphicsController::SetGraphicsQuality(int qualityLevel) {
