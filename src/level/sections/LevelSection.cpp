@@ -255,6 +255,7 @@ void LevelSection::InitiateAimingTrigger() {
 void LevelSection::FindEverything() {
   GetOrCreateContainers();
   _levelSectionBricks->FindBricks(*this);
+  _levelSectionEnemies->FindEnemies(*this);
   _levelSectionObjects->FindObjects(this);
   _levelSectionHittables->FindHittables();
   _levelSectionCustomLogics->FindLogics();
