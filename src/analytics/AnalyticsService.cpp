@@ -63,4 +63,54 @@ void AnalyticsService::TrackSoundMuted(bool isMuted) { Send("Sound Muted", {{"So
 
 void AnalyticsService::TrackMusicMuted(bool isMuted) { Send("Music Muted", {{"Music Muted", isMuted}}); }
 
+void AnalyticsService::TrackRecallBalls() { Send("Recall Balls Pressed"); }
+
+void AnalyticsService::TrackLevelCompleteScreenShown() { Send("Level Complete Screen Shown"); }
+
+// The continue action has no event name of its own.
+void AnalyticsService::TrackLevelCompleteScreenContinue() { Send("Level Complete Screen Shown"); }
+
+void AnalyticsService::TrackAbilityPurchasedInBattleBar(const std::string& abilityID, int hcCost) {
+  Send("Ability Purchased In Battle Bar", {{"Ability ID", abilityID}, {"HC Cost", hcCost}});
+}
+
+void AnalyticsService::TrackHardCurrencySpent(const std::string& viewModelOfPurchase, const std::string& item,
+                                              int amount) {
+  Send("HC Spent", {{"Item", item}, {"HC Cost", amount}, {"Purchase ViewModel", viewModelOfPurchase}});
+}
+
+void AnalyticsService::TrackDoubledRewards(const std::string& fromViewModel, int /*reward*/) {
+  Send("Doubled Rewards", {{"From View Model", fromViewModel}});
+}
+
+void AnalyticsService::TrackRewardedAdWatched(const std::string& offerLocation, const std::string& reward) {
+  Send("Rewarded Ad Watched", {{"Reward", reward}, {"Offer Location", offerLocation}});
+}
+
+void AnalyticsService::TrackRewardedAdClosedBeforeReward(const std::string& offerLocation, const std::string& reward) {
+  Send("Rewarded Ad Closed Before Reward", {{"Reward", reward}, {"Offer Location", offerLocation}});
+}
+
+void AnalyticsService::TrackInterstitialShown(const std::string& adLocation) {
+  Send("Interstitial Ad Watched", {{"Location", adLocation}});
+}
+
+void AnalyticsService::TrackBattleBegin() { Send("Battle Begin"); }
+
+void AnalyticsService::TrackBattleTurnStart() { Send("Battle Turn Start"); }
+
+void AnalyticsService::TrackBattleTurnEnd() { Send("Battle Turn End"); }
+
+void AnalyticsService::TrackBattleComplete() { Send("Battle Complete"); }
+
+void AnalyticsService::TrackMaxAllowedTimeForTurnExceeded() { Send("TrackMaxAllowedTimeForTurnExceeded"); }
+
+void AnalyticsService::TrackPlayerTookDamage(int damageType, float damage) {
+  static constexpr const char* cTypes[] = {"None", "Brick", "Enemy"};
+  const char* type = damageType >= 0 && damageType <= 2 ? cTypes[damageType] : "None";
+  Send("Took Damage", {{"Damage Type", type}, {"Damage", damage}});
+}
+
+void AnalyticsService::TrackPlayerDied() { Send("Player Died"); }
+
 }  // namespace Quenzo

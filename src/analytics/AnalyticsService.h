@@ -53,6 +53,27 @@ class AnalyticsService : public engine::Component {
   static void TrackSoundMuted(bool isMuted);
   static void TrackMusicMuted(bool isMuted);
 
+  // Battle, level-end and advert events; each goes through `Send`.
+  static void TrackRecallBalls();
+  static void TrackLevelCompleteScreenShown();
+  static void TrackLevelCompleteScreenContinue();
+  static void TrackAbilityPurchasedInBattleBar(const std::string& abilityID, int hcCost);
+  static void TrackHardCurrencySpent(const std::string& viewModelOfPurchase, const std::string& item, int amount);
+  static void TrackDoubledRewards(const std::string& fromViewModel, int reward);
+  static void TrackRewardedAdWatched(const std::string& offerLocation, const std::string& reward);
+  static void TrackRewardedAdClosedBeforeReward(const std::string& offerLocation, const std::string& reward);
+  static void TrackInterstitialShown(const std::string& adLocation);
+
+  // ---- the battle's flow and the character (static: nothing without a service)
+  static void TrackBattleBegin();
+  static void TrackBattleTurnStart();
+  static void TrackBattleTurnEnd();
+  static void TrackBattleComplete();
+  static void TrackMaxAllowedTimeForTurnExceeded();
+  // `damageType` is the character's take-damage kind (1 brick, 2 enemy).
+  static void TrackPlayerTookDamage(int damageType, float damage);
+  static void TrackPlayerDied();
+
  private:
   std::vector<AnalyticsEvent> _recorded;
 };

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+#include <utility>
+
 #include "shell/camera/CameraConfig.h"
 #include "shell/camera/CameraController.h"
 
@@ -25,6 +28,8 @@ class MainCameraController : public CameraController {
   void SetBattleRadiusAndOffset();
   // Applies the working data now and keeps it for the rest of this frame's physics steps.
   void UseCustomConfigData();
+  // The framings to use instead of the configuration's (a scene of its own, tests).
+  void UseCameraConfigs(std::shared_ptr<AllCameraConfigs> configs) { _ownConfigs = std::move(configs); }
   void SetCustomPolar(float polar) { _customPolar = polar; }
   float CustomPolar() const { return _customPolar; }
   void UseCameraConfigVolume(CameraConfigVolume* volume) override;
@@ -38,6 +43,7 @@ class MainCameraController : public CameraController {
  private:
   void ChooseFraming();
   AllCameraConfigs* Configs() const;
+  std::shared_ptr<AllCameraConfigs> _ownConfigs;
   CameraConfigData _configData;
   float _customPolar = 0;
   int _frameLastUsedCustomConfigData = 0;

@@ -33,4 +33,11 @@ void ViewStack::HideAll() {
     if (vm) vm->Hide();
 }
 
+ViewModel* ViewStack::GetViewModelByClassName(const std::string& className) const {
+  for (const auto& vm : _viewModels)
+    if (vm && TypeName::Simple(typeid(*vm.Get())) == className) return vm.Get();
+  engine::Log::Error("Cant get viewmodel '" + className + "'");
+  return nullptr;
+}
+
 }  // namespace Quenzo

@@ -59,6 +59,10 @@ class ViewStack : public engine::Component {
     return Exact<T>();
   }
 
+  // The screen whose class has this bare name ("ShopViewModel"), for callers that cannot
+  // name the class; null with the error line of GetViewModel when there is none.
+  ViewModel* GetViewModelByClassName(const std::string& className) const;
+
   const std::vector<engine::Ref<ViewModel>>& ViewModels() const { return _viewModels; }
 
  private:

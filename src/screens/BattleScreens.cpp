@@ -1,0 +1,72 @@
+#include "screens/BattleScreens.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/hud/AdvancedHealthBarUI.h"
+#include "screens/hud/BallRecall.h"
+#include "screens/hud/BattleBar.h"
+#include "screens/hud/InGameViewModel.h"
+#include "screens/level/FailedViewModel.h"
+#include "screens/level/LevelCompleteNewMetaViewModel.h"
+#include "screens/level/LevelCompleteViewModel.h"
+#include "screens/level/PauseViewModel.h"
+
+namespace Quenzo {
+
+using namespace engine;
+
+MainViewStackSlot::~MainViewStackSlot() { OnDestroy(); }
+
+void MainViewStackSlot::Awake() {
+  _stack = GetComponent<ViewStack>();
+  if (_stack && !Service<ViewStack>::Exists()) Service<ViewStack>::Register(_stack);
+}
+
+void MainViewStackSlot::OnDestroy() {
+  if (_stack) Service<ViewStack>::Unregister(_stack);
+  _stack = nullptr;
+}
+
+namespace {
+
+template <class T>
+T* Screen(ViewStack& stack, const char* name) {
+  auto* go = GameObject::Create(name, &stack.transform());
+  go->AddComponent<RectTransform>()->Stretch();
+  auto* screen = go->AddComponent<T>();
+  go->SetActive(false);
+  stack.PushViewModel(screen);
+  return screen;
+}
+
+}  // namespace
+
+BattleScreens BuildBattleScreens() {
+  BattleScreens s;
+  s.canvas = GameObject::Create("BattleCanvas");
+  s.canvas->AddComponent<RectTransform>();
+  s.canvas->AddComponent<Canvas>()->sortingOrder = 10;
+  auto* health = GameObject::Create("PlayerHealthBar", &s.canvas->transform());
+  health->AddComponent<RectTransform>();
+  s.healthBar = health->AddComponent<AdvancedHealthBarUI>();
+
+  auto* stackGo = GameObject::Create("ViewStack", &s.canvas->transform());
+  stackGo->AddComponent<RectTransform>()->Stretch();
+  s.stack = stackGo->AddComponent<ViewStack>();
+  stackGo->AddComponent<MainViewStackSlot>();
+
+  s.hud = Screen<InGameViewModel>(*s.stack, "InGameViewModel");
+  s.battleBar = Screen<BattleBarViewModel>(*s.stack, "BattleBarViewModel");
+  s.recall = Screen<ReturnBallsViewModel>(*s.stack, "ReturnBallsViewModel");
+  s.pause = Screen<PauseViewModel>(*s.stack, "PauseViewModel");
+  s.levelComplete = Screen<LevelCompleteViewModel>(*s.stack, "LevelCompleteViewModel");
+  s.levelCompleteNewMeta = Screen<LevelCompleteNewMetaViewModel>(*s.stack, "LevelCompleteNewMetaViewModel");
+  s.levelCompleteV2 = Screen<LevelCompleteV2ViewModel>(*s.stack, "LevelCompleteV2ViewModel");
+  s.failed = Screen<FailedViewModel>(*s.stack, "FailedViewModel");
+  // The bar screen stays active: its bar shows and hides itself.
+  s.battleBar->gameObject().SetActive(true);
+  s.battleBar->GetBattleBar().Init();
+  return s;
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/Service.h"
+#include "shell/ui/ViewStack.h"
+
+namespace Quenzo {
+
+class GameConfig;
+
+// The main view stack the screens are registered on (the UI service's, else the one the
+// battle screens set up), or null while none is set up.
+ViewStack* MainViewStack();
+
+// Runs `then` once a circle transition has closed on `target`, or at once when the UI has no
+// transitions set up.
+void AfterCircleTransition(engine::RectTransform* target, std::function<void()> then);
+
+// Finds a screen on the main stack and brings it to the front; null (logged) when absent.
+template <class T>
+T* PushScreenToTop() {
+  ViewStack* stack = MainViewStack();
+  if (!stack) return nullptr;
+  if (!stack->HasViewModel<T>()) {
+    stack->GetViewModelAndPushToTop<T>();  // logs the missing screen
+    return nullptr;
+  }
+  return stack->GetViewModelAndPushToTop<T>();
+}
+
+template <class T>
+T* FindScreen() {
+  ViewStack* stack = MainViewStack();
+  return stack && stack->HasViewModel<T>() ? stack->GetViewModel<T>() : nullptr;
+}
+
+// The new meta's switch, false without a configuration.
+bool NewMetaModeOn();
+
+}  // namespace Quenzo
