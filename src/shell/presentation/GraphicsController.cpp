@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
+#include "shell/GameController.h"
 #include "shell/presentation/MaterialManager.h"
 
 namespace Quenzo {
@@ -62,6 +63,10 @@ void GraphicsController::OnDestroy() {
 }
 
 void GraphicsController::Start() {
+  if (auto* controller = Service<GameController>::Get()) {
+    controller->OnTurnStarted.Subscribe(*this, [this] { ResetFPSMeasurement(); });
+    controller->OnTurnEnded.Subscribe(*this, [this] { ResetFPSMeasurement(); });
+  }
   const auto* root = ConfigFinder::Instance();
   UpdateGraphicsSettings(root ? root->DefaultGraphicsConfig() : nullptr, true, engine::Camera::main());
   GraphicsQualitySet();
