@@ -20,7 +20,7 @@
 #include "screens/level/FailedViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/PauseViewModel.h"
-#include "screens/store/CurrencyService.h"
+#include "screens/store/CurrencyWallet.h"
 
 namespace Quenzo {
 
@@ -192,7 +192,8 @@ Routine BattleHudBridge::LevelCompleteRoutine() {
   co_await WaitForSeconds(1.5f);
   if (_screens.hud) _screens.hud->Hide();
   co_await WaitForSeconds(0.3f);
-  if (auto* screen = PushScreenToTop<LevelCompleteViewModel>()) screen->Show();
+  auto* screen = PushScreenToTop<LevelCompleteViewModel>();
+  if (screen) screen->Show();
 }
 
 void BattleHudBridge::TeleportToOverworldFromQuest(bool /*save*/, bool questComplete) {
@@ -227,7 +228,7 @@ void AttachBattleScreens() {
     if (!Service<AnalyticsService>::Exists()) services->AddComponent<AnalyticsService>();
     if (!Service<MonetizationService>::Exists()) services->AddComponent<MonetizationService>();
     services->AddComponent<CardPackService>();
-    if (!Service<Wallet>::Exists()) services->AddComponent<CurrencyService>();
+    if (!Service<Wallet>::Exists()) services->AddComponent<CurrencyWallet>();
   }
   BattleScreens screens = BuildBattleScreens();
   auto* bridge = screens.canvas->AddComponent<BattleHudBridge>();

@@ -22,7 +22,7 @@
 #include "screens/BattleScreens.h"
 #include "screens/ScreenLinks.h"
 #include "screens/cards/CardPackService.h"
-#include "screens/store/CurrencyService.h"
+#include "screens/store/CurrencyWallet.h"
 
 namespace quenzo_test {
 
@@ -144,7 +144,7 @@ class ScreenTest : public ::testing::Test {
   AnalyticsService* analytics = nullptr;
   MonetizationService* monetization = nullptr;
   CardPackService* cardPacks = nullptr;
-  CurrencyService* wallet = nullptr;
+  CurrencyWallet* wallet = nullptr;
 
   void SetUp() override {
     engine::PlayerPrefs::ResetInMemory();
@@ -158,7 +158,7 @@ class ScreenTest : public ::testing::Test {
     monetization->SetProvider(ads);
     monetization->SetClock([] { return 1.0e9; });
     cardPacks = services->AddComponent<CardPackService>();
-    wallet = services->AddComponent<CurrencyService>();
+    wallet = services->AddComponent<CurrencyWallet>();
     screens = BuildBattleScreens();
     h.Step();
   }

@@ -14,6 +14,7 @@
 #include "config/GameConfig.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -75,6 +76,7 @@ void AutoPlayer::SectionWon() {
   if (_won) return;
   _won = true;
   Write(fmt::format("section won in {} turns", _turn));
+  _wonAt = engine::Time::unscaledTime();
 }
 
 bool AutoPlayer::TapButton(const char* name) {
@@ -83,6 +85,7 @@ bool AutoPlayer::TapButton(const char* name) {
   auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
   if (!button || !rect || !button->IsInteractable()) return false;
   const engine::Vector2 centre = rect->screenRect().center();
+  Lift(centre);  // a finger still down from the aim would make this no new press
   Press(centre, true);
   Lift(centre);
   return true;
@@ -149,9 +152,10 @@ void AutoPlayer::Update() {
   auto& input = engine::World::Current().Get<engine::InputSystem>();
   if (_won) {
     // Through the level's end screen, as a player would; a game without one just ends.
-    if (input.queued() > 0) return;
-    if (_framesSinceWon < 880 && TapButton("ContinueButton")) _framesSinceWon = 880;  // ends once the tap is in
-    if (++_framesSinceWon > 900) engine::Application::Quit();
+    const float now = engine::Time::unscaledTime();
+    if (_quitAt < 0 && input.queued() == 0 && TapButton("ContinueButton")) _quitAt = now + 0.3f;
+    if (_quitAt < 0 && now - _wonAt > 20) _quitAt = now;
+    if (_quitAt >= 0 && now >= _quitAt) engine::Application::Quit();
     return;
   }
   if (input.queued() > 0) return;

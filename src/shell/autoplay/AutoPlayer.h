@@ -69,7 +69,8 @@ class AutoPlayer : public engine::Component {
   int _turn = 0;
   bool _turnOpen = false;
   bool _won = false;
-  int _framesSinceWon = 0;
+  float _wonAt = 0;
+  float _quitAt = -1;
   int _killedThisTurn = 0;
   std::set<const Projectile*> _firedThisTurn;
   std::vector<std::string> _lines;
