@@ -158,7 +158,8 @@ engine::Routine GameController::SectionBattleComplete(engine::Ref<LevelSection> 
   if (progress && section) progress->QuestBattleComplete(*section);
   co_await engine::NextFrame();
   if ((progress = Service<BattleProgress>::Get())) progress->CacheSaveCheckpoint();
-  Battle::PlaySound("SectionComplete");
+  Battle::PlaySound("LevelSectionComplete");
+  Battle::PlaySound("LargeVibration");
   _isSectionInProgress = false;
   if (auto* store = Store()) store->SetInt(DataStore::cSectionAttemptsKey, 0);
   if (auto* character = PlayerCharacter()) {

@@ -43,6 +43,8 @@
 #include "shell/GameController.h"
 #include "shell/QuestFailedPrompt.h"
 #include "shell/input/XYInputHandler.h"
+#include "shell/presentation/SoundController.h"
+#include "shell/presentation/VibrationController.h"
 
 namespace Quenzo {
 
@@ -223,6 +225,8 @@ void BuildMainScene(engine::Scene& scene) {
   auto* services = engine::GameObject::Create("Services");
   services->AddComponent<DataStore>();
   services->AddComponent<AnalyticsService>();
+  services->AddComponent<SoundController>();
+  services->AddComponent<VibrationController>();
   auto* controller = services->AddComponent<GameController>();
   auto* players = services->AddComponent<PlayerController>();
   services->AddComponent<XYInputHandler>();
