@@ -178,6 +178,8 @@ void GameController::RevivePlayer(float share, bool isSuperRevive) {
   if (auto* screens = Service<FlowScreens>::Get()) screens->HideQuestFailedScreen();
   _isGameInProgress = true;
   if (auto* character = PlayerCharacter()) character->Revive(share, isSuperRevive);
+  // The revived hero is saved as it stands now.
+  if (auto* progress = Service<BattleProgress>::Get()) progress->CacheSaveCheckpoint();
   SectionCompleteCheck();
 }
 

@@ -116,6 +116,8 @@ const std::vector<std::pair<std::regex, Writer>>& Kinds() {
       {std::regex("ConfigFinder"), Plain<ConfigFinder>()},
       // Player-data assets are the data layer's records; its own suite reads them back.
       {std::regex("data/.*"), Writer{}},
+      // Authored battle sections are level records; the shell's suite plays them.
+      {std::regex("sections/.*"), Writer{}},
       {std::regex("GameConfig"), Plain<GameConfig>()},
       {std::regex("abilities/AllAbilitiesConfig"), Plain<AllAbilitiesConfig>()},
       {std::regex("bricks/AllDamageablesConfig"), Plain<AllDamageablesConfig>()},
