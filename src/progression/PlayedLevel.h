@@ -10,6 +10,7 @@
 
 namespace Quenzo {
 
+class LevelGate;
 class LevelSection;
 struct QuestLevelData;
 
@@ -27,6 +28,12 @@ class PlayedLevel {
   virtual ClientServerShared::QuestGenerationData CurrentGenerationData() const = 0;
   // The section whose ground holds this world position; null when none does.
   virtual LevelSection* SectionAtWorldPosition(engine::Vector3 worldPosition) const = 0;
+  // The level's gates (first in section order); null when it has none.
+  virtual LevelGate* EntranceGate() const { return nullptr; }
+  virtual LevelGate* ExitGate() const { return nullptr; }
+  virtual LevelGate* CheckpointGate() const { return nullptr; }
+  // Opens the exit gate's doors once every battle of the level is won.
+  virtual void CheckOpenExitGateDoor() {}
 };
 
 // Who knows the level being played (the level controller); registered as

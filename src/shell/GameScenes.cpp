@@ -42,6 +42,7 @@
 #include "loadout/CharacterSkills.h"
 #include "shell/GameController.h"
 #include "shell/QuestFailedPrompt.h"
+#include "shell/boot/BootScenes.h"
 #include "shell/input/XYInputHandler.h"
 #include "shell/presentation/SoundController.h"
 #include "shell/presentation/VibrationController.h"
@@ -274,10 +275,10 @@ void BuildMainScene(engine::Scene& scene) {
 void SetMainSceneOptions(MainSceneOptions options) { Options() = std::move(options); }
 
 void RegisterGameScenes() {
-  // The first scene the game loads; the boot chain fills it in.
-  engine::SceneManager::RegisterScene("PreLoadingScreen", [](engine::Scene&) {});
   // The main scene: the game's services, the player's character and one authored battle.
   engine::SceneManager::RegisterScene("MainScene", BuildMainScene);
+  // Last: the boot chain's own scenes, and stand-ins for those nobody has built yet.
+  RegisterBootScenes();
 }
 
 }  // namespace Quenzo

@@ -1,46 +1,190 @@
 #include "shell/LevelController.h"
 
+#include <fmt/format.h>
+
+#include "analytics/AnalyticsService.h"
+#include "combat/Character.h"
+#include "combat/PlayerController.h"
+#include "config/QuestConfig.h"
+#include "config/QuestLevelData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "foundation/Service.h"
+#include "level/generation/LevelGate.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionData.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
 
 namespace Quenzo {
+
+using namespace ClientServerShared;
+using engine::Log;
+
+namespace {
+QuestProgression* Progression() {
+  auto* service = Service<ProgressionService>::Get();
+  return service ? service->QuestProgression() : nullptr;
+}
+
+void Save(bool save) {
+  if (!save) return;
+  if (auto* service = Service<ProgressionService>::Get()) {
+    service->CacheSaveCheckpoint();
+    service->SaveToDisk();
+  }
+}
+}  // namespace
 
 LevelController::~LevelController() { OnDestroy(); }
 
 void LevelController::Awake() {
   Service<LevelController>::Register(this);
   Service<ActiveLevelSource>::Register(this);
+  Service<TeleportGateActions>::Register(this);
 }
 
 void LevelController::OnDestroy() {
   if (Service<LevelController>::Get() == this) Service<LevelController>::Unregister(this, true);
   Service<ActiveLevelSource>::Unregister(this);
+  Service<TeleportGateActions>::Unregister(this);
 }
 
-void LevelController::TeleportToQuestGate(int levelInQuest, bool save,
-                                          const ClientServerShared::QuestGenerationData& generationData) {
+void LevelController::PlaceCharacterAtGate(LevelGate* gate, bool save) {
+  auto* gateComponent = dynamic_cast<TeleportGateTrigger*>(gate);
+  auto* controller = Service<PlayerController>::Get();
+  Character* character = controller ? controller->Character() : nullptr;
+  if (gateComponent && character) {
+    const engine::Transform& t = gateComponent->transform();
+    // The character stands in front of the gate and has walked out of its contact zone.
+    gateComponent->SetGateTeleportTriggerColliderState(false);
+    character->transform().SetPositionAndRotation(t.position() + t.forward() * 2.0f, t.rotation());
+    gateComponent->SetGateTeleportTriggerColliderState(true);
+  }
+  Save(save);
+}
+
+void LevelController::ExitGateEntered(TeleportGateTrigger& /*gate*/) {
+  if (_isLoading || _completingLevel) return;
+  CompleteLevelAndContinue();
+}
+
+void LevelController::EntranceGateEntered(TeleportGateTrigger& /*gate*/) {
+  Log::Info("[LevelController] The entrance gate offers to leave the quest");
+}
+
+void LevelController::CompleteLevelAndContinue() {
+  auto* progression = Progression();
+  auto* service = Service<ProgressionService>::Get();
+  const QuestConfig* quest = progression ? progression->GetCurrentQuestConfig() : nullptr;
+  auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
+  if (!quest || !progress || !_activeLevel) {
+    Log::Error("[LevelController] No quest level to complete");
+    return;
+  }
+  _completingLevel = true;
+  const bool finalLevel = progression->IsPlayerOnFinalQuestLevel();
+  const int levelNumber = progress->CurrentLevel;
+  progression->QuestLevelComplete(*quest, _activeLevel->CurrentGenerationData());
+  OnLevelCompleted.Invoke(*quest, levelNumber);
+  if (finalLevel) {
+    progression->QuestComplete();
+    TeleportToOverworldFromQuest(quest, true, true);
+  } else {
+    if (service) service->ResetCurrentPointsInLevel();
+    TeleportToQuestGate(progress->CurrentLevel, true, progress->QuestGenerationData);
+  }
+  _completingLevel = false;
+}
+
+void LevelController::TeleportToQuestGate(int levelInQuest, bool save, const QuestGenerationData& generationData) {
   StopRoutine(_teleportToLevelObservable);
   _teleportToLevelObservable = StartRoutine(TeleportToQuestGateRoutine(levelInQuest, save, generationData, nullptr));
 }
 
-engine::Routine LevelController::TeleportToQuestGateRoutine(
-    int /*levelInQuest*/, bool /*save*/, ClientServerShared::QuestGenerationData /*generationData*/,
-    std::shared_ptr<const ClientServerShared::QuestCheckpointSnapshot> /*checkpointSnapshot*/) {
-  co_return;
+engine::Routine LevelController::GenerateLevelRoutine(const QuestConfig* quest, int levelInQuest,
+                                                      std::shared_ptr<const QuestCheckpointSnapshot> checkpointSnapshot,
+                                                      std::shared_ptr<const LevelSnapshotData> levelSnapshot,
+                                                      QuestGenerationData generationData, PlayedLevel** made) {
+  *made = nullptr;
+  if (!_levelGenerator) {
+    Log::Error("[LevelController] No level loader to build the level with");
+    co_return;
+  }
+  PlayedLevel* level = nullptr;
+  co_await _levelGenerator(quest, levelInQuest, std::move(checkpointSnapshot), std::move(levelSnapshot), generationData,
+                           &level);
+  _activeLevel = level;
+  *made = level;
+}
+
+void LevelController::LevelEntered(PlayedLevel& level) { OnLevelEntered.Invoke(level); }
+
+LevelSection* LevelController::GetSectionForBattle(PlayedLevel& level, int battleIndex) {
+  std::vector<LevelSection*> battles;
+  for (LevelSection* section : level.PlayedSections()) {
+    const auto& record = section ? section->GetLevelSectionData() : nullptr;
+    if (record && record->IsBattle) battles.push_back(section);
+  }
+  if (battles.empty()) return nullptr;
+  return battles[std::clamp(battleIndex, 0, static_cast<int>(battles.size()) - 1)];
+}
+
+engine::Routine LevelController::TeleportToQuestGateRoutine(int levelInQuest, bool save,
+                                                            QuestGenerationData generationData,
+                                                            std::shared_ptr<const QuestCheckpointSnapshot> checkpoint) {
+  _isLoading = true;
+  AnalyticsService::TrackLevelLoadStart();
+  co_await engine::NextFrame();
+
+  auto* progression = Progression();
+  const QuestConfig* quest = progression ? progression->GetCurrentQuestConfig() : nullptr;
+  PlayedLevel* level = nullptr;
+  co_await GenerateLevelRoutine(quest, levelInQuest, checkpoint, nullptr, generationData, &level);
+  co_await engine::NextFrame();
+  if (!level) {
+    _isLoading = false;
+    co_return;
+  }
+  if (progression) progression->QuestLevelGenerated(*level);
+  LevelGate* gate = checkpoint && checkpoint->CheckpointNumber > 0 ? level->CheckpointGate() : level->EntranceGate();
+  if (!gate) {
+    const QuestLevelData* data = level->PlayedQuestLevelData();
+    Log::Error(fmt::format("Could not locate an 'TeleportGate' in the Level with the ID {0}", data ? data->ID : ""));
+  }
+  LevelEntered(*level);
+  co_await engine::WaitForSeconds(0.25f);
+  // The character arrives at the gate and walks in; the save waits for its arrival.
+  PlaceCharacterAtGate(gate, save);
+  level->CheckOpenExitGateDoor();
+  _isLoading = false;
 }
 
 void LevelController::TeleportToOverworldFromQuest(const QuestConfig* questConfig, bool save, bool questComplete) {
+  Log::Info("TeleportToOverworldFromQuest called..");
   StopRoutine(_teleportToOverworldObservable);
   _teleportToOverworldObservable = StartRoutine(TeleportToOverworldFromQuestRoutine(questConfig, save, questComplete));
 }
 
 void LevelController::AwaitTransitionAndTeleportToOverworldFromQuest(const QuestConfig* questConfig, bool save,
                                                                      bool questComplete) {
+  Log::Info("Teleport To Overworld From Quest Triggered");
   TeleportToOverworldFromQuest(questConfig, save, questComplete);
 }
 
-engine::Routine LevelController::TeleportToOverworldFromQuestRoutine(const QuestConfig* /*questConfig*/, bool /*save*/,
-                                                                     bool /*questComplete*/) {
-  co_return;
+engine::Routine LevelController::TeleportToOverworldFromQuestRoutine(const QuestConfig* /*questConfig*/, bool save,
+                                                                     bool questComplete) {
+  _isLoading = true;
+  co_await engine::NextFrame();
+  // The overworld hub comes with the meta game: the level is put away and the character
+  // waits at the hub's gate.
+  _activeLevel = nullptr;
+  if (_showLevel) _showLevel(false);
+  co_await engine::NextFrame();
+  Save(save);
+  OnTeleportedToOverworld.Invoke(questComplete);
+  _isLoading = false;
 }
 
 }  // namespace Quenzo

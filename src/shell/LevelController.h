@@ -7,15 +7,17 @@
 
 #include "data/SaveRecords.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "progression/PlayedLevel.h"
+#include "progression/TeleportGateTrigger.h"
 
 namespace Quenzo {
 
 class QuestConfig;
 class TeleportGate;
 
-class LevelController : public engine::Component, public ActiveLevelSource {
+class LevelController : public engine::Component, public ActiveLevelSource, public TeleportGateActions {
  public:
   // Builds a quest level and hands back the level it made (null when it could not). The
   // level loader answers this; the boot chain hands it over with the loader.
@@ -43,17 +45,52 @@ class LevelController : public engine::Component, public ActiveLevelSource {
   void AwaitTransitionAndTeleportToOverworldFromQuest(const QuestConfig* questConfig, bool save, bool questComplete);
 
   void SetLevelGenerator(LevelGenerator generator) { _levelGenerator = std::move(generator); }
-  // A level restored by the boot chain (resume) becomes the active one.
-  void SetActiveLevel(PlayedLevel* level) { _activeLevel = level; }
+  bool HasLevelGenerator() const { return static_cast<bool>(_levelGenerator); }
+  // Shows or hides the level loader's level.
+  void SetLevelShown(std::function<void(bool)> show) { _showLevel = std::move(show); }
+  // A level that is going away stops being the active one.
+  void ForgetLevel(const PlayedLevel* level) {
+    if (_activeLevel == level) _activeLevel = nullptr;
+  }
+  // Builds a level through the level loader and makes it the active one; `made` is null
+  // when no level could be built (logged).
+  engine::Routine GenerateLevelRoutine(
+      const QuestConfig* quest, int levelInQuest,
+      std::shared_ptr<const ClientServerShared::QuestCheckpointSnapshot> checkpointSnapshot,
+      std::shared_ptr<const ClientServerShared::LevelSnapshotData> levelSnapshot,
+      ClientServerShared::QuestGenerationData generationData, PlayedLevel** made);
+  // The character has entered the level (a teleport or the resume at start-up).
+  void LevelEntered(PlayedLevel& level);
+  // The section of the battle at this index among the level's battle sections, clamped.
+  static LevelSection* GetSectionForBattle(PlayedLevel& level, int battleIndex);
+
+  // The exit gate: the level is complete; the next level, or the quest's end.
+  void ExitGateEntered(TeleportGateTrigger& gate) override;
+  // The entrance gate offers to leave the quest; that offer is the screens' to make.
+  void EntranceGateEntered(TeleportGateTrigger& gate) override;
+  // Completes the active level and moves on: the next level's entrance, or the quest's end
+  // and the overworld.
+  void CompleteLevelAndContinue();
+
+  // Raised when the character has entered a quest level, when a level is complete (its
+  // quest, its number in the quest) and when the character has left for the overworld
+  // (the quest complete or not).
+  engine::Event<PlayedLevel&> OnLevelEntered;
+  engine::Event<const QuestConfig&, int> OnLevelCompleted;
+  engine::Event<bool> OnTeleportedToOverworld;
 
  private:
   engine::Routine TeleportToOverworldFromQuestRoutine(const QuestConfig* questConfig, bool save, bool questComplete);
 
+  void PlaceCharacterAtGate(LevelGate* gate, bool save);
+
   bool _isLoading = false;
+  bool _completingLevel = false;
   engine::RoutineHandle _teleportToOverworldObservable;
   engine::RoutineHandle _teleportToLevelObservable;
   PlayedLevel* _activeLevel = nullptr;
   LevelGenerator _levelGenerator;
+  std::function<void(bool)> _showLevel;
 };
 
 }  // namespace Quenzo

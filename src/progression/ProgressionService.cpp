@@ -1,0 +1,235 @@
+#include "progression/ProgressionService.h"
+
+#include "combat/Character.h"
+#include "combat/PlayerController.h"
+#include "config/AllSpawnablesConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
+#include "config/QuestLevelData.h"
+#include "data/ClientPlayerData.h"
+#include "data/TimeService.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "foundation/Service.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionData.h"
+#include "progression/PlayedLevel.h"
+#include "progression/QuestProgression.h"
+#include "progression/economy/CurrencyService.h"
+
+namespace Quenzo {
+
+using namespace ClientServerShared;
+using engine::Log;
+
+namespace {
+Character* PlayerCharacter() {
+  auto* controller = Service<PlayerController>::Get();
+  return controller ? controller->Character() : nullptr;
+}
+}  // namespace
+
+ProgressionService::ProgressionService() = default;
+
+ProgressionService::~ProgressionService() { OnDestroy(); }
+
+void ProgressionService::Awake() { Service<ProgressionService>::Register(this); }
+
+void ProgressionService::OnDestroy() { Service<ProgressionService>::Unregister(this); }
+
+void ProgressionService::OnApplicationPause(bool paused) {
+  if (paused && _questProgression) SaveToDisk();
+}
+
+void ProgressionService::OnApplicationQuit() {
+  if (_questProgression) SaveToDisk();
+}
+
+void ProgressionService::Start() { engine::Component::StartRoutine(StartRoutine()); }
+
+engine::Routine ProgressionService::StartRoutine() {
+  co_await engine::NextFrame();
+  co_await engine::WaitUntil([this] { return _playerData != nullptr; });
+  CreateQuestProgression();
+  co_await engine::WaitUntil([] { return Service<ActiveLevelSource>::Exists(); });
+  _initiated = true;
+}
+
+void ProgressionService::SetPlayerData(ClientPlayerData* playerData) {
+  _playerData = playerData;
+  // The boot chain needs the progression in the same frame it hands the data over.
+  if (_playerData && !_questProgression) CreateQuestProgression();
+}
+
+void ProgressionService::CreateQuestProgression() {
+  if (_questProgression) return;
+  Quenzo::QuestProgression::Links links;
+  links.playerData = _playerData;
+  links.quests = [] {
+    auto* finder = ConfigFinder::Instance();
+    return finder ? finder->AllQuestsConfig() : nullptr;
+  };
+  links.game = [] { return ConfigFinder::Game(); };
+  links.equippedProjectiles = [this] { return GetEquippedProjectileDataList(); };
+  links.equippedSkills = [this] { return GetEquippedEquippableSkillDataList(); };
+  links.takeLevelSnapshot = [this](PlayedLevel& level) { TakeLevelSnapshot(level); };
+  links.gemResource = []() -> const ResourceConfig* {
+    auto* finder = ConfigFinder::Instance();
+    auto* spawnables = finder ? finder->AllSpawnablesConfig() : nullptr;
+    return spawnables ? spawnables->GemResourceConfig.get() : nullptr;
+  };
+  links.runeResource = []() -> const ResourceConfig* {
+    auto* finder = ConfigFinder::Instance();
+    auto* spawnables = finder ? finder->AllSpawnablesConfig() : nullptr;
+    return spawnables ? spawnables->RuneResourceConfig.get() : nullptr;
+  };
+  _questProgression = std::make_unique<Quenzo::QuestProgression>(std::move(links));
+  _questProgression->Init();
+}
+
+PlayedLevel* ProgressionService::ActiveLevel() const {
+  auto* source = Service<ActiveLevelSource>::Get();
+  return source ? source->ActivePlayedLevel() : nullptr;
+}
+
+void ProgressionService::CacheSaveCheckpoint() {
+  if (!_playerData || !_questProgression) {
+    Log::Error("[ProgressionService] No save to commit to yet; the commit is skipped");
+    return;
+  }
+  auto& general = *_playerData->PlayerGeneralData();
+  auto& active = *_playerData->PlayerActiveQuestData();
+  general.HasStartedGame = true;
+  general.LastModified = RecordDateTime::Utc(TimeService::TimeNow());
+  general.Version = engine::Application::version();
+
+  PlayedLevel* level = ActiveLevel();
+  if (_questProgression->IsInQuest()) {
+    active.BricksBrokenInQuest = _questProgression->BricksBrokenFromQuest();
+    active.CurrentPointsThisLevelAttempt = _questProgression->CurrentQuestLevelPoints();
+    if (auto& progress = active.QuestProgressData) {
+      if (progress->LevelSnapshot) progress->LevelSnapshot->Clear();
+      progress->LevelSnapshot = level ? TakeLevelSnapshot(*level) : std::make_shared<LevelSnapshotData>();
+    }
+    if (LevelSection* section = GetCharacterLevelSection()) {
+      auto [x, z] = CalculateCharacterPositionInSection();
+      active.CharacterLocalPositionInSectionX = x;
+      active.CharacterLocalPositionInSectionZ = z;
+      const QuestLevelData* levelData = level ? level->PlayedQuestLevelData() : nullptr;
+      active.CurrentLevelID = levelData ? levelData->ID : std::string();
+      const auto& record = section->GetLevelSectionData();
+      active.CurrentLevelSectionID = record && record->UniqueID ? *record->UniqueID : section->UniqueID();
+      if (Character* character = PlayerCharacter()) active.CharacterAngle = character->transform().eulerAngles().y;
+    } else {
+      Log::Error("Section is null, cant save player position");
+    }
+  }
+
+  SaveCurrencyProgression();
+  active.EquipedProjectiles = {};
+  if (auto* game = ConfigFinder::Game(); !game || !game->NewMetaMode())
+    active.EquipedProjectiles = GetEquippedProjectileDataList();
+  active.ActiveEquipableSkills = GetEquippedEquippableSkillDataList();
+  if (Character* character = PlayerCharacter()) general.CharacterHealth = character->Health();
+  general.InOverworld = level == nullptr;
+
+  _playerData->CreatePlayerGeneralDataCheckpoint();
+  _playerData->CreatePlayerEquipmentDataCheckpoint();
+  _playerData->CreatePlayerActiveQuestDataCheckpoint();
+  _playerData->CreatePlayerQuestHistoryDataCheckpoint();
+}
+
+bool ProgressionService::SaveToDisk() { return _playerData && _playerData->SaveCheckpointsToDisk(); }
+
+void ProgressionService::SaveCurrencyProgression() {
+  if (!_playerData) return;
+  auto& record = *_playerData->PlayerCurrencyData();
+  if (auto* currency = Service<CurrencyService>::Get()) {
+    record.SoftCurrency = currency->SoftCurrency();
+    record.HardCurrency = currency->HardCurrency();
+  }
+  _playerData->SaveCurrencyDataToDisk();
+}
+
+std::shared_ptr<LevelSnapshotData> ProgressionService::TakeLevelSnapshot(PlayedLevel& level) const {
+  auto snapshot = std::make_shared<LevelSnapshotData>();
+  if (_playerData) {
+    if (const auto& progress = _playerData->PlayerActiveQuestData()->QuestProgressData) {
+      snapshot->RandHash = progress->SavedGeneratedRandHash;
+      snapshot->PartsHash = progress->SavedGeneratedPartsHash;
+    }
+  }
+  for (LevelSection* section : level.PlayedSections()) {
+    if (!section) continue;
+    auto [text, record] = section->CreateJsonAndData();
+    if (record->IsBattle && section->BattleComplete())
+      snapshot->CompletedLevelBattles.push_back(record->UniqueID.value_or(section->UniqueID()));
+    snapshot->SectionObjectsData[section->UniqueID()] = record->ObjectsData.ToJsonValue();
+  }
+  return snapshot;
+}
+
+void ProgressionService::ResetCurrentPointsInLevel() {
+  if (_playerData) _playerData->PlayerActiveQuestData()->CurrentPointsThisLevelAttempt = 0;
+}
+
+std::string ProgressionService::LastStartedQuestID() const {
+  return _playerData ? _playerData->PlayerGeneralData()->LastStartedQuestID.value_or("") : "";
+}
+
+std::string ProgressionService::GetSavedLevelID() const {
+  return _playerData ? _playerData->PlayerActiveQuestData()->CurrentLevelID.value_or("") : "";
+}
+
+bool ProgressionService::IsInOverworld() const { return _playerData && _playerData->PlayerGeneralData()->InOverworld; }
+
+bool ProgressionService::HasPlayerModifiedLevelSection(const std::string& sectionId) const {
+  return _playerData && _playerData->PlayerActiveQuestData()->LevelSectionData.count(sectionId) > 0;
+}
+
+int ProgressionService::GetHighScoreForLevel(const std::string& levelId) const {
+  if (!_playerData) return 0;
+  const auto& table = _playerData->PlayerQuestHistoryData()->LevelData;
+  auto it = table.find(levelId);
+  if (it == table.end() || !it->second.is_object()) return 0;
+  return it->second.value("CurrentHighScore", 0);
+}
+
+int ProgressionService::GetStarsEarnedForLevel(const QuestLevelData& level) const {
+  if (!_playerData) return 0;
+  const auto& table = _playerData->PlayerQuestHistoryData()->LevelData;
+  auto it = table.find(level.ID);
+  if (it == table.end() || !it->second.is_object()) return 0;
+  return it->second.value("StarsUnlockedOnLevel", 0);
+}
+
+std::vector<ProjectileData> ProgressionService::GetEquippedProjectileDataList() const {
+  // The character's balls are rebuilt from its loadout at start-up; nothing beyond it to keep.
+  return {};
+}
+
+std::vector<CharacterSkillsAndLevel> ProgressionService::GetEquippedEquippableSkillDataList() const { return {}; }
+
+LevelSection* ProgressionService::GetCharacterLevelSection() const {
+  PlayedLevel* level = ActiveLevel();
+  Character* character = PlayerCharacter();
+  LevelSection* section =
+      level && character ? level->SectionAtWorldPosition(character->transform().position()) : nullptr;
+  if (!section) Log::Error("LevelSection is null for character");
+  return section;
+}
+
+std::pair<float, float> ProgressionService::CalculateCharacterPositionInSection() const {
+  PlayedLevel* level = ActiveLevel();
+  Character* character = PlayerCharacter();
+  if (!level || !character) return {0.0f, 0.0f};
+  const engine::Vector3 p = character->transform().position();
+  LevelSection* section = level->SectionAtWorldPosition(p);
+  if (!section) return {0.0f, 0.0f};
+  const engine::Vector3Int cell = section->WorldCell();
+  return {p.x - static_cast<float>(cell.x), p.z - static_cast<float>(cell.z)};
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,69 @@
+#pragma once
+// The save commit point of the game and the owner of the quest progression. The commit
+// copies the live state (character, level, currencies) into the save parts and turns four
+// of them into JSON held in memory; `SaveToDisk` writes those. The currency part goes to
+// the store at every commit. One component in the main scene, registered while it lives.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/SaveRecords.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace Quenzo {
+
+class ClientPlayerData;
+class LevelSection;
+class PlayedLevel;
+class QuestProgression;
+struct QuestLevelData;
+
+class ProgressionService : public engine::Component {
+ public:
+  ProgressionService();
+  ~ProgressionService() override;
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  // The records in memory reach the disk when the game is paused or quits.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  // The player's save parts (the profile's), handed over by the boot chain once loaded.
+  void SetPlayerData(ClientPlayerData* playerData);
+  // The quest progression exists once the player's data is there.
+  Quenzo::QuestProgression* QuestProgression() const { return _questProgression.get(); }
+  bool Initiated() const { return _initiated; }
+
+  void CacheSaveCheckpoint();
+  // False when the store could not be written (the checkpoint stays in memory).
+  bool SaveToDisk();
+  void SaveCurrencyProgression();
+  std::shared_ptr<ClientServerShared::LevelSnapshotData> TakeLevelSnapshot(PlayedLevel& level) const;
+  void ResetCurrentPointsInLevel();
+
+  std::string LastStartedQuestID() const;
+  std::string GetSavedLevelID() const;
+  bool IsInOverworld() const;
+  bool HasPlayerModifiedLevelSection(const std::string& sectionId) const;
+  int GetHighScoreForLevel(const std::string& levelId) const;
+  int GetStarsEarnedForLevel(const QuestLevelData& level) const;
+  std::vector<ClientServerShared::ProjectileData> GetEquippedProjectileDataList() const;
+  std::vector<ClientServerShared::CharacterSkillsAndLevel> GetEquippedEquippableSkillDataList() const;
+  // The section of the active level under the character; null (logged) when there is none.
+  LevelSection* GetCharacterLevelSection() const;
+  std::pair<float, float> CalculateCharacterPositionInSection() const;
+
+ private:
+  engine::Routine StartRoutine();
+  void CreateQuestProgression();
+  PlayedLevel* ActiveLevel() const;
+
+  ClientPlayerData* _playerData = nullptr;
+  std::unique_ptr<Quenzo::QuestProgression> _questProgression;
+  bool _initiated = false;
+};
+
+}  // namespace Quenzo

@@ -1,0 +1,63 @@
+#include "progression/TeleportGateTrigger.h"
+
+#include "combat/Character.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "foundation/Service.h"
+#include "level/objects/PlacedObjects.h"
+
+namespace Quenzo {
+
+void TeleportGateTrigger::Awake() { _gateTeleportTriggerCollider = GetComponent<engine::BoxCollider>(); }
+
+TeleportGate* TeleportGateTrigger::Gate() const { return GetComponent<TeleportGate>(); }
+
+bool TeleportGateTrigger::IsLevelEntrance() const {
+  auto* gate = Gate();
+  return gate && gate->IsLevelEntranceGate();
+}
+
+bool TeleportGateTrigger::IsLevelExit() const {
+  auto* gate = Gate();
+  return gate && gate->IsLevelExitGate();
+}
+
+void TeleportGateTrigger::SetGateTeleportTriggerColliderState(bool enabled) {
+  _triggerEnabled = enabled;
+  if (_gateTeleportTriggerCollider) _gateTeleportTriggerCollider->SetEnabled(enabled);
+}
+
+void TeleportGateTrigger::OnTriggerEnter(engine::Collider& other) {
+  if (!_triggerEnabled) return;
+  if (!other.gameObject().GetComponent<Character>()) return;
+  TriggerActivated();
+}
+
+void TeleportGateTrigger::TriggerActivated() {
+  auto* actions = Service<TeleportGateActions>::Get();
+  if (!actions) return;
+  if (IsLevelExit())
+    actions->ExitGateEntered(*this);
+  else if (IsLevelEntrance())
+    actions->EntranceGateEntered(*this);
+}
+
+void TeleportGateTrigger::OpenDoors(float delay) {
+  // Only an exit gate has doors; they open once per level.
+  if (!IsLevelExit() || _doorsOpen || _opening) return;
+  _opening = true;
+  StartRoutine(OpenDoorsRoutine(delay));
+}
+
+engine::Routine TeleportGateTrigger::OpenDoorsRoutine(float delay) {
+  if (delay > 0) co_await engine::WaitForSeconds(delay);
+  _opening = false;
+  _doorsOpen = true;
+}
+
+void TeleportGateTrigger::CloseDoors() {
+  _doorsOpen = false;
+  _opening = false;
+}
+
+}  // namespace Quenzo

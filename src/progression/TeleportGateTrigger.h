@@ -1,0 +1,59 @@
+#pragma once
+// What a teleport gate does: its contact zone, its doors, and what happens when the
+// character walks into it (the exit gate ends the level, the entrance gate offers to leave
+// the quest). Sits on the gate's object beside the gate's record holder, and is the gate
+// the level finds among its sections.
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "level/generation/LevelGate.h"
+
+namespace engine {
+class BoxCollider;
+class Collider;
+}  // namespace engine
+
+namespace Quenzo {
+
+class TeleportGate;
+class TeleportGateTrigger;
+
+// What the game does when a gate is walked into; the level controller answers it
+// (registered as `Service<TeleportGateActions>`).
+class TeleportGateActions {
+ public:
+  virtual ~TeleportGateActions() = default;
+  virtual void ExitGateEntered(TeleportGateTrigger& gate) = 0;
+  virtual void EntranceGateEntered(TeleportGateTrigger& gate) = 0;
+};
+
+class TeleportGateTrigger : public engine::Component, public LevelGate {
+ public:
+  // The entrance gate of a checkpoint area.
+  static constexpr const char* cCheckpointGateID = "checkpointgate";
+
+  void Awake() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+
+  bool IsLevelEntrance() const override;
+  bool IsLevelExit() const override;
+  void OpenDoors(float delay) override;
+  void CloseDoors();
+  bool DoorsOpen() const { return _doorsOpen; }
+
+  // The character has reached the gate.
+  void TriggerActivated();
+  // Off while the character is placed at the gate and walks out of it.
+  void SetGateTeleportTriggerColliderState(bool enabled);
+  bool TriggerEnabled() const { return _triggerEnabled; }
+
+ private:
+  TeleportGate* Gate() const;
+  engine::Routine OpenDoorsRoutine(float delay);
+
+  engine::BoxCollider* _gateTeleportTriggerCollider = nullptr;
+  bool _triggerEnabled = true;
+  bool _doorsOpen = false;
+  bool _opening = false;
+};
+
+}  // namespace Quenzo

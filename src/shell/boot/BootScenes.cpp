@@ -1,0 +1,77 @@
+#include "shell/boot/BootScenes.h"
+
+#include "analytics/AnalyticsService.h"
+#include "data/ProfileService.h"
+#include "data/QuenzoProfile.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
+#include "level/generation/LevelLoader.h"
+#include "progression/ProgressionService.h"
+#include "progression/TeleportGateTrigger.h"
+#include "progression/economy/CurrencyService.h"
+#include "shell/LevelController.h"
+#include "shell/boot/LevelLoaderLink.h"
+#include "shell/boot/LoadingController.h"
+#include "shell/boot/RestartSceneService.h"
+
+namespace Quenzo {
+
+using engine::SceneManager;
+
+namespace {
+void RegisterIfMissing(const std::string& name, engine::SceneBuilder builder) {
+  if (!SceneManager::SceneExists(name)) SceneManager::RegisterScene(name, std::move(builder));
+}
+}  // namespace
+
+void AddProgressionServices(engine::GameObject& servicesObject) {
+  servicesObject.AddComponent<LevelController>();
+  servicesObject.AddComponent<CurrencyService>();
+  servicesObject.AddComponent<ProgressionService>();
+}
+
+void RegisterBootTemplates() {
+  if (!engine::Templates::Exists("TeleportGate"))
+    engine::Templates::Register("TeleportGate", [](engine::GameObject& go) {
+      auto* zone = go.AddComponent<engine::BoxCollider>();
+      zone->SetTrigger(true);
+      zone->SetSize({3.0f, 3.0f, 1.0f});
+      zone->SetCenter({0.0f, 1.5f, 0.0f});
+      go.AddComponent<TeleportGateTrigger>();
+    });
+}
+
+void RegisterBootScenes() {
+  RegisterBootTemplates();
+  SceneManager::RegisterScene(PreloadingScreen::cSceneName, [](engine::Scene&) {
+    engine::GameObject::Create("PreloadingScreen")->AddComponent<PreloadingScreen>();
+  });
+  SceneManager::RegisterScene("LoadingScreen", [](engine::Scene&) {
+    auto* services = engine::GameObject::Create("LoadingServices");
+    services->AddComponent<AnalyticsService>();
+    auto* profiles = services->AddComponent<ProfileService>();
+    profiles->SetProfileCache(services->AddComponent<ProfileCache>());
+    engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
+  });
+  SceneManager::RegisterScene(RestartSceneService::cSceneName, [](engine::Scene&) {
+    engine::GameObject::Create("RestartSceneService")->AddComponent<RestartSceneService>();
+  });
+  RegisterIfMissing("MainScene",
+                    [](engine::Scene&) { AddProgressionServices(*engine::GameObject::Create("ProgressionServices")); });
+  // Scenes of subsystems still to come load empty, so the chain runs as it will with them.
+  RegisterIfMissing("LevelLoaderScene", [](engine::Scene&) {
+    auto* root = engine::GameObject::Create("LevelLoader");
+    root->AddComponent<LevelLoader>();
+    root->AddComponent<LevelLoaderLink>();
+  });
+  for (const char* name : {"AudioScene", "OverworldLoader", "EquipmentRTScene", "GachaScene"})
+    RegisterIfMissing(name, [](engine::Scene&) {});
+  for (const auto& name : UILoadingController::ChainScenes())
+    RegisterIfMissing(name,
+                      [](engine::Scene&) { engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>(); });
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,143 @@
+#include "shell/boot/LevelLoaderLink.h"
+
+#include "config/AllQuestsConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/QuestConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "foundation/Service.h"
+#include "level/generation/GenerationRecords.h"
+#include "level/generation/Level.h"
+#include "level/generation/LevelConstructor.h"
+#include "level/generation/LevelLoader.h"
+#include "level/sections/LevelSection.h"
+#include "shell/LevelController.h"
+
+namespace Quenzo {
+
+namespace CS = ClientServerShared;
+
+namespace {
+
+Quenzo::QuestGenerationData ToGenerator(const CS::QuestGenerationData& saved) {
+  const auto& settings = CS::SerializerSettings::LibraryDefaults();
+  return Quenzo::QuestGenerationData::FromJsonValue(CS::detail::WriteValue(saved, settings));
+}
+
+Quenzo::LevelSnapshotData ToGenerator(const CS::LevelSnapshotData& saved) {
+  Quenzo::LevelSnapshotData snapshot;
+  snapshot.LevelHash = saved.LevelHash;
+  snapshot.PartsHash = saved.PartsHash;
+  snapshot.RandHash = saved.RandHash;
+  snapshot.CompletedLevelBattles = saved.CompletedLevelBattles;
+  for (const auto& [id, objects] : saved.SectionObjectsData) snapshot.SectionObjectsData[id] = objects;
+  return snapshot;
+}
+
+std::shared_ptr<QuestConfig> SharedQuest(const QuestConfig* quest) {
+  auto* finder = ConfigFinder::Instance();
+  auto* quests = finder ? finder->AllQuestsConfig() : nullptr;
+  if (!quests || !quest) return nullptr;
+  for (const auto& q : quests->QuestConfigs)
+    if (q.get() == quest) return q;
+  return nullptr;
+}
+
+engine::Routine Generate(engine::Ref<LevelLoader> loader, GeneratedLevel* played, std::shared_ptr<QuestConfig> quest,
+                         int levelInQuest, std::shared_ptr<const CS::QuestCheckpointSnapshot> checkpoint,
+                         std::shared_ptr<const CS::LevelSnapshotData> levelSnapshot, CS::QuestGenerationData generation,
+                         PlayedLevel** made) {
+  *made = nullptr;
+  if (!loader) co_return;
+  Quenzo::QuestCheckpointSnapshot checkpointForGenerator;
+  if (checkpoint) checkpointForGenerator.CheckpointNumber = checkpoint->CheckpointNumber;
+  Quenzo::LevelSnapshotData snapshot;
+  if (levelSnapshot) snapshot = ToGenerator(*levelSnapshot);
+  loader->Show();
+  co_await loader->GenerateLevel(quest, levelInQuest, checkpoint ? &checkpointForGenerator : nullptr,
+                                 levelSnapshot ? &snapshot : nullptr, ToGenerator(generation), GenerationSettings{});
+  if (loader && loader->GetLevel()) *made = played;
+}
+
+}  // namespace
+
+CS::QuestGenerationData ToSaveRecord(const Quenzo::QuestGenerationData& generation) {
+  CS::QuestGenerationData saved;
+  CS::detail::ReadContext context{CS::SerializerSettings::LibraryDefaults(), {}};
+  CS::detail::ReadValue(generation.ToJsonValue(), saved, context);
+  return saved;
+}
+
+std::vector<LevelSection*> GeneratedLevel::PlayedSections() const {
+  std::vector<LevelSection*> sections;
+  if (auto* level = Level())
+    for (const auto& section : level->LevelSections())
+      if (section) sections.push_back(section.Get());
+  return sections;
+}
+
+std::string GeneratedLevel::PartsHash() const { return Level() ? Level()->PartsHash() : std::string(); }
+std::string GeneratedLevel::RandHash() const { return Level() ? Level()->RandHash() : std::string(); }
+
+const QuestLevelData* GeneratedLevel::PlayedQuestLevelData() const {
+  return Level() ? Level()->GetQuestLevelData() : nullptr;
+}
+
+CS::QuestGenerationData GeneratedLevel::CurrentGenerationData() const {
+  auto* constructor = _loader ? _loader->GetLevelConstructor() : nullptr;
+  return constructor ? ToSaveRecord(constructor->GetQuestGenerationData()) : CS::QuestGenerationData{};
+}
+
+LevelSection* GeneratedLevel::SectionAtWorldPosition(engine::Vector3 worldPosition) const {
+  return Level() ? Level()->GetLevelSectionFromWorldPosition(worldPosition) : nullptr;
+}
+
+LevelGate* GeneratedLevel::EntranceGate() const { return Level() ? Level()->LocateEntranceTeleportGate() : nullptr; }
+LevelGate* GeneratedLevel::ExitGate() const { return Level() ? Level()->LocateExitTeleportGate() : nullptr; }
+LevelGate* GeneratedLevel::CheckpointGate() const {
+  return Level() ? Level()->LocateCheckpointTeleportGate() : nullptr;
+}
+
+void GeneratedLevel::CheckOpenExitGateDoor() {
+  if (auto* level = Level()) level->CheckOpenExitGateDoor();
+}
+
+Level* GeneratedLevel::Level() const { return _loader ? _loader->GetLevel() : nullptr; }
+
+LevelLoaderLink::~LevelLoaderLink() { OnDestroy(); }
+
+void LevelLoaderLink::Awake() { _played = std::make_unique<GeneratedLevel>(Loader()); }
+
+void LevelLoaderLink::OnDestroy() {
+  auto* levels = Service<LevelController>::Get();
+  if (!levels || !_handedOver) return;
+  levels->ForgetLevel(_played.get());
+  levels->SetLevelGenerator(nullptr);
+  levels->SetLevelShown(nullptr);
+  _handedOver = false;
+}
+
+LevelLoader* LevelLoaderLink::Loader() const { return gameObject().GetComponent<LevelLoader>(); }
+
+bool LevelLoaderLink::HandOver() {
+  auto* levels = Service<LevelController>::Get();
+  LevelLoader* loader = Loader();
+  if (!levels || !loader) return false;
+  engine::Ref<LevelLoader> ref(loader);
+  GeneratedLevel* played = _played.get();
+  levels->SetLevelGenerator([ref, played](const QuestConfig* quest, int levelInQuest,
+                                          std::shared_ptr<const CS::QuestCheckpointSnapshot> checkpoint,
+                                          std::shared_ptr<const CS::LevelSnapshotData> snapshot,
+                                          const CS::QuestGenerationData& generation, PlayedLevel** made) {
+    return Generate(ref, played, SharedQuest(quest), levelInQuest, std::move(checkpoint), std::move(snapshot),
+                    generation, made);
+  });
+  levels->SetLevelShown([ref](bool shown) {
+    if (!ref) return;
+    shown ? ref->Show() : ref->Hide();
+  });
+  _handedOver = true;
+  return true;
+}
+
+}  // namespace Quenzo

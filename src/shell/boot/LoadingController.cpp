@@ -1,0 +1,307 @@
+#include "shell/boot/LoadingController.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "analytics/AnalyticsService.h"
+#include "config/ABGroups.h"
+#include "config/AllCardsConfig.h"
+#include "config/AllDamageablesConfig.h"
+#include "config/AllEquipmentConfig.h"
+#include "config/AllLevelPartsConfig.h"
+#include "config/AllQuestsConfig.h"
+#include "config/AllSkillsConfig.h"
+#include "config/BrickStacksConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
+#include "config/PlayerConfig.h"
+#include "config/PlayerLoadoutBoosterConfig.h"
+#include "config/QuestConfig.h"
+#include "data/ClientPlayerData.h"
+#include "data/ClientPlayerInfo.h"
+#include "data/ProfileService.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/Service.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
+#include "progression/economy/CurrencyService.h"
+#include "shell/LevelController.h"
+#include "shell/boot/LevelLoaderLink.h"
+#include "shell/boot/PlayerSetup.h"
+#include "shell/boot/RestartSceneService.h"
+#include "shell/boot/SaveDataMigrator.h"
+#include "shell/camera/CameraConfig.h"
+#include "shell/ui/ViewModel.h"
+#include "shell/ui/ViewStack.h"
+
+namespace Quenzo {
+
+using engine::Log;
+using engine::SceneManager;
+
+namespace {
+
+engine::Routine WaitForOperation(std::shared_ptr<engine::AsyncOperation> op) {
+  if (!op) co_return;
+  co_await engine::WaitUntil([op] { return op->isDone; });
+}
+
+// Loads a scene additively and waits; a scene nobody registered is logged and skipped.
+engine::Routine LoadAdditive(std::string name) {
+  if (!SceneManager::SceneExists(name)) {
+    Log::Error(fmt::format("[LoadingController] No scene named '{0}'; loading goes on without it", name));
+    co_return;
+  }
+  co_await WaitForOperation(SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- UI scenes
+
+const std::vector<std::string>& UILoadingController::ChainScenes() {
+  static const std::vector<std::string> scenes = {
+      cMainMenuScene, cCharacterLevelScene, cGameMenuScene, cSettingsPopupScene, cStoreScene,     cLevelComplete,
+      cTraderScene,   cEquipmentScene,      cShopScene,     cArmoryScene,        cOverworldScene, cMessagesScene};
+  return scenes;
+}
+
+engine::Routine UILoadingController::LoadScenesRoutine() {
+  Log::Info("LoadScenesRoutine()");
+  for (const auto& name : ChainScenes()) co_await LoadViewModel(name);
+  co_await engine::NextFrame();
+}
+
+engine::Routine UILoadingController::LoadViewModel(std::string sceneName) {
+  Log::Info(fmt::format("Loading UI scene '{0}'", sceneName));
+  if (!SceneManager::SceneExists(sceneName)) {
+    Log::Error(fmt::format("No scene with the name '{0}' exists, have you added it to the build settings?", sceneName));
+    co_return;
+  }
+  const int index = SceneManager::sceneCount();
+  co_await WaitForOperation(SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive));
+  engine::Scene* scene = SceneManager::GetSceneAt(index);
+  engine::Canvas* canvas = nullptr;
+  if (scene)
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      if ((canvas = root->GetComponent<engine::Canvas>())) break;
+  if (!canvas) {
+    Log::Error(fmt::format("No canvas found in scene {0}", sceneName));
+  } else {
+    std::vector<ViewModel*> screens;
+    for (engine::Transform* child : canvas->transform().children())
+      if (auto* vm = child->gameObject().GetComponent<ViewModel>()) screens.push_back(vm);
+    auto* stack = Service<ViewStack>::Get();
+    for (ViewModel* vm : screens) {
+      vm->gameObject().SetActive(false);
+      if (stack) stack->PushViewModel(vm);
+    }
+    if (!screens.empty() && !stack)
+      Log::Error(fmt::format("[LoadingController] No view stack for the screens of {0}", sceneName));
+  }
+  co_await WaitForOperation(SceneManager::UnloadSceneAsync(sceneName));
+  _uiScenesLoaded += 1;
+}
+
+// ---------------------------------------------------------------- loading controller
+
+LoadingController::~LoadingController() { OnDestroy(); }
+
+void LoadingController::Awake() {
+  Service<LoadingController>::Register(this);
+  InitCatalogues();
+}
+
+void LoadingController::OnDestroy() { Service<LoadingController>::Unregister(this); }
+
+void LoadingController::InitCatalogues() {
+  auto* finder = ConfigFinder::Instance();
+  if (!finder) {
+    Log::Error("[LoadingController] No root configuration; the catalogues cannot be initialised");
+    return;
+  }
+  auto init = [](auto* catalogue) {
+    if (catalogue) catalogue->Init();
+  };
+  init(finder->AllDamageablesConfig());
+  init(finder->AllSkillsConfig());
+  init(finder->AllEquipmentConfig());
+  init(finder->GameConfig());
+  init(finder->PlayerConfig());
+  init(finder->AllLevelPartsConfig());
+  init(finder->AllQuestsConfig());
+  init(finder->AllBrickStacksConfig());
+  // The store, trade-offer and prize-wheel catalogues come with the meta game; this build
+  // has none of them.
+  init(finder->AllCardsConfig());
+  init(finder->PlayerLoadoutBoosterConfig());
+  if (auto* cameras = finder->AllCameraConfigs()) {
+    auto* game = finder->GameConfig();
+    cameras->Init(game, game && game->NewMetaMoreBattlesAB());
+  }
+}
+
+void LoadingController::Start() {
+  _isFirstLoad = true;
+  if (auto* profile = Service<ProfileService>::Get()) profile->Init();
+  _loadStartTime = engine::Time::time();
+  Log::Info("Starting main loading..");
+  StartRoutine(ChainRoutine());
+}
+
+bool LoadingController::IsLoading() const {
+  auto* levels = Service<LevelController>::Get();
+  return _isLoading || (levels && levels->IsLoading());
+}
+
+float LoadingController::LoadingProgress() const {
+  return (_mainSceneProgress + _uiLoadingController.UISceneProgress()) * 0.5f;
+}
+
+ClientPlayerData* LoadingController::PlayerData() const {
+  auto* profile = Service<ProfileService>::Get();
+  auto* info = profile ? profile->ClientPlayerInfo() : nullptr;
+  return info ? info->ClientPlayerData() : nullptr;
+}
+
+engine::Routine LoadingController::ChainRoutine() {
+  std::string failure;
+  try {
+    co_await WaitForCountryDataRoutine();
+    co_await TrackLoadStartRoutine();
+    co_await LoadAndMigrateDataRoutine();
+    co_await TryEnableOnlineMode();
+    co_await MainSceneLoadRoutine();
+    co_await _uiLoadingController.LoadScenesRoutine();
+    co_await InitCardServiceRoutine();
+    co_await SetupPlayerRoutine();
+    co_await AllScenesLoadedDelayRoutine();
+    co_await WaitForOnlineModeRoutine();
+    co_await PostTryEnableOnlineModeRoutine();
+  } catch (const std::exception& e) {
+    failure = e.what();
+    if (failure.empty()) failure = "unknown error";
+  }
+  if (!failure.empty()) Log::Error("LoadMainScene Error In Coroutine = " + failure);
+  co_await LoadingCompleteRoutine(!failure.empty());
+}
+
+engine::Routine LoadingController::WaitForCountryDataRoutine() {
+  Log::Info("WaitForCountryDataRoutine()..");
+  // No remote configuration in this build: it counts as ready at once.
+  co_await engine::NextFrame();
+}
+
+engine::Routine LoadingController::TrackLoadStartRoutine() {
+  Log::Info("TrackLoadStartRoutine");
+  co_await engine::NextFrame();
+  AnalyticsService::TrackLoadStart();
+}
+
+engine::Routine LoadingController::LoadAndMigrateDataRoutine() {
+  Log::Info("LoadAndMigrateDataRoutine");
+  SaveDataMigrator::CheckForMigrations();
+  auto* profile = Service<ProfileService>::Get();
+  if (!profile || !profile->ClientPlayerInfo()) throw std::runtime_error("No profile service to load the save into");
+  profile->ClientPlayerInfo()->LoadDataFromLocalStorage();
+  profile->ClientPlayerInfo()->CreateProfile();
+  co_await engine::NextFrame();
+}
+
+engine::Routine LoadingController::TryEnableOnlineMode() {
+  Log::Info("TryEnableOnlineMode");
+  co_await engine::NextFrame();
+}
+
+engine::Routine LoadingController::MainSceneLoadRoutine() {
+  Log::Info("[LoadingController] Loading main scene");
+  _isLoading = true;
+  co_await engine::WaitFrames(2);
+  auto main = SceneManager::LoadSceneAsync("MainScene", engine::LoadSceneMode::Additive);
+  std::shared_ptr<engine::AsyncOperation> audio;
+  if (SceneManager::SceneExists("AudioScene"))
+    audio = SceneManager::LoadSceneAsync("AudioScene", engine::LoadSceneMode::Additive);
+  while ((main && !main->isDone) || (audio && !audio->isDone)) {
+    _mainSceneProgress = main ? std::min(1.0f, main->progress / 0.9f) : 1.0f;
+    co_await engine::NextFrame();
+  }
+  _mainSceneProgress = 1.0f;
+  co_await LoadAdditive("LevelLoaderScene");
+  if (engine::Scene* scene = SceneManager::GetSceneByName("LevelLoaderScene")) {
+    LevelLoaderLink* link = nullptr;
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      if ((link = root->GetComponent<LevelLoaderLink>())) break;
+    while (link && !link->HandOver()) co_await engine::NextFrame();
+  }
+  co_await LoadAdditive("OverworldLoader");
+  co_await engine::NextFrame();
+  // The main scene's services take the player's save.
+  if (auto* progression = Service<ProgressionService>::Get()) progression->SetPlayerData(PlayerData());
+  if (auto* currency = Service<CurrencyService>::Get(); currency && PlayerData())
+    currency->LoadFrom(*PlayerData()->PlayerCurrencyData());
+  co_await LoadAdditive("EquipmentRTScene");
+  co_await LoadAdditive("GachaScene");
+}
+
+engine::Routine LoadingController::InitCardServiceRoutine() { co_await engine::NextFrame(); }
+
+engine::Routine LoadingController::SetupPlayerRoutine() {
+  Log::Info("[LoadingController] Setting up player");
+  PlayerSetup setup(PlayerData());
+  co_await setup.Run(_saveWhenLoadingCompelte);
+  co_await engine::WaitForSeconds(0.1f);
+}
+
+engine::Routine LoadingController::AllScenesLoadedDelayRoutine() {
+  _allScenesLoaded = true;
+  co_await engine::WaitFrames(5);
+}
+
+engine::Routine LoadingController::WaitForOnlineModeRoutine() {
+  Log::Info("[LoadingController] Waiting for online to enable...");
+  // Nothing to sign in to offline; the step ends in the frame it starts.
+  co_return;
+}
+
+engine::Routine LoadingController::PostTryEnableOnlineModeRoutine() {
+  Log::Info("[LoadingController] Post try online");
+  co_return;
+}
+
+engine::Routine LoadingController::LoadingCompleteRoutine(bool /*chainFailed*/) {
+  co_await engine::NextFrame();
+  _isLoading = false;
+  co_await engine::NextFrame();
+  AnalyticsService::TrackLoadEnd(engine::Time::time() - _loadStartTime);
+  _isFirstLoad = false;
+  _isLoading = false;
+  // The reason popups come with the UI service's confirmation popup; offline accounts are
+  // never recovered or deleted, so no reason reaches here but a restart's None.
+  if (_reloadReason == ReloadGameReason::DeletedAccount || _reloadReason == ReloadGameReason::RecoveredAccount)
+    Log::Info("[LoadingController] Restarted: " + EnumName(_reloadReason));
+  _loadingCompleted = true;
+}
+
+void LoadingController::UnloadAllScenesAndRestart(ReloadGameReason reason) {
+  StartRoutine(UnloadAllAndRestart(reason));
+}
+
+engine::Routine LoadingController::UnloadAllAndRestart(ReloadGameReason reason) {
+  for (int i = 0; i < SceneManager::sceneCount(); ++i)
+    if (engine::Scene* scene = SceneManager::GetSceneAt(i)) allScenes.push_back(scene->name());
+  co_await WaitForOperation(
+      SceneManager::LoadSceneAsync(RestartSceneService::cSceneName, engine::LoadSceneMode::Additive));
+  co_await engine::WaitUntil([] { return Service<RestartSceneService>::Exists(); });
+  Service<RestartSceneService>::Get()->SetReloadGameReason(reason);
+  // This routine's own scene goes too; nothing runs after these.
+  const std::vector<std::string> names = allScenes;
+  for (const auto& name : names) SceneManager::UnloadSceneAsync(name);
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,182 @@
+#include "shell/boot/PlayerSetup.h"
+
+#include <fmt/format.h>
+
+#include "analytics/AnalyticsService.h"
+#include "combat/Character.h"
+#include "combat/PlayerController.h"
+#include "config/AllQuestsConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
+#include "config/PlayerConfig.h"
+#include "config/QuestConfig.h"
+#include "data/ClientPlayerData.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "foundation/Service.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionData.h"
+#include "progression/PlayedLevel.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
+#include "shell/LevelController.h"
+#include "shell/boot/SaveDataMigrator.h"
+
+namespace Quenzo {
+
+using namespace ClientServerShared;
+using engine::Log;
+
+namespace {
+
+QuestProgression* Progression() {
+  auto* service = Service<ProgressionService>::Get();
+  return service ? service->QuestProgression() : nullptr;
+}
+
+Character* PlayerCharacter() {
+  auto* controller = Service<PlayerController>::Get();
+  return controller ? controller->Character() : nullptr;
+}
+
+LevelSection* SectionWithId(PlayedLevel& level, const std::string& id) {
+  for (LevelSection* section : level.PlayedSections())
+    if (section && section->UniqueID() == id) return section;
+  return nullptr;
+}
+
+LevelSection* LowestSection(PlayedLevel& level) {
+  LevelSection* lowest = nullptr;
+  for (LevelSection* section : level.PlayedSections())
+    if (section && (!lowest || section->WorldCell().z < lowest->WorldCell().z)) lowest = section;
+  return lowest;
+}
+
+}  // namespace
+
+engine::Routine PlayerSetup::Run(bool& saveWhenLoadingComplete) {
+  if (!_playerData) throw std::runtime_error("No save data to set the player up from");
+  auto* quests = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllQuestsConfig() : nullptr;
+  if (quests) quests->PostLoad();
+  auto& general = *_playerData->PlayerGeneralData();
+  auto* game = ConfigFinder::Game();
+  const bool newMeta = game && game->NewMetaMode();
+  if (newMeta) general.QuestViewingIndex = general.CurrentQuestNumber - 1;
+
+  if (general.HasStartedGame) {
+    Log::Info("[LoadingController] Player has started game");
+    if (newMeta && quests) {
+      if (auto* quest = quests->GetQuestConfigFromIndex(general.CurrentQuestNumber - 1))
+        general.CurrentQuestLevelNumber = std::min(general.CurrentQuestLevelNumber, quest->TotalLevelsInQuest());
+    }
+    if (general.InQuest && (!quests || !quests->GetQuestConfigFromID(general.LastStartedQuestID.value_or("")))) {
+      if (auto* progression = Progression()) progression->ClearActiveQuestProgression();
+      general.InQuest = false;
+      Log::Error("Clearing quest progression as quest player is on can not be found");
+    }
+    if (general.InQuest)
+      co_await RestoreLevel(saveWhenLoadingComplete);
+    else
+      GoToOverworld();
+  } else {
+    co_await StartFirstQuest();
+  }
+}
+
+void PlayerSetup::GoToOverworld() {
+  // The overworld hub comes with the meta game; the player waits at its gate.
+  auto& general = *_playerData->PlayerGeneralData();
+  general.InOverworld = true;
+  if (auto* game = ConfigFinder::Game(); game && game->NewMetaMode()) general.CharacterHealth = 100;
+  Log::Info("[LoadingController] Player is in the overworld");
+}
+
+engine::Routine PlayerSetup::RestoreLevel(bool& saveWhenLoadingComplete) {
+  auto& general = *_playerData->PlayerGeneralData();
+  auto& active = *_playerData->PlayerActiveQuestData();
+  auto* progression = Progression();
+  auto* levels = Service<LevelController>::Get();
+  auto* quest =
+      ConfigFinder::Instance()->AllQuestsConfig()->GetQuestConfigFromID(general.LastStartedQuestID.value_or(""));
+  if (!progression || !levels || !active.QuestProgressData)
+    throw std::runtime_error("The saved quest level cannot be restored without its services and progress");
+  auto* game = ConfigFinder::Game();
+  const int levelInQuest =
+      game && game->NewMetaMode() ? progression->CurrentLevelInQuestNewMeta() : progression->CurrentLevelInQuest();
+  auto progress = active.QuestProgressData;
+  PlayedLevel* level = nullptr;
+  co_await levels->GenerateLevelRoutine(quest, levelInQuest, nullptr, progress->LevelSnapshot,
+                                        progress->QuestGenerationData, &level);
+  if (!level) throw std::runtime_error("The saved quest level could not be generated");
+
+  const std::string generated = level->PartsHash();
+  const std::string saved = progress->SavedGeneratedPartsHash.value_or("");
+  progression->QuestLevelGenerated(*level);
+  progression->SetCurrentQuestLevelPoints(active.CurrentPointsThisLevelAttempt);
+  progression->AddBricksBrokenFromQuest(active.BricksBrokenInQuest);
+  levels->LevelEntered(*level);
+
+  Character* character = PlayerCharacter();
+  if (generated == saved) {
+    if (LevelSection* section = SectionWithId(*level, active.CurrentLevelSectionID.value_or(""))) {
+      const engine::Vector3Int cell = section->WorldCell();
+      if (character) {
+        character->transform().SetPosition({static_cast<float>(cell.x) + active.CharacterLocalPositionInSectionX, 0.0f,
+                                            static_cast<float>(cell.z) + active.CharacterLocalPositionInSectionZ});
+        character->transform().SetEulerAngles({0.0f, active.CharacterAngle, 0.0f});
+      }
+    }
+    Log::Info("[LoadingController] Placed character at loaded position");
+  } else {
+    Log::Error(
+        fmt::format("Generated and saved parts hash do not match, attempting to place player at location of "
+                    "last battle completed. \n Generated = {0} \n Saved = {1}",
+                    generated, saved));
+    const int completed = progress->LevelSnapshot ? progress->LevelSnapshot->CompletedBattlesCount() : 0;
+    LevelSection* section = completed > 0 ? LevelController::GetSectionForBattle(*level, completed - 1) : nullptr;
+    if (!section) {
+      Log::Error("Battle could not be found, placing character at lowest section");
+      section = LowestSection(*level);
+      Log::Info("[LoadingController] Placed character at lowest position");
+    } else {
+      Log::Info("[LoadingController] Placed character at found battle position");
+    }
+    if (section && character) {
+      const engine::Vector3Int cell = section->WorldCell();
+      character->transform().SetPosition({static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.z)});
+    }
+    AnalyticsService::TrackSavedLevelHashMismatch(saved, generated);
+    saveWhenLoadingComplete = true;
+  }
+  if (character && character->Health() <= 0) character->Kill();
+  if (progress->LevelSnapshot) progress->LevelSnapshot->Clear();
+}
+
+engine::Routine PlayerSetup::StartFirstQuest() {
+  auto& general = *_playerData->PlayerGeneralData();
+  if (auto* player = ConfigFinder::Player())
+    general.CharacterHealth = static_cast<float>(player->GetCharacterLevelStatsForLevel(1).Health);
+  general.FirstTimeAppVersion = engine::Application::version();
+  // Nothing of this save is older than the build that made it.
+  SaveDataMigrator::MarkMigrationsDoneForNewSave();
+  Log::Info("[LoadingController] Player has not started game before, start the first quest");
+  auto* quests = ConfigFinder::Instance()->AllQuestsConfig();
+  if (!quests || quests->QuestConfigs.empty() || !quests->QuestConfigs.front())
+    throw std::runtime_error("No first quest to start");
+  co_await BeginQuestRoutine(*quests->QuestConfigs.front());
+}
+
+engine::Routine PlayerSetup::BeginQuestRoutine(const QuestConfig& quest) {
+  auto* progression = Progression();
+  auto* levels = Service<LevelController>::Get();
+  auto* service = Service<ProgressionService>::Get();
+  if (!progression || !levels || !service) throw std::runtime_error("No progression to begin a quest with");
+  progression->QuestStarted(quest);
+  auto& progress = *progression->GetCurrentQuestProgression();
+  progress.QuestGenerationData.Seed = engine::Random::Range(0, std::numeric_limits<int>::max());
+  co_await levels->TeleportToQuestGateRoutine(1, false, progress.QuestGenerationData, nullptr);
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,58 @@
+#include "shell/boot/RestartSceneService.h"
+
+#include "config/ABGroups.h"
+#include "data/ClientPlayerData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "foundation/Service.h"
+
+namespace Quenzo {
+
+using engine::Log;
+using engine::SceneManager;
+
+namespace {
+engine::Routine WaitForOperation(std::shared_ptr<engine::AsyncOperation> op) {
+  if (!op) co_return;
+  co_await engine::WaitUntil([op] { return op->isDone; });
+}
+}  // namespace
+
+RestartSceneService::~RestartSceneService() { OnDestroy(); }
+
+void RestartSceneService::Awake() { Service<RestartSceneService>::Register(this); }
+
+void RestartSceneService::OnDestroy() {
+  if (Service<RestartSceneService>::Get() == this) Service<RestartSceneService>::Unregister(this, true);
+}
+
+void RestartSceneService::Update() {
+  if (_reloading || SceneManager::sceneCount() != 1) return;
+  _reloading = true;
+  StartRoutine(ReloadRoutine());
+}
+
+engine::Routine RestartSceneService::ReloadRoutine() {
+  co_await engine::WaitForSeconds(0.5f);
+  co_await WaitForOperation(SceneManager::LoadSceneAsync("LoadingScreen", engine::LoadSceneMode::Additive));
+  co_await engine::WaitUntil([] { return Service<LoadingController>::Exists(); });
+  Service<LoadingController>::Get()->SetReloadReason(_reloadGameReason);
+  Log::Info("Game restart reason: " + EnumName(_reloadGameReason));
+  SceneManager::UnloadSceneAsync(cSceneName);
+}
+
+void PreloadingScreen::Start() {
+  // The publisher's SDK is not part of this build: it counts as initialised at once.
+  Log::Info("Orvane finished initializing");
+  StartRoutine(LoadRoutine());
+}
+
+engine::Routine PreloadingScreen::LoadRoutine() {
+  co_await engine::NextFrame();
+  auto general = ClientPlayerData::GetPlayerGeneralDataFromStorage();
+  ABGroups::SetFirstTimeAppVersion(general ? general->FirstTimeAppVersion.value_or("") : std::string());
+  co_await WaitForOperation(SceneManager::LoadSceneAsync("LoadingScreen", engine::LoadSceneMode::Additive));
+  SceneManager::UnloadSceneAsync(cSceneName);
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "analytics/AnalyticsService.h"
+#include "data/ClientPlayerData.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "foundation/Service.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
+#include "progression/economy/CurrencyService.h"
+#include "shell/GameScenes.h"
+#include "shell/LevelController.h"
+#include "shell/boot/LoadingController.h"
+#include "shell/boot/RestartSceneService.h"
+
+namespace Quenzo {
+namespace {
+
+using engine::LogLevel;
+using engine::SceneManager;
+
+int RootObjectsInAllScenes() {
+  int count = 0;
+  for (int i = 0; i < SceneManager::sceneCount(); ++i) count += SceneManager::GetSceneAt(i)->rootCount();
+  return count;
+}
+
+class BootChain : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Application::SetPlaying(true);
+    RegisterGameScenes();
+    SceneManager::LoadScene("PreLoadingScreen");
+  }
+
+  // Steps until a loading controller has begun the game.
+  bool Boot() {
+    return harness.StepUntil(
+        [] {
+          auto* loading = Service<LoadingController>::Get();
+          return loading && loading->LoadingCompleted();
+        },
+        3000);
+  }
+
+  // Error lines of the chain and the save; those of the level's content are its own.
+  std::vector<std::string> ErrorLines() {
+    std::vector<std::string> errors;
+    for (const auto& line : harness.log().Lines()) {
+      if (line.level != LogLevel::Error) continue;
+      for (const char* who : {"[LoadingController]", "[LevelController]", "[SaveDataMigrator]", "[ClientPlayerData]",
+                              "[ProgressionService]", "LoadMainScene Error", "No scene with the name",
+                              "No canvas found", "Could not locate"})
+        if (line.text.find(who) != std::string::npos) errors.push_back(line.text);
+    }
+    return errors;
+  }
+
+  engine::Harness harness;
+};
+
+TEST_F(BootChain, AFreshDataFolderBootsIntoTheFirstLevelOfTheFirstQuestWithoutAnError) {
+  ASSERT_TRUE(Boot()) << harness.log().Dump();
+  EXPECT_TRUE(ErrorLines().empty()) << harness.log().Dump();
+  auto* loading = Service<LoadingController>::Get();
+  EXPECT_FALSE(loading->IsLoading());
+  EXPECT_FALSE(loading->IsFirstLoad());
+  EXPECT_TRUE(loading->AllScenesLoaded());
+  EXPECT_FLOAT_EQ(loading->LoadingProgress(), 1.0f);
+  auto* quest = Service<ProgressionService>::Get()->QuestProgression();
+  ASSERT_NE(quest, nullptr);
+  EXPECT_TRUE(quest->IsInQuest());
+  EXPECT_EQ(quest->CurrentLevelInQuest(), 1);
+  // The chain's steps, in order, each after the one before.
+  const char* steps[] = {"WaitForCountryDataRoutine()..",
+                         "TrackLoadStartRoutine",
+                         "LoadAndMigrateDataRoutine",
+                         "TryEnableOnlineMode",
+                         "[LoadingController] Loading main scene",
+                         "LoadScenesRoutine()",
+                         "[LoadingController] Setting up player",
+                         "[LoadingController] Waiting for online to enable...",
+                         "[LoadingController] Post try online"};
+  size_t at = 0;
+  const auto& lines = harness.log().Lines();
+  for (const char* step : steps) {
+    while (at < lines.size() && lines[at].text != step) ++at;
+    EXPECT_LT(at, lines.size()) << "missing or out of order: " << step;
+  }
+  auto* analytics = Service<AnalyticsService>::Get();
+  ASSERT_NE(analytics, nullptr);
+  EXPECT_EQ(analytics->EventsNamed("Load Start").size(), 1u);
+  EXPECT_EQ(analytics->EventsNamed("Load End").size(), 1u);
+}
+
+TEST_F(BootChain, ARestartRunsTheWholeChainAgainOnTheSaveAndLeavesNothingOfTheOldScenes) {
+  ASSERT_TRUE(Boot()) << harness.log().Dump();
+  Service<ProgressionService>::Get()->CacheSaveCheckpoint();
+  ASSERT_TRUE(Service<ProgressionService>::Get()->SaveToDisk());
+  engine::Ref<LoadingController> oldLoading(Service<LoadingController>::Get());
+  engine::Ref<ProgressionService> oldProgression(Service<ProgressionService>::Get());
+  engine::Ref<LevelController> oldLevels(Service<LevelController>::Get());
+  const int roots = RootObjectsInAllScenes();
+  const int scenes = SceneManager::sceneCount();
+  const std::string savedQuest = Service<ProgressionService>::Get()->LastStartedQuestID();
+
+  oldLoading->UnloadAllScenesAndRestart(ReloadGameReason::RecoveredAccount);
+  ASSERT_TRUE(harness.StepUntil([&] { return !oldLoading; }, 600));
+  ASSERT_TRUE(Boot()) << harness.log().Dump();
+
+  EXPECT_FALSE(oldProgression);
+  EXPECT_FALSE(oldLevels);
+  EXPECT_NE(Service<LoadingController>::Get(), nullptr);
+  EXPECT_EQ(Service<LoadingController>::Get()->ReloadReason(), ReloadGameReason::RecoveredAccount);
+  EXPECT_FALSE(Service<RestartSceneService>::Exists()) << "the restart scene has gone";
+  EXPECT_EQ(SceneManager::sceneCount(), scenes);
+  EXPECT_EQ(RootObjectsInAllScenes(), roots);
+  EXPECT_TRUE(harness.log().Contains("Game restart reason: RecoveredAccount"));
+  EXPECT_TRUE(harness.log().Contains("[LoadingController] Player has started game")) << "the second pass read the save";
+  EXPECT_EQ(Service<ProgressionService>::Get()->LastStartedQuestID(), savedQuest);
+  EXPECT_TRUE(ErrorLines().empty()) << harness.log().Dump();
+}
+
+// One run of the game on a data file: booted, played, then quit.
+class GameRun {
+ public:
+  explicit GameRun(const std::filesystem::path& prefs) {
+    engine::PlayerPrefs::ResetInMemory();
+    engine::PlayerPrefs::Open(prefs);
+    engine::Application::SetPlaying(true);
+    RegisterGameScenes();
+    SceneManager::LoadScene("PreLoadingScreen");
+  }
+  bool Boot() {
+    return harness.StepUntil(
+        [] {
+          auto* loading = Service<LoadingController>::Get();
+          return loading && loading->LoadingCompleted();
+        },
+        3000);
+  }
+  bool StepUntilLoaded() {
+    return harness.StepUntil([] { return !Service<LevelController>::Get()->IsLoading(); }, 3000);
+  }
+  engine::Harness harness;
+};
+
+TEST(GameResume, AQuitInLevelTwoAfterACheckpointResumesTheSameLevelBattlesAndCurrency) {
+  const auto prefs = std::filesystem::temp_directory_path() / ("quenzo-resume-" + std::to_string(::getpid()) + ".json");
+  std::filesystem::remove(prefs);
+  std::string partsHash;
+  int battles = 0;
+  {
+    GameRun run(prefs);
+    ASSERT_TRUE(run.Boot()) << run.harness.log().Dump();
+    auto* levels = Service<LevelController>::Get();
+    ASSERT_NE(levels->ActiveLevel(), nullptr) << "the first level was built";
+    levels->CompleteLevelAndContinue();
+    ASSERT_TRUE(run.StepUntilLoaded());
+    auto* quest = Service<ProgressionService>::Get()->QuestProgression();
+    ASSERT_EQ(quest->CurrentLevelInQuest(), 2);
+    ASSERT_NE(levels->ActiveLevel(), nullptr);
+    partsHash = levels->ActiveLevel()->PartsHash();
+    // A battle of level 2 won: its reward and the checkpoint.
+    Service<CurrencyService>::Get()->AddSoftCurrency(35);
+    quest->QuestBattleComplete();
+    battles = quest->GetCurrentQuestProgression()->BattlesCompleteInLevel;
+    Service<ProgressionService>::Get()->CacheSaveCheckpoint();
+    ASSERT_TRUE(Service<ProgressionService>::Get()->SaveToDisk());
+    // Played on past the checkpoint, then quit without another.
+    Service<CurrencyService>::Get()->AddSoftCurrency(500);
+  }
+  GameRun again(prefs);
+  ASSERT_TRUE(again.Boot()) << again.harness.log().Dump();
+  auto* quest = Service<ProgressionService>::Get()->QuestProgression();
+  EXPECT_TRUE(quest->IsInQuest());
+  EXPECT_EQ(quest->CurrentLevelInQuest(), 2);
+  ASSERT_NE(Service<LevelController>::Get()->ActiveLevel(), nullptr);
+  EXPECT_EQ(Service<LevelController>::Get()->ActiveLevel()->PartsHash(), partsHash);
+  EXPECT_TRUE(again.harness.log().Contains("[LoadingController] Placed character at loaded position"))
+      << again.harness.log().Dump();
+  EXPECT_EQ(quest->GetCurrentQuestProgression()->BattlesCompleteInLevel, battles);
+  EXPECT_EQ(Service<CurrencyService>::Get()->SoftCurrency(), 35);
+  engine::PlayerPrefs::ResetInMemory();
+  std::filesystem::remove(prefs);
+}
+
+}  // namespace
+}  // namespace Quenzo
