@@ -40,6 +40,7 @@
 #include "loadout/CharacterAbilities.h"
 #include "loadout/CharacterMagnet.h"
 #include "loadout/CharacterSkills.h"
+#include "shell/BattleProgressLink.h"
 #include "shell/GameController.h"
 #include "shell/QuestFailedPrompt.h"
 #include "shell/boot/BootScenes.h"
@@ -233,6 +234,8 @@ void BuildMainScene(engine::Scene& scene) {
   services->AddComponent<XYInputHandler>();
   services->AddComponent<InputVelocityHandler>();
   services->AddComponent<QuestFailedPrompt>();
+  AddProgressionServices(*services);
+  services->AddComponent<BattleProgressLink>();
 
   auto* camera = engine::GameObject::Create("MainCamera");
   camera->SetTag("MainCamera");
