@@ -116,7 +116,7 @@ const std::vector<std::pair<std::regex, Writer>>& Kinds() {
       {std::regex("ConfigFinder"), Plain<ConfigFinder>()},
       // Player-data assets are the data layer's records; its own suite reads them back.
       {std::regex("data/.*"), Writer{}},
-      // Authored battle sections are level records; the shell's suite plays them.
+      // Battle section records are the level library's; its suites read them back.
       {std::regex("sections/.*"), Writer{}},
       {std::regex("GameConfig"), Plain<GameConfig>()},
       {std::regex("abilities/AllAbilitiesConfig"), Plain<AllAbilitiesConfig>()},

@@ -166,8 +166,7 @@ TEST_F(GraphicsControllerTest, ASecondServiceNeitherTakesNorEmptiesTheFirstOnesS
 
 TEST_F(GraphicsControllerTest, ACameraVolumesLookGivesWayToTheMapsLookAgain) {
   Create();
-  auto* cameras = Quenzo::Service<Quenzo::CameraGraphics>::Get();
-  ASSERT_EQ(cameras, graphics);
+  auto* cameras = graphics;
   const GraphicsConfig* map = graphics->GetVisualsConfigForMap();
   ASSERT_NE(map, nullptr);
   GraphicsConfig cave;

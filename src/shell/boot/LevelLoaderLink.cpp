@@ -30,7 +30,8 @@ Quenzo::LevelSnapshotData ToGenerator(const CS::LevelSnapshotData& saved) {
   snapshot.PartsHash = saved.PartsHash;
   snapshot.RandHash = saved.RandHash;
   snapshot.CompletedLevelBattles = saved.CompletedLevelBattles;
-  for (const auto& [id, objects] : saved.SectionObjectsData) snapshot.SectionObjectsData[id] = objects;
+  for (const auto& [id, objects] : saved.SectionObjectsData)
+    snapshot.SectionObjectsData[id] = SpawnableObjectsData::FromJsonValue(objects);
   return snapshot;
 }
 
