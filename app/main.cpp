@@ -13,13 +13,16 @@
 #include "engine/backend/SdlWindow.h"
 #include "engine/core/Application.h"
 #include "engine/core/FileUtil.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "shell/GameScenes.h"
+#include "shell/autoplay/AutoPlayer.h"
 
 namespace {
 constexpr int cUsageError = 2;
@@ -38,6 +41,7 @@ int main(int argc, char** argv) {
 
   CLI::App app{"quenzo: aim, bounce, break bricks, lead your hero through quests"};
   bool headless = false;
+  bool autoplay = false;
   std::string framesText, seedText;
   std::string dataDir;
   std::string contentDir;
@@ -45,6 +49,9 @@ int main(int argc, char** argv) {
   app.add_flag("--headless", headless,
                "Run without a window. Each frame advances the game by 1/60 s; with --frames they run as fast "
                "as they can, without it they are paced at 60 frames per second of real time");
+  app.add_flag("--autoplay", autoplay,
+               "A bot plays the battle through the touch input; it prints one line per turn and a last line "
+               "when the section is won (exit 0), or exits 1 when the frames run out first");
   app.add_option("--frames", framesText, "Stop after N frames (0 or more)")->type_name("N");
   app.add_option("--data-dir", dataDir, "Folder of the save data (default: the user's data folder)")->type_name("DIR");
   app.add_option("--content-dir", contentDir, "Folder of the game's content (must hold ConfigFinder.json)")
@@ -113,14 +120,44 @@ int main(int argc, char** argv) {
   }
 
   Quenzo::RegisterGameScenes();
+  engine::Ref<Quenzo::AutoPlayer> bot;
+  // The bot's lines are the only standard output: the log is held and passed to standard
+  // error frame by frame.
+  std::unique_ptr<engine::LogCapture> heldLog;
+  if (autoplay) {
+    heldLog = std::make_unique<engine::LogCapture>();
+    Quenzo::MainSceneOptions scene;
+    const auto botSeed = static_cast<std::uint32_t>(seed.value_or(1));
+    auto passOn = [&heldLog] {
+      for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
+      heldLog->Clear();
+    };
+    scene.onBuilt = [&bot, botSeed, passOn](engine::Scene&) {
+      auto* go = engine::GameObject::Create("AutoPlayer");
+      bot = go->AddComponent<Quenzo::AutoPlayer>();
+      bot->SetSeed(botSeed);
+      bot->SetEveryFrame(passOn);
+    };
+    Quenzo::SetMainSceneOptions(std::move(scene));
+  }
   engine::World world;
   if (window) engine::SdlMixerAudio::Install();
   engine::LoopOptions options;
-  options.firstScene = "PreLoadingScreen";
+  // The boot chain will lead here; until it does the game opens on the battle.
+  options.firstScene = "MainScene";
   options.maxFrames = frames;
   options.headless = headless;
   std::int64_t ran = engine::RunMainLoop(world, options, backend);
   engine::Log::Info(fmt::format("[quenzo] Ran {} frames", ran));
+  if (autoplay) {
+    const bool won = bot && bot->Won();
+    for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
+    heldLog.reset();
+    if (!won) {
+      std::printf("section not won after %lld frames\n", static_cast<long long>(ran));
+      return cStartError;
+    }
+  }
   // Without a frame count (or when the window closed first) the screenshot is of the world
   // as the loop left it.
   if (!screenshot.empty()) {

@@ -141,4 +141,22 @@ void BM_ColdLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdLoad)->Unit(benchmark::kMicrosecond);
 
+// The store file alone: read and parse it, no part read. The rest of a cold load is the
+// parts' own reading.
+void BM_ColdLoadStoreFileOnly(benchmark::State& state) {
+  Store store;
+  {
+    ClientPlayerData data(Catalogue());
+    data.LoadDataFromStorage();
+    Fill(data);
+    Commit(data);
+    data.SaveCurrencyDataToDisk();
+  }
+  for (auto _ : state) {
+    engine::PlayerPrefs::Open(store.file);
+    benchmark::DoNotOptimize(engine::PlayerPrefs::HasKey("playerequipmentdata"));
+  }
+}
+BENCHMARK(BM_ColdLoadStoreFileOnly)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -95,4 +95,22 @@ void AnalyticsService::TrackInterstitialShown(const std::string& adLocation) {
   Send("Interstitial Ad Watched", {{"Location", adLocation}});
 }
 
+void AnalyticsService::TrackBattleBegin() { Send("Battle Begin"); }
+
+void AnalyticsService::TrackBattleTurnStart() { Send("Battle Turn Start"); }
+
+void AnalyticsService::TrackBattleTurnEnd() { Send("Battle Turn End"); }
+
+void AnalyticsService::TrackBattleComplete() { Send("Battle Complete"); }
+
+void AnalyticsService::TrackMaxAllowedTimeForTurnExceeded() { Send("TrackMaxAllowedTimeForTurnExceeded"); }
+
+void AnalyticsService::TrackPlayerTookDamage(int damageType, float damage) {
+  static constexpr const char* cTypes[] = {"None", "Brick", "Enemy"};
+  const char* type = damageType >= 0 && damageType <= 2 ? cTypes[damageType] : "None";
+  Send("Took Damage", {{"Damage Type", type}, {"Damage", damage}});
+}
+
+void AnalyticsService::TrackPlayerDied() { Send("Player Died"); }
+
 }  // namespace Quenzo

@@ -64,6 +64,16 @@ class AnalyticsService : public engine::Component {
   static void TrackRewardedAdClosedBeforeReward(const std::string& offerLocation, const std::string& reward);
   static void TrackInterstitialShown(const std::string& adLocation);
 
+  // ---- the battle's flow and the character (static: nothing without a service)
+  static void TrackBattleBegin();
+  static void TrackBattleTurnStart();
+  static void TrackBattleTurnEnd();
+  static void TrackBattleComplete();
+  static void TrackMaxAllowedTimeForTurnExceeded();
+  // `damageType` is the character's take-damage kind (1 brick, 2 enemy).
+  static void TrackPlayerTookDamage(int damageType, float damage);
+  static void TrackPlayerDied();
+
  private:
   std::vector<AnalyticsEvent> _recorded;
 };

@@ -4,6 +4,8 @@
 
 namespace Quenzo {
 
+class BattleBoard;
+
 // The game's flow as battle code needs it: the ticks in game time, whether a game is in
 // progress, and the time scale. The shell's game controller implements it and registers
 // itself as `Service<GameFlow>` while it lives.
@@ -23,6 +25,28 @@ class GameFlow : public engine::Component {
   // The clock of the enemy turn: whether one has begun, and seconds of game time since.
   virtual bool TurnStarted() const { return false; }
   virtual float TimeSinceTurnStart() const { return 0; }
+
+  // ---------------------------------------------------------------- the battle's turns
+  // The character calls these at fixed points of its turn; without a flow service (tests
+  // of combat alone) they do nothing and no enemy turn runs.
+  // The first aim at the board's line: its battle begins (once per battle).
+  virtual void SectionBattleBegin(BattleBoard& /*board*/) {}
+  virtual bool HasSectionBattleBegun(const BattleBoard& /*board*/) const { return true; }
+  // A volley or a hand-held ball leaves.
+  virtual void BattleTurnBegin() {}
+  // The volley is back: the enemies' side of the turn, `rollCount` rows of roll.
+  virtual void StartGameTurn(BattleBoard& /*board*/, int /*rollCount*/) {}
+  // The enemies' turn is running (the character waits for it before the next aim).
+  virtual bool GameTurnRunning() const { return false; }
+  // The board's own moments of the player's turn.
+  virtual void EnemyTurnBegin(BattleBoard& /*board*/) {}
+  virtual bool BricksAreDoingSpecialRoutine(const BattleBoard& /*board*/) const { return false; }
+  virtual bool HasAliveDamageablesInsideSection(const BattleBoard& /*board*/) const { return true; }
+  virtual bool HasAliveDamageablesOutsideSection(const BattleBoard& /*board*/) const { return false; }
+  // A skill choice is on screen: nothing is fired meanwhile.
+  virtual bool PlayerSelectingSkill() const { return false; }
+  // The player's character died.
+  virtual void ShowQuestFailedScreen() {}
 
  protected:
   static void Raise(Tick& tick) { tick.Invoke(); }

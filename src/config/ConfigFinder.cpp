@@ -120,6 +120,7 @@ class LoadingScope {
 std::shared_ptr<ConfigFinder> ConfigFinder::FromJson(const nlohmann::json& j) {
   auto f = std::make_shared<ConfigFinder>();
   LoadingScope scope(_loading, f.get());
+  detail::AssetScope reading(ResourceName());
   // Members are read in table order: a catalogue may look up the ones above it while it loads.
   ConfigJson::ReadMembers(j, *f);
   if (!f->_gameConfig) engine::Log::Error("[ConfigFinder] The root configuration holds no GameConfig");

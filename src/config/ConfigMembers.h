@@ -203,6 +203,7 @@ void ReadValue(const Json& v, T& out, MemberFlag flags) {
     list.reserve(v.size());
     for (size_t i = 0; i < v.size(); ++i) {
       typename T::value_type e{};
+      Quenzo::detail::FieldScope scope("[" + std::to_string(i) + "]");
       try {
         ReadValue(v[i], e, flags);
       } catch (...) {
@@ -318,6 +319,7 @@ void ReadMembers(const Json& j, R& record) {
     if (it == j.end()) return;
     using V = std::decay_t<decltype(m.Get(record))>;
     if (it->is_null() && !detail::IsOptional<V>::value && !detail::IsSharedPtr<V>::value) return;
+    Quenzo::detail::FieldScope scope(m.name);
     try {
       if constexpr (requires { m.Ref(record); }) {
         detail::ReadValue(*it, m.Ref(record), m.flags);

@@ -18,6 +18,19 @@ void PlayerConfig::Init(GameConfig* gameConfig, AllSkillsConfig* skills, AllAbil
   _gameConfig = gameConfig;
   _allSkillsConfig = skills;
   _allAbilitiesConfig = abilities;
+  if (!abilities) return;
+  // A level row naming an ability nobody has would grant nothing when the player reaches it.
+  const std::pair<const char*, const std::vector<CharacterLevelStats>*> tables[] = {
+      {"CharacterStatsForLevelControl", &CharacterStatsForLevelControl},
+      {"CharacterStatsForLevelAB", &CharacterStatsForLevelAB},
+      {"CharacterStatsForLevelRebalancedAB", &CharacterStatsForLevelRebalancedAB}};
+  for (const auto& [field, table] : tables)
+    for (size_t i = 0; i < table->size(); ++i) {
+      const std::string& id = (*table)[i].AbilityID;
+      if (!id.empty() && !abilities->GetAbilityConfigFromID(id))
+        engine::Log::Error("[PlayerConfig] '" + name() + "' field '" + field + "[" + std::to_string(i) +
+                           "].AbilityID': no ability has the id '" + id + "'");
+    }
 }
 
 const std::vector<CharacterLevelStats>& PlayerConfig::LevelTableInUse() const {

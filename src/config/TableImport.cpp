@@ -188,8 +188,28 @@ std::string AllBadColumn(const CsvTable& table) {
 }
 }  // namespace
 
+std::vector<std::filesystem::path> RemoveStaleImportFiles(const std::filesystem::path& contentRoot) {
+  std::vector<std::filesystem::path> removed;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(contentRoot, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    const auto& path = it->path();
+    if (!it->is_regular_file(ec) || path.extension() != ".import" || path.stem().extension() != ".json") continue;
+    std::error_code removeError;
+    if (std::filesystem::remove(path, removeError)) {
+      engine::Log::Warning("[TableImport] Removed '" + path.string() + "', left by an import that did not finish");
+      removed.push_back(path);
+    } else {
+      engine::Log::Error("[TableImport] Cannot remove '" + path.string() +
+                         "', left by an import that did not finish: " + removeError.message());
+    }
+  }
+  return removed;
+}
+
 TableImportResult RunTableImport(const TableImportRequest& request) {
   TableImportResult result;
+  if (request.Write) RemoveStaleImportFiles(request.ContentRoot);
   const auto table = CsvTable::Parse(request.CsvText, request.CsvName);
   if (!table.Rejected.empty()) {
     result.RejectedRows = table.Rejected;
@@ -317,6 +337,7 @@ std::vector<CsvTable::BadCell> BadListValues(const std::string& values, const st
 TableImportResult RunCommaListImport(CommaListKind kind, const std::string& values, const std::string& targetAsset,
                                      const std::filesystem::path& contentRoot, bool write) {
   TableImportResult result;
+  if (write) RemoveStaleImportFiles(contentRoot);
   result.BadCells = BadListValues(values, targetAsset);
   const size_t pieces = static_cast<size_t>(std::count(values.begin(), values.end(), ',')) + 1;
   if (result.BadCells.size() >= pieces) {

@@ -53,6 +53,10 @@ struct TableImportResult {
 
 TableImportResult RunTableImport(const TableImportRequest& request);
 
+// Removes the "<asset>.json.import" temporaries an import left when it was stopped between
+// writing and renaming (each with a line); an import that writes does this first.
+std::vector<std::filesystem::path> RemoveStaleImportFiles(const std::filesystem::path& contentRoot);
+
 // The comma-separated setters, applied to one asset and written back.
 enum class CommaListKind { CardBoosterCosts, CardSoftCurrencyCosts, ExtraBallCosts };
 std::optional<CommaListKind> ParseCommaListKind(const std::string& name);

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 #include "shell/ui/ViewStack.h"
 
@@ -7,8 +10,13 @@ namespace Quenzo {
 
 class GameConfig;
 
-// The main view stack the screens are registered on, or null while none is set up.
-inline ViewStack* MainViewStack() { return Service<ViewStack>::Get(); }
+// The main view stack the screens are registered on (the UI service's, else the one the
+// battle screens set up), or null while none is set up.
+ViewStack* MainViewStack();
+
+// Runs `then` once a circle transition has closed on `target`, or at once when the UI has no
+// transitions set up.
+void AfterCircleTransition(engine::RectTransform* target, std::function<void()> then);
 
 // Finds a screen on the main stack and brings it to the front; null (logged) when absent.
 template <class T>

@@ -1,15 +1,22 @@
 #include "shell/GameController.h"
 
+#include "analytics/AnalyticsService.h"
 #include "combat/BattleBoard.h"
+#include "combat/BattleServices.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/CharacterProperties.h"
 #include "combat/PlayerController.h"
 #include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
 #include "config/PlayerConfig.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tween.h"
+#include "foundation/DataStore.h"
 #include "foundation/Service.h"
+#include "level/sections/LevelSection.h"
 
 namespace Quenzo {
 
@@ -34,6 +41,36 @@ void GameController::OnDestroy() {
   Service<GameFlow>::Unregister(this);
 }
 
+void GameController::Update() {
+  if (auto* game = ConfigFinder::Game())
+    engine::PhysicsWorld::Current().SetGravity(engine::Vector3::down * game->Gravity);
+}
+
+DataStore* GameController::Store() const { return Service<DataStore>::Get(); }
+
+Character* GameController::PlayerCharacter() const {
+  auto* controller = Service<PlayerController>::Get();
+  return controller ? controller->Character() : nullptr;
+}
+
+void GameController::Init() {
+  if (auto* store = Store()) {
+    _failsOnSection = store->GetInt(DataStore::cFailsOnSectionKey);
+    store->SetInt(DataStore::cFailsOnSectionKey, _failsOnSection);
+    _sectionAttempts = store->GetInt(DataStore::cSectionAttemptsKey);
+    store->SetInt(DataStore::cSectionAttemptsKey, _sectionAttempts);
+    _totalFails = store->GetInt(DataStore::cTotalFailsKey);
+    store->SetInt(DataStore::cTotalFailsKey, _totalFails);
+    _level = store->GetInt(DataStore::cLevelKey);
+  }
+  _targetTimescale = 1;
+}
+
+void GameController::BeginGame() {
+  _isGameInProgress = true;
+  OnGameBegin.Invoke();
+}
+
 engine::Routine GameController::TickRoutine() {
   while (true) {
     co_await engine::WaitForSeconds(0.25f);
@@ -44,12 +81,50 @@ engine::Routine GameController::TickRoutine() {
   }
 }
 
+// ---------------------------------------------------------------- battle
+
+void GameController::SectionBattleBegin(BattleBoard& board) {
+  engine::Log::Info("[GameFlow] Section Battle Begin");
+  if (auto* section = dynamic_cast<LevelSection*>(&board)) section->BattleBegin();
+  if (_completedBoard.Is(&board)) _completedBoard = nullptr;
+  _isSectionInProgress = true;
+  AnalyticsService::TrackBattleBegin();
+}
+
+bool GameController::HasSectionBattleBegun(const BattleBoard& board) const {
+  const auto* section = dynamic_cast<const LevelSection*>(&board);
+  return !section || section->HasBattleBegun();
+}
+
+void GameController::BattleTurnBegin() {
+  engine::Log::Info("[GameFlow] Battle Turn Begin");
+  _turnBeginTime = engine::Time::time();
+  _turnEndTime = 0;
+  if (auto* store = Store())
+    store->SetInt(DataStore::cSectionAttemptsKey, store->GetInt(DataStore::cSectionAttemptsKey) + 1);
+  AnalyticsService::TrackBattleTurnStart();
+  OnTurnStarted.Invoke();
+}
+
+void GameController::BattleTurnEnd() {
+  engine::Log::Info("[GameFlow] Battle Turn End");
+  _turnEndTime = engine::Time::time();
+  auto* character = PlayerCharacter();
+  auto* projectiles = character ? character->CharacterProjectiles() : nullptr;
+  const auto* game = ConfigFinder::Game();
+  const int points = !projectiles                  ? 0
+                     : game && game->NewMetaMode() ? projectiles->TotalPointsThisTurnNewMetaMode()
+                                                   : projectiles->TotalPointsThisTurn();
+  if (auto* progress = Service<BattleProgress>::Get()) progress->AddPointsToCurrentQuestLevelPoints(points);
+  AnalyticsService::TrackBattleTurnEnd();
+  OnTurnEnded.Invoke();
+}
+
 void GameController::DamageableKilled(Damageable* damageable) {
   if (damageable && !damageable->CountsForBattle()) return;
   SectionCompleteCheck();
 
-  auto* controller = Service<PlayerController>::Get();
-  auto* character = controller ? controller->Character() : nullptr;
+  auto* character = PlayerCharacter();
   auto* properties = character ? character->CharacterProperties() : nullptr;
   auto* finder = ConfigFinder::Instance();
   auto* player = finder ? finder->PlayerConfig() : nullptr;
@@ -61,20 +136,63 @@ void GameController::DamageableKilled(Damageable* damageable) {
 void GameController::SectionCompleteCheck() {
   auto* board = Service<BattleBoard>::Get();
   if (!board || !board->CompleteCheck() || !_isSectionInProgress) return;
-  auto* controller = Service<PlayerController>::Get();
-  auto* character = controller ? controller->Character() : nullptr;
+  // A battle completes once; the deaths that follow it (falling bricks, a late blast)
+  // must not end the turn and recall the balls again.
+  if (_completedBoard.Is(board)) return;
+  auto* character = PlayerCharacter();
   if (!character || !character->Alive()) return;
+  _completedBoard = board;
   character->StopCharacterGameFlowLogic();
   if (auto* projectiles = character->CharacterProjectiles()) projectiles->ReturnProjectilesToPlayer();
   OnLevelSectionComplete.Invoke();
+  if (_sectionBattleCompleteRoutine.IsRunning()) StopRoutine(_sectionBattleCompleteRoutine);
+  _sectionBattleCompleteRoutine = StartRoutine(SectionBattleComplete(dynamic_cast<LevelSection*>(board)));
 }
+
+engine::Routine GameController::SectionBattleComplete(engine::Ref<LevelSection> section) {
+  BattleTurnEnd();
+  AnalyticsService::TrackBattleComplete();
+  SetTimeScaleInstant(1);
+  if (auto* character = PlayerCharacter()) character->QuestBattleComplete();
+  auto* progress = Service<BattleProgress>::Get();
+  if (progress && section) progress->QuestBattleComplete(*section);
+  co_await engine::NextFrame();
+  if ((progress = Service<BattleProgress>::Get())) progress->CacheSaveCheckpoint();
+  Battle::PlaySound("SectionComplete");
+  _isSectionInProgress = false;
+  if (auto* store = Store()) store->SetInt(DataStore::cSectionAttemptsKey, 0);
+  if (auto* character = PlayerCharacter()) {
+    character->EnterRunningMode();
+    character->SetCharacterMovementType(CharacterMovementType::Running);
+  }
+  _sectionBattleCompleteRoutine.Reset();
+  OnBattleCompleted.Invoke();
+}
+
+void GameController::ShowQuestFailedScreen() {
+  if (auto* screens = Service<FlowScreens>::Get()) screens->ShowQuestFailedScreen();
+}
+
+void GameController::RevivePlayer(float share, bool isSuperRevive) {
+  if (auto* screens = Service<FlowScreens>::Get()) screens->HideQuestFailedScreen();
+  _isGameInProgress = true;
+  if (auto* character = PlayerCharacter()) character->Revive(share, isSuperRevive);
+  SectionCompleteCheck();
+}
+
+void GameController::PauseGame(bool pause, float returningTimeScale) {
+  SetTimeScaleInstant(pause ? 0 : returningTimeScale);
+  _isGamePaused = pause;
+}
+
+// ---------------------------------------------------------------- time
 
 void GameController::MarkTurnStart() {
   _turnStarted = true;
-  _turnStartTime = engine::Time::time();
+  _timeOfTurnStart = engine::Time::time();
 }
 
-float GameController::TimeSinceTurnStart() const { return static_cast<float>(engine::Time::time() - _turnStartTime); }
+float GameController::TimeSinceTurnStart() const { return static_cast<float>(engine::Time::time() - _timeOfTurnStart); }
 
 void GameController::SetTimeScaleInstant(float timeScale) {
   engine::Tween::KillById(cTimeScaleTweenID);

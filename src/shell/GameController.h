@@ -1,36 +1,107 @@
 #pragma once
+#include <string>
+
 #include "combat/GameFlow.h"
 #include "engine/core/Routine.h"
 #include "foundation/OwnedEvent.h"
 
 namespace Quenzo {
 
+class BattleBoard;
+class Character;
 class Damageable;
+class DataStore;
+class LevelSection;
+
+// What the battle's end commits: quest progression and the save checkpoint. Their service
+// registers itself as `Service<BattleProgress>`; without one nothing is committed.
+class BattleProgress {
+ public:
+  virtual ~BattleProgress() = default;
+  virtual void QuestBattleComplete(LevelSection& section) = 0;
+  virtual void CacheSaveCheckpoint() = 0;
+  virtual void AddPointsToCurrentQuestLevelPoints(int points) = 0;
+};
+
+// The screens the flow shows: the failed screen after a death. Registered as
+// `Service<FlowScreens>` by whoever draws them; without one the flow shows nothing.
+class FlowScreens {
+ public:
+  virtual ~FlowScreens() = default;
+  virtual void ShowQuestFailedScreen() = 0;
+  virtual void HideQuestFailedScreen() = 0;
+};
 
 // The flow service of the game: one component in the main scene, registered while it
-// lives (as itself and as the battle's `GameFlow`). It raises the tick events and listens
-// to the deaths of damageables.
+// lives (as itself and as the battle's `GameFlow`). It begins and completes a section's
+// battle, begins and ends each battle turn, runs the enemies' turn, raises the tick
+// events, owns the time scale and keeps the game-flow counters in the key-value store.
 class GameController : public GameFlow {
  public:
+  static constexpr float cMaxAllowedTimeForTurn = 6.0f;
+
   ~GameController() override;
 
+  OwnedEvent<GameController> OnGameBegin;
+  OwnedEvent<GameController> OnTurnStarted;
+  OwnedEvent<GameController> OnTurnEnded;
   OwnedEvent<GameController> OnLevelSectionComplete;
+  // The battle-completion routine has run to its end (progress committed).
+  OwnedEvent<GameController> OnBattleCompleted;
 
   void Awake() override;
   void OnDestroy() override;
+  void Update() override;
+
+  // Reads the game-flow counters of the key-value store.
+  void Init();
+  // The game runs from here on.
+  void BeginGame();
 
   bool IsGameInProgress() const override { return _isGameInProgress; }
   bool IsSectionInProgress() const { return _isSectionInProgress; }
+  bool BattleTurnInProgress() const { return _battleTurnInProgress; }
+  bool PlayerSelectingSkill() const override { return _playerSelectingSkill; }
+  bool IsGamePaused() const { return _isGamePaused; }
+  int Level() const { return _level; }
+  int FailsOnSection() const { return _failsOnSection; }
+  int SectionAttempts() const { return _sectionAttempts; }
+  int TotalFails() const { return _totalFails; }
+  // Seconds from the last turn's begin to its end, 0 while it runs.
+  float TurnTime() const { return _turnEndTime > 0 ? _turnEndTime - _turnBeginTime : 0; }
   // Set by the level flow as a game and a section's battle start and end (and by tests).
   void SetGameInProgress(bool inProgress) { _isGameInProgress = inProgress; }
   void SetSectionInProgress(bool inProgress) { _isSectionInProgress = inProgress; }
 
+  // ---------------------------------------------------------------- battle entry points
+  void SectionBattleBegin(BattleBoard& board) override;
+  bool HasSectionBattleBegun(const BattleBoard& board) const override;
+  void BattleTurnBegin() override;
+  void BattleTurnEnd();
   // A death of a damageable that counts for the battle: the section's completion check
   // and the experience it is worth.
   void DamageableKilled(Damageable* damageable);
-  // Completes the active section's battle once nothing needed for it is left alive.
+  // Completes the active section's battle once nothing needed for it is left alive. A
+  // battle completes once: later deaths on that board complete nothing again.
   void SectionCompleteCheck();
+  void ShowQuestFailedScreen() override;
+  // Back from the failed screen: the character revives and the game goes on.
+  void RevivePlayer(float share, bool isSuperRevive);
+  void PauseGame(bool pause, float returningTimeScale);
 
+  // ---------------------------------------------------------------- the enemies' turn
+  void StartGameTurn(BattleBoard& board, int rollCount) override;
+  bool GameTurnRunning() const override { return _gameTurnRoutineHandle.IsRunning(); }
+  void StopGameTurnRoutineIfRunning();
+  // Starts a drop-in of the waiting rows unless one runs.
+  void DropDamageablesToSection(LevelSection& section);
+  engine::Routine DropDamageablesRoutine(LevelSection& section);
+  void EnemyTurnBegin(BattleBoard& board) override;
+  bool BricksAreDoingSpecialRoutine(const BattleBoard& board) const override;
+  bool HasAliveDamageablesInsideSection(const BattleBoard& board) const override;
+  bool HasAliveDamageablesOutsideSection(const BattleBoard& board) const override;
+
+  // ---------------------------------------------------------------- time
   // Only the game controller writes the time scale; the engine keeps the physics step at
   // 0.02 s times it.
   void SetTimeScaleInstant(float timeScale);
@@ -49,11 +120,30 @@ class GameController : public GameFlow {
 
  private:
   engine::Routine TickRoutine();
-  // Position in the cycle of four quarter ticks, 0 before the first one.
+  engine::Routine GameTurnRoutine(engine::Ref<LevelSection> section, int rollCount);
+  engine::Routine SectionBattleComplete(engine::Ref<LevelSection> section);
+  // Waits 0.1 s at a time while `busy` holds, at most until the turn's cap; logs when the
+  // cap cut the wait.
+  engine::Routine CappedPoll(std::function<bool()> busy, const char* what);
+  void CapPassed(const char* what);
+  Character* PlayerCharacter() const;
+  DataStore* Store() const;
+
   int _tickCount = 0;
   float _targetTimescale = 1;
   bool _turnStarted = false;
-  double _turnStartTime = 0;
+  double _timeOfTurnStart = 0;
+  float _turnBeginTime = 0, _turnEndTime = 0;
+  bool _battleTurnInProgress = false;
+  bool _playerSelectingSkill = false;
+  bool _isGamePaused = false;
+  bool _capLoggedThisTurn = false;
+  int _level = 1, _failsOnSection = 0, _sectionAttempts = 0, _totalFails = 0;
+  engine::RoutineHandle _gameTurnRoutineHandle;
+  engine::RoutineHandle _dropBricksRoutine;
+  engine::RoutineHandle _sectionBattleCompleteRoutine;
+  // The board whose battle has been completed (or is being): a battle completes once.
+  engine::Ref<BattleBoard> _completedBoard;
 };
 
 }  // namespace Quenzo

@@ -1,11 +1,278 @@
 #include "shell/GameScenes.h"
 
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "analytics/AnalyticsService.h"
+#include "combat/AimingGuide.h"
+#include "combat/AimingTrigger.h"
+#include "combat/BackPackStack.h"
+#include "combat/Character.h"
+#include "combat/CharacterBackPack.h"
+#include "combat/CharacterMovementDirectional.h"
+#include "combat/CharacterProjectiles.h"
+#include "combat/CharacterProperties.h"
+#include "combat/PlayerController.h"
+#include "combat/Projectile.h"
+#include "config/AllQuestsConfig.h"
+#include "config/AllSkillsConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+#include "foundation/DataStore.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionData.h"
+#include "loadout/CharacterAbilities.h"
+#include "loadout/CharacterMagnet.h"
+#include "loadout/CharacterSkills.h"
+#include "shell/GameController.h"
+#include "shell/QuestFailedPrompt.h"
 #include "shell/boot/BootScenes.h"
+#include "shell/input/XYInputHandler.h"
 
 namespace Quenzo {
 
+namespace {
+
+MainSceneOptions& Options() {
+  static MainSceneOptions options;
+  return options;
+}
+
+int Layer(const char* name) { return engine::LayerMask::NameToLayer(name); }
+
+void AddModel(engine::GameObject& go, engine::PrimitiveType shape, engine::Vector3 centre = engine::Vector3::zero) {
+  auto* model = engine::GameObject::Create("Model", &go.transform());
+  model->transform().SetLocalPosition(centre);
+  model->AddComponent<engine::MeshFilter>()->mesh = shape;
+  model->AddComponent<engine::MeshRenderer>();
+}
+
+// A brick of the catalogue: one cell (or two levels for the tall kind), a box collider and
+// a model child.
+void RegisterBrickTemplate(const std::string& name, engine::Vector3 size) {
+  if (engine::Templates::Exists(name)) return;
+  engine::Templates::Register(name, [size](engine::GameObject& go) {
+    go.SetLayer(Layer("Brick"));
+    const engine::Vector3 centre((size.x - 1) * 0.5f, (size.y - 1) * 0.5f, (size.z - 1) * 0.5f);
+    auto* box = go.AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    box->SetCenter(centre);
+    auto* model = engine::GameObject::Create("Model", &go.transform());
+    model->transform().SetLocalPosition(centre);
+    model->transform().SetLocalScale(size);
+    model->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Box;
+    model->AddComponent<engine::MeshRenderer>();
+    go.AddComponent<Brick>()->_model = model;
+  });
+}
+
+void BuildBall(engine::GameObject& go) {
+  go.SetLayer(Layer("Projectile"));
+  auto* body = go.AddComponent<engine::Rigidbody>();
+  body->SetIsKinematic(true);
+  body->SetUseGravity(false);
+  auto* solid = go.AddComponent<engine::SphereCollider>();
+  solid->SetRadius(0.25f);
+  auto* pickUp = go.AddComponent<engine::SphereCollider>();
+  pickUp->SetRadius(0.5f);
+  pickUp->SetTrigger(true);
+  auto* ball = go.AddComponent<Projectile>();
+  ball->_mainCollider = solid;
+  ball->_triggerCollider = pickUp;
+  ball->_blobShadow = engine::GameObject::Create("BlobShadow", &go.transform());
+  AddModel(go, engine::PrimitiveType::Sphere);
+}
+
+void RegisterTemplates() {
+  for (const char* kind : {"brick-standard", "brick-wood", "brick-stone", "brick-metal"})
+    RegisterBrickTemplate(std::string("Brick-") + kind, {1, 1, 1});
+  RegisterBrickTemplate("Brick-brick-tall", {1, 2, 1});
+  if (!engine::Templates::Exists("Projectile")) engine::Templates::Register("Projectile", BuildBall);
+  if (!engine::Templates::Exists("AimingTrigger"))
+    engine::Templates::Register("AimingTrigger", [](engine::GameObject& go) {
+      go.SetTag("FireModeTrigger");
+      go.SetLayer(Layer("Ignore Raycast"));
+      go.transform().SetRotation(engine::Quaternion::LookRotation(engine::Vector3::back));
+      auto* strip = go.AddComponent<engine::BoxCollider>();
+      strip->SetTrigger(true);
+      strip->SetSize({1, 2, 1});
+      go.AddComponent<AimingTrigger>();
+    });
+}
+
+std::shared_ptr<LevelSectionData> ReadSection(const std::string& relative) {
+  const auto path = engine::Resources::ContentRoot() / relative;
+  std::ifstream in(path);
+  if (!in) {
+    engine::Log::Error(fmt::format("[GameScenes] No battle section at '{}'", path.string()));
+    return nullptr;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  auto record = LevelSectionData::FromJson(text.str());
+  if (!record) engine::Log::Error(fmt::format("[GameScenes] The battle section '{}' cannot be read", path.string()));
+  return record;
+}
+
+void AddBox(const std::string& name, int layer, engine::Vector3 centre, engine::Vector3 size, bool drawn) {
+  auto* go = engine::GameObject::Create(name);
+  go->SetLayer(layer);
+  go->transform().SetPosition(centre);
+  go->AddComponent<engine::BoxCollider>()->SetSize(size);
+  if (drawn) {
+    auto* model = engine::GameObject::Create("Model", &go->transform());
+    model->transform().SetLocalScale(size);
+    model->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Box;
+    model->AddComponent<engine::MeshRenderer>();
+  }
+}
+
+Character* BuildCharacter() {
+  auto* player = engine::GameObject::Create("Player");
+  player->SetLayer(Layer("Character"));
+  auto* body = player->AddComponent<engine::Rigidbody>();
+  body->SetIsKinematic(true);
+  body->SetUseGravity(false);
+  auto* feet = player->AddComponent<engine::SphereCollider>();
+  feet->SetRadius(0.4f);
+  feet->SetCenter({0, 0.5f, 0});
+  AddModel(*player, engine::PrimitiveType::Capsule, {0, 1, 0});
+  auto* stackObject = engine::GameObject::Create("BallStack", &player->transform());
+  stackObject->transform().SetLocalPosition({0, 1, -0.5f});
+  auto* stack = stackObject->AddComponent<BackPackStack>();
+  for (int i = 0; i < 3; ++i) {
+    auto* slot = engine::GameObject::Create("Slot", &stackObject->transform());
+    slot->transform().SetLocalPosition({-0.3f + 0.3f * static_cast<float>(i), 0.2f, 0});
+    stack->_stackPositions.emplace_back(&slot->transform());
+  }
+  player->AddComponent<CharacterBackPack>()->_projectileStack = stack;
+  player->AddComponent<CharacterProjectiles>();
+  player->AddComponent<CharacterProperties>();
+  player->AddComponent<CharacterSkills>();
+  player->AddComponent<CharacterAbilities>();
+  auto* guide = player->AddComponent<AimingGuide>();
+  auto* line = engine::GameObject::Create("StandardLine", &player->transform());
+  guide->_standardLineRenderer = line->AddComponent<engine::LineRenderer>();
+  auto* tip = engine::GameObject::Create("ArrowTip", &player->transform());
+  tip->transform().SetLocalPosition({0, 0, 0.5f});
+  guide->_arrowTip = &tip->transform();
+  player->AddComponent<CharacterMovementDirectional>();
+  // The pick-up sphere the balls on the ground roll into.
+  auto* magnet = engine::GameObject::Create("Magnet", &player->transform());
+  magnet->SetLayer(Layer("CharacterMagnet"));
+  auto* magnetBody = magnet->AddComponent<engine::Rigidbody>();
+  magnetBody->SetIsKinematic(true);
+  magnetBody->SetUseGravity(false);
+  auto* reach = magnet->AddComponent<engine::SphereCollider>();
+  reach->SetTrigger(true);
+  reach->SetRadius(1.5f);
+  magnet->AddComponent<CharacterMagnet>();
+  return player->AddComponent<Character>();
+}
+
+LevelSection* BuildSection(const std::shared_ptr<LevelSectionData>& record) {
+  auto* go = engine::GameObject::Create("LevelSection-" + record->UniqueID.value_or("battle"));
+  auto* section = go->AddComponent<LevelSection>();
+  auto* finder = ConfigFinder::Instance();
+  auto* quests = finder ? finder->AllQuestsConfig() : nullptr;
+  std::shared_ptr<QuestConfig> quest = quests && !quests->QuestConfigs.empty() ? quests->QuestConfigs.front() : nullptr;
+  section->CreateEmptyFromData(record);
+  section->Init(quest, record, GenerationSettings{}, nullptr);
+  section->InitiateAimingTrigger();
+  section->SetAsActive();
+  section->MakeActive();
+  const auto size = record->GridSize;
+  const float w = static_cast<float>(size.x), d = static_cast<float>(size.y);
+  const int walls = Layer("Default");
+  AddBox("LeftWall", walls, {-1, 0, d * 0.5f}, {1, 2, d + 2}, true);
+  AddBox("RightWall", walls, {w, 0, d * 0.5f}, {1, 2, d + 2}, true);
+  AddBox("FarWall", walls, {w * 0.5f - 0.5f, 0, d}, {w + 2, 2, 1}, true);
+  // Below the balls' flight, so a ball rolling back after the line rolls on it.
+  const auto* game = ConfigFinder::Game();
+  const float radius = game ? game->ProjectileRadius : 0.25f;
+  const float top = -0.15f - radius - 0.05f;
+  AddBox("Ground", Layer("Ground"), {w * 0.5f - 0.5f, top - 0.5f, d * 0.5f - 4}, {w + 4, 1, d + 12}, false);
+  return section;
+}
+
+void BuildMainScene(engine::Scene& scene) {
+  // Built live, step by step: each service is registered before the next part asks for it.
+  auto& world = engine::World::Current();
+  world.EndConstruction();
+  RegisterTemplates();
+  auto& options = Options();
+  auto* finder = ConfigFinder::Instance();
+  if (auto* skills = finder ? finder->AllSkillsConfig() : nullptr)
+    skills->Init(finder->PlayerConfig(), finder->GameConfig());
+
+  auto* services = engine::GameObject::Create("Services");
+  services->AddComponent<DataStore>();
+  services->AddComponent<AnalyticsService>();
+  auto* controller = services->AddComponent<GameController>();
+  auto* players = services->AddComponent<PlayerController>();
+  services->AddComponent<XYInputHandler>();
+  services->AddComponent<InputVelocityHandler>();
+  services->AddComponent<QuestFailedPrompt>();
+
+  auto* camera = engine::GameObject::Create("MainCamera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<engine::Camera>();
+
+  world.BeginConstruction();
+  auto* character = BuildCharacter();
+  world.EndConstruction();
+  players->SetCharacter(character);
+
+  controller->Init();
+  controller->BeginGame();
+  auto record = ReadSection(options.section);
+  LevelSection* section = record ? BuildSection(record) : nullptr;
+  character->Init(true, "Hero", 100);
+  auto* projectiles = character->CharacterProjectiles();
+  for (int i = 0; projectiles && i < options.balls; ++i)
+    projectiles->AddProjectileFromIDToEquipedProjectiles("projectile-standard", 1);
+
+  if (section) {
+    const auto size = record->GridSize;
+    const float w = static_cast<float>(size.x);
+    camera->transform().SetPosition({w * 0.5f - 0.5f, 17, -5});
+    camera->transform().SetRotation(
+        engine::Quaternion::LookRotation(engine::Vector3(0, -17, 12).Normalized(), engine::Vector3::up));
+    if (auto* trigger = section->GetAimingTrigger()) {
+      engine::Vector3 at = trigger->transform().position();
+      at.x = w * 0.5f - 0.5f;
+      // A few steps short of the line: the hero runs up to it.
+      at.z -= 3;
+      players->TeleportToAimingLine(at);
+    }
+  }
+  if (options.onBuilt) options.onBuilt(scene);
+  world.BeginConstruction();
+}
+
+}  // namespace
+
+void SetMainSceneOptions(MainSceneOptions options) { Options() = std::move(options); }
+
 void RegisterGameScenes() {
+  // The main scene: the game's services, the player's character and one authored battle.
+  engine::SceneManager::RegisterScene("MainScene", BuildMainScene);
   // Last: the boot chain's own scenes, and stand-ins for those nobody has built yet.
   RegisterBootScenes();
 }

@@ -138,5 +138,26 @@ TEST_F(PlayerAbilities, AnUnknownAbilityIsReportedAndSkipped) {
   EXPECT_EQ(player.GetNewAbilityGrantedAtCharacterLevel(3), nullptr);
 }
 
+TEST(PlayerConfigAbilities, ALevelRowNamingAnAbilityNobodyHasIsReportedWithItsField) {
+  AllAbilitiesConfig abilities;
+  auto bomb = std::make_shared<AbilityConfig>();
+  bomb->UniqueID = "ability-bomb";
+  abilities.AllAbilityConfigs.push_back(bomb);
+  PlayerConfig player;
+  player.SetName("player/PlayerConfig");
+  player.CharacterStatsForLevelControl.resize(4);
+  player.CharacterStatsForLevelControl[1].AbilityID = "ability-bomb";
+  player.CharacterStatsForLevelControl[2].AbilityID = "ability-nobody-has";
+  player.CharacterStatsForLevelRebalancedAB.resize(2);
+  player.CharacterStatsForLevelRebalancedAB[0].AbilityID = "ability-bomb";
+  LogCapture log;
+  player.Init(nullptr, nullptr, &abilities);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.Dump();
+  EXPECT_TRUE(log.Has(LogLevel::Error,
+                      "[PlayerConfig] 'player/PlayerConfig' field 'CharacterStatsForLevelControl[2].AbilityID': no "
+                      "ability has the id 'ability-nobody-has'"))
+      << log.Dump();
+}
+
 }  // namespace
 }  // namespace Quenzo

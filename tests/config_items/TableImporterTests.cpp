@@ -99,6 +99,37 @@ TEST_F(EquipmentImport, CoreStatsSetIdsPercentagesAndValuesAndKeepOtherKeys) {
   EXPECT_EQ(File("eq/helm_Common")["UniqueID"], "old") << "rows apply to their own tier only";
 }
 
+TEST_F(EquipmentImport, TemporariesLeftByAnImportStoppedBeforeItsRenamesAreRemovedByTheNextImport) {
+  // What a crash between writing and renaming leaves: the new text beside the old file.
+  content.WriteText("eq/helm_Rare.json.import", "{\"UniqueID\": \"half-done\"}");
+  content.WriteText("eq/notes.import", "kept: not an asset's temporary");
+  LogCapture log;
+  auto result = Import(TableKind::EquipmentCoreStats,
+                       "Unique ID,Item Tier,Health %,Health Value,Attack %,Attack Value,Item Weight,Item Name\n"
+                       "helm,Rare,12.5%,7.9,3%,-2.5,4,Iron Helm\n");
+  ASSERT_TRUE(result.Succeeded) << result.Error;
+  EXPECT_FALSE(std::filesystem::exists(content.Root() / "eq/helm_Rare.json.import"));
+  EXPECT_TRUE(std::filesystem::exists(content.Root() / "eq/notes.import"));
+  EXPECT_TRUE(log.Contains("helm_Rare.json.import', left by an import that did not finish")) << log.Dump();
+  EXPECT_EQ(File("eq/helm_Rare")["UniqueID"], "helm_Rare");
+}
+
+TEST_F(EquipmentImport, ADryRunLeavesEvenStaleTemporariesAlone) {
+  content.WriteText("eq/helm_Rare.json.import", "{}");
+  TableImportRequest request;
+  request.Kind = TableKind::EquipmentCoreStats;
+  request.CsvText =
+      "Unique ID,Item Tier,Health %,Health Value,Attack %,Attack Value,Item Weight,Item Name\n"
+      "helm,Rare,12.5%,7.9,3%,-2.5,4,Iron Helm\n";
+  request.CsvName = "table.csv";
+  request.ContentRoot = content.Root();
+  request.TargetAsset = "eq/All";
+  request.SkillsAsset = "skills/All";
+  request.Write = false;
+  ASSERT_TRUE(RunTableImport(request).Succeeded);
+  EXPECT_TRUE(std::filesystem::exists(content.Root() / "eq/helm_Rare.json.import"));
+}
+
 TEST_F(EquipmentImport, CostTablesGetOneEntryPerRowForEveryTier) {
   std::string csv =
       "Level,Common Runes,UnCommon Runes,Rare Runes,Legendary Runes,Epic Runes,"

@@ -264,5 +264,29 @@ TEST(JsonSerializer, WrittenTextIsTheLibrarysOwnDumpByteForByte) {
   }
 }
 
+// The records' own reader builds the tree the library would, number kinds included.
+TEST(JsonSerializer, StoredTextReadsIntoTheLibrarysTree) {
+  for (const char* text :
+       {R"({"a": 1, "b": -2, "c": 1.5, "d": 1e3, "e": 18446744073709551615, "f": 18446744073709551616})",
+        R"([true, false, null, "", "x\"y\\z\/\b\f\n\r\t", "\u00e9\ud83d\ude00", "caf\u00E9"])",
+        "\xEF\xBB\xBF {\"bom\": [ ]}", R"({"k": 1, "k": 2, "j": {}})", "  -0  ", "\"\xC3\xA9\xF0\x9F\x98\x80\"",
+        R"([[[[[[]]]]]])", "0.000001", "-9223372036854775808"}) {
+    const auto expected = nlohmann::ordered_json::parse(text);
+    EXPECT_EQ(detail::Parse(text).dump(), expected.dump()) << text;
+  }
+}
+
+TEST(JsonSerializer, StoredTextThatIsNotJsonOrNestedPastTheLimitIsRefused) {
+  const std::string deep = std::string(65, '[') + std::string(65, ']');
+  const std::string deepest = std::string(64, '[') + std::string(64, ']');
+  EXPECT_NO_THROW(detail::Parse(deepest));
+  for (const std::string& text :
+       {deep, std::string(""), std::string("{"), std::string("[1,]"), std::string("{\"a\" 1}"), std::string("01"),
+        std::string("1."), std::string("-"), std::string("1e400"), std::string("tru"), std::string("\"\x01\""),
+        std::string("\"\xC3\""), std::string("\"\xED\xA0\x80\""), std::string("\"\\ud800\""), std::string("\"\\x\""),
+        std::string("[1] 2"), std::string("\"abc")})
+    EXPECT_THROW(detail::Parse(text), JsonReadError) << text;
+}
+
 }  // namespace
 }  // namespace Quenzo::ClientServerShared

@@ -18,6 +18,8 @@
 #include "foundation/Service.h"
 #include "shell/presentation/GraphicsController.h"
 #include "shell/presentation/MaterialManager.h"
+#include "support/battle/Board.h"
+#include "support/battle/Fixture.h"
 
 namespace {
 
@@ -162,6 +164,25 @@ TEST_F(GraphicsControllerTest, ASecondServiceNeitherTakesNorEmptiesTheFirstOnesS
   EXPECT_EQ(Quenzo::Service<Quenzo::GraphicsQuality>::Get(), graphics);
 }
 
+TEST_F(GraphicsControllerTest, ACameraVolumesLookGivesWayToTheMapsLookAgain) {
+  Create();
+  auto* cameras = Quenzo::Service<Quenzo::CameraGraphics>::Get();
+  ASSERT_EQ(cameras, graphics);
+  const GraphicsConfig* map = graphics->GetVisualsConfigForMap();
+  ASSERT_NE(map, nullptr);
+  GraphicsConfig cave;
+  cave.SetName("Cave");
+  cave.FogFollowsPlayer = false;
+  cave.FogEnd = 12;
+  cameras->ApplyGraphicsConfig(&cave, true);
+  EXPECT_EQ(graphics->ActiveGraphicsConfig()->name(), "Cave");
+  EXPECT_FLOAT_EQ(camera->farClipPlane, 17);
+
+  cameras->RestoreMapGraphicsConfig();
+  EXPECT_EQ(graphics->ActiveGraphicsConfig()->name(), map->name());
+  EXPECT_NE(camera->farClipPlane, 17);
+}
+
 class MaterialManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -198,6 +219,8 @@ TEST_F(MaterialManagerTest, ASeeThroughCopyIsMadeOncePerBaseAndFollowsTheBasesSh
   EXPECT_EQ(alpha->shader(), manager->_alphaShader);
   EXPECT_FLOAT_EQ(alpha->GetColor("_Color").g, 0.2f);
   EXPECT_FLOAT_EQ(alpha->GetFloat("_Alpha"), 0.25f);
+  alpha->SetFloat("_Alpha", 0.6f);  // a user fading it keeps its value
+  EXPECT_FLOAT_EQ(manager->GetAlphaMat(plain)->GetFloat("_Alpha"), 0.6f);
 
   auto matcap = manager->GetAlphaMat(Base("Ball", manager->_matcapShader));
   EXPECT_EQ(matcap->name(), "Ball_matcapalpha");
@@ -229,6 +252,31 @@ TEST_F(MaterialManagerTest, TheMarkedCopyIsRedOutlinedAndCopiesOnlyPropertiesBot
   EXPECT_FALSE(marked->HasProperty("_ShadowColor"));
   EXPECT_FLOAT_EQ(marked->GetColor("_Color").r, 0.1f);
   EXPECT_EQ(manager->GetMarkedDamagableMat(nullptr), nullptr);
+}
+
+class GraphicsOnTheBoard : public CombatTest::CombatFixture {
+ protected:
+  CombatTest::Board board;  // the character stands at (4, 0, 1)
+};
+
+TEST_F(GraphicsOnTheBoard, FogThatFollowsThePlayerBeginsItsDistanceAheadOfTheCharacterAsSeenFromTheCamera) {
+  auto* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({4, 12, -6});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  auto* graphics = engine::GameObject::Create("Graphics")->AddComponent<GraphicsController>();
+  GraphicsConfig config;
+  config.SetName("Following");
+  config.FogFollowsPlayer = true;
+  config.FogStart = 30;
+  config.FogEnd = 80;
+  graphics->UpdateGraphicsSettings(&config, true, camera);
+  const engine::Vector3 character = board.Player().transform().position();
+  const float start = engine::Distance(character + engine::Vector3(0, 0, 30), {4, 12, -6});
+  const float end = engine::Distance(character + engine::Vector3(0, 0, 80), {4, 12, -6});
+  EXPECT_NEAR(graphics->Look().fogStartDistance, start, 1e-3f);
+  EXPECT_NEAR(graphics->Look().fogEndDistance, end, 1e-3f);
+  EXPECT_NEAR(camera->farClipPlane, end + 5, 1e-3f);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Transform.h"
 #include "foundation/Service.h"
 #include "shell/presentation/AudioComponents.h"
 #include "shell/presentation/SoundController.h"
@@ -340,6 +341,36 @@ TEST_F(SoundControllerTest, ADestroyedServiceLeavesBothSlots) {
   EXPECT_EQ(Quenzo::Service<SoundController>::Get(), nullptr);
   EXPECT_EQ(Quenzo::Service<Quenzo::SoundPlayer>::Get(), nullptr);
   Quenzo::Battle::PlaySound("BallAddedToBag", 3);  // nothing to reach, nothing breaks
+}
+
+TEST_F(SoundControllerTest, TheListenerVolumeIsSetOnlyWhileSoundIsOn) {
+  service->sounds->SetVolume(0.5f);
+  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.5f);
+  service->sounds->ToggleSound("false", false);
+  service->sounds->SetVolume(0.8f);
+  EXPECT_FLOAT_EQ(service->sounds->Volume(), 0.8f);
+  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.5f);
+}
+
+TEST_F(SoundControllerTest, TheListenerFollowsTheMainCameraAndComplainsEveryFrameWithoutOne) {
+  auto* listener = engine::GameObject::Create("Listener")->AddComponent<Quenzo::AudioListenerObject>();
+  harness->Step(2);
+  EXPECT_EQ(harness->log().Count(engine::LogLevel::Error), 2);
+  EXPECT_TRUE(harness->log().Has(engine::LogLevel::Error,
+                                 "No Main Camera passed in as reference on AudioListenerObject script in Main Scene"));
+  auto* camera = engine::GameObject::Create("Main Camera");
+  camera->transform().SetPosition({3, 10, -4});
+  listener->SetMainCamera(&camera->transform());
+  harness->Step();
+  EXPECT_NEAR(engine::Distance(listener->transform().position(), {3, 10, -4}), 0, 1e-5f);
+}
+
+TEST_F(SoundControllerTest, AnAnimationEventPlaysItsNamedGroup) {
+  auto* handler = engine::GameObject::Create("Animated")->AddComponent<Quenzo::AnimationSoundEventHandler>();
+  handler->SetSfxString("SFX-Pow-Explode");
+  harness->Step();
+  handler->AnimationSoundEvent();
+  EXPECT_EQ(RequestsOf("SFX-Pow-Explode").size(), 1u);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "combat/RendererAndColor.h"
+#include "engine/core/FileUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPool.h"
+#include "engine/core/Templates.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -131,6 +134,23 @@ TEST_F(StatusEffectVisuals, ASuffererWithoutRenderersGetsNoLookButTheVisualStill
   EXPECT_FALSE(fire._persistantPS->isPlaying());
   fire.Despawned();
   EXPECT_FALSE(fire.Running());
+}
+
+TEST_F(StatusEffectVisuals, EveryStateTheShippedContentNamesHasAVisualInThePool) {
+  const auto text = engine::ReadTextFile(std::string(QUENZO_CONTENT_DIR) + "/enemies/AllDamagebleStatesConfig.json");
+  ASSERT_TRUE(text.has_value());
+  int named = 0;
+  const auto states = nlohmann::json::parse(*text);
+  for (const auto& state : states.at("AllDamageableStates")) {
+    if (!state.contains("EffectPrefab")) continue;
+    const auto name = state.at("EffectPrefab").get<std::string>();
+    ++named;
+    ASSERT_TRUE(engine::Templates::Exists(name)) << name;
+    auto* object = engine::ObjectPool::Instance().Spawn(name);
+    ASSERT_NE(object, nullptr) << name;
+    EXPECT_NE(object->GetComponent<Quenzo::DSEffect>(), nullptr) << name;
+  }
+  EXPECT_GE(named, 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "level/generation/GenerationRecords.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -194,15 +195,27 @@ void LevelSnapshotData::Clear() {
   PartsHash = std::string();
   RandHash = std::string();
   CompletedLevelBattles.clear();
-  SectionObjectsData = ordered_json::object();
+  SectionObjectsData.clear();
+}
+
+bool LevelSnapshotData::IsBattleCompleted(const std::string& sectionID) const {
+  return std::find(CompletedLevelBattles.begin(), CompletedLevelBattles.end(), sectionID) !=
+         CompletedLevelBattles.end();
+}
+
+const SpawnableObjectsData* LevelSnapshotData::FindSectionObjects(const std::string& sectionID) const {
+  auto it = SectionObjectsData.find(sectionID);
+  return it == SectionObjectsData.end() ? nullptr : &it->second;
 }
 
 ordered_json LevelSnapshotData::ToJsonValue() const {
+  ordered_json objects = ordered_json::object();
+  for (const auto& [id, data] : SectionObjectsData) objects[id] = data.ToJsonValue();
   return {{"LevelHash", TextOrNull(LevelHash)},
           {"PartsHash", TextOrNull(PartsHash)},
           {"RandHash", TextOrNull(RandHash)},
           {"CompletedLevelBattles", CompletedLevelBattles},
-          {"SectionObjectsData", SectionObjectsData}};
+          {"SectionObjectsData", std::move(objects)}};
 }
 
 LevelSnapshotData LevelSnapshotData::FromJsonValue(const ordered_json& j) {
@@ -215,7 +228,8 @@ LevelSnapshotData LevelSnapshotData::FromJsonValue(const ordered_json& j) {
   s.PartsHash = ReadText(j, "PartsHash");
   s.RandHash = ReadText(j, "RandHash");
   if (auto ids = ReadTexts(j, "CompletedLevelBattles")) s.CompletedLevelBattles = std::move(*ids);
-  if (auto it = j.find("SectionObjectsData"); it != j.end() && it->is_object()) s.SectionObjectsData = *it;
+  if (auto it = j.find("SectionObjectsData"); it != j.end() && it->is_object())
+    for (const auto& [id, data] : it->items()) s.SectionObjectsData[id] = SpawnableObjectsData::FromJsonValue(data);
   return s;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -6,6 +7,8 @@
 #include <vector>
 
 #include "level/sections/LevelPartData.h"
+#include "level/sections/LevelSnapshot.h"
+#include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
 
@@ -82,16 +85,18 @@ struct QuestGenerationData {
   static QuestGenerationData FromJsonValue(const nlohmann::ordered_json& j);
 };
 
-// The saved state of a partly played level, as far as generation checks it.
-struct LevelSnapshotData {
+// The saved state of a partly played level. Registered as `Service<LevelSnapshot>`, the
+// sections built from the level take their won battles and objects from it.
+struct LevelSnapshotData : public LevelSnapshot {
   std::optional<std::string> LevelHash;
   std::optional<std::string> PartsHash;
   std::optional<std::string> RandHash;
   std::vector<std::string> CompletedLevelBattles;
-  // Section objects by section name; kept as their JSON until the objects records read them.
-  nlohmann::ordered_json SectionObjectsData = nlohmann::ordered_json::object();
+  std::map<std::string, SpawnableObjectsData> SectionObjectsData;
 
   int CompletedBattlesCount() const { return static_cast<int>(CompletedLevelBattles.size()); }
+  bool IsBattleCompleted(const std::string& sectionID) const override;
+  const SpawnableObjectsData* FindSectionObjects(const std::string& sectionID) const override;
   // Empty hashes, no won battles, no section objects.
   void Clear();
 

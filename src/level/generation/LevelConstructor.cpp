@@ -19,11 +19,10 @@
 #include "foundation/Service.h"
 #include "level/generation/LevelConstructorBricks.h"
 #include "level/generation/LevelConstructorEnemies.h"
-#include "level/generation/SectionObjects.h"
+#include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
 
-using nlohmann::ordered_json;
 using ConnectorType = LevelPartConnectorData::ConnectorType;
 
 namespace {
@@ -92,6 +91,9 @@ void LevelConstructor::ChooseInputs(const QuestGenerationData& generationData) {
 void LevelConstructor::InitConstructLevel(const std::shared_ptr<QuestConfig>& questConfig, int levelInQuest,
                                           const QuestCheckpointSnapshot* checkpointSnapshot,
                                           QuestGenerationData generationData) {
+  // A catalogue that was never sorted into kinds would offer no parts at all.
+  if (auto* catalogue = LevelPartsCatalogue(); catalogue && catalogue->_appearWeightsForType.empty()) catalogue->Init();
+  _levelPartFinder.Init(this);
   _questConfig = questConfig;
   _isConstructing = true;
   _activePart = -1;
@@ -347,11 +349,13 @@ bool LevelConstructor::PartLimitReached() {
 std::optional<LevelPartData> LevelConstructor::ParsePart(const std::shared_ptr<LevelPartConfig>& config) const {
   try {
     if (config->Data) return LevelPartData::FromJsonValue(*config->Data);
-    return *LevelPartData::FromJson(config->JSON);
+    if (auto parsed = LevelPartData::FromJson(config->JSON)) return *parsed;
   } catch (const std::exception& e) {
     engine::Log::Error("[LevelConstructor] part '" + config->UniqueID + "' does not parse, left out: " + e.what());
     return std::nullopt;
   }
+  engine::Log::Error("[LevelConstructor] part '" + config->UniqueID + "' does not parse, left out");
+  return std::nullopt;
 }
 
 LevelPartData* LevelConstructor::JoinAndAdd(LevelPartData part, bool makeActive) {
@@ -435,22 +439,20 @@ void LevelConstructor::SwapBreakables(LevelPartData& part) {
     return prefabs && prefabs->GemResourceConfig ? prefabs->GemResourceConfig->UniqueID : std::string();
   }();
   for (auto& section : part.LevelSectionDatas) {
-    const auto* existing = SectionObjects::FindList(section, "BreakableData");
-    if (!existing) continue;
-    ordered_json kept = ordered_json::array();
-    for (const auto& breakable : *existing) {
+    auto& list = section.ObjectsData.BreakableData;
+    std::vector<BreakableData> kept;
+    for (auto& breakable : list) {
       if (_rand->Value() <= _levelGenerationData.ChanceOfBreakables) continue;
-      ordered_json b = breakable.is_object() ? breakable : ordered_json::object();
-      b["ID"] = breakables[static_cast<size_t>(_rand->Range(0, static_cast<int>(breakables.size())))].ID;
-      b["WorldResourceID"] = "";
+      breakable.ID = breakables[static_cast<size_t>(_rand->Range(0, static_cast<int>(breakables.size())))].ID;
+      breakable.WorldResourceID = std::string();
       if (_rand->Value() < 0.8f) {
-        b["WorldResourceID"] = rune;
+        breakable.WorldResourceID = rune;
       } else if (!NewMetaMode() && _rand->Value() < 0.1f) {
-        b["WorldResourceID"] = gem;
+        breakable.WorldResourceID = gem;
       }
-      kept.push_back(std::move(b));
+      kept.push_back(std::move(breakable));
     }
-    SectionObjects::List(section, "BreakableData") = std::move(kept);
+    list = std::move(kept);
   }
 }
 
@@ -602,12 +604,10 @@ void LevelConstructor::SetSectionComplete(LevelPartData& part) const {
       if (brick.Type == BrickType::Enviroment) kept.push_back(brick);
     section.BrickData = std::move(kept);
     section.EnemyData.clear();
-    auto& angels = SectionObjects::List(section, "AbilityAngelData");
-    if (!angels.empty() && angels.front().is_object()) angels.front()["AbilityGranted"] = true;
-    auto& wheels = SectionObjects::List(section, "WheelOfFortuneTraderData");
-    if (!wheels.empty() && wheels.front().is_object()) wheels.front()["MadeFreeSpin"] = true;
-    if (angels.empty()) section.ObjectsData._lists.erase("AbilityAngelData");
-    if (wheels.empty()) section.ObjectsData._lists.erase("WheelOfFortuneTraderData");
+    if (!section.ObjectsData.AbilityAngelData.empty())
+      section.ObjectsData.AbilityAngelData.front().AbilityGranted = true;
+    if (!section.ObjectsData.WheelOfFortuneTraderData.empty())
+      section.ObjectsData.WheelOfFortuneTraderData.front().MadeFreeSpin = true;
   }
 }
 
@@ -623,12 +623,13 @@ void AddGroundBall(LevelSectionData& section, engine::Vector3 position, engine::
     engine::Log::Error("Could not get a findable projectile");
     return;
   }
-  SectionObjects::List(section, "GroundProjectiles")
-      .push_back({{"ProjectileID", "projectile-standard"},
-                  {"ProjectileLevel", 1},
-                  {"IsCollected", false},
-                  {"Rotation", SectionObjects::WriteVector(rotation)},
-                  {"Position", SectionObjects::WriteVector(position)}});
+  GroundProjectileData ball;
+  ball.ProjectileID = "projectile-standard";
+  ball.ProjectileLevel = 1;
+  ball.IsCollected = false;
+  ball.Rotation = rotation;
+  ball.Position = position;
+  section.ObjectsData.GroundProjectiles.push_back(std::move(ball));
 }
 
 }  // namespace
@@ -641,12 +642,8 @@ void LevelConstructor::AddGiftPlinthToPart(LevelPartData& part) {
   };
   std::vector<Spot> spots;
   for (size_t s = 0; s < part.LevelSectionDatas.size(); ++s) {
-    const auto* placeholders = SectionObjects::FindList(part.LevelSectionDatas[s], "PlaceholderData");
-    if (!placeholders) continue;
-    for (const auto& p : *placeholders)
-      if (p.is_object() && p.value("Type", std::string()) == "Area4x4")
-        spots.push_back(
-            {s, SectionObjects::ReadVector(p, "LocalPosition"), SectionObjects::ReadVector(p, "LocalRotation")});
+    for (const auto& p : part.LevelSectionDatas[s].ObjectsData.PlaceholderData)
+      if (p.Type == PlaceholderType::Area4x4) spots.push_back({s, p.LocalPosition, p.LocalRotation});
   }
   if (spots.empty()) {
     engine::Log::Error("No 4x4 placeholders found");
@@ -654,9 +651,10 @@ void LevelConstructor::AddGiftPlinthToPart(LevelPartData& part) {
   }
   const Spot spot = spots[static_cast<size_t>(_rand->Range(0, static_cast<int>(spots.size())))];
   auto& section = part.LevelSectionDatas[spot.section];
-  SectionObjects::List(section, "GiftPlinthData")
-      .push_back({{"LocalPosition", SectionObjects::WriteVector(spot.position)},
-                  {"LocalRotation", SectionObjects::WriteVector(spot.rotation)}});
+  GiftPlinthData plinth;
+  plinth.LocalPosition = spot.position;
+  plinth.LocalRotation = spot.rotation;
+  section.ObjectsData.GiftPlinthData.push_back(plinth);
   const int n = _rand->Range(10, 13);
   constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
   for (int i = 1; i <= n; ++i) {
@@ -671,20 +669,16 @@ void LevelConstructor::PlaceProjecitlesObjects() {
   int count = 0;
   for (const auto& part : _levelPartDatas)
     for (const auto& section : part.LevelSectionDatas)
-      if (const auto* placeholders = SectionObjects::FindList(section, "PlaceholderData"))
-        for (const auto& p : *placeholders)
-          if (p.is_object() && p.value("Type", std::string()) == "Projectile") ++count;
+      for (const auto& p : section.ObjectsData.PlaceholderData)
+        if (p.Type == PlaceholderType::Projectile) ++count;
   const int wanted = _rand->Range(7, 11);
   for (auto& part : _levelPartDatas)
     for (auto& section : part.LevelSectionDatas) {
-      const auto* placeholders = SectionObjects::FindList(section, "PlaceholderData");
-      if (!placeholders) continue;
-      const ordered_json copy = *placeholders;
-      for (const auto& p : copy) {
-        if (!p.is_object() || p.value("Type", std::string()) != "Projectile") continue;
+      const auto placeholders = section.ObjectsData.PlaceholderData;
+      for (const auto& p : placeholders) {
+        if (p.Type != PlaceholderType::Projectile) continue;
         if (_rand->Value() < static_cast<float>(wanted) / static_cast<float>(count))
-          AddGroundBall(section, SectionObjects::ReadVector(p, "LocalPosition"),
-                        SectionObjects::ReadVector(p, "LocalRotation"));
+          AddGroundBall(section, p.LocalPosition, p.LocalRotation);
       }
     }
 }

@@ -17,8 +17,8 @@
 #include "foundation/QuenzoRandom.h"
 #include "level/generation/LevelConstructor.h"
 #include "level/generation/LevelConstructorBricks.h"
-#include "level/generation/SectionObjects.h"
 #include "level/sections/LevelSectionBounds.h"
+#include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
 
@@ -52,17 +52,16 @@ void LevelConstructorEnemies::Init(LevelConstructor* constructor, int levelInQue
   _rand = rand;
 }
 
-std::optional<EnemyData> LevelConstructorEnemies::GetEnemyFromPlaceholder(const nlohmann::ordered_json& placeholder) {
+std::optional<EnemyData> LevelConstructorEnemies::GetEnemyFromPlaceholder(const EnemyPlaceholderData& placeholder) {
   if (!_questConfig) return std::nullopt;
   const auto& kinds = _questConfig->EnemyConfigs;
   EnemyData enemy;
   const int pick = _rand->Range(0, static_cast<int>(kinds.size()));
   if (pick >= 0 && pick < static_cast<int>(kinds.size()) && kinds[static_cast<size_t>(pick)])
     enemy.ID = kinds[static_cast<size_t>(pick)]->ID;
-  enemy.GridPosition = SectionObjects::ReadVector(placeholder, "LocalPosition");
-  enemy.Rotation = SectionObjects::ReadVector(placeholder, "LocalRotation");
-  enemy.TakeOwnershipOfDamagablesAbove =
-      placeholder.is_object() && placeholder.value("TakeOwnershipOfDamageablesAbove", false);
+  enemy.GridPosition = placeholder.LocalPosition;
+  enemy.Rotation = placeholder.LocalRotation;
+  enemy.TakeOwnershipOfDamagablesAbove = placeholder.TakeOwnershipOfDamageablesAbove;
   return enemy;
 }
 
@@ -82,14 +81,13 @@ void LevelConstructorEnemies::InitEnemies(const LevelPartData& part, LevelSectio
   if (config && !config->AllowGeneratedEnemies) wanted = authored;
 
   std::vector<EnemyData> enemies = section.EnemyData;
-  auto& placeholders = SectionObjects::List(section, "EnemyPlaceholderData");
+  auto& placeholders = section.ObjectsData.EnemyPlaceholderData;
   const int count = static_cast<int>(placeholders.size());
   for (int i = 0; i < count; ++i)
     std::swap(placeholders[static_cast<size_t>(i)], placeholders[static_cast<size_t>(_rand->Range(i, count))]);
   const int fromPlaceholders = std::min(wanted - authored, count);
   for (int i = 0; i < fromPlaceholders; ++i)
     if (auto enemy = GetEnemyFromPlaceholder(placeholders[static_cast<size_t>(i)])) enemies.push_back(*enemy);
-  if (placeholders.empty()) section.ObjectsData._lists.erase("EnemyPlaceholderData");
 
   auto* damageables = _constructor->Damageables();
   if (_questConfig && !_questConfig->DisableDynamicDifficultyScaling && !_questConfig->EnemyConfigs.empty() &&

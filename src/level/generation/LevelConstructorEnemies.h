@@ -13,6 +13,7 @@ namespace Quenzo {
 class BoundsGenerator;
 class BrickConfig;
 class EnemyConfig;
+class EnemyPlaceholderData;
 class LevelConstructor;
 class QuenzoRandom;
 class QuestConfig;
@@ -24,7 +25,7 @@ class LevelConstructorEnemies {
   void Init(LevelConstructor* constructor, int levelInQuest, const QuestConfig* questConfig, QuenzoRandom* rand);
 
   void InitEnemies(const LevelPartData& part, LevelSectionData& section);
-  std::optional<EnemyData> GetEnemyFromPlaceholder(const nlohmann::ordered_json& placeholder);
+  std::optional<EnemyData> GetEnemyFromPlaceholder(const EnemyPlaceholderData& placeholder);
   std::optional<EnemyData> MakeEnemyFromConfig(const EnemyConfig& kind, LevelSectionData& section);
   void CreateBrickAtLocalPosition(LevelSectionData& section, const BrickConfig& brickConfig, int health,
                                   engine::Vector3Int cell) const;

@@ -20,11 +20,9 @@
 #include "level/generation/LevelConstructor.h"
 #include "level/generation/LevelConstructorBricks.h"
 #include "level/generation/LevelConstructorEnemies.h"
-#include "level/generation/SectionObjects.h"
+#include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
-
-using nlohmann::ordered_json;
 
 // ---------------------------------------------------------------- battle filling
 
@@ -89,12 +87,11 @@ void GatedAppend(LevelConstructor& c, LevelPartType type) {
   c.AddPath();
 }
 
-// Sets `key` of every entry of list `name` in every section of the part.
-void SetInEveryEntry(LevelPartData& part, const char* name, const char* key, const ordered_json& value) {
+// Applies `set` to every record of one list of every section of the part.
+template <class Record, class Set>
+void ForEveryEntry(LevelPartData& part, std::vector<Record> SpawnableObjectsData::*list, Set set) {
   for (auto& section : part.LevelSectionDatas)
-    if (SectionObjects::FindList(section, name))
-      for (auto& entry : SectionObjects::List(section, name))
-        if (entry.is_object()) entry[key] = value;
+    for (auto& entry : section.ObjectsData.*list) set(entry);
 }
 
 }  // namespace
@@ -161,7 +158,7 @@ void LevelConstructor::AppendSkillChest() {
   LevelPartData* part = AppendPartOfType(LevelPartType::SkillChest);
   if (!part) return;
   auto* skills = ConfigFinder::Skills();
-  ordered_json ids = ordered_json::array();
+  std::vector<std::string> ids;
   if (skills) {
     // The health is the one recorded with the level, so a rebuild takes the same draws.
     const int maxHealth = 100;
@@ -170,7 +167,8 @@ void LevelConstructor::AppendSkillChest() {
          skills->GetNumberOfWeightedRandomSkillConfigs(3, _rand.get(), health, maxHealth, _inputs.CharacterLevel))
       if (skill) ids.push_back(skill->UniqueID);
   }
-  SetInEveryEntry(*part, "SkillSelectionChestData", "SkillBundleIDs", ids);
+  ForEveryEntry(*part, &SpawnableObjectsData::SkillSelectionChestData,
+                [&](SkillSelectionChestData& chest) { chest.SkillBundleIDs = ids; });
   ++MutableProgress().SkillChests;
 }
 
@@ -180,8 +178,11 @@ void LevelConstructor::AppendCheckpoint() {
   if (config) {
     if (auto parsed = ParsePart(config)) {
       const int k = Progress().TotalCheckpoints + 1;
-      SetInEveryEntry(*parsed, "CheckpointFireplaceData", "CheckpointNumber", k);
-      SetInEveryEntry(*parsed, "CheckpointFireplaceData", "CheckpointActive", _playerCheckpointReached >= k);
+      const bool active = _playerCheckpointReached >= k;
+      ForEveryEntry(*parsed, &SpawnableObjectsData::CheckpointFireplaceData, [&](CheckpointFireplaceData& fire) {
+        fire.CheckpointNumber = k;
+        fire.CheckpointActive = active;
+      });
       if (!PartLimitReached()) JoinAndAdd(std::move(*parsed));
     }
   } else {
@@ -209,24 +210,22 @@ void LevelConstructor::AppendEquipmentChest(const std::shared_ptr<LevelPartConfi
     if (exit) MovePart(part, exit->LocalPosition);
   }
   InitPart(part);
-  ordered_json ids = ordered_json::array();
-  ordered_json tiers = ordered_json::array();
+  std::vector<std::string> ids;
+  std::vector<ItemTier> tiers;
   auto* root = ConfigFinder::Instance();
   if (auto* equipment = root ? root->AllEquipmentConfig() : nullptr)
     for (const auto& item : equipment->GetNumberOfWeightedRandomEquipment(2, _rand.get()))
       if (item) {
         ids.push_back(item->EquipmentID);
-        tiers.push_back(_questConfig ? _questConfig->EquipmentChestTier : 0);
+        tiers.push_back(static_cast<ItemTier>(_questConfig ? _questConfig->EquipmentChestTier : 0));
       }
   const bool complete = IsQuestComplete();
   for (auto& section : part.LevelSectionDatas) {
-    if (!SectionObjects::FindList(section, "ItemSelectionChestData")) continue;
-    for (auto& chest : SectionObjects::List(section, "ItemSelectionChestData"))
-      if (chest.is_object()) {
-        chest["ItemIDs"] = ids;
-        chest["ItemTiers"] = tiers;
-      }
-    if (complete) SectionObjects::List(section, "ItemSelectionChestData") = ordered_json::array();
+    for (auto& chest : section.ObjectsData.ItemSelectionChestData) {
+      chest.ItemIDs = ids;
+      chest.ItemTiers = tiers;
+    }
+    if (complete) section.ObjectsData.ItemSelectionChestData.clear();
   }
   _levelPartDatas.push_back(std::move(part));
   _activePart = static_cast<int>(_levelPartDatas.size()) - 1;
@@ -279,7 +278,8 @@ void LevelConstructor::AppendWheelOfFortune() {
 void LevelConstructor::AppendAbilityAngel(bool abilityClaimed) {
   AppendGateOfWidth(6);
   if (LevelPartData* part = AppendPartOfType(LevelPartType::AbilityAngel))
-    SetInEveryEntry(*part, "AbilityAngelData", "AbilityGranted", abilityClaimed);
+    ForEveryEntry(*part, &SpawnableObjectsData::AbilityAngelData,
+                  [&](AbilityAngelData& angel) { angel.AbilityGranted = abilityClaimed; });
   AppendGateOfWidth(6);
   AddPath();
   ++MutableProgress().AbilityAngelCount;

@@ -20,7 +20,7 @@ engine::Vector3 RecordedEuler(engine::Vector3 euler) {
   auto snap = [](float a) {
     const float whole = std::round(a);
     if (std::fabs(a - whole) < 1e-3f) a = whole;
-    return a >= 360.0f ? a - 360.0f : a;
+    return (a >= 360.0f ? a - 360.0f : a) + 0.0f;  // no negative zero
   };
   return {snap(euler.x), snap(euler.y), snap(euler.z)};
 }

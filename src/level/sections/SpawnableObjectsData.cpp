@@ -83,7 +83,9 @@ Json WriteValue(engine::Quaternion q) {
   j["w"] = LevelRecordJson::Float(q.w);
   // A zero quaternion has no angles; writing them as NaN would make the text unreadable.
   const bool zero = q.x == 0 && q.y == 0 && q.z == 0 && q.w == 0;
-  j["eulerAngles"] = LevelRecordJson::Vector3(zero ? engine::Vector3() : q.EulerAngles());
+  engine::Vector3 e = zero ? engine::Vector3() : q.EulerAngles();
+  e = {e.x + 0.0f, e.y + 0.0f, e.z + 0.0f};  // no negative zero
+  j["eulerAngles"] = LevelRecordJson::Vector3(e);
   return j;
 }
 Json WriteValue(engine::Color c) {

@@ -163,6 +163,7 @@ void AdvancedHealthBarUI::ShowHealthBar(bool show, float currentHealth) {
     transform().SetLocalScale({_initialScale.x, _initialScale.y, 1});
     _uiHolder->gameObject().SetActive(true);
     _slider->SetValueWithoutNotify(currentHealth / static_cast<float>(_maxHealth));
+    if (_secondarySlider) _secondarySlider->SetValueWithoutNotify(currentHealth / static_cast<float>(_maxHealth));
     _healthText->text = Common::FormatNumberIntoReadableString(static_cast<int>(currentHealth)) + "/" +
                         Common::FormatNumberIntoReadableString(_maxHealth);
     return;

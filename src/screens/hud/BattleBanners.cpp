@@ -97,20 +97,30 @@ void DamageVignette::Awake() {
   _vignetteImage = gameObject().AddComponent<Image>();
   _vignetteImage->color = Color{0.9f, 0.05f, 0.05f, 0};
   _vignetteImage->raycastTarget = false;
+  // A whole-screen quad costs fill even when clear: drawn only while it shows.
+  _vignetteImage->SetEnabled(false);
 }
 
 void DamageVignette::Flash() {
   Tween::KillTweensOf(_vignetteImage.Get(), true);
   _vignetteImage->color.a = 0;
+  _vignetteImage->SetEnabled(true);
   Ref<DamageVignette> self(this);
   UiKit::FadeImage(*_vignetteImage, _targetAlpha, _fadeTime).OnComplete([self] {
-    if (self) UiKit::FadeImage(*self->_vignetteImage, 0, self->_fadeTime).SetDelay(self->_screenTime);
+    if (!self) return;
+    UiKit::FadeImage(*self->_vignetteImage, 0, self->_fadeTime).SetDelay(self->_screenTime).OnComplete([self] {
+      if (self) self->_vignetteImage->SetEnabled(false);
+    });
   });
 }
 
 void DamageVignette::FadeAndStop(bool fadeIn, float fadeInTime) {
   Tween::KillTweensOf(_vignetteImage.Get(), true);
-  UiKit::FadeImage(*_vignetteImage, fadeIn ? _targetAlpha : 0, fadeInTime);
+  _vignetteImage->SetEnabled(true);
+  Ref<Image> image = _vignetteImage;
+  UiKit::FadeImage(*_vignetteImage, fadeIn ? _targetAlpha : 0, fadeInTime).OnComplete([image, fadeIn] {
+    if (image && !fadeIn) image->SetEnabled(false);
+  });
 }
 
 void IncentiveText::Awake() {

@@ -22,8 +22,8 @@ using namespace engine;
 namespace {
 
 template <class T>
-T* Widget(Transform& parent, const char* name, Vector2 anchor, Vector2 position) {
-  auto* rt = UiKit::Rect(parent, name, anchor, position, {100, 100});
+T* Widget(Transform& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size) {
+  auto* rt = UiKit::Rect(parent, name, anchor, position, size);
   auto* widget = rt->gameObject().AddComponent<T>();
   rt->anchorMin = rt->anchorMax = anchor;
   rt->anchoredPosition = position;
@@ -43,7 +43,7 @@ void InGameViewModel::Awake() {
   _rectTransform->Stretch();
   _canvasGroup = UiKit::Group(gameObject());
 
-  _damageVignette = Widget<DamageVignette>(transform(), "DamageVignette", {0.5f, 0.5f}, {0, 0});
+  _damageVignette = Widget<DamageVignette>(transform(), "DamageVignette", {0.5f, 0.5f}, {0, 0}, {0, 0});
   _damageVignette->GetComponent<RectTransform>()->Stretch();
 
   _healthContainer = UiKit::Rect(transform(), "Health", {0, 1}, {170, -90}, {280, 100});
@@ -71,13 +71,13 @@ void InGameViewModel::Awake() {
   _fastForwardUI->gameObject().AddComponent<Image>()->color = Color{0.1f, 0.1f, 0.1f, 0.7f};
   UiKit::Label(_fastForwardUI->transform(), ">>", 44, TextAnchor::MiddleCenter, Color::yellow);
 
-  _comboPointsUI = Widget<ComboPointsUI>(transform(), "ComboPoints", {0.5f, 1}, {0, -330});
-  _battleAlert = Widget<BattleAlert>(transform(), "BattleAlert", {0.5f, 0.62f}, {0, 0});
-  _battleAlertLarge = Widget<BattleAlert>(transform(), "BattleAlertLarge", {0.5f, 0.55f}, {0, 0});
+  _comboPointsUI = Widget<ComboPointsUI>(transform(), "ComboPoints", {0.5f, 1}, {0, -330}, {400, 200});
+  _battleAlert = Widget<BattleAlert>(transform(), "BattleAlert", {0.5f, 0.62f}, {0, 0}, {900, 140});
+  _battleAlertLarge = Widget<BattleAlert>(transform(), "BattleAlertLarge", {0.5f, 0.55f}, {0, 0}, {900, 140});
   UiKit::SetScale(_battleAlertLarge->transform(), 1.5f);
-  _bossDefeatedUI = Widget<BossDefeatedUI>(transform(), "BossDefeated", {0.5f, 0.6f}, {0, 0});
-  _enemyIncomingUI = Widget<EnemyIncomingUI>(transform(), "EnemyIncoming", {0.5f, 0.6f}, {0, 0});
-  _bringProjectilesBackUI = Widget<BringProjectilesBackUI>(transform(), "BringBack", {1, 0}, {-150, 300});
+  _bossDefeatedUI = Widget<BossDefeatedUI>(transform(), "BossDefeated", {0.5f, 0.6f}, {0, 0}, {900, 200});
+  _enemyIncomingUI = Widget<EnemyIncomingUI>(transform(), "EnemyIncoming", {0.5f, 0.6f}, {0, 0}, {900, 220});
+  _bringProjectilesBackUI = Widget<BringProjectilesBackUI>(transform(), "BringBack", {1, 0}, {-150, 300}, {200, 120});
 
   Vector3 s = _projectileContainer->transform().localScale();
   _initialProjectileContainerSize = {s.x, s.y};

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
 #include "screens/ScreenLinks.h"
+#include "screens/Screens.h"
 #include "screens/UiKit.h"
 #include "screens/hud/ComboPointsUI.h"
 #include "screens/level/ProgressStars.h"
@@ -239,16 +240,21 @@ void LevelCompleteViewModel::OnContinuePressed() {
   bool finalLevel = flow->IsPlayerOnFinalQuestLevel();
   AnalyticsService::TrackLevelCompleteScreenContinue();
   flow->LevelCompleted();
-  // No screen transition of our own yet: what follows the closing circle runs at once.
-  if (finalLevel) {
-    flow->QuestFinished();
-    flow->TeleportToOverworldFromQuest(true, true);
-  } else {
-    flow->ResetCurrentPointsInLevel();
-    (void)Random::Range(0, 2147483647);
-    flow->TeleportToQuestGate(nextLevel, true);
-  }
-  Hide();
+  RectTransform* closeOn =
+      finalLevel ? _continueButton->GetComponent<RectTransform>() : _levelProgressIcons->Icon(_currentLevelNumber);
+  Ref<LevelCompleteViewModel> self(this);
+  AfterCircleTransition(closeOn, [self, finalLevel, nextLevel] {
+    auto* flow = Service<QuestFlow>::Get();
+    if (flow && finalLevel) {
+      flow->QuestFinished();
+      flow->TeleportToOverworldFromQuest(true, true);
+    } else if (flow) {
+      flow->ResetCurrentPointsInLevel();
+      (void)Random::Range(0, 2147483647);
+      flow->TeleportToQuestGate(nextLevel, true);
+    }
+    if (self) self->Hide();
+  });
 }
 
 }  // namespace Quenzo

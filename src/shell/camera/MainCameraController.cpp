@@ -11,6 +11,7 @@
 #include "foundation/Service.h"
 #include "shell/camera/CameraConfigVolume.h"
 #include "shell/camera/GameplayCameraSubject.h"
+#include "shell/presentation/GraphicsController.h"
 
 namespace Quenzo {
 
@@ -159,12 +160,12 @@ void MainCameraController::FixedUpdate() {
 }
 
 void MainCameraController::OnPreRender() {
-  auto* graphics = Service<CameraGraphics>::Get();
+  auto* graphics = Service<GraphicsController>::Get();
   if (!graphics) return;
-  if (UsesCameraVisualsVolume() && VisualsVolumeGraphicsConfig())
-    graphics->ApplyGraphicsConfig(VisualsVolumeGraphicsConfig(), true);
-  else
-    graphics->RestoreMapGraphicsConfig();
+  const GraphicsConfig* config = UsesCameraVisualsVolume() && VisualsVolumeGraphicsConfig()
+                                     ? VisualsVolumeGraphicsConfig()
+                                     : graphics->GetVisualsConfigForMap();
+  graphics->UpdateGraphicsSettings(config, true, Camera());
 }
 
 }  // namespace Quenzo

@@ -39,6 +39,7 @@ void GraphicsController::Awake() {
   if (!Service<GraphicsController>::Exists()) {
     Service<GraphicsController>::Register(this);
     Service<Quenzo::GraphicsQuality>::Register(this, true);
+    Service<CameraGraphics>::Register(this, true);
     _registered = true;
   }
   _materialManager = GetComponent<Quenzo::MaterialManager>();
@@ -58,6 +59,7 @@ void GraphicsController::OnDestroy() {
   if (!_registered) return;
   Service<GraphicsController>::Unregister(this);
   Service<Quenzo::GraphicsQuality>::Unregister(this);
+  Service<CameraGraphics>::Unregister(this);
   _registered = false;
 }
 
@@ -160,6 +162,15 @@ const GraphicsConfig* GraphicsController::GetVisualsConfigForMap() const {
 
 void GraphicsController::SetCorrectGraphicsConfigForCurrentMap(engine::Camera* cam) {
   UpdateGraphicsSettings(GetVisualsConfigForMap(), cam != nullptr, nullptr);
+}
+
+void GraphicsController::ApplyGraphicsConfig(const GraphicsConfig* config, bool force) {
+  UpdateGraphicsSettings(config, force, engine::Camera::main());
+}
+
+// Asked before every frame: applied only when the map's look is not the active one already.
+void GraphicsController::RestoreMapGraphicsConfig() {
+  UpdateGraphicsSettings(GetVisualsConfigForMap(), false, engine::Camera::main());
 }
 
 void GraphicsController::SetGraphicsQuality(int qualityLevel) {

@@ -1,5 +1,7 @@
 #include "shell/presentation/MaterialManager.h"
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -28,11 +30,13 @@ void MaterialManager::OnDestroy() {
 }
 
 MaterialManager::MaterialPtr MaterialManager::Derived(Cache& cache, const MaterialPtr& base, const ShaderPtr& shader,
-                                                      const std::string& suffix) {
+                                                      const std::string& suffix,
+                                                      const std::function<void(engine::Material&)>& setUp) {
   if (!base) return nullptr;
   if (auto it = cache.find(base); it != cache.end()) return it->second;
   auto derived = DuplicateMaterial(base, shader);
   derived->SetName(base->name() + suffix);
+  setUp(*derived);
   cache.emplace(base, derived);
   return derived;
 }
@@ -42,32 +46,25 @@ MaterialManager::MaterialPtr MaterialManager::GetAlphaMat(const MaterialPtr& bas
   const auto& shader = baseMaterial->shader();
   if (shader && shader == _matcapShader) return GetMatcapAlphaMat(baseMaterial);
   if (shader && shader == _specShader) return GetSpecAlphaMat(baseMaterial);
-  auto alpha = Derived(_alphaMaterials, baseMaterial, _alphaShader, "_alpha");
-  alpha->SetFloat("_Alpha", 0.25f);
-  return alpha;
+  return Derived(_alphaMaterials, baseMaterial, _alphaShader, "_alpha",
+                 [](engine::Material& made) { made.SetFloat("_Alpha", 0.25f); });
 }
 
 MaterialManager::MaterialPtr MaterialManager::GetMatcapAlphaMat(const MaterialPtr& baseMaterial) {
-  auto alpha = Derived(_alphaMaterials, baseMaterial, _matcapAlphaShader, "_matcapalpha");
-  if (alpha) alpha->SetFloat("_Alpha", 0.25f);
-  return alpha;
+  return Derived(_alphaMaterials, baseMaterial, _matcapAlphaShader, "_matcapalpha",
+                 [](engine::Material& made) { made.SetFloat("_Alpha", 0.25f); });
 }
 
 MaterialManager::MaterialPtr MaterialManager::GetSpecAlphaMat(const MaterialPtr& baseMaterial) {
-  auto alpha = Derived(_alphaMaterials, baseMaterial, _specAlphaShader, "_matspecalpha");
-  if (alpha) alpha->SetFloat("_Alpha", 0.25f);
-  return alpha;
+  return Derived(_alphaMaterials, baseMaterial, _specAlphaShader, "_matspecalpha",
+                 [](engine::Material& made) { made.SetFloat("_Alpha", 0.25f); });
 }
 
 MaterialManager::MaterialPtr MaterialManager::GetMarkedDamagableMat(const MaterialPtr& baseMaterial) {
-  if (!baseMaterial) return nullptr;
-  const bool made = !_markedDamagableMaterials.contains(baseMaterial);
-  auto marked = Derived(_markedDamagableMaterials, baseMaterial, _outlineShader, "_outline");
-  if (made) {
-    marked->SetFloat("Outline", 0.5f);
-    marked->SetColor("OutlineColor", engine::Color(1, 0, 0, 1));
-  }
-  return marked;
+  return Derived(_markedDamagableMaterials, baseMaterial, _outlineShader, "_outline", [](engine::Material& made) {
+    made.SetFloat("Outline", 0.5f);
+    made.SetColor("OutlineColor", engine::Color(1, 0, 0, 1));
+  });
 }
 
 MaterialManager::MaterialPtr MaterialManager::GetDeathDissolveDamagableMat(const MaterialPtr& baseMaterial) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,7 +54,9 @@ class MaterialManager : public engine::Component, public MaterialVariants {
 
  private:
   using Cache = std::map<std::weak_ptr<engine::Material>, MaterialPtr, std::owner_less<>>;
-  MaterialPtr Derived(Cache& cache, const MaterialPtr& base, const ShaderPtr& shader, const std::string& suffix);
+  // The cached copy of `base` with `shader`, made (named, then `setUp`) on first ask.
+  MaterialPtr Derived(Cache& cache, const MaterialPtr& base, const ShaderPtr& shader, const std::string& suffix,
+                      const std::function<void(engine::Material&)>& setUp);
 
   Cache _alphaMaterials;
   Cache _markedDamagableMaterials;

@@ -43,6 +43,11 @@ std::shared_ptr<engine::Material> Look(const std::string& name, engine::Color co
 }  // namespace
 
 void RegisterStatusEffectTemplates() {
+  // States whose looks are not made yet still take a visual, one that shows nothing, so
+  // the pool has a template for every state the content names.
+  for (const char* name :
+       {"DSEffect-Slow", "DSEffect-Ink", "DSEffect-Egged", "DSEffect-Poison", "DSEffect-Bubble", "DSEffect-IceCubed"})
+    engine::Templates::Register(name, [](engine::GameObject& object) { object.AddComponent<DSEffect>(); });
   engine::Templates::Register("DSEffect-Fire", [](engine::GameObject& object) {
     auto* effect = object.AddComponent<DSEffectFire>();
     effect->_fireMaterial = Look("DSEffect-Fire", engine::Color(1.0f, 0.45f, 0.1f, 1.0f));

@@ -1,11 +1,14 @@
 #include "shell/ui/ScreenTransitions.h"
 
+#include <utility>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
+#include "shell/presentation/SoundController.h"
 #include "shell/ui/UiTweens.h"
 
 namespace Quenzo {
@@ -53,9 +56,11 @@ void ScreenTransitionViewModel::Show(ScreenTransitionType transitionType, float 
     if (_fadeToBlackParent) _fadeToBlackParent->SetActive(true);
     if (!_fadeToBlackCanvasGroup) return;
     _fadeToBlackCanvasGroup->alpha = 0.0f;
-    UiTweens::Fade(*_fadeToBlackCanvasGroup, 1.0f, transitionTime).SetDelay(delay).OnComplete([onComplete] {
-      if (onComplete) onComplete();
-    });
+    UiTweens::Fade(*_fadeToBlackCanvasGroup, 1.0f, transitionTime)
+        .SetDelay(delay)
+        .OnComplete([onComplete = std::move(onComplete)] {
+          if (onComplete) onComplete();
+        });
   } else if (transitionType == ScreenTransitionType::CloseToCentre) {
     if (_closeToCentreParent) _closeToCentreParent->SetActive(true);
     if (_canvasGroup) {
@@ -67,9 +72,11 @@ void ScreenTransitionViewModel::Show(ScreenTransitionType transitionType, float 
     _bottomHalfTransitionRect->anchoredPosition.y = -_offScreenYPos;
     _topHalfTransitionRect->anchoredPosition.y = _offScreenYPos;
     UiTweens::AnchorPosY(*_bottomHalfTransitionRect, 0.0f, transitionTime).SetDelay(delay);
-    UiTweens::AnchorPosY(*_topHalfTransitionRect, 0.0f, transitionTime).SetDelay(delay).OnComplete([onComplete] {
-      if (onComplete) onComplete();
-    });
+    UiTweens::AnchorPosY(*_topHalfTransitionRect, 0.0f, transitionTime)
+        .SetDelay(delay)
+        .OnComplete([onComplete = std::move(onComplete)] {
+          if (onComplete) onComplete();
+        });
   }
 }
 
@@ -116,7 +123,7 @@ engine::Routine UIScreenTransitions::EndTransition(float time) {
 
 void UIScreenTransitions::ShowCloudTransition() {
   if (_cloudTransition) _cloudTransition->Show();
-  if (auto* sounds = Service<TransitionSounds>::Get()) sounds->PlayBeginQuest();
+  if (auto* sounds = Service<SoundController>::Get()) sounds->PlayBeginQuest();
 }
 
 void UIScreenTransitions::HideCloudTransition() {

@@ -45,14 +45,6 @@ class CloudTransition : public engine::Component {
   void Hide();
 };
 
-// The begin-quest sound of the sound controller; it implements this and registers as
-// `Service<TransitionSounds>`.
-class TransitionSounds {
- public:
-  virtual ~TransitionSounds() = default;
-  virtual void PlayBeginQuest() = 0;
-};
-
 enum class ScreenTransitionType { CloseToCentre = 0, FadeToBlack = 1 };
 
 // Two halves meeting in the middle, or a fade to black.

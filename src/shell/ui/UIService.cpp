@@ -1,5 +1,7 @@
 #include "shell/ui/UIService.h"
 
+#include <utility>
+
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
 #include "config/AllCardsConfig.h"
@@ -185,11 +187,11 @@ void UIService::ShowConfirmationPopup(const std::string& titleText, const std::s
   engine::Ref<Quenzo::GenericPopup> ref(&popup);
   popup.Reset();
   popup.SetText(titleText, bodyText);
-  popup.ShowOKButton(cOkTerm, [ref, confirmedPopup] {
+  popup.ShowOKButton(cOkTerm, [ref, confirmedPopup = std::move(confirmedPopup)] {
     if (ref) ref->Hide();
     if (confirmedPopup) confirmedPopup();
   });
-  popup.ShowCloseButton([ref, closedPopup] {
+  popup.ShowCloseButton([ref, closedPopup = std::move(closedPopup)] {
     if (ref) ref->Hide();
     if (closedPopup) closedPopup();
   });
@@ -208,7 +210,7 @@ void UIService::ShowConfirmationWithoutClosePopup(const std::string& title, cons
   engine::Ref<Quenzo::GenericPopup> ref(&popup);
   popup.Reset();
   popup.SetText(title, body);
-  popup.ShowOKButton(cOkTerm, [ref, abortConfirmed] {
+  popup.ShowOKButton(cOkTerm, [ref, abortConfirmed = std::move(abortConfirmed)] {
     if (ref) ref->Hide();
     if (abortConfirmed) abortConfirmed();
   });

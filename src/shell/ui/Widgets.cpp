@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "config/ConfigFinder.h"
 #include "config/UIColorConfig.h"
@@ -93,7 +94,7 @@ void UIDropdownButton::ShowButton(const std::string& buttonText, UIButton::Color
   if (button->ButtonText()) button->ButtonText()->text = buttonText;
   if (engine::Button* b = button->Button()) {
     b->onClick.Clear();
-    b->onClick.Subscribe(*this, [onPressed] {
+    b->onClick.Subscribe(*this, [onPressed = std::move(onPressed)] {
       if (onPressed) onPressed();
     });
   }

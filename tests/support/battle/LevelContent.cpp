@@ -77,7 +77,9 @@ json Brick(const std::string& id, json extra) {
 
 }  // namespace
 
-void InstallContent(const json& gameOverrides) {
+void WriteContent(const std::string& name, const json& content) { Write(name, content); }
+
+void InstallContent(const json& gameOverrides, const json& finderExtras, const std::function<void()>& beforeLoad) {
   fs::remove_all(Root());
   json game = {{"ProjectileSpeedDefault", 12},       {"ProjectileSpeedNewMeta", 12},
                {"ProjectileRadius", 0.25},           {"ProjectileSizeNormal", 0.5},
@@ -114,11 +116,14 @@ void InstallContent(const json& gameOverrides) {
   all.push_back({{"Prefab", "LevelTestTallBrick"}, {"BrickConfig", "bricks/tall"}});
   all.push_back({{"Prefab", "LevelTestDeepBrick"}, {"BrickConfig", "bricks/deep"}});
   Write("bricks/All", {{"AllBricks", all}});
-  Write("ConfigFinder", {{"_gameConfig", "GameConfig"},
-                         {"_controlAllSkillsConfig", "skills/AllSkills"},
-                         {"_newMetaABAllSkillsConfig", "skills/AllSkills"},
-                         {"_playerConfig", "player"},
-                         {"_allDamageablesConfigControl", "bricks/All"}});
+  json finderKeys = {{"_gameConfig", "GameConfig"},
+                     {"_controlAllSkillsConfig", "skills/AllSkills"},
+                     {"_newMetaABAllSkillsConfig", "skills/AllSkills"},
+                     {"_playerConfig", "player"},
+                     {"_allDamageablesConfigControl", "bricks/All"}};
+  finderKeys.merge_patch(finderExtras);
+  Write("ConfigFinder", finderKeys);
+  if (beforeLoad) beforeLoad();
   engine::Resources::SetContentRoot(Root());
   ABGroups::SetCohortProvider(nullptr);
   auto* finder = ConfigFinder::Instance();

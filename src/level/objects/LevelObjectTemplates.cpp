@@ -1,0 +1,95 @@
+#include "level/objects/LevelObjectTemplates.h"
+
+#include <functional>
+#include <string>
+
+#include "combat/MultiplicationGate.h"
+#include "config/AllSpawnablesConfig.h"
+#include "config/PrefabsConfig.h"
+#include "config/ResourceConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "level/objects/Buildable.h"
+#include "level/objects/LevelSectionGate.h"
+#include "level/objects/PlacedObjects.h"
+#include "level/objects/WorldResource.h"
+
+namespace Quenzo {
+
+namespace {
+
+template <class T>
+void Plain(const engine::TemplateRef& ref) {
+  if (ref.empty() || engine::Templates::Exists(ref.name)) return;
+  engine::Templates::Register(ref.name, [](engine::GameObject& go) { go.AddComponent<T>(); });
+}
+
+template <class T>
+void Boxed(const engine::TemplateRef& ref) {
+  if (ref.empty() || engine::Templates::Exists(ref.name)) return;
+  engine::Templates::Register(ref.name, [](engine::GameObject& go) {
+    auto* box = go.AddComponent<engine::BoxCollider>();
+    box->SetTrigger(true);
+    go.AddComponent<T>();
+  });
+}
+
+void Pickup(const engine::TemplateRef& ref) {
+  if (ref.empty() || engine::Templates::Exists(ref.name)) return;
+  engine::Templates::Register(ref.name, [](engine::GameObject& go) {
+    auto* body = go.AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    auto* trigger = go.AddComponent<engine::SphereCollider>();
+    trigger->SetRadius(0.5f);
+    trigger->SetTrigger(true);
+    go.AddComponent<WorldResource>();
+  });
+}
+
+}  // namespace
+
+void RegisterLevelObjectTemplates(const PrefabsConfig* prefabs, const AllSpawnablesConfig* spawnables) {
+  if (prefabs) {
+    const PrefabsConfig& p = *prefabs;
+    Plain<PlayerStart>(p.PlayerStartPrefab);
+    Boxed<LevelSectionGate>(p.LevelSectionGatePrefab);
+    Boxed<MarketStand>(p.MarketStandPrefab);
+    Boxed<SkillSelectionChest>(p.SkillSelectionChest);
+    Boxed<AbilityAssignChest>(p.AbilityAssignChest);
+    Boxed<ItemSelectionChest>(p.ItemOfferChest);
+    if (!p.MultiplicationGate.empty() && !engine::Templates::Exists(p.MultiplicationGate.name))
+      engine::Templates::Register(p.MultiplicationGate.name, [](engine::GameObject& go) {
+        go.AddComponent<engine::BoxCollider>()->SetTrigger(true);
+        go.AddComponent<MultiplicationGate>();
+        go.AddComponent<MultiplicationGateSettings>();
+      });
+    Boxed<SkillUpgradeTrader>(p.SkillUpgradeTrader);
+    Boxed<WheelOfFortuneTrader>(p.WheelOfFortuneTrader);
+    Boxed<TutorialActionVolume>(p.TutorialActionVolume);
+    Plain<GiftPlinth>(p.GiftPlinthPrefab);
+    Boxed<GiftBox>(p.GiftBoxPrefab);
+    Boxed<AbilityAngel>(p.AbilityAngelPrefab);
+    Boxed<DevilTraderOffer>(p.DevilTradeOfferPrefab);
+    Boxed<CheckpointFireplace>(p.CheckpointFireplacePrefab);
+  }
+  if (spawnables) {
+    const AllSpawnablesConfig& s = *spawnables;
+    for (const auto& e : s.AllPrefabs) Plain<SpawnablePrefab>(e.Prefab);
+    for (const auto& e : s.AllPlaceholders) Plain<Placeholder>(e.Prefab);
+    for (const auto& e : s.AllMovingBarriers) Boxed<MovingBarrier>(e.Prefab);
+    for (const auto& e : s.AllTeleportGates) Boxed<TeleportGate>(e.Prefab);
+    for (const auto& e : s.AllCastleWallDoors) Boxed<CastleWallDoor>(e.Prefab);
+    for (const auto& e : s.AllBreakables) Boxed<Breakable>(e.Prefab);
+    for (const auto& e : s.GenericBuildables) Boxed<GenericBuildable>(e.Prefab);
+    for (const auto& r : s.AllResources)
+      if (r) {
+        Pickup(r->WorldResourcePrefab);
+        Pickup(r->_worldResourcePrefabNewMeta);
+      }
+  }
+}
+
+}  // namespace Quenzo

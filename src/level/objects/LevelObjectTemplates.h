@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Quenzo {
+
+class AllSpawnablesConfig;
+class PrefabsConfig;
+
+// Registers a plain object template for every level object the two catalogues name and no
+// template exists for yet: the object with its kind's component (and, for pickups, a body
+// and a trigger; for volumes and gates, a box). Authored templates registered first win.
+void RegisterLevelObjectTemplates(const PrefabsConfig* prefabs, const AllSpawnablesConfig* spawnables);
+
+}  // namespace Quenzo

@@ -1,0 +1,152 @@
+// The enemies' side of a battle turn and the guarded drop-in of waiting rows. Every wait
+// of the turn gives up at the turn's cap, so one routine that never ends cannot hold the
+// game.
+#include <fmt/format.h>
+
+#include "analytics/AnalyticsService.h"
+#include "combat/Character.h"
+#include "combat/CharacterProjectiles.h"
+#include "combat/Hittable.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionBricks.h"
+#include "level/sections/LevelSectionCustomLogics.h"
+#include "level/sections/LevelSectionEnemies.h"
+#include "shell/GameController.h"
+
+namespace Quenzo {
+
+namespace {
+
+bool EnemiesAreDoingSpecialRoutine(const LevelSection& section) {
+  auto* enemies = section.Enemies();
+  if (!enemies) return false;
+  for (const auto& ref : enemies->EnemiesInsideSection())
+    if (const Hittable* enemy = ref.Get(); enemy && enemy->Alive() && enemy->IsDoingSpecialRoutine()) return true;
+  return false;
+}
+
+bool BricksBusy(const LevelSection& section) {
+  auto* bricks = section.Bricks();
+  return bricks && bricks->BricksAreDoingSpecialRoutine();
+}
+
+bool LogicsBusy(const LevelSection& section) {
+  auto* logics = section.CustomLogics();
+  return logics && logics->CustomLogicsAreDoingSpecialRoutine();
+}
+
+bool HasAliveEnemies(const LevelSection& section) {
+  auto* enemies = section.Enemies();
+  return enemies && enemies->HasAliveEnemies();
+}
+
+}  // namespace
+
+void GameController::StartGameTurn(BattleBoard& board, int rollCount) {
+  auto* section = dynamic_cast<LevelSection*>(&board);
+  if (!section) return;
+  if (_gameTurnRoutineHandle.IsRunning()) StopRoutine(_gameTurnRoutineHandle);
+  _gameTurnRoutineHandle = StartRoutine(GameTurnRoutine(section, rollCount));
+}
+
+void GameController::StopGameTurnRoutineIfRunning() {
+  if (!_gameTurnRoutineHandle.IsRunning()) return;
+  StopRoutine(_gameTurnRoutineHandle);
+  _gameTurnRoutineHandle.Reset();
+}
+
+void GameController::CapPassed(const char* what) {
+  if (_capLoggedThisTurn) return;
+  _capLoggedThisTurn = true;
+  engine::Log::Error(fmt::format("Max allowed time '{}s' for turn exceeded", cMaxAllowedTimeForTurn));
+  engine::Log::Warning(fmt::format("[GameController] The turn's cap cut the wait for {}", what));
+  AnalyticsService::TrackMaxAllowedTimeForTurnExceeded();
+}
+
+engine::Routine GameController::CappedPoll(std::function<bool()> busy, const char* what) {
+  while (busy()) {
+    if (TimeSinceTurnStart() >= cMaxAllowedTimeForTurn) {
+      CapPassed(what);
+      co_return;
+    }
+    co_await engine::WaitForSeconds(0.1f);
+  }
+}
+
+engine::Routine GameController::GameTurnRoutine(engine::Ref<LevelSection> sectionRef, int rollCount) {
+  _battleTurnInProgress = true;
+  _capLoggedThisTurn = false;
+  MarkTurnStart();
+  co_await engine::WaitForSeconds(0.1f);
+  // The section may go away under a running turn (a teleport): every step asks again.
+  auto alive = [sectionRef] { return sectionRef.Get() != nullptr; };
+
+  if (auto* section = sectionRef.Get()) {
+    // The enemies' own turn comes with their behaviour; the bricks get ready to roll.
+    if (auto* bricks = section->Bricks()) bricks->PreBricksRoll();
+  }
+  if (alive() && !sectionRef->BattleComplete()) {
+    co_await CappedPoll([sectionRef] { return sectionRef && BricksBusy(*sectionRef); }, "the bricks' special routines");
+    co_await CappedPoll([sectionRef] { return sectionRef && EnemiesAreDoingSpecialRoutine(*sectionRef); },
+                        "the enemies' special routines");
+    co_await CappedPoll([sectionRef] { return sectionRef && LogicsBusy(*sectionRef); }, "the section logics' turn");
+    if (TimeSinceTurnStart() >= cMaxAllowedTimeForTurn) co_await engine::WaitForSeconds(0.2f);
+
+    if (auto* bricks = alive() ? sectionRef->Bricks() : nullptr) co_await bricks->RollBricks(rollCount);
+
+    if (alive() && HasAliveEnemies(*sectionRef))
+      co_await CappedPoll([sectionRef] { return sectionRef && EnemiesAreDoingSpecialRoutine(*sectionRef); },
+                          "the enemies' late turn");
+
+    if (alive()) co_await DropDamageablesRoutine(*sectionRef);
+    // A carried enemy or a brick still landing after the drop-in.
+    co_await CappedPoll(
+        [sectionRef] { return sectionRef && (BricksBusy(*sectionRef) || EnemiesAreDoingSpecialRoutine(*sectionRef)); },
+        "the bricks landing after the drop-in");
+    if (alive()) sectionRef->RefreshEnemyPathfinding();
+  }
+
+  if (auto* section = sectionRef.Get()) section->PostBricksRolled();
+  co_await CappedPoll([sectionRef] { return sectionRef && LogicsBusy(*sectionRef); }, "the section logics' turn");
+  if (auto* section = sectionRef.Get()) section->EnemyTurnEnd();
+  BattleTurnEnd();
+  if (auto* section = sectionRef.Get()) section->IncrimentTurn();
+  if (auto* character = PlayerCharacter())
+    if (auto* projectiles = character->CharacterProjectiles()) projectiles->ResetProjectileDamageDelt();
+  _battleTurnInProgress = false;
+  SetTimeScaleInstant(1);
+  _gameTurnRoutineHandle.Reset();
+}
+
+void GameController::DropDamageablesToSection(LevelSection& section) { StartRoutine(DropDamageablesRoutine(section)); }
+
+engine::Routine GameController::DropDamageablesRoutine(LevelSection& section) {
+  if (_dropBricksRoutine.IsRunning()) co_return;
+  engine::Ref<LevelSection> ref(&section);
+  _dropBricksRoutine = StartRoutine(section.AddDamageablesToLevelSectionRoutine());
+  co_await _dropBricksRoutine;
+  _dropBricksRoutine.Reset();
+}
+
+void GameController::EnemyTurnBegin(BattleBoard& board) {
+  if (auto* section = dynamic_cast<LevelSection*>(&board)) section->EnemyTurnBegin();
+}
+
+bool GameController::BricksAreDoingSpecialRoutine(const BattleBoard& board) const {
+  const auto* section = dynamic_cast<const LevelSection*>(&board);
+  return section && BricksBusy(*section);
+}
+
+bool GameController::HasAliveDamageablesInsideSection(const BattleBoard& board) const {
+  const auto* section = dynamic_cast<const LevelSection*>(&board);
+  return !section || section->HasAliveDamageablesInsideSection();
+}
+
+bool GameController::HasAliveDamageablesOutsideSection(const BattleBoard& board) const {
+  const auto* section = dynamic_cast<const LevelSection*>(&board);
+  return section && section->HasAliveDamageablesOutsideSection();
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,217 @@
+#include "shell/autoplay/AutoPlayer.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "combat/AimingGuide.h"
+#include "combat/Character.h"
+#include "combat/CharacterProjectiles.h"
+#include "combat/PlayerController.h"
+#include "combat/Projectile.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
+#include "engine/core/Application.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "foundation/Service.h"
+#include "level/objects/Brick.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionBricks.h"
+#include "shell/GameController.h"
+#include "shell/QuestFailedPrompt.h"
+
+namespace Quenzo {
+
+void AutoPlayer::Awake() {
+  Damageable::OnAnyKilled.Subscribe(*this, [this](Damageable& d) { Killed(d); });
+}
+
+void AutoPlayer::Start() {
+  if (auto* controller = Service<GameController>::Get()) {
+    controller->OnTurnStarted.Subscribe(*this, [this] { TurnStarted(); });
+    controller->OnTurnEnded.Subscribe(*this, [this] { TurnEnded(); });
+    controller->OnBattleCompleted.Subscribe(*this, [this] { SectionWon(); });
+  }
+}
+
+Character* AutoPlayer::Hero() const {
+  auto* players = Service<PlayerController>::Get();
+  return players ? players->Character() : nullptr;
+}
+
+void AutoPlayer::Write(std::string line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  _lines.push_back(std::move(line));
+}
+
+void AutoPlayer::TurnStarted() {
+  ++_turn;
+  _turnOpen = true;
+  _killedThisTurn = 0;
+  _firedThisTurn.clear();
+}
+
+void AutoPlayer::TurnEnded() {
+  if (!_turnOpen) return;
+  _turnOpen = false;
+  Write(fmt::format("turn {}: balls fired {}, bricks killed {}, rows left {}", _turn, _firedThisTurn.size(),
+                    _killedThisTurn, RowsLeft()));
+}
+
+void AutoPlayer::SectionWon() {
+  if (_won) return;
+  _won = true;
+  Write(fmt::format("section won in {} turns", _turn));
+  engine::Application::Quit();
+}
+
+void AutoPlayer::Killed(Damageable& damageable) {
+  if (_turnOpen && damageable.CountsForBattle() && dynamic_cast<Brick*>(&damageable)) ++_killedThisTurn;
+}
+
+int AutoPlayer::RowsLeft() const {
+  auto* section = dynamic_cast<LevelSection*>(Service<BattleBoard>::Get());
+  auto* bricks = section ? section->Bricks() : nullptr;
+  if (!bricks) return 0;
+  std::set<int> rows;
+  for (const auto* list : {&bricks->BricksInsideSection(), &bricks->BricksOutsideSection()})
+    for (const auto& ref : *list)
+      if (const Brick* brick = ref.Get(); brick && brick->Alive()) rows.insert(brick->GridPosition().z);
+  return static_cast<int>(rows.size());
+}
+
+engine::Vector3 AutoPlayer::AimAt(int index) const {
+  const float step = 2 * cSpreadDegrees / static_cast<float>(cSweepAims - 1);
+  const float degrees = -cSpreadDegrees + step * static_cast<float>(index);
+  const float r = degrees * engine::Mathf::Deg2Rad;
+  return {std::sin(r), 0, std::cos(r)};
+}
+
+engine::Vector2 AutoPlayer::ScreenPointFor(engine::Vector3 direction) const {
+  auto* hero = Hero();
+  auto* camera = engine::Camera::main();
+  if (!hero || !camera) return {0, 0};
+  engine::Vector3 ground = hero->transform().position() + direction * 4.0f;
+  ground.y = 0;
+  const engine::Vector3 screen = camera->WorldToScreenPoint(ground);
+  return {screen.x, screen.y};
+}
+
+// What the player sees: the preview line's first bend sits on a brick.
+bool AutoPlayer::PreviewMeetsBrick() const {
+  auto* hero = Hero();
+  auto* guide = hero ? hero->AimingGuide() : nullptr;
+  auto* line = guide ? guide->_standardLineRenderer.Get() : nullptr;
+  if (!line || line->positionCount() < 2) return false;
+  const auto* game = ConfigFinder::Game();
+  const float radius = (game ? game->ProjectileRadius : 0.25f) + 0.2f;
+  const int mask = 1 << engine::LayerMask::NameToLayer("Brick");
+  for (auto* collider : engine::Physics::OverlapSphere(line->GetPosition(1), radius, mask))
+    if (auto* brick = collider->gameObject().GetComponent<Brick>(); brick && brick->Alive()) return true;
+  return false;
+}
+
+void AutoPlayer::Press(engine::Vector2 screen, bool down) {
+  engine::InputState state;
+  state.mousePosition = screen;
+  state.mouseButtons[0] = down;
+  engine::World::Current().Get<engine::InputSystem>().Push(state);
+  _lastPoint = screen;
+}
+
+void AutoPlayer::Lift(engine::Vector2 screen) { Press(screen, false); }
+
+void AutoPlayer::Update() {
+  if (_everyFrame) _everyFrame();
+  if (_won) return;
+  auto& input = engine::World::Current().Get<engine::InputSystem>();
+  if (input.queued() > 0) return;
+  if (_waitFrames > 0) {
+    --_waitFrames;
+    return;
+  }
+  auto* hero = Hero();
+  if (hero) {
+    for (const auto& ball : hero->CharacterProjectiles()->EquipedProjectiles())
+      if (ball && ball->IsTraveling()) _firedThisTurn.insert(ball.Get());
+  }
+
+  if (auto* prompt = Service<FlowScreens>::Get(); prompt && hero && !hero->Alive()) {
+    auto* failed = dynamic_cast<QuestFailedPrompt*>(prompt);
+    if (failed && failed->Shown()) {
+      const engine::Vector2 button = failed->ReviveButton().Centre();
+      Press(button, true);
+      Lift(button);
+      _phase = Phase::Idle;
+      _waitFrames = 2;
+    }
+    return;
+  }
+  // Running: a finger pushed up the screen steers the hero forward to the aim line.
+  if (hero && hero->Alive() && hero->GetCharacterMode() == CharacterMode::Running) {
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    if (_phase != Phase::Running) {
+      Press({w * 0.5f, h * 0.2f}, true);
+      Press({w * 0.5f, h * 0.35f}, true);
+      _phase = Phase::Running;
+    }
+    Press({w * 0.5f, h * 0.5f}, true);
+    return;
+  }
+  if (_phase == Phase::Running) {
+    Lift(_lastPoint);
+    _phase = Phase::Idle;
+    _waitFrames = 1;
+    return;
+  }
+  const bool canAim = hero && hero->GetCharacterMode() == CharacterMode::Aiming && !hero->WaitingForPlayerTurn() &&
+                      !hero->HasFiredBalls() && !hero->IsFiringBalls();
+  if (!canAim) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
+    return;
+  }
+  switch (_phase) {
+    case Phase::Idle:
+      _hits.clear();
+      _sweepIndex = 0;
+      Press(ScreenPointFor(AimAt(0)), true);
+      _phase = Phase::Sweeping;
+      _waitFrames = 1;
+      break;
+    case Phase::Sweeping:
+      if (PreviewMeetsBrick()) _hits.push_back(_sweepIndex);
+      if (++_sweepIndex < cSweepAims) {
+        Press(ScreenPointFor(AimAt(_sweepIndex)), true);
+        _waitFrames = 1;
+        break;
+      }
+      {
+        const int pick = _hits.empty() ? static_cast<int>(_random() % cSweepAims)
+                                       : _hits[_random() % static_cast<unsigned>(_hits.size())];
+        const engine::Vector2 point = ScreenPointFor(AimAt(pick));
+        Press(point, true);
+        Press(point, true);
+        Lift(point);
+        _phase = Phase::Releasing;
+        _waitFrames = 2;
+      }
+      break;
+    case Phase::Releasing:
+    case Phase::Running:
+      _phase = Phase::Idle;
+      break;
+  }
+}
+
+}  // namespace Quenzo

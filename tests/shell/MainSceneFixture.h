@@ -1,0 +1,54 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Harness.h"
+#include "engine/core/Math.h"
+
+namespace Quenzo {
+class Brick;
+class Character;
+class GameController;
+class LevelSection;
+}  // namespace Quenzo
+
+namespace ShellTest {
+
+struct BrickAt {
+  std::string id;
+  int x, z;
+  float health;
+};
+
+// The game's main scene on the shipped content, opened on a battle section written for
+// the test, played through the touch input as a player's finger would.
+class MainSceneFixture : public ::testing::Test {
+ protected:
+  void TearDown() override;
+
+  // Builds the main scene on a section 9 wide and 14 deep (aim line row 3, attack zone
+  // three rows) holding `bricks`, with `balls` balls; the game's values may be changed
+  // first by `tune`.
+  void Open(const std::vector<BrickAt>& bricks, int balls, bool staticAimLine = true);
+
+  Quenzo::Character& Hero() const;
+  Quenzo::GameController& Controller() const;
+  Quenzo::LevelSection& Section() const;
+  Quenzo::Brick* BrickAtCell(int x, int z) const;
+
+  // Holds a finger pushed up the screen until the hero aims (false if it never does).
+  bool RunToTheLine();
+  // Touches down and drags to aim `degrees` clockwise from straight at the board.
+  void Aim(float degrees);
+  void Release();
+  engine::Vector2 ScreenPointFor(float degrees) const;
+  void Tap(engine::Vector2 screen);
+
+  engine::testing::Harness harness;
+  std::string recordPath;
+};
+
+}  // namespace ShellTest

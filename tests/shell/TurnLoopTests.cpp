@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "MainSceneFixture.h"
+#include "analytics/AnalyticsService.h"
+#include "combat/AimingTrigger.h"
+#include "combat/Character.h"
+#include "combat/CharacterProjectiles.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
+#include "engine/core/Time.h"
+#include "foundation/DataStore.h"
+#include "foundation/Service.h"
+#include "level/objects/Brick.h"
+#include "level/sections/LevelSection.h"
+#include "shell/GameController.h"
+#include "shell/QuestFailedPrompt.h"
+
+namespace ShellTest {
+namespace {
+
+using namespace Quenzo;
+
+class TurnLoop : public MainSceneFixture {
+ protected:
+  int Events(const char* name) const {
+    return static_cast<int>(Service<AnalyticsService>::Get()->EventsNamed(name).size());
+  }
+  // Steps until the enemies' turn is over and the hero may aim again; counts the enemy
+  // turns that began meanwhile and the highest time scale seen.
+  bool PlayOutTheTurn(int& enemyTurns, float& fastest, int maxFrames = 6000) {
+    bool wasRunning = Controller().GameTurnRunning();
+    return harness.StepUntil(
+        [&] {
+          const bool running = Controller().GameTurnRunning();
+          if (running && !wasRunning) ++enemyTurns;
+          wasRunning = running;
+          fastest = std::max(fastest, engine::Time::timeScale());
+          const Character& hero = Hero();
+          return !hero.Alive() || (hero.GetCharacterMode() == CharacterMode::Aiming && !hero.WaitingForPlayerTurn() &&
+                                   !running && !hero.HasFiredBalls());
+        },
+        maxFrames);
+  }
+};
+
+// One turn after another through the touch input: the volley speeds time up and leaves
+// it at 1, the enemies take one turn per volley, a brick that rolls into the attack zone
+// hurts the hero by its health, the next one kills it, and a revive brings it back aiming.
+TEST_F(TurnLoop, AVolleyTheEnemyTurnAnAttackADeathAndARevive) {
+  // Slow balls keep the volley out long enough for the speed-up to begin.
+  ConfigFinder::Game();
+  Open({{"brick-standard", 4, 6, 40}, {"brick-standard", 5, 7, 5000}, {"brick-standard", 1, 12, 5000}}, 4);
+  ConfigFinder::Game()->ProjectileSpeedDefault = 6;
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Character& hero = Hero();
+  EXPECT_EQ(hero.GetCharacterMode(), CharacterMode::Aiming);
+  EXPECT_TRUE(Controller().IsSectionInProgress());
+
+  // A touch on the board's side of the line aims the hero that way.
+  Aim(-40);
+  EXPECT_LT(hero.AimDirection().x, -0.3f);
+  EXPECT_GT(hero.AimDirection().z, 0.5f);
+  EXPECT_FALSE(hero.HasFiredBalls());
+  Release();
+  EXPECT_TRUE(hero.HasFiredBalls());
+  EXPECT_EQ(Events("Battle Turn Start"), 1);
+  EXPECT_EQ(Service<DataStore>::Get()->GetInt(DataStore::cSectionAttemptsKey), 1);
+
+  // The attack: the 40-health brick at row 6 rolls into the zone and strikes with what it
+  // has left after the volley.
+  Brick* first = BrickAtCell(4, 6);
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(harness.StepUntil([&] { return !hero.HasFiredBalls(); }, 6000));
+  const float strike = std::trunc(first->Health());
+  ASSERT_GT(strike, 0) << "the volley broke the brick meant to attack";
+  int enemyTurns = 0;
+  float fastest = 1;
+  ASSERT_TRUE(PlayOutTheTurn(enemyTurns, fastest));
+  EXPECT_EQ(enemyTurns, 1);
+  EXPECT_GT(fastest, 1.0f) << "time was never sped up while balls were out";
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(Controller().TargetTimescale(), 1.0f);
+  EXPECT_EQ(Events("Battle Turn End"), 1);
+  EXPECT_FLOAT_EQ(hero.Health(), 100 - strike);
+  EXPECT_TRUE(hero.Alive());
+
+  // The second volley: the 5000-health brick follows into the zone and kills the hero.
+  Aim(-40);
+  Release();
+  ASSERT_TRUE(hero.HasFiredBalls());
+  enemyTurns = 0;
+  ASSERT_TRUE(PlayOutTheTurn(enemyTurns, fastest));
+  EXPECT_EQ(enemyTurns, 1);
+  EXPECT_FALSE(hero.Alive());
+  EXPECT_EQ(hero.Health(), 0);
+  EXPECT_EQ(hero.GetCharacterMode(), CharacterMode::Dead);
+  EXPECT_EQ(Events("Player Died"), 1);
+  auto* prompt = dynamic_cast<QuestFailedPrompt*>(Service<FlowScreens>::Get());
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_TRUE(prompt->Shown());
+  // The battle is not over: the far brick still stands.
+  harness.Step(30);
+  EXPECT_TRUE(Controller().IsSectionInProgress());
+
+  // The revive button brings the hero back at full health, aiming at the same line.
+  Tap(prompt->ReviveButton().Centre());
+  harness.Step(2);
+  EXPECT_FALSE(prompt->Shown());
+  EXPECT_TRUE(hero.Alive());
+  EXPECT_FLOAT_EQ(hero.Health(), 100);
+  EXPECT_EQ(hero.GetCharacterMode(), CharacterMode::Aiming);
+  EXPECT_FALSE(hero.WaitingForPlayerTurn());
+  EXPECT_EQ(hero.ActiveAimingTrigger(), Section().GetAimingTrigger());
+  // And it plays on: the next release fires the next volley.
+  ASSERT_TRUE(harness.StepUntil([&] { return hero.CharacterBackPack() && !hero.HasFiredBalls(); }, 600));
+  Aim(30);
+  Release();
+  EXPECT_TRUE(hero.HasFiredBalls());
+  EXPECT_EQ(Events("Battle Turn Start"), 3);
+}
+
+// A release after dragging back over the line fires nothing and needs a new touch.
+TEST_F(TurnLoop, AReleaseBehindTheLineCancelsTheAim) {
+  Open({{"brick-standard", 4, 9, 50}}, 3);
+  ASSERT_TRUE(RunToTheLine());
+  Aim(10);
+  Aim(180);  // behind the hero, across the line
+  Release();
+  EXPECT_FALSE(Hero().HasFiredBalls());
+  // Pressing again without lifting first is not a new touch: still nothing.
+  Release();
+  EXPECT_FALSE(Hero().HasFiredBalls());
+  Aim(10);
+  Release();
+  EXPECT_TRUE(Hero().HasFiredBalls());
+}
+
+}  // namespace
+}  // namespace ShellTest
