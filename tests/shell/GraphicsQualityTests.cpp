@@ -165,6 +165,24 @@ TEST_F(GraphicsControllerTest, ASecondServiceNeitherTakesNorEmptiesTheFirstOnesS
   EXPECT_EQ(Quenzo::Service<Quenzo::GraphicsQuality>::Get(), graphics);
 }
 
+TEST_F(GraphicsControllerTest, ACameraVolumesLookGivesWayToTheMapsLookAgain) {
+  Create();
+  auto* cameras = graphics;
+  const GraphicsConfig* map = graphics->GetVisualsConfigForMap();
+  ASSERT_NE(map, nullptr);
+  GraphicsConfig cave;
+  cave.SetName("Cave");
+  cave.FogFollowsPlayer = false;
+  cave.FogEnd = 12;
+  cameras->ApplyGraphicsConfig(&cave, true);
+  EXPECT_EQ(graphics->ActiveGraphicsConfig()->name(), "Cave");
+  EXPECT_FLOAT_EQ(camera->farClipPlane, 17);
+
+  cameras->RestoreMapGraphicsConfig();
+  EXPECT_EQ(graphics->ActiveGraphicsConfig()->name(), map->name());
+  EXPECT_NE(camera->farClipPlane, 17);
+}
+
 class MaterialManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -170,6 +170,15 @@ void GraphicsController::SetCorrectGraphicsConfigForCurrentMap(engine::Camera* c
   UpdateGraphicsSettings(GetVisualsConfigForMap(), cam != nullptr, nullptr);
 }
 
+void GraphicsController::ApplyGraphicsConfig(const GraphicsConfig* config, bool force) {
+  UpdateGraphicsSettings(config, force, engine::Camera::main());
+}
+
+// Asked before every frame: applied only when the map's look is not the active one already.
+void GraphicsController::RestoreMapGraphicsConfig() {
+  UpdateGraphicsSettings(GetVisualsConfigForMap(), false, engine::Camera::main());
+}
+
 void GraphicsController::SetGraphicsQuality(int qualityLevel) {
   if (qualityLevel < static_cast<int>(GraphicsQuality::Low) ||
       qualityLevel > static_cast<int>(GraphicsQuality::Ultra)) {
