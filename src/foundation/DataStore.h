@@ -34,7 +34,6 @@ class DataStore : public engine::Component {
   // The nine records the game expects.
   static std::vector<DataStoreData> GameDefaults();
 
-  // A store that goes with its world (without OnDestroy) leaves its slot too.
   ~DataStore() override;
   void Awake() override;
   void OnDestroy() override;

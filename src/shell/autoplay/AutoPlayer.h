@@ -57,6 +57,8 @@ class AutoPlayer : public engine::Component {
   engine::Vector3 AimAt(int index) const;
   engine::Vector2 ScreenPointFor(engine::Vector3 direction) const;
   bool PreviewMeetsBrick() const;
+  // Taps the centre of the active, usable button of that name; false when there is none.
+  bool TapButton(const char* name);
   void Press(engine::Vector2 screen, bool down);
   void Lift(engine::Vector2 screen);
 
@@ -69,6 +71,8 @@ class AutoPlayer : public engine::Component {
   int _turn = 0;
   bool _turnOpen = false;
   bool _won = false;
+  float _wonAt = 0;
+  float _quitAt = -1;
   int _killedThisTurn = 0;
   std::set<const Projectile*> _firedThisTurn;
   std::vector<std::string> _lines;
