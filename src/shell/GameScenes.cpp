@@ -216,12 +216,22 @@ LevelSection* BuildSection(const std::shared_ptr<LevelSectionData>& record) {
   return section;
 }
 
+void OpenBattle(GameController& controller, PlayerController& players, Character& hero, engine::GameObject& camera,
+                engine::Scene& scene);
+
+// Opens the battle once every service of the scene is awake.
+class MainSceneBattle : public engine::Component {
+ public:
+  std::function<void()> open;
+  void Start() override {
+    if (open) open();
+    open = nullptr;
+  }
+};
+
 void BuildMainScene(engine::Scene& scene) {
-  // Built live, step by step: each service is registered before the next part asks for it.
   auto& world = engine::World::Current();
-  world.EndConstruction();
   RegisterTemplates();
-  auto& options = Options();
   auto* finder = ConfigFinder::Instance();
   if (auto* skills = finder ? finder->AllSkillsConfig() : nullptr)
     skills->Init(finder->PlayerConfig(), finder->GameConfig());
@@ -249,8 +259,23 @@ void BuildMainScene(engine::Scene& scene) {
   world.EndConstruction();
   players->SetCharacter(character);
 
-  controller->Init();
-  controller->BeginGame();
+  auto* opener = engine::GameObject::Create("Battle")->AddComponent<MainSceneBattle>();
+  engine::Ref<GameController> controllerRef(controller);
+  engine::Ref<PlayerController> playersRef(players);
+  engine::Ref<Character> characterRef(character);
+  engine::Ref<engine::GameObject> cameraRef(camera);
+  engine::Scene* built = &scene;
+  opener->open = [controllerRef, playersRef, characterRef, cameraRef, built] {
+    OpenBattle(*controllerRef, *playersRef, *characterRef, *cameraRef, *built);
+  };
+}
+
+void OpenBattle(GameController& controller, PlayerController& players, Character& hero, engine::GameObject& camera,
+                engine::Scene& scene) {
+  auto& options = Options();
+  auto* character = &hero;
+  controller.Init();
+  controller.BeginGame();
   auto record = ReadSection(options.section);
   LevelSection* section = record ? BuildSection(record) : nullptr;
   character->Init(true, "Hero", 100);
@@ -261,19 +286,18 @@ void BuildMainScene(engine::Scene& scene) {
   if (section) {
     const auto size = record->GridSize;
     const float w = static_cast<float>(size.x);
-    camera->transform().SetPosition({w * 0.5f - 0.5f, 17, -5});
-    camera->transform().SetRotation(
+    camera.transform().SetPosition({w * 0.5f - 0.5f, 17, -5});
+    camera.transform().SetRotation(
         engine::Quaternion::LookRotation(engine::Vector3(0, -17, 12).Normalized(), engine::Vector3::up));
     if (auto* trigger = section->GetAimingTrigger()) {
       engine::Vector3 at = trigger->transform().position();
       at.x = w * 0.5f - 0.5f;
       // A few steps short of the line: the hero runs up to it.
       at.z -= 3;
-      players->TeleportToAimingLine(at);
+      players.TeleportToAimingLine(at);
     }
   }
   if (options.onBuilt) options.onBuilt(scene);
-  world.BeginConstruction();
 }
 
 }  // namespace
