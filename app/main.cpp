@@ -23,6 +23,7 @@
 #include "engine/core/World.h"
 #include "shell/GameScenes.h"
 #include "shell/autoplay/AutoPlayer.h"
+#include "shell/boot/QuestAutoRun.h"
 
 namespace {
 constexpr int cUsageError = 2;
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
 
   Quenzo::RegisterGameScenes();
   engine::Ref<Quenzo::AutoPlayer> bot;
+  engine::Ref<Quenzo::QuestAutoRun> run;
   // The bot's lines are the only standard output: the log is held and passed to standard
   // error frame by frame.
   std::unique_ptr<engine::LogCapture> heldLog;
@@ -132,29 +134,34 @@ int main(int argc, char** argv) {
       for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
       heldLog->Clear();
     };
-    scene.onBuilt = [&bot, botSeed, passOn](engine::Scene&) {
+    scene.onBuilt = [&bot, &run, botSeed, passOn](engine::Scene&) {
       auto* go = engine::GameObject::Create("AutoPlayer");
       bot = go->AddComponent<Quenzo::AutoPlayer>();
       bot->SetSeed(botSeed);
       bot->SetEveryFrame(passOn);
+      bot->SetEndsGameWhenWon(false);
+      run = go->AddComponent<Quenzo::QuestAutoRun>();
+      run->SetWriter([](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+      });
     };
     Quenzo::SetMainSceneOptions(std::move(scene));
   }
   engine::World world;
   if (window) engine::SdlMixerAudio::Install();
   engine::LoopOptions options;
-  // The boot chain will lead here; until it does the game opens on the battle.
-  options.firstScene = "MainScene";
+  options.firstScene = "PreLoadingScreen";
   options.maxFrames = frames;
   options.headless = headless;
   std::int64_t ran = engine::RunMainLoop(world, options, backend);
   engine::Log::Info(fmt::format("[quenzo] Ran {} frames", ran));
   if (autoplay) {
-    const bool won = bot && bot->Won();
+    const bool won = run && run->QuestComplete();
     for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
     heldLog.reset();
     if (!won) {
-      std::printf("section not won after %lld frames\n", static_cast<long long>(ran));
+      std::printf("quest not complete after %lld frames\n", static_cast<long long>(ran));
       return cStartError;
     }
   }

@@ -64,6 +64,8 @@ void DataStore::Awake() {
   LoadData();
 }
 
+DataStore::~DataStore() { Service<DataStore>::Unregister(this); }
+
 void DataStore::OnDestroy() { Service<DataStore>::Unregister(this, true); }
 
 void DataStore::LoadData() {

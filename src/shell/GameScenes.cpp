@@ -42,6 +42,7 @@
 #include "loadout/CharacterSkills.h"
 #include "shell/GameController.h"
 #include "shell/QuestFailedPrompt.h"
+#include "foundation/Service.h"
 #include "shell/boot/BootScenes.h"
 #include "shell/input/XYInputHandler.h"
 
@@ -223,12 +224,14 @@ void BuildMainScene(engine::Scene& scene) {
 
   auto* services = engine::GameObject::Create("Services");
   services->AddComponent<DataStore>();
-  services->AddComponent<AnalyticsService>();
+  // Booted through the loading chain, the loading scene already holds it.
+  if (!Service<AnalyticsService>::Exists()) services->AddComponent<AnalyticsService>();
   auto* controller = services->AddComponent<GameController>();
   auto* players = services->AddComponent<PlayerController>();
   services->AddComponent<XYInputHandler>();
   services->AddComponent<InputVelocityHandler>();
   services->AddComponent<QuestFailedPrompt>();
+  AddProgressionServices(*services);
 
   auto* camera = engine::GameObject::Create("MainCamera");
   camera->SetTag("MainCamera");
@@ -241,7 +244,8 @@ void BuildMainScene(engine::Scene& scene) {
 
   controller->Init();
   controller->BeginGame();
-  auto record = ReadSection(options.section);
+  // No authored section: the boot chain builds the quest's levels.
+  auto record = options.section.empty() ? nullptr : ReadSection(options.section);
   LevelSection* section = record ? BuildSection(record) : nullptr;
   character->Init(true, "Hero", 100);
   auto* projectiles = character->CharacterProjectiles();

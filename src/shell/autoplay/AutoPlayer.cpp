@@ -72,7 +72,7 @@ void AutoPlayer::SectionWon() {
   if (_won) return;
   _won = true;
   Write(fmt::format("section won in {} turns", _turn));
-  engine::Application::Quit();
+  if (_endsGameWhenWon) engine::Application::Quit();
 }
 
 void AutoPlayer::Killed(Damageable& damageable) {

@@ -38,6 +38,8 @@ class AutoPlayer : public engine::Component {
   // Run at the start of each of the bot's frames (the executable passes its held log on).
   void SetEveryFrame(std::function<void()> everyFrame) { _everyFrame = std::move(everyFrame); }
   bool Won() const { return _won; }
+  // Playing a whole quest, the game goes on after a section is won.
+  void SetEndsGameWhenWon(bool ends) { _endsGameWhenWon = ends; }
   int Turns() const { return _turn; }
   // The lines written so far (also printed to standard output).
   const std::vector<std::string>& Lines() const { return _lines; }
@@ -67,6 +69,7 @@ class AutoPlayer : public engine::Component {
   int _turn = 0;
   bool _turnOpen = false;
   bool _won = false;
+  bool _endsGameWhenWon = true;
   int _killedThisTurn = 0;
   std::set<const Projectile*> _firedThisTurn;
   std::vector<std::string> _lines;

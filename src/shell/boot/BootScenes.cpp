@@ -15,6 +15,7 @@
 #include "shell/LevelController.h"
 #include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/LoadingController.h"
+#include "shell/boot/ProgressionBattleLink.h"
 #include "shell/boot/RestartSceneService.h"
 
 namespace Quenzo {
@@ -31,6 +32,7 @@ void AddProgressionServices(engine::GameObject& servicesObject) {
   servicesObject.AddComponent<LevelController>();
   servicesObject.AddComponent<CurrencyService>();
   servicesObject.AddComponent<ProgressionService>();
+  servicesObject.AddComponent<ProgressionBattleLink>();
 }
 
 void RegisterBootTemplates() {
