@@ -21,9 +21,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "screens/BattleHudBridge.h"
 #include "shell/GameScenes.h"
 #include "shell/autoplay/AutoPlayer.h"
-#include "shell/boot/QuestAutoRun.h"
 
 namespace {
 constexpr int cUsageError = 2;
@@ -122,46 +122,43 @@ int main(int argc, char** argv) {
 
   Quenzo::RegisterGameScenes();
   engine::Ref<Quenzo::AutoPlayer> bot;
-  engine::Ref<Quenzo::QuestAutoRun> run;
   // The bot's lines are the only standard output: the log is held and passed to standard
   // error frame by frame.
   std::unique_ptr<engine::LogCapture> heldLog;
+  Quenzo::MainSceneOptions scene;
+  // The battle's HUD and its end screens go over every main scene.
+  scene.onBuilt = [](engine::Scene&) { Quenzo::AttachBattleScreens(); };
   if (autoplay) {
     heldLog = std::make_unique<engine::LogCapture>();
-    Quenzo::MainSceneOptions scene;
     const auto botSeed = static_cast<std::uint32_t>(seed.value_or(1));
     auto passOn = [&heldLog] {
       for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
       heldLog->Clear();
     };
-    scene.onBuilt = [&bot, &run, botSeed, passOn](engine::Scene&) {
+    scene.onBuilt = [&bot, botSeed, passOn](engine::Scene&) {
+      Quenzo::AttachBattleScreens();
       auto* go = engine::GameObject::Create("AutoPlayer");
       bot = go->AddComponent<Quenzo::AutoPlayer>();
       bot->SetSeed(botSeed);
       bot->SetEveryFrame(passOn);
-      bot->SetEndsGameWhenWon(false);
-      run = go->AddComponent<Quenzo::QuestAutoRun>();
-      run->SetWriter([](const std::string& line) {
-        std::printf("%s\n", line.c_str());
-        std::fflush(stdout);
-      });
     };
-    Quenzo::SetMainSceneOptions(std::move(scene));
   }
+  Quenzo::SetMainSceneOptions(std::move(scene));
   engine::World world;
   if (window) engine::SdlMixerAudio::Install();
   engine::LoopOptions options;
+  // The loading chain leads into the main scene and the first quest's level.
   options.firstScene = "PreLoadingScreen";
   options.maxFrames = frames;
   options.headless = headless;
   std::int64_t ran = engine::RunMainLoop(world, options, backend);
   engine::Log::Info(fmt::format("[quenzo] Ran {} frames", ran));
   if (autoplay) {
-    const bool won = run && run->QuestComplete();
+    const bool won = bot && bot->Won();
     for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
     heldLog.reset();
     if (!won) {
-      std::printf("quest not complete after %lld frames\n", static_cast<long long>(ran));
+      std::printf("section not won after %lld frames\n", static_cast<long long>(ran));
       return cStartError;
     }
   }

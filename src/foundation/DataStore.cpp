@@ -64,9 +64,10 @@ void DataStore::Awake() {
   LoadData();
 }
 
-DataStore::~DataStore() { Service<DataStore>::Unregister(this); }
+DataStore::~DataStore() { OnDestroy(); }
 
-void DataStore::OnDestroy() { Service<DataStore>::Unregister(this, true); }
+// Only its own slot: a store that goes while another took over leaves that one reachable.
+void DataStore::OnDestroy() { Service<DataStore>::Unregister(this); }
 
 void DataStore::LoadData() {
   for (const DataStoreData& defaults : _defaultData) {

@@ -34,7 +34,6 @@ class DataStore : public engine::Component {
   // The nine records the game expects.
   static std::vector<DataStoreData> GameDefaults();
 
-  // A store torn down with its world (not destroyed on its own) leaves its slot too.
   ~DataStore() override;
   void Awake() override;
   void OnDestroy() override;

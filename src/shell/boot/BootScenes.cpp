@@ -11,11 +11,10 @@
 #include "level/generation/LevelLoader.h"
 #include "progression/ProgressionService.h"
 #include "progression/TeleportGateTrigger.h"
-#include "progression/economy/CurrencyService.h"
+#include "economy/CurrencyService.h"
 #include "shell/LevelController.h"
 #include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/LoadingController.h"
-#include "shell/boot/ProgressionBattleLink.h"
 #include "shell/boot/RestartSceneService.h"
 
 namespace Quenzo {
@@ -32,7 +31,6 @@ void AddProgressionServices(engine::GameObject& servicesObject) {
   servicesObject.AddComponent<LevelController>();
   servicesObject.AddComponent<CurrencyService>();
   servicesObject.AddComponent<ProgressionService>();
-  servicesObject.AddComponent<ProgressionBattleLink>();
 }
 
 void RegisterBootTemplates() {

@@ -32,7 +32,7 @@ Quenzo::LevelSnapshotData ToGenerator(const CS::LevelSnapshotData& saved) {
   snapshot.RandHash = saved.RandHash;
   snapshot.CompletedLevelBattles = saved.CompletedLevelBattles;
   for (const auto& [id, objects] : saved.SectionObjectsData)
-    snapshot.SectionObjectsData[id] = SpawnableObjectsData::FromJsonValue(objects);
+    snapshot.SectionObjectsData[id] = Quenzo::SpawnableObjectsData::FromJsonValue(objects);
   return snapshot;
 }
 
