@@ -147,8 +147,8 @@ int main(int argc, char** argv) {
   engine::World world;
   if (window) engine::SdlMixerAudio::Install();
   engine::LoopOptions options;
-  // The boot chain will lead here; until it does the game opens on the battle.
-  options.firstScene = "MainScene";
+  // The loading chain leads into the main scene and the first quest's level.
+  options.firstScene = "PreLoadingScreen";
   options.maxFrames = frames;
   options.headless = headless;
   std::int64_t ran = engine::RunMainLoop(world, options, backend);

@@ -24,7 +24,11 @@ void BattleProgressLink::QuestBattleComplete(LevelSection& /*section*/) {
 }
 
 void BattleProgressLink::CacheSaveCheckpoint() {
-  if (auto* service = Service<ProgressionService>::Get()) service->CacheSaveCheckpoint();
+  // The won battle reaches the disk too, so a killed game resumes after it.
+  if (auto* service = Service<ProgressionService>::Get(); service && service->QuestProgression()) {
+    service->CacheSaveCheckpoint();
+    service->SaveToDisk();
+  }
 }
 
 void BattleProgressLink::AddPointsToCurrentQuestLevelPoints(int points) {

@@ -66,7 +66,12 @@ void LevelController::PlaceCharacterAtGate(LevelGate* gate, bool save) {
 }
 
 void LevelController::ExitGateEntered(TeleportGateTrigger& /*gate*/) {
-  if (_isLoading || _completingLevel) return;
+  if (_isLoading || _completingLevel || !_activeLevel) return;
+  // The exit's doors stay shut until every battle of the level is won.
+  for (LevelSection* section : _activeLevel->PlayedSections()) {
+    const auto& record = section ? section->GetLevelSectionData() : nullptr;
+    if (record && record->IsBattle && !section->BattleComplete()) return;
+  }
   CompleteLevelAndContinue();
 }
 

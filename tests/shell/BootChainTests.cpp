@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "foundation/Service.h"
 #include "progression/ProgressionService.h"
@@ -26,9 +27,22 @@ namespace {
 using engine::LogLevel;
 using engine::SceneManager;
 
+// The main scene as the game builds it, not as an earlier test left its options.
+void BootOptions() { SetMainSceneOptions(MainSceneOptions{}); }
+
+// The object pool's root is kept across loads by design; every other scene's objects count.
+bool KeptAcrossLoads(const engine::Scene& scene) { return scene.name() == "DontDestroyOnLoad"; }
+
 int RootObjectsInAllScenes() {
   int count = 0;
-  for (int i = 0; i < SceneManager::sceneCount(); ++i) count += SceneManager::GetSceneAt(i)->rootCount();
+  for (int i = 0; i < SceneManager::sceneCount(); ++i)
+    if (!KeptAcrossLoads(*SceneManager::GetSceneAt(i))) count += SceneManager::GetSceneAt(i)->rootCount();
+  return count;
+}
+
+int ScenesLoaded() {
+  int count = 0;
+  for (int i = 0; i < SceneManager::sceneCount(); ++i) count += KeptAcrossLoads(*SceneManager::GetSceneAt(i)) ? 0 : 1;
   return count;
 }
 
@@ -37,6 +51,7 @@ class BootChain : public ::testing::Test {
   void SetUp() override {
     engine::Application::SetPlaying(true);
     RegisterGameScenes();
+    BootOptions();
     SceneManager::LoadScene("PreLoadingScreen");
   }
 
@@ -108,7 +123,7 @@ TEST_F(BootChain, ARestartRunsTheWholeChainAgainOnTheSaveAndLeavesNothingOfTheOl
   engine::Ref<ProgressionService> oldProgression(Service<ProgressionService>::Get());
   engine::Ref<LevelController> oldLevels(Service<LevelController>::Get());
   const int roots = RootObjectsInAllScenes();
-  const int scenes = SceneManager::sceneCount();
+  const int scenes = ScenesLoaded();
   const std::string savedQuest = Service<ProgressionService>::Get()->LastStartedQuestID();
 
   oldLoading->UnloadAllScenesAndRestart(ReloadGameReason::RecoveredAccount);
@@ -120,7 +135,12 @@ TEST_F(BootChain, ARestartRunsTheWholeChainAgainOnTheSaveAndLeavesNothingOfTheOl
   EXPECT_NE(Service<LoadingController>::Get(), nullptr);
   EXPECT_EQ(Service<LoadingController>::Get()->ReloadReason(), ReloadGameReason::RecoveredAccount);
   EXPECT_FALSE(Service<RestartSceneService>::Exists()) << "the restart scene has gone";
-  EXPECT_EQ(SceneManager::sceneCount(), scenes);
+  auto names = [] {
+    std::string all;
+    for (int i = 0; i < SceneManager::sceneCount(); ++i) all += SceneManager::GetSceneAt(i)->name() + " ";
+    return all;
+  };
+  EXPECT_EQ(ScenesLoaded(), scenes) << names();
   EXPECT_EQ(RootObjectsInAllScenes(), roots);
   EXPECT_TRUE(harness.log().Contains("Game restart reason: RecoveredAccount"));
   EXPECT_TRUE(harness.log().Contains("[LoadingController] Player has started game")) << "the second pass read the save";
@@ -136,6 +156,7 @@ class GameRun {
     engine::PlayerPrefs::Open(prefs);
     engine::Application::SetPlaying(true);
     RegisterGameScenes();
+    BootOptions();
     SceneManager::LoadScene("PreLoadingScreen");
   }
   bool Boot() {

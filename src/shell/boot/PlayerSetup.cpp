@@ -98,9 +98,9 @@ engine::Routine PlayerSetup::RestoreLevel(bool& saveWhenLoadingComplete) {
   auto& active = *_playerData->PlayerActiveQuestData();
   auto* progression = Progression();
   auto* levels = Service<LevelController>::Get();
-  auto* quest =
-      ConfigFinder::Instance()->AllQuestsConfig()->GetQuestConfigFromID(general.LastStartedQuestID.value_or(""));
-  if (!progression || !levels || !active.QuestProgressData)
+  auto* quests = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllQuestsConfig() : nullptr;
+  auto* quest = quests ? quests->GetQuestConfigFromID(general.LastStartedQuestID.value_or("")) : nullptr;
+  if (!progression || !levels || !active.QuestProgressData || !quest)
     throw std::runtime_error("The saved quest level cannot be restored without its services and progress");
   auto* game = ConfigFinder::Game();
   const int levelInQuest =
@@ -162,7 +162,7 @@ engine::Routine PlayerSetup::StartFirstQuest() {
   // Nothing of this save is older than the build that made it.
   SaveDataMigrator::MarkMigrationsDoneForNewSave();
   Log::Info("[LoadingController] Player has not started game before, start the first quest");
-  auto* quests = ConfigFinder::Instance()->AllQuestsConfig();
+  auto* quests = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllQuestsConfig() : nullptr;
   if (!quests || quests->QuestConfigs.empty() || !quests->QuestConfigs.front())
     throw std::runtime_error("No first quest to start");
   co_await BeginQuestRoutine(*quests->QuestConfigs.front());
