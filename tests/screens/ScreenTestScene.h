@@ -22,7 +22,7 @@
 #include "screens/BattleScreens.h"
 #include "screens/ScreenLinks.h"
 #include "screens/cards/CardPackService.h"
-#include "screens/store/CurrencyService.h"
+#include "economy/CurrencyService.h"
 
 namespace quenzo_test {
 

@@ -17,10 +17,12 @@
 #include "level/generation/LevelCache.h"
 #include "level/generation/LevelGate.h"
 #include "level/generation/LevelTextures.h"
+#include "level/objects/PlacedObjects.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
+#include "level/sections/LevelSectionPathfinding.h"
 
 namespace Quenzo {
 
@@ -149,13 +151,32 @@ void Level::ActivateLevelSectionsAimingTrigger() {
 }
 
 engine::Routine Level::ActivateLevelSectionsPathfinding() {
-  // The sections' grids come with their pathfinding component; until it builds graphs
-  // there are none to remove or wait for, and the calls keep their order.
+  std::vector<LevelSection*> sections;
   for (const auto& ref : _levelSections)
-    if (ref) engine::Log::Info("[Level] Creating pathfinding graph..");
-  for (const auto& ref : _levelSections)
-    if (auto* section = ref.Get()) section->CalculateLevelSectionBounds();
-  co_return;
+    if (auto* section = ref.Get()) sections.push_back(section);
+  for (LevelSection* section : sections) {
+    engine::Log::Info("[Level] Creating pathfinding graph..");
+    section->GetOrCreateContainers();
+    section->_levelSectionPathfinding->InitPathfinding(*section);
+  }
+  // A graph that never reports ready must not hold the level back for good.
+  constexpr int kMaxFramesPerSection = 600;
+  for (LevelSection* section : sections) {
+    int frames = 0;
+    while (section->_levelSectionPathfinding && !section->_levelSectionPathfinding->Initiated() &&
+           frames++ < kMaxFramesPerSection)
+      co_await engine::NextFrame{};
+    if (frames > kMaxFramesPerSection)
+      engine::Log::Error("[Level] the pathfinding of section '" + section->UniqueID() + "' did not start in " +
+                         std::to_string(kMaxFramesPerSection) + " frames; going on without waiting");
+  }
+  for (LevelSection* section : sections) {
+    section->CalculateLevelSectionBounds();
+    if (auto* pathfinding = section->_levelSectionPathfinding.Get()) {
+      co_await pathfinding->RefreshSectionNodeConnectionsAndWalkableAreas(false);
+      pathfinding->EstablishPathfindingConnectionsBetweenSections();
+    }
+  }
 }
 
 engine::Routine Level::RefreshEntireEnviromentRoutine() {
@@ -286,6 +307,7 @@ LevelSection* Level::GetClosestLevelSectionWithEnemies(const engine::Transform& 
   return best;
 }
 
+// The teleport gates among the section's objects answer through the level's gate interface.
 std::vector<LevelGate*> Level::GatesOf(const LevelSection& section) const {
   return section.gameObject().GetComponentsInChildren<LevelGate>(true);
 }
@@ -314,6 +336,29 @@ LevelGate* Level::LocateCheckpointTeleportGate() const {
     const auto gates = GatesOf(*section);
     if (!gates.empty()) return gates.front();
   }
+  return nullptr;
+}
+
+ItemSelectionChest* Level::GetItemSelectionChest() const {
+  for (const auto& ref : _levelSections)
+    if (const LevelSection* section = ref.Get())
+      if (auto* chest = section->gameObject().GetComponentInChildren<ItemSelectionChest>(true)) return chest;
+  return nullptr;
+}
+
+SkillUpgradeTrader* Level::GetSkillUpgradeTrader() const {
+  for (const auto& ref : _levelSections)
+    if (const LevelSection* section = ref.Get())
+      if (auto* trader = section->gameObject().GetComponentInChildren<SkillUpgradeTrader>(true)) return trader;
+  return nullptr;
+}
+
+PlayerStart* Level::GetPositionMarkerFromID(const std::string& id) const {
+  for (const auto& ref : _levelSections)
+    if (const LevelSection* section = ref.Get())
+      for (PlayerStart* marker : section->gameObject().GetComponentsInChildren<PlayerStart>(true))
+        if (marker->ID() && *marker->ID() == id) return marker;
+  engine::Log::Error("Could not find PositionMarker with id '" + id + "'");
   return nullptr;
 }
 

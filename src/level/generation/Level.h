@@ -18,8 +18,11 @@ namespace Quenzo {
 
 class AllLevelPartsConfig;
 class LevelCache;
+class ItemSelectionChest;
 class LevelGate;
 class LevelSection;
+class PlayerStart;
+class SkillUpgradeTrader;
 class LevelTextures;
 class QuestConfig;
 struct QuestLevelData;
@@ -102,6 +105,9 @@ class Level : public engine::Component {
   LevelGate* LocateEntranceTeleportGate() const;
   LevelGate* LocateExitTeleportGate() const;
   LevelGate* LocateCheckpointTeleportGate() const;
+  ItemSelectionChest* GetItemSelectionChest() const;
+  SkillUpgradeTrader* GetSkillUpgradeTrader() const;
+  PlayerStart* GetPositionMarkerFromID(const std::string& id) const;
   bool IsWorldCellOpen(int worldX, int worldZ, bool useTexture) const;
   int GetWorldCellType(int worldX, int worldZ, bool useCache) const;
   bool GetIsRemoveable(int worldX, int worldZ) const;
