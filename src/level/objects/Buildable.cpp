@@ -166,7 +166,7 @@ bool Buildable::DoesPlayerHaveResourcesToGive() const {
   return false;
 }
 
-void Buildable::TakeResourceFromBackpack(engine::Transform& target, std::function<void()> onComplete) {
+void Buildable::TakeResourceFromBackpack(engine::Transform& target, const std::function<void()>& onComplete) {
   const float now = engine::Time::time();
   if (IsBuilt()) {
     _isTakingResource = false;
@@ -189,8 +189,9 @@ void Buildable::TakeResourceFromBackpack(engine::Transform& target, std::functio
   auto* dropper = Service<Dropper>::Get();
   if (!dropper) return;
   const Table owed = _remainingResourcesActual;
-  for (const auto& [resource, count] : owed) {
-    if (count <= 0 || !resource) continue;
+  for (const auto& owedEntry : owed) {
+    const std::shared_ptr<ResourceConfig> resource = owedEntry.first;
+    if (owedEntry.second <= 0 || !resource) continue;
     engine::Ref<Buildable> self = this;
     const int sent =
         dropper->GiveAmountOfResourceToTarget(resource, target, 1, [self, resource, onComplete](int amount) {

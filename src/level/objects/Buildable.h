@@ -49,7 +49,7 @@ class Buildable : public engine::Component {
   virtual void BuildProgressUpdated();
   bool DoesPlayerHaveResourcesToGive() const;
   // One giving step; call it as often as you like, the buildable paces itself.
-  virtual void TakeResourceFromBackpack(engine::Transform& target, std::function<void()> onComplete);
+  virtual void TakeResourceFromBackpack(engine::Transform& target, const std::function<void()>& onComplete);
   // `amount` units of `resource` reached the buildable.
   void ResourceArrived(const std::shared_ptr<ResourceConfig>& resource, int amount);
 

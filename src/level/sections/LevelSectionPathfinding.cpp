@@ -315,7 +315,7 @@ void LevelSectionPathfinding::CalculateConnectionsForNode(platform::GridNode& no
 }
 
 void LevelSectionPathfinding::RequestPath(engine::Vector3 from, engine::Vector3 to,
-                                          std::function<void(const PathAnswer&)> answer) {
+                                          const std::function<void(const PathAnswer&)>& answer) {
   if (!answer) return;
   // One answer, whatever happens: the flag is shared by every way the answer can come.
   auto answered = std::make_shared<bool>(false);

@@ -58,7 +58,7 @@ class LevelSectionPathfinding : public engine::Component {
   std::vector<platform::GridNode*> GetGridNodesWithinBounds(const engine::Bounds& bounds) const;
   // Asks for a walk from `from` to `to` over the graphs; `answer` is called exactly once, also
   // when there is no graph or the search fails.
-  void RequestPath(engine::Vector3 from, engine::Vector3 to, std::function<void(const PathAnswer&)> answer);
+  void RequestPath(engine::Vector3 from, engine::Vector3 to, const std::function<void(const PathAnswer&)>& answer);
   // Cross-section lookup: border nodes find their neighbours in the next section's graph.
   bool CrossSectionLookup() const;
 

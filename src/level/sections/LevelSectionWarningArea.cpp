@@ -1,6 +1,7 @@
 #include "level/sections/LevelSectionWarningArea.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "config/BrickConfig.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +18,8 @@ namespace Quenzo {
 void LevelSectionWarningArea::Init(LevelSection& section) {
   _levelSection = &section;
   if (!_meshRenderer) _meshRenderer = GetComponent<engine::MeshRenderer>();
+  // The fade and the area's shape live on the overlay's own material.
+  if (auto* r = _meshRenderer.Get(); r && !r->material()) r->SetMaterial(std::make_shared<engine::Material>());
   if (!section._isPlaying) return;
   auto* renderer = _meshRenderer.Get();
   auto* bounds = section.Bounds();
@@ -49,12 +52,14 @@ void LevelSectionWarningArea::RefreshWarning() {
 }
 
 void LevelSectionWarningArea::SetAlpha(float alpha) {
-  if (auto* renderer = _meshRenderer.Get()) renderer->material()->SetFloat("_Alpha", alpha);
+  if (auto* renderer = _meshRenderer.Get())
+    if (auto m = renderer->material()) m->SetFloat("_Alpha", alpha);
 }
 
 float LevelSectionWarningArea::Alpha() const {
   auto* renderer = _meshRenderer.Get();
-  return renderer ? renderer->material()->GetFloat("_Alpha") : 0;
+  auto m = renderer ? renderer->material() : nullptr;
+  return m ? m->GetFloat("_Alpha") : 0;
 }
 
 void LevelSectionWarningArea::ShowWarning() {

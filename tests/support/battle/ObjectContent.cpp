@@ -47,10 +47,11 @@ void InstallObjectContent() {
                                          {"GenericBuildables", {Entry("well")}},
                                          {"CustomSectionLogics", json::array()}});
     json prefabs = json::object();
-    for (const char* key : {"PlayerStartPrefab", "LevelSectionGatePrefab", "MarketStandPrefab", "SkillSelectionChest",
-                            "AbilityAssignChest", "ItemOfferChest", "MultiplicationGate", "SkillUpgradeTrader",
-                            "WheelOfFortuneTrader", "TutorialActionVolume", "GiftPlinthPrefab", "GiftBoxPrefab",
-                            "AbilityAngelPrefab", "DevilTradeOfferPrefab", "CheckpointFireplacePrefab"})
+    for (const char* key :
+         {"PlayerStartPrefab", "LevelSectionGatePrefab", "MarketStandPrefab", "SkillSelectionChest",
+          "AbilityAssignChest", "ItemOfferChest", "MultiplicationGate", "SkillUpgradeTrader", "WheelOfFortuneTrader",
+          "TutorialActionVolume", "GiftPlinthPrefab", "GiftBoxPrefab", "AbilityAngelPrefab", "DevilTradeOfferPrefab",
+          "CheckpointFireplacePrefab", "LevelSectionWarningAreaPrefab"})
       prefabs[key] = std::string("LevelTestObject-") + key;
     WriteContent("presentation/Prefabs", prefabs);
   });
