@@ -21,6 +21,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "screens/BattleHudBridge.h"
 #include "shell/GameScenes.h"
 #include "shell/autoplay/AutoPlayer.h"
 
@@ -124,22 +125,25 @@ int main(int argc, char** argv) {
   // The bot's lines are the only standard output: the log is held and passed to standard
   // error frame by frame.
   std::unique_ptr<engine::LogCapture> heldLog;
+  Quenzo::MainSceneOptions scene;
+  // The battle's HUD and its end screens go over every main scene.
+  scene.onBuilt = [](engine::Scene&) { Quenzo::AttachBattleScreens(); };
   if (autoplay) {
     heldLog = std::make_unique<engine::LogCapture>();
-    Quenzo::MainSceneOptions scene;
     const auto botSeed = static_cast<std::uint32_t>(seed.value_or(1));
     auto passOn = [&heldLog] {
       for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
       heldLog->Clear();
     };
     scene.onBuilt = [&bot, botSeed, passOn](engine::Scene&) {
+      Quenzo::AttachBattleScreens();
       auto* go = engine::GameObject::Create("AutoPlayer");
       bot = go->AddComponent<Quenzo::AutoPlayer>();
       bot->SetSeed(botSeed);
       bot->SetEveryFrame(passOn);
     };
-    Quenzo::SetMainSceneOptions(std::move(scene));
   }
+  Quenzo::SetMainSceneOptions(std::move(scene));
   engine::World world;
   if (window) engine::SdlMixerAudio::Install();
   engine::LoopOptions options;

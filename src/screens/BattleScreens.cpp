@@ -19,7 +19,8 @@ MainViewStackSlot::~MainViewStackSlot() { OnDestroy(); }
 
 void MainViewStackSlot::Awake() {
   _stack = GetComponent<ViewStack>();
-  if (_stack && !Service<ViewStack>::Exists()) Service<ViewStack>::Register(_stack);
+  // The newest stack wins: a scene built again registers before the old one is gone.
+  if (_stack) Service<ViewStack>::Register(_stack, true);
 }
 
 void MainViewStackSlot::OnDestroy() {

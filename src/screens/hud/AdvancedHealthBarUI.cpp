@@ -129,7 +129,7 @@ void AdvancedHealthBarUI::UpdateHealthBar(float currentHealth, float newHealth, 
       .SetTarget(this);
 
   float to = std::clamp(newHealth / static_cast<float>(_maxHealth), 0.0f, 1.0f);
-  auto slideTo = [](Ref<Slider> slider, float value, float duration) {
+  auto slideTo = [](const Ref<Slider>& slider, float value, float duration) {
     return Tween::To([slider] { return slider ? slider->value() : 0.0f; },
                      [slider](float v) {
                        if (slider) slider->SetValueWithoutNotify(v);

@@ -21,7 +21,7 @@ bool CheckpointSystemOn() {
 }
 
 template <class Fn>
-Button* Wire(Button* button, Component& owner, Ref<PauseViewModel> self, Fn fn) {
+Button* Wire(Button* button, Component& owner, const Ref<PauseViewModel>& self, Fn fn) {
   button->onClick.Subscribe(owner, [self, fn] {
     if (self) fn(*self);
   });

@@ -13,6 +13,8 @@
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -22,6 +24,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/Service.h"
 #include "level/objects/Brick.h"
 #include "level/sections/LevelSection.h"
@@ -49,8 +53,10 @@ Character* AutoPlayer::Hero() const {
 }
 
 void AutoPlayer::Write(std::string line) {
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
+  if (!_quiet) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  }
   _lines.push_back(std::move(line));
 }
 
@@ -72,7 +78,19 @@ void AutoPlayer::SectionWon() {
   if (_won) return;
   _won = true;
   Write(fmt::format("section won in {} turns", _turn));
-  engine::Application::Quit();
+  _wonAt = engine::Time::unscaledTime();
+}
+
+bool AutoPlayer::TapButton(const char* name) {
+  engine::GameObject* go = engine::GameObject::Find(name);
+  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+  auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
+  if (!button || !rect || !button->IsInteractable()) return false;
+  const engine::Vector2 centre = rect->screenRect().center();
+  Lift(centre);  // a finger still down from the aim would make this no new press
+  Press(centre, true);
+  Lift(centre);
+  return true;
 }
 
 void AutoPlayer::Killed(Damageable& damageable) {
@@ -133,8 +151,15 @@ void AutoPlayer::Lift(engine::Vector2 screen) { Press(screen, false); }
 
 void AutoPlayer::Update() {
   if (_everyFrame) _everyFrame();
-  if (_won) return;
   auto& input = engine::World::Current().Get<engine::InputSystem>();
+  if (_won) {
+    // Through the level's end screen, as a player would; a game without one just ends.
+    const float now = engine::Time::unscaledTime();
+    if (_quitAt < 0 && input.queued() == 0 && TapButton("ContinueButton")) _quitAt = now + 0.3f;
+    if (_quitAt < 0 && now - _wonAt > 20) _quitAt = now;
+    if (_quitAt >= 0 && now >= _quitAt) engine::Application::Quit();
+    return;
+  }
   if (input.queued() > 0) return;
   if (_waitFrames > 0) {
     --_waitFrames;
@@ -154,6 +179,9 @@ void AutoPlayer::Update() {
       Lift(button);
       _phase = Phase::Idle;
       _waitFrames = 2;
+    } else if (!failed && (TapButton("ReviveButton") || TapButton("GiveUpButton"))) {
+      _phase = Phase::Idle;
+      _waitFrames = 30;
     }
     return;
   }

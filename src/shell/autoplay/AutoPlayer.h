@@ -35,6 +35,8 @@ class AutoPlayer : public engine::Component {
   void Update() override;
 
   void SetSeed(std::uint32_t seed) { _random.seed(seed); }
+  // Keeps its lines to itself (benchmarks).
+  void SetQuiet(bool quiet) { _quiet = quiet; }
   // Run at the start of each of the bot's frames (the executable passes its held log on).
   void SetEveryFrame(std::function<void()> everyFrame) { _everyFrame = std::move(everyFrame); }
   bool Won() const { return _won; }
@@ -55,6 +57,8 @@ class AutoPlayer : public engine::Component {
   engine::Vector3 AimAt(int index) const;
   engine::Vector2 ScreenPointFor(engine::Vector3 direction) const;
   bool PreviewMeetsBrick() const;
+  // Taps the centre of the active, usable button of that name; false when there is none.
+  bool TapButton(const char* name);
   void Press(engine::Vector2 screen, bool down);
   void Lift(engine::Vector2 screen);
 
@@ -67,10 +71,13 @@ class AutoPlayer : public engine::Component {
   int _turn = 0;
   bool _turnOpen = false;
   bool _won = false;
+  float _wonAt = 0;
+  float _quitAt = -1;
   int _killedThisTurn = 0;
   std::set<const Projectile*> _firedThisTurn;
   std::vector<std::string> _lines;
   std::function<void()> _everyFrame;
+  bool _quiet = false;
 };
 
 }  // namespace Quenzo

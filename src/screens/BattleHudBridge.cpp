@@ -1,0 +1,238 @@
+#include "screens/BattleHudBridge.h"
+
+#include "analytics/AnalyticsService.h"
+#include "analytics/MonetizationService.h"
+#include "combat/CharacterProjectiles.h"
+#include "combat/PlayerController.h"
+#include "config/ConfigFinder.h"
+#include "config/PlayerConfig.h"
+#include "config/QuestLevelData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "foundation/Service.h"
+#include "level/sections/LevelSection.h"
+#include "screens/Screens.h"
+#include "screens/cards/CardPackService.h"
+#include "screens/hud/AdvancedHealthBarUI.h"
+#include "screens/hud/InGameViewModel.h"
+#include "screens/level/FailedViewModel.h"
+#include "screens/level/LevelCompleteViewModel.h"
+#include "screens/level/PauseViewModel.h"
+#include "economy/CurrencyService.h"
+
+namespace Quenzo {
+
+using namespace engine;
+
+namespace {
+
+GameController* Controller() { return Service<GameController>::Get(); }
+
+}  // namespace
+
+BattleHudBridge::~BattleHudBridge() { OnDestroy(); }
+
+void BattleHudBridge::Awake() {
+  Service<HudCharacter>::Register(this, true);
+  Service<QuestFlow>::Register(this, true);
+  // Takes the failed screen's slot over from the plain prompt.
+  Service<FlowScreens>::Register(this, true);
+  if (!Service<BattleProgress>::Exists()) {
+    Service<BattleProgress>::Register(this);
+    _registeredProgress = true;
+  }
+}
+
+void BattleHudBridge::OnDestroy() {
+  Service<HudCharacter>::Unregister(this);
+  Service<QuestFlow>::Unregister(this);
+  Service<FlowScreens>::Unregister(this);
+  if (_registeredProgress) Service<BattleProgress>::Unregister(this);
+  _registeredProgress = false;
+}
+
+void BattleHudBridge::Start() {
+  if (auto* controller = Controller()) controller->OnBattleCompleted.Subscribe(*this, [this] { BattleCompleted(); });
+  if (auto* controller = Controller())
+    controller->OnTurnStarted.Subscribe(*this, [this] {
+      auto* section = dynamic_cast<LevelSection*>(Service<BattleBoard>::Get());
+      if (section && section->CurrentTurn() > 1 && _screens.hud)
+        _screens.hud->SectionTurnEnd(section->CurrentTurn() - 1);
+    });
+  if (_screens.healthBar) {
+    Character* hero = Hero();
+    PlayerConfig* player = ConfigFinder::Instance() ? ConfigFinder::Instance()->PlayerConfig() : nullptr;
+    float offset = player ? player->HealthBarOffset : 1.5f;
+    _screens.healthBar->Init(hero ? &hero->transform() : nullptr, CharacterMaxHealth(), Vector3(0, offset, 0));
+  }
+  if (_screens.hud) _screens.hud->Show();
+}
+
+Character* BattleHudBridge::Hero() const {
+  auto* player = Service<PlayerController>::Get();
+  return player ? player->Character() : nullptr;
+}
+
+void BattleHudBridge::Update() {
+  Character* hero = Hero();
+  if (!hero || !_screens.hud) return;
+  InGameViewModel& hud = *_screens.hud;
+  if (Input::GetKeyDown(KeyCode::Escape) && hud.gameObject().activeSelf()) hud.OnPressPauseButton();
+
+  CharacterMode mode = hero->GetCharacterMode();
+  if (mode == CharacterMode::Aiming && _lastMode != CharacterMode::Aiming) {
+    if (!_battleBegun) hud.BattleBegin();
+    _battleBegun = true;
+    hud.WaitingForShot();
+  }
+  _lastMode = mode;
+  bool fired = hero->HasFiredBalls();
+  if (fired && !_hadFired) hud.ShotFired();
+  _hadFired = fired;
+
+  float health = hero->PlayerHealth();
+  if (_lastHealth >= 0 && health < _lastHealth) {
+    hud.FlashDamageVignette();
+    hud.ScaleHealthContainer(false);
+    PlayerConfig* player = ConfigFinder::Instance() ? ConfigFinder::Instance()->PlayerConfig() : nullptr;
+    if (_screens.healthBar)
+      _screens.healthBar->DamageDealt(_lastHealth, _lastHealth - health, player && player->UseAccumulativeHitPoints);
+  }
+  _lastHealth = health;
+}
+
+float BattleHudBridge::PlayerHealth() const {
+  Character* hero = Hero();
+  return hero ? hero->PlayerHealth() : 0;
+}
+
+int BattleHudBridge::CharacterMaxHealth() const {
+  Character* hero = Hero();
+  return hero ? static_cast<int>(hero->MaxHealth()) : 0;
+}
+
+int BattleHudBridge::EquippedProjectileCount() const {
+  Character* hero = Hero();
+  auto* balls = hero ? hero->CharacterProjectiles() : nullptr;
+  return balls ? static_cast<int>(balls->EquipedProjectiles().size()) : 0;
+}
+
+int BattleHudBridge::HitsThisTurn() const {
+  Character* hero = Hero();
+  auto* balls = hero ? hero->CharacterProjectiles() : nullptr;
+  return balls ? balls->HitsThisTurn() : 0;
+}
+
+int BattleHudBridge::TotalPointsThisTurnNewMetaMode() const {
+  Character* hero = Hero();
+  auto* balls = hero ? hero->CharacterProjectiles() : nullptr;
+  return balls ? balls->TotalPointsThisTurnNewMetaMode() : 0;
+}
+
+void BattleHudBridge::ReturnProjectilesToPlayer() {
+  Character* hero = Hero();
+  if (auto* balls = hero ? hero->CharacterProjectiles() : nullptr) balls->ReturnProjectilesToPlayer();
+}
+
+bool BattleHudBridge::HasActiveSection() const { return Service<BattleBoard>::Exists(); }
+
+bool BattleHudBridge::IsGameInProgress() const {
+  auto* controller = Controller();
+  return controller && controller->IsGameInProgress();
+}
+
+bool BattleHudBridge::IsSectionInProgress() const {
+  auto* controller = Controller();
+  return controller && controller->IsSectionInProgress();
+}
+
+bool BattleHudBridge::IsPaused() const {
+  auto* controller = Controller();
+  return controller && controller->IsGamePaused();
+}
+
+float BattleHudBridge::TimeScale() const { return Time::timeScale(); }
+
+void BattleHudBridge::PauseGame(bool pause, float timeScaleToReturnTo) {
+  if (auto* controller = Controller()) controller->PauseGame(pause, timeScaleToReturnTo);
+}
+
+void BattleHudBridge::RevivePlayer(float healthFraction, bool superRevive) {
+  ++_revives;
+  if (auto* controller = Controller()) controller->RevivePlayer(healthFraction, superRevive);
+  _lastHealth = -1;
+  if (_screens.hud) _screens.hud->Show();
+}
+
+int BattleHudBridge::CurrentQuestLevelStars() const {
+  QuestLevelData defaults;
+  if (_points >= defaults.PointsForStar3) return 3;
+  if (_points >= defaults.PointsForStar2) return 2;
+  return _points >= defaults.PointsForStar1 ? 1 : 0;
+}
+
+void BattleHudBridge::ShowQuestFailedScreen() {
+  if (_screens.hud) _screens.hud->Hide();
+  if (auto* failed = PushScreenToTop<FailedViewModel>()) failed->Show(nullptr);
+}
+
+void BattleHudBridge::HideQuestFailedScreen() {
+  if (_screens.failed && _screens.failed->gameObject().activeSelf()) _screens.failed->Hide();
+}
+
+void BattleHudBridge::BattleCompleted() {
+  if (_screens.hud) _screens.hud->BattleComplete();
+  StartRoutine(LevelCompleteRoutine());
+}
+
+// The exit gate's part: a moment to see the battle won, then the level's end.
+Routine BattleHudBridge::LevelCompleteRoutine() {
+  co_await WaitForSeconds(1.5f);
+  if (_screens.hud) _screens.hud->Hide();
+  co_await WaitForSeconds(0.3f);
+  auto* screen = PushScreenToTop<LevelCompleteViewModel>();
+  if (screen) screen->Show();
+}
+
+void BattleHudBridge::TeleportToOverworldFromQuest(bool /*save*/, bool questComplete) {
+  Log::Info(std::string("[BattleHudBridge] Back to the start") + (questComplete ? " (quest complete)" : ""));
+  Restart();
+}
+
+void BattleHudBridge::TeleportToQuestGate(int levelInQuest, bool /*save*/) {
+  Log::Info("[BattleHudBridge] On to level " + std::to_string(levelInQuest));
+  Restart();
+}
+
+void BattleHudBridge::Restart() {
+  if (_restarting) return;
+  _restarting = true;
+  StartRoutine(RestartRoutine());
+}
+
+// Half a second of the screen closing before the battle is built again.
+Routine BattleHudBridge::RestartRoutine() {
+  co_await WaitForSecondsRealtime(0.5f);
+  Scene* scene = SceneManager::GetActiveScene();
+  std::string name = scene ? scene->name() : std::string("MainScene");
+  SceneManager::LoadSceneAsync(name, LoadSceneMode::Single);
+}
+
+void AttachBattleScreens() {
+  // The services outlive the battle's scene, so a restarted battle keeps the player's purse.
+  if (!Service<CardPackService>::Exists()) {
+    auto* services = GameObject::Create("ScreenServices");
+    SceneManager::DontDestroyOnLoad(services);
+    if (!Service<AnalyticsService>::Exists()) services->AddComponent<AnalyticsService>();
+    if (!Service<MonetizationService>::Exists()) services->AddComponent<MonetizationService>();
+    services->AddComponent<CardPackService>();
+    if (!Service<Wallet>::Exists()) services->AddComponent<CurrencyService>();
+  }
+  BattleScreens screens = BuildBattleScreens();
+  auto* bridge = screens.canvas->AddComponent<BattleHudBridge>();
+  bridge->SetScreens(screens);
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,105 @@
+#pragma once
+#include "combat/Character.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "screens/BattleScreens.h"
+#include "screens/ScreenLinks.h"
+#include "shell/GameController.h"
+
+namespace Quenzo {
+
+class GameController;
+
+// Feeds the battle screens from the running game: the player's character as the HUD reads
+// it, the game controller's turns and battle end, the death that opens the failed screen.
+// This build has one battle per run and no overworld: a won battle is a won one-level quest,
+// and leaving (continue, give up, abandon) starts the battle again.
+class BattleHudBridge : public engine::Component,
+                        public HudCharacter,
+                        public QuestFlow,
+                        public FlowScreens,
+                        public BattleProgress {
+ public:
+  ~BattleHudBridge() override;
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  void SetScreens(const BattleScreens& screens) { _screens = screens; }
+
+  // HudCharacter
+  float PlayerHealth() const override;
+  int CharacterMaxHealth() const override;
+  int EquippedProjectileCount() const override;
+  int TotalBallsToEquip() const override { return EquippedProjectileCount(); }
+  int HitsThisTurn() const override;
+  int TotalPointsThisTurnNewMetaMode() const override;
+  void ReturnProjectilesToPlayer() override;
+  float ChargeAbilityPercent() const override { return 0; }
+  void UseChargeAblity() override {}
+  std::optional<int> OwnedAbilityCount(const AbilityConfig& /*ability*/) const override { return std::nullopt; }
+  void UseStackableAbility(const AbilityConfig& /*ability*/) override {}
+  bool HasActiveSection() const override;
+  bool HasAliveEnemiesInsideSection() const override { return true; }
+  bool IsInOverworld() const override { return false; }
+
+  // QuestFlow
+  bool IsGameInProgress() const override;
+  bool IsSectionInProgress() const override;
+  bool IsPaused() const override;
+  float TimeScale() const override;
+  void PauseGame(bool pause, float timeScaleToReturnTo) override;
+  void QuestAbandoned() override { engine::Log::Info("[BattleHudBridge] Quest abandoned"); }
+  void QuestFailed() override { engine::Log::Info("[BattleHudBridge] Quest failed"); }
+  void QuestFinished() override { engine::Log::Info("[BattleHudBridge] Quest finished"); }
+  void LevelCompleted() override { engine::Log::Info("[BattleHudBridge] Level completed"); }
+  void RevivePlayer(float healthFraction, bool superRevive) override;
+  void TeleportToOverworldFromQuest(bool save, bool questComplete) override;
+  void TeleportToQuestGate(int levelInQuest, bool save) override;
+  void ResetCurrentPointsInLevel() override { _points = 0; }
+  int QuestNumber() const override { return 1; }
+  int CurrentLevelInQuest() const override { return 1; }
+  int TotalLevelsInQuest() const override { return 1; }
+  bool IsPlayerOnFinalQuestLevel() const override { return true; }
+  bool IsBossLevel(int /*levelInQuest*/) const override { return false; }
+  int CurrentQuestLevelStars() const override;
+  int CurrentQuestLevelPoints() const override { return _points; }
+  int TotalStarsForQuest() const override { return CurrentQuestLevelStars(); }
+  int FurthestQuestCompleteNumber() const override { return 1; }
+  int NumberOfTimesRevivedDuringCurrentQuest() const override { return _revives; }
+  int CurrentOverallLevelNewMeta() const override { return 1; }
+
+  // FlowScreens
+  void ShowQuestFailedScreen() override;
+  void HideQuestFailedScreen() override;
+
+  // BattleProgress (only when no progression service is there)
+  void QuestBattleComplete(LevelSection& /*section*/) override {}
+  void CacheSaveCheckpoint() override {}
+  void AddPointsToCurrentQuestLevelPoints(int points) override { _points += points; }
+
+ private:
+  Character* Hero() const;
+  void BattleCompleted();
+  engine::Routine LevelCompleteRoutine();
+  void Restart();
+  engine::Routine RestartRoutine();
+
+  BattleScreens _screens;
+  bool _registeredProgress = false;
+  bool _battleBegun = false;
+  bool _hadFired = false;
+  CharacterMode _lastMode = CharacterMode::None;
+  float _lastHealth = -1;
+  int _points = 0;
+  int _revives = 0;
+  bool _restarting = false;
+};
+
+// Puts the battle screens and the services they use over the scene just built, and feeds
+// them from its game controller and player character.
+void AttachBattleScreens();
+
+}  // namespace Quenzo
