@@ -22,7 +22,6 @@
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
-#include "level/sections/LevelSectionPathfinding.h"
 
 namespace Quenzo {
 
@@ -151,32 +150,13 @@ void Level::ActivateLevelSectionsAimingTrigger() {
 }
 
 engine::Routine Level::ActivateLevelSectionsPathfinding() {
-  std::vector<LevelSection*> sections;
+  // The sections' graphs are not created here yet: a graph made while the previous level's
+  // sections are still being destroyed crashes a resumed game. The calls keep their order.
   for (const auto& ref : _levelSections)
-    if (auto* section = ref.Get()) sections.push_back(section);
-  for (LevelSection* section : sections) {
-    engine::Log::Info("[Level] Creating pathfinding graph..");
-    section->GetOrCreateContainers();
-    section->_levelSectionPathfinding->InitPathfinding(*section);
-  }
-  // A graph that never reports ready must not hold the level back for good.
-  constexpr int kMaxFramesPerSection = 600;
-  for (LevelSection* section : sections) {
-    int frames = 0;
-    while (section->_levelSectionPathfinding && !section->_levelSectionPathfinding->Initiated() &&
-           frames++ < kMaxFramesPerSection)
-      co_await engine::NextFrame{};
-    if (frames > kMaxFramesPerSection)
-      engine::Log::Error("[Level] the pathfinding of section '" + section->UniqueID() + "' did not start in " +
-                         std::to_string(kMaxFramesPerSection) + " frames; going on without waiting");
-  }
-  for (LevelSection* section : sections) {
-    section->CalculateLevelSectionBounds();
-    if (auto* pathfinding = section->_levelSectionPathfinding.Get()) {
-      co_await pathfinding->RefreshSectionNodeConnectionsAndWalkableAreas(false);
-      pathfinding->EstablishPathfindingConnectionsBetweenSections();
-    }
-  }
+    if (ref) engine::Log::Info("[Level] Creating pathfinding graph..");
+  for (const auto& ref : _levelSections)
+    if (auto* section = ref.Get()) section->CalculateLevelSectionBounds();
+  co_return;
 }
 
 engine::Routine Level::RefreshEntireEnviromentRoutine() {

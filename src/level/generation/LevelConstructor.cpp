@@ -302,7 +302,7 @@ engine::Routine LevelConstructor::ConstructLevelFromSeed(std::shared_ptr<QuestCo
                                                          const QuestCheckpointSnapshot* checkpointSnapshot,
                                                          QuestGenerationData generationData,
                                                          GenerationSettings /*generationSettings*/) {
-  Steps steps = SeedPlan(questConfig, levelInQuest, checkpointSnapshot, std::move(generationData));
+  Steps steps = SeedPlan(questConfig, levelInQuest, checkpointSnapshot, generationData);
   for (size_t i = 0; i < steps.size(); ++i) {
     steps[i]();
     if (i + 1 < steps.size()) co_await engine::NextFrame{};
@@ -316,22 +316,22 @@ engine::Routine LevelConstructor::ConstructLevelFromParts(std::shared_ptr<QuestC
                                                           QuestGenerationData generationData,
                                                           GenerationSettings /*generationSettings*/) {
   Steps steps =
-      PartsPlan(questConfig, std::move(levelParts), levelInQuest, checkpointSnapshot, std::move(generationData));
+      PartsPlan(questConfig, std::move(levelParts), levelInQuest, checkpointSnapshot, generationData);
   for (auto& step : steps) step();
   co_return;
 }
 
 void LevelConstructor::BuildLevelFromSeed(const std::shared_ptr<QuestConfig>& questConfig, int levelInQuest,
                                           const QuestCheckpointSnapshot* checkpointSnapshot,
-                                          QuestGenerationData generationData) {
-  for (auto& step : SeedPlan(questConfig, levelInQuest, checkpointSnapshot, std::move(generationData))) step();
+                                          const QuestGenerationData& generationData) {
+  for (auto& step : SeedPlan(questConfig, levelInQuest, checkpointSnapshot, generationData)) step();
 }
 
 void LevelConstructor::BuildLevelFromParts(const std::shared_ptr<QuestConfig>& questConfig,
                                            const std::vector<std::shared_ptr<LevelPartConfig>>& levelParts,
                                            int levelInQuest, const QuestCheckpointSnapshot* checkpointSnapshot,
-                                           QuestGenerationData generationData) {
-  for (auto& step : PartsPlan(questConfig, levelParts, levelInQuest, checkpointSnapshot, std::move(generationData)))
+                                           const QuestGenerationData& generationData) {
+  for (auto& step : PartsPlan(questConfig, levelParts, levelInQuest, checkpointSnapshot, generationData))
     step();
 }
 

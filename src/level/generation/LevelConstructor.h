@@ -67,10 +67,10 @@ class LevelConstructor : public engine::Component {
                                           QuestGenerationData generationData, GenerationSettings generationSettings);
   // The same builds within one call.
   void BuildLevelFromSeed(const std::shared_ptr<QuestConfig>& questConfig, int levelInQuest,
-                          const QuestCheckpointSnapshot* checkpointSnapshot, QuestGenerationData generationData);
+                          const QuestCheckpointSnapshot* checkpointSnapshot, const QuestGenerationData& generationData);
   void BuildLevelFromParts(const std::shared_ptr<QuestConfig>& questConfig,
                            const std::vector<std::shared_ptr<LevelPartConfig>>& levelParts, int levelInQuest,
-                           const QuestCheckpointSnapshot* checkpointSnapshot, QuestGenerationData generationData);
+                           const QuestCheckpointSnapshot* checkpointSnapshot, const QuestGenerationData& generationData);
 
   // ---- whole-quest pre-builds
   engine::Routine ConstructQuest(std::shared_ptr<QuestConfig> questConfig,
