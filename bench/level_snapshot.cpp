@@ -108,7 +108,8 @@ Quenzo::LevelSection& NewSection(const Quenzo::SpawnableObjectsData& objects) {
 
 int CountObjects(const Quenzo::SpawnableObjectsData& d) {
   int n = 0;
-  for (const auto& [key, list] : d.ToJsonValue().items()) n += static_cast<int>(list.size());
+  const auto lists = d.ToJsonValue();
+  for (const auto& [key, list] : lists.items()) n += static_cast<int>(list.size());
   return n;
 }
 

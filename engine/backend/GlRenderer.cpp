@@ -73,6 +73,24 @@ void main() {
 }
 )";
 
+// The same without the dissolve: a shader that may discard makes the rasteriser shade every
+// fragment before its depth test, so shapes that do not dissolve draw with this one.
+const char* cLitFragmentSolid = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+in vec4 vFlash;
+in vec4 vParams;
+uniform vec3 uLightDir;
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  float diffuse = max(dot(n, -uLightDir), 0.0);
+  vec3 base = mix(vColor.rgb, vFlash.rgb, vFlash.a);
+  fragColor = vec4(base * (0.45 + 0.55 * diffuse), vColor.a);
+}
+)";
+
 const char* cFlatVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec4 aColor;
@@ -303,8 +321,9 @@ bool Visible(const Component& c, int mask) {
 }  // namespace
 
 struct GlRenderer::Impl {
-  GLuint lit = 0, flat = 0, ui = 0;
-  GLint litViewProj = -1, litLight = -1, flatViewProj = -1, uiScreen = -1, uiTexture = -1;
+  GLuint lit = 0, litSolid = 0, flat = 0, ui = 0;
+  GLint litViewProj = -1, litLight = -1, solidViewProj = -1, solidLight = -1, flatViewProj = -1, uiScreen = -1,
+        uiTexture = -1;
   struct Shape {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
@@ -344,6 +363,7 @@ struct GlRenderer::Impl {
     glDeleteBuffers(1, &uiVbo);
     glDeleteTextures(1, &white);
     glDeleteProgram(lit);
+    glDeleteProgram(litSolid);
     glDeleteProgram(flat);
     glDeleteProgram(ui);
   }
@@ -361,11 +381,14 @@ bool GlRenderer::Init() {
   auto impl = std::make_unique<Impl>();
   Impl& d = *impl;
   d.lit = Link(cLitVertex, cLitFragment);
+  d.litSolid = Link(cLitVertex, cLitFragmentSolid);
   d.flat = Link(cFlatVertex, cFlatFragment);
   d.ui = Link(cUiVertex, cUiFragment);
-  if (!d.lit || !d.flat || !d.ui) return false;
+  if (!d.lit || !d.litSolid || !d.flat || !d.ui) return false;
   d.litViewProj = glGetUniformLocation(d.lit, "uViewProj");
   d.litLight = glGetUniformLocation(d.lit, "uLightDir");
+  d.solidViewProj = glGetUniformLocation(d.litSolid, "uViewProj");
+  d.solidLight = glGetUniformLocation(d.litSolid, "uLightDir");
   d.flatViewProj = glGetUniformLocation(d.flat, "uViewProj");
   d.uiScreen = glGetUniformLocation(d.ui, "uScreen");
   d.uiTexture = glGetUniformLocation(d.ui, "uTexture");
@@ -545,10 +568,14 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
   glCullFace(GL_BACK);
   // The mirror above turns outward faces clockwise on screen.
   glFrontFace(GL_CW);
+  glm::vec3 light = glm::normalize(glm::vec3(-0.35f, -1.0f, 0.45f));
+  glUseProgram(d.litSolid);
+  glUniformMatrix4fv(d.solidViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3fv(d.solidLight, 1, glm::value_ptr(light));
   glUseProgram(d.lit);
   glUniformMatrix4fv(d.litViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glm::vec3 light = glm::normalize(glm::vec3(-0.35f, -1.0f, 0.45f));
   glUniform3fv(d.litLight, 1, glm::value_ptr(light));
+  GLuint program = d.lit;
   d.instances.clear();
   for (const Drawn& dr : opaque) d.instances.push_back(dr.inst);
   for (const Drawn& dr : blended) d.instances.push_back(dr.inst);
@@ -560,6 +587,10 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
       size_t j = i;
       while (j < list.size() && list[j].shape == list[i].shape) ++j;
       const Impl::Shape& shape = d.shapes[list[i].shape];
+      const bool dissolves =
+          std::any_of(list.begin() + i, list.begin() + j, [](const Drawn& dr) { return dr.inst.params.y > 0.5f; });
+      const GLuint wanted = dissolves ? d.lit : d.litSolid;
+      if (wanted != program) glUseProgram(program = wanted);
       glBindVertexArray(shape.vao);
       for (int col = 0; col < 7; ++col)
         glVertexAttribPointer(GLuint(2 + col), 4, GL_FLOAT, GL_FALSE, sizeof(Instance),

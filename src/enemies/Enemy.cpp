@@ -22,6 +22,13 @@ LevelSection* SectionOf(const Hittable& h) {
 }
 }  // namespace
 
+void Enemy::InitOnBoard(const Quenzo::EnemyData& data, LevelSection& section) {
+  _enemyData = data;
+  Hittable::Init(&section);
+  transform().SetLocalPosition(data.GridPosition);
+  transform().SetLocalEulerAngles(data.Rotation);
+}
+
 void Enemy::SetOutsideLevelSection() {
   Hittable::SetOutsideLevelSection();
   if (auto* section = SectionOf(*this)) section->AddDamageableOutsideLevelSection(*this);

@@ -25,6 +25,9 @@ class Enemy : public Hittable, public BoardEnemy {
   const Quenzo::EnemyData& RecordOnBoard() const override { return _enemyData; }
   const EnemyConfig* Config() const override { return _enemyConfig.get(); }
   bool LandingFromRolling() const override { return _landingFromRolling; }
+  bool IsFriend() const override { return _isFriend; }
+  // Keeps its record and stands at its start cell on the section.
+  void InitOnBoard(const Quenzo::EnemyData& data, LevelSection& section) override;
 
   // Carried along by a rolling brick onto the top of its box after the roll.
   void MoveEnemyToRolledPosition(int rollCount, Brick& brick) override;

@@ -64,7 +64,10 @@ void DataStore::Awake() {
   LoadData();
 }
 
-void DataStore::OnDestroy() { Service<DataStore>::Unregister(this, true); }
+DataStore::~DataStore() { OnDestroy(); }
+
+// Only its own slot: a store that goes while another took over leaves that one reachable.
+void DataStore::OnDestroy() { Service<DataStore>::Unregister(this); }
 
 void DataStore::LoadData() {
   for (const DataStoreData& defaults : _defaultData) {

@@ -34,6 +34,7 @@ class DataStore : public engine::Component {
   // The nine records the game expects.
   static std::vector<DataStoreData> GameDefaults();
 
+  ~DataStore() override;
   void Awake() override;
   void OnDestroy() override;
 

@@ -17,7 +17,7 @@
 #include "level/sections/LevelSectionData.h"
 #include "progression/PlayedLevel.h"
 #include "progression/QuestProgression.h"
-#include "progression/economy/CurrencyService.h"
+#include "economy/CurrencyService.h"
 
 namespace Quenzo {
 

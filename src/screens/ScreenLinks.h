@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/CurrencyType.h"
+#include "economy/Wallet.h"
 
 namespace Quenzo {
 
@@ -69,17 +70,6 @@ class QuestFlow {
   virtual int FurthestQuestCompleteNumber() const = 0;
   virtual int NumberOfTimesRevivedDuringCurrentQuest() const = 0;
   virtual int CurrentOverallLevelNewMeta() const = 0;
-};
-
-// The player's currencies as the screens spend and award them (`Service<Wallet>`).
-class Wallet {
- public:
-  virtual ~Wallet() = default;
-  virtual int HardCurrency() const = 0;
-  virtual int SoftCurrency() const = 0;
-  virtual void SpendHardCurrency(int amount) = 0;
-  virtual void AwardCurrency(CurrencyType type, int value) = 0;
-  virtual int GetCoinRewardForLevel(int level) const = 0;
 };
 
 }  // namespace Quenzo

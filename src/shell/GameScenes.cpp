@@ -35,12 +35,14 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "foundation/DataStore.h"
+#include "foundation/Service.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "loadout/CharacterAbilities.h"
 #include "loadout/CharacterMagnet.h"
 #include "loadout/CharacterSkills.h"
 #include "shell/GameController.h"
+#include "shell/LevelController.h"
 #include "shell/QuestFailedPrompt.h"
 #include "shell/boot/BootScenes.h"
 #include "shell/input/XYInputHandler.h"
@@ -222,8 +224,10 @@ void BuildMainScene(engine::Scene& scene) {
     skills->Init(finder->PlayerConfig(), finder->GameConfig());
 
   auto* services = engine::GameObject::Create("Services");
-  services->AddComponent<DataStore>();
-  services->AddComponent<AnalyticsService>();
+  // Through the boot chain the loading scene brought these already.
+  if (!Service<DataStore>::Exists()) services->AddComponent<DataStore>();
+  if (!Service<AnalyticsService>::Exists()) services->AddComponent<AnalyticsService>();
+  if (!Service<LevelController>::Exists()) AddProgressionServices(*services);
   auto* controller = services->AddComponent<GameController>();
   auto* players = services->AddComponent<PlayerController>();
   services->AddComponent<XYInputHandler>();

@@ -116,6 +116,8 @@ const std::vector<std::pair<std::regex, Writer>>& Kinds() {
       {std::regex("ConfigFinder"), Plain<ConfigFinder>()},
       // Player-data assets are the data layer's records; its own suite reads them back.
       {std::regex("data/.*"), Writer{}},
+      // Battle section records are the level library's; its suites read them back.
+      {std::regex("sections/.*"), Writer{}},
       {std::regex("GameConfig"), Plain<GameConfig>()},
       {std::regex("abilities/AllAbilitiesConfig"), Plain<AllAbilitiesConfig>()},
       {std::regex("bricks/AllDamageablesConfig"), Plain<AllDamageablesConfig>()},

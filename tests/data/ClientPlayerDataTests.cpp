@@ -104,6 +104,24 @@ TEST_F(ClientPlayerDataTest, AnUnreadablePartIsKeptAsideWhileTheOthersLoadAndThe
   EXPECT_EQ(PlayerPrefs::GetString("playergeneraldata.corrupt.1"), "garbage");
 }
 
+// Section data is kept as a JSON tree, and writing a tree recurses: a part nested past the
+// limit is kept aside at load, so no later checkpoint has to write it.
+TEST_F(ClientPlayerDataTest, APartNestedPastTheLimitIsKeptAsideAndTheCheckpointStillWrites) {
+  const std::string deep =
+      "{\"LevelSectionData\": {\"s\": " + std::string(100000, '[') + std::string(100000, ']') + "}}";
+  PlayerPrefs::SetString("playeractivequestdata", deep);
+  LogCapture log;
+  ClientPlayerData data(Catalogue());
+  data.LoadDataFromStorage();
+  EXPECT_TRUE(log.Contains("Some saved progress could not be read and was kept aside (PlayerActiveQuestData)"))
+      << log.Dump();
+  EXPECT_TRUE(data.PlayerActiveQuestData()->LevelSectionData.empty());
+  EXPECT_EQ(PlayerPrefs::GetString("playeractivequestdata.corrupt"), deep);
+  CheckpointAll(data);
+  EXPECT_TRUE(data.SaveCheckpointsToDisk());
+  EXPECT_NE(PlayerPrefs::GetString("playeractivequestdata"), deep);
+}
+
 TEST_F(ClientPlayerDataTest, ValidationRepairsSavesThatNoLongerFitTheQuestCatalogue) {
   struct Case {
     const char* name;

@@ -165,6 +165,25 @@ TEST_F(OffscreenFrame, ShapesLandWhereTheCameraMapsThemAndDepthHidesTheFarOne) {
   }
 }
 
+TEST_F(OffscreenFrame, ADissolvedShapeVanishesWhileItsSameShapedNeighbourStays) {
+  Camera* cam = AddCamera({0, 4, -6}, {0, 0, 0}, false);
+  Vector3 kept{-1.5f, 0, 0}, gone{1.5f, 0, 0};
+  AddShape(PrimitiveType::Box, kept, Color::green);
+  MeshRenderer* dissolved = AddShape(PrimitiveType::Box, gone, Color::red);
+  MaterialPropertyBlock block;
+  block.SetFloat("_DissolveAmount", -10.0f);  // every fragment lies above it
+  dissolved->SetPropertyBlock(block);
+  h.Step();
+  Bitmap frame = Draw();
+
+  Vector3 sk = cam->WorldToScreenPoint(kept);
+  const uint8_t* k = PixelAt(frame, int(sk.x), int(sk.y));
+  EXPECT_GT(k[1], 100);
+  Vector3 sg = cam->WorldToScreenPoint(gone);
+  const uint8_t* g = PixelAt(frame, int(sg.x), int(sg.y));
+  EXPECT_LT(g[0], 60) << "the dissolved box should show the background";
+}
+
 TEST(OffscreenBackendTest, WritesTheScreenshotAfterTheRequestedFrameOnlyAndReportsAFailedWrite) {
   Harness h;
   Screen::SetSize(64, 48);

@@ -39,6 +39,7 @@ struct Pinned {
   int sections;
   int totalBattlesAfter;
   int battlesSinceSpecialAfter;
+  const char* progressAfter;
 };
 
 // QUENZO_UPDATE_GOLDEN=1 rewrites the pinned file from what the builds give now.
@@ -58,8 +59,11 @@ TEST_F(Construction, PinnedSeedsGiveTheirPinnedPartsSectionsHashesAndProgress) {
     const auto names = SectionNames();
     golden << "    {" << pin.level << ", " << pin.seed << ", \"" << constructor->GetPartsHash() << "\",\n     {";
     for (size_t i = 0; i < types.size(); ++i) golden << (i ? ", " : "") << "\"" << types[i] << "\"";
+    std::string progress = record.GenerationProgress.ToJsonValue().dump();
+    std::string escaped;
+    for (char ch : progress) escaped += ch == '"' ? std::string("\\\"") : std::string(1, ch);
     golden << "},\n     " << names.size() << ", " << record.GenerationProgress.TotalBattles << ", "
-           << record.GenerationProgress.BattlesSinceSpecial << "},\n";
+           << record.GenerationProgress.BattlesSinceSpecial << ",\n     \"" << escaped << "\"},\n";
     if (update) continue;
     EXPECT_EQ(types, std::vector<std::string>(pin.partTypes.begin(), pin.partTypes.end()));
     EXPECT_EQ(constructor->GetPartsHash(), pin.partsHash);
@@ -71,6 +75,7 @@ TEST_F(Construction, PinnedSeedsGiveTheirPinnedPartsSectionsHashesAndProgress) {
       EXPECT_EQ(names[static_cast<size_t>(i)], std::to_string(pin.level) + "-" + std::to_string(i));
     EXPECT_EQ(record.GenerationProgress.TotalBattles, pin.totalBattlesAfter);
     EXPECT_EQ(record.GenerationProgress.BattlesSinceSpecial, pin.battlesSinceSpecialAfter);
+    EXPECT_EQ(record.GenerationProgress.ToJsonValue().dump(), pin.progressAfter);
     ASSERT_TRUE(record.CurrentLevelPartsInOrder.has_value());
     EXPECT_EQ(*record.CurrentLevelPartsInOrder, PartIDs());
     EXPECT_EQ(constructor->Rand().GetHash(),

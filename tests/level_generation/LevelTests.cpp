@@ -9,6 +9,7 @@
 #include "level/generation/LevelCache.h"
 #include "level/generation/LevelGate.h"
 #include "level/generation/LevelTextures.h"
+#include "level/objects/PlacedObjects.h"
 #include "level/sections/LevelPartData.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
@@ -23,14 +24,13 @@ constexpr int kFree = static_cast<int>(EnviromentBrickType::Free);
 constexpr int kSolid = static_cast<int>(EnviromentBrickType::Solid);
 constexpr int kLiquid = static_cast<int>(EnviromentBrickType::LiquidFlow);
 
-class TestGate : public engine::Component, public LevelGate {
+// A teleport gate whose doors open through the level's gate interface.
+class TestGate : public TeleportGate, public LevelGate {
  public:
-  bool entrance = false;
-  bool exit = false;
   int opened = 0;
   float delay = -1;
-  bool IsLevelEntrance() const override { return entrance; }
-  bool IsLevelExit() const override { return exit; }
+  bool IsLevelEntrance() const override { return IsLevelEntranceGate(); }
+  bool IsLevelExit() const override { return IsLevelExitGate(); }
   void OpenDoors(float d) override {
     ++opened;
     delay = d;
@@ -68,8 +68,8 @@ class LevelComponent : public ::testing::Test {
     auto* go =
         engine::GameObject::Create("Gate", &level->LevelSections()[static_cast<size_t>(sectionIndex)]->transform());
     auto* gate = go->AddComponent<TestGate>();
-    gate->exit = exit;
-    gate->entrance = !exit;
+    gate->_data.IsLevelExitGate = exit;
+    gate->_data.IsLevelEntranceGate = !exit;
     return gate;
   }
 
@@ -101,6 +101,9 @@ TEST_F(LevelComponent, BattleSectionsAreFoundByIndexClampedToTheBattlesThere) {
   level->ClearAll();
   Create({Section("2-0", 0, 0, 6, 4)});
   EXPECT_EQ(level->GetSectionForBattle(0), nullptr);
+  engine::LogCapture log;
+  EXPECT_EQ(level->GetPositionMarkerFromID("level-start"), nullptr);
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Could not find PositionMarker with id 'level-start'"));
 }
 
 TEST_F(LevelComponent, TheLowestSectionIsTheEarlierOfTwoAtTheSameRow) {

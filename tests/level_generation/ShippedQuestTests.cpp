@@ -23,6 +23,7 @@ class ShippedQuests : public GenerationFixture {
   void SetUp() override {
     GenerationFixture::SetUp();
     constructor->UseLevelPartsCatalogue(nullptr);
+    constructor->Init();
   }
 };
 

@@ -18,7 +18,7 @@
 #include "progression/PlayedLevel.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
-#include "progression/economy/CurrencyService.h"
+#include "economy/CurrencyService.h"
 
 namespace Quenzo {
 namespace {

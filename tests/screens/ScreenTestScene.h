@@ -10,6 +10,7 @@
 #include "analytics/MonetizationService.h"
 #include "config/ABGroups.h"
 #include "config/AbilityConfig.h"
+#include "economy/CurrencyService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Prefs.h"
@@ -22,7 +23,6 @@
 #include "screens/BattleScreens.h"
 #include "screens/ScreenLinks.h"
 #include "screens/cards/CardPackService.h"
-#include "screens/store/CurrencyWallet.h"
 
 namespace quenzo_test {
 
@@ -144,7 +144,7 @@ class ScreenTest : public ::testing::Test {
   AnalyticsService* analytics = nullptr;
   MonetizationService* monetization = nullptr;
   CardPackService* cardPacks = nullptr;
-  CurrencyWallet* wallet = nullptr;
+  CurrencyService* wallet = nullptr;
 
   void SetUp() override {
     engine::PlayerPrefs::ResetInMemory();
@@ -158,7 +158,7 @@ class ScreenTest : public ::testing::Test {
     monetization->SetProvider(ads);
     monetization->SetClock([] { return 1.0e9; });
     cardPacks = services->AddComponent<CardPackService>();
-    wallet = services->AddComponent<CurrencyWallet>();
+    wallet = services->AddComponent<CurrencyService>();
     screens = BuildBattleScreens();
     h.Step();
   }

@@ -13,7 +13,7 @@
 #include "foundation/Service.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
-#include "progression/economy/CurrencyService.h"
+#include "economy/CurrencyService.h"
 #include "shell/GameScenes.h"
 #include "shell/LevelController.h"
 #include "shell/boot/LoadingController.h"

@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "foundation/Service.h"
+#include "shell/GameController.h"
 #include "shell/presentation/GraphicsController.h"
 #include "shell/presentation/MaterialManager.h"
 #include "support/battle/Board.h"
@@ -166,8 +167,7 @@ TEST_F(GraphicsControllerTest, ASecondServiceNeitherTakesNorEmptiesTheFirstOnesS
 
 TEST_F(GraphicsControllerTest, ACameraVolumesLookGivesWayToTheMapsLookAgain) {
   Create();
-  auto* cameras = Quenzo::Service<Quenzo::CameraGraphics>::Get();
-  ASSERT_EQ(cameras, graphics);
+  auto* cameras = graphics;
   const GraphicsConfig* map = graphics->GetVisualsConfigForMap();
   ASSERT_NE(map, nullptr);
   GraphicsConfig cave;
@@ -277,6 +277,23 @@ TEST_F(GraphicsOnTheBoard, FogThatFollowsThePlayerBeginsItsDistanceAheadOfTheCha
   EXPECT_NEAR(graphics->Look().fogStartDistance, start, 1e-3f);
   EXPECT_NEAR(graphics->Look().fogEndDistance, end, 1e-3f);
   EXPECT_NEAR(camera->farClipPlane, end + 5, 1e-3f);
+}
+
+TEST_F(GraphicsOnTheBoard, TheFrameRateIsMeasuredWhileTheGameRunsAndAfreshForEachTurn) {
+  auto* graphics = engine::GameObject::Create("Graphics")->AddComponent<GraphicsController>();
+  harness.Step(10);
+  EXPECT_EQ(graphics->AverageFPSOfTurn(), 0);  // no game in progress yet
+
+  board.Controller().BeginGame();
+  board.Controller().BattleTurnBegin();
+  harness.Step(30);
+  EXPECT_NEAR(graphics->AverageFPSOfTurn(), 60, 1);
+  board.Controller().BattleTurnEnd();
+  EXPECT_EQ(graphics->AverageFPSOfTurn(), 0);
+  harness.frameTime = 1.0f / 30;
+  board.Controller().BattleTurnBegin();
+  harness.Step(15);
+  EXPECT_NEAR(graphics->AverageFPSOfTurn(), 30, 1);
 }
 
 }  // namespace

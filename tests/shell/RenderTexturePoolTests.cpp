@@ -8,6 +8,8 @@
 #include "engine/render/Texture.h"
 #include "shell/presentation/GraphicsController.h"
 #include "shell/presentation/RenderTextureService.h"
+#include "shell/presentation/UIRenderingObjectHelper.h"
+#include "shell/ui/UIService.h"
 
 namespace {
 
@@ -115,6 +117,18 @@ TEST_F(RenderTexturePool, AScalingFactorBelowOneCountsAsOne) {
   pool->SetResolutionOfTextures();
   EXPECT_EQ(pool->MaxRenderTextureResolution(), 2048);
   EXPECT_TRUE(harness.log().Contains("[RenderTextureService] Scaling factor 0 is below 1, using 1"));
+}
+
+TEST(UIRenderingObjects, HideWithTheUIServicesCallAndComeBackWithIt) {
+  engine::Harness harness;
+  auto* ui = engine::GameObject::Create("UI")->AddComponent<Quenzo::UIService>();
+  auto* piece = engine::GameObject::Create("CardPackRender");
+  piece->AddComponent<Quenzo::UIRenderingObjectHelper>();
+  harness.Step();
+  ui->Toggle3DRenderingUIObjectsActiveState(false);
+  EXPECT_FALSE(piece->activeSelf());
+  ui->Toggle3DRenderingUIObjectsActiveState(true);
+  EXPECT_TRUE(piece->activeSelf());
 }
 
 }  // namespace

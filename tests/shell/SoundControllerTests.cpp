@@ -10,6 +10,7 @@
 #include "analytics/AnalyticsService.h"
 #include "combat/BattleServices.h"
 #include "config/BrickConfig.h"
+#include "enemies/Enemy.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/GameObject.h"
@@ -17,8 +18,10 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Transform.h"
 #include "foundation/Service.h"
+#include "level/objects/Brick.h"
 #include "shell/presentation/AudioComponents.h"
 #include "shell/presentation/SoundController.h"
+#include "shell/presentation/StandInSounds.h"
 
 namespace {
 
@@ -371,6 +374,40 @@ TEST_F(SoundControllerTest, AnAnimationEventPlaysItsNamedGroup) {
   harness->Step();
   handler->AnimationSoundEvent();
   EXPECT_EQ(RequestsOf("SFX-Pow-Explode").size(), 1u);
+}
+
+TEST_F(SoundControllerTest, OnlyAnimatedEnemiesMakeASectionSnoreAndStoppingClearsIt) {
+  auto* brick = engine::GameObject::Create("Brick")->AddComponent<Quenzo::Brick>();
+  auto* enemy = engine::GameObject::Create("Enemy")->AddComponent<Quenzo::EnemyAnimated>();
+  service->sounds->UpdateSnoringSection({brick});
+  EXPECT_FALSE(service->sounds->SnoreresArePlaying());
+  service->sounds->UpdateSnoringSection({brick, enemy});
+  EXPECT_TRUE(service->sounds->SnoreresArePlaying());
+  service->sounds->StopAllSnorers();
+  EXPECT_FALSE(service->sounds->SnoreresArePlaying());
+}
+
+TEST(StandInSounds, EveryRequestFindsItsGroupAndAuthoredSoundsWin) {
+  engine::Harness harness;
+  SoundManager::LoadLibrary(engine::SoundLibrary::FromJson(nlohmann::json::parse(R"({
+    "buses": [{"name": "UI", "volume": 0.7}],
+    "groups": [{"name": "ClaimButton", "bus": "UI", "clips": [{"name": "authored-click", "length": 0.1}]}]
+  })")));
+  Quenzo::LoadStandInSounds();
+  auto* sounds = engine::GameObject::Create("Sounds")->AddComponent<SoundController>();
+  for (const auto& name : SoundController::BattleRequestNames()) sounds->Play(name, 1);
+  for (int material = 0; material <= 4; ++material)
+    sounds->PlayBrickSmash(static_cast<Quenzo::BrickMaterialSFXType>(material));
+  sounds->PlayFootStep(Quenzo::FootstepStype::Right, 0, 3);
+  sounds->PlayLoadingSong();
+  sounds->PlayBossDefeatedTheme();
+  sounds->PlayGenericClick();
+  sounds->PlayLevelCompleteUnlockStar(3);
+  EXPECT_FALSE(harness.log().Contains("No sound group")) << harness.log().Dump();
+  EXPECT_FALSE(harness.log().Contains("Unknown sound request"));
+  EXPECT_FLOAT_EQ(SoundManager::GetBusVolume("UI"), 0.7f);
+  EXPECT_EQ(RequestsOf("ClaimButton").at(0).clip, "authored-click");
+  EXPECT_GT(SoundManager::requests().size(), 40u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ScreenScene.h"
 #include "shell/ui/CircleScreenTransitionViewModel.h"
 #include "shell/ui/ScreenTransitions.h"
+#include "shell/ui/UIService.h"
 #include "shell/ui/Widgets.h"
 
 namespace ShellUiTest {
@@ -163,6 +164,28 @@ TEST_F(CircleTransition, TheScreenPointVariantPlacesAtOnceClosesAfterItsDelayAnd
   harness.StepSeconds(0.1f);
   EXPECT_FLOAT_EQ(mask->sizeDelta.x, 3000);
   EXPECT_FALSE(circle->gameObject().activeSelf());
+}
+
+TEST_F(CircleTransition, HidingAllScreensWhileTheCircleIsHiddenStartsNothing) {
+  scene.stack->HideAll();
+  EXPECT_EQ(harness.log().Count(engine::LogLevel::Warning), 0) << harness.log().Dump();
+  EXPECT_FALSE(circle->gameObject().activeSelf());
+}
+
+TEST_F(CircleTransition, TheServicesWaitRunsItsCallbackOnceTheCircleHasClosed) {
+  auto* ui = scene.canvas->AddComponent<Quenzo::UIService>();
+  ui->_viewStack = scene.stack;
+  auto* target = ScreenScene::Panel("Target", &scene.canvas->transform(), {540, 960}, {10, 10})
+                     ->GetComponent<engine::RectTransform>();
+  int completed = 0;
+  ui->AwaitForCircleTransitionToScreenPoint(target, 0.2f, [&] { ++completed; });
+  EXPECT_EQ(circle->transform().GetSiblingIndex(), scene.stack->transform().childCount() - 1);
+  harness.StepSeconds(1.0f);
+  EXPECT_EQ(completed, 0);
+  harness.StepSeconds(0.3f);
+  EXPECT_EQ(completed, 1);
+  EXPECT_TRUE(circle->gameObject().activeSelf());  // stays closed until someone opens it
+  EXPECT_FLOAT_EQ(mask->sizeDelta.x, 0);
 }
 
 TEST_F(Widgets, EndingBeforeAnyTransitionOnlyHidesTheTipBox) {

@@ -17,6 +17,7 @@
 #include "level/generation/LevelCache.h"
 #include "level/generation/LevelGate.h"
 #include "level/generation/LevelTextures.h"
+#include "level/objects/PlacedObjects.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionData.h"
@@ -286,27 +287,27 @@ LevelSection* Level::GetClosestLevelSectionWithEnemies(const engine::Transform& 
   return best;
 }
 
-std::vector<LevelGate*> Level::GatesOf(const LevelSection& section) const {
-  return section.gameObject().GetComponentsInChildren<LevelGate>(true);
+std::vector<TeleportGate*> Level::GatesOf(const LevelSection& section) const {
+  return section.gameObject().GetComponentsInChildren<TeleportGate>(true);
 }
 
-LevelGate* Level::LocateEntranceTeleportGate() const {
+TeleportGate* Level::LocateEntranceTeleportGate() const {
   for (const auto& ref : _levelSections)
     if (const LevelSection* section = ref.Get())
-      for (LevelGate* gate : GatesOf(*section))
-        if (gate->IsLevelEntrance()) return gate;
+      for (TeleportGate* gate : GatesOf(*section))
+        if (gate->IsLevelEntranceGate()) return gate;
   return nullptr;
 }
 
-LevelGate* Level::LocateExitTeleportGate() const {
+TeleportGate* Level::LocateExitTeleportGate() const {
   for (const auto& ref : _levelSections)
     if (const LevelSection* section = ref.Get())
-      for (LevelGate* gate : GatesOf(*section))
-        if (gate->IsLevelExit()) return gate;
+      for (TeleportGate* gate : GatesOf(*section))
+        if (gate->IsLevelExitGate()) return gate;
   return nullptr;
 }
 
-LevelGate* Level::LocateCheckpointTeleportGate() const {
+TeleportGate* Level::LocateCheckpointTeleportGate() const {
   for (const auto& ref : _levelSections) {
     const LevelSection* section = ref.Get();
     if (!section || !section->_levelPartConfig || section->_levelPartConfig->Type != LevelPartType::Checkpoint)
@@ -314,6 +315,29 @@ LevelGate* Level::LocateCheckpointTeleportGate() const {
     const auto gates = GatesOf(*section);
     if (!gates.empty()) return gates.front();
   }
+  return nullptr;
+}
+
+ItemSelectionChest* Level::GetItemSelectionChest() const {
+  for (const auto& ref : _levelSections)
+    if (const LevelSection* section = ref.Get())
+      if (auto* chest = section->gameObject().GetComponentInChildren<ItemSelectionChest>(true)) return chest;
+  return nullptr;
+}
+
+SkillUpgradeTrader* Level::GetSkillUpgradeTrader() const {
+  for (const auto& ref : _levelSections)
+    if (const LevelSection* section = ref.Get())
+      if (auto* trader = section->gameObject().GetComponentInChildren<SkillUpgradeTrader>(true)) return trader;
+  return nullptr;
+}
+
+PlayerStart* Level::GetPositionMarkerFromID(const std::string& id) const {
+  for (const auto& ref : _levelSections)
+    if (const LevelSection* section = ref.Get())
+      for (PlayerStart* marker : section->gameObject().GetComponentsInChildren<PlayerStart>(true))
+        if (marker->ID() && *marker->ID() == id) return marker;
+  engine::Log::Error("Could not find PositionMarker with id '" + id + "'");
   return nullptr;
 }
 
@@ -391,7 +415,7 @@ void Level::CheckOpenExitGateDoor() {
         !section->BattleComplete())
       return;
   }
-  if (LevelGate* gate = LocateExitTeleportGate()) gate->OpenDoors(2.0f);
+  if (auto* doors = dynamic_cast<LevelGate*>(LocateExitTeleportGate())) doors->OpenDoors(2.0f);
 }
 
 }  // namespace Quenzo

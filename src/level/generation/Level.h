@@ -18,8 +18,11 @@ namespace Quenzo {
 
 class AllLevelPartsConfig;
 class LevelCache;
-class LevelGate;
+class ItemSelectionChest;
 class LevelSection;
+class PlayerStart;
+class SkillUpgradeTrader;
+class TeleportGate;
 class LevelTextures;
 class QuestConfig;
 struct QuestLevelData;
@@ -99,9 +102,12 @@ class Level : public engine::Component {
   int GetTotalBattles() const;
   LevelSection* GetSectionForBattle(int battleIndex) const;
   LevelSection* GetClosestLevelSectionWithEnemies(const engine::Transform& transform) const;
-  LevelGate* LocateEntranceTeleportGate() const;
-  LevelGate* LocateExitTeleportGate() const;
-  LevelGate* LocateCheckpointTeleportGate() const;
+  TeleportGate* LocateEntranceTeleportGate() const;
+  TeleportGate* LocateExitTeleportGate() const;
+  TeleportGate* LocateCheckpointTeleportGate() const;
+  ItemSelectionChest* GetItemSelectionChest() const;
+  SkillUpgradeTrader* GetSkillUpgradeTrader() const;
+  PlayerStart* GetPositionMarkerFromID(const std::string& id) const;
   bool IsWorldCellOpen(int worldX, int worldZ, bool useTexture) const;
   int GetWorldCellType(int worldX, int worldZ, bool useCache) const;
   bool GetIsRemoveable(int worldX, int worldZ) const;
@@ -112,11 +118,12 @@ class Level : public engine::Component {
   // ---- state changes
   void SetLevelSectionAsActive(LevelSection* section);
   void SectionBattleComplete(LevelSection* section);
-  // Opens the exit gate's doors over 2 s once every battle section is won.
+  // Opens the exit gate's doors over 2 s once every battle section is won (a gate opens
+  // its doors through `LevelGate`).
   void CheckOpenExitGateDoor();
 
  private:
-  std::vector<LevelGate*> GatesOf(const LevelSection& section) const;
+  std::vector<TeleportGate*> GatesOf(const LevelSection& section) const;
 };
 
 }  // namespace Quenzo

@@ -26,7 +26,7 @@ void LevelCache::UpdateCache() {
   std::vector<int> types(cells, static_cast<int>(EnviromentBrickType::Solid));
   for (int x = 0; x < width; ++x)
     for (int z = 0; z < depth; ++z)
-      types[static_cast<size_t>(x + z * width)] =
+      types[static_cast<size_t>(x) + static_cast<size_t>(z) * static_cast<size_t>(width)] =
           level->GetWorldCellType(env.position.x + x, env.position.z + z, false);
   std::vector<bool> removeable(cells, false);
   for (const auto& ref : level->LevelSections()) {
@@ -42,7 +42,8 @@ void LevelCache::UpdateCache() {
         const int x = cell.x - env.position.x;
         const int z = cell.z - env.position.z;
         if (x < 0 || z < 0 || x >= width || z >= depth) continue;
-        removeable[static_cast<size_t>(x + z * width)] = brick->IsRemoveableOnComplete;
+        removeable[static_cast<size_t>(x) + static_cast<size_t>(z) * static_cast<size_t>(width)] =
+            brick->IsRemoveableOnComplete;
       }
   }
   _brickTypeArray = std::move(types);

@@ -126,7 +126,7 @@ void LevelConstructor::InitConstructLevel(const std::shared_ptr<QuestConfig>& qu
 
 LevelConstructor::Steps LevelConstructor::SeedPlan(const std::shared_ptr<QuestConfig>& questConfig, int levelInQuest,
                                                    const QuestCheckpointSnapshot* checkpointSnapshot,
-                                                   QuestGenerationData generationData) {
+                                                   const QuestGenerationData& generationData) {
   Steps steps;
   const QuestCheckpointSnapshot checkpoint = checkpointSnapshot ? *checkpointSnapshot : QuestCheckpointSnapshot{};
   const bool hasCheckpoint = checkpointSnapshot != nullptr;
@@ -273,7 +273,7 @@ void LevelConstructor::AddBossLevelNewMetaSteps(Steps& steps) {
 LevelConstructor::Steps LevelConstructor::PartsPlan(const std::shared_ptr<QuestConfig>& questConfig,
                                                     std::vector<std::shared_ptr<LevelPartConfig>> levelParts,
                                                     int levelInQuest, const QuestCheckpointSnapshot* checkpointSnapshot,
-                                                    QuestGenerationData generationData) {
+                                                    const QuestGenerationData& generationData) {
   Steps steps;
   const QuestCheckpointSnapshot checkpoint = checkpointSnapshot ? *checkpointSnapshot : QuestCheckpointSnapshot{};
   const bool hasCheckpoint = checkpointSnapshot != nullptr;
@@ -321,13 +321,13 @@ engine::Routine LevelConstructor::ConstructLevelFromParts(std::shared_ptr<QuestC
   co_return;
 }
 
-void LevelConstructor::BuildLevelFromSeed(std::shared_ptr<QuestConfig> questConfig, int levelInQuest,
+void LevelConstructor::BuildLevelFromSeed(const std::shared_ptr<QuestConfig>& questConfig, int levelInQuest,
                                           const QuestCheckpointSnapshot* checkpointSnapshot,
                                           QuestGenerationData generationData) {
   for (auto& step : SeedPlan(questConfig, levelInQuest, checkpointSnapshot, std::move(generationData))) step();
 }
 
-void LevelConstructor::BuildLevelFromParts(std::shared_ptr<QuestConfig> questConfig,
+void LevelConstructor::BuildLevelFromParts(const std::shared_ptr<QuestConfig>& questConfig,
                                            const std::vector<std::shared_ptr<LevelPartConfig>>& levelParts,
                                            int levelInQuest, const QuestCheckpointSnapshot* checkpointSnapshot,
                                            QuestGenerationData generationData) {

@@ -66,9 +66,9 @@ class LevelConstructor : public engine::Component {
                                           const QuestCheckpointSnapshot* checkpointSnapshot,
                                           QuestGenerationData generationData, GenerationSettings generationSettings);
   // The same builds within one call.
-  void BuildLevelFromSeed(std::shared_ptr<QuestConfig> questConfig, int levelInQuest,
+  void BuildLevelFromSeed(const std::shared_ptr<QuestConfig>& questConfig, int levelInQuest,
                           const QuestCheckpointSnapshot* checkpointSnapshot, QuestGenerationData generationData);
-  void BuildLevelFromParts(std::shared_ptr<QuestConfig> questConfig,
+  void BuildLevelFromParts(const std::shared_ptr<QuestConfig>& questConfig,
                            const std::vector<std::shared_ptr<LevelPartConfig>>& levelParts, int levelInQuest,
                            const QuestCheckpointSnapshot* checkpointSnapshot, QuestGenerationData generationData);
 
@@ -143,10 +143,10 @@ class LevelConstructor : public engine::Component {
   void InitConstructLevel(const std::shared_ptr<QuestConfig>& questConfig, int levelInQuest,
                           const QuestCheckpointSnapshot* checkpointSnapshot, QuestGenerationData generationData);
   Steps SeedPlan(const std::shared_ptr<QuestConfig>& questConfig, int levelInQuest,
-                 const QuestCheckpointSnapshot* checkpointSnapshot, QuestGenerationData generationData);
+                 const QuestCheckpointSnapshot* checkpointSnapshot, const QuestGenerationData& generationData);
   Steps PartsPlan(const std::shared_ptr<QuestConfig>& questConfig,
                   std::vector<std::shared_ptr<LevelPartConfig>> levelParts, int levelInQuest,
-                  const QuestCheckpointSnapshot* checkpointSnapshot, QuestGenerationData generationData);
+                  const QuestCheckpointSnapshot* checkpointSnapshot, const QuestGenerationData& generationData);
   void AddBasicLevelSteps(Steps& steps);
   void AddBasicLevelNewMetaSteps(Steps& steps);
   void AddBossLevelSteps(Steps& steps);

@@ -107,9 +107,10 @@ engine::Routine LevelLoader::GenerateLevel(std::shared_ptr<QuestConfig> questCon
   Show();
 }
 
-void LevelLoader::GenerateLevelNow(std::shared_ptr<QuestConfig> questConfig, int levelInQuest,
+void LevelLoader::GenerateLevelNow(const std::shared_ptr<QuestConfig>& questConfig, int levelInQuest,
                                    const QuestCheckpointSnapshot* checkpointSnapshot, LevelSnapshotData* loadedSnapshot,
-                                   QuestGenerationData questGenerationData, GenerationSettings generationSettings) {
+                                   const QuestGenerationData& questGenerationData,
+                                   const GenerationSettings& generationSettings) {
   if (_isGenerating) engine::Log::Error("ALLREADY GENERATING!!!");
   _isGenerating = true;
   Awake();

@@ -36,9 +36,9 @@ class LevelLoader : public engine::Component {
                                 const QuestCheckpointSnapshot* checkpointSnapshot, LevelSnapshotData* loadedSnapshot,
                                 QuestGenerationData questGenerationData, GenerationSettings generationSettings);
   // The same stages in one call, for tools and tests that run no frames.
-  void GenerateLevelNow(std::shared_ptr<QuestConfig> questConfig, int levelInQuest,
+  void GenerateLevelNow(const std::shared_ptr<QuestConfig>& questConfig, int levelInQuest,
                         const QuestCheckpointSnapshot* checkpointSnapshot, LevelSnapshotData* loadedSnapshot,
-                        QuestGenerationData questGenerationData, GenerationSettings generationSettings);
+                        const QuestGenerationData& questGenerationData, const GenerationSettings& generationSettings);
   const QuestGenerationData& GeneratedRecord() const { return _generatedRecord; }
 
   void Show();

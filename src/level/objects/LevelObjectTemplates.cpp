@@ -11,10 +11,12 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "level/objects/Buildable.h"
 #include "level/objects/LevelSectionGate.h"
 #include "level/objects/PlacedObjects.h"
 #include "level/objects/WorldResource.h"
+#include "level/sections/LevelSectionWarningArea.h"
 
 namespace Quenzo {
 
@@ -74,6 +76,11 @@ void RegisterLevelObjectTemplates(const PrefabsConfig* prefabs, const AllSpawnab
     Boxed<AbilityAngel>(p.AbilityAngelPrefab);
     Boxed<DevilTraderOffer>(p.DevilTradeOfferPrefab);
     Boxed<CheckpointFireplace>(p.CheckpointFireplacePrefab);
+    if (!p.LevelSectionWarningAreaPrefab.empty() && !engine::Templates::Exists(p.LevelSectionWarningAreaPrefab.name))
+      engine::Templates::Register(p.LevelSectionWarningAreaPrefab.name, [](engine::GameObject& go) {
+        go.AddComponent<engine::MeshRenderer>();
+        go.AddComponent<LevelSectionWarningArea>();
+      });
   }
   if (spawnables) {
     const AllSpawnablesConfig& s = *spawnables;

@@ -9,6 +9,7 @@ class Brick;
 class EnemyConfig;
 class EnemyData;
 class Hittable;
+class LevelSection;
 
 // What a section asks of an enemy standing on it. The enemies implement it on their
 // hittable, so the board needs nothing of the enemy kinds themselves.
@@ -26,6 +27,26 @@ class BoardEnemy {
   virtual void AttemptToMoveIntoPositionFromRoll(engine::Vector3Int cell) = 0;
   // The shield that area damage reaching it hurts too, or none.
   virtual Hittable* Shield() const { return nullptr; }
+
+  // ---- what the section's enemies container asks and tells
+  // Set up from its record on the section (in play); placed only, in the level editor.
+  virtual void InitOnBoard(const EnemyData& data, LevelSection& section) = 0;
+  virtual void PositionEnemyAtStartPosition(const EnemyData& data, LevelSection& section) {
+    InitOnBoard(data, section);
+  }
+  virtual bool Initialized() const { return true; }
+  // Standing at its start cell, ready for the battle.
+  virtual bool IsReady() const { return true; }
+  virtual bool IsFriend() const { return false; }
+  // Without movement tools it cannot walk, nor report them set up.
+  virtual bool HasMovementTools() const { return false; }
+  virtual bool MovementToolsInitialized() const { return true; }
+  virtual void CanMove(bool canMove) { (void)canMove; }
+  virtual void EnemyTurnStart() {}
+  virtual void EnemyLateTurn() {}
+  virtual void PlayerEnteredAimMode() {}
+  virtual void PlayerFiredBalls() {}
+  virtual void RefreshPathFindingFSM() {}
 };
 
 }  // namespace Quenzo

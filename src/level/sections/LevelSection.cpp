@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -32,6 +33,7 @@
 #include "level/sections/LevelSectionHittables.h"
 #include "level/sections/LevelSectionObjects.h"
 #include "level/sections/LevelSectionPathfinding.h"
+#include "level/sections/LevelSectionWarningArea.h"
 #include "level/sections/LevelSnapshot.h"
 
 namespace Quenzo {
@@ -196,7 +198,33 @@ void LevelSection::LoadFromData(const LevelSectionData& record, const Generation
   if (_isPlaying && gameObject().activeInHierarchy()) StartRoutine(EstablishOutsideDamageables());
   _active = true;
   CalculateLevelSectionBounds();
+  if (record.IsBattle) GetOrCreateBattleOnlyContainers();
   if (settings.CreateObjects) _levelSectionObjects->Activate(record.ObjectsData);
+}
+
+void LevelSection::GetOrCreateBattleOnlyContainers() {
+  const bool hasBricks = _levelSectionBricks && _levelSectionBricks->HasBricks();
+  const bool hasEnemies = _levelSectionEnemies && _levelSectionEnemies->HasEnemies();
+  if (!hasBricks && !hasEnemies) return;
+  if (!_levelSectionWarningArea) _levelSectionWarningArea = GetComponentInChildren<LevelSectionWarningArea>(true);
+  if (!_levelSectionWarningArea) {
+    auto* finder = ConfigFinder::Instance();
+    const auto* prefabs = finder ? finder->PrefabsConfig() : nullptr;
+    if (!prefabs || prefabs->LevelSectionWarningAreaPrefab.empty() ||
+        !engine::Templates::Exists(prefabs->LevelSectionWarningAreaPrefab.name))
+      return;
+    engine::GameObject* go = prefabs->LevelSectionWarningAreaPrefab.Instantiate(&transform());
+    _levelSectionWarningArea = go->GetComponent<LevelSectionWarningArea>();
+    if (!_levelSectionWarningArea) _levelSectionWarningArea = go->AddComponent<LevelSectionWarningArea>();
+  }
+  LevelSectionWarningArea& area = *_levelSectionWarningArea;
+  const engine::Bounds box = _levelSectionBounds->GetWorldBoundsForArea(LevelSectionBounds::BoundsArea::PlayableArea);
+  const engine::Vector3 size = box.Size();
+  area.transform().SetLocalRotation(engine::Quaternion::Euler(90, 90, 0));
+  area.transform().SetPosition({box.center.x, -0.499f, box.center.z + 0.5f});
+  area.transform().SetLocalScale({size.z + 0.75f, size.x, 1});
+  area.Init(*this);
+  area.gameObject().SetActive(false);
 }
 
 void LevelSection::GetOrCreateContainers() {
@@ -255,6 +283,7 @@ void LevelSection::InitiateAimingTrigger() {
 void LevelSection::FindEverything() {
   GetOrCreateContainers();
   _levelSectionBricks->FindBricks(*this);
+  _levelSectionEnemies->FindEnemies(*this);
   _levelSectionObjects->FindObjects(this);
   _levelSectionHittables->FindHittables();
   _levelSectionCustomLogics->FindLogics();

@@ -29,6 +29,7 @@ class LevelSectionEnviroment;
 class LevelSectionHittables;
 class LevelSectionObjects;
 class LevelSectionPathfinding;
+class LevelSectionWarningArea;
 class QuestConfig;
 
 // One board of a level: a grid `_gridSize` cells wide (x) and deep (z, row 0 nearest the
@@ -55,6 +56,7 @@ class LevelSection : public BattleBoard {
   engine::Ref<LevelSectionPathfinding> _levelSectionPathfinding;
   engine::Ref<LevelSectionConnections> _levelSectionConnections;
   engine::Ref<LevelSectionBounds> _levelSectionBounds;
+  engine::Ref<LevelSectionWarningArea> _levelSectionWarningArea;
   bool _movingAimingTrigger = false;
   int _aimingTriggerZPosition = 5;
   int _attackPlayerZoneDepth = 3;
@@ -81,6 +83,7 @@ class LevelSection : public BattleBoard {
   LevelSectionEnemies* Enemies() const { return _levelSectionEnemies.Get(); }
   LevelSectionHittables* Hittables() const { return _levelSectionHittables.Get(); }
   LevelSectionObjects* Objects() const { return _levelSectionObjects.Get(); }
+  LevelSectionWarningArea* WarningArea() const { return _levelSectionWarningArea.Get(); }
   LevelSectionCustomLogics* CustomLogics() const { return _levelSectionCustomLogics.Get(); }
   LevelSectionBounds* Bounds() const { return _levelSectionBounds.Get(); }
   bool MovingAimingTrigger() const { return _movingAimingTrigger; }
@@ -120,6 +123,8 @@ class LevelSection : public BattleBoard {
             const GenerationSettings& settings, std::shared_ptr<LevelPartConfig> levelPartConfig);
   void LoadFromData(const LevelSectionData& record, const GenerationSettings& settings);
   void GetOrCreateContainers();
+  // The warning area of a battle that holds bricks or enemies, lying flat on its playable area.
+  void GetOrCreateBattleOnlyContainers();
   void CalculateLevelSectionBounds();
   void InitiateAimingTrigger();
   void FindEverything();

@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 
 namespace Quenzo {
 
@@ -25,15 +27,34 @@ class LevelSectionEnemies : public engine::Component {
   bool HasAliveEnemies() const;
 
   void DestroyEverything();
-  // Enemy creation from records belongs to the enemies' work; a plain board creates none.
-  virtual void CreateFromData(const LevelSectionData& record) { (void)record; }
+  void Init(LevelSection& section);
+  // Creates the record's enemies from their templates; an unknown id stops the rest.
+  virtual void CreateFromData(const LevelSectionData& record);
+  void FindEnemies(LevelSection& section);
   void AddEnemy(Hittable& enemy);
+  bool HasAliveEnemiesInsideSection() const;
+  bool EnemiesPositionedAndReady() const;
+  bool EnemiesAreDoingSpecialRoutine() const;
+  Hittable* GetAliveEnemyOutsideSectionAtGridPositionLocal(engine::Vector3Int cell) const;
+  std::vector<Hittable*> GetEnemiesStartPositionAtXZPositionLocal(int x, int z) const;
+  std::vector<Hittable*> GetAliveEnemiesInRadius(engine::Vector3 centrePoint, int radius,
+                                                 std::optional<int> gridYPosition = std::nullopt) const;
+  Hittable* GetAliveEnemyOnTopOfBoundsPosition(const engine::BoundsInt& bounds) const;
+  // ---- events passed on to the enemies on the board
+  void EnemyTurnStart();
+  void EnemyLateTurnStart();
+  void PlayerEnteredAimMode();
+  void PlayerFiredBalls();
+  void SetIfEnemiesCanMove(bool canMove);
+  // Enemies set up to do so carry the bricks stacked above them. An enemy that cannot report
+  // its movement ready within `waitLimitFrames` is passed over with a line.
+  engine::Routine CheckForCarriedDamageable(int waitLimitFrames = 300);
   std::vector<Hittable*> GetAliveEnemiesInsideSectionAtXZPositionLocal(int x, int z) const;
   Hittable* GetAliveEnemyInsideSectionAtGridPositionLocal(engine::Vector3Int cell) const;
   // Alive inside enemies whose cell lies on top of the box (its x and z, one level above).
   std::vector<Hittable*> GetAliveEnemiesOnTopOfBoundsInt(const engine::BoundsInt& box) const;
-  // Every alive enemy inside the board recomputes its path.
-  virtual void RefreshEnemyPathfinding() {}
+  // Every alive enemy inside the board that is not busy recomputes its path.
+  virtual void RefreshEnemyPathfinding();
 };
 
 }  // namespace Quenzo

@@ -110,7 +110,7 @@ bool ReadRecord(const Json& j, R& out, const std::string& where) {
               auto it = j.find(field.name);
               if (it == j.end()) return;
               auto value = out.*(field.member);
-              if (ReadValue(*it, value, where + "." + field.name))
+              if (ReadValue(*it, value, where))
                 out.*(field.member) = std::move(value);
               else
                 LogFault(where, field.name, "has the wrong form");
@@ -154,7 +154,7 @@ bool ReadValue(const Json& j, T& out, const std::string& where) {
         else
           return V{};
       }();
-      if (ReadValue(j[i], v, where + "[" + std::to_string(i) + "]"))
+      if (ReadValue(j[i], v, where))
         list.push_back(std::move(v));
       else
         LogFault(where, "", "entry " + std::to_string(i) + " has the wrong form and is skipped");

@@ -247,9 +247,9 @@ std::vector<std::string> SpawnableObjectsData::SaveOverwritableFields() {
 
 SpawnableObjectsData SpawnableObjectsData::MergeSnapshot(const SpawnableObjectsData& generated,
                                                          const SpawnableObjectsData& saved) {
-  // Deep copies through the text, so the merged record shares nothing with either.
-  SpawnableObjectsData merged = FromJsonValue(generated.ToJsonValue());
-  const SpawnableObjectsData copy = FromJsonValue(saved.ToJsonValue());
+  // The records are plain values: a copy shares nothing with either side.
+  SpawnableObjectsData merged = generated;
+  const SpawnableObjectsData& copy = saved;
   std::apply(
       [&](const auto&... field) {
         ((field.saveOverwritable ? (void)(merged.*(field.member) = copy.*(field.member)) : void()), ...);

@@ -612,7 +612,7 @@ class SpawnableObjectsData {
   // The names of the lists a resumed level takes from the save, in written order.
   static std::vector<std::string> SaveOverwritableFields();
   // `generated` with every save-overwritable list replaced by the saved one (also an empty
-  // one); both are copied through their text first.
+  // one); the result shares nothing with either.
   static SpawnableObjectsData MergeSnapshot(const SpawnableObjectsData& generated, const SpawnableObjectsData& saved);
 
   nlohmann::ordered_json ToJsonValue() const;

@@ -11,7 +11,7 @@
 #include "level/generation/LevelLoader.h"
 #include "progression/ProgressionService.h"
 #include "progression/TeleportGateTrigger.h"
-#include "progression/economy/CurrencyService.h"
+#include "economy/CurrencyService.h"
 #include "shell/LevelController.h"
 #include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/LoadingController.h"

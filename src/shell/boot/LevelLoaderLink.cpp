@@ -11,6 +11,7 @@
 #include "level/generation/LevelConstructor.h"
 #include "level/generation/LevelLoader.h"
 #include "level/sections/LevelSection.h"
+#include "level/sections/SpawnableObjectsData.h"
 #include "shell/LevelController.h"
 
 namespace Quenzo {
@@ -30,7 +31,8 @@ Quenzo::LevelSnapshotData ToGenerator(const CS::LevelSnapshotData& saved) {
   snapshot.PartsHash = saved.PartsHash;
   snapshot.RandHash = saved.RandHash;
   snapshot.CompletedLevelBattles = saved.CompletedLevelBattles;
-  for (const auto& [id, objects] : saved.SectionObjectsData) snapshot.SectionObjectsData[id] = objects;
+  for (const auto& [id, objects] : saved.SectionObjectsData)
+    snapshot.SectionObjectsData[id] = Quenzo::SpawnableObjectsData::FromJsonValue(objects);
   return snapshot;
 }
 

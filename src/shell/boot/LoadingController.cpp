@@ -30,7 +30,7 @@
 #include "foundation/Service.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
-#include "progression/economy/CurrencyService.h"
+#include "economy/CurrencyService.h"
 #include "shell/LevelController.h"
 #include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/PlayerSetup.h"

@@ -8,7 +8,6 @@
 #include "shell/camera/CameraConfig.h"
 #include "shell/camera/GameplayCameraSubject.h"
 #include "shell/camera/MainCameraController.h"
-#include "shell/presentation/GraphicsController.h"
 
 namespace Quenzo {
 
@@ -58,8 +57,7 @@ void CameraVisualsVolume::Start() {
 }
 
 void CameraVisualsVolume::OnDisable() {
-  if (auto* graphics = Service<GraphicsController>::Get())
-    graphics->SetCorrectGraphicsConfigForCurrentMap(_mainCameraController ? _mainCameraController->Camera() : nullptr);
+  if (auto* graphics = Service<CameraGraphics>::Get()) graphics->RestoreMapGraphicsConfig();
   if (_mainCameraController) _mainCameraController->UseCameraVisualsVolume(false, nullptr);
 }
 
@@ -69,8 +67,7 @@ void CameraVisualsVolume::Update() {
   const GameFlow* flow = Service<GameFlow>::Get();
   const bool running = flow && flow->IsGameInProgress();
   if (!running || !Inside(_collider.Get(), _mainCameraController->transform().position())) {
-    if (auto* graphics = Service<GraphicsController>::Get())
-      graphics->SetCorrectGraphicsConfigForCurrentMap(_mainCameraController->Camera());
+    if (auto* graphics = Service<CameraGraphics>::Get()) graphics->RestoreMapGraphicsConfig();
     _mainCameraController->UseCameraVisualsVolume(false, nullptr);
   } else if (_volumeConfig) {
     _mainCameraController->UseCameraVisualsVolume(true, _volumeConfig.get());

@@ -29,4 +29,15 @@ class GameplayCameraSubject {
   virtual BattleBoard* ActiveSection() const = 0;
 };
 
+// Applies graphics settings for the gameplay camera; the graphics controller implements it
+// and registers as `Service<CameraGraphics>`.
+class GraphicsConfig;
+class CameraGraphics {
+ public:
+  virtual ~CameraGraphics() = default;
+  virtual void ApplyGraphicsConfig(const GraphicsConfig* config, bool force) = 0;
+  // The current map's graphics configuration.
+  virtual void RestoreMapGraphicsConfig() = 0;
+};
+
 }  // namespace Quenzo

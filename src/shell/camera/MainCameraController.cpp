@@ -11,7 +11,6 @@
 #include "foundation/Service.h"
 #include "shell/camera/CameraConfigVolume.h"
 #include "shell/camera/GameplayCameraSubject.h"
-#include "shell/presentation/GraphicsController.h"
 
 namespace Quenzo {
 
@@ -160,12 +159,12 @@ void MainCameraController::FixedUpdate() {
 }
 
 void MainCameraController::OnPreRender() {
-  auto* graphics = Service<GraphicsController>::Get();
+  auto* graphics = Service<CameraGraphics>::Get();
   if (!graphics) return;
-  const GraphicsConfig* config = UsesCameraVisualsVolume() && VisualsVolumeGraphicsConfig()
-                                     ? VisualsVolumeGraphicsConfig()
-                                     : graphics->GetVisualsConfigForMap();
-  graphics->UpdateGraphicsSettings(config, true, Camera());
+  if (UsesCameraVisualsVolume() && VisualsVolumeGraphicsConfig())
+    graphics->ApplyGraphicsConfig(VisualsVolumeGraphicsConfig(), true);
+  else
+    graphics->RestoreMapGraphicsConfig();
 }
 
 }  // namespace Quenzo

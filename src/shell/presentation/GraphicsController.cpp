@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
+#include "shell/GameController.h"
 #include "shell/presentation/MaterialManager.h"
 
 namespace Quenzo {
@@ -39,7 +40,6 @@ void GraphicsController::Awake() {
   if (!Service<GraphicsController>::Exists()) {
     Service<GraphicsController>::Register(this);
     Service<Quenzo::GraphicsQuality>::Register(this, true);
-    Service<CameraGraphics>::Register(this, true);
     _registered = true;
   }
   _materialManager = GetComponent<Quenzo::MaterialManager>();
@@ -59,11 +59,14 @@ void GraphicsController::OnDestroy() {
   if (!_registered) return;
   Service<GraphicsController>::Unregister(this);
   Service<Quenzo::GraphicsQuality>::Unregister(this);
-  Service<CameraGraphics>::Unregister(this);
   _registered = false;
 }
 
 void GraphicsController::Start() {
+  if (auto* controller = Service<GameController>::Get()) {
+    controller->OnTurnStarted.Subscribe(*this, [this] { ResetFPSMeasurement(); });
+    controller->OnTurnEnded.Subscribe(*this, [this] { ResetFPSMeasurement(); });
+  }
   const auto* root = ConfigFinder::Instance();
   UpdateGraphicsSettings(root ? root->DefaultGraphicsConfig() : nullptr, true, engine::Camera::main());
   GraphicsQualitySet();

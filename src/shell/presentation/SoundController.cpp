@@ -9,6 +9,7 @@
 #include "config/BrickConfig.h"
 #include "config/DamageKinds.h"
 #include "config/EnemyConfig.h"
+#include "enemies/Enemy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -62,6 +63,7 @@ const std::map<std::string, Request, std::less<>>& BattleRequests() {
       {"HitShield", [](SoundController& s, int) { s.PlayHitShield(); }},
       {"ShieldAbility", [](SoundController& s, int) { s.PlayShieldAbility(); }},
       {"LevelSectionComplete", [](SoundController& s, int) { s.PlayLevelSectionComplete(); }},
+      {"SectionComplete", [](SoundController& s, int) { s.PlayLevelSectionComplete(); }},
       {"SelectedNewSkill", [](SoundController& s, int) { s.PlaySelectedNewSkill(); }},
       {"PlayerMagicAttack", [](SoundController& s, int) { s.PlayPlayerMagicAttack(); }},
       {"PlayerMagicAttackSummon", [](SoundController& s, int) { s.PlayPlayerMagicAttackSummon(); }},
@@ -156,6 +158,12 @@ void SoundController::Play(const std::string& sound, int argument) {
     return;
   }
   engine::Log::Warning("[SoundController] Unknown sound request '" + sound + "'");
+}
+
+std::vector<std::string> SoundController::BattleRequestNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, request] : BattleRequests()) names.push_back(name);
+  return names;
 }
 
 void SoundController::PlayWithValue(const std::string& sound, float value) {
@@ -255,6 +263,14 @@ void SoundController::StopAndPlaySound(const std::string& group) {
 }
 
 void SoundController::Restart(const std::string& group) { StopAndPlaySound(group); }
+
+void SoundController::UpdateSnoringSection(const std::vector<Hittable*>& enemies) {
+  StopAllSnorers();
+  // Enemies have no snoring voice of their own yet; the flag still tells the character
+  // that a section was told to snore.
+  for (Hittable* enemy : enemies)
+    if (dynamic_cast<EnemyAnimated*>(enemy)) _snorersArePlaying = true;
+}
 
 void SoundController::StopAllSnorers() {
   _snorersArePlaying = false;

@@ -8,9 +8,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace Quenzo {
 
 class AudioBusController;
+class Hittable;
 class EnemyConfig;
 enum class BrickMaterialSFXType;
 enum class DamageType;
@@ -44,6 +49,8 @@ class SoundController : public engine::Component, public SoundPlayer {
   // its one integer argument; an unknown name logs a warning.
   void Play(const std::string& sound, int argument) override;
   void PlayWithValue(const std::string& sound, float value) override;
+  // Every name `Play` answers.
+  static std::vector<std::string> BattleRequestNames();
 
   float Volume() const { return _volume; }
   bool SoundMuted() const { return _soundMuted; }
@@ -78,9 +85,12 @@ class SoundController : public engine::Component, public SoundPlayer {
   void PlayIfNotPlaying(const std::string& group);
   void StopAndPlaySound(const std::string& group);
 
-  // Snoring.
+  // Snoring: the animated enemies of the section closest to the character snore.
+  void UpdateSnoringSection(const std::vector<Hittable*>& enemies);
   void StopAllSnorers();
-  void SetSnorersArePlaying() { _snorersArePlaying = true; }
+  void ToggleEnemySnore(bool on, const EnemyConfig* enemyConfig, engine::Transform* transform) {
+    (void)on, (void)enemyConfig, (void)transform;
+  }
 
   // Requests with their own rule.
   void PlayEnemyVocalSoundEffect(EnemySFXType type, const EnemyConfig& enemyConfig);

@@ -46,7 +46,11 @@ engine::RectTransform* CircleScreenTransitionViewModel::Mask() const {
   return _maskImage ? _maskImage->GetComponent<engine::RectTransform>() : nullptr;
 }
 
-void CircleScreenTransitionViewModel::Hide() { StartRoutine(TransitionOut(false)); }
+void CircleScreenTransitionViewModel::Hide() {
+  // Already hidden (HideAll at start-up): nothing to open, and no routine can run.
+  if (!gameObject().activeInHierarchy()) return;
+  StartRoutine(TransitionOut(false));
+}
 
 void CircleScreenTransitionViewModel::PlaceMask(engine::Vector2 screenPoint) {
   engine::RectTransform* mask = Mask();

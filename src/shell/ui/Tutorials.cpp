@@ -237,7 +237,7 @@ engine::RectTransform* ScreenTutorialViewModel::Mask() const {
 }
 
 void ScreenTutorialViewModel::Hide() {
-  if (_transitionOutRoutine.IsRunning()) return;
+  if (_transitionOutRoutine.IsRunning() || !gameObject().activeInHierarchy()) return;
   _transitionOutRoutine = StartRoutine(TransitionOut());
 }
 

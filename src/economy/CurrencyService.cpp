@@ -1,9 +1,12 @@
-#include "progression/economy/CurrencyService.h"
+#include "economy/CurrencyService.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "data/SaveRecords.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "foundation/Service.h"
 
 namespace Quenzo {
@@ -14,7 +17,6 @@ bool Add(int& balance, int amount, const char* what) {
     engine::Log::Error(std::string("[CurrencyService] Refused to add a negative amount of ") + what);
     return false;
   }
-  // A balance saturates rather than wrapping into debt.
   balance = amount > std::numeric_limits<int>::max() - balance ? std::numeric_limits<int>::max() : balance + amount;
   return true;
 }
@@ -28,9 +30,15 @@ bool Spend(int& balance, int amount) {
 
 CurrencyService::~CurrencyService() { OnDestroy(); }
 
-void CurrencyService::Awake() { Service<CurrencyService>::Register(this); }
+void CurrencyService::Awake() {
+  Service<CurrencyService>::Register(this);
+  Service<Wallet>::Register(this, true);
+}
 
-void CurrencyService::OnDestroy() { Service<CurrencyService>::Unregister(this); }
+void CurrencyService::OnDestroy() {
+  Service<CurrencyService>::Unregister(this);
+  Service<Wallet>::Unregister(this);
+}
 
 void CurrencyService::LoadFrom(const ClientServerShared::PlayerCurrencyData& record) {
   _softCurrency = std::max(0, record.SoftCurrency);
@@ -56,6 +64,30 @@ bool CurrencyService::SpendHardCurrency(int amount) {
   if (!Spend(_hardCurrency, amount)) return false;
   OnCurrencyChanged.Invoke();
   return true;
+}
+
+void CurrencyService::AwardCurrency(CurrencyType type, int value) {
+  switch (type) {
+    case CurrencyType::SC:
+      AddSoftCurrency(value);
+      break;
+    case CurrencyType::HC:
+      AddHardCurrency(value);
+      break;
+    case CurrencyType::STARC:
+      if (Add(_starCurrency, value, "star currency")) OnCurrencyChanged.Invoke();
+      break;
+    default:
+      engine::Log::Error("[CurrencyService] Cannot award currency of this type");
+      break;
+  }
+}
+
+int CurrencyService::GetCoinRewardForLevel(int level) const {
+  if (level <= 1) return 500;
+  if (level < 4) return 700;
+  int coins = 700 + 100 * (level - 3) + engine::Random::Range(-100, 100);
+  return static_cast<int>(std::lround(coins / 50.0)) * 50;
 }
 
 }  // namespace Quenzo
