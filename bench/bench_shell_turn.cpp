@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "foundation/DataStore.h"
 #include "foundation/Service.h"
 #include "shell/GameController.h"
 #include "shell/GameScenes.h"
@@ -35,7 +36,7 @@ void BM_OneWholeTurnOfThirtyBallsOnTheAuthoredSection(benchmark::State& state) {
       Quenzo::MainSceneOptions options;
       options.balls = 30;
       options.onBuilt = [](engine::Scene&) {
-        engine::GameObject::Create("AutoPlayer")->AddComponent<Quenzo::AutoPlayer>();
+        engine::GameObject::Create("AutoPlayer")->AddComponent<Quenzo::AutoPlayer>()->SetQuiet(true);
       };
       Quenzo::SetMainSceneOptions(options);
       engine::SceneManager::LoadScene("MainScene");
@@ -56,6 +57,9 @@ void BM_OneWholeTurnOfThirtyBallsOnTheAuthoredSection(benchmark::State& state) {
       frames += n;
       turns += ended ? 1 : 0;
       state.PauseTiming();
+      // The world goes without destroying its objects one by one: leave the slot free.
+      if (auto* store = Quenzo::Service<Quenzo::DataStore>::Get())
+        Quenzo::Service<Quenzo::DataStore>::Unregister(store, true);
       Quenzo::SetMainSceneOptions({});
       engine::Resources::ClearCache();
     }

@@ -6,6 +6,7 @@
 #include "combat/AimingTrigger.h"
 #include "combat/BackPackStack.h"
 #include "combat/BattleBoard.h"
+#include "combat/BattleServices.h"
 #include "combat/CharacterBackPack.h"
 #include "combat/CharacterMovementDirectional.h"
 #include "combat/CharacterPart.h"
@@ -214,6 +215,8 @@ void Character::Update() {
 
 void Character::HitGroundProjectile(Projectile& projectile) {
   if (projectile.InBackPack()) return;
+  Battle::PlaySound("MediumVibration");
+  Battle::PlaySound("TweenResource");
   auto* finder = ConfigFinder::Instance();
   auto* skills = finder ? finder->AllSkillsConfig() : nullptr;
   const bool isMegaBomb = skills && skills->MegaBombProjectileConfig() &&

@@ -92,7 +92,7 @@ engine::Routine Character::FireProjectilesInBackpackRoutine(engine::Vector3 aimD
   MakeCharacterFaceForward();
   if (_waitForBallsToReturnRoutine.IsRunning()) StopRoutine(_waitForBallsToReturnRoutine);
   _waitForBallsToReturnRoutine = StartRoutine(WaitForBallsToReturn());
-  co_await _waitForBallsToReturnRoutine;
+  while (_waitForBallsToReturnRoutine.IsRunning()) co_await engine::NextFrame();
   if (auto* projectiles = _characterProjectiles.Get()) projectiles->BallsReturned();
 
   if (!game || !game->TurnBased) {

@@ -65,51 +65,71 @@ void GameController::CapPassed(const char* what) {
   AnalyticsService::TrackMaxAllowedTimeForTurnExceeded();
 }
 
-engine::Routine GameController::CappedPoll(std::function<bool()> busy, const char* what) {
-  while (busy()) {
-    if (TimeSinceTurnStart() >= cMaxAllowedTimeForTurn) {
-      CapPassed(what);
-      co_return;
-    }
-    co_await engine::WaitForSeconds(0.1f);
-  }
+bool GameController::CapReached(const char* what) {
+  if (TimeSinceTurnStart() < cMaxAllowedTimeForTurn) return false;
+  CapPassed(what);
+  return true;
 }
 
+bool GameController::Busy(Wait wait, const LevelSection* section) {
+  if (!section) return false;
+  switch (wait) {
+    case Wait::Bricks:
+      return BricksBusy(*section);
+    case Wait::Enemies:
+      return EnemiesAreDoingSpecialRoutine(*section);
+    case Wait::Logics:
+      return LogicsBusy(*section);
+    case Wait::Landing:
+      return BricksBusy(*section) || EnemiesAreDoingSpecialRoutine(*section);
+  }
+  return false;
+}
+
+// The waits are written out, not passed as callables: a temporary holding a reference to
+// the section inside a co_await expression is destroyed twice by the compiler we build with.
 engine::Routine GameController::GameTurnRoutine(engine::Ref<LevelSection> sectionRef, int rollCount) {
   _battleTurnInProgress = true;
   _capLoggedThisTurn = false;
   MarkTurnStart();
   co_await engine::WaitForSeconds(0.1f);
-  // The section may go away under a running turn (a teleport): every step asks again.
-  auto alive = [sectionRef] { return sectionRef.Get() != nullptr; };
 
+  // The section may go away under a running turn (a teleport): every step asks again.
   if (auto* section = sectionRef.Get()) {
     // The enemies' own turn comes with their behaviour; the bricks get ready to roll.
     if (auto* bricks = section->Bricks()) bricks->PreBricksRoll();
   }
-  if (alive() && !sectionRef->BattleComplete()) {
-    co_await CappedPoll([sectionRef] { return sectionRef && BricksBusy(*sectionRef); }, "the bricks' special routines");
-    co_await CappedPoll([sectionRef] { return sectionRef && EnemiesAreDoingSpecialRoutine(*sectionRef); },
-                        "the enemies' special routines");
-    co_await CappedPoll([sectionRef] { return sectionRef && LogicsBusy(*sectionRef); }, "the section logics' turn");
+  if (sectionRef.Get() && !sectionRef.Get()->BattleComplete()) {
+    while (Busy(Wait::Bricks, sectionRef.Get()) && !CapReached("the bricks' special routines"))
+      co_await engine::WaitForSeconds(0.1f);
+    while (Busy(Wait::Enemies, sectionRef.Get()) && !CapReached("the enemies' special routines"))
+      co_await engine::WaitForSeconds(0.1f);
+    while (Busy(Wait::Logics, sectionRef.Get()) && !CapReached("the section logics' turn"))
+      co_await engine::WaitForSeconds(0.1f);
     if (TimeSinceTurnStart() >= cMaxAllowedTimeForTurn) co_await engine::WaitForSeconds(0.2f);
 
-    if (auto* bricks = alive() ? sectionRef->Bricks() : nullptr) co_await bricks->RollBricks(rollCount);
+    if (auto* bricks = sectionRef.Get() ? sectionRef.Get()->Bricks() : nullptr) {
+      engine::RoutineHandle roll = StartRoutine(bricks->RollBricks(rollCount));
+      while (roll.IsRunning()) co_await engine::NextFrame();
+    }
 
-    if (alive() && HasAliveEnemies(*sectionRef))
-      co_await CappedPoll([sectionRef] { return sectionRef && EnemiesAreDoingSpecialRoutine(*sectionRef); },
-                          "the enemies' late turn");
+    if (sectionRef.Get() && HasAliveEnemies(*sectionRef.Get()))
+      while (Busy(Wait::Enemies, sectionRef.Get()) && !CapReached("the enemies' late turn"))
+        co_await engine::WaitForSeconds(0.1f);
 
-    if (alive()) co_await DropDamageablesRoutine(*sectionRef);
+    if (auto* section = sectionRef.Get()) {
+      engine::RoutineHandle drop = StartRoutine(DropDamageablesRoutine(*section));
+      while (drop.IsRunning()) co_await engine::NextFrame();
+    }
     // A carried enemy or a brick still landing after the drop-in.
-    co_await CappedPoll(
-        [sectionRef] { return sectionRef && (BricksBusy(*sectionRef) || EnemiesAreDoingSpecialRoutine(*sectionRef)); },
-        "the bricks landing after the drop-in");
-    if (alive()) sectionRef->RefreshEnemyPathfinding();
+    while (Busy(Wait::Landing, sectionRef.Get()) && !CapReached("the bricks landing after the drop-in"))
+      co_await engine::NextFrame();
+    if (auto* section = sectionRef.Get()) section->RefreshEnemyPathfinding();
   }
 
   if (auto* section = sectionRef.Get()) section->PostBricksRolled();
-  co_await CappedPoll([sectionRef] { return sectionRef && LogicsBusy(*sectionRef); }, "the section logics' turn");
+  while (Busy(Wait::Logics, sectionRef.Get()) && !CapReached("the section logics' turn"))
+    co_await engine::WaitForSeconds(0.1f);
   if (auto* section = sectionRef.Get()) section->EnemyTurnEnd();
   BattleTurnEnd();
   if (auto* section = sectionRef.Get()) section->IncrimentTurn();
@@ -124,9 +144,8 @@ void GameController::DropDamageablesToSection(LevelSection& section) { StartRout
 
 engine::Routine GameController::DropDamageablesRoutine(LevelSection& section) {
   if (_dropBricksRoutine.IsRunning()) co_return;
-  engine::Ref<LevelSection> ref(&section);
   _dropBricksRoutine = StartRoutine(section.AddDamageablesToLevelSectionRoutine());
-  co_await _dropBricksRoutine;
+  while (_dropBricksRoutine.IsRunning()) co_await engine::NextFrame();
   _dropBricksRoutine.Reset();
 }
 

@@ -158,7 +158,8 @@ engine::Routine GameController::SectionBattleComplete(engine::Ref<LevelSection> 
   if (progress && section) progress->QuestBattleComplete(*section);
   co_await engine::NextFrame();
   if ((progress = Service<BattleProgress>::Get())) progress->CacheSaveCheckpoint();
-  Battle::PlaySound("SectionComplete");
+  Battle::PlaySound("LevelSectionComplete");
+  Battle::PlaySound("LargeVibration");
   _isSectionInProgress = false;
   if (auto* store = Store()) store->SetInt(DataStore::cSectionAttemptsKey, 0);
   if (auto* character = PlayerCharacter()) {
@@ -177,6 +178,8 @@ void GameController::RevivePlayer(float share, bool isSuperRevive) {
   if (auto* screens = Service<FlowScreens>::Get()) screens->HideQuestFailedScreen();
   _isGameInProgress = true;
   if (auto* character = PlayerCharacter()) character->Revive(share, isSuperRevive);
+  // The revived hero is saved as it stands now.
+  if (auto* progress = Service<BattleProgress>::Get()) progress->CacheSaveCheckpoint();
   SectionCompleteCheck();
 }
 

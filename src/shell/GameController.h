@@ -122,9 +122,10 @@ class GameController : public GameFlow {
   engine::Routine TickRoutine();
   engine::Routine GameTurnRoutine(engine::Ref<LevelSection> section, int rollCount);
   engine::Routine SectionBattleComplete(engine::Ref<LevelSection> section);
-  // Waits 0.1 s at a time while `busy` holds, at most until the turn's cap; logs when the
-  // cap cut the wait.
-  engine::Routine CappedPoll(std::function<bool()> busy, const char* what);
+  enum class Wait { Bricks, Enemies, Logics, Landing };
+  static bool Busy(Wait wait, const LevelSection* section);
+  // The turn's cap has passed: the wait for `what` gives up (logged once a turn).
+  bool CapReached(const char* what);
   void CapPassed(const char* what);
   Character* PlayerCharacter() const;
   DataStore* Store() const;

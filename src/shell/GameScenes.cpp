@@ -41,11 +41,14 @@
 #include "loadout/CharacterAbilities.h"
 #include "loadout/CharacterMagnet.h"
 #include "loadout/CharacterSkills.h"
+#include "shell/BattleProgressLink.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
 #include "shell/QuestFailedPrompt.h"
 #include "shell/boot/BootScenes.h"
 #include "shell/input/XYInputHandler.h"
+#include "shell/presentation/SoundController.h"
+#include "shell/presentation/VibrationController.h"
 
 namespace Quenzo {
 
@@ -228,11 +231,14 @@ void BuildMainScene(engine::Scene& scene) {
   if (!Service<DataStore>::Exists()) services->AddComponent<DataStore>();
   if (!Service<AnalyticsService>::Exists()) services->AddComponent<AnalyticsService>();
   if (!Service<LevelController>::Exists()) AddProgressionServices(*services);
+  if (!Service<SoundController>::Exists()) services->AddComponent<SoundController>();
+  if (!Service<VibrationController>::Exists()) services->AddComponent<VibrationController>();
   auto* controller = services->AddComponent<GameController>();
   auto* players = services->AddComponent<PlayerController>();
   services->AddComponent<XYInputHandler>();
   services->AddComponent<InputVelocityHandler>();
   services->AddComponent<QuestFailedPrompt>();
+  services->AddComponent<BattleProgressLink>();
 
   auto* camera = engine::GameObject::Create("MainCamera");
   camera->SetTag("MainCamera");

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "MainSceneFixture.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@ class RecordingProgress : public Quenzo::BattleProgress {
 
 class BattleCompletion : public CombatFixture {
  protected:
+  ShellTest::ContentRootGuard contentRoot;
   void SetUp() override {
     CombatFixture::SetUp();
     store = engine::GameObject::Create("Store")->AddComponent<Quenzo::DataStore>();

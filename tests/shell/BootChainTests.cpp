@@ -5,6 +5,7 @@
 
 #include "analytics/AnalyticsService.h"
 #include "data/ClientPlayerData.h"
+#include "data/LegacySaveData.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -187,6 +188,43 @@ TEST(GameResume, AQuitInLevelTwoAfterACheckpointResumesTheSameLevelBattlesAndCur
       << again.harness.log().Dump();
   EXPECT_EQ(quest->GetCurrentQuestProgression()->BattlesCompleteInLevel, battles);
   EXPECT_EQ(Service<CurrencyService>::Get()->SoftCurrency(), 35);
+  engine::PlayerPrefs::ResetInMemory();
+  std::filesystem::remove(prefs);
+}
+
+TEST(GameResume, ALegacySaveIsMigratedOnceAndPlaysOnInItsQuest) {
+  const auto prefs = std::filesystem::temp_directory_path() / ("quenzo-legacy-" + std::to_string(::getpid()) + ".json");
+  std::filesystem::remove(prefs);
+  {
+    engine::Harness harness;
+    engine::PlayerPrefs::Open(prefs);
+    ClientServerShared::LegacySaveData legacy;
+    legacy.FirstTimeAppVersion = "1.1";
+    legacy.HasStartedGame = true;
+    legacy.InQuest = true;
+    legacy.LastStartedQuestID = "quest-1";
+    legacy.SoftCurrency = 210;
+    legacy.QuestProgressData = std::make_shared<ClientServerShared::QuestProgressData>();
+    legacy.QuestProgressData->QuestID = "quest-1";
+    legacy.QuestProgressData->CurrentLevel = 1;
+    legacy.QuestProgressData->CurrentBattle = 1;
+    legacy.QuestProgressData->QuestGenerationData.Seed = 1234;
+    engine::PlayerPrefs::SetString("entitydata", legacy.ToJson());
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+  }
+  for (int start = 0; start < 2; ++start) {
+    GameRun run(prefs);
+    ASSERT_TRUE(run.Boot()) << run.harness.log().Dump();
+    EXPECT_EQ(run.harness.log().Contains("Migrating legacy data.."), start == 0);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("entitydata"));
+    auto* quest = Service<ProgressionService>::Get()->QuestProgression();
+    EXPECT_TRUE(quest->IsInQuest());
+    EXPECT_EQ(quest->GetCurrentQuestProgression()->QuestGenerationData.Seed, 1234);
+    EXPECT_NE(Service<LevelController>::Get()->ActiveLevel(), nullptr) << "the saved quest's level was rebuilt";
+    EXPECT_EQ(Service<CurrencyService>::Get()->SoftCurrency(), 210);
+    Service<ProgressionService>::Get()->CacheSaveCheckpoint();
+    Service<ProgressionService>::Get()->SaveToDisk();
+  }
   engine::PlayerPrefs::ResetInMemory();
   std::filesystem::remove(prefs);
 }

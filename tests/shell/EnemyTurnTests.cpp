@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "MainSceneFixture.h"
 #include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -29,6 +30,7 @@ class StuckEnemy : public Quenzo::Enemy {
 
 class EnemyTurn : public CombatFixture {
  protected:
+  ShellTest::ContentRootGuard contentRoot;
   void SetUp() override {
     CombatFixture::SetUp();
     board = std::make_unique<Board>();

@@ -1,3 +1,4 @@
+#include "MainSceneFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -9,6 +10,7 @@ namespace {
 
 class StickInput : public CombatFixture {
  protected:
+  ShellTest::ContentRootGuard contentRoot;
   void SetUp() override {
     CombatFixture::SetUp();
     stick = engine::GameObject::Create("Input")->AddComponent<Quenzo::XYInputHandler>();

@@ -30,6 +30,13 @@ namespace ShellTest {
 
 using namespace Quenzo;
 
+ContentRootGuard::ContentRootGuard() : _root(engine::Resources::ContentRoot().string()) {}
+
+ContentRootGuard::~ContentRootGuard() {
+  engine::Resources::SetContentRoot(_root);
+  engine::Resources::ClearCache();
+}
+
 void MainSceneFixture::TearDown() {
   // The world goes without destroying its objects one by one: leave the slot free.
   if (auto* store = Service<DataStore>::Get()) Service<DataStore>::Unregister(store, true);

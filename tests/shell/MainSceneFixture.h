@@ -17,6 +17,17 @@ class LevelSection;
 
 namespace ShellTest {
 
+// Puts the content folder back as the test found it, so the suites after it load what
+// they expect.
+class ContentRootGuard {
+ public:
+  ContentRootGuard();
+  ~ContentRootGuard();
+
+ private:
+  std::string _root;
+};
+
 struct BrickAt {
   std::string id;
   int x, z;
@@ -47,6 +58,7 @@ class MainSceneFixture : public ::testing::Test {
   engine::Vector2 ScreenPointFor(float degrees) const;
   void Tap(engine::Vector2 screen);
 
+  ContentRootGuard contentRoot;
   engine::testing::Harness harness;
   std::string recordPath;
 };

@@ -22,6 +22,7 @@
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
+#include "level/sections/LevelSectionPathfinding.h"
 
 namespace Quenzo {
 
@@ -150,13 +151,32 @@ void Level::ActivateLevelSectionsAimingTrigger() {
 }
 
 engine::Routine Level::ActivateLevelSectionsPathfinding() {
-  // The sections' grids come with their pathfinding component; until it builds graphs
-  // there are none to remove or wait for, and the calls keep their order.
+  std::vector<LevelSection*> sections;
   for (const auto& ref : _levelSections)
-    if (ref) engine::Log::Info("[Level] Creating pathfinding graph..");
-  for (const auto& ref : _levelSections)
-    if (auto* section = ref.Get()) section->CalculateLevelSectionBounds();
-  co_return;
+    if (auto* section = ref.Get()) sections.push_back(section);
+  for (LevelSection* section : sections) {
+    engine::Log::Info("[Level] Creating pathfinding graph..");
+    section->GetOrCreateContainers();
+    section->_levelSectionPathfinding->InitPathfinding(*section);
+  }
+  // A graph that never reports ready must not hold the level back for good.
+  constexpr int kMaxFramesPerSection = 600;
+  for (LevelSection* section : sections) {
+    int frames = 0;
+    while (section->_levelSectionPathfinding && !section->_levelSectionPathfinding->Initiated() &&
+           frames++ < kMaxFramesPerSection)
+      co_await engine::NextFrame{};
+    if (frames > kMaxFramesPerSection)
+      engine::Log::Error("[Level] the pathfinding of section '" + section->UniqueID() + "' did not start in " +
+                         std::to_string(kMaxFramesPerSection) + " frames; going on without waiting");
+  }
+  for (LevelSection* section : sections) {
+    section->CalculateLevelSectionBounds();
+    if (auto* pathfinding = section->_levelSectionPathfinding.Get()) {
+      co_await pathfinding->RefreshSectionNodeConnectionsAndWalkableAreas(false);
+      pathfinding->EstablishPathfindingConnectionsBetweenSections();
+    }
+  }
 }
 
 engine::Routine Level::RefreshEntireEnviromentRoutine() {
@@ -287,27 +307,28 @@ LevelSection* Level::GetClosestLevelSectionWithEnemies(const engine::Transform& 
   return best;
 }
 
-std::vector<TeleportGate*> Level::GatesOf(const LevelSection& section) const {
-  return section.gameObject().GetComponentsInChildren<TeleportGate>(true);
+// The teleport gates among the section's objects answer through the level's gate interface.
+std::vector<LevelGate*> Level::GatesOf(const LevelSection& section) const {
+  return section.gameObject().GetComponentsInChildren<LevelGate>(true);
 }
 
-TeleportGate* Level::LocateEntranceTeleportGate() const {
+LevelGate* Level::LocateEntranceTeleportGate() const {
   for (const auto& ref : _levelSections)
     if (const LevelSection* section = ref.Get())
-      for (TeleportGate* gate : GatesOf(*section))
-        if (gate->IsLevelEntranceGate()) return gate;
+      for (LevelGate* gate : GatesOf(*section))
+        if (gate->IsLevelEntrance()) return gate;
   return nullptr;
 }
 
-TeleportGate* Level::LocateExitTeleportGate() const {
+LevelGate* Level::LocateExitTeleportGate() const {
   for (const auto& ref : _levelSections)
     if (const LevelSection* section = ref.Get())
-      for (TeleportGate* gate : GatesOf(*section))
-        if (gate->IsLevelExitGate()) return gate;
+      for (LevelGate* gate : GatesOf(*section))
+        if (gate->IsLevelExit()) return gate;
   return nullptr;
 }
 
-TeleportGate* Level::LocateCheckpointTeleportGate() const {
+LevelGate* Level::LocateCheckpointTeleportGate() const {
   for (const auto& ref : _levelSections) {
     const LevelSection* section = ref.Get();
     if (!section || !section->_levelPartConfig || section->_levelPartConfig->Type != LevelPartType::Checkpoint)
@@ -415,7 +436,7 @@ void Level::CheckOpenExitGateDoor() {
         !section->BattleComplete())
       return;
   }
-  if (auto* doors = dynamic_cast<LevelGate*>(LocateExitTeleportGate())) doors->OpenDoors(2.0f);
+  if (LevelGate* gate = LocateExitTeleportGate()) gate->OpenDoors(2.0f);
 }
 
 }  // namespace Quenzo

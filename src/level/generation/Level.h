@@ -19,10 +19,10 @@ namespace Quenzo {
 class AllLevelPartsConfig;
 class LevelCache;
 class ItemSelectionChest;
+class LevelGate;
 class LevelSection;
 class PlayerStart;
 class SkillUpgradeTrader;
-class TeleportGate;
 class LevelTextures;
 class QuestConfig;
 struct QuestLevelData;
@@ -102,9 +102,9 @@ class Level : public engine::Component {
   int GetTotalBattles() const;
   LevelSection* GetSectionForBattle(int battleIndex) const;
   LevelSection* GetClosestLevelSectionWithEnemies(const engine::Transform& transform) const;
-  TeleportGate* LocateEntranceTeleportGate() const;
-  TeleportGate* LocateExitTeleportGate() const;
-  TeleportGate* LocateCheckpointTeleportGate() const;
+  LevelGate* LocateEntranceTeleportGate() const;
+  LevelGate* LocateExitTeleportGate() const;
+  LevelGate* LocateCheckpointTeleportGate() const;
   ItemSelectionChest* GetItemSelectionChest() const;
   SkillUpgradeTrader* GetSkillUpgradeTrader() const;
   PlayerStart* GetPositionMarkerFromID(const std::string& id) const;
@@ -118,12 +118,11 @@ class Level : public engine::Component {
   // ---- state changes
   void SetLevelSectionAsActive(LevelSection* section);
   void SectionBattleComplete(LevelSection* section);
-  // Opens the exit gate's doors over 2 s once every battle section is won (a gate opens
-  // its doors through `LevelGate`).
+  // Opens the exit gate's doors over 2 s once every battle section is won.
   void CheckOpenExitGateDoor();
 
  private:
-  std::vector<TeleportGate*> GatesOf(const LevelSection& section) const;
+  std::vector<LevelGate*> GatesOf(const LevelSection& section) const;
 };
 
 }  // namespace Quenzo

@@ -53,8 +53,10 @@ Character* AutoPlayer::Hero() const {
 }
 
 void AutoPlayer::Write(std::string line) {
-  std::printf("%s\n", line.c_str());
-  std::fflush(stdout);
+  if (!_quiet) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  }
   _lines.push_back(std::move(line));
 }
 

@@ -35,6 +35,8 @@ class AutoPlayer : public engine::Component {
   void Update() override;
 
   void SetSeed(std::uint32_t seed) { _random.seed(seed); }
+  // Keeps its lines to itself (benchmarks).
+  void SetQuiet(bool quiet) { _quiet = quiet; }
   // Run at the start of each of the bot's frames (the executable passes its held log on).
   void SetEveryFrame(std::function<void()> everyFrame) { _everyFrame = std::move(everyFrame); }
   bool Won() const { return _won; }
@@ -75,6 +77,7 @@ class AutoPlayer : public engine::Component {
   std::set<const Projectile*> _firedThisTurn;
   std::vector<std::string> _lines;
   std::function<void()> _everyFrame;
+  bool _quiet = false;
 };
 
 }  // namespace Quenzo
