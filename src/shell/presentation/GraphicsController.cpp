@@ -40,6 +40,7 @@ void GraphicsController::Awake() {
   if (!Service<GraphicsController>::Exists()) {
     Service<GraphicsController>::Register(this);
     Service<Quenzo::GraphicsQuality>::Register(this, true);
+    Service<CameraGraphics>::Register(this, true);
     _registered = true;
   }
   _materialManager = GetComponent<Quenzo::MaterialManager>();
@@ -59,6 +60,7 @@ void GraphicsController::OnDestroy() {
   if (!_registered) return;
   Service<GraphicsController>::Unregister(this);
   Service<Quenzo::GraphicsQuality>::Unregister(this);
+  Service<CameraGraphics>::Unregister(this);
   _registered = false;
 }
 

@@ -48,8 +48,8 @@ struct ShaderGlobals {
 // The graphics service: applies the scene look of a graphics configuration, holds the
 // quality level (the player's choice, kept under "GraphicsLevel" and read back at start-up),
 // sets the shared shader values, and measures each turn's average frame rate. Battle code
-// reads the level as `Service<GraphicsQuality>`; the cameras reach it as itself.
-class GraphicsController : public engine::Component, public Quenzo::GraphicsQuality {
+// reads the level as `Service<GraphicsQuality>`, the cameras reach it as `Service<CameraGraphics>`.
+class GraphicsController : public engine::Component, public Quenzo::GraphicsQuality, public CameraGraphics {
  public:
   enum class GraphicsQuality { Low = 0, Medium = 1, High = 2, Ultra = 3 };
   static constexpr const char* cGraphicsLevelKey = "GraphicsLevel";
@@ -90,9 +90,9 @@ class GraphicsController : public engine::Component, public Quenzo::GraphicsQual
   void ClearEnviromentFog();
   void AnimateInWarp(engine::Vector3 position);
   void CalculateFPS();
-  // A camera volume's look on the main camera, and the map's look back.
-  void ApplyGraphicsConfig(const GraphicsConfig* config, bool force);
-  void RestoreMapGraphicsConfig();
+  // CameraGraphics: a camera volume's look on the main camera, and the map's look back.
+  void ApplyGraphicsConfig(const GraphicsConfig* config, bool force) override;
+  void RestoreMapGraphicsConfig() override;
   // A turn started or ended: the frame-rate measurement starts again.
   void ResetFPSMeasurement();
 
