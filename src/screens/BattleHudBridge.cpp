@@ -7,6 +7,7 @@
 #include "config/ConfigFinder.h"
 #include "config/PlayerConfig.h"
 #include "config/QuestLevelData.h"
+#include "economy/CurrencyService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -20,7 +21,6 @@
 #include "screens/level/FailedViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/PauseViewModel.h"
-#include "economy/CurrencyService.h"
 
 namespace Quenzo {
 

@@ -10,6 +10,7 @@
 #include "analytics/MonetizationService.h"
 #include "config/ABGroups.h"
 #include "config/AbilityConfig.h"
+#include "economy/CurrencyService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Prefs.h"
@@ -22,7 +23,6 @@
 #include "screens/BattleScreens.h"
 #include "screens/ScreenLinks.h"
 #include "screens/cards/CardPackService.h"
-#include "economy/CurrencyService.h"
 
 namespace quenzo_test {
 
