@@ -47,7 +47,13 @@
 #include "shell/QuestFailedPrompt.h"
 #include "shell/boot/BootScenes.h"
 #include "shell/input/XYInputHandler.h"
+#include "shell/presentation/AudioComponents.h"
+#include "shell/presentation/GraphicsController.h"
+#include "shell/presentation/MaterialManager.h"
+#include "shell/presentation/RenderTextureService.h"
 #include "shell/presentation/SoundController.h"
+#include "shell/presentation/StandInSounds.h"
+#include "shell/presentation/StatusEffectTemplates.h"
 #include "shell/presentation/VibrationController.h"
 
 namespace Quenzo {
@@ -241,8 +247,20 @@ void BuildMainScene(engine::Scene& scene) {
   if (!Service<DataStore>::Exists()) services->AddComponent<DataStore>();
   if (!Service<AnalyticsService>::Exists()) services->AddComponent<AnalyticsService>();
   if (!Service<LevelController>::Exists()) AddProgressionServices(*services);
-  if (!Service<SoundController>::Exists()) services->AddComponent<SoundController>();
+  // No sound files are shipped yet: short generated groups stand in for every one asked for.
+  LoadStandInSounds();
+  RegisterStatusEffectTemplates();
+  if (!Service<SoundController>::Exists()) {
+    services->AddComponent<SoundController>();
+    engine::GameObject::Create("Audio")->AddComponent<AudioBusController>();
+  }
   if (!Service<VibrationController>::Exists()) services->AddComponent<VibrationController>();
+  if (!Service<GraphicsController>::Exists()) {
+    auto* graphics = engine::GameObject::Create("Graphics");
+    graphics->AddComponent<MaterialManager>();
+    graphics->AddComponent<GraphicsController>();
+    graphics->AddComponent<RenderTextureService>();
+  }
   auto* controller = services->AddComponent<GameController>();
   auto* players = services->AddComponent<PlayerController>();
   services->AddComponent<XYInputHandler>();
@@ -272,6 +290,11 @@ void BuildMainScene(engine::Scene& scene) {
 
 void OpenBattle(GameController& controller, PlayerController& players, Character& hero, engine::GameObject& camera,
                 engine::Scene& scene) {
+  // The battle opens after the scene was built; what it makes still belongs to the main
+  // scene, so a restart that unloads the scene takes it too.
+  auto& world = engine::World::Current();
+  engine::Scene* previousBuilding = world.buildingScene();
+  world.SetBuildingScene(&scene);
   auto& options = Options();
   auto* character = &hero;
   controller.Init();
@@ -298,6 +321,7 @@ void OpenBattle(GameController& controller, PlayerController& players, Character
     }
   }
   if (options.onBuilt) options.onBuilt(scene);
+  world.SetBuildingScene(previousBuilding);
 }
 
 }  // namespace
