@@ -8,6 +8,7 @@
 #include "config/QuestLevelData.h"
 #include "data/ClientPlayerData.h"
 #include "data/TimeService.h"
+#include "economy/CurrencyService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,7 +18,6 @@
 #include "level/sections/LevelSectionData.h"
 #include "progression/PlayedLevel.h"
 #include "progression/QuestProgression.h"
-#include "economy/CurrencyService.h"
 
 namespace Quenzo {
 

@@ -10,6 +10,7 @@
 #include "config/ConfigFinder.h"
 #include "config/QuestConfig.h"
 #include "data/ClientPlayerData.h"
+#include "economy/CurrencyService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -18,7 +19,6 @@
 #include "progression/PlayedLevel.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
-#include "economy/CurrencyService.h"
 
 namespace Quenzo {
 namespace {
