@@ -315,8 +315,7 @@ engine::Routine LevelConstructor::ConstructLevelFromParts(std::shared_ptr<QuestC
                                                           const QuestCheckpointSnapshot* checkpointSnapshot,
                                                           QuestGenerationData generationData,
                                                           GenerationSettings /*generationSettings*/) {
-  Steps steps =
-      PartsPlan(questConfig, std::move(levelParts), levelInQuest, checkpointSnapshot, generationData);
+  Steps steps = PartsPlan(questConfig, std::move(levelParts), levelInQuest, checkpointSnapshot, generationData);
   for (auto& step : steps) step();
   co_return;
 }
@@ -331,8 +330,7 @@ void LevelConstructor::BuildLevelFromParts(const std::shared_ptr<QuestConfig>& q
                                            const std::vector<std::shared_ptr<LevelPartConfig>>& levelParts,
                                            int levelInQuest, const QuestCheckpointSnapshot* checkpointSnapshot,
                                            const QuestGenerationData& generationData) {
-  for (auto& step : PartsPlan(questConfig, levelParts, levelInQuest, checkpointSnapshot, generationData))
-    step();
+  for (auto& step : PartsPlan(questConfig, levelParts, levelInQuest, checkpointSnapshot, generationData)) step();
 }
 
 // ---------------------------------------------------------------- appending and joining

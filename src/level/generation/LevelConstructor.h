@@ -70,7 +70,8 @@ class LevelConstructor : public engine::Component {
                           const QuestCheckpointSnapshot* checkpointSnapshot, const QuestGenerationData& generationData);
   void BuildLevelFromParts(const std::shared_ptr<QuestConfig>& questConfig,
                            const std::vector<std::shared_ptr<LevelPartConfig>>& levelParts, int levelInQuest,
-                           const QuestCheckpointSnapshot* checkpointSnapshot, const QuestGenerationData& generationData);
+                           const QuestCheckpointSnapshot* checkpointSnapshot,
+                           const QuestGenerationData& generationData);
 
   // ---- whole-quest pre-builds
   engine::Routine ConstructQuest(std::shared_ptr<QuestConfig> questConfig,
