@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenScene.h"
+#include "level/objects/PlacedObjects.h"
 #include "shell/ui/Tutorials.h"
 #include "shell/ui/UIService.h"
 
@@ -74,7 +75,11 @@ TEST_F(Tutorials, AChainOfVolumesLeadsFromOnePointerToTheNext) {
     auto* go = engine::GameObject::Create("Volume" + id);
     auto* volume = go->AddComponent<Quenzo::TutorialActionVolume>();
     volume->_pointerCanvasGroup = go->AddComponent<engine::CanvasGroup>();
-    volume->Init({active, {}, {}, next, id});
+    Quenzo::TutorialActionVolumeData data;
+    data.ActiveByDefault = active;
+    data.ID = id;
+    if (!next.empty()) data.TutorialVolumeIDToActivate = next;
+    volume->Init(data);
     return volume;
   };
   auto* first = make("a", "b", true);

@@ -5,6 +5,7 @@
 #include "config/ConfigFinder.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
 
 namespace Quenzo {
 
@@ -19,6 +20,39 @@ void TeleportGate::Init(const TeleportGateData& data) { _data = data; }
 void TutorialActionVolume::Init(const TutorialActionVolumeData& data) {
   _data = data;
   gameObject().SetActive(data.ActiveByDefault);
+}
+
+namespace {
+engine::Tween FadePointer(engine::CanvasGroup& group, float to) {
+  engine::Ref<engine::CanvasGroup> ref(&group);
+  return engine::Tween::To([ref] { return ref ? ref->alpha : 0.0f; },
+                           [ref](float a) {
+                             if (ref) ref->alpha = a;
+                           },
+                           to, 0.5f)
+      .SetTarget(&group);
+}
+}  // namespace
+
+void TutorialActionVolume::VolumeEnter() {
+  if (_pointerCanvasGroup) {
+    engine::Ref<engine::GameObject> self(&gameObject());
+    engine::Tween::KillTweensOf(_pointerCanvasGroup.Get());
+    FadePointer(*_pointerCanvasGroup, 0).OnComplete([self] {
+      if (self) self->SetActive(false);
+    });
+  } else {
+    gameObject().SetActive(false);
+  }
+  if (_tutorialActionVolumeToActivate) _tutorialActionVolumeToActivate->ActivateTutorialPointer();
+}
+
+void TutorialActionVolume::ActivateTutorialPointer() {
+  gameObject().SetActive(true);
+  if (!_pointerCanvasGroup) return;
+  engine::Tween::KillTweensOf(_pointerCanvasGroup.Get());
+  _pointerCanvasGroup->alpha = 0;
+  FadePointer(*_pointerCanvasGroup, 1);
 }
 
 void MultiplicationGateSettings::Init(const MultiplicationGateData& data) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/Canvas.h"
 #include "level/objects/PlacedObject.h"
 #include "level/sections/SpawnableObjectsData.h"
 
@@ -49,10 +50,17 @@ class ItemSelectionChest : public PlacedObject<ItemSelectionChestData> {
   void MakeSelection() { _data.SelectionMade = true; }
 };
 
+// A pointer volume of the tutorial in a level: entering it fades its pointer out and shows
+// the next volume's.
 class TutorialActionVolume : public PlacedObject<TutorialActionVolumeData> {
  public:
   using PlacedObject<TutorialActionVolumeData>::Init;
   engine::Ref<TutorialActionVolume> _tutorialActionVolumeToActivate;
+  engine::Ref<engine::CanvasGroup> _pointerCanvasGroup;  // set on the object template
+  void AssignTutorialActionVolumeToActivate(TutorialActionVolume* volume) { _tutorialActionVolumeToActivate = volume; }
+  // The player's character entered the volume.
+  virtual void VolumeEnter();
+  void ActivateTutorialPointer();
   const std::optional<std::string>& TutorialVolumeID() const { return _data.ID; }
   const std::optional<std::string>& TutorialVolumeIDToActivate() const { return _data.TutorialVolumeIDToActivate; }
   TutorialActionVolume* VolumeToActivate() const { return _tutorialActionVolumeToActivate.Get(); }

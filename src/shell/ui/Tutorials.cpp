@@ -316,33 +316,6 @@ engine::Routine ScreenTutorialViewModel::TransitionOut() {
 
 // ---------------------------------------------------------------- level pointers
 
-void TutorialActionVolume::Init(const TutorialActionVolumeData& data) {
-  if (!data.ActiveByDefault) gameObject().SetActive(false);
-  _tutorialVolumeID = data.ID;
-  if (!data.TutorialVolumeIDToActivate.empty()) _tutorialVolumeIDToActivate = data.TutorialVolumeIDToActivate;
-}
-
-void TutorialActionVolume::VolumeEnter() {
-  engine::Ref<engine::GameObject> self(&gameObject());
-  if (_pointerCanvasGroup) {
-    UiTweens::Kill(*_pointerCanvasGroup);
-    UiTweens::Fade(*_pointerCanvasGroup, 0, 0.5f).OnComplete([self] {
-      if (self) self->SetActive(false);
-    });
-  } else {
-    gameObject().SetActive(false);
-  }
-  if (_tutorialActionVolumeToActivate) _tutorialActionVolumeToActivate->ActivateTutorialPointer();
-}
-
-void TutorialActionVolume::ActivateTutorialPointer() {
-  gameObject().SetActive(true);
-  if (!_pointerCanvasGroup) return;
-  UiTweens::Kill(*_pointerCanvasGroup);
-  _pointerCanvasGroup->alpha = 0;
-  UiTweens::Fade(*_pointerCanvasGroup, 1, 0.5f);
-}
-
 void MoveHand::Update() {
   auto* rect = GetComponent<engine::RectTransform>();
   engine::RectTransform* parent = rect ? rect->parentRect() : nullptr;

@@ -163,32 +163,6 @@ class ScreenTutorialViewModel : public ViewModel {
   engine::RoutineHandle _transitionOutRoutine;
 };
 
-// A pointer volume in a level: entering it fades its pointer and shows the next one's.
-class TutorialActionVolume : public engine::Component {
- public:
-  struct TutorialActionVolumeData {
-    bool ActiveByDefault = true;
-    engine::Vector3 Position;
-    engine::Vector3 Rotation;
-    std::string TutorialVolumeIDToActivate;
-    std::string ID;
-  };
-  engine::Ref<engine::CanvasGroup> _pointerCanvasGroup;  // set on the object template
-
-  void Init(const TutorialActionVolumeData& data);
-  void AssignTutorialActionVolumeToActivate(TutorialActionVolume* volume) { _tutorialActionVolumeToActivate = volume; }
-  // The player's character entered the volume.
-  virtual void VolumeEnter();
-  void ActivateTutorialPointer();
-  const std::string& TutorialVolumeID() const { return _tutorialVolumeID; }
-  const std::string& TutorialVolumeIDToActivate() const { return _tutorialVolumeIDToActivate; }
-
- private:
-  std::string _tutorialVolumeID;
-  std::string _tutorialVolumeIDToActivate;
-  engine::Ref<TutorialActionVolume> _tutorialActionVolumeToActivate;
-};
-
 class MoveHand : public engine::Component {
  public:
   float _speed = 1;
