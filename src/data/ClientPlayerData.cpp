@@ -247,7 +247,9 @@ engine::Routine ClientPlayerData::UploadPlayerDataRoutine(PlayerDataJSONContaine
           onFailure(
               ErrorCodes::QuenzoError(PlayFabError{static_cast<PlayFabErrorCode>(error.Error), error.ErrorMessage}));
       });
-  if (!*answered) co_await engine::WaitUntil([answered] { return *answered; });
+  // A plain loop, not a predicate holding `answered`: GCC 12 destroys a co_await
+  // temporary twice.
+  while (!*answered) co_await engine::NextFrame();
 }
 
 engine::Routine ClientPlayerData::UploadCheckpointPlayerDataRoutine(SuccessCallback onSuccess,

@@ -13,8 +13,9 @@ using engine::SceneManager;
 
 namespace {
 engine::Routine WaitForOperation(std::shared_ptr<engine::AsyncOperation> op) {
-  if (!op) co_return;
-  co_await engine::WaitUntil([op] { return op->isDone; });
+  // A plain loop: GCC 12 destroys a temporary of a co_await expression twice, and the
+  // predicate's shared capture would be released twice.
+  while (op && !op->isDone) co_await engine::NextFrame();
 }
 }  // namespace
 
