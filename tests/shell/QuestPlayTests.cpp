@@ -144,14 +144,16 @@ TEST_F(QuestPlay, AQuitAfterLevelTwosFirstBattleResumesAtItsSecondBattle) {
   std::string partsHash;
   {
     BotRun run(prefs);
+    // Level 2's first battle won and its checkpoint written: the character is on to the second.
     ASSERT_TRUE(run.harness.StepUntil(
         [] {
           auto* progression = Service<ProgressionService>::Exists() ? Progression() : nullptr;
           auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
-          return progress && progress->CurrentLevel == 2 && progress->BattlesCompleteInLevel == 1;
+          return progress && progress->CurrentLevel == 2 && Play()->CurrentBattleNumber() == 2;
         },
         60000))
         << run.harness.log().Dump();
+    ASSERT_EQ(Progression()->GetCurrentQuestProgression()->BattlesCompleteInLevel, 1);
     partsHash = Levels().ActiveLevel()->PartsHash();
   }
   BotRun again(prefs);
