@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
+#include "config/ABGroups.h"
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/QuestConfig.h"
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "foundation/Service.h"
 #include "level/sections/LevelSection.h"
@@ -79,6 +81,8 @@ class BotRun {
 class QuestPlay : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
+    ABGroups::SetCohortProvider(nullptr);
     prefs = std::filesystem::temp_directory_path() / ("quenzo-questplay-" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(prefs);
   }
