@@ -37,10 +37,11 @@ class BattleHudBridge : public engine::Component,
   int HitsThisTurn() const override;
   int TotalPointsThisTurnNewMetaMode() const override;
   void ReturnProjectilesToPlayer() override;
-  float ChargeAbilityPercent() const override { return 0; }
-  void UseChargeAblity() override {}
-  std::optional<int> OwnedAbilityCount(const AbilityConfig& /*ability*/) const override { return std::nullopt; }
-  void UseStackableAbility(const AbilityConfig& /*ability*/) override {}
+  // Abilities and charge: the character's ability part, through screens/hud/HudAbilities.
+  float ChargeAbilityPercent() const override;
+  void UseChargeAblity() override;
+  std::optional<int> OwnedAbilityCount(const AbilityConfig& ability) const override;
+  void UseStackableAbility(const AbilityConfig& ability) override;
   bool HasActiveSection() const override;
   bool HasAliveEnemiesInsideSection() const override { return true; }
   bool IsInOverworld() const override { return false; }
@@ -82,6 +83,7 @@ class BattleHudBridge : public engine::Component,
 
  private:
   Character* Hero() const;
+  void HookAbilities();
   void BattleCompleted();
   engine::Routine LevelCompleteRoutine();
   void Restart();
@@ -96,6 +98,7 @@ class BattleHudBridge : public engine::Component,
   int _points = 0;
   int _revives = 0;
   bool _restarting = false;
+  bool _abilitiesHooked = false;
 };
 
 // Puts the battle screens and the services they use over the scene just built, and feeds
