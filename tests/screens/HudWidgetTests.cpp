@@ -14,12 +14,14 @@
 #include "engine/core/Log.h"
 #include "loadout/CharacterAbilities.h"
 #include "screens/BattleHudBridge.h"
+#include "screens/ScreenOpener.h"
 #include "screens/cards/AbilityAssignCard.h"
 #include "screens/hud/BallWidgets.h"
 #include "screens/hud/BattleBar.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/hud/SpeechBubbles.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
+#include "screens/level/PauseViewModel.h"
 #include "screens/level/QuestMechanicsUI.h"
 
 namespace quenzo_test {
@@ -316,6 +318,19 @@ TEST_F(WidgetTest, TheBossCompletePanelRisesIntoPlaceAndItsButtonsWork) {
   EXPECT_EQ(Events("Pressed Level Rewards"), 1);
   Click(panel.CloseButton());
   EXPECT_FALSE(panel.gameObject().activeSelf());
+}
+
+TEST_F(WidgetTest, TheScreenOpenerOpensAScreenByNameAndRefusesAnUnknownName) {
+  screens.hud->Show();
+  h.Step(30);
+  EXPECT_TRUE(ScreenOpener::Open("pause"));
+  h.Step();
+  EXPECT_TRUE(screens.pause->gameObject().activeSelf());
+  EXPECT_FALSE(screens.hud->gameObject().activeSelf());
+
+  engine::LogCapture log;
+  EXPECT_FALSE(ScreenOpener::Open("shop"));
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "[ScreenOpener] No screen named 'shop'")) << log.Dump();
 }
 
 }  // namespace
