@@ -22,6 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "screens/BattleHudBridge.h"
+#include "screens/ScreenOpener.h"
 #include "shell/GameScenes.h"
 #include "shell/autoplay/AutoPlayer.h"
 
@@ -63,6 +64,11 @@ int main(int argc, char** argv) {
   app.add_option("--seed", seedText, "Seed of the engine's cosmetic random source (0 to 4294967295)")->type_name("N");
   app.add_option("--screenshot", screenshot, "Write the last frame (after --frames N) to this PNG file")
       ->type_name("FILE");
+  // For pictures of the battle's screens: the named screen opens shortly after the HUD shows.
+  std::string showScreen;
+  app.add_option("--show-screen", showScreen, "Open this battle screen shortly after the HUD first shows")
+      ->type_name("NAME")
+      ->check(CLI::IsMember(Quenzo::ScreenOpener::ScreenNames()));
   CLI11_PARSE(app, argc, argv);
 
   std::string error;
@@ -132,7 +138,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::LogCapture> heldLog;
   Quenzo::MainSceneOptions scene;
   // The battle's HUD and its end screens go over every main scene.
-  scene.onBuilt = [](engine::Scene&) { Quenzo::AttachBattleScreens(); };
+  scene.onBuilt = [showScreen](engine::Scene&) {
+    Quenzo::AttachBattleScreens();
+    Quenzo::OpenScreenAfterHud(showScreen);
+  };
   if (autoplay) {
     heldLog = std::make_unique<engine::LogCapture>();
     const auto botSeed = static_cast<std::uint32_t>(seed.value_or(1));
@@ -140,8 +149,9 @@ int main(int argc, char** argv) {
       for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
       heldLog->Clear();
     };
-    scene.onBuilt = [&bot, botSeed, passOn](engine::Scene&) {
+    scene.onBuilt = [&bot, botSeed, passOn, showScreen](engine::Scene&) {
       Quenzo::AttachBattleScreens();
+      Quenzo::OpenScreenAfterHud(showScreen);
       auto* go = engine::GameObject::Create("AutoPlayer");
       bot = go->AddComponent<Quenzo::AutoPlayer>();
       bot->SetSeed(botSeed);

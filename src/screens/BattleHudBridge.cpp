@@ -20,6 +20,8 @@
 #include "screens/Screens.h"
 #include "screens/cards/CardPackService.h"
 #include "screens/hud/AdvancedHealthBarUI.h"
+#include "screens/hud/BattleBar.h"
+#include "screens/hud/HudAbilities.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/level/FailedViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
@@ -73,8 +75,37 @@ void BattleHudBridge::Start() {
     float offset = player ? player->HealthBarOffset : 1.5f;
     _screens.healthBar->Init(hero ? &hero->transform() : nullptr, CharacterMaxHealth(), Vector3(0, offset, 0));
   }
+  HookAbilities();
   if (_screens.hud) _screens.hud->Show();
 }
+
+// ---- Abilities: the battle bar reads the character's owned abilities and charge.
+
+void BattleHudBridge::HookAbilities() {
+  Character* hero = Hero();
+  if (!hero || _abilitiesHooked) return;
+  _abilitiesHooked = true;
+  HudAbilities::LoadSavedAbilities(hero);
+  // The character's ability part counts the grant first (it subscribed at the character's Init).
+  hero->OnAbilityEarned.Subscribe(*this, [this](const AbilityConfig* /*ability*/) {
+    if (_screens.battleBar) _screens.battleBar->GetBattleBar().RefreshAbilityButtons();
+  });
+  if (_screens.battleBar) _screens.battleBar->GetBattleBar().RefreshAbilityButtons();
+}
+
+float BattleHudBridge::ChargeAbilityPercent() const { return HudAbilities::ChargePercent(Hero()); }
+
+void BattleHudBridge::UseChargeAblity() { HudAbilities::UseCharge(Hero()); }
+
+std::optional<int> BattleHudBridge::OwnedAbilityCount(const AbilityConfig& ability) const {
+  return HudAbilities::OwnedCount(Hero(), ability);
+}
+
+void BattleHudBridge::UseStackableAbility(const AbilityConfig& ability) {
+  HudAbilities::UseStackable(Hero(), ability, _screens.battleBar ? &_screens.battleBar->GetBattleBar() : nullptr);
+}
+
+// ---- end of the abilities hook
 
 Character* BattleHudBridge::Hero() const {
   auto* player = Service<PlayerController>::Get();
@@ -84,6 +115,7 @@ Character* BattleHudBridge::Hero() const {
 void BattleHudBridge::Update() {
   Character* hero = Hero();
   if (!hero || !_screens.hud) return;
+  HookAbilities();
   InGameViewModel& hud = *_screens.hud;
   if (Input::GetKeyDown(KeyCode::Escape) && hud.gameObject().activeSelf()) hud.OnPressPauseButton();
 

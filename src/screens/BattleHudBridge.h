@@ -41,10 +41,11 @@ class BattleHudBridge : public engine::Component,
   int HitsThisTurn() const override;
   int TotalPointsThisTurnNewMetaMode() const override;
   void ReturnProjectilesToPlayer() override;
-  float ChargeAbilityPercent() const override { return 0; }
-  void UseChargeAblity() override {}
-  std::optional<int> OwnedAbilityCount(const AbilityConfig& /*ability*/) const override { return std::nullopt; }
-  void UseStackableAbility(const AbilityConfig& /*ability*/) override {}
+  // Abilities and charge: the character's ability part, through screens/hud/HudAbilities.
+  float ChargeAbilityPercent() const override;
+  void UseChargeAblity() override;
+  std::optional<int> OwnedAbilityCount(const AbilityConfig& ability) const override;
+  void UseStackableAbility(const AbilityConfig& ability) override;
   bool HasActiveSection() const override;
   bool HasAliveEnemiesInsideSection() const override { return true; }
   bool IsInOverworld() const override { return false; }
@@ -91,6 +92,7 @@ class BattleHudBridge : public engine::Component,
   // authored battle alone.
   QuestProgression* Quest() const;
   const QuestConfig* CurrentQuest() const;
+  void HookAbilities();
   void BattleCompleted();
   void LevelEntered();
   engine::Routine LevelCompleteRoutine();
@@ -108,6 +110,7 @@ class BattleHudBridge : public engine::Component,
   bool _restarting = false;
   // The quest was finished from the level-complete screen; its teleport out follows.
   bool _questFinished = false;
+  bool _abilitiesHooked = false;
 };
 
 // Puts the battle screens and the services they use over the scene just built, and feeds
