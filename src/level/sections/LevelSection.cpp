@@ -32,6 +32,7 @@
 #include "level/sections/LevelSectionCustomLogics.h"
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
+#include "level/sections/LevelSectionEnviroment.h"
 #include "level/sections/LevelSectionHittables.h"
 #include "level/sections/LevelSectionObjects.h"
 #include "level/sections/LevelSectionPathfinding.h"
@@ -378,10 +379,7 @@ void LevelSection::SectionComplete() {
   _battleComplete = true;
   if (auto* trigger = _aimingTrigger.Get()) trigger->gameObject().SetActive(false);
   if (auto* bricks = _levelSectionBricks.Get()) bricks->SectionComplete();
-  if (auto* enviroment = _levelSectionEnviroment.Get()) {
-    if (enviroment->HasContainingColliders()) enviroment->SetContainingCollidersActiveState(false);
-    enviroment->HideRemoveableEnviroment();
-  }
+  if (auto* enviroment = _levelSectionEnviroment.Get()) enviroment->SectionComplete();
   if (gameObject().activeInHierarchy()) StartRoutine(MakeResourcesCollectableRoutine());
   MakeSpawnedProjectilesCollectable();
   if (auto* logics = _levelSectionCustomLogics.Get())

@@ -24,18 +24,6 @@ class LevelSectionHittables : public engine::Component {
   HittableDynamic* GetAliveHittableAtGridPositionLocal(int x, int y, int z) const;
 };
 
-// The ground of a section; built by the environment's own work, which also fills in what
-// a won battle does to it.
-class LevelSectionEnviroment : public engine::Component {
- public:
-  virtual ~LevelSectionEnviroment() = default;
-  // The invisible walls that close the play area during the battle.
-  virtual bool HasContainingColliders() const { return false; }
-  virtual void SetContainingCollidersActiveState(bool active) { (void)active; }
-  // Lowers and hides the ground parts that only stand during the battle.
-  virtual void HideRemoveableEnviroment() {}
-};
-
 // The neighbouring sections; filled by the level's own work.
 class LevelSectionConnections : public engine::Component {};
 
