@@ -17,6 +17,7 @@
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnviroment.h"
+#include "level/sections/LevelSectionObjects.h"
 
 using namespace Quenzo;
 using T = EnviromentBrickType;
