@@ -6,6 +6,7 @@
 #include "combat/PlayerController.h"
 #include "config/ConfigFinder.h"
 #include "config/PlayerConfig.h"
+#include "config/QuestConfig.h"
 #include "config/QuestLevelData.h"
 #include "economy/CurrencyService.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,8 @@
 #include "engine/input/Input.h"
 #include "foundation/Service.h"
 #include "level/sections/LevelSection.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
 #include "screens/Screens.h"
 #include "screens/cards/CardPackService.h"
 #include "screens/hud/AdvancedHealthBarUI.h"
@@ -23,6 +26,7 @@
 #include "screens/level/FailedViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/PauseViewModel.h"
+#include "shell/LevelController.h"
 
 namespace Quenzo {
 
@@ -56,6 +60,8 @@ void BattleHudBridge::OnDestroy() {
 }
 
 void BattleHudBridge::Start() {
+  if (auto* levels = Service<LevelController>::Get())
+    levels->OnLevelEntered.Subscribe(*this, [this](PlayedLevel&) { LevelEntered(); });
   if (auto* controller = Controller()) controller->OnBattleCompleted.Subscribe(*this, [this] { BattleCompleted(); });
   if (auto* controller = Controller())
     controller->OnTurnStarted.Subscribe(*this, [this] {
@@ -198,11 +204,84 @@ void BattleHudBridge::RevivePlayer(float healthFraction, bool superRevive) {
   if (_screens.hud) _screens.hud->Show();
 }
 
+QuestProgression* BattleHudBridge::Quest() const {
+  auto* service = Service<ProgressionService>::Get();
+  auto* levels = Service<LevelController>::Get();
+  auto* progression = service ? service->QuestProgression() : nullptr;
+  if (!progression || !levels || !levels->ActiveLevel()) return nullptr;
+  return progression->GetCurrentQuestProgression() ? progression : nullptr;
+}
+
+const QuestConfig* BattleHudBridge::CurrentQuest() const {
+  auto* quest = Quest();
+  return quest ? quest->GetCurrentQuestConfig() : nullptr;
+}
+
+int BattleHudBridge::QuestNumber() const {
+  const QuestConfig* quest = CurrentQuest();
+  return quest ? quest->QuestNumber() : 1;
+}
+
+int BattleHudBridge::CurrentLevelInQuest() const {
+  auto* quest = Quest();
+  return quest ? quest->CurrentLevelInQuest() : 1;
+}
+
+int BattleHudBridge::TotalLevelsInQuest() const {
+  const QuestConfig* quest = CurrentQuest();
+  return quest ? quest->TotalLevelsInQuest() : 1;
+}
+
+bool BattleHudBridge::IsPlayerOnFinalQuestLevel() const {
+  auto* quest = Quest();
+  return !quest || quest->IsPlayerOnFinalQuestLevel();
+}
+
+bool BattleHudBridge::IsBossLevel(int levelInQuest) const {
+  const QuestConfig* quest = CurrentQuest();
+  return quest && quest->GetIsBossLevel(levelInQuest);
+}
+
+int BattleHudBridge::CurrentQuestLevelPoints() const {
+  auto* quest = Quest();
+  return quest ? quest->CurrentQuestLevelPoints() : _points;
+}
+
 int BattleHudBridge::CurrentQuestLevelStars() const {
+  if (auto* quest = Quest()) return quest->CurrentQuestLevelStars();
   QuestLevelData defaults;
   if (_points >= defaults.PointsForStar3) return 3;
   if (_points >= defaults.PointsForStar2) return 2;
   return _points >= defaults.PointsForStar1 ? 1 : 0;
+}
+
+int BattleHudBridge::TotalStarsForQuest() const {
+  auto* quest = Quest();
+  return quest ? quest->GetTotalStarsForQuest(CurrentQuest()) : CurrentQuestLevelStars();
+}
+
+int BattleHudBridge::FurthestQuestCompleteNumber() const {
+  auto* service = Service<ProgressionService>::Get();
+  auto* progression = service ? service->QuestProgression() : nullptr;
+  return progression ? progression->FurthestQuestCompleteNumber() : 1;
+}
+
+void BattleHudBridge::ResetCurrentPointsInLevel() {
+  _points = 0;
+  if (auto* service = Service<ProgressionService>::Get(); service && Quest()) service->ResetCurrentPointsInLevel();
+}
+
+void BattleHudBridge::LevelCompleted() {
+  engine::Log::Info("[BattleHudBridge] Level completed");
+  if (auto* levels = Service<LevelController>::Get(); levels && Quest()) levels->LevelCompleted();
+}
+
+void BattleHudBridge::QuestFinished() {
+  engine::Log::Info("[BattleHudBridge] Quest finished");
+  if (auto* quest = Quest()) {
+    quest->QuestComplete();
+    _questFinished = true;
+  }
 }
 
 void BattleHudBridge::ShowQuestFailedScreen() {
@@ -215,11 +294,27 @@ void BattleHudBridge::HideQuestFailedScreen() {
 }
 
 void BattleHudBridge::BattleCompleted() {
+  _battleBegun = false;
   if (_screens.hud) _screens.hud->BattleComplete();
-  StartRoutine(LevelCompleteRoutine());
+  // In a quest level the exit gate opens the level's end; an authored battle ends here.
+  if (!Quest()) StartRoutine(LevelCompleteRoutine());
 }
 
-// The exit gate's part: a moment to see the battle won, then the level's end.
+void BattleHudBridge::LevelEntered() {
+  _battleBegun = false;
+  _lastHealth = -1;
+  if (_screens.hud) _screens.hud->Show();
+}
+
+bool BattleHudBridge::ShowLevelCompleteScreen() {
+  if (_screens.hud) _screens.hud->Hide();
+  auto* screen = PushScreenToTop<LevelCompleteViewModel>();
+  if (!screen) return false;
+  screen->Show();
+  return true;
+}
+
+// A moment to see the battle won, then the level's end.
 Routine BattleHudBridge::LevelCompleteRoutine() {
   co_await WaitForSeconds(1.5f);
   if (_screens.hud) _screens.hud->Hide();
@@ -228,13 +323,25 @@ Routine BattleHudBridge::LevelCompleteRoutine() {
   if (screen) screen->Show();
 }
 
-void BattleHudBridge::TeleportToOverworldFromQuest(bool /*save*/, bool questComplete) {
+void BattleHudBridge::TeleportToOverworldFromQuest(bool save, bool questComplete) {
+  auto* levels = Service<LevelController>::Get();
+  if (levels && (Quest() || _questFinished)) {
+    levels->TeleportToOverworldFromQuest(CurrentQuest(), save, questComplete);
+    _questFinished = false;
+    return;
+  }
   Log::Info(std::string("[BattleHudBridge] Back to the start") + (questComplete ? " (quest complete)" : ""));
   Restart();
 }
 
-void BattleHudBridge::TeleportToQuestGate(int levelInQuest, bool /*save*/) {
+void BattleHudBridge::TeleportToQuestGate(int levelInQuest, bool save) {
+  auto* levels = Service<LevelController>::Get();
+  auto* quest = Quest();
   Log::Info("[BattleHudBridge] On to level " + std::to_string(levelInQuest));
+  if (levels && quest) {
+    levels->TeleportToQuestGate(levelInQuest, save, quest->GetCurrentQuestProgression()->QuestGenerationData);
+    return;
+  }
   Restart();
 }
 
