@@ -22,12 +22,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "screens/BattleHudBridge.h"
+#include "screens/ScreenOpener.h"
 #include "shell/GameScenes.h"
 #include "shell/autoplay/AutoPlayer.h"
 
 namespace {
 constexpr int cUsageError = 2;
 constexpr int cStartError = 1;
+// Frames the bot has for the whole quest when --frames is not given.
+constexpr std::int64_t cAutoplayFrames = 1000000;
 
 int Fail(int code, const std::string& message) {
   engine::Log::Error("[quenzo] " + message);
@@ -51,8 +54,9 @@ int main(int argc, char** argv) {
                "Run without a window. Each frame advances the game by 1/60 s; with --frames they run as fast "
                "as they can, without it they are paced at 60 frames per second of real time");
   app.add_flag("--autoplay", autoplay,
-               "A bot plays the battle through the touch input; it prints one line per turn and a last line "
-               "when the section is won (exit 0), or exits 1 when the frames run out first");
+               "A bot plays the whole first quest through the touch input; it prints one line per level and a "
+               "last line when the quest is complete (exit 0), or says why it stopped and exits 1 (a battle it "
+               "cannot win, or the frames ran out first; without --frames it has 1000000)");
   app.add_option("--frames", framesText, "Stop after N frames (0 or more)")->type_name("N");
   app.add_option("--data-dir", dataDir, "Folder of the save data (default: the user's data folder)")->type_name("DIR");
   app.add_option("--content-dir", contentDir, "Folder of the game's content (must hold ConfigFinder.json)")
@@ -60,6 +64,11 @@ int main(int argc, char** argv) {
   app.add_option("--seed", seedText, "Seed of the engine's cosmetic random source (0 to 4294967295)")->type_name("N");
   app.add_option("--screenshot", screenshot, "Write the last frame (after --frames N) to this PNG file")
       ->type_name("FILE");
+  // For pictures of the battle's screens: the named screen opens shortly after the HUD shows.
+  std::string showScreen;
+  app.add_option("--show-screen", showScreen, "Open this battle screen shortly after the HUD first shows")
+      ->type_name("NAME")
+      ->check(CLI::IsMember(Quenzo::ScreenOpener::ScreenNames()));
   CLI11_PARSE(app, argc, argv);
 
   std::string error;
@@ -75,6 +84,8 @@ int main(int argc, char** argv) {
     seed = Quenzo::ParseWholeNumber("--seed", seedText, 0, std::numeric_limits<std::uint32_t>::max(), error);
     if (!seed) return Fail(cUsageError, error);
   }
+
+  if (autoplay && frames < 0) frames = cAutoplayFrames;
 
   std::filesystem::path data = dataDir;
   if (data.empty()) {
@@ -127,7 +138,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::LogCapture> heldLog;
   Quenzo::MainSceneOptions scene;
   // The battle's HUD and its end screens go over every main scene.
-  scene.onBuilt = [](engine::Scene&) { Quenzo::AttachBattleScreens(); };
+  scene.onBuilt = [showScreen](engine::Scene&) {
+    Quenzo::AttachBattleScreens();
+    Quenzo::OpenScreenAfterHud(showScreen);
+  };
   if (autoplay) {
     heldLog = std::make_unique<engine::LogCapture>();
     const auto botSeed = static_cast<std::uint32_t>(seed.value_or(1));
@@ -135,8 +149,9 @@ int main(int argc, char** argv) {
       for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
       heldLog->Clear();
     };
-    scene.onBuilt = [&bot, botSeed, passOn](engine::Scene&) {
+    scene.onBuilt = [&bot, botSeed, passOn, showScreen](engine::Scene&) {
       Quenzo::AttachBattleScreens();
+      Quenzo::OpenScreenAfterHud(showScreen);
       auto* go = engine::GameObject::Create("AutoPlayer");
       bot = go->AddComponent<Quenzo::AutoPlayer>();
       bot->SetSeed(botSeed);
@@ -154,11 +169,16 @@ int main(int argc, char** argv) {
   std::int64_t ran = engine::RunMainLoop(world, options, backend);
   engine::Log::Info(fmt::format("[quenzo] Ran {} frames", ran));
   if (autoplay) {
-    const bool won = bot && bot->Won();
+    const bool complete = bot && bot->QuestComplete();
+    const bool gaveUp = bot && bot->GaveUp();
+    const std::string state = Quenzo::AutoPlayer::QuestState();
     for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
     heldLog.reset();
-    if (!won) {
-      std::printf("section not won after %lld frames\n", static_cast<long long>(ran));
+    if (!complete) {
+      // A bot that gave up has said why.
+      if (!gaveUp)
+        std::printf("quest not complete after %lld frames%s\n", static_cast<long long>(ran),
+                    state.empty() ? "" : (" (" + state + ")").c_str());
       return cStartError;
     }
   }

@@ -34,6 +34,7 @@ void BM_OneWholeTurnOfThirtyBallsOnTheAuthoredSection(benchmark::State& state) {
       engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
       Quenzo::RegisterGameScenes();
       Quenzo::MainSceneOptions options;
+      options.section = "sections/first-battle.json";
       options.balls = 30;
       options.onBuilt = [](engine::Scene&) {
         engine::GameObject::Create("AutoPlayer")->AddComponent<Quenzo::AutoPlayer>()->SetQuiet(true);

@@ -20,6 +20,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int cShapeCount = 5;
 
+// Lit per vertex: the shapes are small on screen and mostly flat-faced, and the software
+// rasteriser's time goes into the fragments, so they only pass the colour on.
 const char* cLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -37,58 +40,42 @@ layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iFlash;
 layout(location = 8) in vec4 iParams;
 uniform mat4 uViewProj;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+out vec4 vShade;
 out vec3 vWorld;
-out vec4 vColor;
-out vec4 vFlash;
-out vec4 vParams;
+flat out vec2 vDissolve;
 void main() {
   vec4 world = iModel * vec4(aPos, 1.0);
   vWorld = world.xyz;
-  vNormal = mat3(iModel) * aNormal;
-  vColor = iColor;
-  vFlash = iFlash;
-  vParams = iParams;
+  vec3 n = normalize(mat3(iModel) * aNormal);
+  float diffuse = max(dot(n, -uLightDir), 0.0);
+  vec3 base = mix(iColor.rgb, iFlash.rgb, iFlash.a);
+  vShade = vec4(base * (0.45 + 0.55 * diffuse), iColor.a);
+  vDissolve = iParams.xy;
   gl_Position = uViewProj * world;
 }
 )";
 
 const char* cLitFragment = R"(#version 330 core
-in vec3 vNormal;
+in vec4 vShade;
 in vec3 vWorld;
-in vec4 vColor;
-in vec4 vFlash;
-in vec4 vParams;
-uniform vec3 uLightDir;
+flat in vec2 vDissolve;
 out vec4 fragColor;
 void main() {
-  if (vParams.y > 0.5) {
+  if (vDissolve.y > 0.5) {
     float n = fract(sin(dot(floor(vWorld * 8.0), vec3(12.9898, 78.233, 37.719))) * 43758.5453);
-    if (vWorld.y + n * 0.5 > vParams.x) discard;
+    if (vWorld.y + n * 0.5 > vDissolve.x) discard;
   }
-  vec3 n = normalize(vNormal);
-  float diffuse = max(dot(n, -uLightDir), 0.0);
-  vec3 base = mix(vColor.rgb, vFlash.rgb, vFlash.a);
-  fragColor = vec4(base * (0.45 + 0.55 * diffuse), vColor.a);
+  fragColor = vShade;
 }
 )";
 
 // The same without the dissolve: a shader that may discard makes the rasteriser shade every
 // fragment before its depth test, so shapes that do not dissolve draw with this one.
 const char* cLitFragmentSolid = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vColor;
-in vec4 vFlash;
-in vec4 vParams;
-uniform vec3 uLightDir;
+in vec4 vShade;
 out vec4 fragColor;
-void main() {
-  vec3 n = normalize(vNormal);
-  float diffuse = max(dot(n, -uLightDir), 0.0);
-  vec3 base = mix(vColor.rgb, vFlash.rgb, vFlash.a);
-  fragColor = vec4(base * (0.45 + 0.55 * diffuse), vColor.a);
-}
+void main() { fragColor = vShade; }
 )";
 
 const char* cFlatVertex = R"(#version 330 core
@@ -218,6 +205,10 @@ std::vector<glm::vec4> Hemisphere(float yOffset, float from, float to, int steps
   return out;
 }
 
+// Segments around the round shapes: they are small on screen, and the software rasteriser
+// spends the frame's main-thread time on their vertices.
+constexpr int cAround = 16;
+
 void BuildShape(PrimitiveType type, std::vector<MeshVertex>& v, std::vector<uint32_t>& idx) {
   constexpr float h = Mathf::PI * 0.5f;
   switch (type) {
@@ -236,18 +227,18 @@ void BuildShape(PrimitiveType type, std::vector<MeshVertex>& v, std::vector<uint
         }
       break;
     case PrimitiveType::Sphere:
-      Revolve(Hemisphere(0.0f, -h, h, 16), 24, v, idx);
+      Revolve(Hemisphere(0.0f, -h, h, 12), cAround, v, idx);
       break;
     case PrimitiveType::Capsule: {
-      auto profile = Hemisphere(-0.5f, -h, 0.0f, 8);
-      auto top = Hemisphere(0.5f, 0.0f, h, 8);
+      auto profile = Hemisphere(-0.5f, -h, 0.0f, 6);
+      auto top = Hemisphere(0.5f, 0.0f, h, 6);
       profile.insert(profile.end(), top.begin(), top.end());
-      Revolve(profile, 24, v, idx);
+      Revolve(profile, cAround, v, idx);
       break;
     }
     case PrimitiveType::Cylinder:
-      Revolve({{0, -1, 0, -1}, {0.5f, -1, 0, -1}, {0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}, {0.5f, 1, 0, 1}, {0, 1, 0, 1}}, 24,
-              v, idx);
+      Revolve({{0, -1, 0, -1}, {0.5f, -1, 0, -1}, {0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}, {0.5f, 1, 0, 1}, {0, 1, 0, 1}},
+              cAround, v, idx);
       break;
     case PrimitiveType::Quad:
       v = {{{-0.5f, -0.5f, 0}, {0, 0, -1}},
@@ -345,6 +336,10 @@ struct GlRenderer::Impl {
   std::vector<const LineRenderer*> lines;
   std::vector<const TrailRenderer*> trails;
   std::vector<const ParticleSystem*> particles;
+  std::vector<const TextMesh*> labels;
+  std::vector<Camera*> cameras;
+  // The world's labels as every camera sees them, then the canvases' widgets.
+  std::vector<UiDrawItem> uiItems;
 
   std::vector<Instance> instances;
   std::vector<FlatVertex> flatVerts;
@@ -464,14 +459,28 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glClearColor(24 / 255.0f, 28 / 255.0f, 40 / 255.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  std::vector<Camera*>& cameras = d.cameras;
+  cameras.clear();
+  if (World::HasCurrent())
+    for (Camera* cam : Camera::allCameras())
+      if (cam->gameObject().activeInHierarchy() && !cam->targetTexture) cameras.push_back(cam);
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // Clearing a frame is a good part of the software rasteriser's time: skip it when the
+  // first camera clears everything anyway.
+  const bool cameraClears = !cameras.empty() && (cameras.front()->clearFlags == CameraClearFlags::SolidColor ||
+                                                 cameras.front()->clearFlags == CameraClearFlags::Skybox);
+  if (!cameraClears) {
+    glClearColor(24 / 255.0f, 28 / 255.0f, 40 / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   if (!World::HasCurrent()) return;
 
   d.meshes.clear();
   d.lines.clear();
   d.trails.clear();
   d.particles.clear();
+  d.labels.clear();
+  d.uiItems.clear();
   for (const auto& go : World::Current().objects()) {
     if (!go->activeInHierarchy()) continue;
     // A particle system's renderer only lends its material to the particles.
@@ -483,6 +492,8 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
         d.trails.push_back(tr);
       } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
         d.particles.push_back(ps);
+      } else if (auto* label = dynamic_cast<const TextMesh*>(c.get())) {
+        d.labels.push_back(label);
       } else if (auto* mr = dynamic_cast<const Renderer*>(c.get()); mr && !particles) {
         const Transform& t = go->transform();
         glm::mat4 model = Trs(t.position(), t.rotation(), t.lossyScale());
@@ -496,12 +507,13 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
     }
   }
 
-  std::vector<Camera*> cameras = Camera::allCameras();
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-  for (Camera* cam : cameras)
-    if (cam->gameObject().activeInHierarchy() && !cam->targetTexture) DrawCamera(*cam, width, height);
+  for (Camera* cam : cameras) DrawCamera(*cam, width, height);
 
-  if (auto* ui = World::Current().Find<UiSystem>()) DrawUi(ui->BuildDrawList(), width, height);
+  if (auto* ui = World::Current().Find<UiSystem>()) {
+    std::vector<UiDrawItem> widgets = ui->BuildDrawList();
+    d.uiItems.insert(d.uiItems.end(), std::make_move_iterator(widgets.begin()), std::make_move_iterator(widgets.end()));
+  }
+  DrawUi(d.uiItems, width, height);
   d.text.EndFrame();
   glBindVertexArray(0);
 }
@@ -679,6 +691,36 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+
+  AddLabels(viewProj, width, height, mask);
+}
+
+void GlRenderer::AddLabels(const glm::mat4& viewProj, int width, int height, int mask) {
+  Impl& d = *_impl;
+  // Sizes follow the screen's height, as the canvases do.
+  const float scale = float(height) / 720.0f;
+  for (const TextMesh* label : d.labels) {
+    if (!Visible(*label, mask) || label->text.empty() || label->color.a <= 0.004f) continue;
+    glm::vec4 clip = viewProj * glm::vec4(G(label->transform().position()), 1.0f);
+    if (clip.w <= 1e-4f) continue;
+    const float sx = (clip.x / clip.w * 0.5f + 0.5f) * float(width);
+    const float sy = (clip.y / clip.w * 0.5f + 0.5f) * float(height);
+    const float px = std::max(1.0f, std::round(label->fontSize * scale));
+    // Room for the text at about 0.65 of the size per character; whole pixels keep it sharp.
+    const float w = std::ceil(px * (0.65f * float(label->text.size()) + 1.0f));
+    const float h = std::ceil(px * 1.4f);
+    if (sx + w * 0.5f < 0 || sx - w * 0.5f > float(width) || sy + h * 0.5f < 0 || sy - h * 0.5f > float(height))
+      continue;
+    UiDrawItem item;
+    item.kind = UiDrawItem::Kind::Text;
+    item.rect = {std::round(sx - w * 0.5f), std::round(sy - h * 0.5f), w, h};
+    item.color = label->color;
+    item.text = label->text;
+    item.fontSize = px;
+    item.alignment = label->alignment;
+    item.richText = false;
+    d.uiItems.push_back(std::move(item));
+  }
 }
 
 void GlRenderer::DrawUi(const std::vector<UiDrawItem>& items, int width, int height) {
@@ -713,8 +755,9 @@ void GlRenderer::DrawUi(const std::vector<UiDrawItem>& items, int width, int hei
     if (item.kind == UiDrawItem::Kind::Text) {
       block = d.text.Get(item);
       if (!block.texture) continue;
-      // The block is whole pixels; keep its texels square on screen.
-      r = {r.x, r.yMax() - float(block.height), float(block.width), float(block.height)};
+      // The block is whole pixels, its ink only: one texel a pixel, sampled at texel centres.
+      const float left = std::round(r.x) + float(block.offsetX), top = std::round(r.yMax()) - float(block.offsetY);
+      r = {left, top - float(block.height), float(block.width), float(block.height)};
     }
     GLuint texture = block.texture ? block.texture : d.white;
     if (batches.empty() || batches.back().texture != texture || batches.back().clipped != item.clipped ||

@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/fwd.hpp>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,8 @@ class GlRenderer {
  private:
   struct Impl;
   void DrawCamera(const Camera& camera, int width, int height);
+  // The world's labels seen by a camera, as text for the UI pass.
+  void AddLabels(const glm::mat4& viewProj, int width, int height, int mask);
   void DrawUi(const std::vector<UiDrawItem>& items, int width, int height);
   std::unique_ptr<Impl> _impl;
   int _drawCalls = 0;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -61,8 +62,9 @@ TextCache::TextCache() {
   _ready = true;
   glGenTextures(1, &_atlas);
   glBindTexture(GL_TEXTURE_2D, _atlas);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // Blocks are drawn one texel a pixel; nearest sampling is the same picture, cheaper.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, cAtlasSize, cAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -201,15 +203,38 @@ TextCache::Block TextCache::Get(const UiDrawItem& item) {
     y += line.height;
   }
 
+  // Only the inked pixels are kept and drawn: the rasteriser's time goes by the pixel.
+  int x0 = width, y0 = height, x1 = -1, y1 = -1;
+  const auto* rows = static_cast<const uint8_t*>(canvas->pixels);
+  for (int py = 0; py < height; ++py) {
+    const uint8_t* row = rows + size_t(py) * size_t(canvas->pitch);
+    for (int px = 0; px < width; ++px)
+      if (row[px * 4 + 3] != 0) {
+        x0 = std::min(x0, px);
+        x1 = std::max(x1, px);
+        y0 = std::min(y0, py);
+        y1 = std::max(y1, py);
+      }
+  }
   Entry e;
   e.lastUsed = _frame;
+  if (x1 < 0) {
+    SDL_FreeSurface(canvas);
+    _entries[key] = e;
+    return e.block;
+  }
+  width = x1 - x0 + 1;
+  height = y1 - y0 + 1;
   e.block.width = width;
   e.block.height = height;
+  e.block.offsetX = x0;
+  e.block.offsetY = y0;
+  const uint8_t* ink = rows + size_t(y0) * size_t(canvas->pitch) + size_t(x0) * 4;
   int ax = 0, ay = 0;
   glPixelStorei(GL_UNPACK_ROW_LENGTH, canvas->pitch / 4);
   if (Place(width, height, ax, ay)) {
     glBindTexture(GL_TEXTURE_2D, _atlas);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, ax, ay, width, height, GL_RGBA, GL_UNSIGNED_BYTE, canvas->pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, ax, ay, width, height, GL_RGBA, GL_UNSIGNED_BYTE, ink);
     e.block.texture = _atlas;
     e.block.u0 = float(ax) / cAtlasSize;
     e.block.v0 = float(ay) / cAtlasSize;
@@ -219,11 +244,11 @@ TextCache::Block TextCache::Get(const UiDrawItem& item) {
     e.own = true;
     glGenTextures(1, &e.block.texture);
     glBindTexture(GL_TEXTURE_2D, e.block.texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, canvas->pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, ink);
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   SDL_FreeSurface(canvas);

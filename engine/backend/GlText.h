@@ -21,8 +21,9 @@ class TextCache {
     unsigned texture = 0;                  // 0: nothing to show
     int width = 0, height = 0;             // pixels
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 is the top row
+    int offsetX = 0, offsetY = 0;          // of the ink from the rect's top-left corner
   };
-  // `item`'s text laid out in its rect.
+  // `item`'s text laid out in its rect, cut to the pixels it inks (none: no texture).
   Block Get(const UiDrawItem& item);
   // A patch of white texels in the atlas.
   Block White();

@@ -113,4 +113,9 @@ void AnalyticsService::TrackPlayerTookDamage(int damageType, float damage) {
 
 void AnalyticsService::TrackPlayerDied() { Send("Player Died"); }
 
+void AnalyticsService::TrackPressedLevelRewards(bool hasRewardsToClaim, int rewardsToClaim) {
+  Send("Pressed Level Rewards", {{"Has Rewards To Claim", hasRewardsToClaim ? "True" : "False"},
+                                 {"Rewards To Claim", std::to_string(rewardsToClaim)}});
+}
+
 }  // namespace Quenzo

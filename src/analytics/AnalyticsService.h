@@ -73,6 +73,8 @@ class AnalyticsService : public engine::Component {
   // `damageType` is the character's take-damage kind (1 brick, 2 enemy).
   static void TrackPlayerTookDamage(int damageType, float damage);
   static void TrackPlayerDied();
+  // ---- the level rewards button (the caller counts the rewards waiting to be claimed)
+  static void TrackPressedLevelRewards(bool hasRewardsToClaim, int rewardsToClaim);
 
  private:
   std::vector<AnalyticsEvent> _recorded;

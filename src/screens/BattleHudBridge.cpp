@@ -6,6 +6,7 @@
 #include "combat/PlayerController.h"
 #include "config/ConfigFinder.h"
 #include "config/PlayerConfig.h"
+#include "config/QuestConfig.h"
 #include "config/QuestLevelData.h"
 #include "economy/CurrencyService.h"
 #include "engine/core/Log.h"
@@ -14,13 +15,18 @@
 #include "engine/input/Input.h"
 #include "foundation/Service.h"
 #include "level/sections/LevelSection.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
 #include "screens/Screens.h"
 #include "screens/cards/CardPackService.h"
 #include "screens/hud/AdvancedHealthBarUI.h"
+#include "screens/hud/BattleBar.h"
+#include "screens/hud/HudAbilities.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/level/FailedViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/PauseViewModel.h"
+#include "shell/LevelController.h"
 
 namespace Quenzo {
 
@@ -54,6 +60,8 @@ void BattleHudBridge::OnDestroy() {
 }
 
 void BattleHudBridge::Start() {
+  if (auto* levels = Service<LevelController>::Get())
+    levels->OnLevelEntered.Subscribe(*this, [this](PlayedLevel&) { LevelEntered(); });
   if (auto* controller = Controller()) controller->OnBattleCompleted.Subscribe(*this, [this] { BattleCompleted(); });
   if (auto* controller = Controller())
     controller->OnTurnStarted.Subscribe(*this, [this] {
@@ -67,8 +75,37 @@ void BattleHudBridge::Start() {
     float offset = player ? player->HealthBarOffset : 1.5f;
     _screens.healthBar->Init(hero ? &hero->transform() : nullptr, CharacterMaxHealth(), Vector3(0, offset, 0));
   }
+  HookAbilities();
   if (_screens.hud) _screens.hud->Show();
 }
+
+// ---- Abilities: the battle bar reads the character's owned abilities and charge.
+
+void BattleHudBridge::HookAbilities() {
+  Character* hero = Hero();
+  if (!hero || _abilitiesHooked) return;
+  _abilitiesHooked = true;
+  HudAbilities::LoadSavedAbilities(hero);
+  // The character's ability part counts the grant first (it subscribed at the character's Init).
+  hero->OnAbilityEarned.Subscribe(*this, [this](const AbilityConfig* /*ability*/) {
+    if (_screens.battleBar) _screens.battleBar->GetBattleBar().RefreshAbilityButtons();
+  });
+  if (_screens.battleBar) _screens.battleBar->GetBattleBar().RefreshAbilityButtons();
+}
+
+float BattleHudBridge::ChargeAbilityPercent() const { return HudAbilities::ChargePercent(Hero()); }
+
+void BattleHudBridge::UseChargeAblity() { HudAbilities::UseCharge(Hero()); }
+
+std::optional<int> BattleHudBridge::OwnedAbilityCount(const AbilityConfig& ability) const {
+  return HudAbilities::OwnedCount(Hero(), ability);
+}
+
+void BattleHudBridge::UseStackableAbility(const AbilityConfig& ability) {
+  HudAbilities::UseStackable(Hero(), ability, _screens.battleBar ? &_screens.battleBar->GetBattleBar() : nullptr);
+}
+
+// ---- end of the abilities hook
 
 Character* BattleHudBridge::Hero() const {
   auto* player = Service<PlayerController>::Get();
@@ -78,6 +115,7 @@ Character* BattleHudBridge::Hero() const {
 void BattleHudBridge::Update() {
   Character* hero = Hero();
   if (!hero || !_screens.hud) return;
+  HookAbilities();
   InGameViewModel& hud = *_screens.hud;
   if (Input::GetKeyDown(KeyCode::Escape) && hud.gameObject().activeSelf()) hud.OnPressPauseButton();
 
@@ -166,11 +204,84 @@ void BattleHudBridge::RevivePlayer(float healthFraction, bool superRevive) {
   if (_screens.hud) _screens.hud->Show();
 }
 
+QuestProgression* BattleHudBridge::Quest() const {
+  auto* service = Service<ProgressionService>::Get();
+  auto* levels = Service<LevelController>::Get();
+  auto* progression = service ? service->QuestProgression() : nullptr;
+  if (!progression || !levels || !levels->ActiveLevel()) return nullptr;
+  return progression->GetCurrentQuestProgression() ? progression : nullptr;
+}
+
+const QuestConfig* BattleHudBridge::CurrentQuest() const {
+  auto* quest = Quest();
+  return quest ? quest->GetCurrentQuestConfig() : nullptr;
+}
+
+int BattleHudBridge::QuestNumber() const {
+  const QuestConfig* quest = CurrentQuest();
+  return quest ? quest->QuestNumber() : 1;
+}
+
+int BattleHudBridge::CurrentLevelInQuest() const {
+  auto* quest = Quest();
+  return quest ? quest->CurrentLevelInQuest() : 1;
+}
+
+int BattleHudBridge::TotalLevelsInQuest() const {
+  const QuestConfig* quest = CurrentQuest();
+  return quest ? quest->TotalLevelsInQuest() : 1;
+}
+
+bool BattleHudBridge::IsPlayerOnFinalQuestLevel() const {
+  auto* quest = Quest();
+  return !quest || quest->IsPlayerOnFinalQuestLevel();
+}
+
+bool BattleHudBridge::IsBossLevel(int levelInQuest) const {
+  const QuestConfig* quest = CurrentQuest();
+  return quest && quest->GetIsBossLevel(levelInQuest);
+}
+
+int BattleHudBridge::CurrentQuestLevelPoints() const {
+  auto* quest = Quest();
+  return quest ? quest->CurrentQuestLevelPoints() : _points;
+}
+
 int BattleHudBridge::CurrentQuestLevelStars() const {
+  if (auto* quest = Quest()) return quest->CurrentQuestLevelStars();
   QuestLevelData defaults;
   if (_points >= defaults.PointsForStar3) return 3;
   if (_points >= defaults.PointsForStar2) return 2;
   return _points >= defaults.PointsForStar1 ? 1 : 0;
+}
+
+int BattleHudBridge::TotalStarsForQuest() const {
+  auto* quest = Quest();
+  return quest ? quest->GetTotalStarsForQuest(CurrentQuest()) : CurrentQuestLevelStars();
+}
+
+int BattleHudBridge::FurthestQuestCompleteNumber() const {
+  auto* service = Service<ProgressionService>::Get();
+  auto* progression = service ? service->QuestProgression() : nullptr;
+  return progression ? progression->FurthestQuestCompleteNumber() : 1;
+}
+
+void BattleHudBridge::ResetCurrentPointsInLevel() {
+  _points = 0;
+  if (auto* service = Service<ProgressionService>::Get(); service && Quest()) service->ResetCurrentPointsInLevel();
+}
+
+void BattleHudBridge::LevelCompleted() {
+  engine::Log::Info("[BattleHudBridge] Level completed");
+  if (auto* levels = Service<LevelController>::Get(); levels && Quest()) levels->LevelCompleted();
+}
+
+void BattleHudBridge::QuestFinished() {
+  engine::Log::Info("[BattleHudBridge] Quest finished");
+  if (auto* quest = Quest()) {
+    quest->QuestComplete();
+    _questFinished = true;
+  }
 }
 
 void BattleHudBridge::ShowQuestFailedScreen() {
@@ -183,11 +294,27 @@ void BattleHudBridge::HideQuestFailedScreen() {
 }
 
 void BattleHudBridge::BattleCompleted() {
+  _battleBegun = false;
   if (_screens.hud) _screens.hud->BattleComplete();
-  StartRoutine(LevelCompleteRoutine());
+  // In a quest level the exit gate opens the level's end; an authored battle ends here.
+  if (!Quest()) StartRoutine(LevelCompleteRoutine());
 }
 
-// The exit gate's part: a moment to see the battle won, then the level's end.
+void BattleHudBridge::LevelEntered() {
+  _battleBegun = false;
+  _lastHealth = -1;
+  if (_screens.hud) _screens.hud->Show();
+}
+
+bool BattleHudBridge::ShowLevelCompleteScreen() {
+  if (_screens.hud) _screens.hud->Hide();
+  auto* screen = PushScreenToTop<LevelCompleteViewModel>();
+  if (!screen) return false;
+  screen->Show();
+  return true;
+}
+
+// A moment to see the battle won, then the level's end.
 Routine BattleHudBridge::LevelCompleteRoutine() {
   co_await WaitForSeconds(1.5f);
   if (_screens.hud) _screens.hud->Hide();
@@ -196,13 +323,25 @@ Routine BattleHudBridge::LevelCompleteRoutine() {
   if (screen) screen->Show();
 }
 
-void BattleHudBridge::TeleportToOverworldFromQuest(bool /*save*/, bool questComplete) {
+void BattleHudBridge::TeleportToOverworldFromQuest(bool save, bool questComplete) {
+  auto* levels = Service<LevelController>::Get();
+  if (levels && (Quest() || _questFinished)) {
+    levels->TeleportToOverworldFromQuest(CurrentQuest(), save, questComplete);
+    _questFinished = false;
+    return;
+  }
   Log::Info(std::string("[BattleHudBridge] Back to the start") + (questComplete ? " (quest complete)" : ""));
   Restart();
 }
 
-void BattleHudBridge::TeleportToQuestGate(int levelInQuest, bool /*save*/) {
+void BattleHudBridge::TeleportToQuestGate(int levelInQuest, bool save) {
+  auto* levels = Service<LevelController>::Get();
+  auto* quest = Quest();
   Log::Info("[BattleHudBridge] On to level " + std::to_string(levelInQuest));
+  if (levels && quest) {
+    levels->TeleportToQuestGate(levelInQuest, save, quest->GetCurrentQuestProgression()->QuestGenerationData);
+    return;
+  }
   Restart();
 }
 

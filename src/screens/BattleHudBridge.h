@@ -10,11 +10,15 @@
 namespace Quenzo {
 
 class GameController;
+class QuestConfig;
+class QuestProgression;
 
 // Feeds the battle screens from the running game: the player's character as the HUD reads
-// it, the game controller's turns and battle end, the death that opens the failed screen.
-// This build has one battle per run and no overworld: a won battle is a won one-level quest,
-// and leaving (continue, give up, abandon) starts the battle again.
+// it, the game controller's turns and battle end, the death that opens the failed screen,
+// and the quest: the level controller and quest progression answer the level-complete
+// screens, which the exit gate opens. Without a quest (an authored battle alone) a won
+// battle is a won one-level quest, and leaving (continue, give up, abandon) starts the
+// battle again.
 class BattleHudBridge : public engine::Component,
                         public HudCharacter,
                         public QuestFlow,
@@ -37,10 +41,11 @@ class BattleHudBridge : public engine::Component,
   int HitsThisTurn() const override;
   int TotalPointsThisTurnNewMetaMode() const override;
   void ReturnProjectilesToPlayer() override;
-  float ChargeAbilityPercent() const override { return 0; }
-  void UseChargeAblity() override {}
-  std::optional<int> OwnedAbilityCount(const AbilityConfig& /*ability*/) const override { return std::nullopt; }
-  void UseStackableAbility(const AbilityConfig& /*ability*/) override {}
+  // Abilities and charge: the character's ability part, through screens/hud/HudAbilities.
+  float ChargeAbilityPercent() const override;
+  void UseChargeAblity() override;
+  std::optional<int> OwnedAbilityCount(const AbilityConfig& ability) const override;
+  void UseStackableAbility(const AbilityConfig& ability) override;
   bool HasActiveSection() const override;
   bool HasAliveEnemiesInsideSection() const override { return true; }
   bool IsInOverworld() const override { return false; }
@@ -53,27 +58,28 @@ class BattleHudBridge : public engine::Component,
   void PauseGame(bool pause, float timeScaleToReturnTo) override;
   void QuestAbandoned() override { engine::Log::Info("[BattleHudBridge] Quest abandoned"); }
   void QuestFailed() override { engine::Log::Info("[BattleHudBridge] Quest failed"); }
-  void QuestFinished() override { engine::Log::Info("[BattleHudBridge] Quest finished"); }
-  void LevelCompleted() override { engine::Log::Info("[BattleHudBridge] Level completed"); }
+  void QuestFinished() override;
+  void LevelCompleted() override;
   void RevivePlayer(float healthFraction, bool superRevive) override;
   void TeleportToOverworldFromQuest(bool save, bool questComplete) override;
   void TeleportToQuestGate(int levelInQuest, bool save) override;
-  void ResetCurrentPointsInLevel() override { _points = 0; }
-  int QuestNumber() const override { return 1; }
-  int CurrentLevelInQuest() const override { return 1; }
-  int TotalLevelsInQuest() const override { return 1; }
-  bool IsPlayerOnFinalQuestLevel() const override { return true; }
-  bool IsBossLevel(int /*levelInQuest*/) const override { return false; }
+  void ResetCurrentPointsInLevel() override;
+  int QuestNumber() const override;
+  int CurrentLevelInQuest() const override;
+  int TotalLevelsInQuest() const override;
+  bool IsPlayerOnFinalQuestLevel() const override;
+  bool IsBossLevel(int levelInQuest) const override;
   int CurrentQuestLevelStars() const override;
-  int CurrentQuestLevelPoints() const override { return _points; }
-  int TotalStarsForQuest() const override { return CurrentQuestLevelStars(); }
-  int FurthestQuestCompleteNumber() const override { return 1; }
+  int CurrentQuestLevelPoints() const override;
+  int TotalStarsForQuest() const override;
+  int FurthestQuestCompleteNumber() const override;
   int NumberOfTimesRevivedDuringCurrentQuest() const override { return _revives; }
   int CurrentOverallLevelNewMeta() const override { return 1; }
 
   // FlowScreens
   void ShowQuestFailedScreen() override;
   void HideQuestFailedScreen() override;
+  bool ShowLevelCompleteScreen() override;
 
   // BattleProgress (only when no progression service is there)
   void QuestBattleComplete(LevelSection& /*section*/) override {}
@@ -82,7 +88,13 @@ class BattleHudBridge : public engine::Component,
 
  private:
   Character* Hero() const;
+  // The running quest's progression when the game plays a quest level; null for an
+  // authored battle alone.
+  QuestProgression* Quest() const;
+  const QuestConfig* CurrentQuest() const;
+  void HookAbilities();
   void BattleCompleted();
+  void LevelEntered();
   engine::Routine LevelCompleteRoutine();
   void Restart();
   engine::Routine RestartRoutine();
@@ -96,6 +108,9 @@ class BattleHudBridge : public engine::Component,
   int _points = 0;
   int _revives = 0;
   bool _restarting = false;
+  // The quest was finished from the level-complete screen; its teleport out follows.
+  bool _questFinished = false;
+  bool _abilitiesHooked = false;
 };
 
 // Puts the battle screens and the services they use over the scene just built, and feeds

@@ -4,8 +4,11 @@
 #include "engine/ui/RectTransform.h"
 #include "screens/hud/AdvancedHealthBarUI.h"
 #include "screens/hud/BallRecall.h"
+#include "screens/hud/BallWidgets.h"
 #include "screens/hud/BattleBar.h"
 #include "screens/hud/InGameViewModel.h"
+#include "screens/hud/SpeechBubbles.h"
+#include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/FailedViewModel.h"
 #include "screens/level/LevelCompleteNewMetaViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
@@ -50,6 +53,9 @@ BattleScreens BuildBattleScreens() {
   auto* health = GameObject::Create("PlayerHealthBar", &s.canvas->transform());
   health->AddComponent<RectTransform>();
   s.healthBar = health->AddComponent<AdvancedHealthBarUI>();
+  auto* bubbles = GameObject::Create("SpeachBubbleUIManager", &s.canvas->transform());
+  bubbles->AddComponent<RectTransform>()->Stretch();
+  s.speechBubbles = bubbles->AddComponent<SpeachBubbleUIManager>();
 
   auto* stackGo = GameObject::Create("ViewStack", &s.canvas->transform());
   stackGo->AddComponent<RectTransform>()->Stretch();
@@ -64,6 +70,9 @@ BattleScreens BuildBattleScreens() {
   s.levelCompleteNewMeta = Screen<LevelCompleteNewMetaViewModel>(*s.stack, "LevelCompleteNewMetaViewModel");
   s.levelCompleteV2 = Screen<LevelCompleteV2ViewModel>(*s.stack, "LevelCompleteV2ViewModel");
   s.failed = Screen<FailedViewModel>(*s.stack, "FailedViewModel");
+  s.continueFromCheckpoint = Screen<ContinueFromCheckpointViewModel>(*s.stack, "ContinueFromCheckpointViewModel");
+  s.bossComplete = Screen<OverworldBossCompleteViewModel>(*s.stack, "OverworldBossCompleteViewModel");
+  s.ownedProjectiles = Screen<OwnedProjectileViewModel>(*s.stack, "OwnedProjectileViewModel");
   // The bar screen stays active: its bar shows and hides itself.
   s.battleBar->gameObject().SetActive(true);
   s.battleBar->GetBattleBar().Init();

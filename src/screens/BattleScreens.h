@@ -7,6 +7,10 @@ namespace Quenzo {
 
 class AdvancedHealthBarUI;
 class BattleBarViewModel;
+class ContinueFromCheckpointViewModel;
+class OverworldBossCompleteViewModel;
+class OwnedProjectileViewModel;
+class SpeachBubbleUIManager;
 class FailedViewModel;
 class InGameViewModel;
 class LevelCompleteNewMetaViewModel;
@@ -39,7 +43,11 @@ struct BattleScreens {
   LevelCompleteNewMetaViewModel* levelCompleteNewMeta = nullptr;
   LevelCompleteV2ViewModel* levelCompleteV2 = nullptr;
   FailedViewModel* failed = nullptr;
+  ContinueFromCheckpointViewModel* continueFromCheckpoint = nullptr;
+  OverworldBossCompleteViewModel* bossComplete = nullptr;
+  OwnedProjectileViewModel* ownedProjectiles = nullptr;
   AdvancedHealthBarUI* healthBar = nullptr;
+  SpeachBubbleUIManager* speechBubbles = nullptr;
 };
 
 // A new canvas with the screens; its stack becomes the main view stack unless one is set.

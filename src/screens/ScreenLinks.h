@@ -73,3 +73,23 @@ class QuestFlow {
 };
 
 }  // namespace Quenzo
+
+namespace Quenzo {
+
+class QuestConfig;
+
+// A quest's checkpoints as the continue-from-checkpoint popup reads them, and the two ways
+// into the quest it offers. Registered as `Service<CheckpointFlow>` by the overworld that
+// opens the popup; this build has no overworld, so only tests register one.
+class CheckpointFlow {
+ public:
+  virtual ~CheckpointFlow() = default;
+  // The number of the last checkpoint reached in the quest; 0 for none.
+  virtual int CheckpointReached(const QuestConfig& quest) const = 0;
+  virtual bool IsQuestComplete(const QuestConfig& quest) const = 0;
+  virtual void ClearCheckpointProgressForQuest(const QuestConfig& quest) = 0;
+  virtual void BeginQuest(const QuestConfig& quest) = 0;
+  virtual void BeginQuestAtCheckpoint(const QuestConfig& quest, int checkpoint) = 0;
+};
+
+}  // namespace Quenzo

@@ -44,6 +44,11 @@ void GameController::OnDestroy() {
 void GameController::Update() {
   if (auto* game = ConfigFinder::Game())
     engine::PhysicsWorld::Current().SetGravity(engine::Vector3::down * game->Gravity);
+  // A brick put out of the way (out of bounds) dies without a kill event; the section
+  // then finds itself won, and the battle is completed from here.
+  if (_isSectionInProgress)
+    if (auto* board = Service<BattleBoard>::Get(); board && board->IsBattleComplete() && !_completedBoard.Is(board))
+      SectionCompleteCheck();
 }
 
 DataStore* GameController::Store() const { return Service<DataStore>::Get(); }

@@ -30,6 +30,9 @@ class FlowScreens {
   virtual ~FlowScreens() = default;
   virtual void ShowQuestFailedScreen() = 0;
   virtual void HideQuestFailedScreen() = 0;
+  // The exit gate's level-complete screen, whose continue completes the level and moves
+  // on; false when there is none to show (the level controller then moves on itself).
+  virtual bool ShowLevelCompleteScreen() { return false; }
 };
 
 // The flow service of the game: one component in the main scene, registered while it

@@ -44,6 +44,7 @@
 #include "shell/BattleProgressLink.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
+#include "shell/LevelPlay.h"
 #include "shell/QuestFailedPrompt.h"
 #include "shell/boot/BootScenes.h"
 #include "shell/input/XYInputHandler.h"
@@ -141,19 +142,6 @@ std::shared_ptr<LevelSectionData> ReadSection(const std::string& relative) {
   return record;
 }
 
-void AddBox(const std::string& name, int layer, engine::Vector3 centre, engine::Vector3 size, bool drawn) {
-  auto* go = engine::GameObject::Create(name);
-  go->SetLayer(layer);
-  go->transform().SetPosition(centre);
-  go->AddComponent<engine::BoxCollider>()->SetSize(size);
-  if (drawn) {
-    auto* model = engine::GameObject::Create("Model", &go->transform());
-    model->transform().SetLocalScale(size);
-    model->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Box;
-    model->AddComponent<engine::MeshRenderer>();
-  }
-}
-
 Character* BuildCharacter() {
   auto* player = engine::GameObject::Create("Player");
   player->SetLayer(Layer("Character"));
@@ -208,17 +196,7 @@ LevelSection* BuildSection(const std::shared_ptr<LevelSectionData>& record) {
   section->InitiateAimingTrigger();
   section->SetAsActive();
   section->MakeActive();
-  const auto size = record->GridSize;
-  const float w = static_cast<float>(size.x), d = static_cast<float>(size.y);
-  const int walls = Layer("Default");
-  AddBox("LeftWall", walls, {-1, 0, d * 0.5f}, {1, 2, d + 2}, true);
-  AddBox("RightWall", walls, {w, 0, d * 0.5f}, {1, 2, d + 2}, true);
-  AddBox("FarWall", walls, {w * 0.5f - 0.5f, 0, d}, {w + 2, 2, 1}, true);
-  // Below the balls' flight, so a ball rolling back after the line rolls on it.
-  const auto* game = ConfigFinder::Game();
-  const float radius = game ? game->ProjectileRadius : 0.25f;
-  const float top = -0.15f - radius - 0.05f;
-  AddBox("Ground", Layer("Ground"), {w * 0.5f - 0.5f, top - 0.5f, d * 0.5f - 4}, {w + 4, 1, d + 12}, false);
+  AddBattleArena(&go->transform(), record->GridSize);
   return section;
 }
 
@@ -267,6 +245,8 @@ void BuildMainScene(engine::Scene& scene) {
   services->AddComponent<InputVelocityHandler>();
   services->AddComponent<QuestFailedPrompt>();
   services->AddComponent<BattleProgressLink>();
+  // The generated level's battles; a scene opened on an authored section plays that alone.
+  if (Options().section.empty()) services->AddComponent<LevelPlay>();
 
   auto* camera = engine::GameObject::Create("MainCamera");
   camera->SetTag("MainCamera");
@@ -299,7 +279,7 @@ void OpenBattle(GameController& controller, PlayerController& players, Character
   auto* character = &hero;
   controller.Init();
   controller.BeginGame();
-  auto record = ReadSection(options.section);
+  auto record = options.section.empty() ? nullptr : ReadSection(options.section);
   LevelSection* section = record ? BuildSection(record) : nullptr;
   character->Init(true, "Hero", 100);
   auto* projectiles = character->CharacterProjectiles();
@@ -329,7 +309,8 @@ void OpenBattle(GameController& controller, PlayerController& players, Character
 void SetMainSceneOptions(MainSceneOptions options) { Options() = std::move(options); }
 
 void RegisterGameScenes() {
-  // The main scene: the game's services, the player's character and one authored battle.
+  // The main scene: the game's services and the player's character, who plays the quest
+  // level the boot chain builds (or an authored battle the options name).
   engine::SceneManager::RegisterScene("MainScene", BuildMainScene);
   // Last: the boot chain's own scenes, and stand-ins for those nobody has built yet.
   RegisterBootScenes();

@@ -11,8 +11,9 @@ namespace Quenzo {
 
 // How the main scene is set up by the executable (and by the benchmarks and tests).
 struct MainSceneOptions {
-  // The authored battle section the scene opens on, under the content folder.
-  std::string section = "sections/first-battle.json";
+  // An authored battle section to open on instead of the quest level (a path under the
+  // content folder, or absolute); empty: the scene plays the generated quest level.
+  std::string section;
   // Balls the character starts the battle with.
   int balls = 15;
   // Called once the scene is built (the executable adds its bot here).

@@ -16,6 +16,7 @@
 #include "level/sections/LevelSectionData.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
+#include "shell/GameController.h"
 
 namespace Quenzo {
 
@@ -66,12 +67,14 @@ void LevelController::PlaceCharacterAtGate(LevelGate* gate, bool save) {
 }
 
 void LevelController::ExitGateEntered(TeleportGateTrigger& /*gate*/) {
-  if (_isLoading || _completingLevel || !_activeLevel) return;
+  if (_isLoading || _completingLevel || _exitTaken || !_activeLevel) return;
   // The exit's doors stay shut until every battle of the level is won.
   for (LevelSection* section : _activeLevel->PlayedSections()) {
     const auto& record = section ? section->GetLevelSectionData() : nullptr;
     if (record && record->IsBattle && !section->BattleComplete()) return;
   }
+  _exitTaken = true;
+  if (auto* screens = Service<FlowScreens>::Get(); screens && screens->ShowLevelCompleteScreen()) return;
   CompleteLevelAndContinue();
 }
 
@@ -79,27 +82,53 @@ void LevelController::EntranceGateEntered(TeleportGateTrigger& /*gate*/) {
   Log::Info("[LevelController] The entrance gate offers to leave the quest");
 }
 
-void LevelController::CompleteLevelAndContinue() {
+bool LevelController::LevelCompleted() {
   auto* progression = Progression();
-  auto* service = Service<ProgressionService>::Get();
   const QuestConfig* quest = progression ? progression->GetCurrentQuestConfig() : nullptr;
   auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
   if (!quest || !progress || !_activeLevel) {
+    Log::Error("[LevelController] No quest level to complete");
+    return false;
+  }
+  if (_levelCompleted) {
+    Log::Error("[LevelController] The level was completed already");
+    return false;
+  }
+  _levelCompleted = true;
+  const int levelNumber = progress->CurrentLevel;
+  progression->QuestLevelComplete(*quest, _activeLevel->CurrentGenerationData());
+  OnLevelCompleted.Invoke(*quest, levelNumber);
+  return true;
+}
+
+void LevelController::ContinueAfterLevel(bool questFinished) {
+  auto* progression = Progression();
+  if (!progression) return;
+  const QuestConfig* quest = progression->GetCurrentQuestConfig();
+  if (questFinished) {
+    Log::Info("GameController, QuestFinished()");
+    progression->QuestComplete();
+    TeleportToOverworldFromQuest(quest, true, true);
+    return;
+  }
+  auto* progress = progression->GetCurrentQuestProgression();
+  if (!progress) {
+    Log::Error("[LevelController] No quest progress to go on to the next level with");
+    return;
+  }
+  if (auto* service = Service<ProgressionService>::Get()) service->ResetCurrentPointsInLevel();
+  TeleportToQuestGate(progress->CurrentLevel, true, progress->QuestGenerationData);
+}
+
+void LevelController::CompleteLevelAndContinue() {
+  auto* progression = Progression();
+  if (!progression) {
     Log::Error("[LevelController] No quest level to complete");
     return;
   }
   _completingLevel = true;
   const bool finalLevel = progression->IsPlayerOnFinalQuestLevel();
-  const int levelNumber = progress->CurrentLevel;
-  progression->QuestLevelComplete(*quest, _activeLevel->CurrentGenerationData());
-  OnLevelCompleted.Invoke(*quest, levelNumber);
-  if (finalLevel) {
-    progression->QuestComplete();
-    TeleportToOverworldFromQuest(quest, true, true);
-  } else {
-    if (service) service->ResetCurrentPointsInLevel();
-    TeleportToQuestGate(progress->CurrentLevel, true, progress->QuestGenerationData);
-  }
+  if (LevelCompleted()) ContinueAfterLevel(finalLevel);
   _completingLevel = false;
 }
 
@@ -124,7 +153,11 @@ engine::Routine LevelController::GenerateLevelRoutine(const QuestConfig* quest, 
   *made = level;
 }
 
-void LevelController::LevelEntered(PlayedLevel& level) { OnLevelEntered.Invoke(level); }
+void LevelController::LevelEntered(PlayedLevel& level) {
+  _levelCompleted = false;
+  _exitTaken = false;
+  OnLevelEntered.Invoke(level);
+}
 
 LevelSection* LevelController::GetSectionForBattle(PlayedLevel& level, int battleIndex) {
   std::vector<LevelSection*> battles;

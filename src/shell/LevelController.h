@@ -71,6 +71,13 @@ class LevelController : public engine::Component, public ActiveLevelSource, publ
   // Completes the active level and moves on: the next level's entrance, or the quest's end
   // and the overworld.
   void CompleteLevelAndContinue();
+  // The level-completed step alone: quest progression completes the active level and
+  // `OnLevelCompleted` is raised. False (logged) outside a quest level or when the level
+  // was completed already.
+  bool LevelCompleted();
+  // After a completed level: the quest's end (the quest finished, then the overworld) or
+  // the next level's entrance, both saving.
+  void ContinueAfterLevel(bool questFinished);
 
   // Raised when the character has entered a quest level, when a level is complete (its
   // quest, its number in the quest) and when the character has left for the overworld
@@ -86,6 +93,10 @@ class LevelController : public engine::Component, public ActiveLevelSource, publ
 
   bool _isLoading = false;
   bool _completingLevel = false;
+  // The active level has been completed; a level entered clears it.
+  bool _levelCompleted = false;
+  // The exit gate was walked into in this level (its screen shows once).
+  bool _exitTaken = false;
   engine::RoutineHandle _teleportToOverworldObservable;
   engine::RoutineHandle _teleportToLevelObservable;
   PlayedLevel* _activeLevel = nullptr;

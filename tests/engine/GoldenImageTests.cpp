@@ -14,6 +14,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -182,6 +183,43 @@ TEST_F(OffscreenFrame, ADissolvedShapeVanishesWhileItsSameShapedNeighbourStays) 
   Vector3 sg = cam->WorldToScreenPoint(gone);
   const uint8_t* g = PixelAt(frame, int(sg.x), int(sg.y));
   EXPECT_LT(g[0], 60) << "the dissolved box should show the background";
+}
+
+namespace {
+// Counts pixels of a strong red within `radius` pixels of a screen point.
+int RedPixelsNear(const Bitmap& img, Vector3 at, int radius) {
+  int n = 0;
+  for (int y = int(at.y) - radius; y <= int(at.y) + radius; ++y)
+    for (int x = int(at.x) - radius; x <= int(at.x) + radius; ++x) {
+      if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
+      const uint8_t* p = PixelAt(img, x, y);
+      n += p[0] > 150 && p[1] < 90 && p[2] < 90 ? 1 : 0;
+    }
+  return n;
+}
+}  // namespace
+
+TEST_F(OffscreenFrame, AWorldLabelShowsOverItsPointInFrontOfShapesAndHidesAtAlphaZero) {
+  Camera* cam = AddCamera({0, 4, -6}, {0, 0, 0}, false);
+  AddShape(PrimitiveType::Box, {0, 0, 0}, Color::white);
+  auto* labelled = GameObject::Create("Label");
+  labelled->transform().SetPosition({0, 0.5f, 0});
+  auto* label = labelled->AddComponent<TextMesh>();
+  label->text = "88";
+  label->color = Color::red;
+  label->fontSize = 60;
+  auto* away = GameObject::Create("Away");
+  away->transform().SetPosition({-1.8f, 0.5f, 0});
+  auto* hidden = away->AddComponent<TextMesh>();
+  hidden->text = "88";
+  hidden->color = Color{1, 0, 0, 0};
+  hidden->fontSize = 60;
+  h.Step();
+  Bitmap frame = Draw();
+
+  EXPECT_GT(RedPixelsNear(frame, cam->WorldToScreenPoint({0, 0.5f, 0}), 12), 20)
+      << "the label should be drawn over the white box";
+  EXPECT_EQ(RedPixelsNear(frame, cam->WorldToScreenPoint({-1.8f, 0.5f, 0}), 12), 0);
 }
 
 TEST(OffscreenBackendTest, WritesTheScreenshotAfterTheRequestedFrameOnlyAndReportsAFailedWrite) {

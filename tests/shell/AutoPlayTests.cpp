@@ -33,6 +33,7 @@ Game PlayTheAuthoredSection(std::uint32_t seed) {
   RegisterGameScenes();
   engine::Ref<AutoPlayer> bot;
   MainSceneOptions options;
+  options.section = "sections/first-battle.json";
   options.onBuilt = [&bot, seed](engine::Scene&) {
     bot = engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
     bot->SetSeed(seed);

@@ -12,6 +12,7 @@
 #include "combat/DamageableStates.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
+#include "config/AllSpawnablesConfig.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/EnemyConfig.h"
@@ -31,6 +32,8 @@
 #include "engine/tween/Tween.h"
 #include "foundation/Common.h"
 #include "foundation/Service.h"
+#include "level/objects/BrickServices.h"
+#include "level/objects/Dropper.h"
 #include "level/objects/WorldText.h"
 #include "level/sections/BoardEnemy.h"
 #include "level/sections/GridBox.h"
@@ -197,6 +200,8 @@ float Brick::AddDamage(float damageAmount, DamageType damageType, std::optional<
           if (auto* projectiles = character->CharacterProjectiles())
             projectiles->IncrementDamageDelt(std::min(damageAmount, before));
       taken = Damageable::AddDamage(damageAmount, damageType, stateParams, isCriticalHit);
+      if (auto* markers = Service<HitMarkers>::Get())
+        markers->ShowHitMarker(*this, damageAmount, isCriticalHit, damageType);
       SetDamageModel();
       if (_health - taken > 0) Battle::PlaySound("BrickTakeDamage");
       if (_brickConfig->ChangeColorBasedOnHealth) FlashWhite();
@@ -237,12 +242,36 @@ void Brick::Kill() {
   if (auto* label = _healthText.Get()) label->gameObject().SetActive(false);
   PlayBreakVFX();
   Battle::PlaySound("BrickSmash", _brickConfig ? static_cast<int>(_brickConfig->BrickMaterialSFXType) : 0);
+  DropLoot();
+  if (auto* counters = Service<BrickKillCounters>::Get(); counters && _brickConfig && _brickConfig->CanTakeDamage) {
+    counters->AddBricksBrokenFromQuest(1);
+    counters->AddSkillProgress(1);
+  }
   if (CarryingDamageables()) DropCarriedDamagables();
   Removed();
+  if (auto* counters = Service<BrickKillCounters>::Get(); counters && ID() == cSkillBrickID)
+    counters->IncrementSkillsToAwardFromSkillBrickThisTurn(1);
   Hittable::Kill();
   // The blast starts after the kill is counted, so the kill counts among this turn's and
   // the flag it sets holds the enemy turn until the blast has spread.
   if (areaDamage && gameObject().activeInHierarchy()) StartRoutine(DealAreaDamageRoutine(_brickConfig->DamageType));
+}
+
+void Brick::DropLoot() {
+  if (!_brickConfig) return;
+  auto* dropper = Service<Dropper>::Get();
+  if (!dropper) return;
+  const engine::Vector3 at = transform().position();
+  if (_brickConfig->ResourceConfig)
+    dropper->SpawnAndDropWorldResourceIntendedForPlayer(_brickConfig->ResourceConfig, at, false, true, 2);
+  GameConfig* game = _gameConfig ? _gameConfig : ConfigFinder::Game();
+  if (!game || game->NewMetaMode()) return;
+  const float draw = engine::Random::Range(0.0f, 1.0f);
+  if (draw > game->ChanceOfGemFromBrick || !_brickConfig->CanDropResource) return;
+  auto* finder = ConfigFinder::Instance();
+  const AllSpawnablesConfig* spawnables = finder ? finder->AllSpawnablesConfig() : nullptr;
+  if (spawnables && spawnables->GemResourceConfig)
+    dropper->SpawnAndDropWorldResourceIntendedForPlayer(spawnables->GemResourceConfig, at, false, true, 2);
 }
 
 engine::Routine Brick::DealAreaDamageRoutine(DamageType damageType) {
@@ -336,8 +365,18 @@ void Brick::PutInTransparentBrickState() {
   SetHealthTextAlpha(0.3f);
   engine::Color colour = GetTrueColor();
   colour.a = 0.3f;
-  for (auto& entry : _rendererAndColor)
-    if (auto* renderer = entry.Renderer.Get()) UpdateColorOnRenderer(*renderer, colour);
+  for (auto& entry : _rendererAndColor) {
+    auto* renderer = entry.Renderer.Get();
+    if (!renderer) continue;
+    // The see-through variant of the renderer's own material stands for the shared
+    // transparent brick material; it keeps the base texture the initial material had.
+    if (const auto& initial = entry.InitialMaterial())
+      if (auto seeThrough = Battle::AlphaVariant(initial)) renderer->SetSharedMaterial(seeThrough);
+    UpdateColorOnRenderer(*renderer, colour);
+    if (const auto& initial = entry.InitialMaterial(); initial && initial->HasProperty("_BaseTexture"))
+      if (auto material = renderer->sharedMaterial(); material && material->HasProperty("_BaseTexture"))
+        UpdateTextureOnRenderer(*renderer, initial->GetTexture("_BaseTexture"));
+  }
   _isInflictable = false;
   if (auto* c = Collider()) {
     c->SetTrigger(true);
@@ -367,6 +406,9 @@ void Brick::ReturnToNormalBrickState() {
     if (section)
       if (auto* pathfinding = section->_levelSectionPathfinding.Get())
         pathfinding->UpdatePathfindingForDamageable(*this);
+    for (auto& entry : _rendererAndColor)
+      if (auto* renderer = entry.Renderer.Get(); renderer && entry.InitialMaterial())
+        renderer->SetSharedMaterial(entry.InitialMaterial());
     SetTrueColor();
     if (auto* enemies = section ? section->_levelSectionEnemies.Get() : nullptr) {
       GridBox::ForEachCell(_damageableBounds, [&](engine::Vector3Int cell) {

@@ -28,6 +28,8 @@ enum class BrickState { Normal = 0, Blocked = 1, Transparent = 2 };
 class Brick : public Hittable {
  public:
   static constexpr const char* cDropInTweenID = "DropInTween";
+  // Its kill earns one more skill choice this turn.
+  static constexpr const char* cSkillBrickID = "skill-brick";
 
   // Template fields.
   std::shared_ptr<Quenzo::BrickConfig> _brickConfig;
@@ -143,6 +145,8 @@ class Brick : public Hittable {
   engine::Routine RollRoutine(int rollCount);
   engine::Routine AttackPlayerRoutine();
   engine::Routine DealAreaDamageRoutine(DamageType damageType);
+  // The configured resource, and by chance a gem (not in the new meta), for the player.
+  void DropLoot();
   engine::Routine RefreshBoundsAfterFrame();
   engine::Routine DespawnAfter(float delay);
   void PutInTransparentBrickState();

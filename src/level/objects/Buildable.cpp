@@ -158,6 +158,18 @@ void Buildable::BuildProgressUpdated() {
     CalculateFractureProgress(true);
 }
 
+void RequirementUIBase::Show(const Table& /*remaining*/, const Table& /*full*/) { gameObject().SetActive(true); }
+
+void RequirementUIBase::Hide() { gameObject().SetActive(false); }
+
+void Buildable::EnterVolume() {
+  if (RequirementUIBase* ui = _requirementUI.Get()) ui->Show(_remainingResourcesNeeded, _fullRequiredResourceForUnlock);
+}
+
+void Buildable::ExitVolume() {
+  if (RequirementUIBase* ui = _requirementUI.Get()) ui->Hide();
+}
+
 bool Buildable::DoesPlayerHaveResourcesToGive() const {
   auto* bag = Service<PlayerResources>::Get();
   if (!bag) return false;

@@ -12,6 +12,14 @@ namespace Quenzo {
 
 class ResourceConfig;
 
+// The widget that lists what a buildable still needs; the screens provide the real one.
+class RequirementUIBase : public engine::Component {
+ public:
+  using Table = std::vector<std::pair<std::shared_ptr<ResourceConfig>, int>>;
+  virtual void Show(const Table& remaining, const Table& full);
+  virtual void Hide();
+};
+
 // Something the player builds by handing over carried resources one unit at a time.
 class Buildable : public engine::Component {
  public:
@@ -30,6 +38,7 @@ class Buildable : public engine::Component {
   std::vector<std::string> _requiredQuestIDs;
   bool _questUnlocked = false;
   float _takeResourceDelay = 0.5f;
+  engine::Ref<RequirementUIBase> _requirementUI;  // optional, set on the template
 
   const Table& FullRequiredResourceForUnlock() const { return _fullRequiredResourceForUnlock; }
   const Table& RemainingResourcesNeeded() const { return _remainingResourcesNeeded; }
@@ -47,6 +56,9 @@ class Buildable : public engine::Component {
   virtual float CalculateBuildProgressForResource(const ResourceConfig& resource) const;
   virtual void SetBuildableAsComplete();
   virtual void BuildProgressUpdated();
+  // The player arrived at / left the buildable: the requirement widget shows / hides.
+  virtual void EnterVolume();
+  virtual void ExitVolume();
   bool DoesPlayerHaveResourcesToGive() const;
   // One giving step; call it as often as you like, the buildable paces itself.
   virtual void TakeResourceFromBackpack(engine::Transform& target, const std::function<void()>& onComplete);

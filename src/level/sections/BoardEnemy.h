@@ -3,6 +3,10 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace Quenzo {
 
 class Brick;
@@ -27,6 +31,9 @@ class BoardEnemy {
   virtual void AttemptToMoveIntoPositionFromRoll(engine::Vector3Int cell) = 0;
   // The shield that area damage reaching it hurts too, or none.
   virtual Hittable* Shield() const { return nullptr; }
+  // The model a spawn effect reveals (hidden until then), or none when the enemy shows
+  // itself as it enters.
+  virtual engine::GameObject* SpawnModel() const { return nullptr; }
 
   // ---- what the section's enemies container asks and tells
   // Set up from its record on the section (in play); placed only, in the level editor.

@@ -7,6 +7,7 @@
 #include "combat/BattleServices.h"
 #include "combat/GameFlow.h"
 #include "combat/Hittable.h"
+#include "combat/Projectile.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/EnemyConfig.h"
@@ -23,6 +24,7 @@
 #include "foundation/Service.h"
 #include "level/objects/Brick.h"
 #include "level/objects/HittableDynamic.h"
+#include "level/objects/WorldResource.h"
 #include "level/sections/BoardEnemy.h"
 #include "level/sections/GridBox.h"
 #include "level/sections/LevelSectionBounds.h"
@@ -30,9 +32,11 @@
 #include "level/sections/LevelSectionCustomLogics.h"
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
+#include "level/sections/LevelSectionEnviroment.h"
 #include "level/sections/LevelSectionHittables.h"
 #include "level/sections/LevelSectionObjects.h"
 #include "level/sections/LevelSectionPathfinding.h"
+#include "level/sections/LevelSectionSpawner.h"
 #include "level/sections/LevelSectionWarningArea.h"
 #include "level/sections/LevelSnapshot.h"
 
@@ -145,9 +149,12 @@ void LevelSection::Init(std::shared_ptr<QuestConfig> questConfig, const std::sha
     engine::Log::Error("Could not get data from json");
     return;
   }
-  // Every later step reads a copy, so the part's own record is never changed by play. The
-  // copy goes through the record's JSON form, as a tree: the text adds nothing to it.
-  auto copy = std::make_shared<LevelSectionData>(LevelSectionData::FromJsonValue(record->ToJsonValue()));
+  // Every later step reads a copy, so the part's own record is never changed by play: the
+  // environment records, which the bricks container shares, are copied too.
+  auto copy = std::make_shared<LevelSectionData>(*record);
+  copy->EnviromentBrickData.clear();
+  for (const auto& env : record->EnviromentBrickData)
+    if (env) copy->EnviromentBrickData.push_back(std::make_shared<BrickData>(*env));
   _levelSectionData = copy;
   _levelPartConfig = std::move(levelPartConfig);
   _questConfig = std::move(questConfig);
@@ -240,6 +247,11 @@ void LevelSection::GetOrCreateContainers() {
     _levelSectionBounds = GetComponent<LevelSectionBounds>();
     if (!_levelSectionBounds) _levelSectionBounds = gameObject().AddComponent<LevelSectionBounds>();
   }
+  if (!_levelSectionSpawner) {
+    _levelSectionSpawner = GetComponent<LevelSectionSpawner>();
+    if (!_levelSectionSpawner) _levelSectionSpawner = gameObject().AddComponent<LevelSectionSpawner>();
+  }
+  _levelSectionSpawner->Init(*this);
   if (!_levelSectionBricks->_levelSection) _levelSectionBricks->_levelSection = this;
 }
 
@@ -367,8 +379,46 @@ void LevelSection::SectionComplete() {
   _battleComplete = true;
   if (auto* trigger = _aimingTrigger.Get()) trigger->gameObject().SetActive(false);
   if (auto* bricks = _levelSectionBricks.Get()) bricks->SectionComplete();
+  if (auto* enviroment = _levelSectionEnviroment.Get()) enviroment->SectionComplete();
+  if (gameObject().activeInHierarchy()) StartRoutine(MakeResourcesCollectableRoutine());
+  MakeSpawnedProjectilesCollectable();
   if (auto* logics = _levelSectionCustomLogics.Get())
     logics->ForEach([](CustomSectionLogic& l) { l.BattleComplete(); });
+}
+
+void LevelSection::AddWorldResourceToCache(WorldResource& worldResource) {
+  _worldResourcesInSection.emplace_back(&worldResource);
+}
+
+void LevelSection::MakeResourcesCollectable() {
+  if (gameObject().activeInHierarchy()) StartRoutine(MakeResourcesCollectableRoutine());
+}
+
+engine::Routine LevelSection::MakeResourcesCollectableRoutine() {
+  const int originZ = WorldCell().z;
+  for (int z = 0; z < _gridSize.y; ++z) {
+    bool any = false;
+    // By index, re-reading the list: a resource may be added or destroyed between rows.
+    for (std::size_t i = 0; i < _worldResourcesInSection.size(); ++i) {
+      WorldResource* resource = _worldResourcesInSection[i].Get();
+      if (!resource) continue;
+      const int row = engine::Mathf::FloorToInt(resource->transform().position().z - static_cast<float>(originZ));
+      if (row != z) continue;
+      resource->SetTransparent(false);
+      any = true;
+    }
+    if (any) co_await engine::WaitForSeconds(0.05f);
+  }
+}
+
+void LevelSection::MakeSpawnedProjectilesCollectable() {
+  auto* objects = _levelSectionObjects.Get();
+  if (!objects) return;
+  // A copy: a ball made collectable may leave the list.
+  const auto balls = objects->GroundProjectiles();
+  for (const auto& ref : balls)
+    if (Projectile* ball = ref.Get(); ball && ball->IsWaitingUntilLevelCompleteToCollect())
+      ball->MakeCollectableAfterLevelComplete();
 }
 
 engine::Routine LevelSection::DestroyAllDamageablesRoutine(engine::Vector3 origin, DamageType damageType) {

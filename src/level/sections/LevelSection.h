@@ -18,6 +18,7 @@ class Brick;
 class BrickData;
 class GameConfig;
 class Hittable;
+class WorldResource;
 class LevelPartConfig;
 class LevelSectionBounds;
 class LevelSectionBricks;
@@ -29,6 +30,7 @@ class LevelSectionEnviroment;
 class LevelSectionHittables;
 class LevelSectionObjects;
 class LevelSectionPathfinding;
+class LevelSectionSpawner;
 class LevelSectionWarningArea;
 class QuestConfig;
 
@@ -57,6 +59,7 @@ class LevelSection : public BattleBoard {
   engine::Ref<LevelSectionConnections> _levelSectionConnections;
   engine::Ref<LevelSectionBounds> _levelSectionBounds;
   engine::Ref<LevelSectionWarningArea> _levelSectionWarningArea;
+  engine::Ref<LevelSectionSpawner> _levelSectionSpawner;
   bool _movingAimingTrigger = false;
   int _aimingTriggerZPosition = 5;
   int _attackPlayerZoneDepth = 3;
@@ -67,6 +70,8 @@ class LevelSection : public BattleBoard {
   bool _hasBattleBegun = false;
   engine::Ref<AimingTrigger> _aimingTrigger;
   int _currentTurn = 1;
+  // Resources handed to the section to become collectable when its battle is won.
+  std::vector<engine::Ref<WorldResource>> _worldResourcesInSection;
   std::shared_ptr<LevelSectionData> _levelSectionData;
   // While false the section acts as in the level editor: no snapshot, no waiting rows.
   bool _isPlaying = true;
@@ -86,6 +91,7 @@ class LevelSection : public BattleBoard {
   LevelSectionWarningArea* WarningArea() const { return _levelSectionWarningArea.Get(); }
   LevelSectionCustomLogics* CustomLogics() const { return _levelSectionCustomLogics.Get(); }
   LevelSectionBounds* Bounds() const { return _levelSectionBounds.Get(); }
+  LevelSectionSpawner* Spawner() const { return _levelSectionSpawner.Get(); }
   bool MovingAimingTrigger() const { return _movingAimingTrigger; }
   int AimingTriggerZPosition() const { return _aimingTriggerZPosition; }
   int AttackPlayerZoneDepth() const override { return _attackPlayerZoneDepth; }
@@ -148,6 +154,14 @@ class LevelSection : public BattleBoard {
   // outside the board.
   bool CompleteCheck() const override;
   void SectionComplete();
+  void AddWorldResourceToCache(WorldResource& worldResource);
+  const std::vector<engine::Ref<WorldResource>>& WorldResourcesInSection() const { return _worldResourcesInSection; }
+  void MakeResourcesCollectable();
+  // Row by row from the player's side: the cached resources of a row turn solid, then
+  // 0.05 s before the next row that had any.
+  engine::Routine MakeResourcesCollectableRoutine();
+  // Balls left lying on the section until its end may be picked up now.
+  void MakeSpawnedProjectilesCollectable();
   engine::Routine DestroyAllDamageablesRoutine(engine::Vector3 origin, DamageType damageType);
 
   // ---- waiting rows and drop-in

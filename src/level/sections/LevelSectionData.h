@@ -14,6 +14,7 @@ namespace Quenzo {
 
 class Brick;
 class LevelSection;
+class Level;
 
 // The record of one brick.
 class BrickData {
@@ -135,6 +136,10 @@ class LevelSectionData {
 // The record of a whole level.
 class LevelData {
  public:
+  LevelData() = default;
+  // The record of a level in play: its quest level's id, its environment offset and the
+  // record each of its sections makes of what stands on it now.
+  explicit LevelData(Level& level);
   std::optional<std::string> UniqueID;
   int StarsUnlockedOnLevel = 0;
   int CurrentHighScore = 0;

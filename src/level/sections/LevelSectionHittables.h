@@ -24,9 +24,6 @@ class LevelSectionHittables : public engine::Component {
   HittableDynamic* GetAliveHittableAtGridPositionLocal(int x, int y, int z) const;
 };
 
-// The ground of a section; built by the environment's own work.
-class LevelSectionEnviroment : public engine::Component {};
-
 // The neighbouring sections; filled by the level's own work.
 class LevelSectionConnections : public engine::Component {};
 

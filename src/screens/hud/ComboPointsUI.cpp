@@ -97,7 +97,10 @@ void ComboPointsUI::Hide() {
 }
 
 void ComboPointsUI::Update() {
+  // Settles at exactly 1 and then leaves the text alone: a text scaled anew is laid out anew.
+  if (_comboScale == 1.0f) return;
   _comboScale += (1.0f - _comboScale) * 0.1f;
+  if (std::abs(1.0f - _comboScale) < 0.002f) _comboScale = 1.0f;
   UiKit::SetScale(_comboPointsText->transform(), _comboScale);
 }
 

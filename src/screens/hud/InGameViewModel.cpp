@@ -129,7 +129,12 @@ void InGameViewModel::Update() {
   } else {
     if (balls != _currentDisplayedProjectileCount) ScaleProjectileContainer();
     _projectileContainer->gameObject().SetActive(true);
-    _projectileText->text = "x" + std::to_string(NewMetaModeOn() ? character->TotalBallsToEquip() : balls);
+    // Written only when it changes: unchanged text is not laid out again.
+    const int shown = NewMetaModeOn() ? character->TotalBallsToEquip() : balls;
+    if (shown != _currentDisplayedProjectileText) {
+      _projectileText->text = "x" + std::to_string(shown);
+      _currentDisplayedProjectileText = shown;
+    }
     _currentDisplayedProjectileCount = balls;
   }
 

@@ -87,6 +87,7 @@ class InGameViewModel : public ViewModel {
   engine::Ref<engine::Button> _pauseButton;
   engine::Vector2 _initialProjectileContainerSize{1, 1};
   int _currentDisplayedProjectileCount = 0;
+  int _currentDisplayedProjectileText = -1;
   bool _initiated = false;
   float _currentShowedPlayerHealth = 0;
   std::optional<std::string> _battleAlertString;

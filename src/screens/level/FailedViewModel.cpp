@@ -31,8 +31,10 @@ void FailedViewModel::Awake() {
                                          Color{0.2f, 0.6f, 0.3f, 1}),
                        &FailedViewModel::OnRevivePressed);
   _superReviveButton = wire(UiKit::MakeButton(transform(), "SuperReviveButton", "SUPER REVIVE", {0.5f, 0.5f}, {0, -20},
-                                              {560, 140}, Color{0.55f, 0.3f, 0.8f, 1}),
+                                              {620, 140}, Color{0.55f, 0.3f, 0.8f, 1}),
                             &FailedViewModel::OnSuperRevivePressed);
+  // The label keeps clear of the price at the button's right end.
+  UiKit::LabelOf(*_superReviveButton)->GetComponent<RectTransform>()->SetOffsetMax({-130, 0});
   auto* cost = UiKit::Rect(_superReviveButton->transform(), "Cost", {1, 0.5f}, {-70, 0}, {120, 80});
   _superReviveTextCost = UiKit::Label(cost->transform(), "x0", 36, TextAnchor::MiddleCenter, Color{0.5f, 0.9f, 1, 1});
   _giveUpButton = wire(UiKit::MakeButton(transform(), "GiveUpButton", "GIVE UP", {0.5f, 0.5f}, {0, -220}, {440, 120},

@@ -12,8 +12,11 @@
 #include "combat/Projectile.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "config/QuestConfig.h"
+#include "economy/CurrencyService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -30,8 +33,14 @@
 #include "level/objects/Brick.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
+#include "level/sections/LevelSectionData.h"
+#include "progression/PlayedLevel.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
 #include "shell/GameController.h"
+#include "shell/LevelController.h"
 #include "shell/QuestFailedPrompt.h"
+#include "shell/boot/LoadingController.h"
 
 namespace Quenzo {
 
@@ -44,6 +53,12 @@ void AutoPlayer::Start() {
     controller->OnTurnStarted.Subscribe(*this, [this] { TurnStarted(); });
     controller->OnTurnEnded.Subscribe(*this, [this] { TurnEnded(); });
     controller->OnBattleCompleted.Subscribe(*this, [this] { SectionWon(); });
+  }
+  if (auto* levels = Service<LevelController>::Get()) {
+    levels->OnLevelEntered.Subscribe(*this, [this](PlayedLevel&) { LevelEntered(); });
+    levels->OnLevelCompleted.Subscribe(
+        *this, [this](const QuestConfig& quest, int level) { LevelCompleted(quest.QuestNumber(), level); });
+    levels->OnTeleportedToOverworld.Subscribe(*this, [this](bool complete) { LeftForOverworld(complete); });
   }
 }
 
@@ -60,8 +75,85 @@ void AutoPlayer::Write(std::string line) {
   _lines.push_back(std::move(line));
 }
 
+void AutoPlayer::Note(std::string line) {
+  if (InQuestLevel())
+    engine::Log::Info("[AutoPlayer] " + line);
+  else
+    Write(std::move(line));
+}
+
+namespace {
+QuestProgression* Progression() {
+  auto* service = Service<ProgressionService>::Get();
+  return service ? service->QuestProgression() : nullptr;
+}
+}  // namespace
+
+bool AutoPlayer::InQuestLevel() const {
+  auto* levels = Service<LevelController>::Get();
+  auto* progression = Progression();
+  return levels && levels->ActiveLevel() && progression && progression->GetCurrentQuestProgression();
+}
+
+std::string AutoPlayer::QuestState() {
+  auto* levels = Service<LevelController>::Get();
+  auto* progression = Progression();
+  PlayedLevel* level = levels ? levels->ActiveLevel() : nullptr;
+  auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
+  const QuestConfig* quest = progression ? progression->GetCurrentQuestConfig() : nullptr;
+  if (!level || !progress || !quest) return {};
+  auto* currency = Service<CurrencyService>::Get();
+  return fmt::format("quest {} level {}, parts hash {}, battles won {}, currency {}", quest->QuestNumber(),
+                     progress->CurrentLevel, level->PartsHash(), progress->BattlesCompleteInLevel,
+                     currency ? currency->SoftCurrency() : 0);
+}
+
+void AutoPlayer::LevelEntered() {
+  _levelTurns = 0;
+  _battleTurns = 0;
+  auto* progression = Progression();
+  auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
+  if (progress) _seed = progress->QuestGenerationData.Seed;
+}
+
+void AutoPlayer::LevelCompleted(int questNumber, int levelNumber) {
+  int won = 0;
+  auto* levels = Service<LevelController>::Get();
+  if (PlayedLevel* level = levels ? levels->ActiveLevel() : nullptr)
+    for (LevelSection* section : level->PlayedSections())
+      if (section && section->GetLevelSectionData() && section->GetLevelSectionData()->IsBattle &&
+          section->BattleComplete())
+        ++won;
+  ++_questLevels;
+  Write(fmt::format("quest {} level {}: seed {}, battles won {}, turns {}", questNumber, levelNumber, _seed, won,
+                    _levelTurns));
+  _questNumberDone = questNumber;
+}
+
+void AutoPlayer::LeftForOverworld(bool questComplete) {
+  if (questComplete) {
+    _questComplete = true;
+    Write(fmt::format("quest {} complete: {} levels, {} battles won, {} turns", _questNumberDone, _questLevels,
+                      _questBattles, _questTurns));
+  } else {
+    Write("the quest was left before its end");
+    _gaveUp = true;
+  }
+  _quitAt = engine::Time::unscaledTime() + 0.3f;
+}
+
+void AutoPlayer::GiveUp(std::string line) {
+  if (_gaveUp) return;
+  _gaveUp = true;
+  Write(std::move(line));
+  _quitAt = engine::Time::unscaledTime();
+}
+
 void AutoPlayer::TurnStarted() {
   ++_turn;
+  ++_battleTurns;
+  ++_levelTurns;
+  ++_questTurns;
   _turnOpen = true;
   _killedThisTurn = 0;
   _firedThisTurn.clear();
@@ -70,11 +162,26 @@ void AutoPlayer::TurnStarted() {
 void AutoPlayer::TurnEnded() {
   if (!_turnOpen) return;
   _turnOpen = false;
-  Write(fmt::format("turn {}: balls fired {}, bricks killed {}, rows left {}", _turn, _firedThisTurn.size(),
-                    _killedThisTurn, RowsLeft()));
+  Note(fmt::format("turn {}: balls fired {}, bricks killed {}, rows left {}", _turn, _firedThisTurn.size(),
+                   _killedThisTurn, RowsLeft()));
+  if (_battleTurns >= cMaxTurnsPerBattle && InQuestLevel()) {
+    auto* progression = Progression();
+    auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
+    GiveUp(fmt::format("battle {} of level {} not won after {} turns",
+                       progress ? progress->BattlesCompleteInLevel + 1 : 0, progress ? progress->CurrentLevel : 0,
+                       _battleTurns));
+  }
 }
 
 void AutoPlayer::SectionWon() {
+  if (InQuestLevel()) {
+    ++_questBattles;
+    Note(fmt::format("battle won in {} turns", _battleTurns));
+    _battleTurns = 0;
+    // The battle's end committed a checkpoint and wrote it to disk.
+    engine::Log::Info(fmt::format("[AutoPlayer] checkpoint at frame {}: {}", engine::Time::frameCount(), QuestState()));
+    return;
+  }
   if (_won) return;
   _won = true;
   Write(fmt::format("section won in {} turns", _turn));
@@ -90,6 +197,8 @@ bool AutoPlayer::TapButton(const char* name) {
   Lift(centre);  // a finger still down from the aim would make this no new press
   Press(centre, true);
   Lift(centre);
+  // The finger has left the screen: the next run begins with a fresh push.
+  _phase = Phase::Idle;
   return true;
 }
 
@@ -152,12 +261,28 @@ void AutoPlayer::Lift(engine::Vector2 screen) { Press(screen, false); }
 void AutoPlayer::Update() {
   if (_everyFrame) _everyFrame();
   auto& input = engine::World::Current().Get<engine::InputSystem>();
+  const float now = engine::Time::unscaledTime();
+  if (_quitAt >= 0) {
+    if (now >= _quitAt) engine::Application::Quit();
+    return;
+  }
   if (_won) {
     // Through the level's end screen, as a player would; a game without one just ends.
-    const float now = engine::Time::unscaledTime();
-    if (_quitAt < 0 && input.queued() == 0 && TapButton("ContinueButton")) _quitAt = now + 0.3f;
+    if (input.queued() == 0 && TapButton("ContinueButton")) _quitAt = now + 0.3f;
     if (_quitAt < 0 && now - _wonAt > 20) _quitAt = now;
-    if (_quitAt >= 0 && now >= _quitAt) engine::Application::Quit();
+    return;
+  }
+  if (!_resumeNoted && InQuestLevel()) {
+    auto* levels = Service<LevelController>::Get();
+    auto* loading = Service<LoadingController>::Get();
+    if (!levels->IsLoading() && (!loading || loading->LoadingCompleted())) {
+      _resumeNoted = true;
+      engine::Log::Info("[AutoPlayer] playing from: " + QuestState());
+    }
+  }
+  // The level-complete screen of the exit gate: on to the next level.
+  if (input.queued() == 0 && now - _lastTap > 0.5f && InQuestLevel() && TapButton("ContinueButton")) {
+    _lastTap = now;
     return;
   }
   if (input.queued() > 0) return;

@@ -19,16 +19,22 @@ class Character;
 class Damageable;
 class Projectile;
 
-// A bot that plays the battle through the input layer alone, as a player's finger would:
-// it waits until the hero aims, sweeps a spread of aims while watching the preview line,
-// takes an aim whose line meets a brick first (or any aim of the spread when none does),
-// and lets go. On the failed screen it taps Revive. It also writes one line per turn
-// (turn number, balls fired, bricks killed, rows left) and a last line once the section
-// is won, then ends the game.
+// A bot that plays through the input layer alone, as a player's finger would: it pushes
+// the hero up to the aiming line (or into the exit gate), sweeps a spread of aims while
+// watching the preview line, takes an aim whose line meets a brick first (or any aim of
+// the spread when none does), and lets go. On the failed screen it taps Revive, on the
+// level-complete screen Continue.
+// In a quest it writes one line per level (quest, level, seed, battles won, turns) and a
+// last one when the quest is complete, then ends the game; its turns, checkpoints and the
+// state it resumed in go to the log. On an authored battle alone it writes one line per
+// turn (turn number, balls fired, bricks killed, rows left) and a last one once the
+// section is won. A battle that takes more than `cMaxTurnsPerBattle` turns ends the game
+// with a line saying so.
 class AutoPlayer : public engine::Component {
  public:
   static constexpr int cSweepAims = 13;
   static constexpr float cSpreadDegrees = 64;
+  static constexpr int cMaxTurnsPerBattle = 60;
 
   void Awake() override;
   void Start() override;
@@ -39,8 +45,16 @@ class AutoPlayer : public engine::Component {
   void SetQuiet(bool quiet) { _quiet = quiet; }
   // Run at the start of each of the bot's frames (the executable passes its held log on).
   void SetEveryFrame(std::function<void()> everyFrame) { _everyFrame = std::move(everyFrame); }
+  // The authored battle was won.
   bool Won() const { return _won; }
+  // The quest was played to its end.
+  bool QuestComplete() const { return _questComplete; }
+  // The bot gave up (a battle it could not win); its last line says why.
+  bool GaveUp() const { return _gaveUp; }
   int Turns() const { return _turn; }
+  // Where the quest stands, for the lines: "quest 1 level 2, parts hash …, battles won 1,
+  // currency 35"; empty outside a quest level.
+  static std::string QuestState();
   // The lines written so far (also printed to standard output).
   const std::vector<std::string>& Lines() const { return _lines; }
 
@@ -48,6 +62,13 @@ class AutoPlayer : public engine::Component {
   enum class Phase { Idle, Running, Sweeping, Releasing };
 
   void Write(std::string line);
+  // A line of the turn loop: printed for an authored battle, logged in a quest.
+  void Note(std::string line);
+  bool InQuestLevel() const;
+  void LevelEntered();
+  void LevelCompleted(int questNumber, int levelNumber);
+  void LeftForOverworld(bool questComplete);
+  void GiveUp(std::string line);
   void TurnStarted();
   void TurnEnded();
   void SectionWon();
@@ -74,6 +95,17 @@ class AutoPlayer : public engine::Component {
   float _wonAt = 0;
   float _quitAt = -1;
   int _killedThisTurn = 0;
+  bool _questComplete = false;
+  bool _gaveUp = false;
+  bool _resumeNoted = false;
+  int _battleTurns = 0;
+  int _levelTurns = 0;
+  int _questTurns = 0;
+  int _questBattles = 0;
+  int _questLevels = 0;
+  int _seed = 0;
+  int _questNumberDone = 0;
+  float _lastTap = -1;
   std::set<const Projectile*> _firedThisTurn;
   std::vector<std::string> _lines;
   std::function<void()> _everyFrame;

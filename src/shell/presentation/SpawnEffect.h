@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "level/sections/SpawnEffectBase.h"
 
 namespace engine {
 class GameObject;
@@ -17,12 +18,12 @@ class Hittable;
 // places the newcomer at its cell, hides its model and puts it in its being-spawned state;
 // a spell then starts a routine here and waits for `IsFinished`. The effect removes
 // itself 2 s (game time) after finishing; the newcomer is not touched by that.
-class SpawnEffect : public engine::Component {
+class SpawnEffect : public SpawnEffectBase {
  public:
   Quenzo::Damageable* Damageable() const { return _assignedDamageable.Get(); }
   bool IsFinished() const { return _isFinished; }
 
-  virtual void AssignDamageable(Quenzo::Damageable& damageable) { _assignedDamageable = &damageable; }
+  void AssignDamageable(Quenzo::Damageable& damageable) override { _assignedDamageable = &damageable; }
   // The spell speed is the entry tweens' duration in seconds.
   virtual engine::Routine SpawnEnemyEffect(float spawnSpeed);
   virtual engine::Routine SpawnBrickEffect(float spawnSpeed);

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "config/ABGroups.h"
 #include "config/AllCardsConfig.h"
@@ -19,6 +21,10 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+
+// The content root in force before a fixture installed its own; put back on reset so
+// later tests in the same process never read a deleted folder.
+std::optional<fs::path> gPreviousRoot;
 
 fs::path Root() { return fs::temp_directory_path() / ("quenzo-combat-tests-" + std::to_string(::getpid())); }
 
@@ -122,6 +128,7 @@ void InstallContent(const json& gameOverrides) {
                          {"_playerConfig", "player"},
                          {"_allAbilitiesConfig", "abilities/AllAbilities"}});
 
+  if (!gPreviousRoot) gPreviousRoot = engine::Resources::ContentRoot();
   engine::Resources::SetContentRoot(Root());
   Quenzo::ABGroups::SetCohortProvider(nullptr);
   auto* finder = Quenzo::ConfigFinder::Instance();
@@ -133,6 +140,7 @@ void ResetContent() {
   Quenzo::ABGroups::SetCohortProvider(nullptr);
   engine::Resources::ClearCache();
   fs::remove_all(Root());
+  if (gPreviousRoot) engine::Resources::SetContentRoot(*std::exchange(gPreviousRoot, std::nullopt));
 }
 
 Quenzo::GameConfig& Game() { return *Quenzo::ConfigFinder::Instance()->GameConfig(); }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "combat/Projectile.h"
 #include "config/ABGroups.h"
@@ -25,6 +27,10 @@ using nlohmann::json;
 using namespace Quenzo;
 
 namespace {
+
+// The content root in force before a fixture installed its own; put back on reset so
+// later tests in the same process never read a deleted folder.
+std::optional<fs::path> gPreviousRoot;
 
 fs::path Root() { return fs::temp_directory_path() / ("quenzo-level-tests-" + std::to_string(::getpid())); }
 
@@ -124,6 +130,7 @@ void InstallContent(const json& gameOverrides, const json& finderExtras, const s
   finderKeys.merge_patch(finderExtras);
   Write("ConfigFinder", finderKeys);
   if (beforeLoad) beforeLoad();
+  if (!gPreviousRoot) gPreviousRoot = engine::Resources::ContentRoot();
   engine::Resources::SetContentRoot(Root());
   ABGroups::SetCohortProvider(nullptr);
   auto* finder = ConfigFinder::Instance();
@@ -140,6 +147,7 @@ void ResetContent() {
   ABGroups::SetCohortProvider(nullptr);
   engine::Resources::ClearCache();
   fs::remove_all(Root());
+  if (gPreviousRoot) engine::Resources::SetContentRoot(*std::exchange(gPreviousRoot, std::nullopt));
 }
 
 Quenzo::LevelSectionData Record(int width, int depth) {

@@ -1,0 +1,192 @@
+#include "shell/LevelPlay.h"
+
+#include <fmt/format.h>
+
+#include "combat/AimingTrigger.h"
+#include "combat/Character.h"
+#include "combat/CharacterProjectiles.h"
+#include "combat/PlayerController.h"
+#include "combat/Projectile.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
+#include "foundation/Service.h"
+#include "level/generation/Level.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionData.h"
+#include "progression/TeleportGateTrigger.h"
+#include "shell/GameController.h"
+#include "shell/LevelController.h"
+#include "shell/boot/LevelLoaderLink.h"
+#include "shell/boot/LoadingController.h"
+
+namespace Quenzo {
+
+using engine::Log;
+using engine::Vector3;
+
+namespace {
+
+constexpr const char* cArenaName = "BattleArena";
+
+void AddBox(engine::Transform* parent, const char* name, int layer, Vector3 centre, Vector3 size, bool drawn) {
+  auto* go = engine::GameObject::Create(name, parent);
+  go->SetLayer(layer);
+  go->transform().SetLocalPosition(centre);
+  go->AddComponent<engine::BoxCollider>()->SetSize(size);
+  if (!drawn) return;
+  auto* model = engine::GameObject::Create("Model", &go->transform());
+  model->transform().SetLocalScale(size);
+  model->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Box;
+  model->AddComponent<engine::MeshRenderer>();
+}
+
+bool IsBattle(const LevelSection& section) {
+  const auto& record = section.GetLevelSectionData();
+  return record && record->IsBattle;
+}
+
+bool BallsAreBack(const Character& hero) {
+  auto* projectiles = hero.CharacterProjectiles();
+  if (!projectiles) return true;
+  for (const auto& ball : projectiles->EquipedProjectiles())
+    if (ball && !ball->InBackPack()) return false;
+  return true;
+}
+
+}  // namespace
+
+void AddBattleArena(engine::Transform* parent, engine::Vector2Int size) {
+  auto* arena = engine::GameObject::Create(cArenaName, parent);
+  engine::Transform* at = &arena->transform();
+  const float w = static_cast<float>(size.x), d = static_cast<float>(size.y);
+  const int walls = engine::LayerMask::NameToLayer("Default");
+  AddBox(at, "LeftWall", walls, {-1, 0, d * 0.5f}, {1, 2, d + 2}, true);
+  AddBox(at, "RightWall", walls, {w, 0, d * 0.5f}, {1, 2, d + 2}, true);
+  AddBox(at, "FarWall", walls, {w * 0.5f - 0.5f, 0, d}, {w + 2, 2, 1}, true);
+  // Below the balls' flight, so a ball rolling back after the line rolls on it.
+  const auto* game = ConfigFinder::Game();
+  const float radius = game ? game->ProjectileRadius : 0.25f;
+  const float top = -0.15f - radius - 0.05f;
+  AddBox(at, "Ground", engine::LayerMask::NameToLayer("Ground"), {w * 0.5f - 0.5f, top - 0.5f, d * 0.5f - 4},
+         {w + 4, 1, d + 12}, false);
+}
+
+void LevelPlay::Start() {
+  if (auto* levels = Service<LevelController>::Get())
+    levels->OnLevelEntered.Subscribe(*this, [this](PlayedLevel&) {
+      _placePending = true;
+      _atExitGate = false;
+      _battleNumber = 0;
+      _current = nullptr;
+    });
+  if (auto* controller = Service<GameController>::Get())
+    controller->OnBattleCompleted.Subscribe(*this, [this] {
+      _placePending = true;
+      _battleWonAt = engine::Time::time();
+    });
+}
+
+Character* LevelPlay::Hero() const {
+  auto* players = Service<PlayerController>::Get();
+  return players ? players->Character() : nullptr;
+}
+
+bool LevelPlay::ReadyToPlace() const {
+  if (!_placePending) return false;
+  auto* levels = Service<LevelController>::Get();
+  if (!levels || levels->IsLoading() || !levels->ActiveLevel()) return false;
+  if (auto* loading = Service<LoadingController>::Get(); loading && !loading->LoadingCompleted()) return false;
+  Character* hero = Hero();
+  if (!hero || !hero->Alive()) return false;
+  // The won battle's balls come home first, so the next volley is a whole one.
+  if (_battleWonAt >= 0 && !BallsAreBack(*hero) && engine::Time::time() - _battleWonAt < cMaxBallReturnWait)
+    return false;
+  return true;
+}
+
+void LevelPlay::Update() {
+  if (ReadyToPlace()) PlaceAtNextBattle();
+}
+
+void LevelPlay::PlaceAtNextBattle() {
+  _placePending = false;
+  _battleWonAt = -1;
+  auto* levels = Service<LevelController>::Get();
+  PlayedLevel* level = levels ? levels->ActiveLevel() : nullptr;
+  if (!level) return;
+  int number = 0;
+  for (LevelSection* section : level->PlayedSections()) {
+    if (!section || !IsBattle(*section)) continue;
+    ++number;
+    if (section->BattleComplete()) continue;
+    _battleNumber = number;
+    PlaceAtBattle(*section, *level);
+    return;
+  }
+  PlaceAtExitGate(*level);
+}
+
+void LevelPlay::PlaceAtBattle(LevelSection& section, PlayedLevel& level) {
+  _current = &section;
+  _atExitGate = false;
+  if (!section.gameObject().transform().Find(cArenaName))
+    AddBattleArena(&section.gameObject().transform(), section.GridSize());
+  section.InitiateAimingTrigger();
+  section.SetAsActive();
+  section.MakeActive();
+  if (auto* generated = dynamic_cast<GeneratedLevel*>(&level))
+    if (Level* built = generated->Level()) built->SetLevelSectionAsActive(&section);
+  const engine::Vector3Int cell = section.WorldCell();
+  const float middle = static_cast<float>(cell.x) + static_cast<float>(section.GridSize().x) * 0.5f - 0.5f;
+  AimingTrigger* trigger = section.GetAimingTrigger();
+  const float line =
+      trigger ? trigger->transform().position().z : static_cast<float>(cell.z + section.AimingTriggerZPosition());
+  Log::Info(fmt::format("[LevelPlay] Battle {0}: section '{1}'", _battleNumber, section.UniqueID()));
+  if (auto* players = Service<PlayerController>::Get())
+    players->TeleportToAimingLine({middle, 0, line - cStepsBeforeLine});
+  FrameCamera({middle, 0, static_cast<float>(cell.z)}, engine::Vector3::forward);
+}
+
+void LevelPlay::PlaceAtExitGate(PlayedLevel& level) {
+  _current = nullptr;
+  _battleNumber = 0;
+  auto* gate = dynamic_cast<TeleportGateTrigger*>(level.ExitGate());
+  if (!gate) {
+    // A level the player could never leave would end the game here; it moves on instead.
+    Log::Error("[LevelPlay] The level has no exit gate; it is completed without one");
+    if (auto* levels = Service<LevelController>::Get()) levels->CompleteLevelAndContinue();
+    return;
+  }
+  _atExitGate = true;
+  const engine::Transform& t = gate->transform();
+  Vector3 forward = t.forward();
+  forward.y = 0;
+  forward = forward.SqrMagnitude() > 1e-6f ? forward.Normalized() : engine::Vector3::forward;
+  Vector3 at = t.position() - forward * cStepsBeforeGate;
+  at.y = 0;
+  Log::Info("[LevelPlay] Every battle is won: on to the exit gate");
+  if (auto* players = Service<PlayerController>::Get())
+    players->TeleportToPosition(at, engine::Quaternion::LookRotation(forward, engine::Vector3::up));
+  FrameCamera(at, forward);
+}
+
+// The camera looks over the character's shoulder along the way forward, so pushing up the
+// screen runs ahead.
+void LevelPlay::FrameCamera(Vector3 focus, Vector3 forward) {
+  auto* camera = engine::Camera::main();
+  if (!camera) return;
+  camera->transform().SetPosition(focus + Vector3::up * 17.0f - forward * 5.0f);
+  camera->transform().SetRotation(
+      engine::Quaternion::LookRotation((forward * 12.0f - Vector3::up * 17.0f).Normalized(), Vector3::up));
+}
+
+}  // namespace Quenzo

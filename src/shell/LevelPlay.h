@@ -1,0 +1,58 @@
+#pragma once
+// Plays the generated quest level's battles one after the other: the character is put a
+// few steps short of the aiming line of the first battle not yet won, the battle is
+// fought through the turn loop, and once every battle of the level is won the character
+// stands before the exit gate, which leads on to the next level or the quest's end. One
+// component in the main scene beside the level controller.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Quenzo {
+
+class Character;
+class LevelSection;
+class PlayedLevel;
+
+class LevelPlay : public engine::Component {
+ public:
+  // Steps the character is put short of the aiming line; it runs the rest.
+  static constexpr float cStepsBeforeLine = 3.0f;
+  // Steps before the exit gate's contact zone.
+  static constexpr float cStepsBeforeGate = 3.0f;
+  // Longest wait for the won battle's balls to come back before moving on.
+  static constexpr float cMaxBallReturnWait = 5.0f;
+
+  void Start() override;
+  void Update() override;
+
+  // The battle the character was last put at; null before the exit gate or outside a level.
+  LevelSection* CurrentBattle() const { return _current.Get(); }
+  // The character stands before the level's exit gate.
+  bool AtExitGate() const { return _atExitGate; }
+  // 1-based number of the current battle among the level's battles, 0 when none.
+  int CurrentBattleNumber() const { return _battleNumber; }
+
+ private:
+  bool ReadyToPlace() const;
+  void PlaceAtNextBattle();
+  void PlaceAtBattle(LevelSection& section, PlayedLevel& level);
+  void PlaceAtExitGate(PlayedLevel& level);
+  void FrameCamera(engine::Vector3 focus, engine::Vector3 forward);
+  Character* Hero() const;
+
+  bool _placePending = false;
+  bool _atExitGate = false;
+  int _battleNumber = 0;
+  float _battleWonAt = -1;
+  engine::Ref<LevelSection> _current;
+};
+
+// Side walls, far wall and the ground the balls roll back on, as children of `parent`
+// around a battle grid of `size` cells whose cell (0, 0) is the parent's origin.
+void AddBattleArena(engine::Transform* parent, engine::Vector2Int size);
+
+}  // namespace Quenzo

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "MainSceneFixture.h"
+#include "config/AllQuestsConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/QuestConfig.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "foundation/Service.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionData.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
+#include "shell/GameScenes.h"
+#include "shell/LevelController.h"
+#include "shell/LevelPlay.h"
+#include "shell/autoplay/AutoPlayer.h"
+#include "shell/boot/LoadingController.h"
+
+namespace ShellTest {
+namespace {
+
+using namespace Quenzo;
+
+QuestProgression* Progression() { return Service<ProgressionService>::Get()->QuestProgression(); }
+LevelController& Levels() { return *Service<LevelController>::Get(); }
+LevelPlay* Play() { return engine::GameObject::FindObjectOfType<LevelPlay>(); }
+
+std::vector<LevelSection*> Battles() {
+  std::vector<LevelSection*> battles;
+  for (LevelSection* section : Levels().ActiveLevel()->PlayedSections())
+    if (section->GetLevelSectionData() && section->GetLevelSectionData()->IsBattle) battles.push_back(section);
+  return battles;
+}
+
+// The game booted from its loading chain on a data file, played by the bot alone.
+class BotRun {
+ public:
+  explicit BotRun(const std::filesystem::path& prefs) {
+    engine::PlayerPrefs::ResetInMemory();
+    engine::PlayerPrefs::Open(prefs);
+    engine::Application::SetPlaying(true);
+    RegisterGameScenes();
+    MainSceneOptions options;
+    options.onBuilt = [this](engine::Scene&) {
+      bot = engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+      bot->SetSeed(5);
+      bot->SetQuiet(true);
+    };
+    SetMainSceneOptions(options);
+    engine::SceneManager::LoadScene("PreLoadingScreen");
+  }
+  ~BotRun() { SetMainSceneOptions({}); }
+
+  // Steps until the character stands in a battle of the level (or before its exit gate).
+  bool StepUntilPlaying(int frames = 3000) {
+    return harness.StepUntil(
+        [] {
+          auto* loading = Service<LoadingController>::Get();
+          auto* play = Play();
+          return loading && loading->LoadingCompleted() && !Levels().IsLoading() && play &&
+                 (play->CurrentBattle() || play->AtExitGate());
+        },
+        frames);
+  }
+
+  engine::Harness harness;
+  engine::Ref<AutoPlayer> bot;
+};
+
+class QuestPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prefs = std::filesystem::temp_directory_path() / ("quenzo-questplay-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(prefs);
+  }
+  void TearDown() override {
+    engine::PlayerPrefs::ResetInMemory();
+    std::filesystem::remove(prefs);
+  }
+
+  ContentRootGuard contentRoot;
+  std::filesystem::path prefs;
+};
+
+TEST_F(QuestPlay, EveryBattleOfLevelOneIsFoughtInTurnAndTheExitGateLeadsIntoLevelTwo) {
+  BotRun run(prefs);
+  ASSERT_TRUE(run.StepUntilPlaying()) << run.harness.log().Dump();
+  const std::vector<LevelSection*> battles = Battles();
+  ASSERT_GE(battles.size(), 2u);
+  const std::string levelOneHash = Levels().ActiveLevel()->PartsHash();
+  // Each battle is fought where it lies, in the level's order, and only after the one before.
+  for (size_t i = 0; i < battles.size(); ++i) {
+    ASSERT_TRUE(run.harness.StepUntil([&] { return Play()->CurrentBattle() == battles[i]; }, 20000))
+        << "battle " << i + 1 << "\n"
+        << run.harness.log().Dump();
+    for (size_t j = 0; j < battles.size(); ++j) EXPECT_EQ(battles[j]->BattleComplete(), j < i) << i << " " << j;
+    EXPECT_EQ(Progression()->GetCurrentQuestProgression()->BattlesCompleteInLevel, static_cast<int>(i));
+  }
+  ASSERT_TRUE(run.harness.StepUntil([] { return Progression()->CurrentLevelInQuest() == 2; }, 20000))
+      << run.harness.log().Dump();
+  ASSERT_TRUE(run.StepUntilPlaying());
+  EXPECT_NE(Levels().ActiveLevel()->PartsHash(), levelOneHash);
+  EXPECT_EQ(Play()->CurrentBattleNumber(), 1);
+  EXPECT_EQ(Progression()->GetCurrentQuestProgression()->BattlesCompleteInLevel, 0);
+  EXPECT_EQ(Progression()->GetCurrentQuestProgression()->CurrentBattle, static_cast<int>(battles.size()) + 1);
+  ASSERT_FALSE(run.bot->Lines().empty());
+  const std::string seed = std::to_string(Progression()->GetCurrentQuestProgression()->QuestGenerationData.Seed);
+  EXPECT_EQ(run.bot->Lines().front().rfind(
+                "quest 1 level 1: seed " + seed + ", battles won " + std::to_string(battles.size()) + ", turns ", 0),
+            0u)
+      << run.bot->Lines().front();
+}
+
+TEST_F(QuestPlay, AShortQuestIsPlayedThroughItsTeleportsToItsEnd) {
+  // The first quest cut down to two levels: the second is its boss level.
+  auto* quest = ConfigFinder::Instance()->AllQuestsConfig()->QuestConfigs.front().get();
+  ASSERT_GE(quest->QuestLevelData.size(), 2u);
+  quest->QuestLevelData.resize(2);
+  quest->LevelCount = 2;
+  BotRun run(prefs);
+  ASSERT_TRUE(run.harness.StepUntil([&] { return run.bot && (run.bot->QuestComplete() || run.bot->GaveUp()); }, 120000))
+      << run.harness.log().Dump();
+  ASSERT_TRUE(run.bot->QuestComplete()) << run.bot->Lines().back();
+  const auto& lines = run.bot->Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("quest 1 level 1: seed ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("quest 1 level 2: seed ", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].rfind("quest 1 complete: 2 levels, ", 0), 0u) << lines[2];
+  EXPECT_FALSE(Progression()->IsInQuest());
+  EXPECT_TRUE(Progression()->IsQuestComplete(quest));
+  EXPECT_EQ(Levels().ActiveLevel(), nullptr);
+}
+
+TEST_F(QuestPlay, AQuitAfterLevelTwosFirstBattleResumesAtItsSecondBattle) {
+  std::string partsHash;
+  {
+    BotRun run(prefs);
+    ASSERT_TRUE(run.harness.StepUntil(
+        [] {
+          auto* progression = Service<ProgressionService>::Exists() ? Progression() : nullptr;
+          auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
+          return progress && progress->CurrentLevel == 2 && progress->BattlesCompleteInLevel == 1;
+        },
+        60000))
+        << run.harness.log().Dump();
+    partsHash = Levels().ActiveLevel()->PartsHash();
+  }
+  BotRun again(prefs);
+  ASSERT_TRUE(again.StepUntilPlaying()) << again.harness.log().Dump();
+  auto* progress = Progression()->GetCurrentQuestProgression();
+  EXPECT_EQ(progress->CurrentLevel, 2);
+  EXPECT_EQ(progress->BattlesCompleteInLevel, 1);
+  EXPECT_EQ(Levels().ActiveLevel()->PartsHash(), partsHash);
+  const std::vector<LevelSection*> battles = Battles();
+  ASSERT_GE(battles.size(), 2u);
+  EXPECT_TRUE(battles[0]->BattleComplete());
+  EXPECT_FALSE(battles[1]->BattleComplete());
+  EXPECT_EQ(Play()->CurrentBattle(), battles[1]);
+  EXPECT_EQ(Play()->CurrentBattleNumber(), 2);
+}
+
+}  // namespace
+}  // namespace ShellTest
