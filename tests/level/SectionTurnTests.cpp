@@ -25,6 +25,7 @@
 #include "level/objects/PlayerResources.h"
 #include "level/objects/WorldResource.h"
 #include "level/sections/LevelSectionBricks.h"
+#include "level/sections/LevelSectionEnviroment.h"
 #include "level/sections/LevelSectionHittables.h"
 #include "support/battle/ObjectContent.h"
 
