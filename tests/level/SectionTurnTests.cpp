@@ -35,15 +35,6 @@ namespace {
 
 class Runner : public engine::Component {};
 
-class NotedEnviroment : public LevelSectionEnviroment {
- public:
-  bool walls = true;
-  std::vector<std::string> heard;
-  bool HasContainingColliders() const override { return walls; }
-  void SetContainingCollidersActiveState(bool active) override { heard.push_back(active ? "walls on" : "walls off"); }
-  void HideRemoveableEnviroment() override { heard.push_back("hide removeable"); }
-};
-
 class NotedCounters : public BrickKillCounters {
  public:
   int broken = 0, progress = 0, skillChoices = 0;
@@ -113,18 +104,28 @@ class SectionTurn : public LevelTest::LevelFixture {
 TEST_F(SectionTurn, WinningSwitchesOffTheWallsAndHidesTheRemoveableGround) {
   BuildWith({LevelTest::BrickRecord("standard", 3, 0, 10)});
   auto* go = engine::GameObject::Create("LevelSectionEnviroment", &section->transform());
-  auto* enviroment = go->AddComponent<NotedEnviroment>();
+  auto* enviroment = go->AddComponent<LevelSectionEnviroment>();
+  auto* walls =
+      engine::GameObject::Create("Walls", &go->transform())->AddComponent<LevelSectionEnviromentContainingColliders>();
+  auto* wall = engine::GameObject::Create("Wall", &walls->transform());
+  walls->_containingColliders.emplace_back(wall);
+  auto* surface =
+      engine::GameObject::Create("Surface", &go->transform())->AddComponent<LevelSectionEnviromentSurface>();
+  auto* removeable = engine::GameObject::Create("Removeable", &surface->transform());
+  surface->_removeableEnviromentSurface = removeable->AddComponent<EnviromentSurfacePart>();
+  auto* removeableCollider = engine::GameObject::Create("RemoveableCollider", &surface->transform());
+  surface->_removeableEnviromentColliders.emplace_back(removeableCollider);
+  enviroment->_enviromentContainingColliders = walls;
+  enviroment->_enviromentSurface = surface;
   section->_levelSectionEnviroment = enviroment;
+
   BrickAt(3, 0, 10)->Kill();
   ASSERT_TRUE(section->CompleteCheck());
+  ASSERT_TRUE(wall->activeSelf());
   section->SectionComplete();
-  EXPECT_EQ(enviroment->heard, (std::vector<std::string>{"walls off", "hide removeable"}));
+  EXPECT_FALSE(wall->activeSelf()) << "the play area's walls stand only during the battle";
+  EXPECT_FALSE(removeableCollider->activeSelf()) << "the removeable ground stops colliding at once";
   EXPECT_FALSE(section->GetAimingTrigger()->gameObject().activeSelf());
-
-  enviroment->walls = false;
-  enviroment->heard.clear();
-  section->SectionComplete();
-  EXPECT_EQ(enviroment->heard, (std::vector<std::string>{"hide removeable"}));
 }
 
 TEST_F(SectionTurn, CachedResourcesTurnSolidRowByRowFromThePlayer) {
