@@ -171,6 +171,11 @@ GLuint Link(const char* vs, const char* fs) {
   return p;
 }
 
+// OpenGL takes offsets into the bound buffer as pointers.
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 glm::vec3 G(Vector3 v) { return {v.x, v.y, v.z}; }
 glm::vec4 G(Color c) { return {c.r, c.g, c.b, c.a}; }
 glm::mat4 Trs(Vector3 p, Quaternion q, Vector3 s) {
@@ -420,8 +425,7 @@ bool GlRenderer::Init() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), BufferOffset(offsetof(MeshVertex, normal)));
     glGenBuffers(1, &shape.ebo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
@@ -430,7 +434,7 @@ bool GlRenderer::Init() {
       GLuint loc = GLuint(2 + col);
       glEnableVertexAttribArray(loc);
       glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<void*>(sizeof(glm::vec4) * size_t(col)));
+                            BufferOffset(sizeof(glm::vec4) * size_t(col)));
       glVertexAttribDivisor(loc, 1);
     }
   }
@@ -442,8 +446,7 @@ bool GlRenderer::Init() {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(FlatVertex),
-                        reinterpret_cast<void*>(offsetof(FlatVertex, color)));
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), BufferOffset(offsetof(FlatVertex, color)));
 
   glGenVertexArrays(1, &d.uiVao);
   glBindVertexArray(d.uiVao);
@@ -452,9 +455,9 @@ bool GlRenderer::Init() {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, u)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, u)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, color)));
   glBindVertexArray(0);
 
   const uint32_t whitePixel = 0xffffffffu;
@@ -702,7 +705,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
       glBindVertexArray(shape.vao);
       for (int col = 0; col < 7; ++col)
         glVertexAttribPointer(GLuint(2 + col), 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<void*>((base + i) * sizeof(Instance) + sizeof(glm::vec4) * size_t(col)));
+                              BufferOffset((base + i) * sizeof(Instance) + sizeof(glm::vec4) * size_t(col)));
       glDrawElementsInstanced(GL_TRIANGLES, shape.count, GL_UNSIGNED_INT, nullptr, GLsizei(j - i));
       ++_drawCalls;
       _instancesDrawn += static_cast<int>(j - i);
