@@ -362,6 +362,17 @@ struct GlRenderer::Impl {
   // The world's labels as every camera sees them, then the canvases' widgets.
   std::vector<UiDrawItem> uiItems;
 
+  // A camera's shapes this frame: opaque ones, then see-through ones; kept to spare the
+  // allocations.
+  struct Drawn {
+    int shape;
+    float depth;
+    Instance inst;
+  };
+  std::vector<Drawn> opaque, blended;
+  std::vector<Vector3> points;
+  MaterialPropertyBlock block;
+
   std::vector<Instance> instances;
   std::vector<FlatVertex> flatVerts;
   std::vector<UiVertex> uiVerts;
@@ -652,17 +663,16 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
   const int mask = cam.cullingMask;
 
   // Opaque shapes by mesh, instanced; see-through ones afterwards, farthest first.
-  struct Drawn {
-    int shape;
-    float depth;
-    Instance inst;
-  };
-  std::vector<Drawn> opaque, blended;
-  MaterialPropertyBlock block;
+  using Drawn = Impl::Drawn;
+  std::vector<Drawn>& opaque = d.opaque;
+  std::vector<Drawn>& blended = d.blended;
+  opaque.clear();
+  blended.clear();
   for (const auto& item : d.meshes) {
     if (!Visible(*item.renderer, mask)) continue;
-    item.renderer->GetPropertyBlock(block);
-    Look look = LookOf(*item.renderer, item.renderer->HasPropertyBlock() ? &block : nullptr);
+    // Copied into the same block each time: the map keeps its nodes, nothing is allocated.
+    item.renderer->GetPropertyBlock(d.block);
+    Look look = LookOf(*item.renderer, item.renderer->HasPropertyBlock() ? &d.block : nullptr);
     glm::vec4 center = view * item.model[3];
     Drawn dr{item.shape, center.z, {item.model, look.color, look.flash, look.params}};
     (look.color.a < 0.999f ? blended : opaque).push_back(dr);
@@ -744,7 +754,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
     Look l = LookOf(r, nullptr);
     return Color{l.color.r, l.color.g, l.color.b, l.color.a};
   };
-  std::vector<Vector3> pts;
+  std::vector<Vector3>& pts = d.points;
   for (const LineRenderer* lr : d.lines) {
     if (!Visible(*lr, mask)) continue;
     pts = lr->positions();
