@@ -2,7 +2,11 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "config/ABGroups.h"
 #include "config/AllDamageablesConfig.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
@@ -10,6 +14,7 @@
 #include "config/IncludeWeighting.h"
 #include "config/LevelPartConfig.h"
 #include "engine/core/Log.h"
+#include "level/sections/LevelPartData.h"
 #include "level_generation/GenerationFixture.h"
 
 namespace GenerationTest {
@@ -25,6 +30,20 @@ class ShippedQuests : public GenerationFixture {
     constructor->UseLevelPartsCatalogue(nullptr);
     constructor->Init();
   }
+  void TearDown() override {
+    ABGroups::SetCohortProvider(nullptr);
+    GenerationFixture::TearDown();
+  }
+  static void SetCohort(const std::string& cohort) {
+    ABGroups::SetCohortProvider([cohort] { return cohort; });
+  }
+
+  // What one seed's run through a whole quest met.
+  struct QuestRun {
+    int levels = 0;
+    std::vector<std::string> battles;  // part ids, in order
+  };
+  QuestRun PlayWholeQuest(const std::shared_ptr<QuestConfig>& quest, int seed, int battlesPerLevel);
 };
 
 namespace {
@@ -45,60 +64,149 @@ bool EnemyAllowed(const QuestConfig& quest, const std::string& kind) {
   return false;
 }
 
+std::vector<AllLevelPartsConfig*> PartCatalogues() {
+  auto* root = ConfigFinder::Instance();
+  return {root->AllLevelPartsConfigLegacy(), root->AllLevelPartsConfigNewMetaMode(),
+          root->AllLevelPartsConfigNewMetaMoreBattlesAB()};
+}
+
 }  // namespace
 
-TEST_F(ShippedQuests, EveryLevelOfBothQuestsBuildsJoinedEndToEndWithTheBattlesTheQuestAllows) {
-  for (int questNumber : {1, 2}) {
-    auto quest = ShippedQuest(questNumber);
-    ASSERT_NE(quest, nullptr);
-    for (int seed : {1, 4711, 99991}) {
-      QuestGenerationData record;
-      record.Seed = seed;
-      std::multiset<std::string> battlesOfQuest;
-      for (int level = 1; level <= quest->TotalLevelsInQuest(); ++level) {
-        SCOPED_TRACE("quest " + std::to_string(questNumber) + " seed " + std::to_string(seed) + " level " +
-                     std::to_string(level));
-        engine::LogCapture log;
-        constructor->BuildLevelFromSeed(quest, level, nullptr, record);
-        record = constructor->GetQuestGenerationData();
-        EXPECT_FALSE(log.Contains("No connectors found")) << log.Dump();
-        EXPECT_FALSE(log.Contains("NULL levelPartConfig")) << log.Dump();
-        EXPECT_FALSE(log.Contains("does not parse")) << log.Dump();
+ShippedQuests::QuestRun ShippedQuests::PlayWholeQuest(const std::shared_ptr<QuestConfig>& quest, int seed,
+                                                      int battlesPerLevel) {
+  QuestRun run;
+  QuestGenerationData record;
+  record.Seed = seed;
+  run.levels = quest->TotalLevelsInQuest();
+  for (int level = 1; level <= run.levels; ++level) {
+    SCOPED_TRACE(quest->name() + " seed " + std::to_string(seed) + " level " + std::to_string(level));
+    engine::LogCapture log;
+    constructor->BuildLevelFromSeed(quest, level, nullptr, record);
+    record = constructor->GetQuestGenerationData();
+    EXPECT_FALSE(log.Contains("No connectors found")) << log.Dump();
+    EXPECT_FALSE(log.Contains("NULL levelPartConfig")) << log.Dump();
+    EXPECT_FALSE(log.Contains("does not parse")) << log.Dump();
 
-        const auto& parts = constructor->LevelPartDatas();
-        ASSERT_GE(parts.size(), 3u);
-        EXPECT_EQ(parts.front().PartType, LevelPartType::LevelBegin);
-        const bool boss = level == quest->TotalLevelsInQuest();
-        const bool beforeBoss = level + 1 == quest->TotalLevelsInQuest();
-        EXPECT_EQ(parts.back().PartType, beforeBoss ? LevelPartType::LevelEndBossGate : LevelPartType::LevelEnd);
-        int battles = 0;
-        int bosses = 0;
-        for (size_t i = 0; i < parts.size(); ++i) {
-          if (parts[i].PartType == LevelPartType::BossBattle) ++bosses;
-          if (parts[i].PartType != LevelPartType::Battle) continue;
-          ++battles;
-          battlesOfQuest.insert(*parts[i].UniqueID);
-          ASSERT_LT(i + 1, parts.size());
-          EXPECT_EQ(parts[i + 1].PartType, LevelPartType::Gate) << "a gate closes every battle";
-          for (const auto& section : parts[i].LevelSectionDatas) {
-            for (const auto& brick : section.BrickData) EXPECT_TRUE(BrickAllowed(*quest, *brick.ID)) << *brick.ID;
-            for (const auto& enemy : section.EnemyData) EXPECT_TRUE(EnemyAllowed(*quest, *enemy.ID)) << *enemy.ID;
-          }
-        }
-        EXPECT_EQ(battles, boss ? 0 : 3);
-        EXPECT_EQ(bosses, boss ? 1 : 0);
-        // Each part's first row follows the last row of the part it joins.
-        for (size_t i = 1; i < parts.size(); ++i) {
-          const auto& before = parts[i - 1].LevelSectionDatas.back();
-          const auto& after = parts[i].LevelSectionDatas.front();
-          EXPECT_EQ(after.Position.z, before.Position.z + before.GridSize.y) << "part " << i;
-        }
+    const auto& parts = constructor->LevelPartDatas();
+    if (parts.size() < 3u) {
+      ADD_FAILURE() << "only " << parts.size() << " parts";
+      return run;
+    }
+    EXPECT_EQ(parts.front().PartType, LevelPartType::LevelBegin);
+    const bool boss = level == run.levels;
+    const bool beforeBoss = level + 1 == run.levels;
+    EXPECT_EQ(parts.back().PartType, beforeBoss ? LevelPartType::LevelEndBossGate : LevelPartType::LevelEnd);
+    int battles = 0;
+    int bosses = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      if (parts[i].PartType == LevelPartType::BossBattle) ++bosses;
+      if (parts[i].PartType != LevelPartType::Battle) continue;
+      ++battles;
+      run.battles.push_back(*parts[i].UniqueID);
+      if (i + 1 >= parts.size()) {
+        ADD_FAILURE() << "a battle ends the level";
+        continue;
       }
-      // Later battles do not all look alike: the quest's battles are mostly different ones.
-      std::set<std::string> distinct(battlesOfQuest.begin(), battlesOfQuest.end());
-      EXPECT_GE(distinct.size(), battlesOfQuest.size() - 2) << "quest " << questNumber << " seed " << seed;
+      EXPECT_EQ(parts[i + 1].PartType, LevelPartType::Gate) << "a gate closes every battle";
+      for (const auto& section : parts[i].LevelSectionDatas) {
+        for (const auto& brick : section.BrickData) EXPECT_TRUE(BrickAllowed(*quest, *brick.ID)) << *brick.ID;
+        for (const auto& enemy : section.EnemyData) EXPECT_TRUE(EnemyAllowed(*quest, *enemy.ID)) << *enemy.ID;
+      }
+    }
+    EXPECT_EQ(battles, boss ? 0 : battlesPerLevel);
+    EXPECT_EQ(bosses, boss ? 1 : 0);
+    // Each part's first row follows the last row of the part it joins.
+    for (size_t i = 1; i < parts.size(); ++i) {
+      const auto& before = parts[i - 1].LevelSectionDatas.back();
+      const auto& after = parts[i].LevelSectionDatas.front();
+      EXPECT_EQ(after.Position.z, before.Position.z + before.GridSize.y) << "part " << i;
     }
   }
+  return run;
+}
+
+TEST_F(ShippedQuests, EveryLevelOfBothQuestsBuildsJoinedEndToEndWithTheBattlesTheQuestAllows) {
+  // The control plan has three battles a level, both new-meta groups two.
+  const std::pair<const char*, int> groups[] = {{"", 3}, {"NewMetaAB", 2}, {"NewMetaMoreBattlesAB", 2}};
+  for (const auto& [cohort, battlesPerLevel] : groups) {
+    SetCohort(cohort);
+    for (int questNumber : {1, 2}) {
+      auto quest = ShippedQuest(questNumber);
+      ASSERT_NE(quest, nullptr);
+      for (int seed : {1, 4711, 99991}) {
+        SCOPED_TRACE(std::string("group '") + cohort + "'");
+        const QuestRun run = PlayWholeQuest(quest, seed, battlesPerLevel);
+        // Later battles do not all look alike: the quest's battles are mostly different ones.
+        std::set<std::string> distinct(run.battles.begin(), run.battles.end());
+        EXPECT_GE(distinct.size(), run.battles.size() - 2) << "quest " << questNumber << " seed " << seed;
+      }
+    }
+  }
+}
+
+TEST_F(ShippedQuests, TheMoreBattlesGroupPlaysLongerQuestsDrawnFromMoreBattles) {
+  auto* root = ConfigFinder::Instance();
+  std::set<std::string> newMetaBattles;
+  for (const auto& part : root->AllLevelPartsConfigNewMetaMode()->AllParts)
+    if (part->IsBattle) newMetaBattles.insert(part->UniqueID);
+  int drawnOnlyByMoreBattles = 0;
+  for (int questNumber : {1, 2}) {
+    for (int seed : {1, 4711, 99991}) {
+      SCOPED_TRACE("quest " + std::to_string(questNumber) + " seed " + std::to_string(seed));
+      SetCohort("NewMetaAB");
+      auto a = ShippedQuest(questNumber);
+      const QuestRun runA = PlayWholeQuest(a, seed, 2);
+      SetCohort("NewMetaMoreBattlesAB");
+      auto b = ShippedQuest(questNumber);
+      ASSERT_NE(b, a) << "each group has its own quest";
+      EXPECT_EQ(b->ID, a->ID) << "a save names the same quest in either group";
+      EXPECT_GT(b->TotalBattlesInQuest(), a->TotalBattlesInQuest());
+      engine::LogCapture log;
+      const QuestRun runB = PlayWholeQuest(b, seed, 2);
+
+      EXPECT_GT(runB.levels, runA.levels);
+      EXPECT_GT(runB.battles.size(), runA.battles.size());
+      // The longer quest has the battles to stay fresh: none repeats and none needs a fallback.
+      EXPECT_EQ(std::set<std::string>(runB.battles.begin(), runB.battles.end()).size(), runB.battles.size());
+      EXPECT_FALSE(log.Contains("Fallback")) << log.Dump();
+      for (const auto& id : runB.battles) drawnOnlyByMoreBattles += newMetaBattles.count(id) == 0;
+      for (const auto& id : runA.battles) EXPECT_TRUE(newMetaBattles.count(id)) << id;
+    }
+  }
+  EXPECT_GT(drawnOnlyByMoreBattles, 0);
+}
+
+TEST_F(ShippedQuests, EveryShippedPartCarriesHashesThatNameItsOwnContent) {
+  // Saved levels find their parts again by these hashes: a part copied and changed with its
+  // hashes left as they were would be taken for the original.
+  std::map<std::string, std::set<std::string>> idsByHash, sectionsBySectionHash, sectionHashesBySections;
+  for (auto* catalogue : PartCatalogues()) {
+    ASSERT_NE(catalogue, nullptr);
+    std::vector<std::shared_ptr<LevelPartConfig>> all = catalogue->AllParts;
+    all.push_back(catalogue->BlankPart);
+    all.push_back(catalogue->MiniBossCutsceneTriggerPart);
+    for (const auto& config : all) {
+      ASSERT_NE(config, nullptr);
+      SCOPED_TRACE(config->name());
+      if (!config->Data) config->LoadDataFromJSON();
+      ASSERT_NE(config->Data, nullptr);
+      const LevelPartData record = LevelPartData::FromJsonValue(*config->Data);
+      EXPECT_EQ(record.Hash, config->Hash);
+      EXPECT_EQ(record.SectionHash, config->SectionHash);
+      EXPECT_EQ(record.OriginalLevelPartHash, config->Hash);
+      EXPECT_EQ(config->Hash.size(), 64u);
+      EXPECT_EQ(config->SectionHash.size(), 64u);
+      idsByHash[config->Hash].insert(config->UniqueID);
+      const std::string sections = (*config->Data)["LevelSectionDatas"].dump();
+      sectionsBySectionHash[config->SectionHash].insert(sections);
+      sectionHashesBySections[sections].insert(config->SectionHash);
+    }
+  }
+  for (const auto& [hash, ids] : idsByHash) EXPECT_EQ(ids.size(), 1u) << hash << " names several parts";
+  for (const auto& [hash, sections] : sectionsBySectionHash)
+    EXPECT_EQ(sections.size(), 1u) << hash << " names different sections";
+  for (const auto& [sections, hashes] : sectionHashesBySections)
+    EXPECT_EQ(hashes.size(), 1u) << "the same sections under several section hashes";
 }
 
 TEST_F(ShippedQuests, BattlesOfEveryRequestedTypeAreThereForBothQuests) {
