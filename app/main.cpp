@@ -168,19 +168,18 @@ int main(int argc, char** argv) {
   options.headless = headless;
   std::int64_t ran = engine::RunMainLoop(world, options, backend);
   engine::Log::Info(fmt::format("[quenzo] Ran {} frames", ran));
+  bool botFailed = false;
   if (autoplay) {
     const bool complete = bot && bot->QuestComplete();
     const bool gaveUp = bot && bot->GaveUp();
     const std::string state = Quenzo::AutoPlayer::QuestState();
     for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
     heldLog.reset();
-    if (!complete) {
-      // A bot that gave up has said why.
-      if (!gaveUp)
-        std::printf("quest not complete after %lld frames%s\n", static_cast<long long>(ran),
-                    state.empty() ? "" : (" (" + state + ")").c_str());
-      return cStartError;
-    }
+    // A bot that gave up has said why.
+    if (!complete && !gaveUp)
+      std::printf("quest not complete after %lld frames%s\n", static_cast<long long>(ran),
+                  state.empty() ? "" : (" (" + state + ")").c_str());
+    botFailed = !complete;
   }
   // Without a frame count (or when the window closed first) the screenshot is of the world
   // as the loop left it.
@@ -190,5 +189,5 @@ int main(int argc, char** argv) {
       window ? window->SaveScreenshot(screenshot) : offscreen->SaveScreenshot(screenshot);
     if (shots.failed()) return cStartError;
   }
-  return 0;
+  return botFailed ? cStartError : 0;
 }

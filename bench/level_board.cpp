@@ -43,16 +43,14 @@ Quenzo::LevelSection& NewSection(const std::shared_ptr<Quenzo::LevelSectionData>
   return *section;
 }
 
+// As the level builds its sections: from the section record its level part holds.
 void BM_BuildTenByFourteenSectionFromItsRecord(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(false);
   engine::testing::Harness harness(true);
   LevelTest::InstallContent();
   const auto record = BoardRecord();
-  const std::string text = record->ToJson();
   for (auto _ : state) {
-    // From the text, as a level part's record comes, to a board ready to fight on.
-    auto parsed = Quenzo::LevelSectionData::FromJson(text);
-    auto& section = NewSection(parsed);
+    auto& section = NewSection(record);
     benchmark::DoNotOptimize(section.Bricks()->BricksInsideSection().size());
     state.PauseTiming();
     engine::DestroyImmediate(&section.gameObject());
@@ -63,6 +61,28 @@ void BM_BuildTenByFourteenSectionFromItsRecord(benchmark::State& state) {
   LevelTest::ResetContent();
 }
 BENCHMARK(BM_BuildTenByFourteenSectionFromItsRecord)->Unit(benchmark::kMicrosecond);
+
+// The same with the record read from its text first, as a tool reading a section file does.
+void BM_BuildTenByFourteenSectionFromItsText(benchmark::State& state) {
+  engine::Log::SetConsoleEnabled(false);
+  engine::testing::Harness harness(true);
+  LevelTest::InstallContent();
+  const auto record = BoardRecord();
+  const std::string text = record->ToJson();
+  for (auto _ : state) {
+    auto parsed = Quenzo::LevelSectionData::FromJson(text);
+    auto& section = NewSection(parsed);
+    benchmark::DoNotOptimize(section.Bricks()->BricksInsideSection().size());
+    state.PauseTiming();
+    engine::DestroyImmediate(&section.gameObject());
+    harness.Step();
+    state.ResumeTiming();
+  }
+  state.counters["bricks"] = static_cast<double>(record->BrickData.size());
+  state.counters["text_bytes"] = static_cast<double>(text.size());
+  LevelTest::ResetContent();
+}
+BENCHMARK(BM_BuildTenByFourteenSectionFromItsText)->Unit(benchmark::kMicrosecond);
 
 class TurnRunner : public engine::Component {};
 

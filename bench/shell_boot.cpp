@@ -1,17 +1,20 @@
 // Boot to the first playable frame, headless: the preloading scene, the whole loading
-// chain on a fresh data folder, and the first level of the first quest built.
+// chain on a fresh data folder, the first level of the first quest built, and the
+// character put before its first battle.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
 
 #include "app/GameSettings.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "foundation/Service.h"
 #include "shell/GameScenes.h"
+#include "shell/LevelPlay.h"
 #include "shell/boot/LoadingController.h"
 
 namespace {
@@ -33,7 +36,8 @@ void BM_BootToFirstPlayableFrame(benchmark::State& state) {
       const bool booted = harness.StepUntil(
           [] {
             auto* loading = Service<LoadingController>::Get();
-            return loading && loading->LoadingCompleted();
+            auto* play = engine::GameObject::FindObjectOfType<LevelPlay>();
+            return loading && loading->LoadingCompleted() && play && play->CurrentBattle();
           },
           5000);
       state.PauseTiming();

@@ -1,5 +1,5 @@
-// Builds a sample section with walls, a row of holes and a strip of liquid, lays its terrain
-// parts over it and prints each part's rectangle and collider box, so the ground a level
+// Builds a sample section with walls, a row of holes and a strip of liquid, generates its
+// environment and prints each terrain part's rectangle and every collider box, so the ground a level
 // designer authors can be checked without a window.
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -13,9 +13,11 @@
 #include "engine/core/Harness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "level/sections/EnviromentSurfacePart.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
+#include "level/sections/LevelSectionEnviroment.h"
 
 namespace {
 
@@ -49,27 +51,6 @@ std::shared_ptr<LevelSectionData> SampleRecord(int width, int depth) {
   return record;
 }
 
-// The solid cells as rectangles: runs along x in each row, grown over the rows that repeat them.
-std::vector<engine::BoundsInt> SolidRectangles(const EnviromentCellMap& map, int width, int depth) {
-  std::vector<engine::BoundsInt> out;
-  std::vector<std::vector<bool>> used(width, std::vector<bool>(depth, false));
-  for (int z = 0; z < depth; ++z)
-    for (int x = 0; x < width; ++x) {
-      if (used[x][z] || map.GetWorldCellType(x, z) != T::Solid) continue;
-      int w = 1;
-      while (x + w < width && !used[x + w][z] && map.GetWorldCellType(x + w, z) == T::Solid) ++w;
-      int d = 1;
-      for (bool grow = true; grow && z + d < depth; d += grow ? 1 : 0) {
-        for (int i = 0; i < w; ++i)
-          if (used[x + i][z + d] || map.GetWorldCellType(x + i, z + d) != T::Solid) grow = false;
-      }
-      for (int i = 0; i < w; ++i)
-        for (int k = 0; k < d; ++k) used[x + i][z + k] = true;
-      out.push_back({{x, 0, z}, {w, 1, d}});
-    }
-  return out;
-}
-
 std::shared_ptr<EnviromentMeshConfig> EdgeConfig(const char* mesh, std::vector<std::vector<T>> pattern, T second) {
   auto c = std::make_shared<EnviromentMeshConfig>();
   c->Mesh = mesh;
@@ -78,6 +59,37 @@ std::shared_ptr<EnviromentMeshConfig> EdgeConfig(const char* mesh, std::vector<s
   c->GenerateRotatedPatterns();
   return c;
 }
+
+// The sample section alone in its level: the environment area is the section widened by
+// `offset` cells, solid all round it.
+class SampleLevel : public EnviromentLevel {
+ public:
+  SampleLevel(const LevelSection& section, int width, int depth, int offset)
+      : _cells(section), _width(width), _depth(depth), _offset(offset) {
+    _surface.SetName("sample-surface");
+    _surface.SurfaceMesh = "surface";
+    _surface.HoleMeshes = {EdgeConfig("hole-edge", {{T::Hole, T::Free}, {T::Hole, T::Free}}, T::Hole),
+                           EdgeConfig("hole-corner", {{T::Hole, T::Free}, {T::Free, T::Free}}, T::Hole)};
+    _surface.HoleLiquidMeshes = {
+        EdgeConfig("shore", {{T::LiquidFlow, T::Free}, {T::LiquidFlow, T::Free}}, T::LiquidFlow)};
+    _surface.EnviromentMeshes = {EdgeConfig("wall-edge", {{T::Solid, T::Free}, {T::Solid, T::Free}}, T::Solid)};
+  }
+  bool Inside(int x, int z) const { return x >= 0 && z >= 0 && x < _width && z < _depth; }
+  T GetWorldCellType(int x, int z) const override { return Inside(x, z) ? _cells.GetWorldCellType(x, z) : T::Solid; }
+  bool GetIsRemoveable(int x, int z) const override { return Inside(x, z) && _cells.GetIsRemoveable(x, z); }
+  engine::BoundsInt EnviromentBounds() const override {
+    return {{-_offset, 0, -_offset}, {_width + 2 * _offset, 1, _depth + 2 * _offset}};
+  }
+  engine::BoundsInt Bounds() const override { return {{0, 0, 0}, {_width, 1, _depth}}; }
+  int EnviromentOffset() const override { return _offset; }
+  bool IsWorldCellInsideSection(int x, int z) const override { return Inside(x, z); }
+  const EnviromentSurfaceConfig* SurfaceConfig() const override { return &_surface; }
+
+ private:
+  SectionCellMap _cells;
+  int _width, _depth, _offset;
+  EnviromentSurfaceConfig _surface;
+};
 
 void Print(const char* kind, const EnviromentSurfacePart& part) {
   const auto& b = part.Bounds();
@@ -90,6 +102,12 @@ void Print(const char* kind, const EnviromentSurfacePart& part) {
   const engine::Bounds box = part.ColliderBox();
   const engine::Vector3 lo = box.Min(), hi = box.Max();
   std::printf("  collider (%.1f, %.1f, %.1f)..(%.1f, %.1f, %.1f)\n", lo.x, lo.y, lo.z, hi.x, hi.y, hi.z);
+}
+
+void PrintBox(const char* kind, const std::string& name, const engine::Bounds& box) {
+  const engine::Vector3 lo = box.Min(), hi = box.Max();
+  std::printf("%-6s %-28s (%.1f, %.1f, %.1f)..(%.1f, %.1f, %.1f)\n", kind, name.c_str(), lo.x, lo.y, lo.z, hi.x, hi.y,
+              hi.z);
 }
 
 }  // namespace
@@ -122,22 +140,42 @@ int main(int argc, char** argv) {
     }
     std::putchar('\n');
   }
+  SampleLevel level(*section, width, depth, 3);
+  section->_isLowestSection = true;
+  section->_isHighestSection = true;
+  section->GetOrCreateContainers();
+  LevelSectionEnviroment& enviroment = *section->_levelSectionEnviroment;
+  enviroment.GenerateEnviromentSurface(level, *section);
   int parts = 0;
-  for (const engine::BoundsInt& r : SolidRectangles(map, width, depth)) {
-    auto* part =
-        engine::GameObject::Create("EnviromentSurfacePart", &go->transform())->AddComponent<EnviromentSurfacePart>();
-    part->Init(map, r.position, r.size, {}, "surface", false, EnviromentSurfacePart::RemoveableCheck::Both);
-    Print("ground", *part);
+  for (const auto& ref : enviroment.EnviromentSurface()->SurfaceParts()) {
+    const EnviromentSurfacePart* part = ref.Get();
+    if (!part) continue;
+    Print(part->SingleBricks() ? "tiles" : "ground", *part);
     ++parts;
   }
-  const std::vector<std::shared_ptr<EnviromentMeshConfig>> edges = {
-      EdgeConfig("hole-edge", {{T::Hole, T::Free}, {T::Hole, T::Free}}, T::Hole),
-      EdgeConfig("hole-corner", {{T::Hole, T::Free}, {T::Free, T::Free}}, T::Hole),
-      EdgeConfig("shore", {{T::LiquidFlow, T::Free}, {T::LiquidFlow, T::Free}}, T::LiquidFlow)};
-  auto* tiles =
-      engine::GameObject::Create("EnviromentSurfacePart", &go->transform())->AddComponent<EnviromentSurfacePart>();
-  tiles->Init(map, {0, 0, 0}, {width, 1, depth}, edges, "surface", true, EnviromentSurfacePart::RemoveableCheck::Both);
-  Print("tiles", *tiles);
-  std::printf("%d parts\n", parts + 1);
+  std::printf("%d parts\n", parts);
+  int colliders = 0;
+  if (const engine::GameObject* container = enviroment.EnviromentSurface()->_colliderContainer.Get())
+    for (int i = 0; i < container->transform().childCount(); ++i) {
+      const engine::GameObject& go = container->transform().GetChild(i)->gameObject();
+      if (const auto* c = go.GetComponent<engine::Collider>()) {
+        PrintBox("brick", go.name(), c->bounds());
+        ++colliders;
+      }
+    }
+  const engine::Transform& walls = enviroment.ContainingColliders()->transform();
+  for (int i = 0; i < walls.childCount(); ++i) {
+    const engine::GameObject& go = walls.GetChild(i)->gameObject();
+    if (const auto* c = go.GetComponent<engine::Collider>()) {
+      PrintBox("wall", go.name(), c->bounds());
+      ++colliders;
+    }
+  }
+  if (const engine::GameObject* floor = enviroment.Floor())
+    if (const auto* c = floor->GetComponent<engine::Collider>()) {
+      PrintBox("floor", floor->name(), c->bounds());
+      ++colliders;
+    }
+  std::printf("%d colliders\n", colliders);
   return 0;
 }

@@ -692,20 +692,23 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 
-  AddLabels(viewProj, width, height, mask);
+  AddLabels(cam, viewProj, width, height);
 }
 
-void GlRenderer::AddLabels(const glm::mat4& viewProj, int width, int height, int mask) {
+void GlRenderer::AddLabels(const Camera& cam, const glm::mat4& viewProj, int width, int height) {
   Impl& d = *_impl;
-  // Sizes follow the screen's height, as the canvases do.
-  const float scale = float(height) / 720.0f;
+  // Pixels per world unit one unit in front of a perspective camera, or anywhere in front of
+  // an orthographic one.
+  const float perUnit = cam.orthographic ? float(height) / (2.0f * std::max(cam.orthographicSize, 1e-4f))
+                                         : float(height) / (2.0f * std::tan(cam.fieldOfView * Mathf::Deg2Rad * 0.5f));
   for (const TextMesh* label : d.labels) {
-    if (!Visible(*label, mask) || label->text.empty() || label->color.a <= 0.004f) continue;
+    if (!Visible(*label, cam.cullingMask) || label->text.empty() || label->color.a <= 0.004f) continue;
     glm::vec4 clip = viewProj * glm::vec4(G(label->transform().position()), 1.0f);
     if (clip.w <= 1e-4f) continue;
     const float sx = (clip.x / clip.w * 0.5f + 0.5f) * float(width);
     const float sy = (clip.y / clip.w * 0.5f + 0.5f) * float(height);
-    const float px = std::max(1.0f, std::round(label->fontSize * scale));
+    const float px = std::round(label->size * (cam.orthographic ? perUnit : perUnit / clip.w));
+    if (px < 4.0f || px > 512.0f) continue;
     // Room for the text at about 0.65 of the size per character; whole pixels keep it sharp.
     const float w = std::ceil(px * (0.65f * float(label->text.size()) + 1.0f));
     const float h = std::ceil(px * 1.4f);

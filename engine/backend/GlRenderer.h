@@ -37,7 +37,7 @@ class GlRenderer {
   struct Impl;
   void DrawCamera(const Camera& camera, int width, int height);
   // The world's labels seen by a camera, as text for the UI pass.
-  void AddLabels(const glm::mat4& viewProj, int width, int height, int mask);
+  void AddLabels(const Camera& camera, const glm::mat4& viewProj, int width, int height);
   void DrawUi(const std::vector<UiDrawItem>& items, int width, int height);
   std::unique_ptr<Impl> _impl;
   int _drawCalls = 0;

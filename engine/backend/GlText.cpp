@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine {
 
@@ -120,11 +120,7 @@ TextCache::~TextCache() {
     if (f) TTF_CloseFont(static_cast<TTF_Font*>(f));
 }
 
-std::string TextCache::FontPath() {
-  for (const char* p : {QUENZO_CONTENT_DIR "/fonts/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
-    if (std::filesystem::exists(p)) return p;
-  return {};
-}
+std::string TextCache::FontPath() { return TextFontPath(); }
 
 void* TextCache::Font(int pixelSize) {
   pixelSize = std::max(1, pixelSize);

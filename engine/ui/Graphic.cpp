@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ void Image::Populate(const UiNode& node, std::vector<UiDrawItem>& out) const {
   if (item.rect.width <= 0 || item.rect.height <= 0) return;
   out.push_back(item);
 }
+
+float Text::preferredWidth() const { return PreferredTextWidth(text, fontSize, richText); }
 
 void Text::Populate(const UiNode& node, std::vector<UiDrawItem>& out) const {
   if (text.empty()) return;

@@ -41,6 +41,8 @@ class Text : public Graphic {
   float fontSize = 36.0f;  // canvas units
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool richText = true;
+  // The width of its text on one line per "\n", in canvas units.
+  float preferredWidth() const;
   void Populate(const UiNode& node, std::vector<UiDrawItem>& out) const override;
 };
 

@@ -207,13 +207,13 @@ TEST_F(OffscreenFrame, AWorldLabelShowsOverItsPointInFrontOfShapesAndHidesAtAlph
   auto* label = labelled->AddComponent<TextMesh>();
   label->text = "88";
   label->color = Color::red;
-  label->fontSize = 60;
+  label->size = 0.6f;
   auto* away = GameObject::Create("Away");
   away->transform().SetPosition({-1.8f, 0.5f, 0});
   auto* hidden = away->AddComponent<TextMesh>();
   hidden->text = "88";
   hidden->color = Color{1, 0, 0, 0};
-  hidden->fontSize = 60;
+  hidden->size = 0.6f;
   h.Step();
   Bitmap frame = Draw();
 

@@ -366,3 +366,21 @@ TEST(RichText, SplitsColourAndSizeTagsAndKeepsOthersAsText) {
 }
 
 }  // namespace
+
+TEST_F(UiTest, PreferredWidthIsTheWidestLineAtTheTextsSizesAndTags) {
+  auto width = [](const std::string& s, float size, bool rich = true) {
+    Text t;
+    t.text = s;
+    t.fontSize = size;
+    t.richText = rich;
+    return t.preferredWidth();
+  };
+  const float one = width("WWWW", 40);
+  ASSERT_GT(one, 40.0f) << "no font to measure with";
+  EXPECT_NEAR(width("WWWW", 80), 2 * one, 4.0f);
+  EXPECT_NEAR(width("WW\nWWWW\nW", 40), one, 0.5f) << "the widest line counts";
+  EXPECT_NEAR(width("<color=#ff0000>WWWW</color>", 40), one, 0.5f) << "colour tags take no room";
+  EXPECT_GT(width("<color=#ff0000>WWWW</color>", 40, false), one) << "plain text shows its tags";
+  EXPECT_NEAR(width("WW<size=80>WW</size>", 40), one * 1.5f, 3.0f);
+  EXPECT_EQ(width("", 40), 0.0f);
+}

@@ -80,6 +80,7 @@ std::shared_ptr<BrickData> EnvBrick(int x, int z, T type, const char* id = GameC
   b->PositionX = x;
   b->PositionZ = z;
   b->IsRemoveableOnComplete = removeable;
+  if (type == T::Hole) b->EnviromentHoleType = EnviromentBrickHoleType::Hole;
   return b;
 }
 
@@ -111,6 +112,7 @@ class SectionEnviroment : public ::testing::Test {
     record->IsBattle = battle;
     record->IsCutout = cutout;
     record->EnviromentBrickData = std::move(env);
+    record->Position = {x, 0, z};
     auto* go = engine::GameObject::Create("LevelSection-" + *record->UniqueID);
     go->transform().SetPosition({static_cast<float>(x), 0, static_cast<float>(z)});
     auto* section = go->AddComponent<LevelSection>();
@@ -299,7 +301,9 @@ TEST_F(SectionEnviroment, LiquidWithoutMeshesIsLoggedAndMakesNoPart) {
   DrawnLevel level(std::vector<std::string>(6, "SSSS"), {{0, 0, 0}, {4, 1, 6}}, {{0, 0, 0}, {4, 1, 6}});
   level.surface = std::make_shared<EnviromentSurfaceConfig>();
   level.surface->SetName("surface/forest");
-  LevelSection& section = Section(0, 0, 4, 6, {EnvBrick(1, 2, T::LiquidFlow, "liquid")});
+  auto water = EnvBrick(1, 2, T::Hole, "water");
+  water->EnviromentHoleType = EnviromentBrickHoleType::Water;
+  LevelSection& section = Section(0, 0, 4, 6, {water});
   auto& env = Enviroment(section);
   env.GenerateEnviromentSurface(level, section);
   EXPECT_TRUE(harness.log().Has(engine::LogLevel::Error,

@@ -116,11 +116,15 @@ TEST_P(BrickSpawnModes, FollowTheStackAndSpawnRules) {
   const size_t before = section->Bricks()->BricksInsideSection().size();
   engine::LogCapture log;
   NotedSpawnEffect* effect = SpawnBrick(c.id, c.cell, c.mode, c.stack);
-  if (*c.line) EXPECT_TRUE(log.Contains(c.line)) << log.Dump();
+  if (*c.line) {
+    EXPECT_TRUE(log.Contains(c.line)) << log.Dump();
+  }
   if (!c.spawns) {
     EXPECT_EQ(effect, nullptr);
     EXPECT_EQ(section->Bricks()->BricksInsideSection().size(), before);
-    if (!*c.line) EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+    if (!*c.line) {
+      EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+    }
     return;
   }
   ASSERT_NE(effect, nullptr) << log.Dump();

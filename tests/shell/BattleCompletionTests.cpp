@@ -53,6 +53,26 @@ class BattleCompletion : public CombatFixture {
   int completions = 0, completedRoutines = 0, recalls = 0;
 };
 
+// A brick found out of bounds is put out of the way without a kill event; the section then
+// finds itself won, and the battle must still complete (it used to wait forever).
+TEST_F(BattleCompletion, ALastBrickPutOutOfTheWayWithoutAKillStillCompletesTheBattleOnce) {
+  auto& last = board->AddBrick({1, 0, 8}, 5);
+  // With its aiming line the section watches for its own win.
+  board->Section().InitiateAimingTrigger();
+  board->Section().SetAsActive();
+  ASSERT_NE(board->Section().GetAimingTrigger(), nullptr);
+  harness.Step(2);
+  EXPECT_EQ(completions, 0);
+  last.InstantKill();
+  harness.Step(5);
+  EXPECT_TRUE(board->Section().BattleComplete());
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(completedRoutines, 1);
+  EXPECT_EQ(progress.checkpoints, 1);
+  harness.Step(5);
+  EXPECT_EQ(completions, 1);
+}
+
 // Deaths that follow the last one (a falling brick, a late blast) used to raise the
 // completion and recall the balls again while the first completion was still running.
 TEST_F(BattleCompletion, AWonBattleCompletesOnceWhateverDiesAfter) {

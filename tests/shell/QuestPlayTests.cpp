@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
+#include "config/ABGroups.h"
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/QuestConfig.h"
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "foundation/Service.h"
 #include "level/sections/LevelSection.h"
@@ -79,6 +81,8 @@ class BotRun {
 class QuestPlay : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
+    ABGroups::SetCohortProvider(nullptr);
     prefs = std::filesystem::temp_directory_path() / ("quenzo-questplay-" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(prefs);
   }
@@ -144,14 +148,16 @@ TEST_F(QuestPlay, AQuitAfterLevelTwosFirstBattleResumesAtItsSecondBattle) {
   std::string partsHash;
   {
     BotRun run(prefs);
+    // Level 2's first battle won and its checkpoint written: the character is on to the second.
     ASSERT_TRUE(run.harness.StepUntil(
         [] {
           auto* progression = Service<ProgressionService>::Exists() ? Progression() : nullptr;
           auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
-          return progress && progress->CurrentLevel == 2 && progress->BattlesCompleteInLevel == 1;
+          return progress && progress->CurrentLevel == 2 && Play()->CurrentBattleNumber() == 2;
         },
         60000))
         << run.harness.log().Dump();
+    ASSERT_EQ(Progression()->GetCurrentQuestProgression()->BattlesCompleteInLevel, 1);
     partsHash = Levels().ActiveLevel()->PartsHash();
   }
   BotRun again(prefs);

@@ -218,5 +218,31 @@ TEST_F(Widgets, FadeToBlackShowsTheBlackLayerRisingAndLeavesTheHalvesHidden) {
   EXPECT_FALSE(go->activeSelf());
 }
 
+TEST_F(Widgets, WidthFromTextFollowsTheTextEveryFrameAndKeepsTheHeight) {
+  auto* panel = ScreenScene::Panel("Badge", &scene.canvas->transform(), {300, 300}, {10, 50});
+  auto* rect = panel->GetComponent<engine::RectTransform>();
+  auto* text = panel->AddComponent<engine::Text>();
+  text->fontSize = 40;
+  text->text = "x2";
+  auto* fit = panel->AddComponent<Quenzo::WidthFromText>();
+  fit->_text = text;
+  fit->_rectTransform = rect;
+  harness.Step();
+  const float narrow = rect->rect().width;
+  EXPECT_NEAR(narrow, text->preferredWidth(), 0.01f);
+  ASSERT_GT(narrow, 10.0f) << "no font to measure with";
+  text->text = "x2000";
+  harness.Step();
+  EXPECT_GT(rect->rect().width, narrow);
+  EXPECT_NEAR(rect->rect().width, text->preferredWidth(), 0.01f);
+  EXPECT_FLOAT_EQ(rect->rect().height, 50);
+
+  // Stretched across a parent, the anchors' span is part of the width.
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {0.5f, 0};
+  harness.Step();
+  EXPECT_NEAR(rect->rect().width, text->preferredWidth(), 0.01f);
+}
+
 }  // namespace
 }  // namespace ShellUiTest

@@ -2,20 +2,28 @@
 
 #include <algorithm>
 
+#include "combat/BattleBoard.h"
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
+#include "combat/Projectile.h"
+#include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/tween/Tween.h"
 #include "foundation/Service.h"
 #include "level/objects/PlayerResources.h"
 #include "level/objects/WorldResource.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionObjects.h"
 
 namespace Quenzo {
 
@@ -56,7 +64,7 @@ WorldResource* SpawnPickup(const std::shared_ptr<ResourceConfig>& resource, engi
 }  // namespace
 
 WorldResource* Dropper::SpawnAndDropWorldResourceIntendedForPlayer(const std::shared_ptr<ResourceConfig>& resource,
-                                                                   engine::Vector3 originPosition, bool /*addForce*/,
+                                                                   engine::Vector3 originPosition, bool addForce,
                                                                    bool processItemToPlayer, float collectDelay) {
   if (!resource) {
     engine::Log::Error("Dropper: resourceToDropConfig is null");
@@ -73,6 +81,13 @@ WorldResource* Dropper::SpawnAndDropWorldResourceIntendedForPlayer(const std::sh
   WorldResource* pickup = SpawnPickup(resource, originPosition);
   if (!pickup) return nullptr;
   pickup->Init(resource, !instant, false);
+  pickup->Scatter();
+  AnimateObject(pickup->gameObject());
+  const engine::Vector3 sum = engine::Random::onUnitSphere() + engine::Vector3::up * 2.0f;
+  const float length = sum.Magnitude();
+  const engine::Vector3 direction = length < 1e-5f ? engine::Vector3::zero : sum / length;
+  if (auto* body = pickup->Rigidboy()) body->SetConstraints(engine::RigidbodyConstraints::FreezeRotation);
+  if (addForce) AddForce(pickup->gameObject(), direction, 6);
   if (!instant) return pickup;
   auto* controller = Service<PlayerController>::Get();
   Character* character = controller ? controller->Character() : nullptr;
@@ -99,6 +114,81 @@ WorldResource* Dropper::SpawnWorldResourceAndThenMoveToTarget(const std::shared_
   pickup->Init(resource, false, false);
   StartRoutine(FlyRoutine(pickup, &target, delayBeforeMovingToTarget, 1, std::move(onComplete)));
   return pickup;
+}
+
+void Dropper::AddForce(engine::GameObject& dropped, engine::Vector3 forceDirection, float forceMultiplier) {
+  auto* body = dropped.GetComponent<engine::Rigidbody>();
+  if (!body) return;
+  body->SetIsKinematic(false);
+  body->SetDetectCollisions(true);
+  body->SetUseGravity(true);
+  const engine::Vector3 turned =
+      engine::Quaternion::AngleAxis(engine::Random::Range(-10.0f, 10.0f), engine::Vector3::up) * forceDirection;
+  body->SetAngularVelocity(engine::Random::insideUnitSphere() * 15.0f);
+  const float a = engine::Random::Range(0.3f, 0.75f);
+  const float b = engine::Random::Range(0.85f, 1.15f);
+  body->SetVelocity(engine::Vector3::up * a * forceMultiplier + turned * forceMultiplier * b);
+}
+
+void Dropper::AnimateObject(engine::GameObject& droppedObject) {
+  engine::Transform& t = droppedObject.transform();
+  const engine::Vector3 full = t.localScale();
+  t.SetLocalScale(full * 0.2f);
+  engine::Tween::Scale(t, full, 0.35f).SetEase(engine::Ease::OutBounce);
+}
+
+void Dropper::SpawnAndDropWorldResourceFromEnemy(const engine::Transform& enemyTransform,
+                                                 const std::shared_ptr<ResourceConfig>& resourceToDrop, int count,
+                                                 bool processResourceToPlayer, float collectDelay) {
+  std::vector<std::pair<std::shared_ptr<ResourceConfig>, int>> drops;
+  if (!resourceToDrop) {
+    drops.emplace_back(nullptr, 1);
+  } else if (resourceToDrop->ResourceConfigType == ResourceConfig::ResourceType::Currency) {
+    const bool soft = resourceToDrop->CurrencyType == CurrencyType::SC;
+    if (soft || resourceToDrop->CurrencyType == CurrencyType::HC) {
+      const Distribution split = CalculateResourceDistributionFromAmount(count);
+      auto* finder = ConfigFinder::Instance();
+      const AllSpawnablesConfig* spawnables = finder ? finder->AllSpawnablesConfig() : nullptr;
+      auto bag = [&](const char* id) { return spawnables ? spawnables->GetResourceFromID(id) : nullptr; };
+      drops.emplace_back(resourceToDrop, split.singles);
+      drops.emplace_back(bag(soft ? "soft-currency-bag-small" : "hard-currency-bag-small"), split.smallBags);
+      drops.emplace_back(bag(soft ? "soft-currency-bag-large" : "hard-currency-bag-large"), split.largeBags);
+    }
+  } else if (resourceToDrop->ResourceConfigType == ResourceConfig::ResourceType::Health) {
+    const auto* controller = Service<PlayerController>::Get();
+    const Character* character = controller ? controller->Character() : nullptr;
+    if (character && character->PlayerHealth() < character->MaxHealth()) drops.emplace_back(resourceToDrop, 1);
+  } else {
+    drops.emplace_back(resourceToDrop, count);
+  }
+  const engine::Vector3 at = enemyTransform.position();
+  for (const auto& [resource, n] : drops)
+    for (int i = 0; i < n; ++i)
+      SpawnAndDropWorldResourceIntendedForPlayer(resource, at, true, processResourceToPlayer, collectDelay);
+  if (auto* checkpoints = Service<SaveCheckpoints>::Get()) checkpoints->CacheSaveCheckpoint();
+}
+
+Projectile* Dropper::SpawnAndDropProjectile(const engine::TemplateRef& projectileToDrop,
+                                            const engine::Transform& origin, bool addForce,
+                                            std::optional<engine::Vector3> forceDirection, float forceMultiplier) {
+  if (projectileToDrop.empty() || !engine::Templates::Exists(projectileToDrop.name)) {
+    engine::Log::Error("[Dropper] No ball template '" + projectileToDrop.name + "' to drop");
+    return nullptr;
+  }
+  engine::GameObject* go = projectileToDrop.Instantiate();
+  auto* projectile = go ? go->GetComponent<Projectile>() : nullptr;
+  if (!projectile) {
+    engine::Log::Error("[Dropper] The template '" + projectileToDrop.name + "' holds no ball");
+    if (go) engine::Destroy(go);
+    return nullptr;
+  }
+  projectile->SetToCollectAfterLevelComplete();
+  go->transform().SetPosition(origin.position());
+  if (auto* section = dynamic_cast<LevelSection*>(Service<BattleBoard>::Get()))
+    if (LevelSectionObjects* objects = section->Objects()) objects->AddProjectile(*projectile);
+  AnimateObject(*go);
+  if (addForce) AddForce(*go, forceDirection.value_or(engine::Vector3::back), forceMultiplier);
+  return projectile;
 }
 
 engine::Routine Dropper::FlyRoutine(engine::Ref<WorldResource> pickup, engine::Ref<engine::Transform> target,

@@ -1,15 +1,29 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
+namespace engine {
+class GameObject;
+struct TemplateRef;
+}  // namespace engine
+
 namespace Quenzo {
 
+class Projectile;
 class ResourceConfig;
 class WorldResource;
+
+// Caches the save checkpoint after an enemy's loot fell; the progression service registers it.
+class SaveCheckpoints {
+ public:
+  virtual ~SaveCheckpoints() = default;
+  virtual void CacheSaveCheckpoint() = 0;
+};
 
 // Puts resource pickups into the world: loot, coins, and resources handed from the
 // player's bag to a target. Reached as `Service<Dropper>`.
@@ -34,6 +48,19 @@ class Dropper : public engine::Component {
   WorldResource* SpawnAndDropWorldResourceIntendedForPlayer(const std::shared_ptr<ResourceConfig>& resource,
                                                             engine::Vector3 originPosition, bool addForce,
                                                             bool processItemToPlayer, float collectDelay);
+  // An enemy's loot at its position: currency split into singles and bags, health only when
+  // the character is hurt, anything else `count` times; then the save checkpoint is cached.
+  void SpawnAndDropWorldResourceFromEnemy(const engine::Transform& enemyTransform,
+                                          const std::shared_ptr<ResourceConfig>& resourceToDrop, int count,
+                                          bool processResourceToPlayer, float collectDelay);
+  // A ball of the template left lying in the active section until the level is complete.
+  Projectile* SpawnAndDropProjectile(const engine::TemplateRef& projectileToDrop, const engine::Transform& origin,
+                                     bool addForce, std::optional<engine::Vector3> forceDirection,
+                                     float forceMultiplier);
+  // Throws a dropped object with its rigid body; one without a body is left alone.
+  static void AddForce(engine::GameObject& dropped, engine::Vector3 forceDirection, float forceMultiplier);
+  // Pop-in: from 0.2 of its scale back to full.
+  static void AnimateObject(engine::GameObject& droppedObject);
   // A pickup in front of `origin` that flies to `target`; `onComplete` gets 1 on arrival.
   WorldResource* SpawnWorldResourceAndThenMoveToTarget(const std::shared_ptr<ResourceConfig>& resource,
                                                        engine::Vector3 origin, engine::Transform& target,

@@ -11,8 +11,9 @@ class LevelSection;
 
 // A level object that keeps the record it was set up from. Its own behaviour changes the
 // state fields of `_data`; placement is always read from the transform when it is recorded.
-template <class Data>
-class PlacedObject : public engine::Component {
+// `Base` is the component kind it is (an action volume, say).
+template <class Data, class Base = engine::Component>
+class PlacedObject : public Base {
  public:
   using Record = Data;
   Data _data = MakeDefault();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Canvas.h"
+#include "level/objects/ActionVolume.h"
 #include "level/objects/PlacedObject.h"
 #include "level/sections/SpawnableObjectsData.h"
 
@@ -51,15 +52,15 @@ class ItemSelectionChest : public PlacedObject<ItemSelectionChestData> {
 };
 
 // A pointer volume of the tutorial in a level: entering it fades its pointer out and shows
-// the next volume's.
-class TutorialActionVolume : public PlacedObject<TutorialActionVolumeData> {
+// the next volume's. The tutorials of the screens use this same volume.
+class TutorialActionVolume : public PlacedObject<TutorialActionVolumeData, ActionVolume> {
  public:
-  using PlacedObject<TutorialActionVolumeData>::Init;
+  using PlacedObject<TutorialActionVolumeData, ActionVolume>::Init;
   engine::Ref<TutorialActionVolume> _tutorialActionVolumeToActivate;
   engine::Ref<engine::CanvasGroup> _pointerCanvasGroup;  // set on the object template
   void AssignTutorialActionVolumeToActivate(TutorialActionVolume* volume) { _tutorialActionVolumeToActivate = volume; }
   // The player's character entered the volume.
-  virtual void VolumeEnter();
+  void VolumeEnter() override;
   void ActivateTutorialPointer();
   const std::optional<std::string>& TutorialVolumeID() const { return _data.ID; }
   const std::optional<std::string>& TutorialVolumeIDToActivate() const { return _data.TutorialVolumeIDToActivate; }

@@ -8,6 +8,7 @@
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -28,7 +29,47 @@ void WorldResource::Init(std::shared_ptr<ResourceConfig> resourceConfig, bool ca
   if (auto* body = Rigidboy()) {
     body->SetIsKinematic(false);
     body->SetDetectCollisions(true);
+    auto* finder = ConfigFinder::Instance();
+    const GameConfig* config = finder ? finder->GameConfig() : nullptr;
+    RestartSettling(!(config && config->InstantlyCollectResource));
   }
+}
+
+void WorldResource::Scatter() {
+  if (auto* body = Rigidboy()) {
+    body->SetVelocity(engine::Random::insideUnitSphere() * 5.0f);
+    body->SetAngularVelocity(engine::Random::insideUnitSphere() * 5.0f);
+  }
+}
+
+void WorldResource::RestartSettling(bool start) {
+  StopRoutine(_makeKinematicOnceSettledRoutine);
+  if (start && gameObject().activeInHierarchy())
+    _makeKinematicOnceSettledRoutine = StartRoutine(MakeKinemacticOnceSettledRoutine());
+}
+
+engine::Routine WorldResource::MakeKinemacticOnceSettledRoutine() {
+  co_await engine::WaitForSeconds(0.5f);
+  while (true) {
+    const engine::Rigidbody* body = Rigidboy();
+    if (!body || body->velocity().Magnitude() <= 0.01f) break;
+    co_await engine::NextFrame();
+  }
+  MakeKinematic();
+}
+
+void WorldResource::Bounce() {
+  auto* finder = ConfigFinder::Instance();
+  const GameConfig* config = finder ? finder->GameConfig() : nullptr;
+  if (!config || !config->BounceWorldResourceOnBattleComplete) return;
+  engine::Rigidbody* body = Rigidboy();
+  if (!body) return;
+  StopRoutine(_makeKinematicOnceSettledRoutine);
+  body->SetIsKinematic(false);
+  body->SetDetectCollisions(true);
+  body->AddForce(engine::Vector3::up * 3.0f, engine::ForceMode::Impulse);
+  body->SetAngularVelocity(engine::Random::insideUnitSphere() * 3.0f);
+  RestartSettling(true);
 }
 
 void WorldResource::SetLevelSection(LevelSection& section) { _levelSection = &section; }
@@ -50,6 +91,7 @@ void WorldResource::CollectByMagnet() {
   if (!_canCollect) return;
   // Cleared first: a pickup is collected once, whichever magnet reached it.
   _canCollect = false;
+  StopRoutine(_makeKinematicOnceSettledRoutine);
   if (auto* body = Rigidboy()) {
     body->SetIsKinematic(true);
     body->SetDetectCollisions(false);

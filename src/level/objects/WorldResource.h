@@ -31,6 +31,10 @@ class WorldResource : public engine::Component {
   void SetTransparent(bool transparent) { _transparent = transparent; }
   bool Transparent() const { return _transparent; }
   void MakeKinematic();
+  // A fresh drop tumbles out; a pickup restored where it lay is left where it was.
+  void Scatter();
+  // A hop when the battle is won (when the game configuration asks for it).
+  void Bounce();
   void SetLevelSection(LevelSection& section);
   // The magnet of any character takes it; the player is always the one credited.
   void OnTriggerStay(engine::Collider& other) override;
@@ -39,7 +43,11 @@ class WorldResource : public engine::Component {
 
  private:
   engine::Routine FlyToPlayerRoutine();
+  // Lying pickups turn kinematic once they came to rest, so they stop costing physics.
+  engine::Routine MakeKinemacticOnceSettledRoutine();
+  void RestartSettling(bool start);
   bool _transparent = false;
+  engine::RoutineHandle _makeKinematicOnceSettledRoutine;
 };
 
 }  // namespace Quenzo

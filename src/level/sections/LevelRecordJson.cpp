@@ -58,8 +58,6 @@ void Reader::Fault(const char* key, const std::string& what) const {
   engine::Log::Error("[" + _record + "] '" + key + "' " + what + "; the default is kept");
 }
 
-namespace {
-
 bool ToInt(const Json& j, int& out) {
   if (j.is_number_integer()) {
     const auto v = j.get<long long>();
@@ -83,8 +81,6 @@ bool ToFloat(const Json& j, float& out) {
   out = static_cast<float>(v);
   return true;
 }
-
-}  // namespace
 
 void Reader::Get(const char* key, int& value) const {
   if (const Json* j = Find(key)) {

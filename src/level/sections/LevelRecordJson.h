@@ -23,6 +23,11 @@ bool Parse(std::string_view text, std::string_view who, Json& out);
 // read the record: the text is not a record" and gives false.
 bool ParseRecord(std::string_view text, std::string_view who, Json& out);
 
+// A number that fits the target: false for any other value, a fraction given for an int, or a
+// float out of range (infinite, NaN or beyond float).
+bool ToInt(const Json& j, int& out);
+bool ToFloat(const Json& j, float& out);
+
 Json Float(float value);
 Json Vector3(engine::Vector3 v);
 Json Vector3Int(engine::Vector3Int v);

@@ -1,6 +1,7 @@
 #include "level/sections/LevelSectionBricks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "combat/AimingTrigger.h"
@@ -242,27 +243,61 @@ Brick* LevelSectionBricks::GetBrickAtGridPositionWorld(engine::Vector3Int worldC
   return GetBrickAtGridPositionLocal(worldCell.x - origin.x, worldCell.y, worldCell.z - origin.z);
 }
 
+void LevelSectionBricks::FirstAliveInColumn(const std::vector<engine::Ref<Brick>>& list, int x, int z,
+                                            std::array<Brick*, cMaxStackLevels>& first) {
+  // One walk of the list answers every level at once: the first alive brick in list order
+  // whose boxes hold (x, level, z), as the cell query gives it level by level.
+  first.fill(nullptr);
+  int filled = 0;
+  auto take = [&](Brick* brick, const engine::BoundsInt& box) {
+    if (x < box.position.x || x >= box.position.x + box.size.x || z < box.position.z ||
+        z >= box.position.z + box.size.z)
+      return;
+    const int lo = std::max(0, box.position.y), hi = std::min(cMaxStackLevels, box.position.y + box.size.y);
+    for (int y = lo; y < hi; ++y)
+      if (!first[y]) {
+        first[y] = brick;
+        ++filled;
+      }
+  };
+  for (std::size_t i = 0; i < list.size() && filled < cMaxStackLevels; ++i) {
+    Brick* brick = list[i].Get();
+    if (!brick || !brick->Alive()) continue;
+    if (brick->UsesCustomShapeBounds())
+      for (const auto& box : brick->CustomBrickBounds()) take(brick, box);
+    else
+      take(brick, brick->DamageableBounds());
+  }
+}
+
 std::vector<Brick*> LevelSectionBricks::GetAliveBricksInsideSectionAtXZPositionLocal(int x, int z) const {
+  std::array<Brick*, cMaxStackLevels> first;
+  FirstAliveInColumn(_bricksInsideSection, x, z, first);
   std::vector<Brick*> column;
-  for (int y = 0; y < cMaxStackLevels; ++y)
-    if (Brick* brick = GetAliveBrickInsideSectionAtGridPositionLocal(x, y, z)) column.push_back(brick);
+  for (Brick* brick : first)
+    if (brick) column.push_back(brick);
   SortByLevel(column);
   return column;
 }
 
 std::vector<Brick*> LevelSectionBricks::GetAliveBricksInsideOrOutsideSectionAtXZPositionLocal(int x, int z) const {
+  std::array<Brick*, cMaxStackLevels> inside, outside;
+  FirstAliveInColumn(_bricksInsideSection, x, z, inside);
+  FirstAliveInColumn(_bricksOutsideSection, x, z, outside);
   std::vector<Brick*> column;
-  for (int y = 0; y < cMaxStackLevels; ++y)
-    if (Brick* brick = GetAliveBrickInsideSectionAtGridPositionLocal(x, y, z)) column.push_back(brick);
-  for (int y = 0; y < cMaxStackLevels; ++y)
-    if (Brick* brick = GetAliveBrickOutsideSectionAtGridPositionLocal(x, y, z)) column.push_back(brick);
+  for (Brick* brick : inside)
+    if (brick) column.push_back(brick);
+  for (Brick* brick : outside)
+    if (brick) column.push_back(brick);
   SortByLevel(column);
   return column;
 }
 
 int LevelSectionBricks::GetHeightAtXZPositionLocal(int x, int z) const {
+  std::array<Brick*, cMaxStackLevels> first;
+  FirstAliveInColumn(_bricksInsideSection, x, z, first);
   int height = 0;
-  while (height < cMaxStackLevels && GetAliveBrickInsideSectionAtGridPositionLocal(x, height, z)) ++height;
+  while (height < cMaxStackLevels && first[height]) ++height;
   return height;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -107,6 +108,8 @@ class LevelSectionBricks : public engine::Component {
   // the roll began.
   float TimeSinceTurnStart(double rollStart) const;
   static bool Occupies(const Brick& brick, engine::Vector3Int cell, bool useCustomShape);
+  static void FirstAliveInColumn(const std::vector<engine::Ref<Brick>>& list, int x, int z,
+                                 std::array<Brick*, cMaxStackLevels>& first);
   Brick* FindAlive(const std::vector<engine::Ref<Brick>>& list, engine::Vector3Int cell) const;
   int Width() const;
   int Depth() const;

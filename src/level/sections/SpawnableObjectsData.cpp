@@ -111,29 +111,8 @@ Json WriteValue(const ResourceQuantityData& r) { return Json(r); }
 
 namespace {
 
-bool ToInt(const Json& j, int& out) {
-  if (j.is_number_integer()) {
-    const auto v = j.get<long long>();
-    if (v < INT32_MIN || v > INT32_MAX) return false;
-    out = static_cast<int>(v);
-    return true;
-  }
-  if (j.is_number_unsigned()) {
-    const auto v = j.get<unsigned long long>();
-    if (v > INT32_MAX) return false;
-    out = static_cast<int>(v);
-    return true;
-  }
-  return false;
-}
-
-bool ToFloat(const Json& j, float& out) {
-  if (!j.is_number()) return false;
-  const double v = j.get<double>();
-  if (!std::isfinite(v) || std::fabs(v) > 3.4e38) return false;
-  out = static_cast<float>(v);
-  return true;
-}
+using LevelRecordJson::ToFloat;
+using LevelRecordJson::ToInt;
 
 bool Member(const Json& j, const char* key, float& out) {
   auto it = j.find(key);

@@ -37,9 +37,17 @@ void BattleAlert::Awake() {
 void BattleAlert::Show(const std::string& text) {
   _text->text = Upper(text);
   gameObject().SetActive(true);
-  Tween::KillTweensOf(&transform(), true);
-  UiKit::SetScale(transform(), 1.3f);
-  UiKit::ScaleTo(transform(), 1, 0.4f).SetEase(Ease::OutBack);
+  // A fade and a short rise rather than a scale: text drawn at a new size is laid out anew,
+  // every frame of the animation.
+  CanvasGroup& group = *UiKit::Group(gameObject());
+  Tween::KillTweensOf(&group, true);
+  group.alpha = 0;
+  UiKit::Fade(group, 1, 0.3f);
+  auto& rt = *GetComponent<RectTransform>();
+  Tween::KillTweensOf(&rt, true);
+  const float rest = rt.anchoredPosition.y;
+  rt.anchoredPosition.y = rest - 40;
+  UiKit::AnchorMoveY(rt, rest, 0.4f).SetEase(Ease::OutBack);
 }
 
 void BattleAlert::ClearBattleAlertString() { _text->text.clear(); }

@@ -41,9 +41,12 @@ void AbilityButton::Awake() {
     if (self) self->OnAbilityPressed();
   });
   _lockedStateContainer = UiKit::Fill(transform(), "Locked");
-  UiKit::Label(_lockedStateContainer->transform(), "LOCKED", 26, TextAnchor::MiddleCenter, Color::gray);
+  // Labels get rectangles only as tall as their lines: a text block is drawn over its whole rectangle.
+  auto* lockedText = UiKit::Rect(_lockedStateContainer->transform(), "LockedText", {0.5f, 0.5f}, {0, 0}, {150, 40});
+  UiKit::Label(lockedText->transform(), "LOCKED", 26, TextAnchor::MiddleCenter, Color::gray);
   _readyStateContainer = UiKit::Fill(transform(), "Ready");
-  _powerUpImage = UiKit::Label(_readyStateContainer->transform(), "", 24);
+  auto* icon = UiKit::Rect(_readyStateContainer->transform(), "Icon", {0.5f, 0.5f}, {0, 24}, {150, 64});
+  _powerUpImage = UiKit::Label(icon->transform(), "", 24);
   _gemCostContainer = UiKit::Rect(_readyStateContainer->transform(), "Cost", {0.5f, 0}, {0, 22}, {120, 40});
   _powerUpCostText =
       UiKit::Label(_gemCostContainer->transform(), "", 28, TextAnchor::MiddleCenter, Color{0.5f, 0.9f, 1, 1});
@@ -417,7 +420,7 @@ void ChargeButton::Awake() {
   _chargeFillBar->fillAmount = 0;
   _chargeFillBar->color = Color{0.4f, 0.8f, 1, 1};
   _chargeFillBar->raycastTarget = false;
-  UiKit::Label(transform(), "CHARGE", 28);
+  UiKit::Label(UiKit::Rect(transform(), "ChargeText", {0.5f, 0.5f}, {0, 0}, {150, 40})->transform(), "CHARGE", 28);
   Vector3 s = transform().localScale();
   _initialScale = {s.x, s.y};
   Ref<ChargeButton> self(this);

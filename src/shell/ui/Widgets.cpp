@@ -387,6 +387,12 @@ void UIBobMovement::Update() {
   _rectTransform->anchoredPosition.y = _distance * std::sin(engine::Time::time() * _speed);
 }
 
+void WidthFromText::Update() {
+  if (!_text || !_rectTransform) return;
+  // The width is the anchors' span plus the size beyond it; only the latter is ours to set.
+  _rectTransform->sizeDelta.x += _text->preferredWidth() - _rectTransform->rect().width;
+}
+
 void ResetScrollPanel::Awake() {
   if (!scroll) scroll = GetComponent<engine::ScrollRect>();
   if (scroll) scroll->SetVerticalNormalizedPosition(1);

@@ -224,6 +224,14 @@ class UIBobMovement : public engine::Component {
   void Update() override;
 };
 
+// Keeps its rect as wide as its text lays out, every frame; the height stays.
+class WidthFromText : public engine::Component {
+ public:
+  engine::Ref<engine::Text> _text;
+  engine::Ref<engine::RectTransform> _rectTransform;
+  void Update() override;
+};
+
 class ResetScrollPanel : public engine::Component {
  public:
   engine::Ref<engine::ScrollRect> scroll;

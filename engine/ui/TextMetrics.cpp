@@ -1,0 +1,66 @@
+#include "engine/ui/TextMetrics.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/ui/UiDraw.h"
+
+namespace engine {
+
+namespace {
+// Fonts by pixel size, open for the process: measuring happens every frame.
+TTF_Font* FontOfSize(int size) {
+  static std::map<int, TTF_Font*> fonts;
+  static bool warned = false;
+  if (auto it = fonts.find(size); it != fonts.end()) return it->second;
+  TTF_Font* font = nullptr;
+  if (TTF_WasInit() || TTF_Init() == 0) {
+    const std::string path = TextFontPath();
+    if (!path.empty()) font = TTF_OpenFont(path.c_str(), size);
+  }
+  if (!font && !warned) {
+    warned = true;
+    Log::Error("[TextMetrics] The DejaVu font cannot be opened; text measures 0 wide");
+  }
+  fonts[size] = font;
+  return font;
+}
+}  // namespace
+
+std::string TextFontPath() {
+  for (const char* p : {QUENZO_CONTENT_DIR "/fonts/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
+    if (std::filesystem::exists(p)) return p;
+  return {};
+}
+
+float PreferredTextWidth(const std::string& text, float fontSize, bool richText) {
+  if (text.empty() || !(fontSize > 0)) return 0;
+  std::vector<TextRun> runs =
+      richText ? ParseRichText(text, Color::white, fontSize) : std::vector<TextRun>{{text, Color::white, fontSize}};
+  int widest = 0, line = 0;
+  for (const TextRun& run : runs) {
+    TTF_Font* font = FontOfSize(std::max(1, static_cast<int>(std::lround(run.size))));
+    if (!font) return 0;
+    size_t from = 0;
+    while (from <= run.text.size()) {
+      const size_t end = std::min(run.text.find('\n', from), run.text.size());
+      if (end > from) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, run.text.substr(from, end - from).c_str(), &w, &h);
+        line += w;
+      }
+      if (end == run.text.size()) break;
+      widest = std::max(widest, line);
+      line = 0;
+      from = end + 1;
+    }
+  }
+  return static_cast<float>(std::max(widest, line));
+}
+
+}  // namespace engine
