@@ -24,11 +24,15 @@ namespace {
 using namespace Quenzo;
 using T = EnviromentBrickType;
 
-std::shared_ptr<BrickData> Cell(int x, int z, T type) {
+std::shared_ptr<BrickData> Cell(int x, int z, T type, EnviromentBrickHoleType hole = EnviromentBrickHoleType::None) {
   auto b = std::make_shared<BrickData>();
-  b->ID = "enviroment";
+  // Walls are the box-collider bricks; holes and water are open below and have none.
+  b->ID = type == T::Solid                         ? "enviroment"
+          : hole == EnviromentBrickHoleType::Water ? "enviroment-water"
+                                                   : "enviroment-hole";
   b->Type = BrickType::Enviroment;
   b->EnvBrickType = static_cast<int>(type);
+  b->EnviromentHoleType = hole;
   b->PositionX = x;
   b->PositionZ = z;
   return b;
@@ -44,8 +48,10 @@ std::shared_ptr<LevelSectionData> SampleRecord(int width, int depth) {
     record->EnviromentBrickData.push_back(Cell(0, z, T::Solid));
     record->EnviromentBrickData.push_back(Cell(width - 1, z, T::Solid));
   }
-  for (int x = 2; x < width - 2; ++x) record->EnviromentBrickData.push_back(Cell(x, 4, T::Hole));
-  for (int x = 1; x < width - 1; ++x) record->EnviromentBrickData.push_back(Cell(x, 7, T::LiquidFlow));
+  for (int x = 2; x < width - 2; ++x)
+    record->EnviromentBrickData.push_back(Cell(x, 4, T::Hole, EnviromentBrickHoleType::Hole));
+  for (int x = 1; x < width - 1; ++x)
+    record->EnviromentBrickData.push_back(Cell(x, 7, T::Hole, EnviromentBrickHoleType::Water));
   for (int x = 3; x < 5 && x < width - 1; ++x)
     for (int z = depth - 2; z < depth; ++z) record->EnviromentBrickData.push_back(Cell(x, z, T::Solid));
   return record;
@@ -70,8 +76,7 @@ class SampleLevel : public EnviromentLevel {
     _surface.SurfaceMesh = "surface";
     _surface.HoleMeshes = {EdgeConfig("hole-edge", {{T::Hole, T::Free}, {T::Hole, T::Free}}, T::Hole),
                            EdgeConfig("hole-corner", {{T::Hole, T::Free}, {T::Free, T::Free}}, T::Hole)};
-    _surface.HoleLiquidMeshes = {
-        EdgeConfig("shore", {{T::LiquidFlow, T::Free}, {T::LiquidFlow, T::Free}}, T::LiquidFlow)};
+    _surface.HoleLiquidMeshes = {EdgeConfig("shore", {{T::Hole, T::Free}, {T::Hole, T::Free}}, T::Hole)};
     _surface.EnviromentMeshes = {EdgeConfig("wall-edge", {{T::Solid, T::Free}, {T::Solid, T::Free}}, T::Solid)};
   }
   bool Inside(int x, int z) const { return x >= 0 && z >= 0 && x < _width && z < _depth; }
@@ -136,7 +141,9 @@ int main(int argc, char** argv) {
     std::printf("  z %2d  ", z);
     for (int x = 0; x < width; ++x) {
       const T t = map.GetWorldCellType(x, z);
-      std::putchar(t == T::Solid ? '#' : t == T::Hole ? 'o' : t == T::LiquidFlow ? '~' : '.');
+      const auto brick = section->GetEnviromentBrickDataFromWorldCellPosition({x, 0, z});
+      const bool water = brick && brick->EnviromentHoleType == EnviromentBrickHoleType::Water;
+      std::putchar(t == T::Solid ? '#' : water ? '~' : t == T::Hole ? 'o' : t == T::LiquidFlow ? '~' : '.');
     }
     std::putchar('\n');
   }
@@ -151,6 +158,7 @@ int main(int argc, char** argv) {
     const EnviromentSurfacePart* part = ref.Get();
     if (!part) continue;
     Print(part->SingleBricks() ? "tiles" : "ground", *part);
+    if (part->SingleBricks()) std::printf("         %s\n", part->gameObject().name().c_str());
     ++parts;
   }
   std::printf("%d parts\n", parts);

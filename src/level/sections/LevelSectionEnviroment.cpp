@@ -475,7 +475,9 @@ void LevelSectionEnviroment::CreateFloor(const EnviromentLevel& level, const Lev
     box->SetCenter({0, 0, 0.5f});
     box->SetSize(engine::Vector3::one);
   }
-  (void)level;
+  // Materials are named by the level's look; the renderer resolves the name.
+  if (auto* renderer = floor->GetComponent<engine::MeshRenderer>(); renderer && !level.GroundMaterial().empty())
+    renderer->SetSharedMaterial(std::make_shared<engine::Material>(nullptr, level.GroundMaterial()));
   const engine::BoundsInt box = FullSectionWorldBox(section);
   floor->transform().SetPosition(CellCentre(box, static_cast<float>(box.position.y) - 0.5f));
   const engine::Vector2Int grid = section.GridSize();
@@ -484,8 +486,21 @@ void LevelSectionEnviroment::CreateFloor(const EnviromentLevel& level, const Lev
 }
 
 void LevelSectionEnviroment::SectionComplete() {
+  if (HasContainingColliders()) SetContainingCollidersActiveState(false);
+  HideRemoveableEnviroment();
+}
+
+bool LevelSectionEnviroment::HasContainingColliders() const {
+  const auto* walls = _enviromentContainingColliders.Get();
+  return walls && !walls->ContainingColliders().empty();
+}
+
+void LevelSectionEnviroment::SetContainingCollidersActiveState(bool active) {
+  if (auto* walls = _enviromentContainingColliders.Get()) walls->SetContainingCollidersActiveState(active);
+}
+
+void LevelSectionEnviroment::HideRemoveableEnviroment() {
   if (auto* surface = _enviromentSurface.Get()) surface->HideRemoveableEnviroment();
-  if (auto* walls = _enviromentContainingColliders.Get()) walls->SetContainingCollidersActiveState(false);
 }
 
 }  // namespace Quenzo

@@ -151,6 +151,9 @@ class LevelSectionEnviroment : public engine::Component {
   void CreateFloor(const EnviromentLevel& level, const LevelSection& section);
   // The section's battle was won: walls off, removeable bricks away.
   void SectionComplete();
+  virtual bool HasContainingColliders() const;
+  virtual void SetContainingCollidersActiveState(bool active);
+  virtual void HideRemoveableEnviroment();
 };
 
 }  // namespace Quenzo
