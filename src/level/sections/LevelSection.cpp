@@ -405,6 +405,7 @@ engine::Routine LevelSection::MakeResourcesCollectableRoutine() {
       const int row = engine::Mathf::FloorToInt(resource->transform().position().z - static_cast<float>(originZ));
       if (row != z) continue;
       resource->SetTransparent(false);
+      resource->Bounce();
       any = true;
     }
     if (any) co_await engine::WaitForSeconds(0.05f);
