@@ -209,6 +209,27 @@ TEST_F(ShippedQuests, EveryShippedPartCarriesHashesThatNameItsOwnContent) {
     EXPECT_EQ(hashes.size(), 1u) << "the same sections under several section hashes";
 }
 
+TEST_F(ShippedQuests, EveryShippedBattleStartsWithItsBricksInThePlayableRows) {
+  // A brick that starts in the attack zone is removed as out of bounds on the first frame,
+  // and with the aiming line closer than the zone is deep the nearest row attacks at once.
+  for (auto* catalogue : PartCatalogues()) {
+    for (const auto& config : catalogue->AllParts) {
+      SCOPED_TRACE(config->name());
+      if (!config->Data) config->LoadDataFromJSON();
+      const LevelPartData record = LevelPartData::FromJsonValue(*config->Data);
+      for (const LevelSectionData& section : record.LevelSectionDatas) {
+        if (!section.IsBattle) continue;
+        EXPECT_GE(section.AimingTriggerZPosition, section.AttackPlayerZoneDepth);
+        const int firstPlayableRow = section.AimingTriggerZPosition + section.AttackPlayerZoneDepth;
+        for (const BrickData& brick : section.BrickData) {
+          EXPECT_GE(brick.PositionZ, firstPlayableRow) << brick.ID.value_or("?");
+          EXPECT_LT(brick.PositionZ, section.GridSize.y) << brick.ID.value_or("?");
+        }
+      }
+    }
+  }
+}
+
 TEST_F(ShippedQuests, BattlesOfEveryRequestedTypeAreThereForBothQuests) {
   for (int questNumber : {1, 2}) {
     auto quest = ShippedQuest(questNumber);
