@@ -9,6 +9,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/backend/GlText.h"
@@ -21,6 +23,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -166,6 +169,11 @@ GLuint Link(const char* vs, const char* fs) {
     return 0;
   }
   return p;
+}
+
+// OpenGL takes offsets into the bound buffer as pointers.
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 glm::vec3 G(Vector3 v) { return {v.x, v.y, v.z}; }
@@ -337,15 +345,40 @@ struct GlRenderer::Impl {
   std::vector<const TrailRenderer*> trails;
   std::vector<const ParticleSystem*> particles;
   std::vector<const TextMesh*> labels;
-  std::vector<Camera*> cameras;
+  std::vector<Camera*> cameras, textureCameras;
+  // What cameras with a target texture draw into, one per texture while it lives.
+  struct Target {
+    std::weak_ptr<Texture> texture;
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+    void Release() {
+      glDeleteFramebuffers(1, &fbo);
+      glDeleteTextures(1, &color);
+      glDeleteRenderbuffers(1, &depth);
+      fbo = color = depth = 0;
+    }
+  };
+  std::map<const Texture*, Target> targets;
   // The world's labels as every camera sees them, then the canvases' widgets.
   std::vector<UiDrawItem> uiItems;
+
+  // A camera's shapes this frame: opaque ones, then see-through ones; kept to spare the
+  // allocations.
+  struct Drawn {
+    int shape;
+    float depth;
+    Instance inst;
+  };
+  std::vector<Drawn> opaque, blended;
+  std::vector<Vector3> points;
+  MaterialPropertyBlock block;
 
   std::vector<Instance> instances;
   std::vector<FlatVertex> flatVerts;
   std::vector<UiVertex> uiVerts;
 
   ~Impl() {
+    for (auto& [key, target] : targets) target.Release();
     for (auto& s : shapes) {
       glDeleteVertexArrays(1, &s.vao);
       glDeleteBuffers(1, &s.vbo);
@@ -403,8 +436,7 @@ bool GlRenderer::Init() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), BufferOffset(offsetof(MeshVertex, normal)));
     glGenBuffers(1, &shape.ebo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
@@ -413,7 +445,7 @@ bool GlRenderer::Init() {
       GLuint loc = GLuint(2 + col);
       glEnableVertexAttribArray(loc);
       glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<void*>(sizeof(glm::vec4) * size_t(col)));
+                            BufferOffset(sizeof(glm::vec4) * size_t(col)));
       glVertexAttribDivisor(loc, 1);
     }
   }
@@ -425,8 +457,7 @@ bool GlRenderer::Init() {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(FlatVertex),
-                        reinterpret_cast<void*>(offsetof(FlatVertex, color)));
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(FlatVertex), BufferOffset(offsetof(FlatVertex, color)));
 
   glGenVertexArrays(1, &d.uiVao);
   glBindVertexArray(d.uiVao);
@@ -435,9 +466,9 @@ bool GlRenderer::Init() {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, u)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, u)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), BufferOffset(offsetof(UiVertex, color)));
   glBindVertexArray(0);
 
   const uint32_t whitePixel = 0xffffffffu;
@@ -455,25 +486,41 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
   _instancesDrawn = 0;
   if (!_impl || width <= 0 || height <= 0) return;
   Impl& d = *_impl;
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(0, 0, width, height);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
   std::vector<Camera*>& cameras = d.cameras;
   cameras.clear();
+  d.textureCameras.clear();
   if (World::HasCurrent())
     for (Camera* cam : Camera::allCameras())
-      if (cam->gameObject().activeInHierarchy() && !cam->targetTexture) cameras.push_back(cam);
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-  // Clearing a frame is a good part of the software rasteriser's time: skip it when the
-  // first camera clears everything anyway.
-  const bool cameraClears = !cameras.empty() && (cameras.front()->clearFlags == CameraClearFlags::SolidColor ||
-                                                 cameras.front()->clearFlags == CameraClearFlags::Skybox);
-  if (!cameraClears) {
-    glClearColor(24 / 255.0f, 28 / 255.0f, 40 / 255.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      if (cam->gameObject().activeInHierarchy()) (cam->targetTexture ? d.textureCameras : cameras).push_back(cam);
+  auto byDepth = [](Camera* a, Camera* b) { return a->depth < b->depth; };
+  std::stable_sort(cameras.begin(), cameras.end(), byDepth);
+  std::stable_sort(d.textureCameras.begin(), d.textureCameras.end(), byDepth);
+  for (auto it = d.targets.begin(); it != d.targets.end();) {
+    if (it->second.texture.expired()) {
+      it->second.Release();
+      it = d.targets.erase(it);
+    } else {
+      ++it;
+    }
   }
-  if (!World::HasCurrent()) return;
+  auto bindScreen = [&] {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    // Clearing a frame is a good part of the software rasteriser's time: skip it when the
+    // first camera clears everything anyway.
+    const bool cameraClears = !cameras.empty() && (cameras.front()->clearFlags == CameraClearFlags::SolidColor ||
+                                                   cameras.front()->clearFlags == CameraClearFlags::Skybox);
+    if (!cameraClears) {
+      glClearColor(24 / 255.0f, 28 / 255.0f, 40 / 255.0f, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+  };
+  if (!World::HasCurrent()) {
+    bindScreen();
+    return;
+  }
 
   d.meshes.clear();
   d.lines.clear();
@@ -507,7 +554,9 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
     }
   }
 
-  for (Camera* cam : cameras) DrawCamera(*cam, width, height);
+  for (Camera* cam : d.textureCameras) DrawIntoTexture(*cam);
+  bindScreen();
+  for (Camera* cam : cameras) DrawCamera(*cam, width, height, true);
 
   if (auto* ui = World::Current().Find<UiSystem>()) {
     std::vector<UiDrawItem> widgets = ui->BuildDrawList();
@@ -518,7 +567,68 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
   glBindVertexArray(0);
 }
 
-void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
+void GlRenderer::DrawIntoTexture(const Camera& cam) {
+  Impl& d = *_impl;
+  const std::shared_ptr<Texture>& texture = cam.targetTexture;
+  if (texture->width <= 0 || texture->height <= 0) return;
+  Impl::Target& t = d.targets[texture.get()];
+  if (t.texture.lock() != texture || t.width != texture->width || t.height != texture->height) {
+    t.Release();
+    t.texture = texture;
+    t.width = texture->width;
+    t.height = texture->height;
+    glGenTextures(1, &t.color);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.width, t.height);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      Log::Error("[GlRenderer] Cannot draw into the texture '" + texture->name + "'");
+      t.Release();
+      t.width = t.height = 0;
+      return;
+    }
+    // A new texture starts cleared, whatever its camera clears.
+    glViewport(0, 0, t.width, t.height);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  if (!t.fbo) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  glViewport(0, 0, t.width, t.height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  DrawCamera(cam, t.width, t.height, false);
+}
+
+unsigned GlRenderer::TextureOf(const Texture& texture) const {
+  if (!_impl) return 0;
+  auto it = _impl->targets.find(&texture);
+  return it == _impl->targets.end() || it->second.texture.expired() ? 0 : it->second.color;
+}
+
+Bitmap GlRenderer::ReadTexture(const Texture& texture) const {
+  if (!_impl) return {};
+  auto it = _impl->targets.find(&texture);
+  if (it == _impl->targets.end() || !it->second.fbo || it->second.texture.expired()) return {};
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  glBindFramebuffer(GL_FRAMEBUFFER, it->second.fbo);
+  Bitmap out = ReadPixels(it->second.width, it->second.height);
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+  return out;
+}
+
+void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScreen) {
   Impl& d = *_impl;
   switch (cam.clearFlags) {
     case CameraClearFlags::Skybox:
@@ -553,17 +663,16 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
   const int mask = cam.cullingMask;
 
   // Opaque shapes by mesh, instanced; see-through ones afterwards, farthest first.
-  struct Drawn {
-    int shape;
-    float depth;
-    Instance inst;
-  };
-  std::vector<Drawn> opaque, blended;
-  MaterialPropertyBlock block;
+  using Drawn = Impl::Drawn;
+  std::vector<Drawn>& opaque = d.opaque;
+  std::vector<Drawn>& blended = d.blended;
+  opaque.clear();
+  blended.clear();
   for (const auto& item : d.meshes) {
     if (!Visible(*item.renderer, mask)) continue;
-    item.renderer->GetPropertyBlock(block);
-    Look look = LookOf(*item.renderer, item.renderer->HasPropertyBlock() ? &block : nullptr);
+    // Copied into the same block each time: the map keeps its nodes, nothing is allocated.
+    item.renderer->GetPropertyBlock(d.block);
+    Look look = LookOf(*item.renderer, item.renderer->HasPropertyBlock() ? &d.block : nullptr);
     glm::vec4 center = view * item.model[3];
     Drawn dr{item.shape, center.z, {item.model, look.color, look.flash, look.params}};
     (look.color.a < 0.999f ? blended : opaque).push_back(dr);
@@ -606,7 +715,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
       glBindVertexArray(shape.vao);
       for (int col = 0; col < 7; ++col)
         glVertexAttribPointer(GLuint(2 + col), 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<void*>((base + i) * sizeof(Instance) + sizeof(glm::vec4) * size_t(col)));
+                              BufferOffset((base + i) * sizeof(Instance) + sizeof(glm::vec4) * size_t(col)));
       glDrawElementsInstanced(GL_TRIANGLES, shape.count, GL_UNSIGNED_INT, nullptr, GLsizei(j - i));
       ++_drawCalls;
       _instancesDrawn += static_cast<int>(j - i);
@@ -645,7 +754,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
     Look l = LookOf(r, nullptr);
     return Color{l.color.r, l.color.g, l.color.b, l.color.a};
   };
-  std::vector<Vector3> pts;
+  std::vector<Vector3>& pts = d.points;
   for (const LineRenderer* lr : d.lines) {
     if (!Visible(*lr, mask)) continue;
     pts = lr->positions();
@@ -692,7 +801,8 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 
-  AddLabels(cam, viewProj, width, height);
+  // Labels go with the screen's UI pass; a texture shows the world only.
+  if (toScreen) AddLabels(cam, viewProj, width, height);
 }
 
 void GlRenderer::AddLabels(const Camera& cam, const glm::mat4& viewProj, int width, int height) {

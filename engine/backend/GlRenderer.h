@@ -10,6 +10,7 @@ namespace engine {
 
 class Camera;
 class TextCache;
+struct Texture;
 
 // Draws the current world with OpenGL 3.3 core: every enabled camera (by depth) renders
 // the scene's mesh renderers lit and instanced by shape, then its lines, trails and
@@ -29,13 +30,20 @@ class GlRenderer {
   // The bound framebuffer's pixels, top row first.
   Bitmap ReadPixels(int width, int height) const;
 
+  // Cameras with a target texture draw into an OpenGL texture of the texture's size, before
+  // the screen's cameras, each frame while the texture lives: its name (0 while none) and
+  // its pixels, top row first (empty while none).
+  unsigned TextureOf(const Texture& texture) const;
+  Bitmap ReadTexture(const Texture& texture) const;
+
   // What the last frame drew, for tests and the bench.
   int drawCalls() const { return _drawCalls; }
   int instancesDrawn() const { return _instancesDrawn; }
 
  private:
   struct Impl;
-  void DrawCamera(const Camera& camera, int width, int height);
+  void DrawCamera(const Camera& camera, int width, int height, bool toScreen);
+  void DrawIntoTexture(const Camera& camera);
   // The world's labels seen by a camera, as text for the UI pass.
   void AddLabels(const Camera& camera, const glm::mat4& viewProj, int width, int height);
   void DrawUi(const std::vector<UiDrawItem>& items, int width, int height);

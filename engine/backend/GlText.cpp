@@ -79,7 +79,7 @@ void TextCache::ResetAtlas() {
     }
     it = _entries.erase(it);
   }
-  std::vector<uint32_t> white(cWhiteSize * cWhiteSize, 0xffffffffu);
+  std::vector<uint32_t> white(size_t(cWhiteSize) * cWhiteSize, 0xffffffffu);
   glBindTexture(GL_TEXTURE_2D, _atlas);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, cWhiteSize, cWhiteSize, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
   // Blocks start after the white patch, a texel apart so filtering never mixes neighbours.

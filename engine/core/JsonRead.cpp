@@ -1,5 +1,8 @@
 #include "engine/core/JsonRead.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -54,6 +57,14 @@ bool IsValidUtf8(std::string_view text) {
   size_t i = 0;
   const size_t n = text.size();
   while (i < n) {
+    // Plain ASCII, eight bytes at a time: save texts are nearly all of it.
+    while (i + 8 <= n) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i, 8);
+      if (word & 0x8080808080808080ull) break;
+      i += 8;
+    }
+    if (i >= n) break;
     auto c = static_cast<unsigned char>(text[i]);
     int extra;
     unsigned min;
@@ -82,6 +93,18 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+namespace {
+// Per byte: 0 copied as it is, 1 escaped, 2 copied but not ASCII.
+constexpr std::array<unsigned char, 256> EscapeClasses() {
+  std::array<unsigned char, 256> classes{};
+  for (int c = 0; c < 0x20; ++c) classes[c] = 1;
+  classes['"'] = classes['\\'] = 1;
+  for (int c = 0x80; c < 0x100; ++c) classes[c] = 2;
+  return classes;
+}
+constexpr std::array<unsigned char, 256> cEscapeClasses = EscapeClasses();
+}  // namespace
+
 void AppendJsonString(std::string& out, const std::string& text) {
   bool nonAscii = false;
   const size_t start = out.size();
@@ -89,37 +112,39 @@ void AppendJsonString(std::string& out, const std::string& text) {
   size_t run = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80) nonAscii = true;
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    const unsigned char kind = cEscapeClasses[c];
+    if (kind != 1) {
+      nonAscii |= kind == 2;
+      continue;
+    }
     out.append(text, run, i - run);
     run = i + 1;
     switch (c) {
       case '"':
-        out += "\\\"";
+        out.append("\\\"", 2);
         break;
       case '\\':
-        out += "\\\\";
+        out.append("\\\\", 2);
         break;
       case '\b':
-        out += "\\b";
+        out.append("\\b", 2);
         break;
       case '\t':
-        out += "\\t";
+        out.append("\\t", 2);
         break;
       case '\n':
-        out += "\\n";
+        out.append("\\n", 2);
         break;
       case '\f':
-        out += "\\f";
+        out.append("\\f", 2);
         break;
       case '\r':
-        out += "\\r";
+        out.append("\\r", 2);
         break;
       default: {
         static constexpr char cHex[] = "0123456789abcdef";
-        out += "\\u00";
-        out += cHex[c >> 4];
-        out += cHex[c & 0xF];
+        const char escaped[6] = {'\\', 'u', '0', '0', cHex[c >> 4], cHex[c & 0xF]};
+        out.append(escaped, 6);
       }
     }
   }

@@ -7,6 +7,7 @@
 
 #include "engine/core/FileUtil.h"
 #include "engine/core/JsonRead.h"
+#include "engine/core/JsonTreeReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -104,7 +105,12 @@ bool PlayerPrefs::Open(const std::filesystem::path& file) {
       break;
   }
   std::string why;
-  auto parsed = ParseOutsideJson(read.text, why);
+  std::optional<nlohmann::json> parsed;
+  try {
+    parsed = ReadJsonTree<nlohmann::json>(read.text);
+  } catch (const JsonTreeError& e) {
+    why = e.what();
+  }
   if (parsed && !parsed->is_object()) why = "its top level is not an object";
   if (!parsed || !parsed->is_object()) {
     std::string moveError;

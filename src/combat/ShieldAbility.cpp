@@ -4,6 +4,7 @@
 #include "combat/BattleBoard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "foundation/Service.h"
 
 namespace Quenzo {
@@ -19,6 +20,13 @@ void ShieldAbilityPiece::AddDamageToPiece(float damage) {
   if (_health <= 0) return;
   _health -= damage;
   if (_health <= 0) gameObject().SetActive(false);
+}
+
+void ShieldAbilityPiece::Kill() {
+  if (_killed) return;
+  _killed = true;
+  for (auto* collider : gameObject().GetComponentsInChildren<engine::Collider>(true)) collider->SetEnabled(false);
+  for (engine::Transform* child : transform().children()) child->gameObject().SetActive(false);
 }
 
 }  // namespace Quenzo

@@ -35,6 +35,7 @@
 
 #include "data/JsonValues.h"
 #include "data/RecordMembers.h"
+#include "engine/core/JsonRead.h"
 
 namespace Quenzo::ClientServerShared {
 
@@ -368,6 +369,7 @@ struct JsonValue<std::vector<X>> {
       return;
     }
     if (!j.is_array()) return ctx.Fail(std::string("expected an array, found ") + TypeName(j));
+    v.reserve(v.size() + j.size());
     for (size_t i = 0; i < j.size(); ++i) {
       ctx.path.push_back("[" + std::to_string(i) + "]");
       X e{};
@@ -419,6 +421,8 @@ struct JsonValue<TextMap<X>> {
       return;
     }
     if (!j.is_object()) return ctx.Fail(std::string("expected an object, found ") + TypeName(j));
+    // Growing the map copies its pairs (the keys are constant), saved sections and all.
+    v.reserve(v.size() + j.size());
     for (const auto& [k, e] : j.items()) {
       ctx.path.push_back(k);
       X value{};
@@ -456,9 +460,37 @@ MemberInfo InfoOf(const M& m) {
 
 const DefaultContractResolver& ResolverOf(const JsonSerializerSettings& s);
 
-template <JsonRecord T>
-ordered_json WriteRecord(const T& record, const JsonSerializerSettings& s) {
-  ordered_json o = ordered_json::object();
+template <class V>
+constexpr bool IsOptional = false;
+template <class X>
+constexpr bool IsOptional<std::optional<X>> = true;
+template <class V>
+constexpr bool IsShared = false;
+template <class X>
+constexpr bool IsShared<std::shared_ptr<X>> = true;
+template <class V>
+constexpr bool IsList = false;
+template <class X>
+constexpr bool IsList<std::vector<X>> = true;
+template <class V>
+constexpr bool IsTextMap = false;
+template <class X>
+constexpr bool IsTextMap<TextMap<X>> = true;
+
+// What writes null, so the null rule can leave its key out before anything is written.
+template <class V>
+bool WritesNull(const V& v) {
+  if constexpr (std::is_same_v<V, ordered_json>)
+    return v.is_null();
+  else if constexpr (IsOptional<V> || IsShared<V>)
+    return !v || WritesNull(*v);
+  else
+    return false;
+}
+
+// Calls f(name, value) for each member the settings write, in table order.
+template <JsonRecord T, class F>
+void ForEachWrittenMember(const T& record, const JsonSerializerSettings& s, F&& f) {
   const DefaultContractResolver& resolver = ResolverOf(s);
   MembersOf<T>::Get().ForEach([&](const auto& m) {
     using M = std::decay_t<decltype(m)>;
@@ -470,14 +502,24 @@ ordered_json WriteRecord(const T& record, const JsonSerializerSettings& s) {
     // Read-only keys and failed conditions of the table are never written.
     if (!info.Computed && !m.ShouldWrite(record)) return;
     if (info.Computed && m.condition && !m.condition(record)) return;
-    const V value = [&]() -> V { return m.Get(record); }();
+    // A field is read in place; a property's value lives as long as this reference.
+    const V& value = m.Get(record);
     if (contract.WriteOnlyWhenNotEmpty && IsEmptyValue(value)) return;
     if (s.Defaults == DefaultValueHandling::Ignore && JsonValue<V>::IsDefault(value)) return;
-    ordered_json j = JsonValue<V>::Write(value, s);
-    if (j.is_null() && s.Nulls == NullValueHandling::Ignore) return;
+    if (s.Nulls == NullValueHandling::Ignore && WritesNull(value)) return;
+    f(m.name, value);
+  });
+}
+
+template <JsonRecord T>
+ordered_json WriteRecord(const T& record, const JsonSerializerSettings& s) {
+  ordered_json o = ordered_json::object();
+  auto& members = o.get_ref<ordered_json::object_t&>();
+  ForEachWrittenMember(record, s, [&](std::string_view name, const auto& value) {
+    using V = std::decay_t<decltype(value)>;
     // Keys are unique in a table, so append without the map's search.
-    auto& members = o.get_ref<ordered_json::object_t&>();
-    members.std::vector<std::pair<const std::string, ordered_json>>::emplace_back(std::string(m.name), std::move(j));
+    members.std::vector<std::pair<const std::string, ordered_json>>::emplace_back(std::string(name),
+                                                                                  JsonValue<V>::Write(value, s));
   });
   return o;
 }
@@ -550,6 +592,108 @@ struct JsonValue<std::shared_ptr<X>> {
 
 ordered_json Parse(std::string_view text);
 std::string Dump(const ordered_json& tree, Formatting formatting);
+// Appends what Dump writes for `tree` when it stands `depth` levels deep (indent -1: compact).
+void DumpInto(const ordered_json& tree, std::string& out, int indent, int depth);
+
+// Writes a value straight to text, byte for byte what Dump(WriteValue(v, s)) gives, without
+// building the tree: a checkpoint commit would otherwise copy every saved section twice.
+struct TextOut {
+  std::string& out;
+  int indent;  // -1: compact
+
+  void Item(bool first, int depth) {
+    if (!first) out += indent >= 0 ? ",\n" : ",";
+    if (indent >= 0) out.append(static_cast<size_t>(indent) * (depth + 1), ' ');
+  }
+  void Open(char c) {
+    out += c;
+    if (indent >= 0) out += '\n';
+  }
+  void Close(char c, int depth) {
+    if (indent >= 0) {
+      out += '\n';
+      out.append(static_cast<size_t>(indent) * depth, ' ');
+    }
+    out += c;
+  }
+  void Key(std::string_view key) {
+    String(std::string(key));
+    out += indent >= 0 ? ": " : ":";
+  }
+  void String(const std::string& text) { engine::AppendJsonString(out, text); }
+};
+
+template <class V>
+void WriteText(const V& v, const JsonSerializerSettings& s, TextOut& w, int depth);
+
+template <class Range, class F>
+void WriteArrayText(const Range& items, TextOut& w, int depth, F&& writeItem) {
+  if (items.begin() == items.end()) {
+    w.out += "[]";
+    return;
+  }
+  w.Open('[');
+  bool first = true;
+  for (const auto& e : items) {
+    w.Item(first, depth);
+    first = false;
+    writeItem(e);
+  }
+  w.Close(']', depth);
+}
+
+template <JsonRecord T>
+void WriteRecordText(const T& record, const JsonSerializerSettings& s, TextOut& w, int depth) {
+  bool first = true;
+  ForEachWrittenMember(record, s, [&](std::string_view name, const auto& value) {
+    if (first) w.Open('{');
+    w.Item(first, depth);
+    first = false;
+    w.Key(name);
+    WriteText(value, s, w, depth + 1);
+  });
+  if (first)
+    w.out += "{}";
+  else
+    w.Close('}', depth);
+}
+
+template <class V>
+void WriteText(const V& v, const JsonSerializerSettings& s, TextOut& w, int depth) {
+  if constexpr (JsonRecord<V>) {
+    WriteRecordText(v, s, w, depth);
+  } else if constexpr (std::is_same_v<V, ordered_json>) {
+    DumpInto(v, w.out, w.indent, depth);
+  } else if constexpr (std::is_same_v<V, std::string>) {
+    w.String(v);
+  } else if constexpr (IsOptional<V> || IsShared<V>) {
+    if (v)
+      WriteText(*v, s, w, depth);
+    else
+      w.out += "null";
+  } else if constexpr (IsTextMap<V>) {
+    if (v.empty()) {
+      w.out += "{}";
+      return;
+    }
+    w.Open('{');
+    bool first = true;
+    for (const auto& [k, e] : v) {
+      w.Item(first, depth);
+      first = false;
+      w.Key(k);
+      WriteText(e, s, w, depth + 1);
+    }
+    w.Close('}', depth);
+  } else if constexpr (std::is_same_v<V, TextSet>) {
+    WriteArrayText(v, w, depth, [&](const std::string& e) { w.String(e); });
+  } else if constexpr (IsList<V>) {
+    WriteArrayText(v, w, depth, [&](const auto& e) { WriteText(e, s, w, depth + 1); });
+  } else {
+    // Numbers, enumerations, dates and types with their own writer: a small tree.
+    DumpInto(JsonValue<V>::Write(v, s), w.out, w.indent, depth);
+  }
+}
 
 }  // namespace detail
 
@@ -561,13 +705,16 @@ ordered_json ToTree(const T& value, const JsonSerializerSettings& settings) {
 }
 
 template <class T>
-std::string Serialize(const T& value, const JsonSerializerSettings& settings) {
-  return detail::Dump(ToTree(value, settings), settings.Format);
+std::string Serialize(const T& value, const JsonSerializerSettings& settings, Formatting formatting) {
+  std::string out;
+  detail::TextOut w{out, formatting == Formatting::Indented ? 2 : -1};
+  detail::WriteText(value, settings, w, 0);
+  return out;
 }
 
 template <class T>
-std::string Serialize(const T& value, const JsonSerializerSettings& settings, Formatting formatting) {
-  return detail::Dump(ToTree(value, settings), formatting);
+std::string Serialize(const T& value, const JsonSerializerSettings& settings) {
+  return Serialize(value, settings, settings.Format);
 }
 
 template <class T>

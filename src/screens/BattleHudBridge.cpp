@@ -83,8 +83,8 @@ void BattleHudBridge::Start() {
 
 void BattleHudBridge::HookAbilities() {
   Character* hero = Hero();
-  if (!hero || _abilitiesHooked) return;
-  _abilitiesHooked = true;
+  if (!hero || _abilitiesHero.Get() == hero) return;
+  _abilitiesHero = hero;
   HudAbilities::LoadSavedAbilities(hero);
   // The character's ability part counts the grant first (it subscribed at the character's Init).
   hero->OnAbilityEarned.Subscribe(*this, [this](const AbilityConfig* /*ability*/) {

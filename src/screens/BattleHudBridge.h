@@ -110,7 +110,8 @@ class BattleHudBridge : public engine::Component,
   bool _restarting = false;
   // The quest was finished from the level-complete screen; its teleport out follows.
   bool _questFinished = false;
-  bool _abilitiesHooked = false;
+  // The character whose abilities the bar follows (a new character is hooked anew).
+  engine::Ref<Character> _abilitiesHero;
 };
 
 // Puts the battle screens and the services they use over the scene just built, and feeds

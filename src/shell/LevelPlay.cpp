@@ -151,9 +151,9 @@ void LevelPlay::PlaceAtBattle(LevelSection& section, PlayedLevel& level) {
   const float line =
       trigger ? trigger->transform().position().z : static_cast<float>(cell.z + section.AimingTriggerZPosition());
   Log::Info(fmt::format("[LevelPlay] Battle {0}: section '{1}'", _battleNumber, section.UniqueID()));
-  if (auto* players = Service<PlayerController>::Get())
-    players->TeleportToAimingLine({middle, 0, line - cStepsBeforeLine});
-  FrameCamera({middle, 0, static_cast<float>(cell.z)}, engine::Vector3::forward);
+  const Vector3 start{middle, 0, line - cStepsBeforeLine};
+  if (auto* players = Service<PlayerController>::Get()) players->TeleportToAimingLine(start);
+  FrameCamera(start, engine::Vector3::forward);
 }
 
 void LevelPlay::PlaceAtExitGate(PlayedLevel& level) {
@@ -179,8 +179,8 @@ void LevelPlay::PlaceAtExitGate(PlayedLevel& level) {
   FrameCamera(at, forward);
 }
 
-// The camera looks over the character's shoulder along the way forward, so pushing up the
-// screen runs ahead.
+// The camera stands behind and above the character's spot and looks along the way forward,
+// so pushing up the screen runs ahead.
 void LevelPlay::FrameCamera(Vector3 focus, Vector3 forward) {
   auto* camera = engine::Camera::main();
   if (!camera) return;

@@ -118,6 +118,8 @@ const std::vector<std::pair<std::regex, Writer>>& Kinds() {
       {std::regex("data/.*"), Writer{}},
       // Battle section records are the level library's; its suites read them back.
       {std::regex("sections/.*"), Writer{}},
+      // Camera framings are the shell's camera records, read by its boot chain.
+      {std::regex("camera/.*"), Writer{}},
       {std::regex("GameConfig"), Plain<GameConfig>()},
       {std::regex("abilities/AllAbilitiesConfig"), Plain<AllAbilitiesConfig>()},
       {std::regex("bricks/AllDamageablesConfig"), Plain<AllDamageablesConfig>()},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "Golden.h"
 #include "data/EntityRecords.h"
@@ -80,6 +82,35 @@ TEST(SaveRecords, EveryRecordIsWrittenByteForByteAsItsGoldenText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.golden);
     EXPECT_EQ(c.write(), Golden(c.golden));
+  }
+}
+
+TEST(SaveRecords, TextWrittenStraightFromARecordIsTheDumpOfItsTreeUnderEverySetting) {
+  // Checkpoints are written without building the tree; both ways must give the same bytes,
+  // whichever keys a setting leaves out.
+  PlayerActiveQuestData quest = FilledActiveQuest();
+  quest.LevelSectionData["empty"] = ordered_json::object();
+  quest.LevelSectionData["none"] = nullptr;
+  const std::shared_ptr<JsonSerializerSettings> owned[] = {
+      ProfileEntityData::GetJsonSerializerSettings(), SerializerSettings::GetJsonSerializerSettings(),
+      SerializerSettings::GetModifyableOnlyJsonSerializerSettings(),
+      SerializerSettings::GetJsonSerializerSettingsIgnoreNull(), SerializerSettings::EnumNamesOnly()};
+  std::vector<const JsonSerializerSettings*> settings = {&SerializerSettings::LibraryDefaults()};
+  for (const auto& s : owned) settings.push_back(s.get());
+  for (const JsonSerializerSettings* s : settings) {
+    for (const Formatting format : {Formatting::None, Formatting::Indented}) {
+      const int indent = format == Formatting::Indented ? 2 : -1;
+      auto same = [&](const auto& record) {
+        EXPECT_EQ(RecordJson::Serialize(record, *s, format),
+                  RecordJson::ToTree(record, *s).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace));
+      };
+      same(FilledEquipment());
+      same(quest);
+      same(FilledQuestHistory());
+      same(PlayerGeneralData{});
+      same(PlayerDataContainer{});
+      same(ReadOnlyEntityData{});
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -220,6 +221,38 @@ TEST_F(OffscreenFrame, AWorldLabelShowsOverItsPointInFrontOfShapesAndHidesAtAlph
   EXPECT_GT(RedPixelsNear(frame, cam->WorldToScreenPoint({0, 0.5f, 0}), 12), 20)
       << "the label should be drawn over the white box";
   EXPECT_EQ(RedPixelsNear(frame, cam->WorldToScreenPoint({-1.8f, 0.5f, 0}), 12), 0);
+}
+
+TEST_F(OffscreenFrame, ACameraWithATargetTextureDrawsIntoItAndNotOntoTheScreen) {
+  Camera* screen = AddCamera({0, 4, -6}, {0, 0, 0}, false);
+  AddShape(PrimitiveType::Box, {0, 0, 0}, Color::green);
+  Camera* rear = AddCamera({0, 0, 20}, {0, 0, 26}, false);
+  rear->backgroundColor = Color::blue;
+  AddShape(PrimitiveType::Box, {0, 0, 26}, Color::red);
+  auto texture = std::make_shared<Texture>();
+  texture->name = "Portrait";
+  texture->width = 64;
+  texture->height = 48;
+  rear->targetTexture = texture;
+  h.Step();
+  Bitmap frame = Draw();
+
+  Bitmap drawn = renderer.ReadTexture(*texture);
+  ASSERT_EQ(drawn.width, 64);
+  ASSERT_EQ(drawn.height, 48);
+  const uint8_t* centre = PixelAt(drawn, 32, 24);
+  EXPECT_GT(centre[0], 100) << "the red box fills the texture's middle";
+  EXPECT_LT(centre[1], 60);
+  const uint8_t* corner = PixelAt(drawn, 1, 1);
+  EXPECT_GT(corner[2], 200) << "the texture camera's own background";
+  Vector3 s = screen->WorldToScreenPoint({0, 0, 0});
+  EXPECT_GT(PixelAt(frame, int(s.x), int(s.y))[1], 100) << "the screen still shows its own camera";
+  EXPECT_LT(PixelAt(frame, 1, 1)[2], 100) << "nothing of the texture camera on screen";
+
+  EXPECT_NE(renderer.TextureOf(*texture), 0u);
+  Texture undrawn;
+  EXPECT_EQ(renderer.TextureOf(undrawn), 0u);
+  EXPECT_EQ(renderer.ReadTexture(undrawn).width, 0);
 }
 
 TEST(OffscreenBackendTest, WritesTheScreenshotAfterTheRequestedFrameOnlyAndReportsAFailedWrite) {

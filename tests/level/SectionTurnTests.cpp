@@ -6,7 +6,9 @@
 
 #include "LevelFixture.h"
 #include "combat/BattleServices.h"
+#include "combat/CharacterPart.h"
 #include "combat/RendererAndColor.h"
+#include "combat/ShieldAbility.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
@@ -62,6 +64,12 @@ class SeeThroughVariants : public MaterialVariants {
   std::shared_ptr<engine::Material> seeThrough;
   std::shared_ptr<engine::Material> DeathDissolve(const std::shared_ptr<engine::Material>&) override { return nullptr; }
   std::shared_ptr<engine::Material> Alpha(const std::shared_ptr<engine::Material>&) override { return seeThrough; }
+};
+
+class ShieldPart : public CharacterPart {
+ public:
+  engine::Ref<ShieldAbility> shield;
+  ShieldAbility* Shield() const override { return shield.Get(); }
 };
 
 std::shared_ptr<ResourceConfig> Res(const std::string& id) {
@@ -274,4 +282,27 @@ TEST_F(SectionTurn, ALevelRecordHoldsEverySectionAsItStandsNow) {
   ASSERT_EQ(bricks.size(), 2u);
   EXPECT_EQ(bricks[1].PositionX, 4);
   EXPECT_EQ(bricks[1].PositionZ, 11);
+}
+
+TEST_F(SectionTurn, ABrickRollingOntoAShieldPieceBreaksIt) {
+  BuildWith({LevelTest::BrickRecord("standard", 3, 0, 10)});
+  auto* part = character->gameObject().AddComponent<ShieldPart>();
+  part->shield = engine::GameObject::Create("Shield")->AddComponent<ShieldAbility>();
+  character->Awake();
+  auto piece = [&](int x, int z) {
+    auto* go = engine::GameObject::Create("Piece", &section->transform());
+    go->transform().SetLocalPosition({static_cast<float>(x), 0, static_cast<float>(z)});
+    engine::GameObject::Create("Model", &go->transform());
+    auto* p = go->AddComponent<ShieldAbilityPiece>();
+    part->shield->_activeShieldAbilityPiecesInSection.emplace_back(p);
+    return p;
+  };
+  ShieldAbilityPiece* hit = piece(3, 9);
+  ShieldAbilityPiece* beside = piece(4, 9);
+  BrickAt(3, 0, 10)->RollBrick(1);
+  harness.StepSeconds(1);
+  ASSERT_NE(BrickAt(3, 0, 9), nullptr);
+  EXPECT_TRUE(hit->IsKilled());
+  EXPECT_FALSE(hit->transform().GetChild(0)->gameObject().activeSelf());
+  EXPECT_FALSE(beside->IsKilled());
 }

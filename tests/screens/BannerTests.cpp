@@ -67,5 +67,20 @@ TEST_F(ScreenTest, TheDamageVignetteFlashesToItsTargetAndClearsAgain) {
   EXPECT_FLOAT_EQ(vignette.Alpha(), 0);
 }
 
+TEST_F(ScreenTest, ARoundAlertShowsForAMomentAndANewOneIsNotCutShortByTheLast) {
+  screens.hud->Show();
+  h.Step(30);
+  BattleAlert& alert = screens.hud->GetBattleAlert();
+  screens.hud->SectionTurnEnd(1);
+  h.StepSeconds(0.3f + BattleAlert::cHoldTime - 0.2f);
+  ASSERT_TRUE(alert.gameObject().activeSelf());
+  screens.hud->SectionTurnEnd(2);  // while the first would be fading out
+  h.StepSeconds(0.5f);
+  EXPECT_TRUE(alert.gameObject().activeSelf());
+  EXPECT_EQ(alert.AlertText(), "ROUND 3");
+  h.StepSeconds(BattleAlert::cHoldTime + 0.5f);
+  EXPECT_FALSE(alert.gameObject().activeSelf());
+}
+
 }  // namespace
 }  // namespace quenzo_test

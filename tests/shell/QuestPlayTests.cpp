@@ -21,6 +21,8 @@
 #include "level/sections/LevelSectionData.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
+#include "progression/TeleportGateTrigger.h"
+#include "shell/GameController.h"
 #include "shell/GameScenes.h"
 #include "shell/LevelController.h"
 #include "shell/LevelPlay.h"
@@ -172,6 +174,41 @@ TEST_F(QuestPlay, AQuitAfterLevelTwosFirstBattleResumesAtItsSecondBattle) {
   EXPECT_FALSE(battles[1]->BattleComplete());
   EXPECT_EQ(Play()->CurrentBattle(), battles[1]);
   EXPECT_EQ(Play()->CurrentBattleNumber(), 2);
+}
+
+// The level-complete screen the exit gate opens, written down.
+class RecordingScreens : public FlowScreens {
+ public:
+  int levelCompleteShown = 0;
+  void ShowQuestFailedScreen() override {}
+  void HideQuestFailedScreen() override {}
+  bool ShowLevelCompleteScreen() override {
+    ++levelCompleteShown;
+    return true;
+  }
+};
+
+TEST_F(QuestPlay, TheExitGateOpensTheLevelsEndOnceAndOnlyAfterEveryBattleIsWon) {
+  BotRun run(prefs);
+  ASSERT_TRUE(run.StepUntilPlaying()) << run.harness.log().Dump();
+  RecordingScreens screens;
+  Service<FlowScreens>::Register(&screens, true);
+  auto* gate = dynamic_cast<TeleportGateTrigger*>(Levels().ActiveLevel()->ExitGate());
+  ASSERT_NE(gate, nullptr);
+  const std::vector<LevelSection*> battles = Battles();
+  for (size_t i = 0; i + 1 < battles.size(); ++i) battles[i]->_battleComplete = true;
+  Levels().ExitGateEntered(*gate);
+  EXPECT_EQ(screens.levelCompleteShown, 0) << "a battle is still to be won";
+  battles.back()->_battleComplete = true;
+  Levels().ExitGateEntered(*gate);
+  Levels().ExitGateEntered(*gate);
+  EXPECT_EQ(screens.levelCompleteShown, 1);
+  EXPECT_EQ(Progression()->CurrentLevelInQuest(), 1) << "the screen's continue completes the level";
+  // The screen's continue: the level completes once, however often it is asked.
+  EXPECT_TRUE(Levels().LevelCompleted());
+  EXPECT_FALSE(Levels().LevelCompleted());
+  EXPECT_EQ(Progression()->CurrentLevelInQuest(), 2);
+  Service<FlowScreens>::Unregister(&screens);
 }
 
 }  // namespace

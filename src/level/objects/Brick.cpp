@@ -12,6 +12,7 @@
 #include "combat/DamageableStates.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
+#include "combat/ShieldAbility.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
@@ -547,6 +548,15 @@ void Brick::RollBrick(int rollCount) {
   _rollRoutine = StartRoutine(RollRoutine(rollCount));
 }
 
+void Brick::KillShieldPiecesAt(ShieldAbility& shield, engine::Vector3Int cell) {
+  const engine::Vector3 at = cell.ToVector3();
+  // By index: a killed piece may take itself out of the list.
+  for (std::size_t i = 0; i < shield._activeShieldAbilityPiecesInSection.size(); ++i)
+    if (ShieldAbilityPiece* piece = shield._activeShieldAbilityPiecesInSection[i].Get();
+        piece && (piece->transform().localPosition() - at).SqrMagnitude() < 1e-10f)
+      piece->Kill();
+}
+
 engine::Routine Brick::RollRoutine(int rollCount) {
   SetIsDoingSpecialRoutine(true);
   const int steps = std::abs(rollCount);
@@ -575,8 +585,12 @@ engine::Routine Brick::RollRoutine(int rollCount) {
 
   auto* section = Section();
   AimingTrigger* trigger = section ? section->GetAimingTrigger() : nullptr;
+  ShieldAbility* shield = nullptr;
+  if (auto* controller = _playerController.Get())
+    if (auto* character = controller->Character()) shield = character->Shield();
   bool attacking = false;
   GridBox::ForEachCell(_damageableBounds, [&](engine::Vector3Int cell) {
+    if (shield) KillShieldPiecesAt(*shield, cell);
     if (trigger && GridBox::Contains(trigger->AimingTriggerBounds(), cell)) {
       AttackPlayer();
       attacking = true;

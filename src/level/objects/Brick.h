@@ -19,6 +19,7 @@ class BrickData;
 class GameConfig;
 class LevelSection;
 class PrefabsConfig;
+class ShieldAbility;
 class WorldText;
 
 enum class BrickState { Normal = 0, Blocked = 1, Transparent = 2 };
@@ -147,6 +148,7 @@ class Brick : public Hittable {
   engine::Routine DealAreaDamageRoutine(DamageType damageType);
   // The configured resource, and by chance a gem (not in the new meta), for the player.
   void DropLoot();
+  void KillShieldPiecesAt(ShieldAbility& shield, engine::Vector3Int cell);
   engine::Routine RefreshBoundsAfterFrame();
   engine::Routine DespawnAfter(float delay);
   void PutInTransparentBrickState();

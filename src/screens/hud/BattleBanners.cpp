@@ -35,16 +35,24 @@ void BattleAlert::Awake() {
 }
 
 void BattleAlert::Show(const std::string& text) {
-  _text->text = Upper(text);
-  gameObject().SetActive(true);
   // A fade and a short rise rather than a scale: text drawn at a new size is laid out anew,
-  // every frame of the animation.
+  // every frame of the animation. A fade-out still pending from the last alert is dropped,
+  // not completed, so it cannot hide this one.
   CanvasGroup& group = *UiKit::Group(gameObject());
-  Tween::KillTweensOf(&group, true);
-  group.alpha = 0;
-  UiKit::Fade(group, 1, 0.3f);
+  Tween::KillTweensOf(&group);
   auto& rt = *GetComponent<RectTransform>();
   Tween::KillTweensOf(&rt, true);
+  _text->text = Upper(text);
+  gameObject().SetActive(true);
+  group.alpha = 0;
+  Ref<BattleAlert> self(this);
+  UiKit::Fade(group, 1, 0.3f).OnComplete([self] {
+    if (!self) return;
+    // Held for a moment, then gone: a round's alert does not stay over the next one.
+    UiKit::Fade(*UiKit::Group(self->gameObject()), 0, 0.3f).SetDelay(cHoldTime).OnComplete([self] {
+      if (self) self->gameObject().SetActive(false);
+    });
+  });
   const float rest = rt.anchoredPosition.y;
   rt.anchoredPosition.y = rest - 40;
   UiKit::AnchorMoveY(rt, rest, 0.4f).SetEase(Ease::OutBack);

@@ -11,9 +11,12 @@
 
 namespace Quenzo {
 
-// The round and completion alert: its text upper-cased, shown until the HUD's next Show.
+// The round and completion alert: its text upper-cased, shown for a moment.
 class BattleAlert : public engine::Component {
  public:
+  // Seconds the alert stays fully shown before it fades out.
+  static constexpr float cHoldTime = 1.5f;
+
   void Awake() override;
   void Show(const std::string& text);
   void ClearBattleAlertString();
