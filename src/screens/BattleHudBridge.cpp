@@ -13,11 +13,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/Service.h"
 #include "level/sections/LevelSection.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "screens/Screens.h"
+#include "screens/UiKit.h"
 #include "screens/cards/CardPackService.h"
 #include "screens/hud/AdvancedHealthBarUI.h"
 #include "screens/hud/BattleBar.h"
@@ -312,6 +315,30 @@ bool BattleHudBridge::ShowLevelCompleteScreen() {
   if (!screen) return false;
   screen->Show();
   return true;
+}
+
+void BattleHudBridge::ShowFastForward(bool shown) {
+  if (!_screens.hud) return;
+  engine::GameObject& go = _screens.hud->FastForwardUI().gameObject();
+  engine::Transform& badge = go.transform();
+  if (shown == go.activeSelf()) return;
+  auto* group = go.GetComponent<engine::CanvasGroup>();
+  if (!group) group = go.AddComponent<engine::CanvasGroup>();
+  engine::Tween::KillTweensOf(&badge);
+  engine::Tween::KillTweensOf(group);
+  if (shown) {
+    go.SetActive(true);
+    UiKit::SetScale(badge, 1.2f);
+    group->alpha = 0;
+    UiKit::ScaleTo(badge, 1, 0.5f).SetEase(Ease::OutBounce);
+    UiKit::Fade(*group, 1, 0.5f);
+    return;
+  }
+  engine::Ref<engine::GameObject> ref(&go);
+  UiKit::ScaleTo(badge, 0.6f, 0.5f).SetEase(Ease::InElastic);
+  UiKit::Fade(*group, 0, 0.5f).OnComplete([ref] {
+    if (auto* badgeObject = ref.Get()) badgeObject->SetActive(false);
+  });
 }
 
 // A moment to see the battle won, then the level's end.

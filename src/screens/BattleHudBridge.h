@@ -80,6 +80,7 @@ class BattleHudBridge : public engine::Component,
   void ShowQuestFailedScreen() override;
   void HideQuestFailedScreen() override;
   bool ShowLevelCompleteScreen() override;
+  void ShowFastForward(bool shown) override;
 
   // BattleProgress (only when no progression service is there)
   void QuestBattleComplete(LevelSection& /*section*/) override {}

@@ -206,11 +206,13 @@ void GameController::SetTimeScaleInstant(float timeScale) {
   engine::Tween::KillById(cTimeScaleTweenID);
   _targetTimescale = timeScale;
   engine::Time::SetTimeScale(timeScale);
+  if (auto* screens = Service<FlowScreens>::Get()) screens->ShowFastForward(timeScale > 1);
 }
 
 void GameController::SetTimeScale(float timeScale) {
   if (timeScale == _targetTimescale) return;
   _targetTimescale = timeScale;
+  if (auto* screens = Service<FlowScreens>::Get()) screens->ShowFastForward(timeScale > 1);
   engine::Tween::KillById(cTimeScaleTweenID);
   engine::Tween::Float(engine::Time::timeScale(), timeScale, 1.0f, [](float value) {
     engine::Time::SetTimeScale(value);

@@ -33,6 +33,8 @@ class FlowScreens {
   // The exit gate's level-complete screen, whose continue completes the level and moves
   // on; false when there is none to show (the level controller then moves on itself).
   virtual bool ShowLevelCompleteScreen() { return false; }
+  // The fast-forward badge, shown while the balls fly sped up.
+  virtual void ShowFastForward(bool shown) { (void)shown; }
 };
 
 // The flow service of the game: one component in the main scene, registered while it

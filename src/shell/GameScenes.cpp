@@ -47,8 +47,10 @@
 #include "shell/LevelPlay.h"
 #include "shell/QuestFailedPrompt.h"
 #include "shell/boot/BootScenes.h"
+#include "shell/camera/GameplayCamera.h"
 #include "shell/input/XYInputHandler.h"
 #include "shell/presentation/AudioComponents.h"
+#include "shell/presentation/BrickLook.h"
 #include "shell/presentation/GraphicsController.h"
 #include "shell/presentation/MaterialManager.h"
 #include "shell/presentation/RenderTextureService.h"
@@ -90,7 +92,9 @@ void RegisterBrickTemplate(const std::string& name, engine::Vector3 size) {
     model->transform().SetLocalScale(size);
     model->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Box;
     model->AddComponent<engine::MeshRenderer>();
-    go.AddComponent<Brick>()->_model = model;
+    auto* brick = go.AddComponent<Brick>();
+    brick->_model = model;
+    AddBrickLook(*brick, *model);
   });
 }
 
@@ -167,7 +171,12 @@ Character* BuildCharacter() {
   player->AddComponent<CharacterAbilities>();
   auto* guide = player->AddComponent<AimingGuide>();
   auto* line = engine::GameObject::Create("StandardLine", &player->transform());
-  guide->_standardLineRenderer = line->AddComponent<engine::LineRenderer>();
+  auto* aim = line->AddComponent<engine::LineRenderer>();
+  // The guide's configured width is for a phone screen in pixels; in world units it is a thin line.
+  aim->widthMultiplier = 0.03f;
+  aim->startColor = {1, 1, 1, 0.9f};
+  aim->endColor = {1, 1, 1, 0.3f};
+  guide->_standardLineRenderer = aim;
   auto* tip = engine::GameObject::Create("ArrowTip", &player->transform());
   tip->transform().SetLocalPosition({0, 0, 0.5f});
   guide->_arrowTip = &tip->transform();
@@ -251,6 +260,7 @@ void BuildMainScene(engine::Scene& scene) {
   auto* camera = engine::GameObject::Create("MainCamera");
   camera->SetTag("MainCamera");
   camera->AddComponent<engine::Camera>();
+  AddGameplayCamera(*camera);
 
   world.BeginConstruction();
   auto* character = BuildCharacter();

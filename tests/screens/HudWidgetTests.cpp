@@ -12,6 +12,7 @@
 #include "config/QuestConfig.h"
 #include "config/SkillConfig.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "loadout/CharacterAbilities.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenOpener.h"
@@ -23,6 +24,7 @@
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/PauseViewModel.h"
 #include "screens/level/QuestMechanicsUI.h"
+#include "shell/GameController.h"
 
 namespace quenzo_test {
 namespace {
@@ -94,6 +96,24 @@ TEST_F(BridgedBarTest, TheChargeButtonSpendsTheCharactersChargeAtExactlyFull) {
   Click(charge.Button());
   EXPECT_FLOAT_EQ(abilities->_chargeAmount, 0);
   EXPECT_FALSE(charge.Ready());
+}
+
+TEST_F(BridgedBarTest, TheFastForwardBadgeFollowsTheGamesTimeScale) {
+  auto* controller = GameObject::Create("GameController")->AddComponent<GameController>();
+  GameObject& badge = screens.hud->FastForwardUI().gameObject();
+  ASSERT_FALSE(badge.activeSelf());
+  controller->SetTimeScale(3);
+  EXPECT_TRUE(badge.activeSelf());
+  h.StepSeconds(0.6f);
+  EXPECT_NEAR(badge.transform().localScale().x, 1, 1e-3f) << "it pops in from 1.2";
+  EXPECT_NEAR(badge.GetComponent<engine::CanvasGroup>()->alpha, 1, 1e-3f);
+
+  controller->SetTimeScaleInstant(1);
+  EXPECT_TRUE(badge.activeSelf()) << "it shrinks and fades before it goes";
+  h.StepSeconds(0.6f);
+  EXPECT_FALSE(badge.activeSelf());
+  controller->SetTimeScale(1);
+  EXPECT_FALSE(badge.activeSelf());
 }
 
 class WidgetTest : public ScreenTest {};
