@@ -3,6 +3,7 @@
 // designer authors can be checked without a window.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,9 +116,7 @@ void PrintBox(const char* kind, const std::string& name, const engine::Bounds& b
               hi.z);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app{"Builds a sample section and prints its terrain part rectangles and collider boxes"};
   int width = 8, depth = 10;
   app.add_option("--width", width, "Cells across (4 to 64)")->check(CLI::Range(4, 64));
@@ -186,4 +185,17 @@ int main(int argc, char** argv) {
     }
   std::printf("%d colliders\n", colliders);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fputs("quenzo_section failed: ", stderr);
+    std::fputs(e.what(), stderr);
+    std::fputs("\n", stderr);
+    return 70;
+  }
 }

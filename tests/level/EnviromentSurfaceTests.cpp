@@ -172,8 +172,8 @@ TEST_F(SectionEnviroment, LeftSideReachesTheNearestSectionAndSplitsWhereTheReach
 
 TEST_F(SectionEnviroment, LeftSideStopsAfterElevenParts) {
   // The reach alternates 1, 2, 1, 2, ... over 14 rows: a part a row, and only 11 of them.
-  std::vector<std::string> rows;
-  for (int z = 0; z < 14; ++z) rows.push_back(z % 2 == 0 ? "..S..." : ".S....");
+  std::vector<std::string> rows(14, "..S...");
+  for (std::size_t z = 1; z < rows.size(); z += 2) rows[z] = ".S....";
   DrawnLevel level(rows, {{0, 0, 0}, {6, 1, 14}}, {{0, 0, 0}, {6, 1, 14}});
   LevelSection& section = Section(4, 0, 2, 14);
   auto& surface = Surface(section);
