@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/GameSettings.h"
+#include "app/tools/ToolMain.h"
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/QuestConfig.h"
@@ -114,13 +115,4 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  try {
-    return Run(argc, argv);
-  } catch (const std::exception& e) {
-    std::fputs("quenzo-level failed: ", stderr);
-    std::fputs(e.what(), stderr);
-    std::fputs("\n", stderr);
-    return 70;
-  }
-}
+int main(int argc, char** argv) { return Quenzo::RunTool("quenzo-level failed: ", Run, argc, argv); }

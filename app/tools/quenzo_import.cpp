@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/GameSettings.h"
+#include "app/tools/ToolMain.h"
 #include "config/TableImport.h"
 #include "engine/core/Application.h"
 #include "engine/core/FileUtil.h"
@@ -88,13 +89,4 @@ int Run(int argc, char** argv) {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
-  try {
-    return Run(argc, argv);
-  } catch (const std::exception& e) {
-    std::fputs("Import failed: ", stderr);
-    std::fputs(e.what(), stderr);
-    std::fputs("\n", stderr);
-    return 70;
-  }
-}
+int main(int argc, char** argv) { return Quenzo::RunTool("Import failed: ", Run, argc, argv); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameSettings.h"
+#include "app/tools/ToolMain.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -189,13 +190,4 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  try {
-    return Run(argc, argv);
-  } catch (const std::exception& e) {
-    std::fputs("quenzo_section failed: ", stderr);
-    std::fputs(e.what(), stderr);
-    std::fputs("\n", stderr);
-    return 70;
-  }
-}
+int main(int argc, char** argv) { return Quenzo::RunTool("quenzo_section failed: ", Run, argc, argv); }
