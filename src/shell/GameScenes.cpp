@@ -36,6 +36,7 @@
 #include "engine/render/Renderer.h"
 #include "foundation/DataStore.h"
 #include "foundation/Service.h"
+#include "level/objects/LevelObjectTemplates.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "loadout/CharacterAbilities.h"
@@ -119,6 +120,8 @@ void RegisterTemplates() {
   for (const char* kind : {"brick-standard", "brick-wood", "brick-stone", "brick-metal"})
     RegisterBrickTemplate(std::string("Brick-") + kind, {1, 1, 1});
   RegisterBrickTemplate("Brick-brick-tall", {1, 2, 1});
+  if (auto* finder = ConfigFinder::Instance())
+    RegisterLevelObjectTemplates(finder->PrefabsConfig(), finder->AllSpawnablesConfig());
   if (!engine::Templates::Exists("Projectile")) engine::Templates::Register("Projectile", BuildBall);
   if (!engine::Templates::Exists("AimingTrigger"))
     engine::Templates::Register("AimingTrigger", [](engine::GameObject& go) {

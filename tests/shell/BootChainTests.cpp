@@ -65,14 +65,14 @@ class BootChain : public ::testing::Test {
         3000);
   }
 
-  // Error lines of the chain and the save; those of the level's content are its own.
+  // Error lines of the chain, the save and the level's objects; enemies have no bodies yet.
   std::vector<std::string> ErrorLines() {
     std::vector<std::string> errors;
     for (const auto& line : harness.log().Lines()) {
       if (line.level != LogLevel::Error) continue;
       for (const char* who : {"[LoadingController]", "[LevelController]", "[SaveDataMigrator]", "[ClientPlayerData]",
                               "[ProgressionService]", "LoadMainScene Error", "No scene with the name",
-                              "No canvas found", "Could not locate"})
+                              "No canvas found", "Could not locate", "[LevelSectionObjects]", "Can not find breakable"})
         if (line.text.find(who) != std::string::npos) errors.push_back(line.text);
     }
     return errors;
