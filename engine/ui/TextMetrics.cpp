@@ -13,13 +13,25 @@
 namespace engine {
 
 namespace {
-// Fonts by pixel size, open for the process: measuring happens every frame.
+// The fonts measuring opened, by pixel size: kept while the process measures (every frame)
+// and given back at exit. Its own TTF_Init reference keeps the library up for them.
+struct MeasuringFonts {
+  std::map<int, TTF_Font*> bySize;
+  bool initialised = false;
+  ~MeasuringFonts() {
+    for (auto& [size, font] : bySize)
+      if (font) TTF_CloseFont(font);
+    if (initialised) TTF_Quit();
+  }
+};
+
 TTF_Font* FontOfSize(int size) {
-  static std::map<int, TTF_Font*> fonts;
+  static MeasuringFonts fonts;
   static bool warned = false;
-  if (auto it = fonts.find(size); it != fonts.end()) return it->second;
+  if (auto it = fonts.bySize.find(size); it != fonts.bySize.end()) return it->second;
+  if (!fonts.initialised) fonts.initialised = TTF_Init() == 0;
   TTF_Font* font = nullptr;
-  if (TTF_WasInit() || TTF_Init() == 0) {
+  if (fonts.initialised) {
     const std::string path = TextFontPath();
     if (!path.empty()) font = TTF_OpenFont(path.c_str(), size);
   }
@@ -27,7 +39,7 @@ TTF_Font* FontOfSize(int size) {
     warned = true;
     Log::Error("[TextMetrics] The DejaVu font cannot be opened; text measures 0 wide");
   }
-  fonts[size] = font;
+  fonts.bySize[size] = font;
   return font;
 }
 }  // namespace
