@@ -10,6 +10,7 @@
 #include "engine/backend/GlRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -125,7 +126,17 @@ void BM_OffscreenBattleFrame(benchmark::State& state) {
   h.Step();
   renderer.Render(target.id(), cWidth, cHeight);  // the text textures are made once
   glFinish();
+  // A ball in flight: the light's map is drawn again every frame.
+  Transform* ball = nullptr;
+  if (state.range(0) & 8)
+    for (const auto& go : World::Current().objects())
+      if (auto* filter = go->GetComponent<MeshFilter>(); filter && filter->mesh == PrimitiveType::Sphere) {
+        ball = &go->transform();
+        break;
+      }
+  int frame = 0;
   for (auto _ : state) {
+    if (ball) ball->SetPosition(ball->position() + Vector3(++frame % 2 ? 0.05f : -0.05f, 0, 0));
     renderer.Render(target.id(), cWidth, cHeight);
     glFinish();
   }
@@ -133,9 +144,11 @@ void BM_OffscreenBattleFrame(benchmark::State& state) {
                  " draw calls");
   if (const char* png = std::getenv("QUENZO_BENCH_PNG")) WritePng(png, renderer.ReadPixels(cWidth, cHeight));
 }
-// 7: the whole view with shadows; 3: without; 5: only the scene with shadows; 1: without;
-// 2: only the widgets; 0: an empty frame.
+// CPU time is the whole process's, the rasteriser's threads too: under load it tells more
+// than the wall time. 15: the whole view with shadows and a ball moving; 7: with shadows, still; 3: without; 5: only
+// the scene with shadows; 1: without; 2: only the widgets; 0: an empty frame.
 BENCHMARK(BM_OffscreenBattleFrame)
+    ->Arg(15)
     ->Arg(7)
     ->Arg(3)
     ->Arg(5)
@@ -143,6 +156,7 @@ BENCHMARK(BM_OffscreenBattleFrame)
     ->Arg(2)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 }  // namespace

@@ -56,21 +56,20 @@ flat out vec2 vDissolve;
 #endif
 #ifdef RECEIVES_SHADOWS
 uniform mat4 uShadowMatrix;
-out vec3 vAmbient;
-out vec3 vShadowPos;
+uniform float uShadowStrength;
+// The map's texel and depth, and the share of the colour a shadow takes away.
+out vec4 vShadowPos;
 #endif
 void main() {
   vec4 world = iModel * vec4(aPos, 1.0);
   vec3 n = normalize(mat3(iModel) * aNormal);
   float diffuse = max(dot(n, -uLightDir), 0.0);
   vec3 base = mix(iColor.rgb, iFlash.rgb, iFlash.a);
-#ifdef RECEIVES_SHADOWS
-  // The light's share apart, so a shadow can take it away.
-  vAmbient = base * 0.45;
-  vShade = vec4(base * 0.55 * diffuse * uLightColor, iColor.a);
-  vShadowPos = (uShadowMatrix * world).xyz;
-#else
   vShade = vec4(base * (0.45 + 0.55 * diffuse * uLightColor), iColor.a);
+#ifdef RECEIVES_SHADOWS
+  // One varying more, not two: the rasteriser's time goes by what it interpolates.
+  float light = 0.55 * diffuse * dot(uLightColor, vec3(1.0 / 3.0));
+  vShadowPos = vec4((uShadowMatrix * world).xyz, uShadowStrength * light / (0.45 + light));
 #endif
 #ifdef DISSOLVES
   vWorld = world.xyz;
@@ -87,10 +86,9 @@ in vec3 vWorld;
 flat in vec2 vDissolve;
 #endif
 #ifdef RECEIVES_SHADOWS
-in vec3 vAmbient;
-in vec3 vShadowPos;
-uniform sampler2DShadow uShadowMap;
-uniform float uShadowStrength;
+in vec4 vShadowPos;
+uniform sampler2D uShadowMap;
+uniform int uShadowSize;
 #endif
 out vec4 fragColor;
 void main() {
@@ -101,8 +99,12 @@ void main() {
   }
 #endif
 #ifdef RECEIVES_SHADOWS
-  float lit = texture(uShadowMap, vec3(vShadowPos.xy, min(vShadowPos.z, 1.0)));
-  fragColor = vec4(vAmbient + vShade.rgb * (1.0 - uShadowStrength * (1.0 - lit)), vShade.a);
+  // One texel fetched and compared: the rasteriser's filtered compare costs several times
+  // as much. Past the map's edge nothing is in shadow.
+  ivec2 texel = ivec2(floor(vShadowPos.xy));
+  float inside = float(all(greaterThanEqual(texel, ivec2(0))) && all(lessThan(texel, ivec2(uShadowSize))));
+  float depth = texelFetch(uShadowMap, clamp(texel, ivec2(0), ivec2(uShadowSize - 1)), 0).r;
+  fragColor = vec4(vShade.rgb * (1.0 - vShadowPos.w * inside * step(depth, vShadowPos.z)), vShade.a);
 #else
   fragColor = vShade;
 #endif
@@ -392,7 +394,8 @@ struct GlRenderer::Impl {
   // Indexed by LitForm: dissolves, then receives shadows.
   struct LitProgram {
     GLuint id = 0;
-    GLint viewProj = -1, light = -1, lightColor = -1, shadowMatrix = -1, shadowMap = -1, shadowStrength = -1;
+    GLint viewProj = -1, light = -1, lightColor = -1, shadowMatrix = -1, shadowMap = -1, shadowStrength = -1,
+          shadowSize = -1;
   };
   std::array<LitProgram, 4> lit;
   GLuint flat = 0, ui = 0, shadow = 0;
@@ -400,7 +403,7 @@ struct GlRenderer::Impl {
   // The directional light's depth, remade when the quality's size changes.
   GLuint shadowFbo = 0, shadowMap = 0;
   int shadowSize = 0;
-  bool shadowSoft = false;
+  uint64_t shadowKey = 0;  // what the map holds
   const Light* light = nullptr;
   struct Shape {
     GLuint vao = 0, vbo = 0, ebo = 0;
@@ -500,6 +503,7 @@ bool GlRenderer::Init() {
     p.shadowMatrix = glGetUniformLocation(p.id, "uShadowMatrix");
     p.shadowMap = glGetUniformLocation(p.id, "uShadowMap");
     p.shadowStrength = glGetUniformLocation(p.id, "uShadowStrength");
+    p.shadowSize = glGetUniformLocation(p.id, "uShadowSize");
   }
   d.flat = Link(cFlatVertex, cFlatFragment);
   d.ui = Link(cUiVertex, cUiFragment);
@@ -803,35 +807,57 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
   glm::mat4 shadowMatrix(1.0f);
   bool shadowed = false;
   if (shadows && !casters.empty()) {
+    // Making the map binds it: the camera's target is taken first.
     GLint target = 0, viewport[4] = {};
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     glGetIntegerv(GL_VIEWPORT, viewport);
     glm::mat4 lightViewProj;
+    const int size = std::clamp(QualitySettings::shadowResolution, 16, 4096);
     if (FitShadow(projection(std::min(cam.farClipPlane, cam.nearClipPlane + QualitySettings::shadowDistance)) * view,
                   viewProj, lightDir, lightViewProj) &&
-        BindShadowMap(QualitySettings::shadowResolution,
-                      d.light->shadows == LightShadows::Soft && QualitySettings::shadows == ShadowQuality::All)) {
-      glEnable(GL_DEPTH_TEST);
-      glDepthFunc(GL_LESS);
-      glDepthMask(GL_TRUE);
-      glDisable(GL_BLEND);
-      // Both faces, pushed back a little: a lit face never shades itself.
-      glDisable(GL_CULL_FACE);
-      glEnable(GL_POLYGON_OFFSET_FILL);
-      glPolygonOffset(1.5f, 4.0f);
-      glUseProgram(d.shadow);
-      glUniformMatrix4fv(d.shadowViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-      const size_t base = opaque.size() + blended.size();
-      for (size_t i = 0; i < casters.size();) {
-        size_t j = i;
-        while (j < casters.size() && casters[j].shape == casters[i].shape) ++j;
-        drawRun(casters[i].shape, base + i, j - i);
-        i = j;
+        MakeShadowMap(size)) {
+      // The map is drawn again only when a caster or the light's view moved: a still board
+      // (aiming, between volleys) keeps last frame's.
+      uint64_t key = 1469598103934665603ull;
+      auto mix = [&key](const void* bytes, size_t n) {
+        for (size_t k = 0; k < n; ++k) key = (key ^ static_cast<const unsigned char*>(bytes)[k]) * 1099511628211ull;
+      };
+      mix(glm::value_ptr(lightViewProj), sizeof(glm::mat4));
+      for (const Drawn& dr : casters) {
+        mix(&dr.shape, sizeof dr.shape);
+        mix(glm::value_ptr(dr.inst.model), sizeof(glm::mat4));
       }
-      glDisable(GL_POLYGON_OFFSET_FILL);
-      // From the light's clip space to the map's texture coordinates and depth.
-      const glm::mat4 bias =
-          glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+      if (key != d.shadowKey) {
+        glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFbo);
+        glViewport(0, 0, size, size);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDisable(GL_BLEND);
+        // The faces turned away from the light, pushed back a little: a lit face never
+        // shades itself.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 4.0f);
+        glUseProgram(d.shadow);
+        glUniformMatrix4fv(d.shadowViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+        const size_t base = opaque.size() + blended.size();
+        for (size_t i = 0; i < casters.size();) {
+          size_t j = i;
+          while (j < casters.size() && casters[j].shape == casters[i].shape) ++j;
+          drawRun(casters[i].shape, base + i, j - i);
+          i = j;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        d.shadowKey = key;
+      }
+      // From the light's clip space to the map's texels and depth.
+      const float half = 0.5f * float(size);
+      const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(half, half, 0.5f)) *
+                             glm::scale(glm::mat4(1.0f), glm::vec3(half, half, 0.5f));
       shadowMatrix = bias * lightViewProj;
       shadowed = true;
     }
@@ -876,6 +902,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
       glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
       glUniform1i(p.shadowMap, 1);
       glUniform1f(p.shadowStrength, strength);
+      glUniform1i(p.shadowSize, d.shadowSize);
     }
   }
   GLuint program = d.lit[3].id;
@@ -1026,27 +1053,21 @@ bool GlRenderer::FitShadow(const glm::mat4& reach, const glm::mat4& viewProj, co
   return true;
 }
 
-bool GlRenderer::BindShadowMap(int size, bool soft) {
+bool GlRenderer::MakeShadowMap(int size) {
   Impl& d = *_impl;
-  size = std::clamp(size, 16, 4096);
   if (d.shadowSize != size) {
+    d.shadowKey = 0;
     glDeleteFramebuffers(1, &d.shadowFbo);
     glDeleteTextures(1, &d.shadowMap);
     d.shadowFbo = d.shadowMap = 0;
     d.shadowSize = size;
-    d.shadowSoft = false;
     glGenTextures(1, &d.shadowMap);
     glBindTexture(GL_TEXTURE_2D, d.shadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    // Past the map's edge nothing is in shadow.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
-    const float border[4] = {1, 1, 1, 1};
-    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenFramebuffers(1, &d.shadowFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, d.shadowMap, 0);
@@ -1061,18 +1082,6 @@ bool GlRenderer::BindShadowMap(int size, bool soft) {
     }
   }
   if (!d.shadowFbo) return false;
-  if (soft != d.shadowSoft) {
-    // Linear filtering compares four texels: the edge blends over one.
-    glBindTexture(GL_TEXTURE_2D, d.shadowMap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, soft ? GL_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, soft ? GL_LINEAR : GL_NEAREST);
-    d.shadowSoft = soft;
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFbo);
-  glViewport(0, 0, size, size);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
   return true;
 }
 

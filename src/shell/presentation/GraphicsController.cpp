@@ -9,9 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -225,7 +225,8 @@ engine::Light* GraphicsController::DirectionalLight() {
       _light = light;
       return light;
     }
-  auto* go = engine::GameObject::Create("Directional Light");
+  // Under the service's own object: it goes when the graphics service goes.
+  auto* go = engine::GameObject::Create("Directional Light", &transform());
   go->transform().SetRotation(engine::Quaternion::LookRotation(engine::Vector3(-0.35f, -1.0f, 0.45f)));
   auto* light = go->AddComponent<engine::Light>();
   _light = light;
