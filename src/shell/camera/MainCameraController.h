@@ -19,6 +19,8 @@ class MainCameraController : public CameraController {
   void Start() override;
   void OnDestroy() override;
   void FixedUpdate() override;
+  // After every update of the frame, before it is drawn: OnPreRender.
+  void LateUpdate() override { OnPreRender(); }
 
   CameraConfigData& GetCameraConfigData() { return _configData; }
   bool UsingCustomConfigData() const;
@@ -33,8 +35,7 @@ class MainCameraController : public CameraController {
   void SetCustomPolar(float polar) { _customPolar = polar; }
   float CustomPolar() const { return _customPolar; }
   void UseCameraConfigVolume(CameraConfigVolume* volume) override;
-  // Applies the visuals volume's graphics, else the map's; the renderer calls it before
-  // drawing the camera.
+  // Applies the visuals volume's graphics, else the map's.
   void OnPreRender();
 
  protected:

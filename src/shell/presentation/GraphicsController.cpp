@@ -21,6 +21,7 @@
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
+#include "shell/boot/LoadingController.h"
 #include "shell/presentation/MaterialManager.h"
 
 namespace Quenzo {
@@ -75,6 +76,7 @@ void GraphicsController::Start() {
     controller->OnTurnStarted.Subscribe(*this, [this] { ResetFPSMeasurement(); });
     controller->OnTurnEnded.Subscribe(*this, [this] { ResetFPSMeasurement(); });
   }
+  WatchLevels();
   const auto* root = ConfigFinder::Instance();
   UpdateGraphicsSettings(root ? root->DefaultGraphicsConfig() : nullptr, true, engine::Camera::main());
   GraphicsQualitySet();
@@ -82,6 +84,7 @@ void GraphicsController::Start() {
 }
 
 void GraphicsController::Update() {
+  WatchLevels();
   if (auto* flow = Service<GameFlow>::Get(); flow && flow->IsGameInProgress()) CalculateFPS();
   NudgeGrass();
 }
@@ -176,8 +179,8 @@ const GraphicsConfig* GraphicsController::GetVisualsConfigForMap() const {
   // A level being played shows its quest's look (the boss look on a boss level).
   auto* progression = Service<ProgressionService>::Get();
   const auto* quests = progression ? progression->QuestProgression() : nullptr;
-  const auto* levels = Service<LevelController>::Get();
-  if (quests && quests->IsInQuest() && levels && !levels->IsLoading())
+  const auto* loading = Service<LoadingController>::Get();
+  if (quests && quests->IsInQuest() && (!loading || !loading->IsLoading()))
     if (const auto* quest = quests->GetCurrentQuestConfig())
       if (const auto& visuals = quest->GetVisualsConfigForLevel(quests->CurrentLevelInQuest())) return visuals.get();
   // Until the overworld loads maps, everything else is drawn with the default look.
@@ -216,6 +219,17 @@ void GraphicsController::GraphicsQualitySet() {
   if (engine::PlayerPrefs::GetString(cGraphicsQualitySetKey) != "true")
     engine::PlayerPrefs::SetString(cGraphicsQualitySetKey, "true");
   OnGraphicsQualitySet.Invoke(_qualityLevel);
+}
+
+void GraphicsController::WatchLevels() {
+  // The level service may come after this one (the boot chain brings graphics first) and
+  // again after a restart.
+  auto* levels = Service<LevelController>::Get();
+  if (!levels || levels == _watchedLevels.Get()) return;
+  _watchedLevels = levels;
+  // An entered level shows its map's look on the main camera.
+  levels->OnLevelEntered.Subscribe(
+      *this, [this](PlayedLevel&) { UpdateGraphicsSettings(GetVisualsConfigForMap(), true, engine::Camera::main()); });
 }
 
 engine::Light* GraphicsController::DirectionalLight() {

@@ -21,6 +21,7 @@ struct Texture;
 namespace Quenzo {
 
 class GraphicsConfig;
+class LevelController;
 class MaterialManager;
 
 // What a graphics configuration sets on the scene: fog, ambient light, shadows, the sky.
@@ -105,11 +106,13 @@ class GraphicsController : public engine::Component, public Quenzo::GraphicsQual
   void NudgeGrass();
   // What the renderer may draw of shadows at the current level.
   void ApplyShadowQuality() const;
+  void WatchLevels();
   engine::Routine ResetSliceParamsAfter(float delay);
 
   std::shared_ptr<const GraphicsConfig> _activeGraphicsConfig;
   engine::Ref<Quenzo::MaterialManager> _materialManager;
   engine::Ref<engine::Light> _light;
+  engine::Ref<LevelController> _watchedLevels;
   int _averageFPSOfTurn = 0;
   int _frameCount = 0;
   float _delta = 0;
