@@ -912,7 +912,8 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
       while (j < list.size() && list[j].shape == list[i].shape && list[j].receives == list[i].receives) ++j;
       const bool dissolves =
           std::any_of(list.begin() + i, list.begin() + j, [](const Drawn& dr) { return dr.inst.params.y > 0.5f; });
-      const GLuint wanted = d.lit[size_t((dissolves ? 1 : 0) + (shadowed && list[i].receives ? 2 : 0))].id;
+      const size_t form = (dissolves ? 1u : 0u) + (shadowed && list[i].receives ? 2u : 0u);
+      const GLuint wanted = d.lit[form].id;
       if (wanted != program) glUseProgram(program = wanted);
       drawRun(list[i].shape, base + i, j - i);
       _instancesDrawn += static_cast<int>(j - i);
@@ -1081,8 +1082,7 @@ bool GlRenderer::MakeShadowMap(int size) {
       d.shadowFbo = d.shadowMap = 0;
     }
   }
-  if (!d.shadowFbo) return false;
-  return true;
+  return d.shadowFbo != 0;
 }
 
 void GlRenderer::AddLabels(const Camera& cam, const glm::mat4& viewProj, int width, int height) {
