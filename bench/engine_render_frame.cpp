@@ -54,7 +54,7 @@ void BuildBattle(bool scene, bool ui, bool shadows) {
   light->shadows = shadows ? LightShadows::Hard : LightShadows::None;
   light->shadowStrength = 0.6f;
   QualitySettings::shadows = ShadowQuality::HardOnly;
-  QualitySettings::shadowResolution = 1024;
+  QualitySettings::shadowResolution = 512;
 }
 
 void BuildScene() {

@@ -3,7 +3,7 @@
 namespace engine {
 
 ShadowQuality QualitySettings::shadows = ShadowQuality::All;
-int QualitySettings::shadowResolution = 1024;
+int QualitySettings::shadowResolution = 512;
 float QualitySettings::shadowDistance = 40.0f;
 
 }  // namespace engine

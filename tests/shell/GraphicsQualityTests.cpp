@@ -151,9 +151,9 @@ TEST_F(GraphicsControllerTest, TheConfigurationsShadowsGoOnTheDirectionalLightAn
     engine::ShadowQuality shadows;
     int resolution;
   };
-  const Case cases[] = {{Quality::Medium, engine::ShadowQuality::HardOnly, 512},
-                        {Quality::High, engine::ShadowQuality::HardOnly, 1024},
-                        {Quality::Ultra, engine::ShadowQuality::All, 2048}};
+  const Case cases[] = {{Quality::Medium, engine::ShadowQuality::HardOnly, 256},
+                        {Quality::High, engine::ShadowQuality::HardOnly, 512},
+                        {Quality::Ultra, engine::ShadowQuality::All, 1024}};
   for (const Case& c : cases) {
     graphics->SetGraphicsQuality(static_cast<int>(c.level));
     EXPECT_EQ(engine::QualitySettings::shadows, c.shadows) << GraphicsController::QualityName(c.level);

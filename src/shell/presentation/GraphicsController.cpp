@@ -248,22 +248,23 @@ engine::Light* GraphicsController::DirectionalLight() {
 }
 
 void GraphicsController::ApplyShadowQuality() const {
-  // Low draws none; the map grows with the level.
+  // Low draws none; the map grows with the level. The software rasteriser's time goes by
+  // the map's texels: 512 a side is some 0.03 units a texel over a battle board.
   switch (_qualityLevel) {
     case GraphicsQuality::Low:
       engine::QualitySettings::shadows = engine::ShadowQuality::Disable;
       break;
     case GraphicsQuality::Medium:
       engine::QualitySettings::shadows = engine::ShadowQuality::HardOnly;
-      engine::QualitySettings::shadowResolution = 512;
+      engine::QualitySettings::shadowResolution = 256;
       break;
     case GraphicsQuality::High:
       engine::QualitySettings::shadows = engine::ShadowQuality::HardOnly;
-      engine::QualitySettings::shadowResolution = 1024;
+      engine::QualitySettings::shadowResolution = 512;
       break;
     case GraphicsQuality::Ultra:
       engine::QualitySettings::shadows = engine::ShadowQuality::All;
-      engine::QualitySettings::shadowResolution = 2048;
+      engine::QualitySettings::shadowResolution = 1024;
       break;
   }
 }
