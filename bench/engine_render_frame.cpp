@@ -100,7 +100,8 @@ void BuildWidgets() {
     rt->anchorMin = rt->anchorMax = {0, 1};
     rt->pivot = {0, 1};
     rt->sizeDelta = {150, 36};
-    rt->anchoredPosition = {10.0f + (i % 8) * 158.0f, -10.0f - (i / 8) * 44.0f};
+    const int column = i % 8, row = i / 8;
+    rt->anchoredPosition = {10.0f + float(column) * 158.0f, -10.0f - float(row) * 44.0f};
     w->AddComponent<Image>()->color = Color{0, 0, 0, 0.5f};
     auto* t = GameObject::Create("text", &w->transform());
     t->AddComponent<RectTransform>()->Stretch();

@@ -334,7 +334,7 @@ TEST_F(OffscreenFrame, HalfTheShadowStrengthTakesHalfTheLight) {
   Vector3 s = cam->WorldToScreenPoint({0.5f, 0.1f, 0}), l = cam->WorldToScreenPoint({2.5f, 0.1f, 2.5f});
   const int inShadow = Brightness(PixelAt(frame, int(s.x), int(s.y)));
   const int lit = Brightness(PixelAt(frame, int(l.x), int(l.y)));
-  EXPECT_NEAR(inShadow, (lit + 3 * 115) / 2, 15);
+  EXPECT_NEAR(inShadow, (lit + 3 * 115) / 2.0, 15);
 }
 
 TEST_F(OffscreenFrame, ARawImageShowsWhatItsTextureCameraDrawsAndAnUndrawnTextureShowsItsColour) {
