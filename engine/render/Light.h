@@ -9,7 +9,7 @@ enum class LightShadows { None, Hard, Soft };
 
 // A light of the scene. The renderer lights the world with the first enabled directional
 // light, shining along its transform's forward axis, and draws its shadows when it casts
-// them and the quality settings allow.
+// them and the quality settings allow (soft ones are drawn hard, one texel a fragment).
 class Light : public Component {
  public:
   LightType type = LightType::Directional;
