@@ -4,6 +4,7 @@
 #include "analytics/MonetizationService.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/PlayerController.h"
+#include "config/AbilityConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/PlayerConfig.h"
 #include "config/QuestConfig.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/Service.h"
 #include "level/sections/LevelSection.h"
+#include "loadout/CharacterAbilities.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "screens/Screens.h"
@@ -52,6 +54,7 @@ void BattleHudBridge::Awake() {
     Service<BattleProgress>::Register(this);
     _registeredProgress = true;
   }
+  Service<OwnedAbilitiesSource>::Register(this, true);
 }
 
 void BattleHudBridge::OnDestroy() {
@@ -60,6 +63,7 @@ void BattleHudBridge::OnDestroy() {
   Service<FlowScreens>::Unregister(this);
   if (_registeredProgress) Service<BattleProgress>::Unregister(this);
   _registeredProgress = false;
+  Service<OwnedAbilitiesSource>::Unregister(this);
 }
 
 void BattleHudBridge::Start() {
@@ -92,6 +96,7 @@ void BattleHudBridge::HookAbilities() {
   // The character's ability part counts the grant first (it subscribed at the character's Init).
   hero->OnAbilityEarned.Subscribe(*this, [this](const AbilityConfig* /*ability*/) {
     if (_screens.battleBar) _screens.battleBar->GetBattleBar().RefreshAbilityButtons();
+    AbilitiesChanged();
   });
   if (_screens.battleBar) _screens.battleBar->GetBattleBar().RefreshAbilityButtons();
 }
@@ -105,7 +110,19 @@ std::optional<int> BattleHudBridge::OwnedAbilityCount(const AbilityConfig& abili
 }
 
 void BattleHudBridge::UseStackableAbility(const AbilityConfig& ability) {
-  HudAbilities::UseStackable(Hero(), ability, _screens.battleBar ? &_screens.battleBar->GetBattleBar() : nullptr);
+  BattleBar* bar = _screens.battleBar ? &_screens.battleBar->GetBattleBar() : nullptr;
+  if (!HudAbilities::UseStackable(Hero(), ability, bar)) return;
+  // The mega bomb is now in the hands: the bar makes way for the aim.
+  if (ability.UniqueID == Character::cBombAbilityID && bar) bar->Hide();
+  AbilitiesChanged();
+}
+
+std::optional<std::map<std::string, int>> BattleHudBridge::OwnedAbilities() const {
+  return HudAbilities::SavedForm(Hero());
+}
+
+void BattleHudBridge::AbilitiesChanged() {
+  if (auto* progress = Service<BattleProgress>::Get()) progress->CacheSaveCheckpoint();
 }
 
 // ---- end of the abilities hook
@@ -298,6 +315,8 @@ void BattleHudBridge::HideQuestFailedScreen() {
 
 void BattleHudBridge::BattleCompleted() {
   _battleBegun = false;
+  if (Character* hero = Hero())
+    if (auto* abilities = hero->GetPart<CharacterAbilities>()) abilities->OnBattleComplete();
   if (_screens.hud) _screens.hud->BattleComplete();
   // In a quest level the exit gate opens the level's end; an authored battle ends here.
   if (!Quest()) StartRoutine(LevelCompleteRoutine());

@@ -1,5 +1,6 @@
 #pragma once
 #include "combat/Character.h"
+#include "progression/ProgressionService.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -23,7 +24,8 @@ class BattleHudBridge : public engine::Component,
                         public HudCharacter,
                         public QuestFlow,
                         public FlowScreens,
-                        public BattleProgress {
+                        public BattleProgress,
+                        public OwnedAbilitiesSource {
  public:
   ~BattleHudBridge() override;
   void Awake() override;
@@ -87,6 +89,9 @@ class BattleHudBridge : public engine::Component,
   void CacheSaveCheckpoint() override {}
   void AddPointsToCurrentQuestLevelPoints(int points) override { _points += points; }
 
+  // OwnedAbilitiesSource: the character's ability part, once its saved counts are read.
+  std::optional<std::map<std::string, int>> OwnedAbilities() const override;
+
  private:
   Character* Hero() const;
   // The running quest's progression when the game plays a quest level; null for an
@@ -94,6 +99,8 @@ class BattleHudBridge : public engine::Component,
   QuestProgression* Quest() const;
   const QuestConfig* CurrentQuest() const;
   void HookAbilities();
+  // Every grant and use is saved at once (a checkpoint in memory, as the game's own).
+  void AbilitiesChanged();
   void BattleCompleted();
   void LevelEntered();
   engine::Routine LevelCompleteRoutine();
