@@ -19,7 +19,11 @@
 #include "progression/ProgressionService.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenLinks.h"
+#include "screens/Screens.h"
+#include "screens/level/LevelCompleteViewModel.h"
+#include "shell/GameController.h"
 #include "shell/GameScenes.h"
+#include "shell/LevelController.h"
 #include "shell/boot/LoadingController.h"
 
 namespace Quenzo {
@@ -94,6 +98,24 @@ TEST(AbilitySave, AbilitiesEarnedAndSpentInOneRunAreOwnedAfterAQuitAndAResume) {
   // Read once: a commit now writes the same counts back, not twice as many.
   Service<ProgressionService>::Get()->CacheSaveCheckpoint();
   EXPECT_EQ(general->OwnedAbilities.at("ability-bomb"), 2);
+  engine::PlayerPrefs::ResetInMemory();
+  std::filesystem::remove(prefs);
+}
+
+TEST(GameLevelEnd, TheLevelCompleteScreenCountsUpThePointsTheLevelsTurnsScored) {
+  const auto prefs = std::filesystem::temp_directory_path() / ("quenzo-score-" + std::to_string(::getpid()) + ".json");
+  std::filesystem::remove(prefs);
+  GameWithScreens run(prefs);
+  ASSERT_TRUE(run.BootUntilAbilitiesRead()) << run.harness.log().Dump();
+  ASSERT_NE(Service<LevelController>::Get()->ActiveLevel(), nullptr);
+  // Two turns' points, as the game controller adds them at each turn's end.
+  Service<BattleProgress>::Get()->AddPointsToCurrentQuestLevelPoints(1200);
+  Service<BattleProgress>::Get()->AddPointsToCurrentQuestLevelPoints(345);
+  ASSERT_TRUE(Service<FlowScreens>::Get()->ShowLevelCompleteScreen());
+  auto* screen = FindScreen<LevelCompleteViewModel>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(run.harness.StepUntil([&] { return screen->ContinueShowing(); }, 1200));
+  EXPECT_EQ(screen->TotalScoreText(), "1,545");
   engine::PlayerPrefs::ResetInMemory();
   std::filesystem::remove(prefs);
 }
