@@ -9,10 +9,12 @@
 #include "combat/CharacterProjectiles.h"
 #include "combat/CharacterProperties.h"
 #include "combat/Hittable.h"
+#include "combat/Projectile.h"
 #include "config/AbilityConfig.h"
 #include "config/AllAbilitiesConfig.h"
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigFinder.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "foundation/Service.h"
@@ -177,6 +179,18 @@ void CharacterAbilities::OnBattleComplete() {
   auto* character = _character.Get();
   if (auto* projectiles = character ? character->CharacterProjectiles() : nullptr)
     projectiles->SetProjectilesAsCharged(false);
+}
+
+bool CharacterAbilities::ResetAndRefundEquippedAbility() {
+  auto* character = _character.Get();
+  auto* projectiles = character ? character->CharacterProjectiles() : nullptr;
+  Projectile* held = projectiles ? projectiles->HandHeldProjectile() : nullptr;
+  if (!held || character->FiringHeldProjectile()) return false;
+  projectiles->RemoveProjectileFromPlayer(*held);
+  engine::Destroy(&held->gameObject());
+  if (auto* guide = character->AimingGuide()) guide->SetAimingMode(AimingGuide::AimingMode::StandardProjectiles);
+  character->EarnBombAbility();
+  return true;
 }
 
 }  // namespace Quenzo

@@ -54,6 +54,9 @@ class CharacterAbilities : public CharacterPart {
   virtual bool UseStackableAbility(const AbilityConfig& ability);
   // The battle is over: the shield goes and the balls are no longer charged.
   void OnBattleComplete();
+  // A mega bomb still held (the quest is left or failed) is put away and its use given
+  // back. False when the hands were empty.
+  bool ResetAndRefundEquippedAbility();
   bool UsingMagicAttack() const { return _magicAttackRunning; }
 
  private:

@@ -25,6 +25,7 @@
 #include "screens/UiKit.h"
 #include "screens/cards/CardPackService.h"
 #include "screens/hud/AdvancedHealthBarUI.h"
+#include "screens/hud/BallRecall.h"
 #include "screens/hud/BattleBar.h"
 #include "screens/hud/HudAbilities.h"
 #include "screens/hud/InGameViewModel.h"
@@ -291,6 +292,19 @@ void BattleHudBridge::ResetCurrentPointsInLevel() {
   if (auto* service = Service<ProgressionService>::Get(); service && Quest()) service->ResetCurrentPointsInLevel();
 }
 
+void BattleHudBridge::QuestAbandoned() {
+  engine::Log::Info("[BattleHudBridge] Quest abandoned");
+  if (Character* hero = Hero())
+    if (auto* abilities = hero->GetPart<CharacterAbilities>()) abilities->ResetAndRefundEquippedAbility();
+  if (_screens.battleBar) _screens.battleBar->GetBattleBar().Hide();
+  if (_screens.recall) _screens.recall->Hide();
+  if (_screens.hud) _screens.hud->Hide();
+  if (auto* quest = Quest()) {
+    quest->QuestAbandoned();
+    _questAbandoned = true;
+  }
+}
+
 void BattleHudBridge::LevelCompleted() {
   engine::Log::Info("[BattleHudBridge] Level completed");
   if (auto* levels = Service<LevelController>::Get(); levels && Quest()) levels->LevelCompleted();
@@ -371,9 +385,9 @@ Routine BattleHudBridge::LevelCompleteRoutine() {
 
 void BattleHudBridge::TeleportToOverworldFromQuest(bool save, bool questComplete) {
   auto* levels = Service<LevelController>::Get();
-  if (levels && (Quest() || _questFinished)) {
+  if (levels && (Quest() || _questFinished || _questAbandoned)) {
     levels->TeleportToOverworldFromQuest(CurrentQuest(), save, questComplete);
-    _questFinished = false;
+    _questFinished = _questAbandoned = false;
     return;
   }
   Log::Info(std::string("[BattleHudBridge] Back to the start") + (questComplete ? " (quest complete)" : ""));

@@ -1,9 +1,9 @@
 #pragma once
 #include "combat/Character.h"
-#include "progression/ProgressionService.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "progression/ProgressionService.h"
 #include "screens/BattleScreens.h"
 #include "screens/ScreenLinks.h"
 #include "shell/GameController.h"
@@ -58,7 +58,9 @@ class BattleHudBridge : public engine::Component,
   bool IsPaused() const override;
   float TimeScale() const override;
   void PauseGame(bool pause, float timeScaleToReturnTo) override;
-  void QuestAbandoned() override { engine::Log::Info("[BattleHudBridge] Quest abandoned"); }
+  // A held bomb is given back, the battle screens close and the quest's progress is
+  // cleared; the teleport out follows.
+  void QuestAbandoned() override;
   void QuestFailed() override { engine::Log::Info("[BattleHudBridge] Quest failed"); }
   void QuestFinished() override;
   void LevelCompleted() override;
@@ -118,6 +120,8 @@ class BattleHudBridge : public engine::Component,
   bool _restarting = false;
   // The quest was finished from the level-complete screen; its teleport out follows.
   bool _questFinished = false;
+  // The running quest was abandoned; its teleport out follows.
+  bool _questAbandoned = false;
   // The character whose abilities the bar follows (a new character is hooked anew).
   engine::Ref<Character> _abilitiesHero;
 };

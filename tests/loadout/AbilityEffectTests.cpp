@@ -171,6 +171,18 @@ TEST_F(AbilityTest, TheBombPutsTheMegaBombBallInTheHandsAndAimsItAsAHeldAbility)
   EXPECT_EQ(board->Guide().CurrentAimingMode(), Quenzo::AimingGuide::AimingMode::HeldAbility);
 }
 
+TEST_F(AbilityTest, AHeldBombIsPutAwayAndItsUseGivenBackWhenTheQuestIsLeft) {
+  Own("ability-bomb", 1);
+  ASSERT_TRUE(abilities->UseStackableAbility(Config("ability-bomb")));
+  ASSERT_EQ(abilities->OwnedCountsById()["ability-bomb"], 0);
+  EXPECT_TRUE(abilities->ResetAndRefundEquippedAbility());
+  EXPECT_EQ(board->Player().CharacterProjectiles()->HandHeldProjectile(), nullptr);
+  EXPECT_EQ(board->Guide().CurrentAimingMode(), Quenzo::AimingGuide::AimingMode::StandardProjectiles);
+  EXPECT_EQ(abilities->OwnedCountsById()["ability-bomb"], 1);
+  EXPECT_FALSE(abilities->ResetAndRefundEquippedAbility()) << "empty hands: nothing to give back";
+  EXPECT_EQ(abilities->OwnedCountsById()["ability-bomb"], 1);
+}
+
 TEST_F(AbilityTest, UnknownAbilitiesAreLoggedAndAddNothing) {
   AbilityConfig unknown;
   unknown.UniqueID = "ability-teleport";

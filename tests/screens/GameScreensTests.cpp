@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "analytics/AnalyticsService.h"
 #include "combat/Character.h"
+#include "combat/CharacterProjectiles.h"
 #include "combat/PlayerController.h"
 #include "config/AllAbilitiesConfig.h"
 #include "config/ConfigFinder.h"
@@ -17,10 +19,12 @@
 #include "foundation/Service.h"
 #include "loadout/CharacterAbilities.h"
 #include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenLinks.h"
 #include "screens/Screens.h"
 #include "screens/level/LevelCompleteViewModel.h"
+#include "screens/level/PauseViewModel.h"
 #include "shell/GameController.h"
 #include "shell/GameScenes.h"
 #include "shell/LevelController.h"
@@ -116,6 +120,37 @@ TEST(GameLevelEnd, TheLevelCompleteScreenCountsUpThePointsTheLevelsTurnsScored) 
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(run.harness.StepUntil([&] { return screen->ContinueShowing(); }, 1200));
   EXPECT_EQ(screen->TotalScoreText(), "1,545");
+  engine::PlayerPrefs::ResetInMemory();
+  std::filesystem::remove(prefs);
+}
+
+TEST(GameLevelEnd, AnAbandonConfirmedFromPauseGivesTheHeldBombBackAndLeavesTheQuest) {
+  const auto prefs =
+      std::filesystem::temp_directory_path() / ("quenzo-abandon-" + std::to_string(::getpid()) + ".json");
+  std::filesystem::remove(prefs);
+  GameWithScreens run(prefs);
+  ASSERT_TRUE(run.BootUntilAbilitiesRead()) << run.harness.log().Dump();
+  Hero()->EarnBombAbility();
+  auto bomb = ConfigFinder::Instance()->AllAbilitiesConfig()->GetAbilityConfigFromID("ability-bomb");
+  Service<HudCharacter>::Get()->UseStackableAbility(*bomb);
+  ASSERT_NE(Hero()->CharacterProjectiles()->HandHeldProjectile(), nullptr);
+  ASSERT_EQ(BombsOwned(), 0);
+  auto* quest = Service<ProgressionService>::Get()->QuestProgression();
+  ASSERT_TRUE(quest->IsInQuest());
+
+  auto* pause = FindScreen<PauseViewModel>();
+  ASSERT_NE(pause, nullptr);
+  pause->Show(false);
+  pause->OnPressedAbandonQuest();
+  ASSERT_TRUE(pause->ConfirmationShowing());
+  pause->OnConfirmAbandonQuest();
+  EXPECT_EQ(BombsOwned(), 1);
+  EXPECT_EQ(Hero()->CharacterProjectiles()->HandHeldProjectile(), nullptr);
+  EXPECT_FALSE(quest->IsInQuest());
+  EXPECT_EQ(Service<AnalyticsService>::Get()->EventsNamed("Quest Abandoned").size(), 1u);
+  ASSERT_TRUE(run.harness.StepUntil([] { return !Service<LevelController>::Get()->IsLoading(); }, 300));
+  EXPECT_EQ(Service<LevelController>::Get()->ActiveLevel(), nullptr) << "the level was put away";
+  EXPECT_FALSE(pause->gameObject().activeSelf());
   engine::PlayerPrefs::ResetInMemory();
   std::filesystem::remove(prefs);
 }
