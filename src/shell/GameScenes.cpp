@@ -123,6 +123,8 @@ void RegisterTemplates() {
   if (auto* finder = ConfigFinder::Instance())
     RegisterLevelObjectTemplates(finder->PrefabsConfig(), finder->AllSpawnablesConfig());
   if (!engine::Templates::Exists("Projectile")) engine::Templates::Register("Projectile", BuildBall);
+  // The bomb ability's ball, held in the hands until it is fired.
+  if (!engine::Templates::Exists("Projectile-MegaBomb")) engine::Templates::Register("Projectile-MegaBomb", BuildBall);
   if (!engine::Templates::Exists("AimingTrigger"))
     engine::Templates::Register("AimingTrigger", [](engine::GameObject& go) {
       go.SetTag("FireModeTrigger");
