@@ -118,4 +118,8 @@ void AnalyticsService::TrackPressedLevelRewards(bool hasRewardsToClaim, int rewa
                                  {"Rewards To Claim", std::to_string(rewardsToClaim)}});
 }
 
+void AnalyticsService::TrackEnemyKilled(const std::string& enemyId, const std::string& battleSectionId, int turn) {
+  Send("Enemy Killed", {{"Enemy ID", enemyId}, {"Battle Section ID", battleSectionId}, {"Turn", turn}});
+}
+
 }  // namespace Quenzo

@@ -75,6 +75,8 @@ class AnalyticsService : public engine::Component {
   static void TrackPlayerDied();
   // ---- the level rewards button (the caller counts the rewards waiting to be claimed)
   static void TrackPressedLevelRewards(bool hasRewardsToClaim, int rewardsToClaim);
+  // ---- an enemy killed on a battle section ("null" and turn 0 when none is active)
+  static void TrackEnemyKilled(const std::string& enemyId, const std::string& battleSectionId, int turn);
 
  private:
   std::vector<AnalyticsEvent> _recorded;
