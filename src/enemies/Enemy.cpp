@@ -9,10 +9,12 @@
 #include "combat/CharacterProjectiles.h"
 #include "combat/CustomProjectile.h"
 #include "combat/PlayerController.h"
+#include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/EnemyConfig.h"
 #include "config/GameConfig.h"
 #include "config/PlayerConfig.h"
+#include "config/ResourceConfig.h"
 #include "enemies/EnemyAttack.h"
 #include "enemies/EnemyBehaviourGraph.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +26,7 @@
 #include "foundation/Service.h"
 #include "level/objects/Brick.h"
 #include "level/objects/BrickServices.h"
+#include "level/objects/Dropper.h"
 #include "level/sections/GridBox.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
@@ -69,6 +72,16 @@ void Enemy::Init(const Quenzo::EnemyData& data, LevelSection* section) {
   if (!_mainAttack) _mainAttack = GetComponent<EnemyAttack>();
   const int health = _enemyConfig ? _enemyConfig->StartingHealthForLevel(_enemyLevel) : _startingHealth;
   SetHealth(static_cast<float>(health), health);
+  if (data.DropsResource && !data.DropResourceID.value_or("").empty()) {
+    _dropsResource = true;
+    _resourceCountToDrop = data.ResourceCountToDrop;
+    auto* finder = ConfigFinder::Instance();
+    auto* spawnables = finder ? finder->AllSpawnablesConfig() : nullptr;
+    _dropResourceConfig = spawnables ? spawnables->GetResourceFromID(*data.DropResourceID) : nullptr;
+    if (!_dropResourceConfig)
+      engine::Log::Error("LevelConstructor: Could not find the ResourceConfig with the ID '" + *data.DropResourceID +
+                         "'");
+  }
   SetupFSM();
 }
 
@@ -96,7 +109,7 @@ void Enemy::InitOnBoard(const Quenzo::EnemyData& data, LevelSection& section) {
 
 void Enemy::PositionEnemyAtStartPosition(const Quenzo::EnemyData& data, LevelSection& section) {
   if (!_initialized) Hittable::Init(&section);
-  if (_enemyData.ID != data.ID || _enemyData.GridPosition != data.GridPosition) _enemyData = data;
+  _enemyData = data;
   const engine::Vector3 cell = data.GridPosition;
   transform().SetLocalPosition({cell.x, cell.y - 0.5f, cell.z});
   transform().SetLocalEulerAngles(data.Rotation);
@@ -145,10 +158,30 @@ void Enemy::Kill() {
   SendEvent("KILLED");
   FinishStun();
   if (CarryingDamageables()) DropCarriedDamagables();
+  if (_dropsResource) DropResource();
   auto* section = Section();
   AnalyticsService::TrackEnemyKilled(_enemyConfig ? _enemyConfig->ID : _enemyData.ID.value_or(""),
                                      section ? section->UniqueID() : "null", section ? section->CurrentTurn() : 0);
   Hittable::Kill();
+}
+
+void Enemy::DropResource() {
+  const auto* game = ConfigFinder::Game();
+  if (game && game->NewMetaMode()) return;
+  if (!_dropResourceConfig) {
+    engine::Log::Error("Unknown resource id to drop '" + _enemyData.DropResourceID.value_or("") + "'");
+    return;
+  }
+  if (_dropResourceConfig->ResourceConfigType != ResourceConfig::ResourceType::Health) return;
+  auto* controller = _playerController.Get();
+  Character* character = controller ? controller->Character() : nullptr;
+  if (!character || character->Health() == character->MaxHealth()) return;
+  if (auto* dropper = Service<Dropper>::Get())
+    dropper->SpawnAndDropWorldResourceFromEnemy(transform(), _dropResourceConfig, _resourceCountToDrop, true, 2);
+  auto* section = Section();
+  AnalyticsService::TrackEnemyDrop(_enemyConfig ? _enemyConfig->ID : _enemyData.ID.value_or(""),
+                                   _dropResourceConfig->UniqueID, _resourceCountToDrop,
+                                   section ? section->UniqueID() : "null");
 }
 
 void Enemy::Removed() {

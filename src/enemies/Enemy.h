@@ -16,6 +16,7 @@ class Brick;
 class EnemyAttack;
 class EnemyBehaviourGraph;
 class EnemyConfig;
+class ResourceConfig;
 
 // The board enemy: health, damage, stun and death from its kind's configuration and its
 // record; what it does on its turn is its behaviour graph's, which hears the game's named
@@ -34,6 +35,9 @@ class Enemy : public Hittable, public BoardEnemy {
   bool _isReady = false;
   // Fights for the player: takes no damage and no status effect from the player's balls.
   bool _isFriend = false;
+  bool _dropsResource = false;
+  int _resourceCountToDrop = 0;
+  std::shared_ptr<ResourceConfig> _dropResourceConfig;
   engine::Ref<EnemyAttack> _mainAttack;
   engine::Ref<EnemyBehaviourGraph> _behaviourGraph;
   Quenzo::EnemyData _enemyData;
@@ -108,6 +112,8 @@ class Enemy : public Hittable, public BoardEnemy {
 
  protected:
   void SendEvent(const std::string& name);
+  // Health for a hurt character (nothing in the new meta mode).
+  void DropResource();
   // Starts the kind's behaviour graph under the enemy; without one it lives without behaviour.
   void SetupFSM();
   // Kills an enemy that fell through the board.

@@ -89,6 +89,11 @@ bool EnemyBehaviourGraph::CellAheadIsFree(const Enemy& enemy, engine::Vector3Int
   if (const auto* bricks = section->Bricks()) {
     if (bricks->IsEnvironmentBrickAtXZPositionLocal(ahead.x, ahead.z)) return false;
     if (bricks->GetAliveBrickInsideSectionAtGridPositionLocal(ahead.x, ahead.y, ahead.z)) return false;
+    // Above the ground it needs a brick to step onto.
+    if (ahead.y > 0 && !bricks->GetAliveBrickInsideSectionAtGridPositionLocal(ahead.x, ahead.y - 1, ahead.z))
+      return false;
+    // What is stacked on it would be left hanging.
+    if (bricks->GetAliveBrickInsideSectionAtGridPositionLocal(own.x, ahead.y + 1, own.z)) return false;
   }
   if (const auto* enemies = section->Enemies())
     for (const auto& ref : enemies->EnemiesInsideSection())

@@ -14,6 +14,7 @@
 #include "enemies/EnemyBehaviourGraph.h"
 #include "enemies/EnemyTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -188,14 +189,16 @@ TEST_F(EnemyOnBoard, InTheAttackZoneItStrikesTheCharacterForItsLevelsAttack) {
   EXPECT_EQ(enemy->BehaviourGraph()->ActiveState(), EnemyBehaviourGraph::State::Idle);
 }
 
-TEST_F(EnemyOnBoard, FurtherBackItWalksOneRowNearerUpToTheFrontRowUnlessBlockedOrStationary) {
+TEST_F(EnemyOnBoard, FurtherBackItWalksOneRowNearerUpToTheFrontRowUnlessBlockedStationaryOrBearingAStack) {
   EnemyData stationary = At({4, 0, 11});
   stationary.IsStationary = true;
-  BuildWith({At({1, 0, 11}), At({3, 0, 11}), stationary}, {LevelTest::BrickRecord("fixed", 3, 0, 10)});
+  BuildWith({At({1, 0, 11}), At({3, 0, 11}), stationary, At({5, 0, 11})},
+            {LevelTest::BrickRecord("fixed", 3, 0, 10), LevelTest::BrickRecord("fixed", 5, 1, 11)});
   EnemyAnimated* walker = EnemyAt(0);
   EnemyAnimated* blocked = EnemyAt(1);
   EnemyAnimated* still = EnemyAt(2);
-  ASSERT_TRUE(walker && blocked && still);
+  EnemyAnimated* bearer = EnemyAt(3);
+  ASSERT_TRUE(walker && blocked && still && bearer);
   harness.Step(2);
   const float before = character->Health();
   EnemyTurn();
@@ -203,6 +206,8 @@ TEST_F(EnemyOnBoard, FurtherBackItWalksOneRowNearerUpToTheFrontRowUnlessBlockedO
   EXPECT_FLOAT_EQ(walker->transform().localPosition().y, -0.5f);
   EXPECT_EQ(blocked->GridPosition(), engine::Vector3Int(3, 0, 11));
   EXPECT_EQ(still->GridPosition(), engine::Vector3Int(4, 0, 11));
+  // A brick stacked on it would be left hanging.
+  EXPECT_EQ(bearer->GridPosition(), engine::Vector3Int(5, 0, 11));
   EXPECT_FLOAT_EQ(character->Health(), before);
   EnemyTurn();
   EnemyTurn();
@@ -237,6 +242,28 @@ TEST_F(EnemyOnBoard, KindWithoutAGraphLivesWithoutBehaviour) {
   EnemyTurn();
   EXPECT_FLOAT_EQ(character->Health(), before);
   enemy->Kill();
+  EXPECT_TRUE(section->CompleteCheck());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnemyOnBoard, LootThatNoResourceHasIsReportedAtPlacementAndAtDeath) {
+  EnemyData looter = At({2, 0, 9});
+  looter.DropsResource = true;
+  looter.ResourceCountToDrop = 1;
+  looter.DropResourceID = "no-such-item";
+  engine::LogCapture log;
+  BuildWith({looter});
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error,
+                      "LevelConstructor: Could not find the ResourceConfig with the ID 'no-such-item'"))
+      << log.Dump();
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  character->AddDamage(10, DamageType::Standard, std::nullopt, false);
+  enemy->Kill();
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Unknown resource id to drop 'no-such-item'")) << log.Dump();
   EXPECT_TRUE(section->CompleteCheck());
 }
 
