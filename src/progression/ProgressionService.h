@@ -2,7 +2,8 @@
 // The save commit point of the game and the owner of the quest progression. The commit
 // copies the live state (character, level, currencies) into the save parts and turns four
 // of them into JSON held in memory; `SaveToDisk` writes those. The currency part goes to
-// the store at every commit. One component in the main scene, registered while it lives.
+// the store at every commit. One component in the main scene, registered while it lives
+// (as itself and as the level objects' `SaveCheckpoints`).
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "data/SaveRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "level/objects/Dropper.h"
 
 namespace Quenzo {
 
@@ -20,7 +22,7 @@ class PlayedLevel;
 class QuestProgression;
 struct QuestLevelData;
 
-class ProgressionService : public engine::Component {
+class ProgressionService : public engine::Component, public SaveCheckpoints {
  public:
   ProgressionService();
   ~ProgressionService() override;
@@ -37,7 +39,7 @@ class ProgressionService : public engine::Component {
   Quenzo::QuestProgression* QuestProgression() const { return _questProgression.get(); }
   bool Initiated() const { return _initiated; }
 
-  void CacheSaveCheckpoint();
+  void CacheSaveCheckpoint() override;
   // False when the store could not be written (the checkpoint stays in memory).
   bool SaveToDisk();
   void SaveCurrencyProgression();
