@@ -43,8 +43,10 @@
 #include "loadout/CharacterAbilities.h"
 #include "loadout/CharacterMagnet.h"
 #include "loadout/CharacterSkills.h"
+#include "progression/CharacterMovementOverrideRoutines.h"
 #include "shell/BattleProgressLink.h"
 #include "shell/GameController.h"
+#include "shell/GateSqueekSoundLink.h"
 #include "shell/LevelController.h"
 #include "shell/LevelPlay.h"
 #include "shell/QuestFailedPrompt.h"
@@ -188,6 +190,7 @@ Character* BuildCharacter() {
   tip->transform().SetLocalPosition({0, 0, 0.5f});
   guide->_arrowTip = &tip->transform();
   player->AddComponent<CharacterMovementDirectional>();
+  player->AddComponent<CharacterMovementOverrideRoutines>();
   // The pick-up sphere the balls on the ground roll into.
   auto* magnet = engine::GameObject::Create("Magnet", &player->transform());
   magnet->SetLayer(Layer("CharacterMagnet"));
@@ -248,6 +251,7 @@ void BuildMainScene(engine::Scene& scene) {
     services->AddComponent<SoundController>();
     engine::GameObject::Create("Audio")->AddComponent<AudioBusController>();
   }
+  if (!Service<GateSqueekSound>::Exists()) services->AddComponent<GateSqueekSoundLink>();
   if (!Service<VibrationController>::Exists()) services->AddComponent<VibrationController>();
   if (!Service<GraphicsController>::Exists()) {
     auto* graphics = engine::GameObject::Create("Graphics");
