@@ -35,9 +35,15 @@ ProgressionService::ProgressionService() = default;
 
 ProgressionService::~ProgressionService() { OnDestroy(); }
 
-void ProgressionService::Awake() { Service<ProgressionService>::Register(this); }
+void ProgressionService::Awake() {
+  Service<ProgressionService>::Register(this);
+  Service<SaveCheckpoints>::Register(this);
+}
 
-void ProgressionService::OnDestroy() { Service<ProgressionService>::Unregister(this); }
+void ProgressionService::OnDestroy() {
+  Service<ProgressionService>::Unregister(this);
+  Service<SaveCheckpoints>::Unregister(this);
+}
 
 void ProgressionService::OnApplicationPause(bool paused) {
   if (paused && _questProgression) SaveToDisk();

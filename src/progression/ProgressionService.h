@@ -2,7 +2,8 @@
 // The save commit point of the game and the owner of the quest progression. The commit
 // copies the live state (character, level, currencies) into the save parts and turns four
 // of them into JSON held in memory; `SaveToDisk` writes those. The currency part goes to
-// the store at every commit. One component in the main scene, registered while it lives.
+// the store at every commit. One component in the main scene, registered while it lives
+// (as itself and as the level objects' `SaveCheckpoints`).
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "data/SaveRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "level/objects/Dropper.h"
 
 namespace Quenzo {
 
@@ -31,7 +33,7 @@ class OwnedAbilitiesSource {
   virtual std::optional<std::map<std::string, int>> OwnedAbilities() const = 0;
 };
 
-class ProgressionService : public engine::Component {
+class ProgressionService : public engine::Component, public SaveCheckpoints {
  public:
   ProgressionService();
   ~ProgressionService() override;
@@ -48,7 +50,7 @@ class ProgressionService : public engine::Component {
   Quenzo::QuestProgression* QuestProgression() const { return _questProgression.get(); }
   bool Initiated() const { return _initiated; }
 
-  void CacheSaveCheckpoint();
+  void CacheSaveCheckpoint() override;
   // False when the store could not be written (the checkpoint stays in memory).
   bool SaveToDisk();
   void SaveCurrencyProgression();

@@ -320,7 +320,7 @@ void BattleHudBridge::QuestFinished() {
 
 void BattleHudBridge::ShowQuestFailedScreen() {
   if (_screens.hud) _screens.hud->Hide();
-  if (auto* failed = PushScreenToTop<FailedViewModel>()) failed->Show(nullptr);
+  if (auto* failed = PushScreenToTop<FailedViewModel>()) failed->Show(CurrentQuest());
 }
 
 void BattleHudBridge::HideQuestFailedScreen() {
