@@ -5,18 +5,62 @@
 #include <cmath>
 #include <memory>
 
+#include "combat/AimingGuide.h"
 #include "combat/AimingTrigger.h"
 #include "combat/BattleBoard.h"
+#include "combat/Character.h"
 #include "combat/Hittable.h"
 #include "combat/ShieldAbility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+
+namespace Quenzo {
+
+void ShieldAbilityRaiser::Update() {
+  auto* shield = GetComponent<ShieldAbility>();
+  Character* character = _character.Get();
+  if (!shield || !character) return;
+  auto& pieces = shield->_activeShieldAbilityPiecesInSection;
+  if (_targets.size() != pieces.size()) _targets.assign(pieces.size(), 0.0f);
+  AimingGuide* guide = character->AimingGuide();
+  // The arrow, or the held bomb's line; a guide without either counts as shown.
+  const bool hasParts = guide && (guide->_arrowContainer || guide->_heldLineRenderer);
+  const bool guideShown = !hasParts || (guide->_arrowContainer && guide->_arrowContainer->activeSelf()) ||
+                          (guide->_heldLineRenderer && guide->_heldLineRenderer->gameObject().activeSelf());
+  if (character->GetCharacterMode() == CharacterMode::Aiming && guideShown && !character->IsFiringBalls()) {
+    const engine::Vector3 aim = character->AimDirection().Normalized();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      if (!pieces[i]) continue;
+      const engine::Vector3 toPiece =
+          (pieces[i]->transform().position() - character->transform().position()).Normalized();
+      _targets[i] = std::fabs(toPiece.x - aim.x) <= cAimTolerance ? cRaisedHeight : 0.0f;
+    }
+  } else if (character->IsFiringBalls()) {
+    _waitingForCharacterToFire = true;
+  } else if (_waitingForCharacterToFire) {
+    _waitingForCharacterToFire = false;
+    std::fill(_targets.begin(), _targets.end(), 0.0f);
+  }
+  const float step = cSpeed * engine::Time::deltaTime();
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (!pieces[i]) continue;
+    engine::Transform& t = pieces[i]->transform();
+    engine::Vector3 p = t.localPosition();
+    if (p.y == _targets[i]) continue;
+    p.y = p.y < _targets[i] ? std::min(_targets[i], p.y + step) : std::max(_targets[i], p.y - step);
+    t.SetLocalPosition(p);
+  }
+}
+
+}  // namespace Quenzo
 
 namespace Quenzo::AbilityEffects {
 
@@ -102,6 +146,7 @@ ShieldAbility* AddShieldToLevelSection(BattleBoard& board, ShieldAbility* shield
   if (!shield) {
     auto* go = engine::GameObject::Create("ShieldAbility", &board.transform());
     shield = go->AddComponent<ShieldAbility>();
+    go->AddComponent<ShieldAbilityRaiser>();
   } else if (shield->transform().parent() != &board.transform()) {
     shield->transform().SetParent(&board.transform(), true);
   }

@@ -3,13 +3,33 @@
 // ability part (loadout/CharacterAbilities) spends the use and calls these.
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace Quenzo {
 
 class BattleBoard;
+class Character;
 class Hittable;
 class ShieldAbility;
+
+// Lifts the shield piece the character aims through so its own balls pass beneath, and
+// lowers every piece again once the volley is out. Sits on the shield's object.
+class ShieldAbilityRaiser : public engine::Component {
+ public:
+  static constexpr float cRaisedHeight = 1.5f;
+  // 0.1 s per unit of height.
+  static constexpr float cSpeed = 10.0f;
+  // Aimed at: the sideways part of the aim and of the way to the piece differ by at most this.
+  static constexpr float cAimTolerance = 0.2f;
+
+  engine::Ref<Character> _character;
+  void Update() override;
+
+ private:
+  bool _waitingForCharacterToFire = false;
+  std::vector<float> _targets;
+};
 
 namespace AbilityEffects {
 

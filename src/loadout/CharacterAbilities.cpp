@@ -136,6 +136,8 @@ void CharacterAbilities::UseShieldAbility(BattleBoard* board) {
   const int health = AbilityEffects::ShieldPieceHealth(properties ? properties->CharacterMaxHealth() : 100,
                                                        catalogue ? catalogue->ShieldCharacterHealthDiminisher : 5);
   _shieldAbility = AbilityEffects::AddShieldToLevelSection(*board, _shieldAbility.Get(), static_cast<float>(health));
+  if (auto* raiser = _shieldAbility ? _shieldAbility->GetComponent<ShieldAbilityRaiser>() : nullptr)
+    raiser->_character = character;
   Battle::PlaySound("ShieldAbility");
 }
 

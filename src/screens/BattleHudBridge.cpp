@@ -144,6 +144,9 @@ void BattleHudBridge::Update() {
   if (mode == CharacterMode::Aiming && _lastMode != CharacterMode::Aiming) {
     if (!_battleBegun) hud.BattleBegin();
     _battleBegun = true;
+    // Every aiming phase has the bar, also after a turn that sent it away (the held bomb).
+    if (_screens.battleBar && !NewMetaModeOn() && !_screens.battleBar->GetBattleBar().gameObject().activeSelf())
+      _screens.battleBar->GetBattleBar().Show(true);
     hud.WaitingForShot();
   }
   _lastMode = mode;

@@ -130,6 +130,28 @@ TEST_F(AbilityTest, TheShieldStandsOnePieceAColumnBeyondTheAimingLineAndAgainRep
   EXPECT_TRUE(shield->_activeShieldAbilityPiecesInSection.empty());
 }
 
+TEST_F(AbilityTest, OnlyThePieceTheCharacterAimsThroughLiftsSoItsOwnBallsPassBeneath) {
+  board->Trigger()._aimingTriggerBounds.size.z = 3;
+  Own("ability-shield", 1);
+  ASSERT_TRUE(abilities->UseStackableAbility(Config("ability-shield")));
+  auto& pieces = abilities->Shield()->_activeShieldAbilityPiecesInSection;
+  ASSERT_EQ(pieces.size(), 7u);
+  // The character stands at x 4: straight ahead is the fifth column.
+  board->Controller().SetGameInProgress(true);
+  board->Player().EnterAimingMode(engine::Vector3::forward);
+  board->Player().AimInDirection(engine::Vector3::forward);
+  harness.StepSeconds(0.3f);
+  for (size_t i = 0; i < pieces.size(); ++i)
+    EXPECT_FLOAT_EQ(pieces[i]->transform().localPosition().y, i == 4 ? Quenzo::ShieldAbilityRaiser::cRaisedHeight : 0)
+        << "column " << i;
+  // Aimed one column to the right: that piece goes up, the other comes down.
+  const engine::Vector3 toFifth = pieces[5]->transform().position() - board->Player().transform().position();
+  board->Player().AimInDirection(toFifth.Normalized());
+  harness.StepSeconds(0.3f);
+  EXPECT_FLOAT_EQ(pieces[4]->transform().localPosition().y, 0);
+  EXPECT_FLOAT_EQ(pieces[5]->transform().localPosition().y, Quenzo::ShieldAbilityRaiser::cRaisedHeight);
+}
+
 TEST_F(AbilityTest, AShieldPieceTakesTheCharactersHealthOverTheDiminisherInWholeNumbers) {
   struct Case {
     int health, diminisher, piece;

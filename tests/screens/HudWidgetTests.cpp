@@ -3,6 +3,7 @@
 #include "ScreenTestScene.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
+#include "combat/GameFlow.h"
 #include "combat/PlayerController.h"
 #include "config/AllAbilitiesConfig.h"
 #include "config/AllQuestsConfig.h"
@@ -85,6 +86,35 @@ TEST_F(BridgedBarTest, OwnedAbilitiesMatchByIdAndAPressSpendsOneUse) {
   EXPECT_FALSE(shield.CoolingDown());
   EXPECT_FALSE(shield.ShowsOwnedCount());
   EXPECT_FALSE(shield.ShowsLocked());  // still owned, at zero uses
+}
+
+// A game running, as far as the character asks.
+struct RunningGame : GameFlow {
+  bool IsGameInProgress() const override { return true; }
+  void SetTimeScale(float /*timeScale*/) override {}
+};
+
+TEST_F(BridgedBarTest, TheBombSendsTheBarAwayUntilTheNextAim) {
+  auto* flow = GameObject::Create("Flow")->AddComponent<RunningGame>();
+  Service<GameFlow>::Register(flow, true);
+  hero->EnterAimingMode(engine::Vector3::forward);  // the battle's first aim
+  h.StepSeconds(0.6f);
+  hero->EarnBombAbility();
+  screens.battleBar->GetBattleBar().MakeAbilityButtonsInteractive(true);
+  h.Step();
+  BattleBar& bar = screens.battleBar->GetBattleBar();
+  Click(ButtonOf(Character::cBombAbilityID).Button());
+  EXPECT_EQ(abilities->OwnedCountsById()[Character::cBombAbilityID], 0);
+  h.StepSeconds(0.6f);
+  EXPECT_FALSE(bar.gameObject().activeSelf()) << "the held bomb is aimed without the bar";
+
+  hero->EnterRunningMode();  // the bomb's volley, then the next aim
+  h.Step();
+  hero->EnterAimingMode(engine::Vector3::forward);
+  h.StepSeconds(0.6f);
+  EXPECT_TRUE(bar.gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(bar.Rect().anchoredPosition.y, BattleBar::cShownY);
+  Service<GameFlow>::Unregister(flow);
 }
 
 TEST_F(BridgedBarTest, TheChargeButtonSpendsTheCharactersChargeAtExactlyFull) {
