@@ -154,7 +154,7 @@ void LevelPlay::RunTo(Goal goal, Vector3 spot, engine::Transform* target) {
   const Vector3 at = hero ? hero->transform().position() : spot;
   const float dx = at.x - spot.x, dz = at.z - spot.z;
   if (!routines || dx * dx + dz * dz <= 0.01f) {
-    Arrive();
+    Arrive(goal);
     return;
   }
   // What the won battle left on the character (its aim, its turn) ends where it stands.
@@ -174,8 +174,9 @@ void LevelPlay::UpdateRun() {
   }
   if (!*_arrived && engine::Time::time() < _giveUpRunAt) return;
   if (!*_arrived) Log::Warning("[LevelPlay] The character did not arrive in time; it is put at its spot");
+  const Goal goal = _goal;
   StopRun();
-  Arrive();
+  Arrive(goal);
 }
 
 void LevelPlay::StopRun() {
@@ -189,8 +190,7 @@ void LevelPlay::StopRun() {
   hero->SetCharacterMovementOverride(false, CharacterMovementType::Running);
 }
 
-void LevelPlay::Arrive() {
-  const Goal goal = _goal;
+void LevelPlay::Arrive(Goal goal) {
   _goal = Goal::None;
   _arrived = nullptr;
   auto* levels = Service<LevelController>::Get();

@@ -52,7 +52,7 @@ class LevelPlay : public engine::Component {
   void RunTo(Goal goal, engine::Vector3 spot, engine::Transform* target);
   void UpdateRun();
   void StopRun();
-  void Arrive();
+  void Arrive(Goal goal);
   void PlaceAtBattle(LevelSection& section, PlayedLevel& level);
   void PlaceAtExitGate(PlayedLevel& level);
   void FrameCamera(engine::Vector3 focus, engine::Vector3 forward);

@@ -295,6 +295,19 @@ void AutoPlayer::Update() {
     for (const auto& ball : hero->CharacterProjectiles()->EquipedProjectiles())
       if (ball && ball->IsTraveling()) _firedThisTurn.insert(ball.Get());
   }
+  if (hero && hero->HasFiredBalls()) {
+    const float gameNow = engine::Time::time();
+    if (_volleyFiredAt < 0) _volleyFiredAt = gameNow;
+    if (gameNow - _volleyFiredAt > cRecallAfterSeconds && TapButton("ReturnBallsButton")) {
+      engine::Log::Info(
+          fmt::format("[AutoPlayer] recalled a volley still in flight after {0:.0f} s", gameNow - _volleyFiredAt));
+      _volleyFiredAt = gameNow;
+      _waitFrames = 2;
+      return;
+    }
+  } else {
+    _volleyFiredAt = -1;
+  }
 
   if (auto* prompt = Service<FlowScreens>::Get(); prompt && hero && !hero->Alive()) {
     auto* failed = dynamic_cast<QuestFailedPrompt*>(prompt);
