@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
@@ -88,6 +89,26 @@ Vector3 SpotBeforeGate(const TeleportGateTrigger& gate) {
 }
 
 }  // namespace
+
+namespace {
+class RunWhenPlaced : public engine::Component {
+ public:
+  std::function<void()> then;
+  void Update() override {
+    if (!then) return;
+    const auto plays = engine::GameObject::FindObjectsOfType<LevelPlay>();
+    if (!plays.empty() && !plays.front()->CurrentBattle() && !plays.front()->AtExitGate()) return;
+    auto run = std::move(then);
+    then = nullptr;
+    run();
+    engine::Destroy(&gameObject());
+  }
+};
+}  // namespace
+
+void WhenCharacterPlaced(std::function<void()> then) {
+  engine::GameObject::Create("WhenCharacterPlaced")->AddComponent<RunWhenPlaced>()->then = std::move(then);
+}
 
 void AddBattleArena(engine::Transform* parent, engine::Vector2Int size) {
   auto* arena = engine::GameObject::Create(cArenaName, parent);
