@@ -134,6 +134,11 @@ void ProgressionService::CacheSaveCheckpoint() {
   }
 
   SaveCurrencyProgression();
+  if (auto* abilities = Service<OwnedAbilitiesSource>::Get())
+    if (auto counts = abilities->OwnedAbilities()) {
+      general.OwnedAbilities.clear();
+      for (const auto& [id, count] : *counts) general.OwnedAbilities[id] = count;
+    }
   active.EquipedProjectiles = {};
   if (auto* game = ConfigFinder::Game(); !game || !game->NewMetaMode())
     active.EquipedProjectiles = GetEquippedProjectileDataList();

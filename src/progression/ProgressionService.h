@@ -4,7 +4,9 @@
 // of them into JSON held in memory; `SaveToDisk` writes those. The currency part goes to
 // the store at every commit. One component in the main scene, registered while it lives
 // (as itself and as the level objects' `SaveCheckpoints`).
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,15 @@ class LevelSection;
 class PlayedLevel;
 class QuestProgression;
 struct QuestLevelData;
+
+// The character's owned abilities as the commit saves them (ability id to count). The battle
+// screens, which see the character's ability part, register one; without one, or while it
+// answers none (the character's saved counts not read yet), the saved table stays.
+class OwnedAbilitiesSource {
+ public:
+  virtual ~OwnedAbilitiesSource() = default;
+  virtual std::optional<std::map<std::string, int>> OwnedAbilities() const = 0;
+};
 
 class ProgressionService : public engine::Component, public SaveCheckpoints {
  public:

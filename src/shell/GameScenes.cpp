@@ -20,6 +20,7 @@
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "enemies/EnemyTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -124,7 +125,10 @@ void RegisterTemplates() {
   RegisterBrickTemplate("Brick-brick-tall", {1, 2, 1});
   if (auto* finder = ConfigFinder::Instance())
     RegisterLevelObjectTemplates(finder->PrefabsConfig(), finder->AllSpawnablesConfig());
+  if (auto* finder = ConfigFinder::Instance()) RegisterEnemyTemplates(finder->AllDamageablesConfig());
   if (!engine::Templates::Exists("Projectile")) engine::Templates::Register("Projectile", BuildBall);
+  // The bomb ability's ball, held in the hands until it is fired.
+  if (!engine::Templates::Exists("Projectile-MegaBomb")) engine::Templates::Register("Projectile-MegaBomb", BuildBall);
   if (!engine::Templates::Exists("AimingTrigger"))
     engine::Templates::Register("AimingTrigger", [](engine::GameObject& go) {
       go.SetTag("FireModeTrigger");
