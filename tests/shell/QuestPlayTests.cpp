@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
+#include "combat/Character.h"
+#include "combat/PlayerController.h"
 #include "config/ABGroups.h"
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
@@ -209,6 +211,48 @@ TEST_F(QuestPlay, TheExitGateOpensTheLevelsEndOnceAndOnlyAfterEveryBattleIsWon) 
   EXPECT_FALSE(Levels().LevelCompleted());
   EXPECT_EQ(Progression()->CurrentLevelInQuest(), 2);
   Service<FlowScreens>::Unregister(&screens);
+}
+
+TEST_F(QuestPlay, TheCharacterRunsInThroughTheGateAndOnThroughTheLevelToEachBattle) {
+  BotRun run(prefs);
+  // Entering: the save waits until the character has run in through the gate, so it is
+  // saved standing in a section of the level.
+  ASSERT_TRUE(run.harness.StepUntil(
+      [] {
+        auto* loading = Service<LoadingController>::Get();
+        return loading && loading->LoadingCompleted() && Levels().ActiveLevel() && !Levels().IsLoading();
+      },
+      3000));
+  Character* hero = Service<PlayerController>::Get()->Character();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_NE(Levels().ActiveLevel()->SectionAtWorldPosition(hero->transform().position()), nullptr);
+  EXPECT_FALSE(run.harness.log().Contains("cant save player position")) << run.harness.log().Dump();
+  const std::vector<LevelSection*> battles = Battles();
+  ASSERT_GE(battles.size(), 2u);
+  // From the gate to the first battle, and from each won battle to the next, the character
+  // moves a stride a frame: it is never put anywhere.
+  for (LevelSection* battle : {battles[0], battles[1]}) {
+    engine::Vector3 last = hero->transform().position();
+    float longestStep = 0, way = 0;
+    ASSERT_TRUE(run.harness.StepUntil(
+        [&] {
+          const engine::Vector3 now = hero->transform().position();
+          const float step = engine::Distance(now, last);
+          last = now;
+          // A won battle's last volley may still be flying home; the run starts after it.
+          if (Play()->Running()) {
+            longestStep = std::max(longestStep, step);
+            way += step;
+          }
+          return Play()->CurrentBattle() == battle;
+        },
+        20000))
+        << run.harness.log().Dump();
+    EXPECT_GT(way, 3.0f) << "it ran to the battle";
+    EXPECT_LT(longestStep, 0.5f);
+  }
+  EXPECT_FALSE(run.harness.log().Contains("did not arrive")) << run.harness.log().Dump();
+  EXPECT_FALSE(run.harness.log().Contains("still moving")) << run.harness.log().Dump();
 }
 
 }  // namespace

@@ -325,6 +325,13 @@ void AutoPlayer::Update() {
     }
     return;
   }
+  // While the game runs the hero somewhere the finger is off the screen; once it hands the
+  // hero back, a fresh push steers it.
+  if (hero && hero->HasMovementOverride()) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
+    return;
+  }
   // Running: a finger pushed up the screen steers the hero forward to the aim line.
   if (hero && hero->Alive() && hero->GetCharacterMode() == CharacterMode::Running) {
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
