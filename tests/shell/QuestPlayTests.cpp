@@ -7,11 +7,13 @@
 
 #include "MainSceneFixture.h"
 #include "combat/Character.h"
+#include "combat/CharacterProjectiles.h"
 #include "combat/PlayerController.h"
 #include "config/ABGroups.h"
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/QuestConfig.h"
+#include "data/ClientPlayerData.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -164,8 +166,15 @@ TEST_F(QuestPlay, AQuitAfterLevelTwosFirstBattleResumesAtItsSecondBattle) {
     ASSERT_EQ(Progression()->GetCurrentQuestProgression()->BattlesCompleteInLevel, 1);
     partsHash = Levels().ActiveLevel()->PartsHash();
   }
+  // The balls carried at the checkpoint, those picked up on the way among them.
+  const auto saved = ClientPlayerData::GetPlayerActiveQuestDataFromStorage();
+  ASSERT_NE(saved, nullptr);
+  const size_t savedBalls = saved->EquipedProjectiles.size();
+  EXPECT_GT(savedBalls, static_cast<size_t>(MainSceneOptions{}.balls)) << "level 1 lies full of balls to pick up";
   BotRun again(prefs);
   ASSERT_TRUE(again.StepUntilPlaying()) << again.harness.log().Dump();
+  EXPECT_EQ(Service<PlayerController>::Get()->Character()->CharacterProjectiles()->EquipedProjectiles().size(),
+            savedBalls);
   auto* progress = Progression()->GetCurrentQuestProgression();
   EXPECT_EQ(progress->CurrentLevel, 2);
   EXPECT_EQ(progress->BattlesCompleteInLevel, 1);
