@@ -172,9 +172,16 @@ TEST_F(QuestPlay, AQuitAfterLevelTwosFirstBattleResumesAtItsSecondBattle) {
   const size_t savedBalls = saved->EquipedProjectiles.size();
   EXPECT_GT(savedBalls, static_cast<size_t>(MainSceneOptions{}.balls)) << "level 1 lies full of balls to pick up";
   BotRun again(prefs);
-  ASSERT_TRUE(again.StepUntilPlaying()) << again.harness.log().Dump();
+  // Before the character runs on (and picks up more).
+  ASSERT_TRUE(again.harness.StepUntil(
+      [] {
+        auto* loading = Service<LoadingController>::Get();
+        return loading && loading->LoadingCompleted();
+      },
+      3000));
   EXPECT_EQ(Service<PlayerController>::Get()->Character()->CharacterProjectiles()->EquipedProjectiles().size(),
             savedBalls);
+  ASSERT_TRUE(again.StepUntilPlaying()) << again.harness.log().Dump();
   auto* progress = Progression()->GetCurrentQuestProgression();
   EXPECT_EQ(progress->CurrentLevel, 2);
   EXPECT_EQ(progress->BattlesCompleteInLevel, 1);
