@@ -88,9 +88,6 @@ Vector3 SpotBeforeGate(const TeleportGateTrigger& gate) {
   return at;
 }
 
-}  // namespace
-
-namespace {
 class RunWhenPlaced : public engine::Component {
  public:
   std::function<void()> then;
