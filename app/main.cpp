@@ -24,6 +24,7 @@
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenOpener.h"
 #include "shell/GameScenes.h"
+#include "shell/LevelPlay.h"
 #include "shell/autoplay/AutoPlayer.h"
 
 namespace {
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
   // The battle's HUD and its end screens go over every main scene.
   scene.onBuilt = [showScreen](engine::Scene&) {
     Quenzo::AttachBattleScreens();
-    Quenzo::OpenScreenAfterHud(showScreen);
+    if (!showScreen.empty()) Quenzo::WhenCharacterPlaced([showScreen] { Quenzo::OpenScreenAfterHud(showScreen); });
   };
   if (autoplay) {
     heldLog = std::make_unique<engine::LogCapture>();
@@ -151,7 +152,7 @@ int main(int argc, char** argv) {
     };
     scene.onBuilt = [&bot, botSeed, passOn, showScreen](engine::Scene&) {
       Quenzo::AttachBattleScreens();
-      Quenzo::OpenScreenAfterHud(showScreen);
+      if (!showScreen.empty()) Quenzo::WhenCharacterPlaced([showScreen] { Quenzo::OpenScreenAfterHud(showScreen); });
       auto* go = engine::GameObject::Create("AutoPlayer");
       bot = go->AddComponent<Quenzo::AutoPlayer>();
       bot->SetSeed(botSeed);

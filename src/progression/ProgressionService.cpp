@@ -1,11 +1,17 @@
 #include "progression/ProgressionService.h"
 
+#include <map>
+
 #include "combat/Character.h"
+#include "combat/CharacterProjectiles.h"
 #include "combat/PlayerController.h"
+#include "combat/Projectile.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "config/ProjectileConfig.h"
 #include "config/QuestLevelData.h"
+#include "config/SkillConfig.h"
 #include "data/ClientPlayerData.h"
 #include "data/TimeService.h"
 #include "economy/CurrencyService.h"
@@ -217,8 +223,24 @@ int ProgressionService::GetStarsEarnedForLevel(const QuestLevelData& level) cons
 }
 
 std::vector<ProjectileData> ProgressionService::GetEquippedProjectileDataList() const {
-  // The character's balls are rebuilt from its loadout at start-up; nothing beyond it to keep.
-  return {};
+  // The balls picked up in the run are part of it: a resume gives back the same volley.
+  std::vector<ProjectileData> list;
+  Character* character = PlayerCharacter();
+  auto* balls = character ? character->CharacterProjectiles() : nullptr;
+  if (!balls) return list;
+  std::map<std::string, std::vector<ProjectileData>> groups;
+  for (const auto& ball : balls->EquipedProjectiles()) {
+    const ProjectileConfig* config = ball ? ball->ProjectilesConfig() : nullptr;
+    const SkillConfig* skill = config ? config->SkillConfig() : nullptr;
+    if (!skill) continue;
+    ProjectileData data;
+    data.UniqueID = skill->UniqueID;
+    data.CurrentLevel = config->ItemLevel;
+    data.IsPlayers = true;
+    groups[skill->UniqueID].push_back(data);
+  }
+  for (auto& [id, group] : groups) list.insert(list.end(), group.begin(), group.end());
+  return list;
 }
 
 std::vector<CharacterSkillsAndLevel> ProgressionService::GetEquippedEquippableSkillDataList() const { return {}; }

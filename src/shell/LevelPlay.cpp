@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
@@ -87,7 +88,24 @@ Vector3 SpotBeforeGate(const TeleportGateTrigger& gate) {
   return at;
 }
 
+class RunWhenPlaced : public engine::Component {
+ public:
+  std::function<void()> then;
+  void Update() override {
+    if (!then) return;
+    const auto plays = engine::GameObject::FindObjectsOfType<LevelPlay>();
+    if (!plays.empty() && !plays.front()->CurrentBattle() && !plays.front()->AtExitGate()) return;
+    auto run = std::move(then);
+    then = nullptr;
+    run();
+    engine::Destroy(&gameObject());
+  }
+};
 }  // namespace
+
+void WhenCharacterPlaced(std::function<void()> then) {
+  engine::GameObject::Create("WhenCharacterPlaced")->AddComponent<RunWhenPlaced>()->then = std::move(then);
+}
 
 void AddBattleArena(engine::Transform* parent, engine::Vector2Int size) {
   auto* arena = engine::GameObject::Create(cArenaName, parent);
@@ -154,7 +172,7 @@ void LevelPlay::RunTo(Goal goal, Vector3 spot, engine::Transform* target) {
   const Vector3 at = hero ? hero->transform().position() : spot;
   const float dx = at.x - spot.x, dz = at.z - spot.z;
   if (!routines || dx * dx + dz * dz <= 0.01f) {
-    Arrive();
+    Arrive(goal);
     return;
   }
   // What the won battle left on the character (its aim, its turn) ends where it stands.
@@ -174,8 +192,9 @@ void LevelPlay::UpdateRun() {
   }
   if (!*_arrived && engine::Time::time() < _giveUpRunAt) return;
   if (!*_arrived) Log::Warning("[LevelPlay] The character did not arrive in time; it is put at its spot");
+  const Goal goal = _goal;
   StopRun();
-  Arrive();
+  Arrive(goal);
 }
 
 void LevelPlay::StopRun() {
@@ -189,8 +208,7 @@ void LevelPlay::StopRun() {
   hero->SetCharacterMovementOverride(false, CharacterMovementType::Running);
 }
 
-void LevelPlay::Arrive() {
-  const Goal goal = _goal;
+void LevelPlay::Arrive(Goal goal) {
   _goal = Goal::None;
   _arrived = nullptr;
   auto* levels = Service<LevelController>::Get();

@@ -4,6 +4,7 @@
 // won, the battle is fought through the turn loop, and once every battle of the level is
 // won the character runs to just before the exit gate, which leads on to the next level or
 // the quest's end. One component in the main scene beside the level controller.
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -52,7 +53,7 @@ class LevelPlay : public engine::Component {
   void RunTo(Goal goal, engine::Vector3 spot, engine::Transform* target);
   void UpdateRun();
   void StopRun();
-  void Arrive();
+  void Arrive(Goal goal);
   void PlaceAtBattle(LevelSection& section, PlayedLevel& level);
   void PlaceAtExitGate(PlayedLevel& level);
   void FrameCamera(engine::Vector3 focus, engine::Vector3 forward);
@@ -68,6 +69,11 @@ class LevelPlay : public engine::Component {
   float _battleWonAt = -1;
   engine::Ref<LevelSection> _current;
 };
+
+// Runs `then` once, as soon as the main scene's character stands at its first battle or at
+// the exit gate (at once in a scene without a quest level to play). A screen that pauses
+// the game before that would freeze the character at its spawn point.
+void WhenCharacterPlaced(std::function<void()> then);
 
 // Side walls, far wall and the ground the balls roll back on, as children of `parent`
 // around a battle grid of `size` cells whose cell (0, 0) is the parent's origin.

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
+#include "combat/Character.h"
+#include "combat/CharacterProjectiles.h"
+#include "combat/PlayerController.h"
 #include "config/ABGroups.h"
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/QuestConfig.h"
+#include "data/ClientPlayerData.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -162,7 +166,21 @@ TEST_F(QuestPlay, AQuitAfterLevelTwosFirstBattleResumesAtItsSecondBattle) {
     ASSERT_EQ(Progression()->GetCurrentQuestProgression()->BattlesCompleteInLevel, 1);
     partsHash = Levels().ActiveLevel()->PartsHash();
   }
+  // The balls carried at the checkpoint, those picked up on the way among them.
+  const auto saved = ClientPlayerData::GetPlayerActiveQuestDataFromStorage();
+  ASSERT_NE(saved, nullptr);
+  const size_t savedBalls = saved->EquipedProjectiles.size();
+  EXPECT_GT(savedBalls, static_cast<size_t>(MainSceneOptions{}.balls)) << "level 1 lies full of balls to pick up";
   BotRun again(prefs);
+  // Before the character runs on (and picks up more).
+  ASSERT_TRUE(again.harness.StepUntil(
+      [] {
+        auto* loading = Service<LoadingController>::Get();
+        return loading && loading->LoadingCompleted();
+      },
+      3000));
+  EXPECT_EQ(Service<PlayerController>::Get()->Character()->CharacterProjectiles()->EquipedProjectiles().size(),
+            savedBalls);
   ASSERT_TRUE(again.StepUntilPlaying()) << again.harness.log().Dump();
   auto* progress = Progression()->GetCurrentQuestProgression();
   EXPECT_EQ(progress->CurrentLevel, 2);
@@ -209,6 +227,48 @@ TEST_F(QuestPlay, TheExitGateOpensTheLevelsEndOnceAndOnlyAfterEveryBattleIsWon) 
   EXPECT_FALSE(Levels().LevelCompleted());
   EXPECT_EQ(Progression()->CurrentLevelInQuest(), 2);
   Service<FlowScreens>::Unregister(&screens);
+}
+
+TEST_F(QuestPlay, TheCharacterRunsInThroughTheGateAndOnThroughTheLevelToEachBattle) {
+  BotRun run(prefs);
+  // Entering: the save waits until the character has run in through the gate, so it is
+  // saved standing in a section of the level.
+  ASSERT_TRUE(run.harness.StepUntil(
+      [] {
+        auto* loading = Service<LoadingController>::Get();
+        return loading && loading->LoadingCompleted() && Levels().ActiveLevel() && !Levels().IsLoading();
+      },
+      3000));
+  Character* hero = Service<PlayerController>::Get()->Character();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_NE(Levels().ActiveLevel()->SectionAtWorldPosition(hero->transform().position()), nullptr);
+  EXPECT_FALSE(run.harness.log().Contains("cant save player position")) << run.harness.log().Dump();
+  const std::vector<LevelSection*> battles = Battles();
+  ASSERT_GE(battles.size(), 2u);
+  // From the gate to the first battle, and from each won battle to the next, the character
+  // moves a stride a frame: it is never put anywhere.
+  for (LevelSection* battle : {battles[0], battles[1]}) {
+    engine::Vector3 last = hero->transform().position();
+    float longestStep = 0, way = 0;
+    ASSERT_TRUE(run.harness.StepUntil(
+        [&] {
+          const engine::Vector3 now = hero->transform().position();
+          const float step = engine::Distance(now, last);
+          last = now;
+          // A won battle's last volley may still be flying home; the run starts after it.
+          if (Play()->Running()) {
+            longestStep = std::max(longestStep, step);
+            way += step;
+          }
+          return Play()->CurrentBattle() == battle;
+        },
+        20000))
+        << run.harness.log().Dump();
+    EXPECT_GT(way, 3.0f) << "it ran to the battle";
+    EXPECT_LT(longestStep, 0.5f);
+  }
+  EXPECT_FALSE(run.harness.log().Contains("did not arrive")) << run.harness.log().Dump();
+  EXPECT_FALSE(run.harness.log().Contains("still moving")) << run.harness.log().Dump();
 }
 
 }  // namespace

@@ -297,6 +297,19 @@ void AutoPlayer::Update() {
     for (const auto& ball : hero->CharacterProjectiles()->EquipedProjectiles())
       if (ball && ball->IsTraveling()) _firedThisTurn.insert(ball.Get());
   }
+  if (hero && hero->HasFiredBalls()) {
+    const float gameNow = engine::Time::time();
+    if (_volleyFiredAt < 0) _volleyFiredAt = gameNow;
+    if (gameNow - _volleyFiredAt > cRecallAfterSeconds && TapButton("ReturnBallsButton")) {
+      engine::Log::Info(
+          fmt::format("[AutoPlayer] recalled a volley still in flight after {0:.0f} s", gameNow - _volleyFiredAt));
+      _volleyFiredAt = gameNow;
+      _waitFrames = 2;
+      return;
+    }
+  } else {
+    _volleyFiredAt = -1;
+  }
 
   if (auto* prompt = Service<FlowScreens>::Get(); prompt && hero && !hero->Alive()) {
     auto* failed = dynamic_cast<QuestFailedPrompt*>(prompt);
@@ -310,6 +323,13 @@ void AutoPlayer::Update() {
       _phase = Phase::Idle;
       _waitFrames = 30;
     }
+    return;
+  }
+  // While the game runs the hero somewhere the finger is off the screen; once it hands the
+  // hero back, a fresh push steers it.
+  if (hero && hero->HasMovementOverride()) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
     return;
   }
   // Running: a finger pushed up the screen steers the hero forward to the aim line.

@@ -23,7 +23,7 @@ class Projectile;
 // the hero up to the aiming line (or into the exit gate), sweeps a spread of aims while
 // watching the preview line, takes an aim whose line meets a brick first (or any aim of
 // the spread when none does), and lets go. On the failed screen it taps Revive, on the
-// level-complete screen Continue.
+// level-complete screen Continue; a volley that does not come back presses Recall.
 // In a quest it writes one line per level (quest, level, seed, battles won, turns) and a
 // last one when the quest is complete, then ends the game; its turns, checkpoints and the
 // state it resumed in go to the log. On an authored battle alone it writes one line per
@@ -35,6 +35,9 @@ class AutoPlayer : public engine::Component {
   static constexpr int cSweepAims = 13;
   static constexpr float cSpreadDegrees = 64;
   static constexpr int cMaxTurnsPerBattle = 60;
+  // A volley still in flight after this long (game time) is called back with the recall
+  // button, as a player would: a ball can bounce between the side walls for ever.
+  static constexpr float cRecallAfterSeconds = 20;
 
   void Awake() override;
   void Start() override;
@@ -106,6 +109,8 @@ class AutoPlayer : public engine::Component {
   int _seed = 0;
   int _questNumberDone = 0;
   float _lastTap = -1;
+  // Game time the volley in flight was fired at; negative while none is.
+  float _volleyFiredAt = -1;
   std::set<const Projectile*> _firedThisTurn;
   std::vector<std::string> _lines;
   std::function<void()> _everyFrame;

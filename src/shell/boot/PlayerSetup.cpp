@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsService.h"
 #include "combat/Character.h"
+#include "combat/CharacterProjectiles.h"
 #include "combat/PlayerController.h"
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
@@ -149,6 +150,13 @@ engine::Routine PlayerSetup::RestoreLevel(bool& saveWhenLoadingComplete) {
     }
     AnalyticsService::TrackSavedLevelHashMismatch(saved, generated);
     saveWhenLoadingComplete = true;
+  }
+  // The balls carried at the checkpoint, picked-up ones too, instead of the starting set.
+  auto* balls = character ? character->CharacterProjectiles() : nullptr;
+  if (balls && !active.EquipedProjectiles.empty()) {
+    balls->RemoveAndDestoryAllProjectilesFromPlayer();
+    for (const auto& ball : active.EquipedProjectiles)
+      balls->AddProjectileFromIDToEquipedProjectiles(ball.UniqueID.value_or(""), ball.CurrentLevel);
   }
   if (character && character->Health() <= 0) character->Kill();
   if (progress->LevelSnapshot) progress->LevelSnapshot->Clear();
