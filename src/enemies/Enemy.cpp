@@ -338,7 +338,7 @@ void Enemy::SlapToPosition(engine::Vector3 target) {
 
 void Enemy::DecreaseYLevel() {
   const engine::Vector3 p = transform().localPosition();
-  if (static_cast<int>(p.y + 0.5f) <= 0) return;
+  if (std::floor(p.y + 0.5f) <= 0) return;
   engine::Tween::KillTweensOf(&transform());
   engine::Ref<Enemy> self(this);
   engine::Tween::LocalMoveY(transform(), p.y - 1, 0.25f).SetEase(engine::Ease::OutBounce).OnComplete([self] {
