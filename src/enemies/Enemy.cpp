@@ -287,6 +287,20 @@ void Enemy::StartedCarrying() {
   gameObject().SetLayer(_initialLayerMask);
 }
 
+void Enemy::GetBounceData(BounceData& record, Projectile& projectile, engine::Vector3 hitPosition,
+                          engine::Vector3 hitDirection, engine::Vector3 normal, bool isAimingTrigger) {
+  // The enemy fills its cell: a ball bounces off the cell's face it meets, as off a brick.
+  // Off the round body itself a ball could be sent straight along a row, between the side
+  // walls, and never come back.
+  const bool xMeets = normal.x * hitDirection.x < 0, zMeets = normal.z * hitDirection.z < 0;
+  engine::Vector3 face = normal;
+  if (xMeets && (!zMeets || std::abs(normal.x) >= std::abs(normal.z)))
+    face = {normal.x > 0 ? 1.0f : -1.0f, 0, 0};
+  else if (zMeets)
+    face = {0, 0, normal.z > 0 ? 1.0f : -1.0f};
+  Hittable::GetBounceData(record, projectile, hitPosition, hitDirection, face, isAimingTrigger);
+}
+
 void Enemy::OfferHitToBallKind(CustomProjectile& kind, engine::Vector3 direction) { kind.HitEnemy(*this, direction); }
 
 void Enemy::MoveEnemyToRolledPosition(int rollCount, Brick& brick) {
@@ -324,7 +338,7 @@ void Enemy::SlapToPosition(engine::Vector3 target) {
 
 void Enemy::DecreaseYLevel() {
   const engine::Vector3 p = transform().localPosition();
-  if (static_cast<int>(p.y + 0.5f) <= 0) return;
+  if (std::floor(p.y + 0.5f) <= 0) return;
   engine::Tween::KillTweensOf(&transform());
   engine::Ref<Enemy> self(this);
   engine::Tween::LocalMoveY(transform(), p.y - 1, 0.25f).SetEase(engine::Ease::OutBounce).OnComplete([self] {

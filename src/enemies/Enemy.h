@@ -103,6 +103,8 @@ class Enemy : public Hittable, public BoardEnemy {
   int ExperienceWorth(const PlayerConfig& player) const override;
   // The walkable grid under it changes once it has taken others on.
   void StartedCarrying() override;
+  void GetBounceData(BounceData& record, Projectile& projectile, engine::Vector3 hitPosition,
+                     engine::Vector3 hitDirection, engine::Vector3 normal, bool isAimingTrigger) override;
   void OfferHitToBallKind(CustomProjectile& kind, engine::Vector3 direction) override;
   bool TakesSpecialEnemyDamage() const override { return true; }
 

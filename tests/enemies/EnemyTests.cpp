@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "combat/BackPackStack.h"
+#include "combat/CharacterBackPack.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/Projectile.h"
 #include "config/AllDamageablesConfig.h"
@@ -265,6 +267,34 @@ TEST_F(EnemyOnBoard, LootThatNoResourceHasIsReportedAtPlacementAndAtDeath) {
   enemy->Kill();
   EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Unknown resource id to drop 'no-such-item'")) << log.Dump();
   EXPECT_TRUE(section->CompleteCheck());
+}
+
+}  // namespace
+
+namespace {
+
+// A ball meeting the round body on its front corner goes back as off a brick's face, not
+// along the row (where it would bounce between the side walls for ever).
+TEST_F(EnemyOnBoard, BallBouncesOffTheFaceOfTheEnemysCell) {
+  BuildWith({At({2, 0, 9})});
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  EquipBalls(1);
+  Projectile* ball = character->CharacterBackPack()->ProjectileStack()->GetAndRemoveLowestProjectile();
+  ASSERT_NE(ball, nullptr);
+  struct Case {
+    engine::Vector3 direction, normal, expected;
+  };
+  const engine::Vector3 corner = engine::Vector3(-0.8f, 0, -0.6f);
+  for (const Case& c : {Case{{0, 0, 1}, corner, {0, 0, -1}},
+                        Case{engine::Vector3(0.6f, 0, 0.8f), corner, engine::Vector3(-0.6f, 0, 0.8f)},
+                        Case{engine::Vector3(0.6f, 0, 0.8f), {0, 0, -1}, engine::Vector3(0.6f, 0, -0.8f)}}) {
+    BounceData record;
+    enemy->GetBounceData(record, *ball, enemy->Position(), c.direction, c.normal, false);
+    EXPECT_TRUE(record.MadeBounce);
+    EXPECT_NEAR(record.BounceDirection.x, c.expected.x, 1e-4f);
+    EXPECT_NEAR(record.BounceDirection.z, c.expected.z, 1e-4f);
+  }
 }
 
 }  // namespace
