@@ -189,15 +189,7 @@ std::optional<TimeSpan> ParseTimeSpan(std::string_view s) {
   return TimeSpan(negative ? -ticks : ticks);
 }
 
-nlohmann::ordered_json FloatJson(float value) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  if (ec != std::errc()) return static_cast<double>(value);
-  *end = '\0';
-  // The shortest text that reads back as this float, held as the double it spells, so the
-  // writer prints it as written ("0.1", not "0.10000000149011612").
-  return std::strtod(buf, nullptr);
-}
+nlohmann::ordered_json FloatJson(float value) { return detail::ShortestFloat(value); }
 
 const std::shared_ptr<IgnoreEmptyEnumerablesContractResolver>& IgnoreEmptyEnumerablesContractResolver::Instance() {
   static const auto instance = std::make_shared<IgnoreEmptyEnumerablesContractResolver>();
@@ -270,6 +262,7 @@ std::string ReadContext::Path() const {
 }
 
 void ReadContext::Fail(const std::string& message) {
+  ++faults;
   if (settings.Error) {
     settings.Error(Path(), message);
     return;
@@ -279,6 +272,139 @@ void ReadContext::Fail(const std::string& message) {
 }
 
 const char* TypeName(const ordered_json& j) { return j.type_name(); }
+
+double ShortestFloat(float value) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  if (ec != std::errc()) return static_cast<double>(value);
+  *end = '\0';
+  return std::strtod(buf, nullptr);
+}
+
+bool ReadFloatMember(const ordered_json& j, const char* key, float& out) {
+  auto it = j.find(key);
+  if (it == j.end()) return true;
+  if (!it->is_number()) return false;
+  const double d = it->get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+namespace {
+
+// {"k0": f0, "k1": f1, ...} of floats at `depth`.
+template <size_t N>
+void WriteFloats(TextOut& w, int depth, const std::array<const char*, N>& keys, const std::array<float, N>& values) {
+  w.Open('{');
+  for (size_t i = 0; i < N; ++i) {
+    w.Item(i == 0, depth);
+    w.out += '"';
+    w.out += keys[i];
+    w.out += w.indent >= 0 ? "\": " : "\":";
+    w.Float(values[i]);
+  }
+  w.Close('}', depth);
+}
+
+template <size_t N>
+ordered_json FloatsTree(const std::array<const char*, N>& keys, const std::array<float, N>& values) {
+  ordered_json o = ordered_json::object();
+  for (size_t i = 0; i < N; ++i) o[keys[i]] = ShortestFloat(values[i]);
+  return o;
+}
+
+// Every present key a finite number: the whole value, else nothing and one fault.
+template <size_t N>
+void ReadFloats(const ordered_json& j, const std::array<const char*, N>& keys, std::array<float*, N> out,
+                ReadContext& ctx) {
+  if (!j.is_object()) return ctx.Fail(std::string("expected an object, found ") + TypeName(j));
+  std::array<float, N> read{};
+  for (size_t i = 0; i < N; ++i) {
+    read[i] = *out[i];
+    if (!ReadFloatMember(j, keys[i], read[i])) return ctx.Fail(std::string("'") + keys[i] + "' is not a finite number");
+  }
+  for (size_t i = 0; i < N; ++i) *out[i] = read[i];
+}
+
+constexpr std::array<const char*, 2> cXY{"x", "y"};
+constexpr std::array<const char*, 3> cXYZ{"x", "y", "z"};
+constexpr std::array<const char*, 4> cXYZW{"x", "y", "z", "w"};
+constexpr std::array<const char*, 4> cRGBA{"r", "g", "b", "a"};
+
+// A zero quaternion has no angles; NaN would make the text unreadable, negative zero drift.
+engine::Vector3 AnglesOf(engine::Quaternion q) {
+  const bool zero = q.x == 0 && q.y == 0 && q.z == 0 && q.w == 0;
+  const engine::Vector3 e = zero ? engine::Vector3() : q.EulerAngles();
+  return {e.x + 0.0f, e.y + 0.0f, e.z + 0.0f};
+}
+
+}  // namespace
+
+ordered_json JsonValue<engine::Vector2>::Write(engine::Vector2 v, const JsonSerializerSettings&) {
+  return FloatsTree(cXY, {v.x, v.y});
+}
+void JsonValue<engine::Vector2>::WriteText(engine::Vector2 v, const JsonSerializerSettings&, TextOut& w, int depth) {
+  WriteFloats(w, depth, cXY, {v.x, v.y});
+}
+void JsonValue<engine::Vector2>::Read(const ordered_json& j, engine::Vector2& v, ReadContext& ctx) {
+  ReadFloats(j, cXY, {&v.x, &v.y}, ctx);
+}
+
+ordered_json JsonValue<engine::Vector3>::Write(engine::Vector3 v, const JsonSerializerSettings&) {
+  return FloatsTree(cXYZ, {v.x, v.y, v.z});
+}
+void JsonValue<engine::Vector3>::WriteText(engine::Vector3 v, const JsonSerializerSettings&, TextOut& w, int depth) {
+  WriteFloats(w, depth, cXYZ, {v.x, v.y, v.z});
+}
+void JsonValue<engine::Vector3>::Read(const ordered_json& j, engine::Vector3& v, ReadContext& ctx) {
+  ReadFloats(j, cXYZ, {&v.x, &v.y, &v.z}, ctx);
+}
+
+ordered_json JsonValue<engine::Quaternion>::Write(engine::Quaternion q, const JsonSerializerSettings&) {
+  ordered_json o = FloatsTree(cXYZW, {q.x, q.y, q.z, q.w});
+  const engine::Vector3 e = AnglesOf(q);
+  o["eulerAngles"] = FloatsTree(cXYZ, {e.x, e.y, e.z});
+  return o;
+}
+void JsonValue<engine::Quaternion>::WriteText(engine::Quaternion q, const JsonSerializerSettings&, TextOut& w,
+                                              int depth) {
+  w.Open('{');
+  const std::array<float, 4> values{q.x, q.y, q.z, q.w};
+  for (size_t i = 0; i < 4; ++i) {
+    w.Item(i == 0, depth);
+    w.Key(cXYZW[i]);
+    w.Float(values[i]);
+  }
+  w.Item(false, depth);
+  w.Key("eulerAngles");
+  const engine::Vector3 e = AnglesOf(q);
+  WriteFloats(w, depth + 1, cXYZ, {e.x, e.y, e.z});
+  w.Close('}', depth);
+}
+void JsonValue<engine::Quaternion>::Read(const ordered_json& j, engine::Quaternion& q, ReadContext& ctx) {
+  if (!j.is_object()) return ctx.Fail(std::string("expected an object, found ") + TypeName(j));
+  // The components are the rotation; the angles only stand in when every component is
+  // missing, so a stored rotation reads back bit for bit.
+  if (j.contains("x") || j.contains("y") || j.contains("z") || j.contains("w"))
+    return ReadFloats(j, cXYZW, {&q.x, &q.y, &q.z, &q.w}, ctx);
+  if (auto it = j.find("eulerAngles"); it != j.end()) {
+    engine::Vector3 e;
+    const int faults = ctx.faults;
+    ReadFloats(*it, cXYZ, {&e.x, &e.y, &e.z}, ctx);
+    if (ctx.faults == faults) q = engine::Quaternion::Euler(e);
+  }
+}
+
+ordered_json JsonValue<engine::Color>::Write(engine::Color c, const JsonSerializerSettings&) {
+  return FloatsTree(cRGBA, {c.r, c.g, c.b, c.a});
+}
+void JsonValue<engine::Color>::WriteText(engine::Color c, const JsonSerializerSettings&, TextOut& w, int depth) {
+  WriteFloats(w, depth, cRGBA, {c.r, c.g, c.b, c.a});
+}
+void JsonValue<engine::Color>::Read(const ordered_json& j, engine::Color& c, ReadContext& ctx) {
+  ReadFloats(j, cRGBA, {&c.r, &c.g, &c.b, &c.a}, ctx);
+}
 
 const DefaultContractResolver& ResolverOf(const JsonSerializerSettings& s) {
   static const DefaultContractResolver libraryDefault;

@@ -17,7 +17,9 @@
 // there (path, message) and that member keeps its value.
 // Member types: bool, int, int64_t, float, double, std::string, Text, enums, RecordDateTime,
 // TimeSpan, std::optional<X>, std::shared_ptr<Record> (null-able nested record), Record by
-// value, std::vector<X>, TextSet, TextMap<X>, nlohmann::ordered_json (kept as is).
+// value, std::vector<X>, TextSet, TextMap<X>, nlohmann::ordered_json (kept as is), the engine's
+// Vector2, Vector3, Quaternion and Color, std::pair<A, B> ({"Item1": a, "Item2": b}).
+// A record without a public default constructor names its starting value with `static R Defaults()`.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -31,11 +33,13 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "data/JsonValues.h"
 #include "data/RecordMembers.h"
 #include "engine/core/JsonRead.h"
+#include "engine/core/Math.h"
 
 namespace Quenzo::ClientServerShared {
 
@@ -112,6 +116,8 @@ struct JsonSerializerSettings {
   bool EnumsAsNames = false;
   // Read faults go here when set, else they throw JsonReadError.
   std::function<void(std::string_view path, std::string_view message)> Error;
+  // A list entry of the wrong kind is reported and left out instead of read as a default.
+  bool SkipBadListEntries = false;
 };
 
 class SerializerSettings {
@@ -139,6 +145,7 @@ struct ReadContext {
   // The tree was parsed for this read alone, so subtrees kept as they are may be moved out
   // of it instead of copied (a quest's saved sections are most of a load).
   bool treeIsScratch = false;
+  int faults = 0;
   std::string Path() const;
   // Reports a fault; throws unless the settings take faults.
   void Fail(const std::string& message);
@@ -146,6 +153,15 @@ struct ReadContext {
 
 template <class T>
 struct JsonValue;
+
+// The value a read starts from.
+template <class X>
+X NewValue() {
+  if constexpr (requires { X::Defaults(); })
+    return X::Defaults();
+  else
+    return X{};
+}
 
 template <class T>
 concept HasJsonValue = requires {
@@ -170,6 +186,10 @@ void ReadValue(const ordered_json& j, V& v, ReadContext& ctx) {
 }
 
 const char* TypeName(const ordered_json& j);
+
+// The float's shortest text that reads back to it, as the double that text spells, so the
+// writer prints those digits ("0.1", not "0.10000000149011612").
+double ShortestFloat(float value);
 
 template <class T>
 bool ReadInteger(const ordered_json& j, T& out, ReadContext& ctx) {
@@ -356,6 +376,9 @@ struct JsonValue<std::optional<X>> {
 };
 
 template <class X>
+constexpr bool IsRecordKind = JsonRecord<X>;
+
+template <class X>
 struct JsonValue<std::vector<X>> {
   static constexpr bool kEnumerable = true;
   static ordered_json Write(const std::vector<X>& v, const JsonSerializerSettings& s) {
@@ -372,9 +395,19 @@ struct JsonValue<std::vector<X>> {
     v.reserve(v.size() + j.size());
     for (size_t i = 0; i < j.size(); ++i) {
       ctx.path.push_back("[" + std::to_string(i) + "]");
-      X e{};
+      const int faults = ctx.faults;
+      if (ctx.settings.SkipBadListEntries && IsRecordKind<X> && !j[i].is_object()) {
+        ctx.Fail("has the wrong form and is skipped");
+        ctx.path.pop_back();
+        continue;
+      }
+      X e = NewValue<X>();
       JsonValue<X>::Read(j[i], e, ctx);
-      v.push_back(std::move(e));
+      // A record entry keeps what it read soundly; any other value is whole or nothing.
+      if (!ctx.settings.SkipBadListEntries || IsRecordKind<X> || ctx.faults == faults)
+        v.push_back(std::move(e));
+      else
+        ctx.Fail("has the wrong form and is skipped");
       ctx.path.pop_back();
     }
   }
@@ -621,6 +654,92 @@ struct TextOut {
     out += indent >= 0 ? ": " : ":";
   }
   void String(const std::string& text) { engine::AppendJsonString(out, text); }
+  // What the tree writer prints for this number.
+  void Number(double d) {
+    char buffer[64];
+    if (!std::isfinite(d)) {
+      out += "null";
+      return;
+    }
+    out.append(buffer, nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, d));
+  }
+  void Float(float f) { Number(ShortestFloat(f)); }
+};
+
+template <class V>
+void WriteText(const V& v, const JsonSerializerSettings& s, TextOut& w, int depth);
+
+// ---------------------------------------------------------------- the engine's value types
+
+// Reads one number member of an object; a missing key keeps the value.
+bool ReadFloatMember(const ordered_json& j, const char* key, float& out);
+
+template <>
+struct JsonValue<engine::Vector2> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(engine::Vector2 v, const JsonSerializerSettings&);
+  static void WriteText(engine::Vector2 v, const JsonSerializerSettings&, TextOut& w, int depth);
+  static void Read(const ordered_json& j, engine::Vector2& v, ReadContext& ctx);
+  static bool IsDefault(engine::Vector2 v) { return v.x == 0 && v.y == 0; }
+};
+
+template <>
+struct JsonValue<engine::Vector3> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(engine::Vector3 v, const JsonSerializerSettings&);
+  static void WriteText(engine::Vector3 v, const JsonSerializerSettings&, TextOut& w, int depth);
+  static void Read(const ordered_json& j, engine::Vector3& v, ReadContext& ctx);
+  static bool IsDefault(engine::Vector3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
+};
+
+// Written with its components and, beside them, its angles in degrees; read from the
+// components, or from the angles when there are no components.
+template <>
+struct JsonValue<engine::Quaternion> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(engine::Quaternion q, const JsonSerializerSettings&);
+  static void WriteText(engine::Quaternion q, const JsonSerializerSettings&, TextOut& w, int depth);
+  static void Read(const ordered_json& j, engine::Quaternion& q, ReadContext& ctx);
+  static bool IsDefault(engine::Quaternion q) { return q.x == 0 && q.y == 0 && q.z == 0 && q.w == 0; }
+};
+
+template <>
+struct JsonValue<engine::Color> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(engine::Color c, const JsonSerializerSettings&);
+  static void WriteText(engine::Color c, const JsonSerializerSettings&, TextOut& w, int depth);
+  static void Read(const ordered_json& j, engine::Color& c, ReadContext& ctx);
+  static bool IsDefault(engine::Color c) { return c.r == 0 && c.g == 0 && c.b == 0 && c.a == 0; }
+};
+
+template <class A, class B>
+struct JsonValue<std::pair<A, B>> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(const std::pair<A, B>& p, const JsonSerializerSettings& s) {
+    ordered_json o = ordered_json::object();
+    o["Item1"] = JsonValue<A>::Write(p.first, s);
+    o["Item2"] = JsonValue<B>::Write(p.second, s);
+    return o;
+  }
+  static void Read(const ordered_json& j, std::pair<A, B>& p, ReadContext& ctx) {
+    if (!j.is_object()) return ctx.Fail(std::string("expected an object, found ") + TypeName(j));
+    std::pair<A, B> read = p;
+    const int faults = ctx.faults;
+    if (auto it = j.find("Item1"); it != j.end()) JsonValue<A>::Read(*it, read.first, ctx);
+    if (auto it = j.find("Item2"); it != j.end()) JsonValue<B>::Read(*it, read.second, ctx);
+    if (ctx.faults == faults) p = std::move(read);
+  }
+  static void WriteText(const std::pair<A, B>& p, const JsonSerializerSettings& s, TextOut& w, int depth) {
+    w.Open('{');
+    w.Item(true, depth);
+    w.Key("Item1");
+    detail::WriteText(p.first, s, w, depth + 1);
+    w.Item(false, depth);
+    w.Key("Item2");
+    detail::WriteText(p.second, s, w, depth + 1);
+    w.Close('}', depth);
+  }
+  static bool IsDefault(const std::pair<A, B>&) { return false; }
 };
 
 template <class V>
@@ -689,6 +808,8 @@ void WriteText(const V& v, const JsonSerializerSettings& s, TextOut& w, int dept
     WriteArrayText(v, w, depth, [&](const std::string& e) { w.String(e); });
   } else if constexpr (IsList<V>) {
     WriteArrayText(v, w, depth, [&](const auto& e) { WriteText(e, s, w, depth + 1); });
+  } else if constexpr (requires { JsonValue<V>::WriteText(v, s, w, depth); }) {
+    JsonValue<V>::WriteText(v, s, w, depth);
   } else {
     // Numbers, enumerations, dates and types with their own writer: a small tree.
     DumpInto(JsonValue<V>::Write(v, s), w.out, w.indent, depth);

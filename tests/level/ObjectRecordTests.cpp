@@ -7,6 +7,7 @@
 
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
+#include "level/sections/LevelRecordJson.h"
 #include "level/sections/ObjectRecordJson.h"
 #include "level/sections/SpawnableObjectsData.h"
 

@@ -5,12 +5,14 @@
 
 #include "combat/MultiplicationGate.h"
 #include "config/AllSpawnablesConfig.h"
+#include "config/EnviromentPropsConfig.h"
 #include "config/PrefabsConfig.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "level/objects/Buildable.h"
 #include "level/objects/LevelSectionGate.h"
@@ -97,6 +99,27 @@ void RegisterLevelObjectTemplates(const PrefabsConfig* prefabs, const AllSpawnab
         Pickup(r->_worldResourcePrefabNewMeta);
       }
   }
+}
+
+void RegisterEnviromentPropTemplates(const EnviromentPropsConfig* props) {
+  if (!props) return;
+  for (const auto* rules : {&props->PropConfigs, &props->PropConfigsInSection})
+    for (const PropConfig& rule : *rules) {
+      const std::string& name = rule.PropPrefab.name;
+      if (rule.PropPrefab.empty() || engine::Templates::Exists(name)) continue;
+      // The name hints at the shape: trees stand tall, rocks are blocks, the rest round.
+      const bool tall = name.find("Tree") != std::string::npos;
+      const bool block = name.find("Rock") != std::string::npos;
+      engine::Templates::Register(name, [tall, block](engine::GameObject& go) {
+        auto* model = engine::GameObject::Create("Model", &go.transform());
+        model->transform().SetLocalPosition({0, tall ? 1.0f : 0.25f, 0});
+        model->transform().SetLocalScale(tall ? engine::Vector3{0.6f, 1.0f, 0.6f} : engine::Vector3{0.7f, 0.5f, 0.7f});
+        model->AddComponent<engine::MeshFilter>()->mesh =
+            tall ? engine::PrimitiveType::Capsule
+                 : (block ? engine::PrimitiveType::Box : engine::PrimitiveType::Sphere);
+        model->AddComponent<engine::MeshRenderer>();
+      });
+    }
 }
 
 }  // namespace Quenzo

@@ -21,6 +21,7 @@
 #include "engine/tween/Tween.h"
 #include "level/generation/Level.h"
 #include "level/generation/LevelTextures.h"
+#include "level/objects/LevelObjectTemplates.h"
 #include "level/objects/LevelSectionGate.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBounds.h"
@@ -507,7 +508,10 @@ void GenerateSectionEnviroment(const Level& level, LevelSection& section) {
   section.CalculateLevelSectionBounds();  // makes the containers too
   LevelSectionEnviroment* enviroment = section._levelSectionEnviroment.Get();
   if (!enviroment) return;
-  enviroment->GenerateEnviromentSurface(LevelEnviromentView(level), section);
+  const LevelEnviromentView view(level);
+  // Props the look names without authored art stand as plain shapes.
+  RegisterEnviromentPropTemplates(view.PropsConfig());
+  enviroment->GenerateEnviromentSurface(view, section);
 }
 
 }  // namespace Quenzo

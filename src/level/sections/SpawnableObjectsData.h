@@ -10,7 +10,10 @@
 #include "config/ItemTier.h"
 #include "config/ResourceQuantityData.h"
 #include "config/SpawnablePrefabEntry.h"
+#include "data/RecordMembers.h"
 #include "engine/core/Math.h"
+#include "foundation/EnumNames.h"
+#include "foundation/MemberTable.h"
 
 namespace Quenzo {
 
@@ -48,20 +51,38 @@ enum class RewardTier { Bad = 0, Mid = 1, Great = 2, Best = 3 };
 enum class EnemyPlaceholderType { None = 0, Ground = 1, BrickLike = 2, Ranged = 3 };
 enum class EnemyPlaceholderSize { Small = 0, Regular = 1, Large = 2 };
 
+QUENZO_ENUM_NAMES(TeleportGateTeleportType, {{TeleportGateTeleportType::Level, "Level"},
+                                             {TeleportGateTeleportType::Overworld, "Overworld"},
+                                             {TeleportGateTeleportType::Checkpoint, "Checkpoint"}})
+QUENZO_ENUM_NAMES(TeleportGateProgressionType, {{TeleportGateProgressionType::None, "None"},
+                                                {TeleportGateProgressionType::LevelStart, "LevelStart"},
+                                                {TeleportGateProgressionType::LevelEnd, "LevelEnd"},
+                                                {TeleportGateProgressionType::Checkpoint, "Checkpoint"}})
+QUENZO_ENUM_NAMES(RewardTier, {{RewardTier::Bad, "Bad"},
+                               {RewardTier::Mid, "Mid"},
+                               {RewardTier::Great, "Great"},
+                               {RewardTier::Best, "Best"}})
+QUENZO_ENUM_NAMES(EnemyPlaceholderType, {{EnemyPlaceholderType::None, "None"},
+                                         {EnemyPlaceholderType::Ground, "Ground"},
+                                         {EnemyPlaceholderType::BrickLike, "BrickLike"},
+                                         {EnemyPlaceholderType::Ranged, "Ranged"}})
+QUENZO_ENUM_NAMES(EnemyPlaceholderSize, {{EnemyPlaceholderSize::Small, "Small"},
+                                         {EnemyPlaceholderSize::Regular, "Regular"},
+                                         {EnemyPlaceholderSize::Large, "Large"}})
+
 namespace ObjectRecords {
 
-// One written member of a record: its key, where it lives, and whether it is state that a
-// resumed level takes from the save.
-template <class R, class T>
-struct Field {
-  const char* name;
-  T R::*member;
-  bool saveOverwritable = false;
-};
-
+// One written member of record R (also one R takes from its base): its key, where it lives,
+// and whether it is state that a resumed level takes from the save.
 template <class R, class B, class T>
-constexpr Field<R, T> F(const char* name, T B::*member, bool saveOverwritable = false) {
-  return Field<R, T>{name, static_cast<T R::*>(member), saveOverwritable};
+constexpr Members::Field<R, T> F(const char* name, T B::*member, bool saveOverwritable = false) {
+  const Members::Field<R, T> field(name, static_cast<T R::*>(member));
+  return saveOverwritable ? field.SaveOverwritable() : field;
+}
+
+template <class... M>
+constexpr MemberTable<M...> Table(M... members) {
+  return MemberTable<M...>(members...);
 }
 
 // A text-keyed dictionary kept in the order its keys were first added, so it writes the
@@ -96,15 +117,15 @@ class BuildableData {
   void RecordFrom(const Buildable& buildable, bool playing);
 
   template <class R>
-  static constexpr auto BaseFields() {
+  static constexpr auto BaseMembers() {
     using B = BuildableData;
-    return std::make_tuple(ObjectRecords::F<R>("FullRequiredResourceForUnlock", &B::FullRequiredResourceForUnlock),
-                           ObjectRecords::F<R>("RemainingResourceForUnlock", &B::RemainingResourceForUnlock, true),
-                           ObjectRecords::F<R>("RemainingQuestsForUnlock", &B::RemainingQuestsForUnlock),
-                           ObjectRecords::F<R>("QuestIDsRequiredForUnlock", &B::QuestIDsRequiredForUnlock),
-                           ObjectRecords::F<R>("BuildableIsBuilt", &B::BuildableIsBuilt, true));
+    return ObjectRecords::Table(ObjectRecords::F<R>("FullRequiredResourceForUnlock", &B::FullRequiredResourceForUnlock),
+                                ObjectRecords::F<R>("RemainingResourceForUnlock", &B::RemainingResourceForUnlock, true),
+                                ObjectRecords::F<R>("RemainingQuestsForUnlock", &B::RemainingQuestsForUnlock),
+                                ObjectRecords::F<R>("QuestIDsRequiredForUnlock", &B::QuestIDsRequiredForUnlock),
+                                ObjectRecords::F<R>("BuildableIsBuilt", &B::BuildableIsBuilt, true));
   }
-  static constexpr auto Fields() { return BaseFields<BuildableData>(); }
+  static constexpr auto Members() { return BaseMembers<BuildableData>(); }
 };
 
 class SpawnablePrefabData {
@@ -113,10 +134,10 @@ class SpawnablePrefabData {
   engine::Vector3 Position, Rotation, Scale;
   SpawnablePrefabData() = default;
   explicit SpawnablePrefabData(const SpawnablePrefab* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = SpawnablePrefabData;
-    return std::make_tuple(ObjectRecords::F<R>("ID", &R::ID), ObjectRecords::F<R>("Position", &R::Position),
-                           ObjectRecords::F<R>("Rotation", &R::Rotation), ObjectRecords::F<R>("Scale", &R::Scale));
+    return ObjectRecords::Table(ObjectRecords::F<R>("ID", &R::ID), ObjectRecords::F<R>("Position", &R::Position),
+                                ObjectRecords::F<R>("Rotation", &R::Rotation), ObjectRecords::F<R>("Scale", &R::Scale));
   }
 };
 
@@ -127,12 +148,12 @@ struct GroundProjectileData {
   bool IsCollected = false;
   GroundProjectileData() = default;
   explicit GroundProjectileData(const Projectile* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = GroundProjectileData;
-    return std::make_tuple(ObjectRecords::F<R>("ProjectileID", &R::ProjectileID),
-                           ObjectRecords::F<R>("ProjectileLevel", &R::ProjectileLevel),
-                           ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
-                           ObjectRecords::F<R>("IsCollected", &R::IsCollected, true));
+    return ObjectRecords::Table(
+        ObjectRecords::F<R>("ProjectileID", &R::ProjectileID),
+        ObjectRecords::F<R>("ProjectileLevel", &R::ProjectileLevel), ObjectRecords::F<R>("Position", &R::Position),
+        ObjectRecords::F<R>("Rotation", &R::Rotation), ObjectRecords::F<R>("IsCollected", &R::IsCollected, true));
   }
 };
 
@@ -143,11 +164,11 @@ class WorldResourceData {
   bool IsCollected = false;
   WorldResourceData() = default;
   explicit WorldResourceData(const WorldResource* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = WorldResourceData;
-    return std::make_tuple(ObjectRecords::F<R>("ResourceID", &R::ResourceID),
-                           ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
-                           ObjectRecords::F<R>("IsCollected", &R::IsCollected, true));
+    return ObjectRecords::Table(
+        ObjectRecords::F<R>("ResourceID", &R::ResourceID), ObjectRecords::F<R>("Position", &R::Position),
+        ObjectRecords::F<R>("Rotation", &R::Rotation), ObjectRecords::F<R>("IsCollected", &R::IsCollected, true));
   }
 };
 
@@ -157,10 +178,10 @@ class PlayerStartData {
   engine::Vector3 Position, Rotation;
   PlayerStartData() = default;
   explicit PlayerStartData(const PlayerStart* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = PlayerStartData;
-    return std::make_tuple(ObjectRecords::F<R>("ID", &R::ID), ObjectRecords::F<R>("Position", &R::Position),
-                           ObjectRecords::F<R>("Rotation", &R::Rotation));
+    return ObjectRecords::Table(ObjectRecords::F<R>("ID", &R::ID), ObjectRecords::F<R>("Position", &R::Position),
+                                ObjectRecords::F<R>("Rotation", &R::Rotation));
   }
 };
 
@@ -171,13 +192,14 @@ class GateData : public BuildableData {
   int GateWidthRight = 0;
   GateData() = default;
   explicit GateData(const LevelSectionGate* live, bool playing = true);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = GateData;
-    return std::tuple_cat(
-        std::make_tuple(ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
-                        ObjectRecords::F<R>("GateWidthLeft", &R::GateWidthLeft),
-                        ObjectRecords::F<R>("GateWidthRight", &R::GateWidthRight)),
-        BaseFields<R>());
+    return ClientServerShared::OwnThenBase(
+        ObjectRecords::Table(ObjectRecords::F<R>("Position", &R::Position),
+                             ObjectRecords::F<R>("Rotation", &R::Rotation),
+                             ObjectRecords::F<R>("GateWidthLeft", &R::GateWidthLeft),
+                             ObjectRecords::F<R>("GateWidthRight", &R::GateWidthRight)),
+        BaseMembers<R>());
   }
 };
 
@@ -195,9 +217,9 @@ class TeleportGateData {
   bool HideByDefault = false;
   TeleportGateData() = default;
   explicit TeleportGateData(const TeleportGate* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = TeleportGateData;
-    return std::make_tuple(
+    return ObjectRecords::Table(
         ObjectRecords::F<R>("ID", &R::ID), ObjectRecords::F<R>("IsLevelEntranceGate", &R::IsLevelEntranceGate),
         ObjectRecords::F<R>("IsLevelExitGate", &R::IsLevelExitGate), ObjectRecords::F<R>("Position", &R::Position),
         ObjectRecords::F<R>("Rotation", &R::Rotation), ObjectRecords::F<R>("TeleportType", &R::TeleportType),
@@ -215,12 +237,13 @@ class MarketStandData : public BuildableData {
   std::optional<std::string> PositionMarkerID;
   MarketStandData() = default;
   explicit MarketStandData(const MarketStand* live, bool playing = true);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = MarketStandData;
-    return std::tuple_cat(
-        std::make_tuple(ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
-                        ObjectRecords::F<R>("PositionMarkerID", &R::PositionMarkerID)),
-        BaseFields<R>());
+    return ClientServerShared::OwnThenBase(
+        ObjectRecords::Table(ObjectRecords::F<R>("Position", &R::Position),
+                             ObjectRecords::F<R>("Rotation", &R::Rotation),
+                             ObjectRecords::F<R>("PositionMarkerID", &R::PositionMarkerID)),
+        BaseMembers<R>());
   }
 };
 
@@ -230,12 +253,12 @@ class GenericBuildableData : public BuildableData {
   engine::Vector3 Position, Rotation;
   GenericBuildableData() = default;
   explicit GenericBuildableData(const GenericBuildable* live, bool playing = true);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = GenericBuildableData;
-    return std::tuple_cat(
-        std::make_tuple(ObjectRecords::F<R>("ID", &R::ID), ObjectRecords::F<R>("Position", &R::Position),
-                        ObjectRecords::F<R>("Rotation", &R::Rotation)),
-        BaseFields<R>());
+    return ClientServerShared::OwnThenBase(
+        ObjectRecords::Table(ObjectRecords::F<R>("ID", &R::ID), ObjectRecords::F<R>("Position", &R::Position),
+                             ObjectRecords::F<R>("Rotation", &R::Rotation)),
+        BaseMembers<R>());
   }
 };
 
@@ -247,12 +270,12 @@ class SkillSelectionChestData {
   bool SelectionMade = false;
   SkillSelectionChestData() = default;
   explicit SkillSelectionChestData(const SkillSelectionChest* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = SkillSelectionChestData;
-    return std::make_tuple(ObjectRecords::F<R>("UseCustomSkills", &R::UseCustomSkills),
-                           ObjectRecords::F<R>("SkillBundleIDs", &R::SkillBundleIDs),
-                           ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
-                           ObjectRecords::F<R>("SelectionMade", &R::SelectionMade, true));
+    return ObjectRecords::Table(
+        ObjectRecords::F<R>("UseCustomSkills", &R::UseCustomSkills),
+        ObjectRecords::F<R>("SkillBundleIDs", &R::SkillBundleIDs), ObjectRecords::F<R>("Position", &R::Position),
+        ObjectRecords::F<R>("Rotation", &R::Rotation), ObjectRecords::F<R>("SelectionMade", &R::SelectionMade, true));
   }
 };
 
@@ -263,11 +286,11 @@ class AbilityAssignChestData {
   bool Opened = false;
   AbilityAssignChestData() = default;
   explicit AbilityAssignChestData(const AbilityAssignChest* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = AbilityAssignChestData;
-    return std::make_tuple(ObjectRecords::F<R>("AbilityToAssignID", &R::AbilityToAssignID),
-                           ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
-                           ObjectRecords::F<R>("Opened", &R::Opened, true));
+    return ObjectRecords::Table(
+        ObjectRecords::F<R>("AbilityToAssignID", &R::AbilityToAssignID), ObjectRecords::F<R>("Position", &R::Position),
+        ObjectRecords::F<R>("Rotation", &R::Rotation), ObjectRecords::F<R>("Opened", &R::Opened, true));
   }
 };
 
@@ -280,11 +303,12 @@ class ItemSelectionChestData {
   ItemSelectionChestData() = default;
   explicit ItemSelectionChestData(const ItemSelectionChest* live);
   void OverwriteWithSaveData(const ItemSelectionChestData& saveData) { SelectionMade = saveData.SelectionMade; }
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = ItemSelectionChestData;
-    return std::make_tuple(ObjectRecords::F<R>("ItemIDs", &R::ItemIDs), ObjectRecords::F<R>("ItemTiers", &R::ItemTiers),
-                           ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
-                           ObjectRecords::F<R>("SelectionMade", &R::SelectionMade, true));
+    return ObjectRecords::Table(
+        ObjectRecords::F<R>("ItemIDs", &R::ItemIDs), ObjectRecords::F<R>("ItemTiers", &R::ItemTiers),
+        ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
+        ObjectRecords::F<R>("SelectionMade", &R::SelectionMade, true));
   }
 };
 
@@ -296,12 +320,13 @@ class TutorialActionVolumeData {
   std::optional<std::string> ID;
   TutorialActionVolumeData() = default;
   explicit TutorialActionVolumeData(const TutorialActionVolume* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = TutorialActionVolumeData;
-    return std::make_tuple(ObjectRecords::F<R>("ActiveByDefault", &R::ActiveByDefault),
-                           ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
-                           ObjectRecords::F<R>("TutorialVolumeIDToActivate", &R::TutorialVolumeIDToActivate),
-                           ObjectRecords::F<R>("ID", &R::ID));
+    return ObjectRecords::Table(ObjectRecords::F<R>("ActiveByDefault", &R::ActiveByDefault),
+                                ObjectRecords::F<R>("Position", &R::Position),
+                                ObjectRecords::F<R>("Rotation", &R::Rotation),
+                                ObjectRecords::F<R>("TutorialVolumeIDToActivate", &R::TutorialVolumeIDToActivate),
+                                ObjectRecords::F<R>("ID", &R::ID));
   }
 };
 
@@ -323,9 +348,9 @@ class MultiplicationGateData {
   std::optional<std::string> CustomTextString;
   MultiplicationGateData() = default;
   explicit MultiplicationGateData(const MultiplicationGate* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = MultiplicationGateData;
-    return std::make_tuple(
+    return ObjectRecords::Table(
         ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
         ObjectRecords::F<R>("ProjectileToSpawnUniqueID", &R::ProjectileToSpawnUniqueID),
         ObjectRecords::F<R>("ProjectileToSpawnLevel", &R::ProjectileToSpawnLevel),
@@ -349,13 +374,14 @@ class SkillUpgradeTraderData {
   int UpgradesRemaining = 0;
   SkillUpgradeTraderData() = default;
   explicit SkillUpgradeTraderData(const SkillUpgradeTrader* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = SkillUpgradeTraderData;
-    return std::make_tuple(ObjectRecords::F<R>("ResourceTradeValuePercentage", &R::ResourceTradeValuePercentage),
-                           ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
-                           ObjectRecords::F<R>("TraderUnlocked", &R::TraderUnlocked, true),
-                           ObjectRecords::F<R>("RVClaimed", &R::RVClaimed, true),
-                           ObjectRecords::F<R>("UpgradesRemaining", &R::UpgradesRemaining, true));
+    return ObjectRecords::Table(ObjectRecords::F<R>("ResourceTradeValuePercentage", &R::ResourceTradeValuePercentage),
+                                ObjectRecords::F<R>("Position", &R::Position),
+                                ObjectRecords::F<R>("Rotation", &R::Rotation),
+                                ObjectRecords::F<R>("TraderUnlocked", &R::TraderUnlocked, true),
+                                ObjectRecords::F<R>("RVClaimed", &R::RVClaimed, true),
+                                ObjectRecords::F<R>("UpgradesRemaining", &R::UpgradesRemaining, true));
   }
 };
 
@@ -365,10 +391,11 @@ class AbilityAngelData {
   bool AbilityGranted = false;
   AbilityAngelData() = default;
   explicit AbilityAngelData(const AbilityAngel* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = AbilityAngelData;
-    return std::make_tuple(ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
-                           ObjectRecords::F<R>("AbilityGranted", &R::AbilityGranted, true));
+    return ObjectRecords::Table(ObjectRecords::F<R>("Position", &R::Position),
+                                ObjectRecords::F<R>("Rotation", &R::Rotation),
+                                ObjectRecords::F<R>("AbilityGranted", &R::AbilityGranted, true));
   }
 };
 
@@ -379,11 +406,11 @@ class TradeOfferData {
   std::optional<ResourceQuantityData> Reward;
   TradeOfferData() = default;
   explicit TradeOfferData(const DevilTraderOffer* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = TradeOfferData;
-    return std::make_tuple(ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
-                           ObjectRecords::F<R>("TradeComplete", &R::TradeComplete),
-                           ObjectRecords::F<R>("Reward", &R::Reward));
+    return ObjectRecords::Table(
+        ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
+        ObjectRecords::F<R>("TradeComplete", &R::TradeComplete), ObjectRecords::F<R>("Reward", &R::Reward));
   }
 };
 
@@ -394,11 +421,12 @@ class CheckpointFireplaceData {
   int CheckpointNumber = 0;
   CheckpointFireplaceData() = default;
   explicit CheckpointFireplaceData(const CheckpointFireplace* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = CheckpointFireplaceData;
-    return std::make_tuple(ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
-                           ObjectRecords::F<R>("CheckpointActive", &R::CheckpointActive, true),
-                           ObjectRecords::F<R>("CheckpointNumber", &R::CheckpointNumber));
+    return ObjectRecords::Table(ObjectRecords::F<R>("Position", &R::Position),
+                                ObjectRecords::F<R>("Rotation", &R::Rotation),
+                                ObjectRecords::F<R>("CheckpointActive", &R::CheckpointActive, true),
+                                ObjectRecords::F<R>("CheckpointNumber", &R::CheckpointNumber));
   }
 };
 
@@ -406,10 +434,10 @@ class CheckpointFireplaceData {
 struct WheelRewardEntry {
   std::optional<Quenzo::ResourceQuantityData> ResourceQuantityData;
   RewardTier Tier = RewardTier::Bad;
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = WheelRewardEntry;
-    return std::make_tuple(ObjectRecords::F<R>("ResourceQuantityData", &R::ResourceQuantityData),
-                           ObjectRecords::F<R>("Tier", &R::Tier));
+    return ObjectRecords::Table(ObjectRecords::F<R>("ResourceQuantityData", &R::ResourceQuantityData),
+                                ObjectRecords::F<R>("Tier", &R::Tier));
   }
 };
 
@@ -421,12 +449,12 @@ class WheelOfFortuneTraderData {
   std::optional<std::vector<WheelRewardEntry>> Rewards;
   WheelOfFortuneTraderData() = default;
   explicit WheelOfFortuneTraderData(const WheelOfFortuneTrader* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = WheelOfFortuneTraderData;
-    return std::make_tuple(ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
-                           ObjectRecords::F<R>("MadeFreeSpin", &R::MadeFreeSpin, true),
-                           ObjectRecords::F<R>("RVSpinsCount", &R::RVSpinsCount, true),
-                           ObjectRecords::F<R>("Rewards", &R::Rewards));
+    return ObjectRecords::Table(
+        ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
+        ObjectRecords::F<R>("MadeFreeSpin", &R::MadeFreeSpin, true),
+        ObjectRecords::F<R>("RVSpinsCount", &R::RVSpinsCount, true), ObjectRecords::F<R>("Rewards", &R::Rewards));
   }
 };
 
@@ -438,14 +466,14 @@ class BreakableData : public BuildableData {
   std::optional<std::string> WorldResourceID;
   BreakableData() = default;
   explicit BreakableData(const Breakable* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = BreakableData;
-    return std::tuple_cat(
-        std::make_tuple(ObjectRecords::F<R>("ID", &R::ID), ObjectRecords::F<R>("LocalPosition", &R::LocalPosition),
-                        ObjectRecords::F<R>("LocalRotation", &R::LocalRotation),
-                        ObjectRecords::F<R>("IsBroken", &R::IsBroken, true),
-                        ObjectRecords::F<R>("WorldResourceID", &R::WorldResourceID)),
-        BaseFields<R>());
+    return ClientServerShared::OwnThenBase(
+        ObjectRecords::Table(ObjectRecords::F<R>("ID", &R::ID), ObjectRecords::F<R>("LocalPosition", &R::LocalPosition),
+                             ObjectRecords::F<R>("LocalRotation", &R::LocalRotation),
+                             ObjectRecords::F<R>("IsBroken", &R::IsBroken, true),
+                             ObjectRecords::F<R>("WorldResourceID", &R::WorldResourceID)),
+        BaseMembers<R>());
   }
 };
 
@@ -455,11 +483,11 @@ class PlaceholderData {
   engine::Vector3 LocalPosition, LocalRotation;
   PlaceholderData() = default;
   explicit PlaceholderData(const Placeholder* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = PlaceholderData;
-    return std::make_tuple(ObjectRecords::F<R>("Type", &R::Type),
-                           ObjectRecords::F<R>("LocalPosition", &R::LocalPosition),
-                           ObjectRecords::F<R>("LocalRotation", &R::LocalRotation));
+    return ObjectRecords::Table(ObjectRecords::F<R>("Type", &R::Type),
+                                ObjectRecords::F<R>("LocalPosition", &R::LocalPosition),
+                                ObjectRecords::F<R>("LocalRotation", &R::LocalRotation));
   }
 };
 
@@ -471,15 +499,15 @@ class EnemyPlaceholderData : public BuildableData {
   bool TakeOwnershipOfDamageablesAbove = false;
   EnemyPlaceholderData() = default;
   explicit EnemyPlaceholderData(const EnemyPlaceholder* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = EnemyPlaceholderData;
-    return std::tuple_cat(
-        std::make_tuple(ObjectRecords::F<R>("LocalPosition", &R::LocalPosition),
-                        ObjectRecords::F<R>("LocalRotation", &R::LocalRotation),
-                        ObjectRecords::F<R>("EnemyType", &R::EnemyType),
-                        ObjectRecords::F<R>("EnemySize", &R::EnemySize),
-                        ObjectRecords::F<R>("TakeOwnershipOfDamageablesAbove", &R::TakeOwnershipOfDamageablesAbove)),
-        BaseFields<R>());
+    return ClientServerShared::OwnThenBase(
+        ObjectRecords::Table(
+            ObjectRecords::F<R>("LocalPosition", &R::LocalPosition),
+            ObjectRecords::F<R>("LocalRotation", &R::LocalRotation), ObjectRecords::F<R>("EnemyType", &R::EnemyType),
+            ObjectRecords::F<R>("EnemySize", &R::EnemySize),
+            ObjectRecords::F<R>("TakeOwnershipOfDamageablesAbove", &R::TakeOwnershipOfDamageablesAbove)),
+        BaseMembers<R>());
   }
 };
 
@@ -489,11 +517,11 @@ class GiftPlinthData {
   bool AllCollected = false;
   GiftPlinthData() = default;
   explicit GiftPlinthData(const GiftPlinth* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = GiftPlinthData;
-    return std::make_tuple(ObjectRecords::F<R>("LocalPosition", &R::LocalPosition),
-                           ObjectRecords::F<R>("LocalRotation", &R::LocalRotation),
-                           ObjectRecords::F<R>("AllCollected", &R::AllCollected, true));
+    return ObjectRecords::Table(ObjectRecords::F<R>("LocalPosition", &R::LocalPosition),
+                                ObjectRecords::F<R>("LocalRotation", &R::LocalRotation),
+                                ObjectRecords::F<R>("AllCollected", &R::AllCollected, true));
   }
 };
 
@@ -505,13 +533,13 @@ class GiftBoxData {
   bool UseCustomItems = false;
   GiftBoxData() = default;
   explicit GiftBoxData(const GiftBox* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = GiftBoxData;
-    return std::make_tuple(ObjectRecords::F<R>("CustomStoreIDs", &R::CustomStoreIDs),
-                           ObjectRecords::F<R>("LocalPosition", &R::LocalPosition),
-                           ObjectRecords::F<R>("LocalRotation", &R::LocalRotation),
-                           ObjectRecords::F<R>("Claimed", &R::Claimed, true),
-                           ObjectRecords::F<R>("UseCustomItems", &R::UseCustomItems));
+    return ObjectRecords::Table(ObjectRecords::F<R>("CustomStoreIDs", &R::CustomStoreIDs),
+                                ObjectRecords::F<R>("LocalPosition", &R::LocalPosition),
+                                ObjectRecords::F<R>("LocalRotation", &R::LocalRotation),
+                                ObjectRecords::F<R>("Claimed", &R::Claimed, true),
+                                ObjectRecords::F<R>("UseCustomItems", &R::UseCustomItems));
   }
 };
 
@@ -522,11 +550,11 @@ class CastleWallDoorData {
   bool DoorOpen = false;
   CastleWallDoorData() = default;
   explicit CastleWallDoorData(const CastleWallDoor* live);
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = CastleWallDoorData;
-    return std::make_tuple(ObjectRecords::F<R>("ID", &R::ID), ObjectRecords::F<R>("Position", &R::Position),
-                           ObjectRecords::F<R>("Rotation", &R::Rotation),
-                           ObjectRecords::F<R>("DoorOpen", &R::DoorOpen, true));
+    return ObjectRecords::Table(ObjectRecords::F<R>("ID", &R::ID), ObjectRecords::F<R>("Position", &R::Position),
+                                ObjectRecords::F<R>("Rotation", &R::Rotation),
+                                ObjectRecords::F<R>("DoorOpen", &R::DoorOpen, true));
   }
 };
 
@@ -539,11 +567,11 @@ class MovingBarrierData {
   // Only records read from text start from the defaults; the game records live barriers.
   explicit MovingBarrierData(const MovingBarrier* live);
   static MovingBarrierData Defaults() { return MovingBarrierData(); }
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = MovingBarrierData;
-    return std::make_tuple(ObjectRecords::F<R>("ID", &R::ID), ObjectRecords::F<R>("Distance", &R::Distance),
-                           ObjectRecords::F<R>("Speed", &R::Speed),
-                           ObjectRecords::F<R>("StartPosition", &R::StartPosition));
+    return ObjectRecords::Table(ObjectRecords::F<R>("ID", &R::ID), ObjectRecords::F<R>("Distance", &R::Distance),
+                                ObjectRecords::F<R>("Speed", &R::Speed),
+                                ObjectRecords::F<R>("StartPosition", &R::StartPosition));
   }
 
  private:
@@ -586,10 +614,10 @@ class SpawnableObjectsData {
 
   // Save-overwritable lists: the state a resumed level takes from the save. Collected
   // pickups are among them, so a reload does not hand the same loot out twice.
-  static constexpr auto Fields() {
+  static constexpr auto Members() {
     using R = SpawnableObjectsData;
     using ObjectRecords::F;
-    return std::make_tuple(
+    return ObjectRecords::Table(
         F<R>("SpawnablePrefabs", &R::SpawnablePrefabs), F<R>("GroundProjectiles", &R::GroundProjectiles, true),
         F<R>("WorldResources", &R::WorldResources, true), F<R>("PlayerStarts", &R::PlayerStarts),
         F<R>("GateData", &R::GateData), F<R>("TeleportGateData", &R::TeleportGateData),
