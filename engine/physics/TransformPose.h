@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
@@ -13,6 +15,29 @@ struct TransformPose {
   Vector3 scale;
 
   static TransformPose Of(const Transform& t) {
+    const Transform* parent = t.parent();
+    if (!parent) return {t.localPosition(), t.localRotation(), t.localScale()};
+    TransformPose pose = OfParent(*parent);
+    pose.Descend(t);
+    return pose;
+  }
+
+  // Siblings share their parent's pose: the last one asked for is kept until that parent's
+  // pose version changes (every change to it or an ancestor gives it a new one; a
+  // transform never changed has version 0 and is not kept).
+  static TransformPose OfParent(const Transform& parent) {
+    thread_local const Transform* cached = nullptr;
+    thread_local uint64_t cachedVersion = 0;
+    thread_local TransformPose cachedPose;
+    const uint64_t version = parent.poseVersion();
+    if (&parent == cached && version == cachedVersion && version != 0) return cachedPose;
+    cachedPose = Walk(parent);
+    cached = &parent;
+    cachedVersion = version;
+    return cachedPose;
+  }
+
+  static TransformPose Walk(const Transform& t) {
     constexpr int cMaxDepth = 32;
     const Transform* chain[cMaxDepth];
     int n = 0;
@@ -43,11 +68,11 @@ struct TransformPose {
 // t.position() and t.SetPosition(p), each in one walk.
 inline Vector3 WorldPositionOf(const Transform& t) {
   const Transform* parent = t.parent();
-  return parent ? TransformPose::Of(*parent).PointOf(t.localPosition()) : t.localPosition();
+  return parent ? TransformPose::OfParent(*parent).PointOf(t.localPosition()) : t.localPosition();
 }
 inline void SetWorldPosition(Transform& t, Vector3 p) {
   const Transform* parent = t.parent();
-  t.SetLocalPosition(parent ? TransformPose::Of(*parent).LocalPointOf(p) : p);
+  t.SetLocalPosition(parent ? TransformPose::OfParent(*parent).LocalPointOf(p) : p);
 }
 // t.SetPosition(t.position() + delta), the parent's pose found once.
 inline void MoveWorldPosition(Transform& t, Vector3 delta) {
@@ -56,7 +81,7 @@ inline void MoveWorldPosition(Transform& t, Vector3 delta) {
     t.SetLocalPosition(t.localPosition() + delta);
     return;
   }
-  const TransformPose pose = TransformPose::Of(*parent);
+  const TransformPose pose = TransformPose::OfParent(*parent);
   t.SetLocalPosition(pose.LocalPointOf(pose.PointOf(t.localPosition()) + delta));
 }
 
