@@ -10,8 +10,10 @@
 #include "engine/backend/GlRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
@@ -43,9 +45,16 @@ void BuildScene();
 void BuildWidgets();
 
 // 120 bricks, 16 walls, 12 balls, the character and its base: 150 objects.
-void BuildBattle(bool scene, bool ui) {
+void BuildBattle(bool scene, bool ui, bool shadows) {
   if (scene) BuildScene();
   if (ui) BuildWidgets();
+  // The battle's light; shadows as the default quality (High) draws them.
+  auto* light = GameObject::Create("Light")->AddComponent<Light>();
+  light->transform().SetForward(Vector3(-0.35f, -1.0f, 0.45f));
+  light->shadows = shadows ? LightShadows::Hard : LightShadows::None;
+  light->shadowStrength = 0.6f;
+  QualitySettings::shadows = ShadowQuality::HardOnly;
+  QualitySettings::shadowResolution = 1024;
 }
 
 void BuildScene() {
@@ -113,11 +122,21 @@ void BM_OffscreenBattleFrame(benchmark::State& state) {
     return;
   }
   Screen::SetSize(cWidth, cHeight);
-  BuildBattle(state.range(0) & 1, state.range(0) & 2);
+  BuildBattle(state.range(0) & 1, state.range(0) & 2, state.range(0) & 4);
   h.Step();
   renderer.Render(target.id(), cWidth, cHeight);  // the text textures are made once
   glFinish();
+  // A ball in flight: the light's map is drawn again every frame.
+  Transform* ball = nullptr;
+  if (state.range(0) & 8)
+    for (const auto& go : World::Current().objects())
+      if (auto* filter = go->GetComponent<MeshFilter>(); filter && filter->mesh == PrimitiveType::Sphere) {
+        ball = &go->transform();
+        break;
+      }
+  int frame = 0;
   for (auto _ : state) {
+    if (ball) ball->SetPosition(ball->position() + Vector3(++frame % 2 ? 0.05f : -0.05f, 0, 0));
     renderer.Render(target.id(), cWidth, cHeight);
     glFinish();
   }
@@ -125,7 +144,19 @@ void BM_OffscreenBattleFrame(benchmark::State& state) {
                  " draw calls");
   if (const char* png = std::getenv("QUENZO_BENCH_PNG")) WritePng(png, renderer.ReadPixels(cWidth, cHeight));
 }
-// 3: the whole view; 1: only the scene; 2: only the widgets; 0: an empty frame.
-BENCHMARK(BM_OffscreenBattleFrame)->Arg(3)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+// CPU time is the whole process's, the rasteriser's threads too: under load it tells more
+// than the wall time. 15: the whole view with shadows and a ball moving; 7: with shadows, still; 3: without; 5: only
+// the scene with shadows; 1: without; 2: only the widgets; 0: an empty frame.
+BENCHMARK(BM_OffscreenBattleFrame)
+    ->Arg(15)
+    ->Arg(7)
+    ->Arg(3)
+    ->Arg(5)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

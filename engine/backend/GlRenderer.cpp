@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
@@ -34,8 +36,10 @@ namespace {
 constexpr int cShapeCount = 5;
 
 // Lit per vertex: the shapes are small on screen and mostly flat-faced, and the software
-// rasteriser's time goes into the fragments, so they only pass the colour on.
-const char* cLitVertex = R"(#version 330 core
+// rasteriser's time goes into the fragments, so they only pass the colour on. Built in four
+// forms: with or without the dissolve (a shader that may discard makes the rasteriser shade
+// every fragment before its depth test) and with or without the shadow lookup.
+const char* cLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;
@@ -44,41 +48,79 @@ layout(location = 7) in vec4 iFlash;
 layout(location = 8) in vec4 iParams;
 uniform mat4 uViewProj;
 uniform vec3 uLightDir;
+uniform vec3 uLightColor;
 out vec4 vShade;
+#ifdef DISSOLVES
 out vec3 vWorld;
 flat out vec2 vDissolve;
+#endif
+#ifdef RECEIVES_SHADOWS
+uniform mat4 uShadowMatrix;
+uniform float uShadowStrength;
+// The map's texel and depth, and the share of the colour a shadow takes away.
+out vec4 vShadowPos;
+#endif
 void main() {
   vec4 world = iModel * vec4(aPos, 1.0);
-  vWorld = world.xyz;
   vec3 n = normalize(mat3(iModel) * aNormal);
   float diffuse = max(dot(n, -uLightDir), 0.0);
   vec3 base = mix(iColor.rgb, iFlash.rgb, iFlash.a);
-  vShade = vec4(base * (0.45 + 0.55 * diffuse), iColor.a);
+  vShade = vec4(base * (0.45 + 0.55 * diffuse * uLightColor), iColor.a);
+#ifdef RECEIVES_SHADOWS
+  // One varying more, not two: the rasteriser's time goes by what it interpolates.
+  float light = 0.55 * diffuse * dot(uLightColor, vec3(1.0 / 3.0));
+  vShadowPos = vec4((uShadowMatrix * world).xyz, uShadowStrength * light / (0.45 + light));
+#endif
+#ifdef DISSOLVES
+  vWorld = world.xyz;
   vDissolve = iParams.xy;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
-const char* cLitFragment = R"(#version 330 core
+const char* cLitFragment = R"(
 in vec4 vShade;
+#ifdef DISSOLVES
 in vec3 vWorld;
 flat in vec2 vDissolve;
+#endif
+#ifdef RECEIVES_SHADOWS
+in vec4 vShadowPos;
+uniform sampler2D uShadowMap;
+uniform int uShadowSize;
+#endif
 out vec4 fragColor;
 void main() {
+#ifdef DISSOLVES
   if (vDissolve.y > 0.5) {
     float n = fract(sin(dot(floor(vWorld * 8.0), vec3(12.9898, 78.233, 37.719))) * 43758.5453);
     if (vWorld.y + n * 0.5 > vDissolve.x) discard;
   }
+#endif
+#ifdef RECEIVES_SHADOWS
+  // One texel fetched and compared: the rasteriser's filtered compare costs several times
+  // as much. Past the map's edge nothing is in shadow.
+  ivec2 texel = ivec2(floor(vShadowPos.xy));
+  float inside = float(all(greaterThanEqual(texel, ivec2(0))) && all(lessThan(texel, ivec2(uShadowSize))));
+  float depth = texelFetch(uShadowMap, clamp(texel, ivec2(0), ivec2(uShadowSize - 1)), 0).r;
+  fragColor = vec4(vShade.rgb * (1.0 - vShadowPos.w * inside * step(depth, vShadowPos.z)), vShade.a);
+#else
   fragColor = vShade;
+#endif
 }
 )";
 
-// The same without the dissolve: a shader that may discard makes the rasteriser shade every
-// fragment before its depth test, so shapes that do not dissolve draw with this one.
-const char* cLitFragmentSolid = R"(#version 330 core
-in vec4 vShade;
-out vec4 fragColor;
-void main() { fragColor = vShade; }
+// Depth seen from the light, for the shapes that cast shadows.
+const char* cShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in mat4 iModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * (iModel * vec4(aPos, 1.0)); }
+)";
+
+const char* cShadowFragment = R"(#version 330 core
+void main() {}
 )";
 
 const char* cFlatVertex = R"(#version 330 core
@@ -169,6 +211,15 @@ GLuint Link(const char* vs, const char* fs) {
     return 0;
   }
   return p;
+}
+
+// The lit program in one of its forms.
+GLuint LinkLit(bool dissolves, bool receivesShadows) {
+  std::string head = "#version 330 core\n";
+  if (dissolves) head += "#define DISSOLVES\n";
+  if (receivesShadows) head += "#define RECEIVES_SHADOWS\n";
+  const std::string vs = head + cLitVertex, fs = head + cLitFragment;
+  return Link(vs.c_str(), fs.c_str());
 }
 
 // OpenGL takes offsets into the bound buffer as pointers.
@@ -317,12 +368,43 @@ bool Visible(const Component& c, int mask) {
   return c.enabled() && go.activeInHierarchy() && (mask & (1 << go.layer())) != 0;
 }
 
+// A shape's box corners in the world: the round shapes with a body are two tall.
+void Corners(const glm::mat4& model, int shape, std::array<glm::vec4, 8>& out) {
+  const float hy = shape == int(PrimitiveType::Capsule) || shape == int(PrimitiveType::Cylinder) ? 1.0f : 0.5f;
+  for (int i = 0; i < 8; ++i)
+    out[size_t(i)] = model * glm::vec4(i & 1 ? 0.5f : -0.5f, i & 2 ? hy : -hy, i & 4 ? 0.5f : -0.5f, 1.0f);
+}
+
+// Every corner beyond one side of the view.
+bool Outside(const glm::mat4& viewProj, const std::array<glm::vec4, 8>& corners) {
+  std::array<glm::vec4, 8> clip;
+  for (size_t i = 0; i < 8; ++i) clip[i] = viewProj * corners[i];
+  for (int axis = 0; axis < 3; ++axis)
+    for (float side : {-1.0f, 1.0f}) {
+      bool all = true;
+      for (const glm::vec4& c : clip) all = all && c[axis] * side > c.w;
+      if (all) return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
-  GLuint lit = 0, litSolid = 0, flat = 0, ui = 0;
-  GLint litViewProj = -1, litLight = -1, solidViewProj = -1, solidLight = -1, flatViewProj = -1, uiScreen = -1,
-        uiTexture = -1;
+  // Indexed by LitForm: dissolves, then receives shadows.
+  struct LitProgram {
+    GLuint id = 0;
+    GLint viewProj = -1, light = -1, lightColor = -1, shadowMatrix = -1, shadowMap = -1, shadowStrength = -1,
+          shadowSize = -1;
+  };
+  std::array<LitProgram, 4> lit;
+  GLuint flat = 0, ui = 0, shadow = 0;
+  GLint flatViewProj = -1, uiScreen = -1, uiTexture = -1, shadowViewProj = -1;
+  // The directional light's depth, remade when the quality's size changes.
+  GLuint shadowFbo = 0, shadowMap = 0;
+  int shadowSize = 0;
+  uint64_t shadowKey = 0;  // what the map holds
+  const Light* light = nullptr;
   struct Shape {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
@@ -366,10 +448,11 @@ struct GlRenderer::Impl {
   // allocations.
   struct Drawn {
     int shape;
+    bool receives;
     float depth;
     Instance inst;
   };
-  std::vector<Drawn> opaque, blended;
+  std::vector<Drawn> opaque, blended, casters;
   std::vector<Vector3> points;
   MaterialPropertyBlock block;
 
@@ -390,8 +473,10 @@ struct GlRenderer::Impl {
     glDeleteVertexArrays(1, &uiVao);
     glDeleteBuffers(1, &uiVbo);
     glDeleteTextures(1, &white);
-    glDeleteProgram(lit);
-    glDeleteProgram(litSolid);
+    for (auto& p : lit) glDeleteProgram(p.id);
+    glDeleteProgram(shadow);
+    glDeleteFramebuffers(1, &shadowFbo);
+    glDeleteTextures(1, &shadowMap);
     glDeleteProgram(flat);
     glDeleteProgram(ui);
   }
@@ -408,15 +493,23 @@ bool GlRenderer::Init() {
   }
   auto impl = std::make_unique<Impl>();
   Impl& d = *impl;
-  d.lit = Link(cLitVertex, cLitFragment);
-  d.litSolid = Link(cLitVertex, cLitFragmentSolid);
+  for (int form = 0; form < 4; ++form) {
+    Impl::LitProgram& p = d.lit[size_t(form)];
+    p.id = LinkLit((form & 1) != 0, (form & 2) != 0);
+    if (!p.id) return false;
+    p.viewProj = glGetUniformLocation(p.id, "uViewProj");
+    p.light = glGetUniformLocation(p.id, "uLightDir");
+    p.lightColor = glGetUniformLocation(p.id, "uLightColor");
+    p.shadowMatrix = glGetUniformLocation(p.id, "uShadowMatrix");
+    p.shadowMap = glGetUniformLocation(p.id, "uShadowMap");
+    p.shadowStrength = glGetUniformLocation(p.id, "uShadowStrength");
+    p.shadowSize = glGetUniformLocation(p.id, "uShadowSize");
+  }
   d.flat = Link(cFlatVertex, cFlatFragment);
   d.ui = Link(cUiVertex, cUiFragment);
-  if (!d.lit || !d.litSolid || !d.flat || !d.ui) return false;
-  d.litViewProj = glGetUniformLocation(d.lit, "uViewProj");
-  d.litLight = glGetUniformLocation(d.lit, "uLightDir");
-  d.solidViewProj = glGetUniformLocation(d.litSolid, "uViewProj");
-  d.solidLight = glGetUniformLocation(d.litSolid, "uLightDir");
+  d.shadow = Link(cShadowVertex, cShadowFragment);
+  if (!d.flat || !d.ui || !d.shadow) return false;
+  d.shadowViewProj = glGetUniformLocation(d.shadow, "uLightViewProj");
   d.flatViewProj = glGetUniformLocation(d.flat, "uViewProj");
   d.uiScreen = glGetUniformLocation(d.ui, "uScreen");
   d.uiTexture = glGetUniformLocation(d.ui, "uTexture");
@@ -528,6 +621,7 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
   d.particles.clear();
   d.labels.clear();
   d.uiItems.clear();
+  d.light = nullptr;
   for (const auto& go : World::Current().objects()) {
     if (!go->activeInHierarchy()) continue;
     // A particle system's renderer only lends its material to the particles.
@@ -541,6 +635,8 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
         d.particles.push_back(ps);
       } else if (auto* label = dynamic_cast<const TextMesh*>(c.get())) {
         d.labels.push_back(label);
+      } else if (auto* light = dynamic_cast<const Light*>(c.get())) {
+        if (!d.light && light->enabled() && light->type == LightType::Directional) d.light = light;
       } else if (auto* mr = dynamic_cast<const Renderer*>(c.get()); mr && !particles) {
         const Transform& t = go->transform();
         glm::mat4 model = Trs(t.position(), t.rotation(), t.lossyScale());
@@ -630,6 +726,145 @@ Bitmap GlRenderer::ReadTexture(const Texture& texture) const {
 
 void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScreen) {
   Impl& d = *_impl;
+
+  // Camera space looks down +z; OpenGL's looks down -z, hence the mirror.
+  const Transform& ct = cam.transform();
+  Quaternion inv = Quaternion::Inverse(ct.rotation());
+  glm::mat4 view = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) *
+                   glm::mat4_cast(glm::quat(inv.w, inv.x, inv.y, inv.z)) *
+                   glm::translate(glm::mat4(1.0f), -G(ct.position()));
+  float aspect = height > 0 ? float(width) / float(height) : 1.0f;
+  auto projection = [&](float farPlane) {
+    if (cam.orthographic) {
+      float hh = cam.orthographicSize, hw = hh * aspect;
+      return glm::ortho(-hw, hw, -hh, hh, cam.nearClipPlane, farPlane);
+    }
+    return glm::perspective(cam.fieldOfView * Mathf::Deg2Rad, aspect, cam.nearClipPlane, farPlane);
+  };
+  glm::mat4 viewProj = projection(cam.farClipPlane) * view;
+  const int mask = cam.cullingMask;
+
+  glm::vec3 lightDir = glm::normalize(glm::vec3(-0.35f, -1.0f, 0.45f));
+  glm::vec3 lightColor(1.0f);
+  if (d.light) {
+    Vector3 f = d.light->transform().forward();
+    if (f.SqrMagnitude() > 1e-8f) lightDir = glm::normalize(G(f));
+    lightColor = glm::vec3(G(d.light->color)) * std::max(d.light->intensity, 0.0f);
+  }
+  const bool shadows = d.light && d.light->shadows != LightShadows::None && d.light->shadowStrength > 0.0f &&
+                       QualitySettings::shadows != ShadowQuality::Disable && QualitySettings::shadowResolution > 0;
+
+  // Opaque shapes by mesh, instanced; see-through ones afterwards, farthest first.
+  using Drawn = Impl::Drawn;
+  std::vector<Drawn>& opaque = d.opaque;
+  std::vector<Drawn>& blended = d.blended;
+  std::vector<Drawn>& casters = d.casters;
+  opaque.clear();
+  blended.clear();
+  casters.clear();
+  for (const auto& item : d.meshes) {
+    if (!Visible(*item.renderer, mask)) continue;
+    // Copied into the same block each time: the map keeps its nodes, nothing is allocated.
+    item.renderer->GetPropertyBlock(d.block);
+    Look look = LookOf(*item.renderer, item.renderer->HasPropertyBlock() ? &d.block : nullptr);
+    glm::vec4 center = view * item.model[3];
+    const bool seeThrough = look.color.a < 0.999f;
+    Drawn dr{item.shape,
+             shadows && !seeThrough && item.renderer->receiveShadows,
+             center.z,
+             {item.model, look.color, look.flash, look.params}};
+    const ShadowCastingMode casting = item.renderer->shadowCastingMode;
+    if (shadows && !seeThrough && casting != ShadowCastingMode::Off) casters.push_back(dr);
+    if (casting == ShadowCastingMode::ShadowsOnly) continue;
+    (seeThrough ? blended : opaque).push_back(dr);
+  }
+  // Nearest first within a shape, so hidden fragments fail the depth test before shading.
+  std::stable_sort(opaque.begin(), opaque.end(), [](const Drawn& a, const Drawn& b) {
+    if (a.shape != b.shape) return a.shape < b.shape;
+    return a.receives != b.receives ? b.receives : a.depth > b.depth;
+  });
+  std::stable_sort(blended.begin(), blended.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
+  std::stable_sort(casters.begin(), casters.end(), [](const Drawn& a, const Drawn& b) { return a.shape < b.shape; });
+
+  d.instances.clear();
+  for (const Drawn& dr : opaque) d.instances.push_back(dr.inst);
+  for (const Drawn& dr : blended) d.instances.push_back(dr.inst);
+  for (const Drawn& dr : casters) d.instances.push_back(dr.inst);
+  glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.instances.size() * sizeof(Instance)), d.instances.data(), GL_STREAM_DRAW);
+  // Each run of one shape points the shape's instance inputs at its part of the buffer.
+  auto drawRun = [&](int shapeIndex, size_t first, size_t count) {
+    const Impl::Shape& shape = d.shapes[size_t(shapeIndex)];
+    glBindVertexArray(shape.vao);
+    for (int col = 0; col < 7; ++col)
+      glVertexAttribPointer(GLuint(2 + col), 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            BufferOffset(first * sizeof(Instance) + sizeof(glm::vec4) * size_t(col)));
+    glDrawElementsInstanced(GL_TRIANGLES, shape.count, GL_UNSIGNED_INT, nullptr, GLsizei(count));
+    ++_drawCalls;
+  };
+
+  // The light's depth first, while the camera's target waits.
+  glm::mat4 shadowMatrix(1.0f);
+  bool shadowed = false;
+  if (shadows && !casters.empty()) {
+    // Making the map binds it: the camera's target is taken first.
+    GLint target = 0, viewport[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glm::mat4 lightViewProj;
+    const int size = std::clamp(QualitySettings::shadowResolution, 16, 4096);
+    if (FitShadow(projection(std::min(cam.farClipPlane, cam.nearClipPlane + QualitySettings::shadowDistance)) * view,
+                  viewProj, lightDir, lightViewProj) &&
+        MakeShadowMap(size)) {
+      // The map is drawn again only when a caster or the light's view moved: a still board
+      // (aiming, between volleys) keeps last frame's.
+      uint64_t key = 1469598103934665603ull;
+      auto mix = [&key](const void* bytes, size_t n) {
+        for (size_t k = 0; k < n; ++k) key = (key ^ static_cast<const unsigned char*>(bytes)[k]) * 1099511628211ull;
+      };
+      mix(glm::value_ptr(lightViewProj), sizeof(glm::mat4));
+      for (const Drawn& dr : casters) {
+        mix(&dr.shape, sizeof dr.shape);
+        mix(glm::value_ptr(dr.inst.model), sizeof(glm::mat4));
+      }
+      if (key != d.shadowKey) {
+        glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFbo);
+        glViewport(0, 0, size, size);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDisable(GL_BLEND);
+        // The faces turned away from the light, pushed back a little: a lit face never
+        // shades itself.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 4.0f);
+        glUseProgram(d.shadow);
+        glUniformMatrix4fv(d.shadowViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+        const size_t base = opaque.size() + blended.size();
+        for (size_t i = 0; i < casters.size();) {
+          size_t j = i;
+          while (j < casters.size() && casters[j].shape == casters[i].shape) ++j;
+          drawRun(casters[i].shape, base + i, j - i);
+          i = j;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        d.shadowKey = key;
+      }
+      // From the light's clip space to the map's texels and depth.
+      const float half = 0.5f * float(size);
+      const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(half, half, 0.5f)) *
+                             glm::scale(glm::mat4(1.0f), glm::vec3(half, half, 0.5f));
+      shadowMatrix = bias * lightViewProj;
+      shadowed = true;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  }
+
   switch (cam.clearFlags) {
     case CameraClearFlags::Skybox:
     case CameraClearFlags::SolidColor: {
@@ -645,79 +880,41 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
       break;
   }
 
-  // Camera space looks down +z; OpenGL's looks down -z, hence the mirror.
-  const Transform& ct = cam.transform();
-  Quaternion inv = Quaternion::Inverse(ct.rotation());
-  glm::mat4 view = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) *
-                   glm::mat4_cast(glm::quat(inv.w, inv.x, inv.y, inv.z)) *
-                   glm::translate(glm::mat4(1.0f), -G(ct.position()));
-  float aspect = height > 0 ? float(width) / float(height) : 1.0f;
-  glm::mat4 proj;
-  if (cam.orthographic) {
-    float hh = cam.orthographicSize, hw = hh * aspect;
-    proj = glm::ortho(-hw, hw, -hh, hh, cam.nearClipPlane, cam.farClipPlane);
-  } else {
-    proj = glm::perspective(cam.fieldOfView * Mathf::Deg2Rad, aspect, cam.nearClipPlane, cam.farClipPlane);
-  }
-  glm::mat4 viewProj = proj * view;
-  const int mask = cam.cullingMask;
-
-  // Opaque shapes by mesh, instanced; see-through ones afterwards, farthest first.
-  using Drawn = Impl::Drawn;
-  std::vector<Drawn>& opaque = d.opaque;
-  std::vector<Drawn>& blended = d.blended;
-  opaque.clear();
-  blended.clear();
-  for (const auto& item : d.meshes) {
-    if (!Visible(*item.renderer, mask)) continue;
-    // Copied into the same block each time: the map keeps its nodes, nothing is allocated.
-    item.renderer->GetPropertyBlock(d.block);
-    Look look = LookOf(*item.renderer, item.renderer->HasPropertyBlock() ? &d.block : nullptr);
-    glm::vec4 center = view * item.model[3];
-    Drawn dr{item.shape, center.z, {item.model, look.color, look.flash, look.params}};
-    (look.color.a < 0.999f ? blended : opaque).push_back(dr);
-  }
-  // Nearest first within a shape, so hidden fragments fail the depth test before shading.
-  std::stable_sort(opaque.begin(), opaque.end(), [](const Drawn& a, const Drawn& b) {
-    return a.shape != b.shape ? a.shape < b.shape : a.depth > b.depth;
-  });
-  std::stable_sort(blended.begin(), blended.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
-
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   // The mirror above turns outward faces clockwise on screen.
   glFrontFace(GL_CW);
-  glm::vec3 light = glm::normalize(glm::vec3(-0.35f, -1.0f, 0.45f));
-  glUseProgram(d.litSolid);
-  glUniformMatrix4fv(d.solidViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3fv(d.solidLight, 1, glm::value_ptr(light));
-  glUseProgram(d.lit);
-  glUniformMatrix4fv(d.litViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3fv(d.litLight, 1, glm::value_ptr(light));
-  GLuint program = d.lit;
-  d.instances.clear();
-  for (const Drawn& dr : opaque) d.instances.push_back(dr.inst);
-  for (const Drawn& dr : blended) d.instances.push_back(dr.inst);
-  glBindBuffer(GL_ARRAY_BUFFER, d.instanceVbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.instances.size() * sizeof(Instance)), d.instances.data(), GL_STREAM_DRAW);
-  // Each run of one shape points the shape's instance inputs at its part of the buffer.
+  if (shadowed) {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, d.shadowMap);
+    glActiveTexture(GL_TEXTURE0);
+  }
+  const float strength = d.light ? Mathf::Clamp01(d.light->shadowStrength) : 0.0f;
+  for (int form = 0; form < 4; ++form) {
+    const Impl::LitProgram& p = d.lit[size_t(form)];
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(p.light, 1, glm::value_ptr(lightDir));
+    glUniform3fv(p.lightColor, 1, glm::value_ptr(lightColor));
+    if (form & 2) {
+      glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+      glUniform1i(p.shadowMap, 1);
+      glUniform1f(p.shadowStrength, strength);
+      glUniform1i(p.shadowSize, d.shadowSize);
+    }
+  }
+  GLuint program = d.lit[3].id;
   auto drawRuns = [&](const std::vector<Drawn>& list, size_t base) {
     for (size_t i = 0; i < list.size();) {
       size_t j = i;
-      while (j < list.size() && list[j].shape == list[i].shape) ++j;
-      const Impl::Shape& shape = d.shapes[list[i].shape];
+      while (j < list.size() && list[j].shape == list[i].shape && list[j].receives == list[i].receives) ++j;
       const bool dissolves =
           std::any_of(list.begin() + i, list.begin() + j, [](const Drawn& dr) { return dr.inst.params.y > 0.5f; });
-      const GLuint wanted = dissolves ? d.lit : d.litSolid;
+      const GLuint wanted = d.lit[size_t((dissolves ? 1 : 0) + (shadowed && list[i].receives ? 2 : 0))].id;
       if (wanted != program) glUseProgram(program = wanted);
-      glBindVertexArray(shape.vao);
-      for (int col = 0; col < 7; ++col)
-        glVertexAttribPointer(GLuint(2 + col), 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              BufferOffset((base + i) * sizeof(Instance) + sizeof(glm::vec4) * size_t(col)));
-      glDrawElementsInstanced(GL_TRIANGLES, shape.count, GL_UNSIGNED_INT, nullptr, GLsizei(j - i));
-      ++_drawCalls;
+      drawRun(list[i].shape, base + i, j - i);
       _instancesDrawn += static_cast<int>(j - i);
       i = j;
     }
@@ -805,6 +1002,89 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
   if (toScreen) AddLabels(cam, viewProj, width, height);
 }
 
+bool GlRenderer::FitShadow(const glm::mat4& reach, const glm::mat4& viewProj, const glm::vec3& lightDir,
+                           glm::mat4& lightViewProj) const {
+  const Impl& d = *_impl;
+  const glm::vec3 up = std::abs(lightDir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  const glm::mat4 lightView = glm::lookAt(glm::vec3(0.0f), lightDir, up);
+  constexpr float cFar = std::numeric_limits<float>::max();
+  // The part of the view that shows shadows, in the light's space.
+  glm::vec3 lo(cFar), hi(-cFar);
+  const glm::mat4 back = lightView * glm::inverse(reach);
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec4 c = back * glm::vec4(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1, 1);
+    const glm::vec3 p = glm::vec3(c) / c.w;
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  // Cut to what the receivers in view cover.
+  glm::vec3 rlo(cFar), rhi(-cFar);
+  std::array<glm::vec4, 8> corners;
+  for (const Impl::Drawn& dr : d.opaque) {
+    if (!dr.receives) continue;
+    Corners(dr.inst.model, dr.shape, corners);
+    if (Outside(viewProj, corners)) continue;
+    for (const glm::vec4& c : corners) {
+      const glm::vec3 p(lightView * c);
+      rlo = glm::min(rlo, p);
+      rhi = glm::max(rhi, p);
+    }
+  }
+  lo = glm::vec3(glm::max(glm::vec2(lo), glm::vec2(rlo)), rlo.z);
+  hi = glm::vec3(glm::min(glm::vec2(hi), glm::vec2(rhi)), rhi.z);
+  if (!(lo.x < hi.x && lo.y < hi.y)) return false;
+  // Whole units, so the map keeps its scale while the view drifts a little.
+  lo = glm::vec3(glm::floor(glm::vec2(lo)), lo.z);
+  hi = glm::vec3(glm::ceil(glm::vec2(hi)), hi.z);
+  // Casters above the receivers reach up towards the light.
+  for (const Impl::Drawn& dr : d.casters) {
+    Corners(dr.inst.model, dr.shape, corners);
+    glm::vec3 clo(cFar), chi(-cFar);
+    for (const glm::vec4& c : corners) {
+      const glm::vec3 p(lightView * c);
+      clo = glm::min(clo, p);
+      chi = glm::max(chi, p);
+    }
+    if (chi.x < lo.x || clo.x > hi.x || chi.y < lo.y || clo.y > hi.y) continue;
+    hi.z = std::max(hi.z, chi.z);
+  }
+  // The light looks down its -z: near and far are distances along it.
+  lightViewProj = glm::ortho(lo.x, hi.x, lo.y, hi.y, -hi.z - 0.5f, -lo.z + 0.5f) * lightView;
+  return true;
+}
+
+bool GlRenderer::MakeShadowMap(int size) {
+  Impl& d = *_impl;
+  if (d.shadowSize != size) {
+    d.shadowKey = 0;
+    glDeleteFramebuffers(1, &d.shadowFbo);
+    glDeleteTextures(1, &d.shadowMap);
+    d.shadowFbo = d.shadowMap = 0;
+    d.shadowSize = size;
+    glGenTextures(1, &d.shadowMap);
+    glBindTexture(GL_TEXTURE_2D, d.shadowMap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &d.shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, d.shadowMap, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      // Kept at this size, so the failure is reported once, not every frame.
+      Log::Error("[GlRenderer] Cannot draw the light's shadow map; shadows are off");
+      glDeleteFramebuffers(1, &d.shadowFbo);
+      glDeleteTextures(1, &d.shadowMap);
+      d.shadowFbo = d.shadowMap = 0;
+    }
+  }
+  if (!d.shadowFbo) return false;
+  return true;
+}
+
 void GlRenderer::AddLabels(const Camera& cam, const glm::mat4& viewProj, int width, int height) {
   Impl& d = *_impl;
   // Pixels per world unit one unit in front of a perspective camera, or anywhere in front of
@@ -871,6 +1151,16 @@ void GlRenderer::DrawUi(const std::vector<UiDrawItem>& items, int width, int hei
       // The block is whole pixels, its ink only: one texel a pixel, sampled at texel centres.
       const float left = std::round(r.x) + float(block.offsetX), top = std::round(r.yMax()) - float(block.offsetY);
       r = {left, top - float(block.height), float(block.width), float(block.height)};
+    } else if (item.texture) {
+      // A texture a camera draws into, bottom row first like every OpenGL one; any other
+      // has no pixels here and stays a plain rectangle.
+      if (const GLuint drawn = TextureOf(*item.texture)) {
+        block.texture = drawn;
+        block.u0 = item.uv.x;
+        block.u1 = item.uv.xMax();
+        block.v0 = item.uv.yMax();
+        block.v1 = item.uv.y;
+      }
     }
     GLuint texture = block.texture ? block.texture : d.white;
     if (batches.empty() || batches.back().texture != texture || batches.back().clipped != item.clipped ||

@@ -44,6 +44,12 @@ class GlRenderer {
   struct Impl;
   void DrawCamera(const Camera& camera, int width, int height, bool toScreen);
   void DrawIntoTexture(const Camera& camera);
+  // The light's view around what `reach` (the view up to the shadow distance) shows of the
+  // shadow receivers, deep enough for the casters above them; false when none is in view.
+  bool FitShadow(const glm::mat4& reach, const glm::mat4& viewProj, const glm::vec3& lightDir,
+                 glm::mat4& lightViewProj) const;
+  // The shadow map of `size` texels a side; false when it cannot be made.
+  bool MakeShadowMap(int size);
   // The world's labels seen by a camera, as text for the UI pass.
   void AddLabels(const Camera& camera, const glm::mat4& viewProj, int width, int height);
   void DrawUi(const std::vector<UiDrawItem>& items, int width, int height);

@@ -55,11 +55,6 @@ std::vector<std::string> Tokens(const std::string& s) {
 }  // namespace
 
 TextCache::TextCache() {
-  if (!TTF_WasInit() && TTF_Init() != 0) {
-    Log::Error(std::string("[TextCache] SDL_ttf failed to start: ") + TTF_GetError());
-    return;
-  }
-  _ready = true;
   glGenTextures(1, &_atlas);
   glBindTexture(GL_TEXTURE_2D, _atlas);
   // Blocks are drawn one texel a pixel; nearest sampling is the same picture, cheaper.
@@ -116,30 +111,14 @@ TextCache::~TextCache() {
   for (auto& [key, e] : _entries)
     if (e.own) glDeleteTextures(1, &e.block.texture);
   if (_atlas) glDeleteTextures(1, &_atlas);
-  for (auto& [size, f] : _fonts)
-    if (f) TTF_CloseFont(static_cast<TTF_Font*>(f));
 }
 
 std::string TextCache::FontPath() { return TextFontPath(); }
 
-void* TextCache::Font(int pixelSize) {
-  pixelSize = std::max(1, pixelSize);
-  if (auto it = _fonts.find(pixelSize); it != _fonts.end()) return it->second;
-  TTF_Font* f = nullptr;
-  std::string path = FontPath();
-  if (!path.empty()) f = TTF_OpenFont(path.c_str(), pixelSize);
-  if (!f && !_warned) {
-    _warned = true;
-    Log::Error("[TextCache] The DejaVu font cannot be opened; text is not drawn");
-  }
-  _fonts[pixelSize] = f;
-  return f;
-}
-
 TextCache::Block TextCache::Get(const UiDrawItem& item) {
   int width = static_cast<int>(std::ceil(item.rect.width));
   int height = static_cast<int>(std::ceil(item.rect.height));
-  if (!_ready || item.text.empty() || width <= 0 || height <= 0) return {};
+  if (item.text.empty() || width <= 0 || height <= 0) return {};
   std::string key = item.text + '\x1f' + std::to_string(item.fontSize) + '\x1f' + std::to_string(width) + 'x' +
                     std::to_string(height) + '\x1f' + std::to_string(int(item.alignment)) +
                     (item.richText ? "r" : "p") + std::to_string(Byte(item.color.r)) + ',' +
@@ -157,7 +136,7 @@ TextCache::Block TextCache::Get(const UiDrawItem& item) {
   for (TextRun& run : runs) run.size *= ppu;
   std::vector<Line> lines(1);
   for (const TextRun& run : runs) {
-    auto* font = static_cast<TTF_Font*>(Font(static_cast<int>(std::lround(run.size))));
+    TTF_Font* font = TextFont(static_cast<int>(std::lround(run.size)));
     if (!font) return {};
     for (const std::string& token : Tokens(run.text)) {
       int lineSkip = TTF_FontLineSkip(font);

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Text blocks laid out with SDL_ttf (the DejaVu font) into one atlas texture, so a whole
+// Text blocks laid out with SDL_ttf (the DejaVu font, shared with text measuring) into one atlas texture, so a whole
 // canvas can go in one draw. Blocks are kept while they are drawn; when the atlas is full it
 // starts over at the end of the frame (meanwhile a block gets a texture of its own). The
 // atlas also holds a white patch for plain rectangles. Needs a current context.
@@ -31,7 +31,6 @@ class TextCache {
   static std::string FontPath();
 
  private:
-  void* Font(int pixelSize);
   struct Entry {
     Block block;
     bool own = false;  // a texture of its own, not a place in the atlas
@@ -43,10 +42,7 @@ class TextCache {
   int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;
   bool _atlasFull = false;
   std::map<std::string, Entry> _entries;
-  std::map<int, void*> _fonts;
   int _frame = 0;
-  bool _ready = false;
-  bool _warned = false;
 };
 
 }  // namespace engine

@@ -18,9 +18,22 @@ UiDrawItem Base(const UiNode& node, Color color) {
 
 void Image::Populate(const UiNode& node, std::vector<UiDrawItem>& out) const {
   UiDrawItem item = Base(node, color);
-  if (type == ImageType::Filled) item.rect.width *= Mathf::Clamp01(fillAmount);
+  item.texture = sprite;
+  if (type == ImageType::Filled) {
+    const float fill = Mathf::Clamp01(fillAmount);
+    item.rect.width *= fill;
+    item.uv.width = fill;
+  }
   if (item.rect.width <= 0 || item.rect.height <= 0) return;
-  out.push_back(item);
+  out.push_back(std::move(item));
+}
+
+void RawImage::Populate(const UiNode& node, std::vector<UiDrawItem>& out) const {
+  UiDrawItem item = Base(node, color);
+  if (item.rect.width <= 0 || item.rect.height <= 0) return;
+  item.texture = texture;
+  item.uv = uvRect;
+  out.push_back(std::move(item));
 }
 
 float Text::preferredWidth() const { return PreferredTextWidth(text, fontSize, richText); }

@@ -24,11 +24,21 @@ class Graphic : public Component {
 enum class ImageType { Simple, Filled };
 
 // A coloured rectangle; filled images show only `fillAmount` of their width, from the left.
+// A sprite that a camera draws into (a render texture) shows through the colour.
 class Image : public Graphic {
  public:
   std::shared_ptr<Texture> sprite;
   ImageType type = ImageType::Simple;
   float fillAmount = 1.0f;
+  void Populate(const UiNode& node, std::vector<UiDrawItem>& out) const override;
+};
+
+// A texture stretched over the rectangle, `uvRect` of it; a render texture a camera draws
+// into shows live. Without a texture it is a plain rectangle of its colour.
+class RawImage : public Graphic {
+ public:
+  std::shared_ptr<Texture> texture;
+  Rect uvRect{0, 0, 1, 1};
   void Populate(const UiNode& node, std::vector<UiDrawItem>& out) const override;
 };
 

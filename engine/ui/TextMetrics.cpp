@@ -13,8 +13,8 @@
 namespace engine {
 
 namespace {
-// The fonts measuring opened, by pixel size: kept while the process measures (every frame)
-// and given back at exit. Its own TTF_Init reference keeps the library up for them.
+// The fonts opened, by pixel size: kept while the process measures and draws text (every
+// frame) and given back at exit. Its own TTF_Init reference keeps the library up for them.
 struct MeasuringFonts {
   std::map<int, TTF_Font*> bySize;
   bool initialised = false;
@@ -25,7 +25,10 @@ struct MeasuringFonts {
   }
 };
 
-TTF_Font* FontOfSize(int size) {
+}  // namespace
+
+TTF_Font* TextFont(int size) {
+  size = std::max(1, size);
   static MeasuringFonts fonts;
   static bool warned = false;
   if (auto it = fonts.bySize.find(size); it != fonts.bySize.end()) return it->second;
@@ -37,12 +40,11 @@ TTF_Font* FontOfSize(int size) {
   }
   if (!font && !warned) {
     warned = true;
-    Log::Error("[TextMetrics] The DejaVu font cannot be opened; text measures 0 wide");
+    Log::Error("[TextMetrics] The DejaVu font cannot be opened; text measures 0 wide and is not drawn");
   }
   fonts.bySize[size] = font;
   return font;
 }
-}  // namespace
 
 std::string TextFontPath() {
   for (const char* p : {QUENZO_CONTENT_DIR "/fonts/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
@@ -56,7 +58,7 @@ float PreferredTextWidth(const std::string& text, float fontSize, bool richText)
       richText ? ParseRichText(text, Color::white, fontSize) : std::vector<TextRun>{{text, Color::white, fontSize}};
   int widest = 0, line = 0;
   for (const TextRun& run : runs) {
-    TTF_Font* font = FontOfSize(std::max(1, static_cast<int>(std::lround(run.size))));
+    TTF_Font* font = TextFont(static_cast<int>(std::lround(run.size)));
     if (!font) return 0;
     size_t from = 0;
     while (from <= run.text.size()) {

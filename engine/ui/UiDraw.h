@@ -1,10 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
+
+struct Texture;
 
 // An axis-aligned rectangle; x and y are its bottom-left corner.
 struct Rect {
@@ -34,11 +37,14 @@ enum class TextAnchor {
 };
 
 // One thing the UI pass draws, in screen pixels from the bottom-left corner: a coloured
-// rectangle or a block of text laid out inside one.
+// rectangle (showing a texture the renderer drew, when it has one) or a block of text laid
+// out inside one.
 struct UiDrawItem {
   enum class Kind { Quad, Text } kind = Kind::Quad;
   Rect rect;
-  Color color = Color::white;  // canvas group alpha already applied
+  Color color = Color::white;  // canvas group alpha already applied; tints the texture
+  std::shared_ptr<Texture> texture;
+  Rect uv{0, 0, 1, 1};  // the part of the texture shown, from its bottom-left corner
   bool clipped = false;
   Rect clip;
   std::string text;

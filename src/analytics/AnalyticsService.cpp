@@ -118,4 +118,16 @@ void AnalyticsService::TrackPressedLevelRewards(bool hasRewardsToClaim, int rewa
                                  {"Rewards To Claim", std::to_string(rewardsToClaim)}});
 }
 
+void AnalyticsService::TrackEnemyKilled(const std::string& enemyId, const std::string& battleSectionId, int turn) {
+  Send("Enemy Killed", {{"Enemy ID", enemyId}, {"Battle Section ID", battleSectionId}, {"Turn", turn}});
+}
+
+void AnalyticsService::TrackEnemyDrop(const std::string& enemyId, const std::string& itemId, int quantity,
+                                      const std::string& battleSectionId) {
+  Send("Enemy Dropped Item", {{"Enemy ID", enemyId},
+                              {"Item ID", itemId},
+                              {"Item Quantity", quantity},
+                              {"Battle Section ID", battleSectionId}});
+}
+
 }  // namespace Quenzo

@@ -75,6 +75,11 @@ class AnalyticsService : public engine::Component {
   static void TrackPlayerDied();
   // ---- the level rewards button (the caller counts the rewards waiting to be claimed)
   static void TrackPressedLevelRewards(bool hasRewardsToClaim, int rewardsToClaim);
+  // ---- an enemy killed on a battle section ("null" and turn 0 when none is active)
+  static void TrackEnemyKilled(const std::string& enemyId, const std::string& battleSectionId, int turn);
+  // An enemy dropped `quantity` of the item for the player, on its own battle section.
+  static void TrackEnemyDrop(const std::string& enemyId, const std::string& itemId, int quantity,
+                             const std::string& battleSectionId);
 
  private:
   std::vector<AnalyticsEvent> _recorded;

@@ -1,37 +1,279 @@
 #include "enemies/Enemy.h"
 
+#include <cmath>
+
+#include "analytics/AnalyticsService.h"
+#include "combat/AimingTrigger.h"
 #include "combat/BattleBoard.h"
+#include "combat/Character.h"
+#include "combat/CharacterProjectiles.h"
 #include "combat/CustomProjectile.h"
+#include "combat/PlayerController.h"
+#include "config/AllSpawnablesConfig.h"
+#include "config/ConfigFinder.h"
 #include "config/EnemyConfig.h"
+#include "config/GameConfig.h"
 #include "config/PlayerConfig.h"
+#include "config/ResourceConfig.h"
+#include "enemies/EnemyAttack.h"
+#include "enemies/EnemyBehaviourGraph.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
+#include "foundation/Service.h"
 #include "level/objects/Brick.h"
+#include "level/objects/BrickServices.h"
+#include "level/objects/Dropper.h"
 #include "level/sections/GridBox.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
+#include "level/sections/LevelSectionEnemies.h"
 
 namespace Quenzo {
 
 namespace {
-LevelSection* SectionOf(const Hittable& h) {
-  auto* board = h.Board();
-  return board ? board->GetComponent<LevelSection>() : nullptr;
+
+constexpr float cUnmarkAfterSeconds = 0.5f;
+constexpr float cBelowSectionHeight = -3.0f;
+
+engine::Vector3 Flat(engine::Vector3 v) {
+  v.y = 0;
+  const float length = v.Magnitude();
+  return length <= 1e-5f ? engine::Vector3::zero : v / length;
 }
+
 }  // namespace
 
-void Enemy::InitOnBoard(const Quenzo::EnemyData& data, LevelSection& section) {
-  _enemyData = data;
-  Hittable::Init(&section);
-  transform().SetLocalPosition(data.GridPosition);
-  transform().SetLocalEulerAngles(data.Rotation);
+LevelSection* Enemy::Section() const {
+  auto* board = Board();
+  return board ? board->GetComponent<LevelSection>() : nullptr;
 }
+
+engine::Vector3 Enemy::FlatFacingDirection() const {
+  engine::Vector3 f = transform().forward();
+  f.y = 0;
+  return f;
+}
+
+// ---------------------------------------------------------------- set-up
+
+void Enemy::Init(const Quenzo::EnemyData& data, LevelSection* section) {
+  Hittable::Init(section);
+  if (_enemyInitialized) return;
+  _enemyInitialized = true;
+  _enemyLevel = data.EnemyLevel;
+  _size = data.Size;
+  transform().SetLocalScale({_size, _size, _size});
+  _enemyData = data;
+  _isStationary = data.IsStationary;
+  if (!_mainAttack) _mainAttack = GetComponent<EnemyAttack>();
+  const int health = _enemyConfig ? _enemyConfig->StartingHealthForLevel(_enemyLevel) : _startingHealth;
+  SetHealth(static_cast<float>(health), health);
+  if (data.DropsResource && !data.DropResourceID.value_or("").empty()) {
+    _dropsResource = true;
+    _resourceCountToDrop = data.ResourceCountToDrop;
+    auto* finder = ConfigFinder::Instance();
+    auto* spawnables = finder ? finder->AllSpawnablesConfig() : nullptr;
+    _dropResourceConfig = spawnables ? spawnables->GetResourceFromID(*data.DropResourceID) : nullptr;
+    if (!_dropResourceConfig)
+      engine::Log::Error("LevelConstructor: Could not find the ResourceConfig with the ID '" + *data.DropResourceID +
+                         "'");
+  }
+  SetupFSM();
+}
+
+void Enemy::SetupFSM() {
+  if (!_behaviourGraph) _behaviourGraph = GetComponentInChildren<EnemyBehaviourGraph>(true);
+  if (!_behaviourGraph) {
+    engine::GameObject* graph = nullptr;
+    if (_enemyConfig && !_enemyConfig->DefaultFSMPrefab.empty())
+      graph = _enemyConfig->DefaultFSMPrefab.Instantiate(&transform());
+    else
+      engine::Log::Error("Enemy " + name() + " has no FSM");
+    _behaviourGraph = graph ? graph->GetComponent<EnemyBehaviourGraph>() : nullptr;
+  }
+  if (!_behaviourGraph) {
+    engine::Log::Error("Not FSM found for enemy '" + name() + "'");
+    return;
+  }
+  _behaviourGraph->Restart(*this);
+}
+
+void Enemy::InitOnBoard(const Quenzo::EnemyData& data, LevelSection& section) {
+  Init(data, &section);
+  PositionEnemyAtStartPosition(data, section);
+}
+
+void Enemy::PositionEnemyAtStartPosition(const Quenzo::EnemyData& data, LevelSection& section) {
+  if (!_initialized) Hittable::Init(&section);
+  _enemyData = data;
+  const engine::Vector3 cell = data.GridPosition;
+  transform().SetLocalPosition({cell.x, cell.y - 0.5f, cell.z});
+  transform().SetLocalEulerAngles(data.Rotation);
+  transform().SetLocalScale({_size, _size, _size});
+  // Parked beyond the far edge; the section gives it its waiting slot once it has laid out
+  // its waiting rows.
+  if (section._isPlaying && cell.z >= static_cast<float>(section.GridSize().y)) Hittable::SetOutsideLevelSection();
+  _isReady = true;
+}
+
+// ---------------------------------------------------------------- damage, stun and death
+
+float Enemy::AddDamage(float damageAmount, DamageType damageType, std::optional<DamageableStateParams> stateParams,
+                       bool isCriticalHit) {
+  if (!Alive()) return 0;
+  const float dealt = Damageable::AddDamage(damageAmount, damageType, stateParams, isCriticalHit);
+  if (auto* markers = Service<HitMarkers>::Get())
+    markers->ShowHitMarker(*this, damageAmount, isCriticalHit, damageType);
+  if (auto* controller = _playerController.Get())
+    if (auto* character = controller->Character())
+      if (auto* projectiles = character->CharacterProjectiles()) projectiles->IncrementDamageDelt(dealt);
+  if (Alive()) Stun();
+  return dealt;
+}
+
+void Enemy::Stun() {
+  if (!Alive()) return;
+  if (_stunnedCoroutine) StopRoutine(_stunnedCoroutine);
+  _stunnedCoroutine = StartRoutine(StunRoutine());
+}
+
+engine::Routine Enemy::StunRoutine() {
+  _isStunned = true;
+  const auto* game = ConfigFinder::Game();
+  co_await engine::WaitForSeconds(game ? game->EnemyStunTime : 1.0f);
+  FinishStun();
+}
+
+void Enemy::FinishStun() {
+  _stunnedCoroutine.Reset();
+  _isStunned = false;
+}
+
+void Enemy::Kill() {
+  // The graph hears of the death before anything else changes.
+  SendEvent("KILLED");
+  FinishStun();
+  if (CarryingDamageables()) DropCarriedDamagables();
+  if (_dropsResource) DropResource();
+  auto* section = Section();
+  AnalyticsService::TrackEnemyKilled(_enemyConfig ? _enemyConfig->ID : _enemyData.ID.value_or(""),
+                                     section ? section->UniqueID() : "null", section ? section->CurrentTurn() : 0);
+  Hittable::Kill();
+}
+
+void Enemy::DropResource() {
+  const auto* game = ConfigFinder::Game();
+  if (game && game->NewMetaMode()) return;
+  if (!_dropResourceConfig) {
+    engine::Log::Error("Unknown resource id to drop '" + _enemyData.DropResourceID.value_or("") + "'");
+    return;
+  }
+  if (_dropResourceConfig->ResourceConfigType != ResourceConfig::ResourceType::Health) return;
+  auto* controller = _playerController.Get();
+  Character* character = controller ? controller->Character() : nullptr;
+  if (!character || character->Health() == character->MaxHealth()) return;
+  if (auto* dropper = Service<Dropper>::Get())
+    dropper->SpawnAndDropWorldResourceFromEnemy(transform(), _dropResourceConfig, _resourceCountToDrop, true, 2);
+  auto* section = Section();
+  AnalyticsService::TrackEnemyDrop(_enemyConfig ? _enemyConfig->ID : _enemyData.ID.value_or(""),
+                                   _dropResourceConfig->UniqueID, _resourceCountToDrop,
+                                   section ? section->UniqueID() : "null");
+}
+
+void Enemy::Removed() {
+  if (Alive()) Hittable::Kill();
+  gameObject().SetActive(false);
+  Damageable::Removed();
+}
+
+// ---------------------------------------------------------------- the game's events
+
+void Enemy::SendEvent(const std::string& name) {
+  if (auto* graph = _behaviourGraph.Get()) graph->SendEvent(name);
+}
+
+void Enemy::BelowSectionCheck() {
+  if (Alive() && !_isOutsideSection && transform().position().y < cBelowSectionHeight) Kill();
+}
+
+void Enemy::BattleBegin() {
+  if (!Alive()) return;
+  BelowSectionCheck();
+  if (Alive()) SendEvent("BATTLE BEGIN");
+}
+
+void Enemy::BattleComplete() {
+  if (Alive()) SendEvent("BATTLE COMPLETE");
+}
+
+void Enemy::EnemyTurnStart() {
+  BelowSectionCheck();
+  if (_isStunned) FinishStun();
+  if (Alive()) SendEvent("ENEMY TURN START");
+}
+
+void Enemy::EnemyLateTurn() {
+  BelowSectionCheck();
+  if (_isStunned) FinishStun();
+  if (Alive()) SendEvent("ENEMY LATE TURN START");
+}
+
+void Enemy::PlayerEnteredAimMode() {
+  _ballsFiredThisAim = false;
+  if (Alive()) SendEvent("PLAYER ENTERED AIM MODE");
+}
+
+void Enemy::PlayerFiredBalls() {
+  _ballsFiredThisAim = true;
+  if (Alive()) SendEvent("PLAYER FIRED BALLS");
+}
+
+void Enemy::RefreshPathFindingFSM() {
+  // Without movement tools there is never a path to follow.
+  if (Alive() && HasMovementTools()) SendEvent("REFRESH PATHFINDING");
+}
+
+void Enemy::SetAsMarkedForKill(int /*bounceCount*/, engine::Vector3 markedDirection) {
+  _markedDirection = markedDirection;
+  _timeOfLastMarkedForKill = engine::Time::time();
+  _frameOfLastMarkedForKill = engine::Time::frameCount();
+  if (_isMarkedForKill) return;
+  if (Alive()) SendEvent("MARKED BY AIMLINE");
+  _isMarkedForKill = true;
+}
+
+void Enemy::UnmarkedForKill() {
+  _isMarkedForKill = false;
+  if (!_ballsFiredThisAim && Alive()) SendEvent("UNMARKED BY AIMLINE");
+}
+
+void Enemy::Update() {
+  if (_isMarkedForKill && TimeSinceMarkedForKill() >= cUnmarkAfterSeconds) UnmarkedForKill();
+}
+
+// ---------------------------------------------------------------- board life
 
 void Enemy::SetOutsideLevelSection() {
   Hittable::SetOutsideLevelSection();
-  if (auto* section = SectionOf(*this)) section->AddDamageableOutsideLevelSection(*this);
+  if (auto* section = Section()) section->AddDamageableOutsideLevelSection(*this);
+}
+
+void Enemy::SpawnIntoLevelSection(SpawnMode spawnMode, engine::Vector3Int cell, bool hasSpawnEffect) {
+  Hittable::SpawnIntoLevelSection(spawnMode, cell, hasSpawnEffect);
+  // Feet on the floor of the cell's level.
+  transform().SetLocalPosition(
+      {static_cast<float>(cell.x), static_cast<float>(cell.y) - 0.5f, static_cast<float>(cell.z)});
+  auto* section = Section();
+  if (auto* enemies = section ? section->Enemies() : nullptr) enemies->AddEnemy(*this);
+  if (auto* trigger = section ? section->GetAimingTrigger() : nullptr) {
+    const engine::Vector3 d = Flat(trigger->transform().position() - transform().position());
+    if (d != engine::Vector3::zero) transform().SetRotation(engine::Quaternion::LookRotation(d));
+  }
+  SendEvent("REFRESH PATHFINDING");
 }
 
 int Enemy::ExperienceWorth(const PlayerConfig& player) const {
@@ -60,7 +302,7 @@ void Enemy::MoveEnemyToRolledPosition(int rollCount, Brick& brick) {
 }
 
 bool Enemy::CheckIfPositionIsClearInFutureBounds(engine::Vector3Int cell) const {
-  auto* section = SectionOf(*this);
+  auto* section = Section();
   auto* bricks = section ? section->_levelSectionBricks.Get() : nullptr;
   if (!bricks) return true;
   for (const auto& box : bricks->NextTurnRotatedBounds())
@@ -70,21 +312,107 @@ bool Enemy::CheckIfPositionIsClearInFutureBounds(engine::Vector3Int cell) const 
 
 void Enemy::AttemptToMoveIntoPositionFromRoll(engine::Vector3Int cell) {
   if (CheckIfPositionIsClearInFutureBounds(cell))
-    transform().SetLocalPosition(cell.ToVector3());
+    SlapToPosition(cell.ToVector3());
   else
     Squash();
 }
 
+void Enemy::SlapToPosition(engine::Vector3 target) {
+  // The cell is the grid's; the enemy stands on its floor.
+  engine::Tween::LocalMove(transform(), {target.x, target.y - 0.5f, target.z}, 0.5f);
+}
+
 void Enemy::DecreaseYLevel() {
   const engine::Vector3 p = transform().localPosition();
-  if (GridPosition().y < 1) return;
-  engine::Tween::LocalMoveY(transform(), p.y - 1, 0.25f).SetEase(engine::Ease::OutBounce);
+  if (static_cast<int>(p.y + 0.5f) <= 0) return;
+  engine::Tween::KillTweensOf(&transform());
+  engine::Ref<Enemy> self(this);
+  engine::Tween::LocalMoveY(transform(), p.y - 1, 0.25f).SetEase(engine::Ease::OutBounce).OnComplete([self] {
+    auto* e = self.Get();
+    if (auto* board = e ? e->Board() : nullptr) board->UpdatePathfindingFor(*e);
+  });
 }
 
 void Enemy::Squash() {
   if (!Alive() || _isBeingDropped) return;
   if (_enemyConfig && !_enemyConfig->CanBeSquashedFromBrick) return;
+  engine::Tween::Scale(transform(), {1.2f, 0.1f, 1.2f}, 0.25f).SetEase(engine::Ease::OutSine);
   Kill();
+}
+
+// ---------------------------------------------------------------- turning
+
+bool Enemy::IsFacingDirection(engine::Vector3 direction) const {
+  const engine::Vector3 d = Flat(direction);
+  return engine::Dot(d, FlatFacingDirection()) > 0.99f;
+}
+
+void Enemy::TurnToFaceDirection(engine::Vector3 direction) {
+  const engine::Vector3 d = Flat(direction);
+  if (d == engine::Vector3::zero || IsFacingDirection(d)) return;
+  const engine::Quaternion current = transform().rotation();
+  const engine::Quaternion target = engine::Quaternion::LookRotation(d, transform().up());
+  const float speed = _enemyConfig ? _enemyConfig->TurningSpeed : 100.0f;
+  const float step = speed * engine::Time::deltaTime();
+  const float angle = engine::Quaternion::Angle(current, target);
+  const float t = angle <= 0 ? 1.0f : std::min(1.0f, step / angle);
+  transform().SetRotation(engine::Quaternion::Slerp(current, target, t));
+}
+
+// ---------------------------------------------------------------- the animated kind
+
+void EnemyAnimated::Init(const Quenzo::EnemyData& data, LevelSection* section) {
+  Enemy::Init(data, section);
+  if (auto* model = _model.Get(); model && Alive()) _initialModelScale = model->transform().localScale();
+  if (Alive()) {
+    if (_enemyConfig) _name = _enemyConfig->Name;
+  } else {
+    gameObject().SetActive(false);
+  }
+}
+
+float EnemyAnimated::AddDamage(float damageAmount, DamageType damageType,
+                               std::optional<DamageableStateParams> stateParams, bool isCriticalHit) {
+  const float dealt = Enemy::AddDamage(damageAmount, damageType, stateParams, isCriticalHit);
+  if (auto* model = _model.Get()) {
+    engine::Tween::KillTweensOf(&model->transform());
+    model->transform().SetLocalScale(_initialModelScale * 0.975f);
+    engine::Tween::Scale(model->transform(), _initialModelScale, 0.3f).SetEase(engine::Ease::OutElastic);
+  }
+  _timeOfLastTakeDamage = engine::Time::time();
+  return dealt;
+}
+
+void EnemyAnimated::Kill() {
+  Enemy::Kill();
+  if (auto* c = Collider()) c->SetEnabled(false);
+}
+
+void EnemyAnimated::SetOutsideLevelSection() {
+  Enemy::SetOutsideLevelSection();
+  if (auto* model = _model.Get()) model->SetActive(false);
+}
+
+void EnemyAnimated::SpawnIntoLevelSection(SpawnMode spawnMode, engine::Vector3Int cell, bool hasSpawnEffect) {
+  Enemy::SpawnIntoLevelSection(spawnMode, cell, hasSpawnEffect);
+  if (auto* model = _model.Get()) model->SetActive(true);
+}
+
+void EnemyAnimated::FadeAwayBody(std::function<void()> completion) {
+  auto* model = _model.Get();
+  engine::Ref<EnemyAnimated> self(this);
+  auto done = [self, completion = std::move(completion)] {
+    auto* e = self.Get();
+    if (!e) return;
+    if (auto* m = e->_model.Get()) m->SetActive(false);
+    e->Removed();
+    if (completion) completion();
+  };
+  if (!model) {
+    done();
+    return;
+  }
+  engine::Tween::Scale(model->transform(), engine::Vector3::zero, 0.4f).SetEase(engine::Ease::InBack).OnComplete(done);
 }
 
 }  // namespace Quenzo

@@ -1,50 +1,129 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "combat/Hittable.h"
+#include "engine/core/Routine.h"
 #include "level/sections/BoardEnemy.h"
 #include "level/sections/LevelSectionData.h"
 
 namespace Quenzo {
 
 class Brick;
+class EnemyAttack;
+class EnemyBehaviourGraph;
 class EnemyConfig;
+class ResourceConfig;
 
-// The board enemy. Its behaviour comes with the enemies' own work; the board relies on
-// the record it was placed from, the squash and the moves a rolling brick asks of it.
+// The board enemy: health, damage, stun and death from its kind's configuration and its
+// record; what it does on its turn is its behaviour graph's, which hears the game's named
+// events through the entry points below.
 class Enemy : public Hittable, public BoardEnemy {
  public:
   // May be none on a template.
   std::shared_ptr<EnemyConfig> _enemyConfig;
+  int _enemyLevel = 1;
+  float _size = 1;
+  bool _isStunned = false;
+  bool _isStationary = false;
+  // A point above the head; the stun waits without one.
+  engine::Ref<engine::Transform> _stunPositionTransform;
+  bool _landingFromRolling = false;
+  bool _isReady = false;
   // Fights for the player: takes no damage and no status effect from the player's balls.
   bool _isFriend = false;
+  bool _dropsResource = false;
+  int _resourceCountToDrop = 0;
+  std::shared_ptr<ResourceConfig> _dropResourceConfig;
+  engine::Ref<EnemyAttack> _mainAttack;
+  engine::Ref<EnemyBehaviourGraph> _behaviourGraph;
   Quenzo::EnemyData _enemyData;
-  bool _landingFromRolling = false;
 
   const Quenzo::EnemyData& EnemyData() const { return _enemyData; }
   const Quenzo::EnemyData& RecordOnBoard() const override { return _enemyData; }
   const EnemyConfig* Config() const override { return _enemyConfig.get(); }
   bool LandingFromRolling() const override { return _landingFromRolling; }
   bool IsFriend() const override { return _isFriend; }
-  // Keeps its record and stands at its start cell on the section.
+  bool IsReady() const override { return _isReady; }
+  bool Initialized() const override { return _enemyInitialized; }
+  bool IsStunned() const { return _isStunned; }
+  bool IsStationary() const { return _isStationary; }
+  int EnemyLevel() const { return _enemyLevel; }
+  EnemyAttack* MainAttack() const { return _mainAttack.Get(); }
+  EnemyBehaviourGraph* BehaviourGraph() const { return _behaviourGraph.Get(); }
+  // The section it fights on, or none.
+  LevelSection* Section() const;
+  engine::Vector3 FlatFacingDirection() const;
+
+  // Once: level, size, record, health for its level, attack and behaviour graph; every
+  // call: the hittable's board flags.
+  using Hittable::Init;
+  virtual void Init(const Quenzo::EnemyData& data, LevelSection* section);
+  // In play there are no movement tools to place it later: set up and placed at once.
   void InitOnBoard(const Quenzo::EnemyData& data, LevelSection& section) override;
+  // At the record's cell, feet on the level's floor; beyond the far edge it waits outside.
+  void PositionEnemyAtStartPosition(const Quenzo::EnemyData& data, LevelSection& section) override;
+
+  float AddDamage(float damageAmount, DamageType damageType, std::optional<DamageableStateParams> stateParams,
+                  bool isCriticalHit) override;
+  void Kill() override;
+  void Removed() override;
+  // Every surviving hit restarts the full stun.
+  virtual void Stun();
+  void FinishStun();
+
+  // ---- the game's events, each sent to the behaviour graph
+  void BattleBegin() override;
+  virtual void BattleComplete();
+  void EnemyTurnStart() override;
+  void EnemyLateTurn() override;
+  void PlayerEnteredAimMode() override;
+  void PlayerFiredBalls() override;
+  void RefreshPathFindingFSM() override;
+  void SetAsMarkedForKill(int bounceCount, engine::Vector3 markedDirection) override;
+  void UnmarkedForKill() override;
+  void Update() override;
 
   // Carried along by a rolling brick onto the top of its box after the roll.
   void MoveEnemyToRolledPosition(int rollCount, Brick& brick) override;
   // Slapped to the cell when no brick will fill it next turn, else squashed.
   void AttemptToMoveIntoPositionFromRoll(engine::Vector3Int cell) override;
   bool CheckIfPositionIsClearInFutureBounds(engine::Vector3Int cell) const;
+  void SlapToPosition(engine::Vector3 target);
   // Drops one level when above the ground.
   void DecreaseYLevel() override;
   void Squash() override;
   // Joins the section's enemies waiting beyond the far edge.
   void SetOutsideLevelSection() override;
+  void SpawnIntoLevelSection(SpawnMode spawnMode, engine::Vector3Int cell, bool hasSpawnEffect) override;
   // The enemy's or the boss's experience; none without a configuration.
   int ExperienceWorth(const PlayerConfig& player) const override;
   // The walkable grid under it changes once it has taken others on.
   void StartedCarrying() override;
   void OfferHitToBallKind(CustomProjectile& kind, engine::Vector3 direction) override;
   bool TakesSpecialEnemyDamage() const override { return true; }
+
+  // Turning, at most the kind's turning speed a frame.
+  void TurnToFaceDirection(engine::Vector3 direction);
+  bool IsFacingDirection(engine::Vector3 direction) const;
+
+ protected:
+  void SendEvent(const std::string& name);
+  // Health for a hurt character (nothing in the new meta mode).
+  void DropResource();
+  // Starts the kind's behaviour graph under the enemy; without one it lives without behaviour.
+  void SetupFSM();
+  // Kills an enemy that fell through the board.
+  void BelowSectionCheck();
+
+ private:
+  engine::Routine StunRoutine();
+  engine::RoutineHandle _stunnedCoroutine;
+  bool _ballsFiredThisAim = false;
+  bool _enemyInitialized = false;
 };
 
 // An enemy with an animated model.
@@ -52,8 +131,22 @@ class Enemy : public Hittable, public BoardEnemy {
 class EnemyAnimated : public Enemy {
  public:
   engine::Ref<Hittable> _enemyShield;
+  engine::Ref<engine::GameObject> _model;
   Hittable* Shield() const override { return _enemyShield.Get(); }
+  engine::GameObject* SpawnModel() const override { return _model.Get(); }
   bool TakesBallDamage() const override { return !_isFriend; }
+
+  void Init(const Quenzo::EnemyData& data, LevelSection* section) override;
+  float AddDamage(float damageAmount, DamageType damageType, std::optional<DamageableStateParams> stateParams,
+                  bool isCriticalHit) override;
+  void Kill() override;
+  void SetOutsideLevelSection() override;
+  void SpawnIntoLevelSection(SpawnMode spawnMode, engine::Vector3Int cell, bool hasSpawnEffect) override;
+  // Shrinks the body away, then the enemy is removed; `completion` after that, if given.
+  void FadeAwayBody(std::function<void()> completion);
+
+ private:
+  engine::Vector3 _initialModelScale = engine::Vector3::one;
 };
 
 }  // namespace Quenzo

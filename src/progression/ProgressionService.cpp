@@ -35,9 +35,15 @@ ProgressionService::ProgressionService() = default;
 
 ProgressionService::~ProgressionService() { OnDestroy(); }
 
-void ProgressionService::Awake() { Service<ProgressionService>::Register(this); }
+void ProgressionService::Awake() {
+  Service<ProgressionService>::Register(this);
+  Service<SaveCheckpoints>::Register(this);
+}
 
-void ProgressionService::OnDestroy() { Service<ProgressionService>::Unregister(this); }
+void ProgressionService::OnDestroy() {
+  Service<ProgressionService>::Unregister(this);
+  Service<SaveCheckpoints>::Unregister(this);
+}
 
 void ProgressionService::OnApplicationPause(bool paused) {
   if (paused && _questProgression) SaveToDisk();
@@ -128,6 +134,11 @@ void ProgressionService::CacheSaveCheckpoint() {
   }
 
   SaveCurrencyProgression();
+  if (auto* abilities = Service<OwnedAbilitiesSource>::Get())
+    if (auto counts = abilities->OwnedAbilities()) {
+      general.OwnedAbilities.clear();
+      for (const auto& [id, count] : *counts) general.OwnedAbilities[id] = count;
+    }
   active.EquipedProjectiles = {};
   if (auto* game = ConfigFinder::Game(); !game || !game->NewMetaMode())
     active.EquipedProjectiles = GetEquippedProjectileDataList();

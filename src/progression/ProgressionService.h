@@ -2,8 +2,11 @@
 // The save commit point of the game and the owner of the quest progression. The commit
 // copies the live state (character, level, currencies) into the save parts and turns four
 // of them into JSON held in memory; `SaveToDisk` writes those. The currency part goes to
-// the store at every commit. One component in the main scene, registered while it lives.
+// the store at every commit. One component in the main scene, registered while it lives
+// (as itself and as the level objects' `SaveCheckpoints`).
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "data/SaveRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "level/objects/Dropper.h"
 
 namespace Quenzo {
 
@@ -20,7 +24,16 @@ class PlayedLevel;
 class QuestProgression;
 struct QuestLevelData;
 
-class ProgressionService : public engine::Component {
+// The character's owned abilities as the commit saves them (ability id to count). The battle
+// screens, which see the character's ability part, register one; without one, or while it
+// answers none (the character's saved counts not read yet), the saved table stays.
+class OwnedAbilitiesSource {
+ public:
+  virtual ~OwnedAbilitiesSource() = default;
+  virtual std::optional<std::map<std::string, int>> OwnedAbilities() const = 0;
+};
+
+class ProgressionService : public engine::Component, public SaveCheckpoints {
  public:
   ProgressionService();
   ~ProgressionService() override;
@@ -37,7 +50,7 @@ class ProgressionService : public engine::Component {
   Quenzo::QuestProgression* QuestProgression() const { return _questProgression.get(); }
   bool Initiated() const { return _initiated; }
 
-  void CacheSaveCheckpoint();
+  void CacheSaveCheckpoint() override;
   // False when the store could not be written (the checkpoint stays in memory).
   bool SaveToDisk();
   void SaveCurrencyProgression();

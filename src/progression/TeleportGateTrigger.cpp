@@ -2,9 +2,11 @@
 
 #include "combat/Character.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "foundation/Service.h"
 #include "level/objects/PlacedObjects.h"
+#include "progression/CharacterMovementOverrideRoutines.h"
 
 namespace Quenzo {
 
@@ -27,10 +29,26 @@ void TeleportGateTrigger::SetGateTeleportTriggerColliderState(bool enabled) {
   if (_gateTeleportTriggerCollider) _gateTeleportTriggerCollider->SetEnabled(enabled);
 }
 
+float TeleportGateTrigger::TriggerDepth() const {
+  return _gateTeleportTriggerCollider ? _gateTeleportTriggerCollider->size().z : 0.0f;
+}
+
 void TeleportGateTrigger::OnTriggerEnter(engine::Collider& other) {
   if (!_triggerEnabled) return;
-  if (!other.gameObject().GetComponent<Character>()) return;
-  TriggerActivated();
+  auto* character = other.gameObject().GetComponent<Character>();
+  // A character already being walked somewhere is not arriving here.
+  if (!character || character->HasMovementOverride()) return;
+  auto* routines = character->GetComponent<CharacterMovementOverrideRoutines>();
+  if (!routines) {
+    TriggerActivated();
+    return;
+  }
+  const engine::Transform& t = transform();
+  engine::Ref<TeleportGateTrigger> self(this);
+  routines->OverrideCharacterMovementTowardsDestination(&transform(), CharacterMovementType::Walk,
+                                                        t.position() + t.forward() * cWalkInDistance, [self] {
+                                                          if (self) self->TriggerActivated();
+                                                        });
 }
 
 void TeleportGateTrigger::TriggerActivated() {

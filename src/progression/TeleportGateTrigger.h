@@ -30,6 +30,8 @@ class TeleportGateTrigger : public engine::Component, public LevelGate {
  public:
   // The entrance gate of a checkpoint area.
   static constexpr const char* cCheckpointGateID = "checkpointgate";
+  // A character that touches the gate walks this far past it before the gate acts.
+  static constexpr float cWalkInDistance = 1.5f;
 
   void Awake() override;
   void OnTriggerEnter(engine::Collider& other) override;
@@ -40,11 +42,13 @@ class TeleportGateTrigger : public engine::Component, public LevelGate {
   void CloseDoors();
   bool DoorsOpen() const { return _doorsOpen; }
 
-  // The character has reached the gate.
+  // The character has reached the gate (walked in by its movement override when it has one).
   void TriggerActivated();
   // Off while the character is placed at the gate and walks out of it.
   void SetGateTeleportTriggerColliderState(bool enabled);
   bool TriggerEnabled() const { return _triggerEnabled; }
+  // Depth of the contact zone along the gate's forward; 0 without one.
+  float TriggerDepth() const;
 
  private:
   TeleportGate* Gate() const;

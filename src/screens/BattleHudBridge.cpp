@@ -4,6 +4,7 @@
 #include "analytics/MonetizationService.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/PlayerController.h"
+#include "config/AbilityConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/PlayerConfig.h"
 #include "config/QuestConfig.h"
@@ -17,12 +18,14 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/Service.h"
 #include "level/sections/LevelSection.h"
+#include "loadout/CharacterAbilities.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "screens/Screens.h"
 #include "screens/UiKit.h"
 #include "screens/cards/CardPackService.h"
 #include "screens/hud/AdvancedHealthBarUI.h"
+#include "screens/hud/BallRecall.h"
 #include "screens/hud/BattleBar.h"
 #include "screens/hud/HudAbilities.h"
 #include "screens/hud/InGameViewModel.h"
@@ -52,6 +55,7 @@ void BattleHudBridge::Awake() {
     Service<BattleProgress>::Register(this);
     _registeredProgress = true;
   }
+  Service<OwnedAbilitiesSource>::Register(this, true);
 }
 
 void BattleHudBridge::OnDestroy() {
@@ -60,6 +64,7 @@ void BattleHudBridge::OnDestroy() {
   Service<FlowScreens>::Unregister(this);
   if (_registeredProgress) Service<BattleProgress>::Unregister(this);
   _registeredProgress = false;
+  Service<OwnedAbilitiesSource>::Unregister(this);
 }
 
 void BattleHudBridge::Start() {
@@ -92,6 +97,7 @@ void BattleHudBridge::HookAbilities() {
   // The character's ability part counts the grant first (it subscribed at the character's Init).
   hero->OnAbilityEarned.Subscribe(*this, [this](const AbilityConfig* /*ability*/) {
     if (_screens.battleBar) _screens.battleBar->GetBattleBar().RefreshAbilityButtons();
+    AbilitiesChanged();
   });
   if (_screens.battleBar) _screens.battleBar->GetBattleBar().RefreshAbilityButtons();
 }
@@ -105,7 +111,19 @@ std::optional<int> BattleHudBridge::OwnedAbilityCount(const AbilityConfig& abili
 }
 
 void BattleHudBridge::UseStackableAbility(const AbilityConfig& ability) {
-  HudAbilities::UseStackable(Hero(), ability, _screens.battleBar ? &_screens.battleBar->GetBattleBar() : nullptr);
+  BattleBar* bar = _screens.battleBar ? &_screens.battleBar->GetBattleBar() : nullptr;
+  if (!HudAbilities::UseStackable(Hero(), ability, bar)) return;
+  // The mega bomb is now in the hands: the bar makes way for the aim.
+  if (ability.UniqueID == Character::cBombAbilityID && bar) bar->Hide();
+  AbilitiesChanged();
+}
+
+std::optional<std::map<std::string, int>> BattleHudBridge::OwnedAbilities() const {
+  return HudAbilities::SavedForm(Hero());
+}
+
+void BattleHudBridge::AbilitiesChanged() {
+  if (auto* progress = Service<BattleProgress>::Get()) progress->CacheSaveCheckpoint();
 }
 
 // ---- end of the abilities hook
@@ -274,6 +292,19 @@ void BattleHudBridge::ResetCurrentPointsInLevel() {
   if (auto* service = Service<ProgressionService>::Get(); service && Quest()) service->ResetCurrentPointsInLevel();
 }
 
+void BattleHudBridge::QuestAbandoned() {
+  engine::Log::Info("[BattleHudBridge] Quest abandoned");
+  if (Character* hero = Hero())
+    if (auto* abilities = hero->GetPart<CharacterAbilities>()) abilities->ResetAndRefundEquippedAbility();
+  if (_screens.battleBar) _screens.battleBar->GetBattleBar().Hide();
+  if (_screens.recall) _screens.recall->Hide();
+  if (_screens.hud) _screens.hud->Hide();
+  if (auto* quest = Quest()) {
+    quest->QuestAbandoned();
+    _questAbandoned = true;
+  }
+}
+
 void BattleHudBridge::LevelCompleted() {
   engine::Log::Info("[BattleHudBridge] Level completed");
   if (auto* levels = Service<LevelController>::Get(); levels && Quest()) levels->LevelCompleted();
@@ -289,7 +320,7 @@ void BattleHudBridge::QuestFinished() {
 
 void BattleHudBridge::ShowQuestFailedScreen() {
   if (_screens.hud) _screens.hud->Hide();
-  if (auto* failed = PushScreenToTop<FailedViewModel>()) failed->Show(nullptr);
+  if (auto* failed = PushScreenToTop<FailedViewModel>()) failed->Show(CurrentQuest());
 }
 
 void BattleHudBridge::HideQuestFailedScreen() {
@@ -298,6 +329,8 @@ void BattleHudBridge::HideQuestFailedScreen() {
 
 void BattleHudBridge::BattleCompleted() {
   _battleBegun = false;
+  if (Character* hero = Hero())
+    if (auto* abilities = hero->GetPart<CharacterAbilities>()) abilities->OnBattleComplete();
   if (_screens.hud) _screens.hud->BattleComplete();
   // In a quest level the exit gate opens the level's end; an authored battle ends here.
   if (!Quest()) StartRoutine(LevelCompleteRoutine());
@@ -352,9 +385,9 @@ Routine BattleHudBridge::LevelCompleteRoutine() {
 
 void BattleHudBridge::TeleportToOverworldFromQuest(bool save, bool questComplete) {
   auto* levels = Service<LevelController>::Get();
-  if (levels && (Quest() || _questFinished)) {
+  if (levels && (Quest() || _questFinished || _questAbandoned)) {
     levels->TeleportToOverworldFromQuest(CurrentQuest(), save, questComplete);
-    _questFinished = false;
+    _questFinished = _questAbandoned = false;
     return;
   }
   Log::Info(std::string("[BattleHudBridge] Back to the start") + (questComplete ? " (quest complete)" : ""));

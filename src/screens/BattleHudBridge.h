@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "progression/ProgressionService.h"
 #include "screens/BattleScreens.h"
 #include "screens/ScreenLinks.h"
 #include "shell/GameController.h"
@@ -23,7 +24,8 @@ class BattleHudBridge : public engine::Component,
                         public HudCharacter,
                         public QuestFlow,
                         public FlowScreens,
-                        public BattleProgress {
+                        public BattleProgress,
+                        public OwnedAbilitiesSource {
  public:
   ~BattleHudBridge() override;
   void Awake() override;
@@ -56,7 +58,9 @@ class BattleHudBridge : public engine::Component,
   bool IsPaused() const override;
   float TimeScale() const override;
   void PauseGame(bool pause, float timeScaleToReturnTo) override;
-  void QuestAbandoned() override { engine::Log::Info("[BattleHudBridge] Quest abandoned"); }
+  // A held bomb is given back, the battle screens close and the quest's progress is
+  // cleared; the teleport out follows.
+  void QuestAbandoned() override;
   void QuestFailed() override { engine::Log::Info("[BattleHudBridge] Quest failed"); }
   void QuestFinished() override;
   void LevelCompleted() override;
@@ -87,6 +91,9 @@ class BattleHudBridge : public engine::Component,
   void CacheSaveCheckpoint() override {}
   void AddPointsToCurrentQuestLevelPoints(int points) override { _points += points; }
 
+  // OwnedAbilitiesSource: the character's ability part, once its saved counts are read.
+  std::optional<std::map<std::string, int>> OwnedAbilities() const override;
+
  private:
   Character* Hero() const;
   // The running quest's progression when the game plays a quest level; null for an
@@ -94,6 +101,8 @@ class BattleHudBridge : public engine::Component,
   QuestProgression* Quest() const;
   const QuestConfig* CurrentQuest() const;
   void HookAbilities();
+  // Every grant and use is saved at once (a checkpoint in memory, as the game's own).
+  void AbilitiesChanged();
   void BattleCompleted();
   void LevelEntered();
   engine::Routine LevelCompleteRoutine();
@@ -111,6 +120,8 @@ class BattleHudBridge : public engine::Component,
   bool _restarting = false;
   // The quest was finished from the level-complete screen; its teleport out follows.
   bool _questFinished = false;
+  // The running quest was abandoned; its teleport out follows.
+  bool _questAbandoned = false;
   // The character whose abilities the bar follows (a new character is hooked anew).
   engine::Ref<Character> _abilitiesHero;
 };

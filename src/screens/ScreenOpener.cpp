@@ -12,6 +12,7 @@
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "shell/GameController.h"
+#include "shell/LevelController.h"
 
 namespace Quenzo {
 
@@ -27,9 +28,13 @@ void ScreenOpener::Start() {
 }
 
 Routine ScreenOpener::OpenRoutine() {
+  // The HUD up and, in a quest, its level built: before that the level screens would read
+  // no quest and show a one-level quest with nothing scored.
   while (true) {
     auto* hud = FindScreen<InGameViewModel>();
-    if (hud && hud->gameObject().activeSelf()) break;
+    auto* levels = Service<LevelController>::Get();
+    const bool levelReady = !levels || (levels->ActiveLevel() && !levels->IsLoading());
+    if (hud && hud->gameObject().activeSelf() && levelReady) break;
     co_await NextFrame();
   }
   for (int i = 0; i < cFramesAfterHud; ++i) co_await NextFrame();

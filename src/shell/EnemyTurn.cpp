@@ -96,10 +96,11 @@ engine::Routine GameController::GameTurnRoutine(engine::Ref<LevelSection> sectio
 
   // The section may go away under a running turn (a teleport): every step asks again.
   if (auto* section = sectionRef.Get()) {
-    // The enemies' own turn comes with their behaviour; the bricks get ready to roll.
+    // The bricks get ready to roll.
     if (auto* bricks = section->Bricks()) bricks->PreBricksRoll();
   }
   if (sectionRef.Get() && !sectionRef.Get()->BattleComplete()) {
+    if (auto* section = sectionRef.Get(); HasAliveEnemies(*section)) section->Enemies()->EnemyTurnStart();
     while (Busy(Wait::Bricks, sectionRef.Get()) && !CapReached("the bricks' special routines"))
       co_await engine::WaitForSeconds(0.1f);
     while (Busy(Wait::Enemies, sectionRef.Get()) && !CapReached("the enemies' special routines"))
@@ -113,9 +114,11 @@ engine::Routine GameController::GameTurnRoutine(engine::Ref<LevelSection> sectio
       while (roll.IsRunning()) co_await engine::NextFrame();
     }
 
-    if (sectionRef.Get() && HasAliveEnemies(*sectionRef.Get()))
+    if (sectionRef.Get() && HasAliveEnemies(*sectionRef.Get())) {
+      sectionRef.Get()->Enemies()->EnemyLateTurnStart();
       while (Busy(Wait::Enemies, sectionRef.Get()) && !CapReached("the enemies' late turn"))
         co_await engine::WaitForSeconds(0.1f);
+    }
 
     if (auto* section = sectionRef.Get()) {
       engine::RoutineHandle drop = StartRoutine(DropDamageablesRoutine(*section));

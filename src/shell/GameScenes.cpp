@@ -20,6 +20,7 @@
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "enemies/EnemyTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -42,9 +43,11 @@
 #include "loadout/CharacterAbilities.h"
 #include "loadout/CharacterMagnet.h"
 #include "loadout/CharacterSkills.h"
+#include "progression/CharacterMovementOverrideRoutines.h"
 #include "shell/BattleProgressLink.h"
 #include "shell/BrickKillTally.h"
 #include "shell/GameController.h"
+#include "shell/GateSqueekSoundLink.h"
 #include "shell/LevelController.h"
 #include "shell/LevelPlay.h"
 #include "shell/QuestFailedPrompt.h"
@@ -123,7 +126,10 @@ void RegisterTemplates() {
   RegisterBrickTemplate("Brick-brick-tall", {1, 2, 1});
   if (auto* finder = ConfigFinder::Instance())
     RegisterLevelObjectTemplates(finder->PrefabsConfig(), finder->AllSpawnablesConfig());
+  if (auto* finder = ConfigFinder::Instance()) RegisterEnemyTemplates(finder->AllDamageablesConfig());
   if (!engine::Templates::Exists("Projectile")) engine::Templates::Register("Projectile", BuildBall);
+  // The bomb ability's ball, held in the hands until it is fired.
+  if (!engine::Templates::Exists("Projectile-MegaBomb")) engine::Templates::Register("Projectile-MegaBomb", BuildBall);
   if (!engine::Templates::Exists("AimingTrigger"))
     engine::Templates::Register("AimingTrigger", [](engine::GameObject& go) {
       go.SetTag("FireModeTrigger");
@@ -185,6 +191,7 @@ Character* BuildCharacter() {
   tip->transform().SetLocalPosition({0, 0, 0.5f});
   guide->_arrowTip = &tip->transform();
   player->AddComponent<CharacterMovementDirectional>();
+  player->AddComponent<CharacterMovementOverrideRoutines>();
   // The pick-up sphere the balls on the ground roll into.
   auto* magnet = engine::GameObject::Create("Magnet", &player->transform());
   magnet->SetLayer(Layer("CharacterMagnet"));
@@ -245,6 +252,7 @@ void BuildMainScene(engine::Scene& scene) {
     services->AddComponent<SoundController>();
     engine::GameObject::Create("Audio")->AddComponent<AudioBusController>();
   }
+  if (!Service<GateSqueekSound>::Exists()) services->AddComponent<GateSqueekSoundLink>();
   if (!Service<VibrationController>::Exists()) services->AddComponent<VibrationController>();
   if (!Service<GraphicsController>::Exists()) {
     auto* graphics = engine::GameObject::Create("Graphics");

@@ -9,11 +9,13 @@
 #include "config/QuestLevelData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "foundation/Service.h"
 #include "level/generation/LevelGate.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
+#include "progression/CharacterMovementOverrideRoutines.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
@@ -44,26 +46,63 @@ void LevelController::Awake() {
   Service<LevelController>::Register(this);
   Service<ActiveLevelSource>::Register(this);
   Service<TeleportGateActions>::Register(this);
+  Service<LevelLoadingState>::Register(this);
 }
 
 void LevelController::OnDestroy() {
   if (Service<LevelController>::Get() == this) Service<LevelController>::Unregister(this, true);
   Service<ActiveLevelSource>::Unregister(this);
   Service<TeleportGateActions>::Unregister(this);
+  Service<LevelLoadingState>::Unregister(this);
 }
 
-void LevelController::PlaceCharacterAtGate(LevelGate* gate, bool save) {
+engine::Routine LevelController::EnterThroughGateRoutine(LevelGate* gate, bool save) {
   auto* gateComponent = dynamic_cast<TeleportGateTrigger*>(gate);
   auto* controller = Service<PlayerController>::Get();
   Character* character = controller ? controller->Character() : nullptr;
-  if (gateComponent && character) {
-    const engine::Transform& t = gateComponent->transform();
-    // The character stands in front of the gate and has walked out of its contact zone.
-    gateComponent->SetGateTeleportTriggerColliderState(false);
-    character->transform().SetPositionAndRotation(t.position() + t.forward() * 2.0f, t.rotation());
-    gateComponent->SetGateTeleportTriggerColliderState(true);
+  if (!gateComponent || !character) {
+    Save(save);
+    co_return;
   }
+  engine::Ref<TeleportGateTrigger> gateRef(gateComponent);
+  engine::Ref<Character> hero(character);
+  const engine::Transform& t = gateComponent->transform();
+  // The character appears outside the gate and runs in; the gate must not take it back out.
+  // A gate faces out of its level, unless the level lies the other way.
+  engine::Vector3 intoLevel = t.forward() * -1.0f;
+  const float inDepth = gateComponent->TriggerDepth() + 0.2f;
+  if (_activeLevel && !_activeLevel->SectionAtWorldPosition(t.position() + intoLevel * inDepth) &&
+      _activeLevel->SectionAtWorldPosition(t.position() - intoLevel * inDepth))
+    intoLevel = intoLevel * -1.0f;
+  gateComponent->SetGateTeleportTriggerColliderState(false);
+  controller->TeleportToPosition(t.position() - intoLevel * cAppearInFrontOfGate,
+                                 engine::Quaternion::LookRotation(intoLevel, engine::Vector3::up));
+  engine::Vector3 inside = t.position() + intoLevel * inDepth;
+  inside.y = 0;
+  if (auto* routines = character->GetComponent<CharacterMovementOverrideRoutines>()) {
+    auto arrived = std::make_shared<bool>(false);
+    routines->OverrideCharacterMovementTowardsDestination(&gateComponent->transform(), CharacterMovementType::Running,
+                                                          inside, [arrived] { *arrived = true; });
+    const float giveUpAt = engine::Time::time() + cMaxGateRunTime;
+    while (!*arrived && hero && engine::Time::time() < giveUpAt) co_await engine::NextFrame();
+    // A run that never arrives (something in the way) ends at the spot.
+    if (!*arrived && hero) {
+      Log::Warning("[LevelController] The character did not reach the inside of the gate; it is put there");
+      hero->transform().SetPosition(inside);
+    }
+  } else {
+    character->transform().SetPosition(inside);
+  }
+  if (gateRef) gateRef->SetGateTeleportTriggerColliderState(true);
+  if (hero) hero->SetCharacterMovementOverride(false, CharacterMovementType::Running);
   Save(save);
+}
+
+void LevelController::WalkBackFromGate() {
+  auto* controller = Service<PlayerController>::Get();
+  Character* character = controller ? controller->Character() : nullptr;
+  auto* routines = character ? character->GetComponent<CharacterMovementOverrideRoutines>() : nullptr;
+  if (routines && routines->LastTarget()) routines->OverrideCharacterMovementAwayFromLastDestination();
 }
 
 void LevelController::ExitGateEntered(TeleportGateTrigger& /*gate*/) {
@@ -71,7 +110,10 @@ void LevelController::ExitGateEntered(TeleportGateTrigger& /*gate*/) {
   // The exit's doors stay shut until every battle of the level is won.
   for (LevelSection* section : _activeLevel->PlayedSections()) {
     const auto& record = section ? section->GetLevelSectionData() : nullptr;
-    if (record && record->IsBattle && !section->BattleComplete()) return;
+    if (record && record->IsBattle && !section->BattleComplete()) {
+      WalkBackFromGate();
+      return;
+    }
   }
   _exitTaken = true;
   if (auto* screens = Service<FlowScreens>::Get(); screens && screens->ShowLevelCompleteScreen()) return;
@@ -80,6 +122,8 @@ void LevelController::ExitGateEntered(TeleportGateTrigger& /*gate*/) {
 
 void LevelController::EntranceGateEntered(TeleportGateTrigger& /*gate*/) {
   Log::Info("[LevelController] The entrance gate offers to leave the quest");
+  // Without the offer's popup the answer is "stay": the character walks back out.
+  WalkBackFromGate();
 }
 
 bool LevelController::LevelCompleted() {
@@ -193,8 +237,12 @@ engine::Routine LevelController::TeleportToQuestGateRoutine(int levelInQuest, bo
   }
   LevelEntered(*level);
   co_await engine::WaitForSeconds(0.25f);
-  // The character arrives at the gate and walks in; the save waits for its arrival.
-  PlaceCharacterAtGate(gate, save);
+  // The character arrives at the gate and runs in; the save waits for its arrival.
+  co_await EnterThroughGateRoutine(gate, save);
+  if (_activeLevel != level) {
+    _isLoading = false;
+    co_return;
+  }
   level->CheckOpenExitGateDoor();
   _isLoading = false;
 }

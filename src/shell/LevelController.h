@@ -1,7 +1,7 @@
 #pragma once
 // Moves the player between the overworld and the quest levels, and answers which level is
-// active. One component in the main scene, registered while it lives (as itself and as
-// the progression's `ActiveLevelSource`).
+// active. One component in the main scene, registered while it lives (as itself, as the
+// progression's `ActiveLevelSource` and as the level objects' `LevelLoadingState`).
 #include <functional>
 #include <memory>
 
@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "level/objects/ActionVolume.h"
 #include "progression/PlayedLevel.h"
 #include "progression/TeleportGateTrigger.h"
 
@@ -17,7 +18,10 @@ namespace Quenzo {
 class QuestConfig;
 class TeleportGate;
 
-class LevelController : public engine::Component, public ActiveLevelSource, public TeleportGateActions {
+class LevelController : public engine::Component,
+                        public ActiveLevelSource,
+                        public TeleportGateActions,
+                        public LevelLoadingState {
  public:
   // Builds a quest level and hands back the level it made (null when it could not). The
   // level loader answers this; the boot chain hands it over with the loader.
@@ -25,6 +29,11 @@ class LevelController : public engine::Component, public ActiveLevelSource, publ
       const QuestConfig* quest, int levelInQuest, std::shared_ptr<const ClientServerShared::QuestCheckpointSnapshot>,
       std::shared_ptr<const ClientServerShared::LevelSnapshotData>, const ClientServerShared::QuestGenerationData&,
       PlayedLevel** made)>;
+
+  // The character appears this far in front of the gate it enters through.
+  static constexpr float cAppearInFrontOfGate = 2.0f;
+  // Longest run through a gate before the character is put at its spot.
+  static constexpr float cMaxGateRunTime = 5.0f;
 
   ~LevelController() override;
   void Awake() override;
@@ -34,7 +43,7 @@ class LevelController : public engine::Component, public ActiveLevelSource, publ
   PlayedLevel* ActiveLevel() const { return _activeLevel; }
   PlayedLevel* ActivePlayedLevel() const override { return _activeLevel; }
   // True while a teleport runs.
-  bool IsLoading() const { return _isLoading; }
+  bool IsLoading() const override { return _isLoading; }
 
   // Disposes a running level teleport and starts a new one (no checkpoint).
   void TeleportToQuestGate(int levelInQuest, bool save, const ClientServerShared::QuestGenerationData& generationData);
@@ -89,7 +98,10 @@ class LevelController : public engine::Component, public ActiveLevelSource, publ
  private:
   engine::Routine TeleportToOverworldFromQuestRoutine(const QuestConfig* questConfig, bool save, bool questComplete);
 
-  void PlaceCharacterAtGate(LevelGate* gate, bool save);
+  // Puts the character outside the gate, runs it in, then saves when asked.
+  engine::Routine EnterThroughGateRoutine(LevelGate* gate, bool save);
+  // Hands the character back to the player, walking it out of the gate it was walked into.
+  void WalkBackFromGate();
 
   bool _isLoading = false;
   bool _completingLevel = false;

@@ -22,6 +22,7 @@
 #include "level/generation/Level.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
+#include "progression/CharacterMovementOverrideRoutines.h"
 #include "progression/TeleportGateTrigger.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
@@ -36,6 +37,8 @@ using engine::Vector3;
 namespace {
 
 constexpr const char* cArenaName = "BattleArena";
+// The player controller stands a character this far behind the spot it is put at a line.
+constexpr float cBehindAimingLine = 0.5f;
 
 void AddBox(engine::Transform* parent, const char* name, int layer, Vector3 centre, Vector3 size, bool drawn) {
   auto* go = engine::GameObject::Create(name, parent);
@@ -62,6 +65,28 @@ bool BallsAreBack(const Character& hero) {
   return true;
 }
 
+// A few steps short of the battle's aiming line, in the middle of its width.
+Vector3 BattleStart(LevelSection& section) {
+  const engine::Vector3Int cell = section.WorldCell();
+  const float middle = static_cast<float>(cell.x) + static_cast<float>(section.GridSize().x) * 0.5f - 0.5f;
+  AimingTrigger* trigger = section.GetAimingTrigger();
+  const float line =
+      trigger ? trigger->transform().position().z : static_cast<float>(cell.z + section.AimingTriggerZPosition());
+  return {middle, 0, line - LevelPlay::cStepsBeforeLine};
+}
+
+Vector3 GateForward(const TeleportGateTrigger& gate) {
+  Vector3 forward = gate.transform().forward();
+  forward.y = 0;
+  return forward.SqrMagnitude() > 1e-6f ? forward.Normalized() : engine::Vector3::forward;
+}
+
+Vector3 SpotBeforeGate(const TeleportGateTrigger& gate) {
+  Vector3 at = gate.transform().position() - GateForward(gate) * LevelPlay::cStepsBeforeGate;
+  at.y = 0;
+  return at;
+}
+
 }  // namespace
 
 void AddBattleArena(engine::Transform* parent, engine::Vector2Int size) {
@@ -83,6 +108,7 @@ void AddBattleArena(engine::Transform* parent, engine::Vector2Int size) {
 void LevelPlay::Start() {
   if (auto* levels = Service<LevelController>::Get())
     levels->OnLevelEntered.Subscribe(*this, [this](PlayedLevel&) {
+      StopRun();
       _placePending = true;
       _atExitGate = false;
       _battleNumber = 0;
@@ -106,7 +132,8 @@ bool LevelPlay::ReadyToPlace() const {
   if (!levels || levels->IsLoading() || !levels->ActiveLevel()) return false;
   if (auto* loading = Service<LoadingController>::Get(); loading && !loading->LoadingCompleted()) return false;
   Character* hero = Hero();
-  if (!hero || !hero->Alive()) return false;
+  // A run through a gate hands the character back before it goes on.
+  if (!hero || !hero->Alive() || hero->HasMovementOverride()) return false;
   // The won battle's balls come home first, so the next volley is a whole one.
   if (_battleWonAt >= 0 && !BallsAreBack(*hero) && engine::Time::time() - _battleWonAt < cMaxBallReturnWait)
     return false;
@@ -114,7 +141,66 @@ bool LevelPlay::ReadyToPlace() const {
 }
 
 void LevelPlay::Update() {
-  if (ReadyToPlace()) PlaceAtNextBattle();
+  if (_goal != Goal::None)
+    UpdateRun();
+  else if (ReadyToPlace())
+    PlaceAtNextBattle();
+}
+
+void LevelPlay::RunTo(Goal goal, Vector3 spot, engine::Transform* target) {
+  _goal = goal;
+  Character* hero = Hero();
+  auto* routines = hero ? hero->GetComponent<CharacterMovementOverrideRoutines>() : nullptr;
+  const Vector3 at = hero ? hero->transform().position() : spot;
+  const float dx = at.x - spot.x, dz = at.z - spot.z;
+  if (!routines || dx * dx + dz * dz <= 0.01f) {
+    Arrive();
+    return;
+  }
+  // What the won battle left on the character (its aim, its turn) ends where it stands.
+  if (auto* players = Service<PlayerController>::Get()) players->TeleportToPosition(at, hero->transform().rotation());
+  _arrived = std::make_shared<bool>(false);
+  auto arrived = _arrived;
+  routines->OverrideCharacterMovementTowardsDestination(target, CharacterMovementType::Running, spot,
+                                                        [arrived] { *arrived = true; });
+  _giveUpRunAt = engine::Time::time() + cMaxRunTime;
+}
+
+void LevelPlay::UpdateRun() {
+  Character* hero = Hero();
+  if (!hero || !hero->Alive()) {
+    StopRun();
+    return;
+  }
+  if (!*_arrived && engine::Time::time() < _giveUpRunAt) return;
+  if (!*_arrived) Log::Warning("[LevelPlay] The character did not arrive in time; it is put at its spot");
+  StopRun();
+  Arrive();
+}
+
+void LevelPlay::StopRun() {
+  if (_goal == Goal::None) return;
+  _goal = Goal::None;
+  _arrived = nullptr;
+  Character* hero = Hero();
+  if (!hero) return;
+  if (auto* routines = hero->GetComponent<CharacterMovementOverrideRoutines>())
+    routines->StopMovingTowardsDestination();
+  hero->SetCharacterMovementOverride(false, CharacterMovementType::Running);
+}
+
+void LevelPlay::Arrive() {
+  const Goal goal = _goal;
+  _goal = Goal::None;
+  _arrived = nullptr;
+  auto* levels = Service<LevelController>::Get();
+  PlayedLevel* level = levels ? levels->ActiveLevel() : nullptr;
+  if (!level) return;
+  if (goal == Goal::Battle && _goalSection)
+    PlaceAtBattle(*_goalSection, *level);
+  else if (goal == Goal::ExitGate)
+    PlaceAtExitGate(*level);
+  _goalSection = nullptr;
 }
 
 void LevelPlay::PlaceAtNextBattle() {
@@ -129,10 +215,16 @@ void LevelPlay::PlaceAtNextBattle() {
     ++number;
     if (section->BattleComplete()) continue;
     _battleNumber = number;
-    PlaceAtBattle(*section, *level);
+    _goalSection = section;
+    RunTo(Goal::Battle, BattleStart(*section) - Vector3::forward * cBehindAimingLine, nullptr);
     return;
   }
-  PlaceAtExitGate(*level);
+  auto* gate = dynamic_cast<TeleportGateTrigger*>(level->ExitGate());
+  if (!gate) {
+    PlaceAtExitGate(*level);
+    return;
+  }
+  RunTo(Goal::ExitGate, SpotBeforeGate(*gate), &gate->transform());
 }
 
 void LevelPlay::PlaceAtBattle(LevelSection& section, PlayedLevel& level) {
@@ -145,13 +237,8 @@ void LevelPlay::PlaceAtBattle(LevelSection& section, PlayedLevel& level) {
   section.MakeActive();
   if (auto* generated = dynamic_cast<GeneratedLevel*>(&level))
     if (Level* built = generated->Level()) built->SetLevelSectionAsActive(&section);
-  const engine::Vector3Int cell = section.WorldCell();
-  const float middle = static_cast<float>(cell.x) + static_cast<float>(section.GridSize().x) * 0.5f - 0.5f;
-  AimingTrigger* trigger = section.GetAimingTrigger();
-  const float line =
-      trigger ? trigger->transform().position().z : static_cast<float>(cell.z + section.AimingTriggerZPosition());
   Log::Info(fmt::format("[LevelPlay] Battle {0}: section '{1}'", _battleNumber, section.UniqueID()));
-  const Vector3 start{middle, 0, line - cStepsBeforeLine};
+  const Vector3 start = BattleStart(section);
   if (auto* players = Service<PlayerController>::Get()) players->TeleportToAimingLine(start);
   FrameCamera(start, engine::Vector3::forward);
 }
@@ -167,12 +254,8 @@ void LevelPlay::PlaceAtExitGate(PlayedLevel& level) {
     return;
   }
   _atExitGate = true;
-  const engine::Transform& t = gate->transform();
-  Vector3 forward = t.forward();
-  forward.y = 0;
-  forward = forward.SqrMagnitude() > 1e-6f ? forward.Normalized() : engine::Vector3::forward;
-  Vector3 at = t.position() - forward * cStepsBeforeGate;
-  at.y = 0;
+  const Vector3 forward = GateForward(*gate);
+  const Vector3 at = SpotBeforeGate(*gate);
   Log::Info("[LevelPlay] Every battle is won: on to the exit gate");
   if (auto* players = Service<PlayerController>::Get())
     players->TeleportToPosition(at, engine::Quaternion::LookRotation(forward, engine::Vector3::up));

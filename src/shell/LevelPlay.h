@@ -1,9 +1,11 @@
 #pragma once
-// Plays the generated quest level's battles one after the other: the character is put a
-// few steps short of the aiming line of the first battle not yet won, the battle is
-// fought through the turn loop, and once every battle of the level is won the character
-// stands before the exit gate, which leads on to the next level or the quest's end. One
-// component in the main scene beside the level controller.
+// Plays the generated quest level's battles one after the other: the character runs
+// through the level to a few steps short of the aiming line of the first battle not yet
+// won, the battle is fought through the turn loop, and once every battle of the level is
+// won the character runs to just before the exit gate, which leads on to the next level or
+// the quest's end. One component in the main scene beside the level controller.
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -25,6 +27,8 @@ class LevelPlay : public engine::Component {
   static constexpr float cStepsBeforeGate = 3.0f;
   // Longest wait for the won battle's balls to come back before moving on.
   static constexpr float cMaxBallReturnWait = 5.0f;
+  // Longest run to the next spot before the character is put there.
+  static constexpr float cMaxRunTime = 20.0f;
 
   void Start() override;
   void Update() override;
@@ -35,15 +39,29 @@ class LevelPlay : public engine::Component {
   bool AtExitGate() const { return _atExitGate; }
   // 1-based number of the current battle among the level's battles, 0 when none.
   int CurrentBattleNumber() const { return _battleNumber; }
+  // The character is running to the next battle or to the exit gate.
+  bool Running() const { return _goal != Goal::None; }
 
  private:
+  enum class Goal { None, Battle, ExitGate };
+
   bool ReadyToPlace() const;
   void PlaceAtNextBattle();
+  // Runs the character to `spot` (steered along `target`'s forward line when given), then
+  // arrives at the goal.
+  void RunTo(Goal goal, engine::Vector3 spot, engine::Transform* target);
+  void UpdateRun();
+  void StopRun();
+  void Arrive();
   void PlaceAtBattle(LevelSection& section, PlayedLevel& level);
   void PlaceAtExitGate(PlayedLevel& level);
   void FrameCamera(engine::Vector3 focus, engine::Vector3 forward);
   Character* Hero() const;
 
+  Goal _goal = Goal::None;
+  engine::Ref<LevelSection> _goalSection;
+  std::shared_ptr<bool> _arrived;
+  float _giveUpRunAt = 0;
   bool _placePending = false;
   bool _atExitGate = false;
   int _battleNumber = 0;

@@ -10,6 +10,7 @@
 #include "engine/core/Harness.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
@@ -253,6 +254,136 @@ TEST_F(OffscreenFrame, ACameraWithATargetTextureDrawsIntoItAndNotOntoTheScreen) 
   Texture undrawn;
   EXPECT_EQ(renderer.TextureOf(undrawn), 0u);
   EXPECT_EQ(renderer.ReadTexture(undrawn).width, 0);
+}
+
+namespace {
+// Brightness of a pixel, 0 to 765.
+int Brightness(const uint8_t* p) { return int(p[0]) + int(p[1]) + int(p[2]); }
+}  // namespace
+
+// A white floor, a box floating over it and a light shining down and sideways: the box's
+// shadow falls beside it, where the camera sees the floor.
+TEST_F(OffscreenFrame, ABoxShadowsTheFloorOnlyWhenLightQualityAndBothRenderersSaySo) {
+  struct Case {
+    const char* name;
+    LightShadows light;
+    ShadowQuality quality;
+    ShadowCastingMode casting;
+    bool receives;
+    bool shadowed;
+  };
+  const Case cases[] = {
+      {"hard shadow", LightShadows::Hard, ShadowQuality::HardOnly, ShadowCastingMode::On, true, true},
+      {"soft shadow", LightShadows::Soft, ShadowQuality::All, ShadowCastingMode::On, true, true},
+      {"only the shadow", LightShadows::Hard, ShadowQuality::All, ShadowCastingMode::ShadowsOnly, true, true},
+      {"light casts none", LightShadows::None, ShadowQuality::All, ShadowCastingMode::On, true, false},
+      {"quality allows none", LightShadows::Hard, ShadowQuality::Disable, ShadowCastingMode::On, true, false},
+      {"box casts none", LightShadows::Hard, ShadowQuality::All, ShadowCastingMode::Off, true, false},
+      {"floor receives none", LightShadows::Hard, ShadowQuality::All, ShadowCastingMode::On, false, false},
+  };
+  const ShadowQuality before = QualitySettings::shadows;
+  const Vector3 boxAt{-1.5f, 2.0f, 0}, shadowAt{0.5f, 0.1f, 0}, litAt{2.5f, 0.1f, 2.5f};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness fresh;
+    Screen::SetSize(cWidth, cHeight);
+    Camera* cam = AddCamera({0, 7, -6}, {0, 0, 0.5f}, false);
+    MeshRenderer* floor = AddShape(PrimitiveType::Box, {0, 0, 0}, Color::white);
+    floor->transform().SetLocalScale({8, 0.2f, 8});
+    floor->receiveShadows = c.receives;
+    MeshRenderer* box = AddShape(PrimitiveType::Box, boxAt, Color::red);
+    box->shadowCastingMode = c.casting;
+    auto* light = GameObject::Create("Sun")->AddComponent<Light>();
+    light->transform().SetForward(Vector3(1, -1, 0).Normalized());
+    light->shadows = c.light;
+    light->shadowStrength = 1.0f;
+    QualitySettings::shadows = c.quality;
+    fresh.Step();
+    Bitmap frame = Draw();
+    QualitySettings::shadows = before;
+    if (const char* dir = std::getenv("QUENZO_SHADOW_PNG_DIR"))
+      WritePng(std::string(dir) + "/" + c.name + ".png", frame);
+
+    Vector3 s = cam->WorldToScreenPoint(shadowAt), l = cam->WorldToScreenPoint(litAt);
+    const int inShadow = Brightness(PixelAt(frame, int(s.x), int(s.y)));
+    const int lit = Brightness(PixelAt(frame, int(l.x), int(l.y)));
+    if (c.shadowed) {
+      // Only the ambient share is left: 0.45 of the floor's white.
+      EXPECT_NEAR(inShadow, 3 * 115, 12);
+      EXPECT_GT(lit, inShadow + 150) << "the floor away from the box stays lit";
+    } else {
+      EXPECT_NEAR(inShadow, lit, 6) << "no shadow on the floor";
+    }
+    Vector3 b = cam->WorldToScreenPoint(boxAt);
+    const uint8_t* boxPixel = PixelAt(frame, int(b.x), int(b.y));
+    const bool red = boxPixel[0] > 90 && boxPixel[1] < 40;
+    EXPECT_EQ(red, c.casting != ShadowCastingMode::ShadowsOnly) << "a shadows-only box is not drawn, any other is";
+  }
+}
+
+TEST_F(OffscreenFrame, HalfTheShadowStrengthTakesHalfTheLight) {
+  Camera* cam = AddCamera({0, 7, -6}, {0, 0, 0.5f}, false);
+  AddShape(PrimitiveType::Box, {0, 0, 0}, Color::white)->transform().SetLocalScale({8, 0.2f, 8});
+  AddShape(PrimitiveType::Box, {-1.5f, 2.0f, 0}, Color::red);
+  auto* light = GameObject::Create("Sun")->AddComponent<Light>();
+  light->transform().SetForward(Vector3(1, -1, 0).Normalized());
+  light->shadows = LightShadows::Hard;
+  light->shadowStrength = 0.5f;
+  h.Step();
+  Bitmap frame = Draw();
+  Vector3 s = cam->WorldToScreenPoint({0.5f, 0.1f, 0}), l = cam->WorldToScreenPoint({2.5f, 0.1f, 2.5f});
+  const int inShadow = Brightness(PixelAt(frame, int(s.x), int(s.y)));
+  const int lit = Brightness(PixelAt(frame, int(l.x), int(l.y)));
+  EXPECT_NEAR(inShadow, (lit + 3 * 115) / 2, 15);
+}
+
+TEST_F(OffscreenFrame, ARawImageShowsWhatItsTextureCameraDrawsAndAnUndrawnTextureShowsItsColour) {
+  AddCamera({0, 4, -6}, {0, 0, 0}, false);
+  Camera* stage = AddCamera({0, 0, 20}, {0, 0, 26}, false);
+  stage->backgroundColor = Color::blue;
+  AddShape(PrimitiveType::Box, {0, 0, 26}, Color::red)->transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+  auto texture = std::make_shared<Texture>();
+  texture->name = "Stage";
+  texture->width = 64;
+  texture->height = 64;
+  stage->targetTexture = texture;
+
+  auto* canvasGo = GameObject::Create("Canvas");
+  canvasGo->AddComponent<RectTransform>();
+  canvasGo->AddComponent<Canvas>()->referenceResolution = {cWidth, cHeight};
+  auto place = [&](const char* name, Vector2 at) {
+    auto* go = GameObject::Create(name, &canvasGo->transform());
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->pivot = {0, 0};
+    rt->sizeDelta = {64, 64};
+    rt->anchoredPosition = at;
+    return go;
+  };
+  auto* shown = place("Shown", {8, 8})->AddComponent<RawImage>();
+  shown->texture = texture;
+  auto* plain = place("Plain", {112, 8})->AddComponent<Image>();
+  plain->sprite = std::make_shared<Texture>();
+  plain->sprite->width = plain->sprite->height = 16;
+  plain->color = Color::green;
+  h.Step();
+  Bitmap frame = Draw();
+
+  const uint8_t* middle = PixelAt(frame, 8 + 32, 8 + 32);
+  EXPECT_GT(middle[0], 100) << "the stage's red box in the image's middle";
+  EXPECT_LT(middle[2], 60);
+  const uint8_t* corner = PixelAt(frame, 8 + 3, 8 + 3);
+  EXPECT_GT(corner[2], 200) << "the stage's own background at the image's corner";
+  EXPECT_LT(corner[0], 60);
+  const uint8_t* green = PixelAt(frame, 112 + 32, 8 + 32);
+  EXPECT_GT(green[1], 200);
+  EXPECT_LT(green[0], 60);
+
+  // The texture's top shows the stage's top: the box's upper edge sits above the middle.
+  shown->uvRect = {0, 0.5f, 1, 0.5f};
+  Bitmap top = Draw();
+  EXPECT_GT(PixelAt(top, 8 + 32, 8 + 2)[0], 100) << "the upper half starts at the box's middle";
+  EXPECT_GT(PixelAt(top, 8 + 32, 8 + 62)[2], 200) << "and ends in the background above it";
 }
 
 TEST(OffscreenBackendTest, WritesTheScreenshotAfterTheRequestedFrameOnlyAndReportsAFailedWrite) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "level/sections/ObjectRecordJson.h"
 #include "level/sections/SpawnableObjectsData.h"
@@ -136,6 +139,39 @@ SpawnableObjectsData FilledRecord() {
   return d;
 }
 
+// Values at the edges of their written forms: odd floats, text that needs escaping, names
+// that are not there, numbers no enumeration name fits.
+SpawnableObjectsData AwkwardRecord() {
+  SpawnableObjectsData d;
+  MultiplicationGateData multiply;
+  multiply.Position = {-0.0f, 1e-7f, 3.4e38f};
+  multiply.Rotation = engine::Quaternion::Euler(30, 45, 60);
+  multiply.Color = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 0.1f, 1.0f / 3};
+  multiply.Size = {123456789.0f, -2.5e-20f};
+  multiply.ProjectileToSpawnLevel = std::numeric_limits<int>::min();
+  multiply.MultiplicationAmount = std::numeric_limits<int>::max();
+  multiply.CustomTextString = std::string("quote \" back \\ tab \t bell \x07 \xc3\xa9 \xe2\x82\xac");
+  d.MultiplicationGateData.push_back(multiply);
+  TeleportGateData teleport;
+  teleport.TeleportType = static_cast<TeleportGateTeleportType>(7);
+  teleport.LinkedLevelIDs = std::vector<std::string>{};
+  d.TeleportGateData.push_back(teleport);
+  ItemSelectionChestData items;
+  items.ItemTiers = std::vector<ItemTier>{static_cast<ItemTier>(9)};
+  d.ItemSelectionChestData.push_back(items);
+  MarketStandData stand;
+  stand.RemainingResourceForUnlock.Set("\xc3\xa9t\xc3\xa9", -1);
+  stand.FullRequiredResourceForUnlock = ObjectRecords::ResourcePairs{{"", 0}};
+  d.MarketStandData.push_back(stand);
+  return d;
+}
+
+std::string ObjectGolden(const std::string& name) {
+  const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".json");
+  auto text = engine::ReadTextFile(path);
+  return text ? *text : "<missing golden " + path.string() + ">";
+}
+
 }  // namespace
 
 TEST(ObjectRecords, ARecordWithoutObjectsWritesTwentyFiveEmptyListsInOrder) {
@@ -144,6 +180,12 @@ TEST(ObjectRecords, ARecordWithoutObjectsWritesTwentyFiveEmptyListsInOrder) {
   EXPECT_EQ(j.begin().key(), "SpawnablePrefabs");
   EXPECT_EQ((--j.end()).key(), "MovingBarrierData");
   for (const auto& [key, value] : j.items()) EXPECT_EQ(value, Json::array()) << key;
+}
+
+TEST(ObjectRecords, TheWholeRecordWritesItsGoldenTextByteForByte) {
+  EXPECT_EQ(FilledRecord().ToJson(), ObjectGolden("object_records_filled"));
+  EXPECT_EQ(AwkwardRecord().ToJson(), ObjectGolden("object_records_awkward"));
+  EXPECT_EQ(SpawnableObjectsData().ToJson(), ObjectGolden("object_records_empty"));
 }
 
 TEST(ObjectRecords, EveryKindReadsBackToTheSameText) {

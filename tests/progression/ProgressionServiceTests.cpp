@@ -144,6 +144,19 @@ TEST_F(ProgressionCommit, ACommitWithoutSaveToDiskChangesOnlyTheCurrencyInTheSto
   EXPECT_EQ(ClientPlayerData::GetPlayerCurrencyDataFromStorage()->HardCurrency, 4);
 }
 
+TEST_F(ProgressionCommit, TheLevelObjectsCheckpointCallIsTheServicesCommit) {
+  {
+    Session s;
+    PlayIntoLevelTwo(s, 1);
+    ASSERT_EQ(Service<SaveCheckpoints>::Get(), s.service);
+    s.currency->AddHardCurrency(9);
+    // What an enemy's loot drop asks for: the currency reaches the store at once.
+    Service<SaveCheckpoints>::Get()->CacheSaveCheckpoint();
+    EXPECT_EQ(ClientPlayerData::GetPlayerCurrencyDataFromStorage()->HardCurrency, 9);
+  }
+  EXPECT_EQ(Service<SaveCheckpoints>::Get(), nullptr) << "a service gone leaves the slot";
+}
+
 TEST_F(ProgressionCommit, ACommitInTheOverworldLeavesTheQuestPositionAndSnapshotAlone) {
   Session s;
   s.data.PlayerActiveQuestData()->CharacterLocalPositionInSectionX = 3.5f;

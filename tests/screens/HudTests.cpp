@@ -2,6 +2,8 @@
 #include "config/AllAbilitiesConfig.h"
 #include "config/ConfigFinder.h"
 #include "engine/ui/Graphic.h"
+#include "foundation/Service.h"
+#include "level/objects/ActionVolume.h"
 #include "screens/hud/AdvancedHealthBarUI.h"
 #include "screens/hud/BallRecall.h"
 #include "screens/hud/BattleBanners.h"
@@ -197,6 +199,19 @@ TEST_F(HudTest, AbandoningFromPauseAsksFirstThenLeavesAtNormalSpeed) {
   EXPECT_EQ(flow.calls, (std::vector<std::string>{"QuestAbandoned", "ToOverworld save"}));
   EXPECT_FALSE(pause.gameObject().activeSelf());
   EXPECT_FLOAT_EQ(flow.timeScale, 1);
+}
+
+TEST_F(HudTest, TheLevelsActionVolumesHideTheHudAndShowItAgain) {
+  ShowHud();
+  auto* screen = Quenzo::Service<Quenzo::InGameScreen>::Get();
+  ASSERT_EQ(screen, static_cast<Quenzo::InGameScreen*>(screens.hud));
+  screen->HideInGame();
+  h.StepSeconds(0.4f);  // the fade out
+  EXPECT_FALSE(screens.hud->gameObject().activeSelf());
+  screen->ShowInGame();
+  h.StepSeconds(0.4f);
+  EXPECT_TRUE(screens.hud->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(screens.hud->Alpha(), 1);
 }
 
 TEST_F(HudTest, BeforeTheFirstQuestIsDoneNeitherQuestButtonShows) {

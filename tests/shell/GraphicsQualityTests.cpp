@@ -11,8 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/World.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "foundation/Service.h"
@@ -123,6 +125,49 @@ TEST_F(GraphicsControllerTest, OnlyHighAndUltraGiveTheMainCameraDepthAndBlobShad
   graphics->UpdateGraphicsSettings(&config, true, camera);
   EXPECT_NE(camera->depthTextureMode, 0);
   EXPECT_TRUE(ShowsBlobShadows());
+}
+
+TEST_F(GraphicsControllerTest, TheConfigurationsShadowsGoOnTheDirectionalLightAndTheLevelBoundsThem) {
+  Create();
+  engine::Light* light = graphics->DirectionalLight();
+  ASSERT_NE(light, nullptr);
+  EXPECT_EQ(light->type, engine::LightType::Directional);
+  EXPECT_LT(light->transform().forward().y, -0.5f) << "the made light shines down onto the board";
+  EXPECT_EQ(graphics->DirectionalLight(), light) << "one light, not one per call";
+
+  GraphicsConfig config;
+  config.SetName("Shadowed");
+  config.Shadows = true;
+  config.ShadowIntensity = 0.7f;
+  graphics->UpdateGraphicsSettings(&config, true, camera);
+  EXPECT_EQ(light->shadows, engine::LightShadows::Hard);
+  EXPECT_FLOAT_EQ(light->shadowStrength, 0.7f);
+  config.Shadows = false;
+  graphics->UpdateGraphicsSettings(&config, true, camera);
+  EXPECT_EQ(light->shadows, engine::LightShadows::None);
+
+  struct Case {
+    Quality level;
+    engine::ShadowQuality shadows;
+    int resolution;
+  };
+  const Case cases[] = {{Quality::Medium, engine::ShadowQuality::HardOnly, 512},
+                        {Quality::High, engine::ShadowQuality::HardOnly, 1024},
+                        {Quality::Ultra, engine::ShadowQuality::All, 2048}};
+  for (const Case& c : cases) {
+    graphics->SetGraphicsQuality(static_cast<int>(c.level));
+    EXPECT_EQ(engine::QualitySettings::shadows, c.shadows) << GraphicsController::QualityName(c.level);
+    EXPECT_EQ(engine::QualitySettings::shadowResolution, c.resolution) << GraphicsController::QualityName(c.level);
+  }
+  graphics->SetGraphicsQuality(0);
+  EXPECT_EQ(engine::QualitySettings::shadows, engine::ShadowQuality::Disable);
+}
+
+TEST_F(GraphicsControllerTest, ALightInTheSceneIsTakenInsteadOfMakingOne) {
+  auto* own = engine::GameObject::Create("Sun")->AddComponent<engine::Light>();
+  Create();
+  EXPECT_EQ(graphics->DirectionalLight(), own);
+  EXPECT_EQ(engine::GameObject::FindObjectsOfType<engine::Light>(true).size(), 1u);
 }
 
 TEST_F(GraphicsControllerTest, AConfigurationAppliesItsFogAndSkyAndIsSkippedWhenRepeatedUnlessForced) {

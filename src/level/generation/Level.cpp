@@ -22,6 +22,7 @@
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
+#include "level/sections/LevelSectionEnviroment.h"
 
 namespace Quenzo {
 
@@ -168,6 +169,7 @@ engine::Routine Level::RefreshEntireEnviromentRoutine() {
   for (const auto& ref : _levelSections) {
     if (!ref) continue;
     CalculateAllBounds();
+    if (auto* section = ref.Get()) GenerateSectionEnviroment(*this, *section);
     co_await engine::NextFrame{};
   }
   SetupMaterials();

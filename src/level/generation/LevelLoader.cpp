@@ -10,6 +10,7 @@
 #include "level/generation/LevelTextures.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
+#include "level/sections/LevelSectionEnviroment.h"
 
 namespace Quenzo {
 
@@ -134,6 +135,8 @@ void LevelLoader::GenerateLevelNow(const std::shared_ptr<QuestConfig>& questConf
     for (const auto& ref : level->LevelSections())
       if (auto* section = ref.Get()) section->CalculateLevelSectionBounds();
     level->FindLowestAndHighestSections();
+    for (const auto& ref : level->LevelSections())
+      if (auto* section = ref.Get()) GenerateSectionEnviroment(*level, *section);
     level->SetupMaterials();
     engine::Log::Info("[LoadProcGenLevel] Refreshed environment");
   }

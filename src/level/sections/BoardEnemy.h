@@ -49,6 +49,8 @@ class BoardEnemy {
   virtual bool HasMovementTools() const { return false; }
   virtual bool MovementToolsInitialized() const { return true; }
   virtual void CanMove(bool canMove) { (void)canMove; }
+  // The character has begun the section's battle.
+  virtual void BattleBegin() {}
   virtual void EnemyTurnStart() {}
   virtual void EnemyLateTurn() {}
   virtual void PlayerEnteredAimMode() {}

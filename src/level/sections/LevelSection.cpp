@@ -342,9 +342,7 @@ void LevelSection::Update() {
 void LevelSection::BattleBegin() {
   if (!_battleBegunOnce) {
     _battleBegunOnce = true;
-    if (auto* enemies = _levelSectionEnemies.Get())
-      for (const auto& ref : enemies->EnemiesInsideSection())
-        if (auto* enemy = ref.Get()) (void)enemy;  // the enemies' battle-begin comes with their behaviour
+    if (auto* enemies = _levelSectionEnemies.Get()) enemies->BattleBegin();
     if (auto* logics = _levelSectionCustomLogics.Get()) logics->ForEach([](CustomSectionLogic& l) { l.BattleBegin(); });
   }
   _hasBattleBegun = true;

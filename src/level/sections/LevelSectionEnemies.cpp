@@ -176,6 +176,12 @@ Hittable* LevelSectionEnemies::GetAliveEnemyOnTopOfBoundsPosition(const engine::
   return nullptr;
 }
 
+void LevelSectionEnemies::BattleBegin() {
+  ForEachInside(_enemiesInsideSection, [](Hittable& h, BoardEnemy& e) {
+    if (h.Alive()) e.BattleBegin();
+  });
+}
+
 void LevelSectionEnemies::EnemyTurnStart() {
   ForEachInside(_enemiesInsideSection, [](Hittable& h, BoardEnemy& e) {
     if (h.Alive()) e.EnemyTurnStart();

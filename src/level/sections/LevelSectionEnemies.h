@@ -41,6 +41,7 @@ class LevelSectionEnemies : public engine::Component {
                                                  std::optional<int> gridYPosition = std::nullopt) const;
   Hittable* GetAliveEnemyOnTopOfBoundsPosition(const engine::BoundsInt& bounds) const;
   // ---- events passed on to the enemies on the board
+  void BattleBegin();
   void EnemyTurnStart();
   void EnemyLateTurnStart();
   void PlayerEnteredAimMode();

@@ -503,4 +503,11 @@ void LevelSectionEnviroment::HideRemoveableEnviroment() {
   if (auto* surface = _enviromentSurface.Get()) surface->HideRemoveableEnviroment();
 }
 
+void GenerateSectionEnviroment(const Level& level, LevelSection& section) {
+  section.CalculateLevelSectionBounds();  // makes the containers too
+  LevelSectionEnviroment* enviroment = section._levelSectionEnviroment.Get();
+  if (!enviroment) return;
+  enviroment->GenerateEnviromentSurface(LevelEnviromentView(level), section);
+}
+
 }  // namespace Quenzo

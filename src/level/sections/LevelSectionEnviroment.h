@@ -156,4 +156,8 @@ class LevelSectionEnviroment : public engine::Component {
   virtual void HideRemoveableEnviroment();
 };
 
+// Builds the ground of one section of a freshly built level: its bounds, its containers, then
+// the environment surface, walls and props.
+void GenerateSectionEnviroment(const Level& level, LevelSection& section);
+
 }  // namespace Quenzo

@@ -52,25 +52,32 @@ void LoadSavedAbilities(Character* hero) {
   auto* general = playerData ? playerData->PlayerGeneralData().get() : nullptr;
   auto* finder = ConfigFinder::Instance();
   auto* catalogue = finder ? finder->AllAbilitiesConfig() : nullptr;
-  if (!abilities || !general || !catalogue || !abilities->_ownedAbilities.empty()) return;
+  if (!abilities || !general || !catalogue || abilities->_initialized) return;
+  abilities->_initialized = true;
   for (const auto& [id, count] : general->OwnedAbilities) {
     auto config = catalogue->GetAbilityConfigFromID(id);
     if (!config) {
       engine::Log::Error("[CharacterPowerups] Unknown powerup ID in Data: " + id);
       continue;
     }
-    abilities->_ownedAbilities[config.get()] = std::max(0, count);
+    // Added to what the character earned before its save was read.
+    abilities->_ownedAbilities[config.get()] += std::max(0, count);
   }
+}
+
+std::optional<std::map<std::string, int>> SavedForm(const Character* hero) {
+  auto* abilities = AbilitiesOf(hero);
+  if (!abilities || !abilities->_initialized) return std::nullopt;
+  return abilities->OwnedCountsById();
 }
 
 bool UseStackable(Character* hero, const AbilityConfig& ability, BattleBar* bar) {
   auto* abilities = AbilitiesOf(hero);
-  auto it = abilities ? Entry(*abilities, ability) : std::map<const AbilityConfig*, int>::iterator();
-  if (!abilities || it == abilities->_ownedAbilities.end()) {
+  if (!abilities) {
     engine::Log::Error("[CharacterAbilities] Ability not owned: " + ability.UniqueID);
     return false;
   }
-  it->second = std::max(0, it->second - 1);
+  if (!abilities->UseStackableAbility(ability)) return false;
   float coolDown = ability.UniqueID == AbilityButton::cMagicAttackID ? 2.0f : 1.5f;
   if (bar)
     for (const auto& button : bar->AbilityButtons())

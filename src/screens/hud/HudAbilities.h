@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <optional>
+#include <string>
 
 namespace Quenzo {
 
@@ -16,12 +18,16 @@ namespace HudAbilities {
 // ability part).
 std::optional<int> OwnedCount(const Character* hero, const AbilityConfig& ability);
 
-// Fills the character's owned abilities from the player's save when it owns none yet, so
-// the bar shows what the player brought into the battle. Unknown ids are logged and dropped.
+// Adds the player's saved abilities to the character's, once per character, so the bar
+// shows what the player brought into the battle. Unknown ids are logged and dropped.
 void LoadSavedAbilities(Character* hero);
+// What the save commit writes: each owned ability's id to its count. None until the
+// character's saved counts were loaded (the save's table is the truth until then).
+std::optional<std::map<std::string, int>> SavedForm(const Character* hero);
 
-// Consumes one use (never below zero, the entry stays) and runs the cooldown fill on the
-// bar's buttons of that ability. False (logged) when the character has no entry for it.
+// Consumes one use (never below zero, the entry stays), carries the ability out and runs
+// the cooldown fill on the bar's buttons of that ability. False (logged) when the
+// character has no entry for it.
 bool UseStackable(Character* hero, const AbilityConfig& ability, BattleBar* bar);
 
 // Charge over the damage needed for a full charge (1 and above: full).

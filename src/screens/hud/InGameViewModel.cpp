@@ -37,7 +37,12 @@ BattleBar* TheBattleBar() {
 
 }  // namespace
 
+InGameViewModel::~InGameViewModel() { OnDestroy(); }
+
+void InGameViewModel::OnDestroy() { Service<InGameScreen>::Unregister(this); }
+
 void InGameViewModel::Awake() {
+  Service<InGameScreen>::Register(this, true);
   _rectTransform = GetComponent<RectTransform>();
   if (!_rectTransform) _rectTransform = gameObject().AddComponent<RectTransform>();
   _rectTransform->Stretch();

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "level/objects/ActionVolume.h"
 #include "shell/ui/ViewModel.h"
 
 namespace Quenzo {
@@ -22,17 +23,23 @@ class EnemyIncomingUI;
 // The HUD over a quest level: health, ball counter, alerts, banners, the damage vignette,
 // the combo widget and the pause button. It owns no rules: the game flow and the character
 // tell it of each battle moment, and it reads health and balls every frame.
-class InGameViewModel : public ViewModel {
+// Registered as the level's `InGameScreen`: action volumes hide it while they offer their
+// action and show it again after.
+class InGameViewModel : public ViewModel, public InGameScreen {
  public:
   static constexpr const char* cBattleCompleteString = "Complete!";
   static constexpr const char* cBattleBeginString = "Battle Begin";
   static constexpr const char* cBattleRoundString = "Round ";
 
+  ~InGameViewModel() override;
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
   void Show() override;
   void Hide() override;
   void Init();
+  void ShowInGame() override { Show(); }
+  void HideInGame() override { Hide(); }
 
   void BattleBegin();
   void WaitingForShot();

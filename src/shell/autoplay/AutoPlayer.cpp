@@ -8,6 +8,7 @@
 #include "combat/AimingGuide.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
+#include "combat/Hittable.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
 #include "config/ConfigFinder.h"
@@ -242,9 +243,10 @@ bool AutoPlayer::PreviewMeetsBrick() const {
   if (!line || line->positionCount() < 2) return false;
   const auto* game = ConfigFinder::Game();
   const float radius = (game ? game->ProjectileRadius : 0.25f) + 0.2f;
-  const int mask = 1 << engine::LayerMask::NameToLayer("Brick");
+  // Enemies are targets as much as bricks are.
+  const int mask = (1 << engine::LayerMask::NameToLayer("Brick")) | (1 << engine::LayerMask::NameToLayer("AI"));
   for (auto* collider : engine::Physics::OverlapSphere(line->GetPosition(1), radius, mask))
-    if (auto* brick = collider->gameObject().GetComponent<Brick>(); brick && brick->Alive()) return true;
+    if (auto* target = collider->gameObject().GetComponent<Hittable>(); target && target->Alive()) return true;
   return false;
 }
 

@@ -5,16 +5,22 @@
 #include "combat/PlayerController.h"
 #include "config/ConfigFinder.h"
 #include "config/GraphicsConfig.h"
+#include "config/QuestConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
 #include "shell/GameController.h"
+#include "shell/LevelController.h"
 #include "shell/presentation/MaterialManager.h"
 
 namespace Quenzo {
@@ -109,6 +115,10 @@ void GraphicsController::UpdateGraphicsSettings(const GraphicsConfig* graphicsCo
   // Light and fog.
   _look.shadows = config.Shadows;
   _look.shadowStrength = config.ShadowIntensity;
+  if (auto* light = DirectionalLight()) {
+    light->shadows = config.Shadows ? engine::LightShadows::Hard : engine::LightShadows::None;
+    light->shadowStrength = config.ShadowIntensity;
+  }
   _look.fog = config.Fog;
   SetFogBasedOnCameraPosition(config);
   _look.fogColor = config.FogColorHighDefault;
@@ -163,7 +173,14 @@ void GraphicsController::SetFogBasedOnCameraPosition(const GraphicsConfig& confi
 }
 
 const GraphicsConfig* GraphicsController::GetVisualsConfigForMap() const {
-  // Until quests and the overworld load maps, every map is drawn with the default look.
+  // A level being played shows its quest's look (the boss look on a boss level).
+  auto* progression = Service<ProgressionService>::Get();
+  const auto* quests = progression ? progression->QuestProgression() : nullptr;
+  const auto* levels = Service<LevelController>::Get();
+  if (quests && quests->IsInQuest() && levels && !levels->IsLoading())
+    if (const auto* quest = quests->GetCurrentQuestConfig())
+      if (const auto& visuals = quest->GetVisualsConfigForLevel(quests->CurrentLevelInQuest())) return visuals.get();
+  // Until the overworld loads maps, everything else is drawn with the default look.
   const auto* root = ConfigFinder::Instance();
   return root ? root->DefaultGraphicsConfig() : nullptr;
 }
@@ -194,10 +211,47 @@ void GraphicsController::SetGraphicsQuality(int qualityLevel) {
 void GraphicsController::GraphicsQualitySet() {
   engine::Log::Info("[GraphicsController] Current graphics level is: " + QualityName(_qualityLevel));
   const int level = static_cast<int>(_qualityLevel);
+  ApplyShadowQuality();
   if (engine::PlayerPrefs::GetInt(cGraphicsLevelKey) != level) engine::PlayerPrefs::SetInt(cGraphicsLevelKey, level);
   if (engine::PlayerPrefs::GetString(cGraphicsQualitySetKey) != "true")
     engine::PlayerPrefs::SetString(cGraphicsQualitySetKey, "true");
   OnGraphicsQualitySet.Invoke(_qualityLevel);
+}
+
+engine::Light* GraphicsController::DirectionalLight() {
+  if (auto* light = _light.Get()) return light;
+  for (auto* light : engine::GameObject::FindObjectsOfType<engine::Light>(true))
+    if (light->type == engine::LightType::Directional) {
+      _light = light;
+      return light;
+    }
+  // Under the service's own object: it goes when the graphics service goes.
+  auto* go = engine::GameObject::Create("Directional Light", &transform());
+  go->transform().SetRotation(engine::Quaternion::LookRotation(engine::Vector3(-0.35f, -1.0f, 0.45f)));
+  auto* light = go->AddComponent<engine::Light>();
+  _light = light;
+  return light;
+}
+
+void GraphicsController::ApplyShadowQuality() const {
+  // Low draws none; the map grows with the level.
+  switch (_qualityLevel) {
+    case GraphicsQuality::Low:
+      engine::QualitySettings::shadows = engine::ShadowQuality::Disable;
+      break;
+    case GraphicsQuality::Medium:
+      engine::QualitySettings::shadows = engine::ShadowQuality::HardOnly;
+      engine::QualitySettings::shadowResolution = 512;
+      break;
+    case GraphicsQuality::High:
+      engine::QualitySettings::shadows = engine::ShadowQuality::HardOnly;
+      engine::QualitySettings::shadowResolution = 1024;
+      break;
+    case GraphicsQuality::Ultra:
+      engine::QualitySettings::shadows = engine::ShadowQuality::All;
+      engine::QualitySettings::shadowResolution = 2048;
+      break;
+  }
 }
 
 void GraphicsController::EnableDepth(bool enabled) {

@@ -14,6 +14,7 @@
 
 namespace engine {
 class Camera;
+class Light;
 struct Texture;
 }  // namespace engine
 
@@ -95,14 +96,20 @@ class GraphicsController : public engine::Component, public Quenzo::GraphicsQual
   void RestoreMapGraphicsConfig() override;
   // A turn started or ended: the frame-rate measurement starts again.
   void ResetFPSMeasurement();
+  // The scene's directional light (made, shining down over the board, when the scene has
+  // none); its shadows follow the configuration.
+  engine::Light* DirectionalLight();
 
  private:
   void SetFogBasedOnCameraPosition(const GraphicsConfig& config);
   void NudgeGrass();
+  // What the renderer may draw of shadows at the current level.
+  void ApplyShadowQuality() const;
   engine::Routine ResetSliceParamsAfter(float delay);
 
   std::shared_ptr<const GraphicsConfig> _activeGraphicsConfig;
   engine::Ref<Quenzo::MaterialManager> _materialManager;
+  engine::Ref<engine::Light> _light;
   int _averageFPSOfTurn = 0;
   int _frameCount = 0;
   float _delta = 0;

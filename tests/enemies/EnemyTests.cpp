@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "combat/CharacterProjectiles.h"
+#include "combat/Projectile.h"
+#include "config/AllDamageablesConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/DamageablePrefab.h"
+#include "config/EnemyConfig.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyAttack.h"
+#include "enemies/EnemyBehaviourGraph.h"
+#include "enemies/EnemyTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "level/LevelFixture.h"
+#include "level/sections/LevelSectionEnemies.h"
+#include "support/battle/LevelContent.h"
+
+using namespace Quenzo;
+
+namespace {
+
+// A section with enemies of a test kind, created from their records as the level does.
+class EnemyOnBoard : public LevelTest::LevelFixture {
+ protected:
+  void SetUp() override {
+    LevelFixture::SetUp();
+    kind = std::make_shared<EnemyConfig>();
+    kind->ID = "grunt";
+    kind->Name = "Grunt";
+    kind->BaseHealth = 8;
+    kind->HealthIncreasePerLevel = 3;
+    kind->BaseAttack = 4;
+    kind->AttackPercentIncreasePerLevel = 0.5f;
+    kind->DefaultFSMPrefab.name = "FSM-grunt";
+  }
+
+  // Registers the kind under a template name of its own, so every test sees its own settings.
+  void RegisterKind() {
+    static int counter = 0;
+    DamageablePrefab entry;
+    entry.Prefab.name = "EnemyTest-" + std::to_string(++counter);
+    entry.EnemyConfig = kind;
+    auto* catalogue = ConfigFinder::Instance()->AllDamageablesConfig();
+    catalogue->AllEnemies.insert(catalogue->AllEnemies.begin(), entry);
+    RegisterEnemyTemplates(catalogue);
+  }
+
+  static EnemyData At(engine::Vector3 cell, int level = 1) {
+    EnemyData data;
+    data.ID = "grunt";
+    data.EnemyLevel = level;
+    data.GridPosition = cell;
+    return data;
+  }
+
+  // Builds a 6 × 12 section (aiming row 5, zone depth 3: row 8 is the front) with the records.
+  LevelSection& BuildWith(const std::vector<EnemyData>& enemies, const std::vector<BrickData>& bricks = {}) {
+    RegisterKind();
+    LevelSectionData record = LevelTest::Record(6, 12);
+    record.EnemyData = enemies;
+    record.BrickData = bricks;
+    return Build(record);
+  }
+
+  EnemyAnimated* EnemyAt(std::size_t index) const {
+    const auto& inside = section->Enemies()->EnemiesInsideSection();
+    return index < inside.size() ? dynamic_cast<EnemyAnimated*>(inside[index].Get()) : nullptr;
+  }
+
+  // Runs one enemy turn's start and lets the enemies act.
+  void EnemyTurn() {
+    section->Enemies()->EnemyTurnStart();
+    harness.StepUntil([&] {
+      for (const auto& ref : section->Enemies()->EnemiesInsideSection())
+        if (ref && ref->IsDoingSpecialRoutine()) return false;
+      return true;
+    });
+  }
+
+  std::shared_ptr<EnemyConfig> kind;
+};
+
+TEST_F(EnemyOnBoard, HealthComesFromTheKindForTheRecordsLevel) {
+  struct Case {
+    int level;
+    int health;
+  };
+  for (const Case& c : {Case{1, 8}, Case{2, 11}, Case{4, 17}}) {
+    SCOPED_TRACE(c.level);
+    BuildWith({At({2, 0, 10}, c.level)});
+    EnemyAnimated* enemy = EnemyAt(0);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->StartingHealth(), c.health);
+    EXPECT_FLOAT_EQ(enemy->Health(), static_cast<float>(c.health));
+    EXPECT_TRUE(enemy->IsReady());
+    EXPECT_EQ(enemy->Name(), "Grunt");
+    engine::DestroyImmediate(&section->gameObject());
+  }
+}
+
+TEST_F(EnemyOnBoard, StandsOnTheFloorOfItsRecordsCell) {
+  BuildWith({At({3, 0, 9})});
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_EQ(enemy->GridPosition(), engine::Vector3Int(3, 0, 9));
+  EXPECT_FLOAT_EQ(enemy->transform().localPosition().y, -0.5f);
+  EXPECT_EQ(enemy->gameObject().layer(), engine::LayerMask::NameToLayer("AI"));
+  ASSERT_NE(enemy->BehaviourGraph(), nullptr);
+  harness.Step(2);
+  EXPECT_EQ(enemy->BehaviourGraph()->ActiveState(), EnemyBehaviourGraph::State::Idle);
+}
+
+TEST_F(EnemyOnBoard, SurvivedHitStunsAndCreditsTheDamageKillingHitCreditsWhatWasLeft) {
+  BuildWith({At({1, 0, 10}), At({4, 0, 10})});
+  EnemyAnimated* hurt = EnemyAt(0);
+  EnemyAnimated* killed = EnemyAt(1);
+  ASSERT_TRUE(hurt && killed);
+  auto* projectiles = character->CharacterProjectiles();
+  projectiles->ResetProjectileDamageDelt();
+  EXPECT_FLOAT_EQ(hurt->AddDamage(6, DamageType::Standard, std::nullopt, false), 6);
+  EXPECT_TRUE(hurt->Alive());
+  EXPECT_TRUE(hurt->IsStunned());
+  EXPECT_FLOAT_EQ(killed->AddDamage(15, DamageType::Standard, std::nullopt, false), 8);
+  EXPECT_FALSE(killed->Alive());
+  EXPECT_FALSE(killed->IsStunned());
+  EXPECT_FLOAT_EQ(projectiles->DamageDeltThisTurn(), 14);
+  // The stun wears off by itself, or at the next turn start.
+  harness.StepSeconds(1.2f);
+  EXPECT_FALSE(hurt->IsStunned());
+}
+
+TEST_F(EnemyOnBoard, KilledEnemyFadesAwayAndTheBattleCountsItDone) {
+  BuildWith({At({2, 0, 10}), At({3, 0, 10})});
+  EnemyAnimated* first = EnemyAt(0);
+  EnemyAnimated* second = EnemyAt(1);
+  ASSERT_TRUE(first && second);
+  first->Kill();
+  EXPECT_FALSE(section->CompleteCheck());
+  EXPECT_EQ(first->BehaviourGraph()->ActiveState(), EnemyBehaviourGraph::State::Dead);
+  second->AddDamage(100, DamageType::Standard, std::nullopt, false);
+  EXPECT_TRUE(section->CompleteCheck());
+  harness.StepSeconds(1);
+  EXPECT_FALSE(first->gameObject().activeSelf());
+  EXPECT_FALSE(second->gameObject().activeSelf());
+}
+
+TEST_F(EnemyOnBoard, EnemyWaitingBeyondTheFarEdgeKeepsTheBattleOpen) {
+  BuildWith({At({2, 0, 12})});
+  ASSERT_TRUE(section->Enemies()->EnemiesInsideSection().empty());
+  ASSERT_EQ(section->Enemies()->EnemiesOutsideSection().size(), 1u);
+  Hittable* waiting = section->Enemies()->EnemiesOutsideSection()[0].Get();
+  EXPECT_TRUE(waiting->IsOutsideSection());
+  EXPECT_FALSE(waiting->Collider()->enabled());
+  EXPECT_FALSE(section->CompleteCheck());
+}
+
+TEST_F(EnemyOnBoard, BallFiredAtTheEnemyHurtsItAndKillsIt) {
+  BuildWith({At({2, 0, 9})});
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  EquipBalls(1);
+  enemy->SetHealth(2, 8);
+  const engine::Vector3 from(2, 0, 4);
+  Projectile& ball = Fire(from, (enemy->transform().position() + engine::Vector3(0, 0.5f, 0) - from).Normalized());
+  (void)ball;
+  ASSERT_TRUE(harness.StepUntil([&] { return !enemy->Alive(); }, 600));
+  EXPECT_TRUE(section->CompleteCheck());
+}
+
+TEST_F(EnemyOnBoard, InTheAttackZoneItStrikesTheCharacterForItsLevelsAttack) {
+  BuildWith({At({2, 0, 7}, 3)});
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  harness.Step(2);
+  const float before = character->Health();
+  section->Enemies()->EnemyTurnStart();
+  EXPECT_TRUE(enemy->IsDoingSpecialRoutine());
+  EnemyTurn();
+  // (1 + 0.5 × 2) × 4
+  EXPECT_FLOAT_EQ(before - character->Health(), 8);
+  EXPECT_EQ(enemy->GridPosition(), engine::Vector3Int(2, 0, 7));
+  EXPECT_EQ(enemy->BehaviourGraph()->ActiveState(), EnemyBehaviourGraph::State::Idle);
+}
+
+TEST_F(EnemyOnBoard, FurtherBackItWalksOneRowNearerUpToTheFrontRowUnlessBlockedStationaryOrBearingAStack) {
+  EnemyData stationary = At({4, 0, 11});
+  stationary.IsStationary = true;
+  BuildWith({At({1, 0, 11}), At({3, 0, 11}), stationary, At({5, 0, 11})},
+            {LevelTest::BrickRecord("fixed", 3, 0, 10), LevelTest::BrickRecord("fixed", 5, 1, 11)});
+  EnemyAnimated* walker = EnemyAt(0);
+  EnemyAnimated* blocked = EnemyAt(1);
+  EnemyAnimated* still = EnemyAt(2);
+  EnemyAnimated* bearer = EnemyAt(3);
+  ASSERT_TRUE(walker && blocked && still && bearer);
+  harness.Step(2);
+  const float before = character->Health();
+  EnemyTurn();
+  EXPECT_EQ(walker->GridPosition(), engine::Vector3Int(1, 0, 10));
+  EXPECT_FLOAT_EQ(walker->transform().localPosition().y, -0.5f);
+  EXPECT_EQ(blocked->GridPosition(), engine::Vector3Int(3, 0, 11));
+  EXPECT_EQ(still->GridPosition(), engine::Vector3Int(4, 0, 11));
+  // A brick stacked on it would be left hanging.
+  EXPECT_EQ(bearer->GridPosition(), engine::Vector3Int(5, 0, 11));
+  EXPECT_FLOAT_EQ(character->Health(), before);
+  EnemyTurn();
+  EnemyTurn();
+  EXPECT_EQ(walker->GridPosition(), engine::Vector3Int(1, 0, 8));
+  // It never walks itself into the attack zone, so it strikes nobody from there.
+  EnemyTurn();
+  EXPECT_EQ(walker->GridPosition(), engine::Vector3Int(1, 0, 8));
+  EXPECT_FLOAT_EQ(character->Health(), before);
+}
+
+TEST_F(EnemyOnBoard, DeadEnemyHearsNoTurn) {
+  BuildWith({At({2, 0, 7})});
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  harness.Step(2);
+  enemy->Kill();
+  const float before = character->Health();
+  enemy->EnemyTurnStart();
+  EXPECT_FALSE(enemy->IsDoingSpecialRoutine());
+  harness.StepSeconds(1);
+  EXPECT_FLOAT_EQ(character->Health(), before);
+}
+
+TEST_F(EnemyOnBoard, KindWithoutAGraphLivesWithoutBehaviour) {
+  kind->DefaultFSMPrefab.name.clear();
+  BuildWith({At({2, 0, 7})});
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_EQ(enemy->BehaviourGraph(), nullptr);
+  harness.Step(2);
+  const float before = character->Health();
+  EnemyTurn();
+  EXPECT_FLOAT_EQ(character->Health(), before);
+  enemy->Kill();
+  EXPECT_TRUE(section->CompleteCheck());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnemyOnBoard, LootThatNoResourceHasIsReportedAtPlacementAndAtDeath) {
+  EnemyData looter = At({2, 0, 9});
+  looter.DropsResource = true;
+  looter.ResourceCountToDrop = 1;
+  looter.DropResourceID = "no-such-item";
+  engine::LogCapture log;
+  BuildWith({looter});
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error,
+                      "LevelConstructor: Could not find the ResourceConfig with the ID 'no-such-item'"))
+      << log.Dump();
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  character->AddDamage(10, DamageType::Standard, std::nullopt, false);
+  enemy->Kill();
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Unknown resource id to drop 'no-such-item'")) << log.Dump();
+  EXPECT_TRUE(section->CompleteCheck());
+}
+
+}  // namespace

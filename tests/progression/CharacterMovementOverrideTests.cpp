@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "combat/Character.h"
+#include "combat/CharacterMovementDirectional.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "foundation/Service.h"
+#include "level/objects/PlacedObjects.h"
+#include "level/sections/SpawnableObjectsData.h"
+#include "progression/CharacterMovementOverrideRoutines.h"
+#include "progression/TeleportGateTrigger.h"
+
+namespace Quenzo {
+namespace {
+
+using engine::Vector3;
+
+float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+int LinesSaying(const engine::LogCapture& log, const std::string& text) {
+  int n = 0;
+  for (const auto& line : log.Lines()) n += line.text == text ? 1 : 0;
+  return n;
+}
+
+class MovementOverride : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto* player = engine::GameObject::Create("Player");
+    player->AddComponent<engine::SphereCollider>();
+    player->AddComponent<CharacterMovementDirectional>();
+    routines = player->AddComponent<CharacterMovementOverrideRoutines>();
+    hero = player->AddComponent<Character>();
+    routines->Init(*hero);
+    target = &engine::GameObject::Create("Target")->transform();
+    target->SetPosition({4, 0, 10});
+  }
+
+  engine::Harness harness;
+  Character* hero = nullptr;
+  CharacterMovementOverrideRoutines* routines = nullptr;
+  engine::Transform* target = nullptr;
+  int arrivals = 0;
+};
+
+TEST_F(MovementOverride, RunsToTheDestinationOnTheGroundAndKeepsTheOverrideOn) {
+  routines->OverrideCharacterMovementTowardsDestination(target, CharacterMovementType::Running, {4, 3, 8},
+                                                        [this] { ++arrivals; });
+  ASSERT_TRUE(harness.StepUntil([&] { return arrivals > 0; }, 600));
+  EXPECT_LE(Flat(hero->transform().position(), {4, 0, 8}), CharacterMovementOverrideRoutines::cArriveDistance)
+      << "a destination's height plays no part";
+  EXPECT_NEAR(hero->transform().position().y, 0, 1e-4f);
+  harness.Step(30);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_TRUE(hero->HasMovementOverride()) << "whoever started the move switches it off";
+  EXPECT_EQ(hero->GetCharacterMovementType(), CharacterMovementType::Running);
+  EXPECT_FALSE(routines->MovingTowardsDestination());
+  EXPECT_EQ(routines->LastTarget(), target);
+}
+
+TEST_F(MovementOverride, ArrivesEvenWhenOneFrameStridesPastTheDestination) {
+  harness.frameTime = 0.25f;
+  routines->OverrideCharacterMovementTowardsDestination(nullptr, CharacterMovementType::Running, {3, 0, 2},
+                                                        [this] { ++arrivals; });
+  EXPECT_TRUE(harness.StepUntil([&] { return arrivals > 0; }, 200));
+}
+
+TEST_F(MovementOverride, ADestinationAlreadyThereArrivesOnTheFirstFrame) {
+  hero->transform().SetPosition({4, 0, 8.05f});
+  routines->OverrideCharacterMovementTowardsDestination(target, CharacterMovementType::Walk, {4, 0, 8},
+                                                        [this] { ++arrivals; });
+  harness.Step(1);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_TRUE(hero->HasMovementOverride());
+  EXPECT_EQ(hero->GetCharacterMovementType(), CharacterMovementType::Walk);
+}
+
+TEST_F(MovementOverride, ASecondMoveReplacesTheFirstAndSaysSoOnce) {
+  int first = 0;
+  routines->OverrideCharacterMovementTowardsDestination(target, CharacterMovementType::Running, {4, 0, 8},
+                                                        [&] { ++first; });
+  harness.Step(2);
+  routines->OverrideCharacterMovementTowardsDestination(target, CharacterMovementType::Running, {-3, 0, 5},
+                                                        [this] { ++arrivals; });
+  ASSERT_TRUE(harness.StepUntil([&] { return arrivals > 0; }, 600));
+  harness.Step(30);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_EQ(LinesSaying(harness.log(),
+                        "Character is still moving to destination, stopping routine and starting a new routine"),
+            1);
+}
+
+TEST_F(MovementOverride, WalkingAwayHandsControlBackAndForgetsTheTarget) {
+  routines->OverrideCharacterMovementTowardsDestination(target, CharacterMovementType::Walk, {4, 0, 11},
+                                                        [this] { ++arrivals; });
+  ASSERT_TRUE(harness.StepUntil([&] { return arrivals > 0; }, 600));
+  routines->OverrideCharacterMovementAwayFromLastDestination();
+  ASSERT_TRUE(harness.StepUntil([&] { return !hero->HasMovementOverride(); }, 600));
+  EXPECT_LE(Flat(hero->transform().position(), {4, 0, 10 - CharacterMovementOverrideRoutines::cAwayDistance}), 0.11f);
+  EXPECT_EQ(hero->GetCharacterMovementType(), CharacterMovementType::Running);
+  EXPECT_EQ(routines->LastTarget(), nullptr);
+  routines->OverrideCharacterMovementAwayFromLastDestination();
+  EXPECT_EQ(LinesSaying(harness.log(), "Character does not have previous override Destination"), 1);
+}
+
+TEST(NearestPointOnLine, IsTheLinesNearestPointMovedBackAlongIt) {
+  struct Case {
+    Vector3 origin, direction, point, expected;
+  } cases[] = {
+      {{0, 0, 0}, {0, 0, 1}, {3, 0, 5}, {0, 0, 4.8f}},
+      {{1, 0, 1}, {0, 0, 4}, {1, 0, 1}, {1, 0, 0.8f}},    // the direction's length plays no part
+      {{2, 0, 2}, {1, 0, 0}, {-1, 0, 7}, {-1.2f, 0, 2}},  // behind the origin
+      {{2, 0, 2}, {0, 0, 1e-6f}, {9, 9, 9}, {2, 0, 2}},   // no direction: the origin
+  };
+  for (const auto& c : cases) {
+    const Vector3 got = CharacterMovementOverrideRoutines::NearestPointOnLine(c.origin, c.direction, c.point);
+    EXPECT_NEAR(got.x, c.expected.x, 1e-5f);
+    EXPECT_NEAR(got.y, c.expected.y, 1e-5f);
+    EXPECT_NEAR(got.z, c.expected.z, 1e-5f);
+  }
+}
+
+// Counts what the gate reports.
+struct GateActions : TeleportGateActions {
+  void ExitGateEntered(TeleportGateTrigger&) override { ++exits; }
+  void EntranceGateEntered(TeleportGateTrigger&) override { ++entrances; }
+  int exits = 0, entrances = 0;
+};
+
+class GateContact : public MovementOverride {
+ protected:
+  void SetUp() override {
+    MovementOverride::SetUp();
+    Service<TeleportGateActions>::Register(&actions);
+    auto* go = engine::GameObject::Create("ExitGate");
+    go->transform().SetPosition({0, 0, 12});
+    go->AddComponent<engine::BoxCollider>()->SetTrigger(true);
+    TeleportGateData data;
+    data.IsLevelExitGate = true;
+    go->AddComponent<TeleportGate>()->Init(data);
+    gate = go->AddComponent<TeleportGateTrigger>();
+    hero->transform().SetPosition({0, 0, 11});
+  }
+  void TearDown() override { Service<TeleportGateActions>::Unregister(&actions); }
+
+  GateActions actions;
+  TeleportGateTrigger* gate = nullptr;
+};
+
+TEST_F(GateContact, ACharacterTouchingTheGateWalksPastItBeforeTheGateActs) {
+  gate->OnTriggerEnter(*hero->GetComponent<engine::SphereCollider>());
+  EXPECT_EQ(actions.exits, 0) << "not before it has walked in";
+  EXPECT_TRUE(hero->HasMovementOverride());
+  ASSERT_TRUE(harness.StepUntil([&] { return actions.exits > 0; }, 600));
+  EXPECT_EQ(hero->GetCharacterMovementType(), CharacterMovementType::Walk);
+  EXPECT_LE(Flat(hero->transform().position(), {0, 0, 12 + TeleportGateTrigger::cWalkInDistance}), 0.11f);
+}
+
+TEST_F(GateContact, ACharacterAlreadyBeingWalkedOrAnotherBodyIsIgnored) {
+  hero->SetCharacterMovementOverride(true, CharacterMovementType::Running);
+  gate->OnTriggerEnter(*hero->GetComponent<engine::SphereCollider>());
+  auto* stone = engine::GameObject::Create("Stone")->AddComponent<engine::SphereCollider>();
+  gate->OnTriggerEnter(*stone);
+  harness.Step(120);
+  EXPECT_EQ(actions.exits, 0);
+  EXPECT_FALSE(routines->MovingTowardsDestination());
+}
+
+}  // namespace
+}  // namespace Quenzo
