@@ -17,6 +17,7 @@ TEST(BrickKillTally, CountsBrokenBricksForTheRunningQuestWhileItLives) {
   auto* go = engine::GameObject::Create("Services");
   auto* progression = go->AddComponent<ProgressionService>();
   ClientPlayerData data;
+  data.LoadDataFromStorage();
   progression->SetPlayerData(&data);
   go->AddComponent<BrickKillTally>();
   ASSERT_NE(progression->QuestProgression(), nullptr);
