@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "app/GameSettings.h"
 #include "engine/core/Application.h"
@@ -97,9 +98,11 @@ void BM_OneRollWithDropIn(benchmark::State& state) {
   const auto record = BoardRecord();
   int64_t frames = 0, dropped = 0;
   double seconds = 0;
+  std::optional<engine::testing::Harness> world;
   for (auto _ : state) {
     state.PauseTiming();
-    engine::testing::Harness harness(true);
+    world.reset();  // the last run's world goes outside the measured time: no roll tears it down
+    auto& harness = world.emplace(true);
     LevelTest::InstallContent();
     auto& section = NewSection(record);
     harness.Step(2);  // the waiting rows are registered
@@ -122,6 +125,7 @@ void BM_OneRollWithDropIn(benchmark::State& state) {
     LevelTest::ResetContent();
     state.ResumeTiming();
   }
+  world.reset();
   const double runs = static_cast<double>(state.iterations());
   state.counters["frames_per_roll"] = static_cast<double>(frames) / runs;
   state.counters["dropped_in_per_roll"] = static_cast<double>(dropped) / runs;

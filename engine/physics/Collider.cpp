@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TransformPose.h"
 
 namespace engine {
 namespace {
@@ -37,8 +38,8 @@ void Collider::ShapeChanged() {
 }
 
 WorldShape Collider::CurrentShape() const {
-  const Transform& t = transform();
-  return BuildShape(t.position(), t.rotation(), t.lossyScale());
+  const TransformPose pose = TransformPose::Of(transform());
+  return BuildShape(pose.position, pose.rotation, pose.scale);
 }
 
 Bounds Collider::bounds() const {

@@ -149,10 +149,29 @@ void PhysicsWorld::UnregisterBody(Rigidbody& b) {
 
 Rigidbody* PhysicsWorld::BodyOf(Proxy& p) {
   if (p.bodyEpoch != _bodyEpoch) {
-    p.body = p.collider->attachedRigidbody();
+    p.body = AttachedBody(*p.transform);
     p.bodyEpoch = _bodyEpoch;
   }
   return p.body;
+}
+
+// Collider::attachedRigidbody, asking only the objects that hold one of this world's
+// bodies for their components: moved colliders ask again every step, and most objects
+// have no body at all.
+Rigidbody* PhysicsWorld::AttachedBody(const Transform& from) const {
+  if (_bodies.empty()) return nullptr;
+  for (const Transform* t = &from; t; t = t->parent()) {
+    bool holdsOne = false;
+    for (const Rigidbody* b : _bodies)
+      if (&b->transform() == t) {
+        holdsOne = true;
+        break;
+      }
+    if (!holdsOne) continue;
+    if (auto* body = t->gameObject().GetComponent<Rigidbody>())
+      if (body->_world) return body;
+  }
+  return nullptr;
 }
 
 bool PhysicsWorld::BodyBounds(const Rigidbody& b, Bounds& out) {
@@ -189,8 +208,16 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
 
 void PhysicsWorld::UpdateProxy(int index) {
   Proxy& p = _proxies[index];
-  RemoveCells(index);
-  p.shape = p.collider->CurrentShape();
+  WorldShape shape = p.collider->CurrentShape();
+  // Most moves stay within the cells the collider already covers: leave its cells alone.
+  bool sameCells = false;
+  if (!_gridStale && !p.large && p.x1 >= p.x0 && Finite(shape.aabb.center) && Finite(shape.aabb.extents)) {
+    int x0, z0, x1, z1;
+    CellRange(shape.aabb, x0, z0, x1, z1);
+    sameCells = x0 == p.x0 && z0 == p.z0 && x1 == p.x1 && z1 == p.z1;
+  }
+  if (!sameCells) RemoveCells(index);
+  p.shape = shape;
   Hot& hot = _hot[index];
   hot.trigger = p.collider->_isTrigger;
   hot.aligned = WorldAligned(p.shape);
@@ -199,7 +226,7 @@ void PhysicsWorld::UpdateProxy(int index) {
   p.poseVersion = p.transform->poseVersion();
   p.bodyEpoch = 0;  // a new parent may bring another body
   p.dirty = false;
-  InsertCells(index);
+  if (!sameCells) InsertCells(index);
 }
 
 void PhysicsWorld::SyncChanged() {

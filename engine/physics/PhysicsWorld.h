@@ -127,6 +127,7 @@ class PhysicsWorld final : public System {
 
   bool BodyBounds(const Rigidbody& b, Bounds& out);
   Rigidbody* BodyOf(Proxy& p);
+  Rigidbody* AttachedBody(const Transform& from) const;
   void SyncChanged();
   void UpdateProxy(int index);
   void InsertCells(int index);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/TransformPose.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/ValueTween.h"
@@ -62,7 +63,7 @@ struct RotateTween : TweenCore {
       case RotateMode::Fast:
         startQ = GetRotation(*t, local);
         if (lookAt) {
-          Vector3 dir = lookPoint - t->position();
+          Vector3 dir = lookPoint - WorldPositionOf(*t);
           endQ = dir.SqrMagnitude() > 1e-12f ? Quaternion::LookRotation(dir, lookUp) : startQ;
         } else {
           endQ = relative ? Quaternion::Euler(startQ.EulerAngles() + given) : Quaternion::Euler(given);
@@ -134,7 +135,7 @@ struct JumpTween : TweenCore {
   int jumps = 1;
 
   void Startup() override {
-    start = local ? t->localPosition() : t->position();
+    start = local ? t->localPosition() : WorldPositionOf(*t);
     end = relative ? start + given : given;
   }
   void SwapEnds() override { std::swap(start, end); }
@@ -148,7 +149,7 @@ struct JumpTween : TweenCore {
     if (local)
       t->SetLocalPosition(p);
     else
-      t->SetPosition(p);
+      SetWorldPosition(*t, p);
   }
   float Span() const override { return (end - start).Magnitude(); }
 };
@@ -268,7 +269,7 @@ struct BlendTween : TweenCore {
     applied = f;
     switch (kind) {
       case BlendKind::Position:
-        t->SetPosition(t->position() + step);
+        MoveWorldPosition(*t, step);
         break;
       case BlendKind::LocalPosition:
         t->SetLocalPosition(t->localPosition() + step);
@@ -298,7 +299,7 @@ Tween MakeBlend(Transform& t, BlendKind kind, Vector3 by, float duration) {
 Tween Tween::Move(Transform& t, Vector3 to, float d) {
   Transform* p = &t;
   return TransformValue<Vector3>(
-      t, [p] { return p->position(); }, [p](Vector3 v) { p->SetPosition(v); }, to, d);
+      t, [p] { return WorldPositionOf(*p); }, [p](Vector3 v) { SetWorldPosition(*p, v); }, to, d);
 }
 
 #define QUENZO_AXIS_MOVE(Name, Get, Set, axis)         \

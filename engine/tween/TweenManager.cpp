@@ -39,7 +39,8 @@ void TweenManager::Tick(bool fixed, float fixedDt) {
   // Tweens added by callbacks during this tick wait for the next one.
   const size_t n = _tweens.size();
   for (size_t i = 0; i < n; ++i) {
-    std::shared_ptr<TweenCore> c = _tweens[i];
+    // The manager keeps every tween alive until the outermost tick ends (Compact).
+    TweenCore* c = _tweens[i].get();
     if (c->finished || c->paused) continue;
     float dt;
     if (fixed) {

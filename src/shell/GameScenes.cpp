@@ -45,6 +45,7 @@
 #include "loadout/CharacterSkills.h"
 #include "progression/CharacterMovementOverrideRoutines.h"
 #include "shell/BattleProgressLink.h"
+#include "shell/BrickKillTally.h"
 #include "shell/GameController.h"
 #include "shell/GateSqueekSoundLink.h"
 #include "shell/LevelController.h"
@@ -265,6 +266,8 @@ void BuildMainScene(engine::Scene& scene) {
   services->AddComponent<InputVelocityHandler>();
   services->AddComponent<QuestFailedPrompt>();
   services->AddComponent<BattleProgressLink>();
+  // A brick's kill counts for the quest.
+  services->AddComponent<BrickKillTally>();
   // The generated level's battles; a scene opened on an authored section plays that alone.
   if (Options().section.empty()) services->AddComponent<LevelPlay>();
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/JsonRead.h"
+#include "engine/core/JsonTreeReader.h"
 #include "engine/core/Log.h"
 
 namespace Quenzo::LevelRecordJson {
@@ -13,14 +14,15 @@ std::string Write(const Json& value) { return value.dump(2); }
 
 bool Parse(std::string_view text, std::string_view who, Json& out) {
   if (text.empty()) return false;
-  // Records come from saves and content: too deep a text is refused before the parser sees it.
-  if (engine::JsonNestingDepth(text) > engine::cMaxJsonDepth) {
-    engine::Log::Error("[" + std::string(who) + "] Could not read the record: the text is nested too deeply");
-    return false;
-  }
-  out = Json::parse(text, nullptr, false);
-  if (out.is_discarded()) {
-    engine::Log::Error("[" + std::string(who) + "] Could not read the record: the text is not valid JSON");
+  // Records come from saves and content: the reader refuses too deep a text before its
+  // depth can tell on the stack.
+  try {
+    out = engine::ReadJsonTree<Json>(text, engine::cMaxJsonDepth);
+  } catch (const engine::JsonTreeError& e) {
+    out = Json(Json::value_t::discarded);
+    const bool tooDeep = std::string_view(e.what()).find("nested deeper than") != std::string_view::npos;
+    engine::Log::Error("[" + std::string(who) + "] Could not read the record: " +
+                       (tooDeep ? "the text is nested too deeply" : "the text is not valid JSON"));
     return false;
   }
   return true;
@@ -50,8 +52,19 @@ Json String(const std::string* value) { return value ? Json(*value) : Json(nullp
 
 const Json* Reader::Find(const char* key) const {
   if (!_object.is_object()) return nullptr;
-  auto it = _object.find(key);
-  return it == _object.end() ? nullptr : &*it;
+  // Records are read in the order they are written: the search starts after the last key
+  // found and comes round once (keys are unique in a read tree).
+  const auto& members = _object.get_ref<const Json::object_t&>();
+  const size_t n = members.size();
+  const std::string_view wanted(key);
+  for (size_t k = 0, i = _cursor < n ? _cursor : 0; k < n; ++k, i = i + 1 < n ? i + 1 : 0) {
+    const auto& member = *(members.begin() + static_cast<std::ptrdiff_t>(i));
+    if (member.first == wanted) {
+      _cursor = i + 1;
+      return &member.second;
+    }
+  }
+  return nullptr;
 }
 
 void Reader::Fault(const char* key, const std::string& what) const {
@@ -166,7 +179,7 @@ void Reader::GetEnum(const char* key, int& value, const std::vector<std::pair<in
     Fault(key, "is neither a name nor a number");
     return;
   }
-  const std::string text = j->get<std::string>();
+  const std::string& text = j->get_ref<const std::string&>();
   auto lookup = [&](std::string_view name, int& out) {
     for (const auto& [v, n] : names)
       if (name == n) {

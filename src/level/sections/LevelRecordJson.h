@@ -56,6 +56,7 @@ class Reader {
  private:
   const Json& _object;
   std::string _record;
+  mutable size_t _cursor = 0;  // where Find looks first
 };
 
 // The enumeration's name, the names of a flag set joined by ", ", or the number when no
