@@ -12,7 +12,11 @@ class Character;
 // hits deal.
 class CharacterProperties : public engine::Component {
  public:
+  // Takes the stats of the character's level.
   void Init(Character& character);
+  // The level's maximum attack and health from the player configuration's level table (past
+  // the table's end the level stays). Saving the level is the caller's.
+  void SetCharacterToLevel(int level);
 
   int _characterLevel = 1;
   int _characterMaxHealth = 100;

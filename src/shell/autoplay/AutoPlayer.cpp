@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "combat/AimingGuide.h"
 #include "combat/Character.h"
@@ -235,19 +236,24 @@ engine::Vector2 AutoPlayer::ScreenPointFor(engine::Vector3 direction) const {
   return {screen.x, screen.y};
 }
 
-// What the player sees: the preview line's first bend sits on a brick.
-bool AutoPlayer::PreviewMeetsBrick() const {
+// What the player sees: the preview line's first bend sits on a brick; the row of the
+// nearest target there, in world z.
+std::optional<float> AutoPlayer::PreviewTargetZ() const {
   auto* hero = Hero();
   auto* guide = hero ? hero->AimingGuide() : nullptr;
   auto* line = guide ? guide->_standardLineRenderer.Get() : nullptr;
-  if (!line || line->positionCount() < 2) return false;
+  if (!line || line->positionCount() < 2) return std::nullopt;
   const auto* game = ConfigFinder::Game();
   const float radius = (game ? game->ProjectileRadius : 0.25f) + 0.2f;
   // Enemies are targets as much as bricks are.
   const int mask = (1 << engine::LayerMask::NameToLayer("Brick")) | (1 << engine::LayerMask::NameToLayer("AI"));
+  std::optional<float> nearest;
   for (auto* collider : engine::Physics::OverlapSphere(line->GetPosition(1), radius, mask))
-    if (auto* target = collider->gameObject().GetComponent<Hittable>(); target && target->Alive()) return true;
-  return false;
+    if (auto* target = collider->gameObject().GetComponent<Hittable>(); target && target->Alive()) {
+      const float z = target->transform().position().z;
+      if (!nearest || z < *nearest) nearest = z;
+    }
+  return nearest;
 }
 
 void AutoPlayer::Press(engine::Vector2 screen, bool down) {
@@ -365,15 +371,27 @@ void AutoPlayer::Update() {
       _waitFrames = 1;
       break;
     case Phase::Sweeping:
-      if (PreviewMeetsBrick()) _hits.push_back(_sweepIndex);
+      if (auto z = PreviewTargetZ()) _hits.push_back({_sweepIndex, *z});
       if (++_sweepIndex < cSweepAims) {
         Press(ScreenPointFor(AimAt(_sweepIndex)), true);
         _waitFrames = 1;
         break;
       }
       {
-        const int pick = _hits.empty() ? static_cast<int>(_random() % cSweepAims)
-                                       : _hits[_random() % static_cast<unsigned>(_hits.size())];
+        // Bricks nearest the hero strike first: of the aims that meet a target, one of those
+        // meeting the nearest row.
+        std::vector<int> nearest;
+        float nearestZ = 0;
+        for (const auto& [index, z] : _hits) {
+          if (nearest.empty() || z < nearestZ - 0.5f) {
+            nearest.assign(1, index);
+            nearestZ = z;
+          } else if (z < nearestZ + 0.5f) {
+            nearest.push_back(index);
+          }
+        }
+        const int pick = nearest.empty() ? static_cast<int>(_random() % cSweepAims)
+                                         : nearest[_random() % static_cast<unsigned>(nearest.size())];
         const engine::Vector2 point = ScreenPointFor(AimAt(pick));
         Press(point, true);
         Press(point, true);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -80,7 +81,7 @@ class AutoPlayer : public engine::Component {
   Character* Hero() const;
   engine::Vector3 AimAt(int index) const;
   engine::Vector2 ScreenPointFor(engine::Vector3 direction) const;
-  bool PreviewMeetsBrick() const;
+  std::optional<float> PreviewTargetZ() const;
   // Taps the centre of the active, usable button of that name; false when there is none.
   bool TapButton(const char* name);
   void Press(engine::Vector2 screen, bool down);
@@ -90,7 +91,8 @@ class AutoPlayer : public engine::Component {
   Phase _phase = Phase::Idle;
   int _sweepIndex = 0;
   int _waitFrames = 0;
-  std::vector<int> _hits;
+  // Aims of the sweep that meet a target, with the z of the nearest target met.
+  std::vector<std::pair<int, float>> _hits;
   engine::Vector2 _lastPoint;
   int _turn = 0;
   bool _turnOpen = false;
