@@ -94,6 +94,8 @@ TEST_F(DropIn, TheRowsToFillFollowTheFurthestBrick) {
     int furthestRow;  // -1: an empty board
     int waitingRows;
     std::vector<int> landedRows;  // rows of column 0 that hold a brick after the drop-in
+    int depth = 20;
+    int aimingRow = 5;
   };
   const Case cases[] = {
       // 20 deep: R = 20 − 2 − 12 = 6, from row 13 on; three rows wait.
@@ -102,17 +104,20 @@ TEST_F(DropIn, TheRowsToFillFollowTheFurthestBrick) {
       {"an empty board", -1, 2, {11, 12}},
       // R ≤ 0: the furthest brick stands at depth − 2 × offset.
       {"no room at all", 18, 2, {18}},
+      // 10 − 1 − 3 − 3 − 3 = 0 would leave the waiting rows outside for ever.
+      {"a shallow empty board takes its front waiting row", -1, 2, {8}, 10, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    LevelSectionData record = Record(1, 20);
+    LevelSectionData record = Record(1, c.depth);
+    record.AimingTriggerZPosition = c.aimingRow;
     if (c.furthestRow >= 0) record.BrickData.push_back(BrickRecord("fixed", 0, 0, c.furthestRow));
-    for (int r = 0; r < c.waitingRows; ++r) record.BrickData.push_back(BrickRecord("standard", 0, 0, 20 + r));
+    for (int r = 0; r < c.waitingRows; ++r) record.BrickData.push_back(BrickRecord("standard", 0, 0, c.depth + r));
     auto& s = Build(record);
     auto handle = s.StartRoutine(s.AddDamageablesToLevelSectionRoutine());
     ASSERT_TRUE(harness.StepUntil([&] { return !handle.IsRunning(); }, 600));
     std::vector<int> rows;
-    for (int z = 0; z < 20; ++z)
+    for (int z = 0; z < c.depth; ++z)
       if (BrickAt(0, 0, z)) rows.push_back(z);
     EXPECT_EQ(rows, c.landedRows);
     engine::Destroy(&s.gameObject());

@@ -524,7 +524,9 @@ engine::Routine LevelSection::AddDamageablesToLevelSectionRoutine() {
   if (Hittable* furthest = GetFurthestDamageableZ<Hittable>())
     rows = depth - 2 * _damageableEnterSectionOffset - furthest->GridPosition().z;
   else
-    rows = depth - _damageableEnterSectionOffset - _aimingTriggerZPosition - 3 - _attackPlayerZoneDepth;
+    // A shallow board leaves no rows by this count; with nothing left on it the waiting
+    // things would never come and the battle could never be won, so at least one row drops.
+    rows = std::max(1, depth - _damageableEnterSectionOffset - _aimingTriggerZPosition - 3 - _attackPlayerZoneDepth);
   const bool anyWaiting = std::any_of(_damageableArrayOutsideSection.begin(), _damageableArrayOutsideSection.end(),
                                       [](const auto& column) { return !column.empty(); });
   if (!anyWaiting) co_return;
