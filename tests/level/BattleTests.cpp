@@ -172,6 +172,30 @@ TEST_F(Battle, AScriptedEnemyTurnRollsDropsInAndAttacksFromTheZone) {
   EXPECT_EQ(s.CurrentTurn(), 2);
 }
 
+// In play the line follows the nearest bricks; once they come nearer than its own row it
+// stays there, and a brick rolling out of the playable rows attacks instead of being removed.
+TEST_F(Battle, ALineFollowingTheBricksStopsAtItsRowAndTheyAttackFromTheZone) {
+  LevelSectionData record = Record(10, 14);
+  record.BrickData = {BrickRecord("standard", 2, 0, 10, 6)};
+  auto& s = Build(record);
+  controller->SetGameInProgress(true);
+  Brick* brick = BrickAt(2, 0, 10);
+  auto* runner = engine::GameObject::Create("Turn")->AddComponent<TurnRunner>();
+  harness.Step();
+  EXPECT_EQ(s.GetAimingTrigger()->TargetZ(), 10 - 5);
+  for (const int row : {9, 8}) {
+    auto turn = runner->StartRoutine(EnemyTurn(s, *controller));
+    ASSERT_TRUE(harness.StepUntil([&] { return !turn.IsRunning(); }, 1200));
+    ASSERT_EQ(brick->GridPosition(), (Vector3Int{2, 0, row}));
+    EXPECT_EQ(s.GetAimingTrigger()->TargetZ(), 5) << "row " << row;
+  }
+  auto turn = runner->StartRoutine(EnemyTurn(s, *controller));
+  ASSERT_TRUE(harness.StepUntil([&] { return !turn.IsRunning(); }, 1200));
+  EXPECT_FALSE(brick->Alive());
+  EXPECT_FLOAT_EQ(character->Health(), 100 - 6);
+  EXPECT_FALSE(harness.log().Contains("outside playable area"));
+}
+
 TEST_F(Battle, TheRollGivesUpOnADroppedBrickAtTheTurnsTimeCap) {
   LevelSectionData record = Record(10, 14);
   record.BrickData = {BrickRecord("standard", 2, 0, 10)};

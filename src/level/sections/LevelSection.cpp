@@ -284,13 +284,19 @@ void LevelSection::InitiateAimingTrigger() {
   }
   if (_movingAimingTrigger) {
     if (Hittable* closest = GetClosestDamageableZ<Hittable>())
-      _aimingTrigger->Move(
-          engine::Mathf::RoundToInt(closest->Position().z) - _attackPlayerZoneDepth - _aimingTriggerZPosition, false);
+      _aimingTrigger->Move(FollowingAimingRow(engine::Mathf::RoundToInt(closest->Position().z) -
+                                              _attackPlayerZoneDepth - _aimingTriggerZPosition),
+                           false);
   } else {
     _aimingTrigger->Move(WorldCell().z + _aimingTriggerZPosition, false);
   }
   if (_battleComplete) _aimingTrigger->gameObject().SetActive(false);
 }
+
+// A line that follows the bricks stops at its own row: nearer the player its attack zone
+// would leave the playable rows, and bricks rolling out of them would be removed instead of
+// attacking.
+int LevelSection::FollowingAimingRow(int row) const { return std::max(row, WorldCell().z + _aimingTriggerZPosition); }
 
 void LevelSection::FindEverything() {
   GetOrCreateContainers();
@@ -326,7 +332,8 @@ void LevelSection::Update() {
   auto* config = Config();
   if (_aimingTrigger && !(config && config->UseStaticAimingTrigger))
     if (Brick* closest = GetClosestDamageableZ<Brick>())
-      _aimingTrigger->Move(engine::Mathf::RoundToInt(closest->Position().z) - _aimingTriggerZPosition, true);
+      _aimingTrigger->Move(
+          FollowingAimingRow(engine::Mathf::RoundToInt(closest->Position().z) - _aimingTriggerZPosition), true);
   if (_aimingTrigger && !_battleComplete && CompleteCheck()) SectionComplete();
 }
 

@@ -217,6 +217,8 @@ class LevelSection : public BattleBoard {
   Hittable* ExtremeZ(bool closest, bool bricks, bool enemies, bool hittables) const;
   Hittable* HighestY(bool bricks, bool enemies, bool hittables) const;
   void DestroyContainerContents();
+  // The row a line following the bricks moves to, never nearer the player than its own.
+  int FollowingAimingRow(int row) const;
   bool _battleBegunOnce = false;
 };
 
