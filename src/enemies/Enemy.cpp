@@ -112,6 +112,7 @@ void Enemy::PositionEnemyAtStartPosition(const Quenzo::EnemyData& data, LevelSec
   _enemyData = data;
   const engine::Vector3 cell = data.GridPosition;
   transform().SetLocalPosition({cell.x, cell.y - 0.5f, cell.z});
+  RefreshBounds();
   transform().SetLocalEulerAngles(data.Rotation);
   transform().SetLocalScale({_size, _size, _size});
   // Parked beyond the far edge; the section gives it its waiting slot once it has laid out
@@ -253,6 +254,15 @@ void Enemy::UnmarkedForKill() {
 
 void Enemy::Update() {
   if (_isMarkedForKill && TimeSinceMarkedForKill() >= cUnmarkAfterSeconds) UnmarkedForKill();
+  RefreshBounds();
+}
+
+void Enemy::RefreshBounds() {
+  // The pivot stands on the floor of its cell, half a level below the cell's centre.
+  const engine::Vector3 p = transform().localPosition();
+  _damageableBounds = engine::BoundsInt({engine::Mathf::RoundToInt(p.x), static_cast<int>(std::floor(p.y + 0.5f)),
+                                         engine::Mathf::RoundToInt(p.z)},
+                                        {1, 1, 1});
 }
 
 // ---------------------------------------------------------------- board life
@@ -267,6 +277,7 @@ void Enemy::SpawnIntoLevelSection(SpawnMode spawnMode, engine::Vector3Int cell, 
   // Feet on the floor of the cell's level.
   transform().SetLocalPosition(
       {static_cast<float>(cell.x), static_cast<float>(cell.y) - 0.5f, static_cast<float>(cell.z)});
+  RefreshBounds();
   auto* section = Section();
   if (auto* enemies = section ? section->Enemies() : nullptr) enemies->AddEnemy(*this);
   if (auto* trigger = section ? section->GetAimingTrigger() : nullptr) {

@@ -86,6 +86,8 @@ class Enemy : public Hittable, public BoardEnemy {
   void SetAsMarkedForKill(int bounceCount, engine::Vector3 markedDirection) override;
   void UnmarkedForKill() override;
   void Update() override;
+  // The grid bounds follow the body: one cell, where its feet stand.
+  void RefreshBounds();
 
   // Carried along by a rolling brick onto the top of its box after the roll.
   void MoveEnemyToRolledPosition(int rollCount, Brick& brick) override;

@@ -79,6 +79,15 @@ int EnemyBehaviourGraph::FrontRow(const LevelSection& section) {
   return section.AimingTriggerZPosition() + section.AttackPlayerZoneDepth();
 }
 
+bool EnemyBehaviourGraph::IsUnsupported(const Enemy& enemy) {
+  const LevelSection* section = enemy.Section();
+  const auto* bricks = section ? section->Bricks() : nullptr;
+  const int level = FloorLevel(enemy);
+  if (!bricks || level <= 0) return false;
+  const engine::Vector3Int own = enemy.GridPosition();
+  return !bricks->GetAliveBrickInsideSectionAtGridPositionLocal(own.x, level - 1, own.z);
+}
+
 bool EnemyBehaviourGraph::CellAheadIsFree(const Enemy& enemy, engine::Vector3Int& cell) {
   const LevelSection* section = enemy.Section();
   if (!section) return false;
@@ -117,6 +126,12 @@ engine::Routine EnemyBehaviourGraph::EnemyTurnAction() {
   if (!enemy || !enemy->Alive()) co_return;
   // The turn waits for the enemy while it acts.
   enemy->SetIsDoingSpecialRoutine(true);
+  // Nothing holds it up any more (generation may set it on a cell whose brick never came):
+  // up there no ball can reach it, and the battle could never be won.
+  if (IsUnsupported(*enemy)) {
+    enemy->DecreaseYLevel();
+    co_await engine::WaitForSeconds(cStepSeconds);
+  }
   engine::Vector3Int cell;
   if (WithinReachOfPlayer(*enemy)) {
     if (Character* character = PlayerCharacter()) {

@@ -32,6 +32,8 @@ class EnemyBehaviourGraph : public engine::Component {
   static int FrontRow(const LevelSection& section);
   // Inside the attack zone, where a brick would strike too.
   static bool WithinReachOfPlayer(const Enemy& enemy);
+  // Standing above the ground with no brick beneath it.
+  static bool IsUnsupported(const Enemy& enemy);
   // The cell one row nearer the player on the enemy's level, not past the front row, when
   // nothing stands in it and no brick will roll into it; false otherwise.
   static bool CellAheadIsFree(const Enemy& enemy, engine::Vector3Int& cell);

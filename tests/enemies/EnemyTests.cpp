@@ -220,6 +220,33 @@ TEST_F(EnemyOnBoard, FurtherBackItWalksOneRowNearerUpToTheFrontRowUnlessBlockedS
   EXPECT_FLOAT_EQ(character->Health(), before);
 }
 
+TEST_F(EnemyOnBoard, StandingOnABrickItFallsWhenTheBrickBreaks) {
+  BuildWith({At({2, 1, 10})}, {LevelTest::BrickRecord("standard", 2, 0, 10, 10)});
+  EnemyAnimated* enemy = EnemyAt(0);
+  Brick* under = BrickAt(2, 0, 10);
+  ASSERT_TRUE(enemy && under);
+  harness.Step(2);
+  // Its bounds are its cell: the board's fall rule reads them.
+  EXPECT_EQ(enemy->DamageableBounds().position, engine::Vector3Int(2, 1, 10));
+  under->AddDamage(50, DamageType::Standard, std::nullopt, false);
+  ASSERT_FALSE(under->Alive());
+  harness.StepSeconds(1);
+  EXPECT_FLOAT_EQ(enemy->transform().localPosition().y, -0.5f);
+  EXPECT_EQ(enemy->DamageableBounds().position, engine::Vector3Int(2, 0, 10));
+}
+
+TEST_F(EnemyOnBoard, LeftAboveTheGroundWithNothingBeneathItStepsDownOnItsTurn) {
+  // As generation may leave it: on a cell whose brick never came.
+  BuildWith({At({2, 1, 11})});
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  harness.Step(2);
+  EXPECT_FLOAT_EQ(enemy->transform().localPosition().y, 0.5f);
+  EnemyTurn();
+  EXPECT_FLOAT_EQ(enemy->transform().localPosition().y, -0.5f);
+  EXPECT_EQ(enemy->DamageableBounds().position.y, 0);
+}
+
 TEST_F(EnemyOnBoard, DeadEnemyHearsNoTurn) {
   BuildWith({At({2, 0, 7})});
   EnemyAnimated* enemy = EnemyAt(0);
