@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <unordered_map>
 
 #include "combat/AimingGuide.h"
+#include "combat/AimingTrigger.h"
+#include "combat/BounceRule.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/Hittable.h"
@@ -25,6 +29,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -256,6 +261,102 @@ std::optional<float> AutoPlayer::PreviewTargetZ() const {
   return nearest;
 }
 
+// Of the sweep's aims whose preview met a target, one meeting the row nearest the hero; any
+// aim when none met one.
+int AutoPlayer::NearestRowAim() {
+  std::vector<int> nearest;
+  float nearestZ = 0;
+  for (const auto& [index, z] : _hits) {
+    if (nearest.empty() || z < nearestZ - 0.5f) {
+      nearest.assign(1, index);
+      nearestZ = z;
+    } else if (z < nearestZ + 0.5f) {
+      nearest.push_back(index);
+    }
+  }
+  return nearest.empty() ? static_cast<int>(_random() % cSweepAims)
+                         : nearest[_random() % static_cast<unsigned>(nearest.size())];
+}
+
+namespace {
+
+Hittable* HittableHit(const engine::RaycastHit& hit) {
+  if (auto* body = hit.rigidbody())
+    if (auto* h = body->GetComponent<Hittable>()) return h;
+  return hit.collider ? hit.collider->GetComponent<Hittable>() : nullptr;
+}
+
+// The face of a cell a ball meets: bricks and enemies fill their cells.
+engine::Vector3 CellFace(engine::Vector3 normal) {
+  return std::abs(normal.x) >= std::abs(normal.z) ? engine::Vector3{normal.x > 0 ? 1.0f : -1.0f, 0, 0}
+                                                  : engine::Vector3{0, 0, normal.z > 0 ? 1.0f : -1.0f};
+}
+
+}  // namespace
+
+// Follows the volley along `direction` ball by ball, as the preview line would bounce it,
+// with the health each ball takes off; a ball passes through what the balls before it
+// broke. The row nearest the hero strikes next turn for the health it keeps, so damage
+// there counts most.
+float AutoPlayer::ScoreVolley(engine::Vector3 direction) const {
+  auto* hero = Hero();
+  auto* projectiles = hero ? hero->CharacterProjectiles() : nullptr;
+  auto* trigger = hero ? hero->ActiveAimingTrigger() : nullptr;
+  if (!projectiles || !trigger || projectiles->EquipedProjectiles().empty()) return 0;
+  const Projectile* ball = projectiles->EquipedProjectiles().front().Get();
+  const auto* game = ConfigFinder::Game();
+  const float radius = game ? game->ProjectileRadius : 0.75f;
+  const int mask = game ? game->AimingRayLayerMask : engine::Physics::AllLayers;
+  const float lineZ = trigger->transform().position().z;
+  const engine::Vector3 origin = hero->transform().position() + engine::Vector3(0, 0.5f, 0);
+  const int balls = static_cast<int>(projectiles->EquipedProjectiles().size());
+
+  std::unordered_map<Hittable*, float> left;  // health each target keeps
+  for (int b = 0; b < balls; ++b) {
+    engine::Vector3 at = origin, d = direction.Normalized();
+    for (int bounce = 0; bounce < 24; ++bounce) {
+      auto hits = engine::Physics::SphereCastAll(at, radius, d, 80, mask, engine::QueryTriggerInteraction::Ignore);
+      std::sort(hits.begin(), hits.end(), [](const auto& x, const auto& y) { return x.distance < y.distance; });
+      const engine::RaycastHit* met = nullptr;
+      Hittable* target = nullptr;
+      for (const auto& hit : hits) {
+        if (hit.distance < 1e-4f || engine::Dot(d, hit.normal) > 0) continue;
+        Hittable* h = HittableHit(hit);
+        if (h) {
+          if (!h->Alive()) continue;
+          auto it = left.find(h);
+          if (it != left.end() && it->second <= 0) continue;
+        }
+        met = &hit;
+        target = h;
+        break;
+      }
+      if (!met) break;
+      // Back over the line: the ball is home.
+      if (d.z < 0 && met->point.z < lineZ) break;
+      if (target) {
+        auto [it, added] = left.try_emplace(target, target->Health());
+        it->second -= ball ? ball->PreviewHitDamage(target) : 10.0f;
+        d = BounceRule::ReflectOffHorizontal(d, CellFace(met->normal));
+      } else {
+        d = BounceRule::ReflectOffHorizontal(d, met->normal);
+      }
+      at = met->point + met->normal * 0.01f;
+      if (d.SqrMagnitude() < 1e-6f) break;
+      d = d.Normalized();
+    }
+  }
+  if (left.empty()) return 0;
+  float nearestZ = 1e9f;
+  for (const auto& [target, health] : left) nearestZ = std::min(nearestZ, target->transform().position().z);
+  float score = 0;
+  for (const auto& [target, health] : left) {
+    const float dealt = target->Health() - std::max(0.0f, health);
+    score += dealt * (target->transform().position().z < nearestZ + 0.5f ? 10.0f : 1.0f);
+  }
+  return score;
+}
+
 void AutoPlayer::Press(engine::Vector2 screen, bool down) {
   engine::InputState state;
   state.mousePosition = screen;
@@ -378,21 +479,21 @@ void AutoPlayer::Update() {
         break;
       }
       {
-        // Bricks nearest the hero strike first: of the aims that meet a target, one of those
-        // meeting the nearest row.
-        std::vector<int> nearest;
-        float nearestZ = 0;
-        for (const auto& [index, z] : _hits) {
-          if (nearest.empty() || z < nearestZ - 0.5f) {
-            nearest.assign(1, index);
-            nearestZ = z;
-          } else if (z < nearestZ + 0.5f) {
-            nearest.push_back(index);
+        // The bot follows the volley of each aim of a finer spread and takes the one that
+        // does the most; when none meets anything it can follow, an aim of the sweep whose
+        // preview met the row nearest the hero, which strikes first.
+        engine::Vector3 aim = AimAt(NearestRowAim());
+        float bestTraced = 0;
+        for (int i = 0; i < cTracedAims; ++i) {
+          const float degrees = -cSpreadDegrees + 2 * cSpreadDegrees * static_cast<float>(i) / (cTracedAims - 1);
+          const float r = degrees * engine::Mathf::Deg2Rad;
+          const engine::Vector3 direction{std::sin(r), 0, std::cos(r)};
+          if (const float score = ScoreVolley(direction); score > bestTraced) {
+            bestTraced = score;
+            aim = direction;
           }
         }
-        const int pick = nearest.empty() ? static_cast<int>(_random() % cSweepAims)
-                                         : nearest[_random() % static_cast<unsigned>(nearest.size())];
-        const engine::Vector2 point = ScreenPointFor(AimAt(pick));
+        const engine::Vector2 point = ScreenPointFor(aim);
         Press(point, true);
         Press(point, true);
         Lift(point);

@@ -22,8 +22,9 @@ class Projectile;
 
 // A bot that plays through the input layer alone, as a player's finger would: it pushes
 // the hero up to the aiming line (or into the exit gate), sweeps a spread of aims while
-// watching the preview line, takes an aim whose line meets a brick first (or any aim of
-// the spread when none does), and lets go. On the failed screen it taps Revive, on the
+// watching the preview line, then follows the volley of each aim of a finer spread through
+// the board (ball by ball, bounce by bounce) and takes the aim that does the most damage,
+// the row that strikes next counting most, and lets go. On the failed screen it taps Revive, on the
 // level-complete screen Continue; a volley that does not come back presses Recall.
 // In a quest it writes one line per level (quest, level, seed, battles won, turns) and a
 // last one when the quest is complete, then ends the game; its turns, checkpoints and the
@@ -35,6 +36,8 @@ class AutoPlayer : public engine::Component {
  public:
   static constexpr int cSweepAims = 13;
   static constexpr float cSpreadDegrees = 64;
+  // Aims over the same spread whose volleys the bot follows before it picks one.
+  static constexpr int cTracedAims = 65;
   static constexpr int cMaxTurnsPerBattle = 60;
   // A volley still in flight after this long (game time) is called back with the recall
   // button, as a player would: a ball can bounce between the side walls for ever.
@@ -82,6 +85,8 @@ class AutoPlayer : public engine::Component {
   engine::Vector3 AimAt(int index) const;
   engine::Vector2 ScreenPointFor(engine::Vector3 direction) const;
   std::optional<float> PreviewTargetZ() const;
+  int NearestRowAim();
+  float ScoreVolley(engine::Vector3 direction) const;
   // Taps the centre of the active, usable button of that name; false when there is none.
   bool TapButton(const char* name);
   void Press(engine::Vector2 screen, bool down);
