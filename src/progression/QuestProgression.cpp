@@ -48,8 +48,10 @@ void QuestProgression::Init() { CalculateFurthestQuestIndex(); }
 void QuestProgression::CalculateFurthestQuestIndex() {
   Log::Info("Calculating furthest quest index...");
   int furthest = 0;
-  if (auto* quests = Quests()) {
-    const auto& history = History().QuestHistory;
+  // Asked before the player's data is read there is no history yet: nothing is complete.
+  const auto* record = _links.playerData ? _links.playerData->PlayerQuestHistoryData().get() : nullptr;
+  if (auto* quests = Quests(); quests && record) {
+    const auto& history = record->QuestHistory;
     for (size_t i = 0; i < quests->QuestConfigs.size(); ++i) {
       const auto& quest = quests->QuestConfigs[i];
       if (quest && history.count(quest->ID) > 0) furthest = static_cast<int>(i) + 1;

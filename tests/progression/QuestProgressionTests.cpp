@@ -174,6 +174,16 @@ TEST_F(QuestProgressionTest, TheFurthestQuestCountsPastAGapInTheHistory) {
   EXPECT_EQ(progression->NextQuestConfig(), nullptr);
 }
 
+TEST_F(QuestProgressionTest, BeforeThePlayersDataIsReadNoQuestCountsAsComplete) {
+  ClientPlayerData unread{ClientPlayerData::QuestCatalogue{}};
+  QuestProgression::Links links;
+  links.playerData = &unread;
+  links.quests = [] { return ConfigFinder::Instance()->AllQuestsConfig(); };
+  QuestProgression early(links);
+  early.Init();
+  EXPECT_EQ(early.FurthestQuestCompleteNumber(), 0);
+}
+
 TEST_F(QuestProgressionTest, CheckpointRewardsBecomeClaimableOnceAndNeverAfterTheyWereClaimed) {
   progression->AddBricksBrokenFromQuest(4);
   progression->SetCheckpointReachedForQuest(Quest(0), 2);
