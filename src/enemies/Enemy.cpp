@@ -260,9 +260,9 @@ void Enemy::Update() {
 void Enemy::RefreshBounds() {
   // The pivot stands on the floor of its cell, half a level below the cell's centre.
   const engine::Vector3 p = transform().localPosition();
-  _damageableBounds = engine::BoundsInt(
-      {engine::Mathf::RoundToInt(p.x), static_cast<int>(std::floor(p.y + 0.5f)), engine::Mathf::RoundToInt(p.z)},
-      {1, 1, 1});
+  _damageableBounds.position = {engine::Mathf::RoundToInt(p.x), static_cast<int>(std::floor(p.y + 0.5f)),
+                                engine::Mathf::RoundToInt(p.z)};
+  _damageableBounds.size = {1, 1, 1};
 }
 
 // ---------------------------------------------------------------- board life

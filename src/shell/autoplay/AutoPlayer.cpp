@@ -143,7 +143,8 @@ void AutoPlayer::LeftForOverworld(bool questComplete) {
     Write(fmt::format("quest {} complete: {} levels, {} battles won, {} turns", _questNumberDone, _questLevels,
                       _questBattles, _questTurns));
   } else {
-    Write("the quest was left before its end");
+    Write(_fellIn.empty() ? "the quest was left before its end"
+                          : "the hero fell in " + _fellIn + "; the quest was left before its end");
     _gaveUp = true;
   }
   _quitAt = engine::Time::unscaledTime() + 0.3f;
@@ -419,6 +420,12 @@ void AutoPlayer::Update() {
   }
 
   if (auto* prompt = Service<FlowScreens>::Get(); prompt && hero && !hero->Alive()) {
+    if (_fellIn.empty() && InQuestLevel()) {
+      auto* progression = Progression();
+      auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
+      _fellIn = fmt::format("battle {} of level {}", progress ? progress->BattlesCompleteInLevel + 1 : 0,
+                            progress ? progress->CurrentLevel : 0);
+    }
     auto* failed = dynamic_cast<QuestFailedPrompt*>(prompt);
     if (failed && failed->Shown()) {
       const engine::Vector2 button = failed->ReviveButton().Centre();

@@ -98,6 +98,8 @@ class AutoPlayer : public engine::Component {
   int _waitFrames = 0;
   // Aims of the sweep that meet a target, with the z of the nearest target met.
   std::vector<std::pair<int, float>> _hits;
+  // Where the hero fell, once it has ("battle 2 of level 3").
+  std::string _fellIn;
   engine::Vector2 _lastPoint;
   int _turn = 0;
   bool _turnOpen = false;
