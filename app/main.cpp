@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <limits>
 
@@ -37,9 +39,7 @@ int Fail(int code, const std::string& message) {
   engine::Log::Error("[quenzo] " + message);
   return code;
 }
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   engine::EngineSettings settings = Quenzo::GameSettings();
   engine::Application::Configure(settings);
   engine::Application::SetPlaying(true);
@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
                "as they can, without it they are paced at 60 frames per second of real time");
   app.add_flag("--autoplay", autoplay,
                "A bot plays the whole first quest through the touch input; it prints one line per level and a "
-               "last line when the quest is complete (exit 0), or says why it stopped and exits 1 (a battle it "
-               "cannot win, or the frames ran out first; without --frames it has 1000000)");
+               "last line when the quest is complete (exit 0), or says why it stopped and exits 1 (the hero fell, a "
+               "battle it cannot win, or the frames ran out first; without --frames it has 1000000)");
   app.add_option("--frames", framesText, "Stop after N frames (0 or more)")->type_name("N");
   app.add_option("--data-dir", dataDir, "Folder of the save data (default: the user's data folder)")->type_name("DIR");
   app.add_option("--content-dir", contentDir, "Folder of the game's content (must hold ConfigFinder.json)")
@@ -191,4 +191,18 @@ int main(int argc, char** argv) {
     if (shots.failed()) return cStartError;
   }
   return botFailed ? cStartError : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever escapes the game still ends it with a line saying what, not an abort.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quenzo: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "quenzo: stopped by an unknown error\n");
+  }
+  return cStartError;
 }
