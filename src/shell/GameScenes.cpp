@@ -169,9 +169,12 @@ Character* BuildCharacter() {
   auto* stackObject = engine::GameObject::Create("BallStack", &player->transform());
   stackObject->transform().SetLocalPosition({0, 1, -0.5f});
   auto* stack = stackObject->AddComponent<BackPackStack>();
-  for (int i = 0; i < 3; ++i) {
+  // Rows of three by three: a quest's forty balls stand a few rows high, not as a column
+  // that hides the board behind the hero.
+  for (int i = 0; i < 9; ++i) {
     auto* slot = engine::GameObject::Create("Slot", &stackObject->transform());
-    slot->transform().SetLocalPosition({-0.3f + 0.3f * static_cast<float>(i), 0.2f, 0});
+    slot->transform().SetLocalPosition(
+        {-0.3f + 0.3f * static_cast<float>(i % 3), 0.2f, -0.3f * static_cast<float>(i / 3)});
     stack->_stackPositions.emplace_back(&slot->transform());
   }
   player->AddComponent<CharacterBackPack>()->_projectileStack = stack;
