@@ -171,12 +171,13 @@ Character* BuildCharacter() {
   auto* stack = stackObject->AddComponent<BackPackStack>();
   // Rows of three by three: a quest's forty balls stand a few rows high, not as a column
   // that hides the board behind the hero.
-  for (int i = 0; i < 9; ++i) {
-    auto* slot = engine::GameObject::Create("Slot", &stackObject->transform());
-    slot->transform().SetLocalPosition(
-        {-0.3f + 0.3f * static_cast<float>(i % 3), 0.2f, -0.3f * static_cast<float>(i / 3)});
-    stack->_stackPositions.emplace_back(&slot->transform());
-  }
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) {
+      auto* slot = engine::GameObject::Create("Slot", &stackObject->transform());
+      slot->transform().SetLocalPosition(
+          {-0.3f + 0.3f * static_cast<float>(column), 0.2f, -0.3f * static_cast<float>(row)});
+      stack->_stackPositions.emplace_back(&slot->transform());
+    }
   player->AddComponent<CharacterBackPack>()->_projectileStack = stack;
   player->AddComponent<CharacterProjectiles>();
   player->AddComponent<CharacterProperties>();
