@@ -43,4 +43,25 @@ class GenerationFixture : public ::testing::Test {
   std::shared_ptr<Quenzo::AllLevelPartsConfig> catalogue;
 };
 
+// Levels of the shipped first quest loaded without bricks or enemies, with or without the
+// sections' ground and walls.
+class ShippedQuestLoad : public GenerationFixture {
+ protected:
+  explicit ShippedQuestLoad(bool enviroment) : _enviroment(enviroment) {}
+  void SetUp() override {
+    GenerationFixture::SetUp();
+    quest = ShippedQuest(1);
+    settings.CreateBricks = false;
+    settings.CreateEnemies = false;
+    settings.GenerateEnviroment = _enviroment;
+  }
+  Quenzo::Level& level() { return *loader->GetLevel(); }
+
+  std::shared_ptr<Quenzo::QuestConfig> quest;
+  Quenzo::GenerationSettings settings;
+
+ private:
+  bool _enviroment;
+};
+
 }  // namespace GenerationTest

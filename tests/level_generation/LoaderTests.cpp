@@ -14,25 +14,15 @@ namespace GenerationTest {
 
 using namespace Quenzo;
 
-class Loader : public GenerationFixture {
+class Loader : public ShippedQuestLoad {
  protected:
-  void SetUp() override {
-    GenerationFixture::SetUp();
-    quest = ShippedQuest(1);
-    settings.CreateBricks = false;
-    settings.CreateEnemies = false;
-    settings.GenerateEnviroment = false;
-  }
-  Level& level() { return *loader->GetLevel(); }
+  Loader() : ShippedQuestLoad(false) {}
   std::vector<std::string> BattleSections() {
     std::vector<std::string> ids;
     for (const auto& section : constructor->LevelSectionDatas())
       if (section.IsBattle) ids.push_back(*section.UniqueID);
     return ids;
   }
-
-  std::shared_ptr<QuestConfig> quest;
-  GenerationSettings settings;
 };
 
 TEST_F(Loader, ASavedLevelIsRebuiltFromItsRecordWithTheSameHashAndItsWonBattle) {

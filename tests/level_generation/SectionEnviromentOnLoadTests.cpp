@@ -62,19 +62,9 @@ std::string Ground(const LevelSection& section) {
 
 }  // namespace
 
-class SectionEnviromentOnLoad : public GenerationFixture {
+class SectionEnviromentOnLoad : public ShippedQuestLoad {
  protected:
-  void SetUp() override {
-    GenerationFixture::SetUp();
-    quest = ShippedQuest(1);
-    settings.CreateBricks = false;
-    settings.CreateEnemies = false;
-    settings.GenerateEnviroment = true;
-  }
-  Level& level() { return *loader->GetLevel(); }
-
-  std::shared_ptr<QuestConfig> quest;
-  GenerationSettings settings;
+  SectionEnviromentOnLoad() : ShippedQuestLoad(true) {}
 };
 
 TEST_F(SectionEnviromentOnLoad, EveryBattleOfALoadedLevelStandsInsideItsGroundAndWalls) {
