@@ -14,6 +14,8 @@ struct EngineSettings {
   std::string dataFolderName = "engine";
   // Content folder that Resources loads from; empty keeps the current one.
   std::filesystem::path contentDir;
+  // Folder searched first for the text font (DejaVuSans.ttf); the system's fonts after it.
+  std::filesystem::path fontDir;
   // Resource name of the configuration that a content folder must hold to be one.
   std::string rootAsset;
   // Physics layer names by number (at most 32). Unnamed layers are "".

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiDraw.h"
 
@@ -47,8 +48,11 @@ TTF_Font* TextFont(int size) {
 }
 
 std::string TextFontPath() {
-  for (const char* p : {QUENZO_CONTENT_DIR "/fonts/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"})
-    if (std::filesystem::exists(p)) return p;
+  std::vector<std::filesystem::path> candidates;
+  if (const auto& dir = Application::settings().fontDir; !dir.empty()) candidates.push_back(dir / "DejaVuSans.ttf");
+  candidates.emplace_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  for (const auto& p : candidates)
+    if (std::filesystem::exists(p)) return p.string();
   return {};
 }
 
