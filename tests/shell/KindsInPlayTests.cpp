@@ -22,6 +22,7 @@ TEST_F(MainSceneFixture, AnEnemyKindAndAGraphActionRegisteredByTheTestsPlayInThe
   enemies = {{cSentinelKind, 4, 11}};
   beforeScene = RegisterSentinel;
   Open({{"brick-standard", 1, 12, 5000}}, 2);
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
   const auto& inside = Section().Enemies()->EnemiesInsideSection();
   ASSERT_EQ(inside.size(), 1u) << harness.log().Dump();
   auto* enemy = dynamic_cast<Enemy*>(inside.front().Get());
@@ -31,7 +32,6 @@ TEST_F(MainSceneFixture, AnEnemyKindAndAGraphActionRegisteredByTheTestsPlayInThe
   ASSERT_NE(enemy->BehaviourGraph(), nullptr);
   EXPECT_EQ(enemy->BehaviourGraph()->ActionName(EnemyBehaviourGraph::State::EnemyTurn), cStandGuardAction);
 
-  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
   Aim(30);
   Release();
   ASSERT_TRUE(Hero().HasFiredBalls());
