@@ -10,8 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
-#include "level/objects/Brick.h"
 #include "level/BattleSection.h"
+#include "level/objects/Brick.h"
 
 namespace Quenzo {
 
