@@ -2,7 +2,10 @@
 // the parts, the sections with their bounds, and the parts and random hashes. The same
 // arguments always print the same text.
 //
-//   quenzo-level --quest 1 --level 2 --seed 4711
+//   quenzo-level --quest 1 --level 2 --seed 4711 [--group NewMetaAB]
+//
+// The catalogues and object templates are set up as the game's boot chain sets them up, so
+// the level is the one the game builds for the same seed and A/B group.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +15,7 @@
 
 #include "app/GameSettings.h"
 #include "app/tools/ToolMain.h"
+#include "config/ABGroups.h"
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/QuestConfig.h"
@@ -24,6 +28,7 @@
 #include "level/generation/LevelLoader.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
+#include "shell/boot/StandaloneLevel.h"
 
 namespace {
 
@@ -49,6 +54,8 @@ int Run(int argc, char** argv) {
   app.add_option("--quest", quest, "Quest number (1-based, in catalogue order) or quest ID")->required();
   app.add_option("--level", level, "Level in the quest, from 1")->required()->check(CLI::Range(1, 1000));
   app.add_option("--seed", seed, "The quest's seed")->required()->check(CLI::Range(0, 999999999));
+  std::string group;
+  app.add_option("--group", group, "The player's A/B group (the publisher's cohort name), e.g. NewMetaAB");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -57,6 +64,11 @@ int Run(int argc, char** argv) {
 
   engine::LogCapture log;
   engine::World world;
+  if (!group.empty()) Quenzo::ABGroups::SetCohortProvider([group] { return group; });
+  if (!Quenzo::ConfigFinder::Instance()) {
+    std::cerr << "No root configuration in the content folder\n";
+    return 1;
+  }
   auto questConfig = FindQuest(quest);
   if (!questConfig) {
     std::cerr << "No quest '" << quest << "' in the quest catalogue\n";
@@ -66,22 +78,13 @@ int Run(int argc, char** argv) {
     std::cerr << "Quest '" << questConfig->ID << "' has " << questConfig->TotalLevelsInQuest() << " levels\n";
     return 1;
   }
-  auto* go = engine::GameObject::Create("LevelLoader");
-  auto* loader = go->AddComponent<Quenzo::LevelLoader>();
-  loader->Awake();
-  // Levels after the first continue the counters the earlier levels left.
+  Quenzo::LevelLoader* loader = Quenzo::BuildQuestLevelAlone(questConfig, level, seed);
+  if (!loader) return 1;
   auto* constructor = loader->GetLevelConstructor();
-  constructor->Init();
-  Quenzo::QuestGenerationData record;
-  record.Seed = seed;
-  for (int n = 1; n < level; ++n) {
-    constructor->BuildLevelFromSeed(questConfig, n, nullptr, record);
-    record = constructor->GetQuestGenerationData();
-  }
-  loader->GenerateLevelNow(questConfig, level, nullptr, nullptr, record, Quenzo::GenerationSettings());
 
   std::ostringstream out;
-  out << "quest " << questConfig->ID << " level " << level << " seed " << seed << "\n";
+  out << "quest " << questConfig->ID << " level " << level << " seed " << seed
+      << (group.empty() ? std::string() : " group " + group) << "\n";
   for (const auto& line : log.Lines())
     if (line.text.rfind("[LoadProcGenLevel]", 0) == 0) out << line.text << "\n";
   out << "parts:\n";

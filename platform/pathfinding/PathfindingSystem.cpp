@@ -64,6 +64,12 @@ std::vector<GridGraph*> PathfindingSystem::Graphs() const {
   return out;
 }
 
+std::weak_ptr<GridGraph> PathfindingSystem::Handle(const GridGraph* graph) const {
+  for (auto& g : _graphs)
+    if (g && g.get() == graph) return g;
+  return {};
+}
+
 GridGraph* PathfindingSystem::GraphAt(int index) const {
   return index >= 0 && index < static_cast<int>(_graphs.size()) ? _graphs[index].get() : nullptr;
 }

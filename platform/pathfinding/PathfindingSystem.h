@@ -57,6 +57,9 @@ class PathfindingSystem : public engine::System {
   // this; a path that holds nodes of the graph keeps them readable.
   void RemoveGraph(GridGraph* graph);
   std::vector<GridGraph*> Graphs() const;
+  // A reference that expires when the graph is removed: a holder can tell its own graph from
+  // a newer one that took the removed graph's place (and maybe its address).
+  std::weak_ptr<GridGraph> Handle(const GridGraph* graph) const;
   GridGraph* GraphAt(int index) const;
 
   // The physics the scans and updates read; the engine's by default.

@@ -62,6 +62,16 @@ class BattleSection : public BattleBoard {
   // A dropped ball stays with the section until its end.
   virtual void AddProjectile(Projectile& projectile) = 0;
 
+  // ---------------------------------------------------------------- warning and walking graph
+  // Shows the warning overlay while a brick that can break stands on the front row, ready to
+  // strike; hides it otherwise and once the battle is won.
+  virtual void RefreshWarning() = 0;
+  // The walking graph brought in step with what the roll and the drop-in left; ends at once
+  // for a section that holds no brick, no enemy or no graph.
+  virtual engine::Routine RefreshPathfindingAfterTurn() = 0;
+  // A won battle opens its ground and passes the call on to the finished sections beyond.
+  virtual void EstablishPathfindingConnectionsBetweenSections() = 0;
+
   // ---------------------------------------------------------------- what the bot reads
   // How many rows hold a living brick, inside or beyond the board.
   virtual int BrickRowsLeft() const = 0;

@@ -13,6 +13,7 @@
 #include "screens/level/LevelCompleteNewMetaViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/PauseViewModel.h"
+#include "shell/ui/UIService.h"
 
 namespace Quenzo {
 
@@ -57,10 +58,17 @@ BattleScreens BuildBattleScreens() {
   bubbles->AddComponent<RectTransform>()->Stretch();
   s.speechBubbles = bubbles->AddComponent<SpeachBubbleUIManager>();
 
-  auto* stackGo = GameObject::Create("ViewStack", &s.canvas->transform());
-  stackGo->AddComponent<RectTransform>()->Stretch();
-  s.stack = stackGo->AddComponent<ViewStack>();
-  stackGo->AddComponent<MainViewStackSlot>();
+  // The screens join the UI service's main stack when the scene has one.
+  auto* ui = Service<UIService>::Get();
+  if (ui && ui->ViewStack()) {
+    s.stack = ui->ViewStack();
+    if (!s.stack->GetComponent<MainViewStackSlot>()) s.stack->gameObject().AddComponent<MainViewStackSlot>();
+  } else {
+    auto* stackGo = GameObject::Create("ViewStack", &s.canvas->transform());
+    stackGo->AddComponent<RectTransform>()->Stretch();
+    s.stack = stackGo->AddComponent<ViewStack>();
+    stackGo->AddComponent<MainViewStackSlot>();
+  }
 
   s.hud = Screen<InGameViewModel>(*s.stack, "InGameViewModel");
   s.battleBar = Screen<BattleBarViewModel>(*s.stack, "BattleBarViewModel");

@@ -83,10 +83,13 @@ engine::Routine GameController::GameTurnRoutine(engine::Ref<BattleSection> secti
       while (roll.IsRunning()) co_await engine::NextFrame();
     }
 
+    // The rows that strike next are shown before the enemies act on them.
+    if (auto* section = sectionRef.Get()) section->RefreshWarning();
     if (sectionRef.Get() && sectionRef.Get()->HasAliveEnemies()) {
       sectionRef.Get()->EnemyLateTurnStart();
       while (Busy(Wait::Enemies, sectionRef.Get()) && !CapReached("the enemies' late turn"))
         co_await engine::WaitForSeconds(0.1f);
+      if (auto* section = sectionRef.Get()) section->RefreshWarning();
     }
 
     if (auto* section = sectionRef.Get()) {
@@ -97,6 +100,11 @@ engine::Routine GameController::GameTurnRoutine(engine::Ref<BattleSection> secti
     while (Busy(Wait::Landing, sectionRef.Get()) && !CapReached("the bricks landing after the drop-in"))
       co_await engine::NextFrame();
     if (auto* section = sectionRef.Get()) section->RefreshEnemyPathfinding();
+    // The graph follows the board the roll and the drop-in left.
+    if (auto* section = sectionRef.Get()) {
+      engine::RoutineHandle refresh = StartRoutine(section->RefreshPathfindingAfterTurn());
+      while (refresh.IsRunning()) co_await engine::NextFrame();
+    }
   }
 
   if (auto* section = sectionRef.Get()) section->PostBricksRolled();

@@ -156,6 +156,11 @@ void GameController::SectionCompleteCheck() {
 
 engine::Routine GameController::SectionBattleComplete(engine::Ref<BattleSection> section) {
   BattleTurnEnd();
+  // A won battle leaves no row to warn of, and opens its ground to the sections beyond.
+  if (section) {
+    section->RefreshWarning();
+    section->EstablishPathfindingConnectionsBetweenSections();
+  }
   AnalyticsService::TrackBattleComplete();
   SetTimeScaleInstant(1);
   if (auto* character = PlayerCharacter()) character->QuestBattleComplete();

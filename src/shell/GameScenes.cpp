@@ -60,9 +60,12 @@
 #include "shell/presentation/MaterialManager.h"
 #include "shell/presentation/RenderTextureService.h"
 #include "shell/presentation/SoundController.h"
+#include "shell/presentation/SpawnEffect.h"
 #include "shell/presentation/StandInSounds.h"
 #include "shell/presentation/StatusEffectTemplates.h"
 #include "shell/presentation/VibrationController.h"
+#include "shell/ui/MainCanvas.h"
+#include "shell/ui/UIService.h"
 
 namespace Quenzo {
 
@@ -120,13 +123,16 @@ void BuildBall(engine::GameObject& go) {
   AddModel(go, engine::PrimitiveType::Sphere);
 }
 
-void RegisterTemplates() {
+}  // namespace
+
+void RegisterGameTemplates() {
   for (const char* kind : {"brick-standard", "brick-wood", "brick-stone", "brick-metal"})
     RegisterBrickTemplate(std::string("Brick-") + kind, {1, 1, 1});
   RegisterBrickTemplate("Brick-brick-tall", {1, 2, 1});
   if (auto* finder = ConfigFinder::Instance())
     RegisterLevelObjectTemplates(finder->PrefabsConfig(), finder->AllSpawnablesConfig());
   if (auto* finder = ConfigFinder::Instance()) RegisterEnemyTemplates(finder->AllDamageablesConfig());
+  RegisterSpawnEffectTemplates();
   if (!engine::Templates::Exists("Projectile")) engine::Templates::Register("Projectile", BuildBall);
   // The bomb ability's ball, held in the hands until it is fired.
   if (!engine::Templates::Exists("Projectile-MegaBomb")) engine::Templates::Register("Projectile-MegaBomb", BuildBall);
@@ -141,6 +147,8 @@ void RegisterTemplates() {
       go.AddComponent<AimingTrigger>();
     });
 }
+
+namespace {
 
 std::shared_ptr<LevelSectionData> ReadSection(const std::string& relative) {
   const auto path = engine::Resources::ContentRoot() / relative;
@@ -239,7 +247,7 @@ class MainSceneBattle : public engine::Component {
 
 void BuildMainScene(engine::Scene& scene) {
   auto& world = engine::World::Current();
-  RegisterTemplates();
+  RegisterGameTemplates();
   auto* finder = ConfigFinder::Instance();
   if (auto* skills = finder ? finder->AllSkillsConfig() : nullptr)
     skills->Init(finder->PlayerConfig(), finder->GameConfig());
@@ -264,6 +272,8 @@ void BuildMainScene(engine::Scene& scene) {
     graphics->AddComponent<GraphicsController>();
     graphics->AddComponent<RenderTextureService>();
   }
+  // The UI service and its screens: popups, spinner, toasts and the screen transitions.
+  if (!Service<UIService>::Exists()) BuildMainCanvas();
   auto* controller = services->AddComponent<GameController>();
   auto* players = services->AddComponent<PlayerController>();
   services->AddComponent<XYInputHandler>();

@@ -20,6 +20,10 @@ struct MainSceneOptions {
   std::function<void(engine::Scene&)> onBuilt;
 };
 
+// The object templates the game's levels are built from: bricks, level objects, enemies,
+// balls and the aiming line. The main scene registers them; so does everything else that
+// builds a level. Safe to call twice.
+void RegisterGameTemplates();
 // Registers every scene builder and object template of the game. Safe to call twice.
 void RegisterGameScenes();
 // What the next "MainScene" is built with.

@@ -19,6 +19,10 @@
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
+#include "shell/ui/CircleScreenTransitionViewModel.h"
+#include "shell/ui/ScreenTransitions.h"
+#include "shell/ui/UIService.h"
+#include "shell/ui/ViewStack.h"
 
 namespace Quenzo {
 
@@ -29,6 +33,34 @@ namespace {
 QuestProgression* Progression() {
   auto* service = Service<ProgressionService>::Get();
   return service ? service->QuestProgression() : nullptr;
+}
+
+void ShowLoadingText(bool active) {
+  auto* ui = Service<UIService>::Get();
+  if (auto* transitions = ui ? ui->UIScreenTransitions() : nullptr)
+    transitions->SetLoadingScreenTextAndSpinnerActiveState(active);
+}
+
+// The circle screen in front, when one is closed over the game; a hidden one has nothing to open.
+CircleScreenTransitionViewModel* ClosedCircle() {
+  auto* ui = Service<UIService>::Get();
+  ViewStack* stack = ui ? ui->ViewStack() : nullptr;
+  if (!stack || !stack->HasViewModel<CircleScreenTransitionViewModel>()) return nullptr;
+  auto* circle = stack->GetViewModelAndPushToTop<CircleScreenTransitionViewModel>();
+  return circle && circle->gameObject().activeSelf() ? circle : nullptr;
+}
+
+// Starts the circle opening on the circle itself; the returned reference tests false once
+// it has opened and hidden.
+engine::Ref<engine::GameObject> OpenCircle(bool centred) {
+  CircleScreenTransitionViewModel* circle = ClosedCircle();
+  if (!circle) return {};
+  circle->StartRoutine(circle->TransitionOut(centred));
+  return engine::Ref<engine::GameObject>(&circle->gameObject());
+}
+
+engine::Routine WaitForCircleOpen(engine::Ref<engine::GameObject> circle) {
+  while (circle && circle->activeSelf()) co_await engine::NextFrame();
 }
 
 void Save(bool save) {
@@ -218,6 +250,7 @@ engine::Routine LevelController::TeleportToQuestGateRoutine(int levelInQuest, bo
                                                             std::shared_ptr<const QuestCheckpointSnapshot> checkpoint) {
   _isLoading = true;
   AnalyticsService::TrackLevelLoadStart();
+  ShowLoadingText(true);
   co_await engine::NextFrame();
 
   auto* progression = Progression();
@@ -226,6 +259,7 @@ engine::Routine LevelController::TeleportToQuestGateRoutine(int levelInQuest, bo
   co_await GenerateLevelRoutine(quest, levelInQuest, checkpoint, nullptr, generationData, &level);
   co_await engine::NextFrame();
   if (!level) {
+    ShowLoadingText(false);
     _isLoading = false;
     co_return;
   }
@@ -237,8 +271,11 @@ engine::Routine LevelController::TeleportToQuestGateRoutine(int levelInQuest, bo
   }
   LevelEntered(*level);
   co_await engine::WaitForSeconds(0.25f);
-  // The character arrives at the gate and runs in; the save waits for its arrival.
+  // The screen opens on the level while the character runs in; the save waits for its arrival.
+  ShowLoadingText(false);
+  engine::Ref<engine::GameObject> circle = OpenCircle(false);
   co_await EnterThroughGateRoutine(gate, save);
+  co_await WaitForCircleOpen(circle);
   if (_activeLevel != level) {
     _isLoading = false;
     co_return;
@@ -256,12 +293,21 @@ void LevelController::TeleportToOverworldFromQuest(const QuestConfig* questConfi
 void LevelController::AwaitTransitionAndTeleportToOverworldFromQuest(const QuestConfig* questConfig, bool save,
                                                                      bool questComplete) {
   Log::Info("Teleport To Overworld From Quest Triggered");
-  TeleportToOverworldFromQuest(questConfig, save, questComplete);
+  auto* ui = Service<UIService>::Get();
+  if (!ui) {
+    TeleportToOverworldFromQuest(questConfig, save, questComplete);
+    return;
+  }
+  engine::Ref<LevelController> self(this);
+  ui->AwaitForCircleTransitionToPlayerPosition(0, [self, questConfig, save, questComplete] {
+    if (self) self->TeleportToOverworldFromQuest(questConfig, save, questComplete);
+  });
 }
 
 engine::Routine LevelController::TeleportToOverworldFromQuestRoutine(const QuestConfig* /*questConfig*/, bool save,
                                                                      bool questComplete) {
   _isLoading = true;
+  ShowLoadingText(true);
   co_await engine::NextFrame();
   // The overworld hub comes with the meta game: the level is put away and the character
   // waits at the hub's gate.
@@ -269,6 +315,8 @@ engine::Routine LevelController::TeleportToOverworldFromQuestRoutine(const Quest
   if (_showLevel) _showLevel(false);
   co_await engine::NextFrame();
   Save(save);
+  ShowLoadingText(false);
+  co_await WaitForCircleOpen(OpenCircle(true));
   OnTeleportedToOverworld.Invoke(questComplete);
   _isLoading = false;
 }

@@ -153,3 +153,23 @@ TEST_F(SectionPathfinding, AnEnemyPathRequestGetsExactlyOneAnswer) {
   EXPECT_FALSE(last.error) << last.reason;
   EXPECT_FALSE(last.points.empty());
 }
+
+// The level removes every graph before it builds the next level's; a section of the level
+// before that is destroyed afterwards must leave the new graphs alone, also the one that may
+// stand where its own graph stood.
+TEST_F(SectionPathfinding, ASectionDestroyedAfterTheLevelRemovedItsGraphLeavesTheNewGraphsAlone) {
+  auto& old = BuildWithGraph();
+  ASSERT_NE(old.Graph(), nullptr);
+  auto& system = platform::PathfindingSystem::Active();
+  for (auto* graph : system.Graphs()) system.RemoveGraph(graph);
+  EXPECT_EQ(old.Graph(), nullptr) << "its handle knows the graph is gone";
+
+  auto* next = engine::GameObject::Create("Next")->AddComponent<LevelSectionPathfinding>();
+  next->CreatePathfindingGraphNow(*section);
+  ASSERT_NE(next->Graph(), nullptr);
+  engine::LogCapture log;
+  engine::DestroyImmediate(&old.gameObject());
+  ASSERT_EQ(system.Graphs().size(), 1u);
+  EXPECT_EQ(system.Graphs().front(), next->Graph());
+  EXPECT_FALSE(log.Contains("[PathfindingSystem]")) << log.Dump();
+}

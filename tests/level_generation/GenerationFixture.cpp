@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/AllQuestsConfig.h"
+#include "config/CatalogueSetup.h"
 #include "config/ConfigFinder.h"
 #include "config/LevelPartConfig.h"
 #include "engine/core/GameObject.h"
@@ -65,6 +66,9 @@ int SamplesTaken(int seed, QuenzoRandom& used) {
 }
 
 void GenerationFixture::SetUp() {
+  // The catalogues as the boot chain leaves them (equipment weights, brick formations, ...):
+  // a seed builds here the level it builds in the game.
+  ASSERT_TRUE(InitCatalogues());
   auto* go = engine::GameObject::Create("LevelLoader");
   loader = go->AddComponent<LevelLoader>();
   loader->Awake();

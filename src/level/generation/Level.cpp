@@ -20,9 +20,12 @@
 #include "level/objects/PlacedObjects.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
+#include "level/sections/LevelSectionConnections.h"
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
 #include "level/sections/LevelSectionEnviroment.h"
+#include "level/sections/LevelSectionPathfinding.h"
+#include "platform/pathfinding/PathfindingSystem.h"
 
 namespace Quenzo {
 
@@ -88,6 +91,9 @@ void Level::CreateLevelSectionsFromParts(const std::vector<LevelPartData>& level
     }
   }
   CalculateAllBounds();
+  for (const auto& ref : _levelSections)
+    if (LevelSection* section = ref.Get(); section && section->Connections())
+      section->Connections()->CalculateConnections(_levelSections);
   _groundPlane = engine::Plane(engine::Vector3(0, 1, 0), transform().position());
   CheckOpenExitGateDoor();
 }
@@ -150,14 +156,50 @@ void Level::ActivateLevelSectionsAimingTrigger() {
     if (auto* section = ref.Get()) section->InitiateAimingTrigger();
 }
 
+void Level::ActivateLevelSectionsPathfindingNow() {
+  auto& system = platform::PathfindingSystem::Active();
+  for (platform::GridGraph* graph : system.Graphs()) system.RemoveGraph(graph);
+  for (const auto& ref : _levelSections)
+    if (LevelSection* section = ref.Get(); section && section->Pathfinding()) {
+      engine::Log::Info("[Level] Creating pathfinding graph..");
+      section->Pathfinding()->CreatePathfindingGraphNow(*section);
+    }
+  for (const auto& ref : _levelSections) {
+    LevelSection* section = ref.Get();
+    if (!section) continue;
+    section->CalculateLevelSectionBounds();
+    if (auto* pathfinding = section->Pathfinding()) {
+      pathfinding->RefreshSectionNodeConnectionsAndWalkableAreasNow();
+      pathfinding->EstablishPathfindingConnectionsBetweenSections();
+    }
+  }
+}
+
 engine::Routine Level::ActivateLevelSectionsPathfinding() {
-  // The sections' graphs are not created here yet: a graph made while the previous level's
-  // sections are still being destroyed crashes a resumed game. The calls keep their order.
+  // Every graph of the level before goes first; a section still being destroyed holds only
+  // an expired handle to its graph, so it cannot remove a new one in its place.
+  auto& system = platform::PathfindingSystem::Active();
+  for (platform::GridGraph* graph : system.Graphs()) {
+    system.RemoveGraph(graph);
+    co_await engine::NextFrame{};
+  }
   for (const auto& ref : _levelSections)
-    if (ref) engine::Log::Info("[Level] Creating pathfinding graph..");
+    if (auto* section = ref.Get()) {
+      engine::Log::Info("[Level] Creating pathfinding graph..");
+      section->InitPathfindingGraph();
+    }
   for (const auto& ref : _levelSections)
-    if (auto* section = ref.Get()) section->CalculateLevelSectionBounds();
-  co_return;
+    while (ref && ref->Pathfinding() && !ref->Pathfinding()->Initiated()) co_await engine::NextFrame{};
+  for (const auto& ref : _levelSections) {
+    if (!ref) continue;
+    ref->CalculateLevelSectionBounds();
+    co_await ref->RefreshSectionConnections();
+    if (!ref) continue;
+    if (auto* pathfinding = ref->Pathfinding()) pathfinding->EstablishPathfindingConnectionsBetweenSections();
+    auto* enemies = ref->Enemies();
+    while (ref && enemies && !enemies->EnemiesPositionedAndReady()) co_await engine::NextFrame{};
+    if (ref && (enemies = ref->Enemies())) co_await enemies->CheckForCarriedDamageable();
+  }
 }
 
 engine::Routine Level::RefreshEntireEnviromentRoutine() {

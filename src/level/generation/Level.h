@@ -72,7 +72,10 @@ class Level : public engine::Component {
   void CalculateEnviromentBounds();
   void SetupMaterials();
   void ActivateLevelSectionsAimingTrigger();
+  // Each section's graph made and joined to the next sections', the previous level's removed.
   engine::Routine ActivateLevelSectionsPathfinding();
+  // The same at once, for a level built in one call outside play.
+  void ActivateLevelSectionsPathfindingNow();
   engine::Routine RefreshEntireEnviromentRoutine();
   void ClearAll();
   void ClearEnviroment();

@@ -234,11 +234,12 @@ void LevelConstructor::AppendEquipmentChest(const std::shared_ptr<LevelPartConfi
 void LevelConstructor::AppendBossSequence() {
   auto* catalogue = LevelPartsCatalogue();
   AppendPart(catalogue ? catalogue->MiniBossCutsceneTriggerPart : nullptr);
-  const size_t before = _levelPartDatas.size();
-  AppendBattle(_questConfig ? _questConfig->EndBossPartConfig : nullptr);
+  // The boss stands in the battle part itself, not in the blank part a battle may bring
+  // before it.
+  const LevelPartData* battle = AppendBattle(_questConfig ? _questConfig->EndBossPartConfig : nullptr);
   bool intro = false;
-  if (_levelPartDatas.size() > before && Damageables()) {
-    for (const auto& section : _levelPartDatas[before].LevelSectionDatas) {
+  if (battle && Damageables()) {
+    for (const auto& section : battle->LevelSectionDatas) {
       for (const auto& enemy : section.EnemyData) {
         const auto* prefab = Damageables()->GetEnemyFromID(enemy.ID.value_or(""));
         if (prefab && prefab->EnemyConfig && prefab->EnemyConfig->IsBoss) {

@@ -142,11 +142,7 @@ void LevelLoader::GenerateLevelNow(const std::shared_ptr<QuestConfig>& questConf
   }
   level->ActivateLevelSectionsAimingTrigger();
   engine::Log::Info("[LoadProcGenLevel] Activated aiming trigger");
-  for (const auto& ref : level->LevelSections())
-    if (auto* section = ref.Get()) {
-      engine::Log::Info("[Level] Creating pathfinding graph..");
-      section->CalculateLevelSectionBounds();
-    }
+  level->ActivateLevelSectionsPathfindingNow();
   engine::Log::Info("[LoadProcGenLevel] Activated pathfinding");
   _isGenerating = false;
   Show();

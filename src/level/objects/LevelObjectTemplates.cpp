@@ -1,6 +1,7 @@
 #include "level/objects/LevelObjectTemplates.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "combat/MultiplicationGate.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "level/objects/Buildable.h"
@@ -80,7 +82,13 @@ void RegisterLevelObjectTemplates(const PrefabsConfig* prefabs, const AllSpawnab
     Boxed<CheckpointFireplace>(p.CheckpointFireplacePrefab);
     if (!p.LevelSectionWarningAreaPrefab.empty() && !engine::Templates::Exists(p.LevelSectionWarningAreaPrefab.name))
       engine::Templates::Register(p.LevelSectionWarningAreaPrefab.name, [](engine::GameObject& go) {
-        go.AddComponent<engine::MeshRenderer>();
+        // A red sheet over the playable ground; its fade is the material's "_Alpha".
+        go.AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Quad;
+        auto* sheet = go.AddComponent<engine::MeshRenderer>();
+        auto look = std::make_shared<engine::Material>(nullptr, "LevelSectionWarningArea");
+        look->SetColor("_Color", {0.95f, 0.15f, 0.1f, 0.45f});
+        look->SetFloat("_Alpha", 0);
+        sheet->SetMaterial(look);
         go.AddComponent<LevelSectionWarningArea>();
       });
   }

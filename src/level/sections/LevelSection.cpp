@@ -30,6 +30,7 @@
 #include "level/sections/GridBox.h"
 #include "level/sections/LevelSectionBounds.h"
 #include "level/sections/LevelSectionBricks.h"
+#include "level/sections/LevelSectionConnections.h"
 #include "level/sections/LevelSectionCustomLogics.h"
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
@@ -117,6 +118,34 @@ void LevelSection::UpdatePathfindingFor(Hittable& hittable) {
 
 void LevelSection::ScanPathfindingWithin(const engine::Bounds& bounds) {
   if (auto* pathfinding = _levelSectionPathfinding.Get()) pathfinding->ScanGraphWithinBounds(bounds);
+}
+
+void LevelSection::InitPathfindingGraph() {
+  if (auto* pathfinding = _levelSectionPathfinding.Get()) pathfinding->InitPathfinding(*this);
+}
+
+engine::Routine LevelSection::RefreshSectionConnections() {
+  engine::Ref<LevelSectionPathfinding> pathfinding = _levelSectionPathfinding;
+  if (pathfinding) co_await pathfinding->RefreshSectionNodeConnectionsAndWalkableAreas(false);
+}
+
+void LevelSection::RefreshWarning() {
+  if (auto* area = _levelSectionWarningArea.Get()) area->RefreshWarning();
+}
+
+engine::Routine LevelSection::RefreshPathfindingAfterTurn() {
+  const bool hasEnemies = _levelSectionEnemies && _levelSectionEnemies->HasEnemies();
+  const bool hasBricks = _levelSectionBricks && _levelSectionBricks->HasBricks();
+  engine::Ref<LevelSectionPathfinding> pathfinding = _levelSectionPathfinding;
+  if (!pathfinding || !(hasEnemies || hasBricks)) co_return;
+  // Run on the pathfinding itself: a teleport may take the section away meanwhile.
+  engine::RoutineHandle refresh =
+      pathfinding->StartRoutine(pathfinding->RefreshSectionNodeConnectionsAndWalkableAreas(true));
+  while (pathfinding && refresh.IsRunning()) co_await engine::NextFrame();
+}
+
+void LevelSection::EstablishPathfindingConnectionsBetweenSections() {
+  if (auto* pathfinding = _levelSectionPathfinding.Get()) pathfinding->EstablishPathfindingConnectionsBetweenSections();
 }
 
 void LevelSection::RefreshEnemyPathfinding() {
@@ -243,7 +272,7 @@ void LevelSection::GetOrCreateContainers() {
   FindOrCreate(_levelSectionEnviroment, *this, "LevelSectionEnviroment");
   FindOrCreate(_levelSectionPathfinding, *this, "LevelSectionPathfinding");
   FindOrCreate(_levelSectionCustomLogics, *this, "LevelSectionCustomLogics");
-  FindOrCreate(_levelSectionConnections, *this, "LevelSectionConnections");
+  FindOrCreate(_levelSectionConnections, *this, "LevelSectionConnections")->Init(*this);
   if (!_levelSectionBounds) {
     _levelSectionBounds = GetComponent<LevelSectionBounds>();
     if (!_levelSectionBounds) _levelSectionBounds = gameObject().AddComponent<LevelSectionBounds>();

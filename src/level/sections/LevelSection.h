@@ -122,6 +122,12 @@ class LevelSection : public BattleSection {
   void UpdatePathfindingFor(Hittable& hittable) override;
   void ScanPathfindingWithin(const engine::Bounds& bounds) override;
   void RefreshEnemyPathfinding() override;
+  LevelSectionPathfinding* Pathfinding() const { return _levelSectionPathfinding.Get(); }
+  LevelSectionConnections* Connections() const { return _levelSectionConnections.Get(); }
+  // Starts the section's graph; its pathfinding reports `Initiated` once it is made (or not needed).
+  void InitPathfindingGraph();
+  // The walkability and node links of the section's graph, brought in step with its board.
+  engine::Routine RefreshSectionConnections();
 
   // ---- building and loading
   void CreateEmptyFromData(const std::shared_ptr<LevelSectionData>& record);
@@ -186,6 +192,9 @@ class LevelSection : public BattleSection {
   void ShiftStackAboveRisingBrick(Brick& riser, float duration) override;
   void AddProjectile(Projectile& projectile) override;
   int BrickRowsLeft() const override;
+  void RefreshWarning() override;
+  engine::Routine RefreshPathfindingAfterTurn() override;
+  void EstablishPathfindingConnectionsBetweenSections() override;
 
   // ---- kills, falls and area damage
   // The board's reaction to a death: what stood above falls, paths are refreshed.

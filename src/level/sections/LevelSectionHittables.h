@@ -24,7 +24,4 @@ class LevelSectionHittables : public engine::Component {
   HittableDynamic* GetAliveHittableAtGridPositionLocal(int x, int y, int z) const;
 };
 
-// The neighbouring sections; filled by the level's own work.
-class LevelSectionConnections : public engine::Component {};
-
 }  // namespace Quenzo

@@ -15,6 +15,7 @@
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBounds.h"
 #include "level/sections/LevelSectionBricks.h"
+#include "level/sections/LevelSectionConnections.h"
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
 #include "platform/pathfinding/GridGraph.h"
@@ -44,8 +45,10 @@ const engine::Bounds* FullSection(const LevelSection& section) {
 
 }  // namespace
 
+// Only its own graph: after the level removed it, a new section's graph may stand at the
+// same address.
 LevelSectionPathfinding::~LevelSectionPathfinding() {
-  if (_graph) platform::PathfindingSystem::Active().RemoveGraph(_graph);
+  if (platform::GridGraph* graph = Graph()) platform::PathfindingSystem::Active().RemoveGraph(graph);
 }
 
 void LevelSectionPathfinding::InitPathfinding(LevelSection& section) {
@@ -53,17 +56,14 @@ void LevelSectionPathfinding::InitPathfinding(LevelSection& section) {
   StartRoutine(CreatePathfindingGraph());
 }
 
-engine::Routine LevelSectionPathfinding::CreatePathfindingGraph() {
+platform::GridGraph* LevelSectionPathfinding::AddGraph() {
   LevelSection* section = _levelSection.Get();
-  if (!section || !section->HasPathfinding()) {
-    co_await engine::NextFrame();
-    _initiated = true;
-    co_return;
-  }
+  if (!section || !section->HasPathfinding()) return nullptr;
   const GameConfig* config = Config();
   auto& system = platform::PathfindingSystem::Active();
-  if (_graph) system.RemoveGraph(_graph);
+  if (platform::GridGraph* old = Graph()) system.RemoveGraph(old);
   _graph = system.AddGridGraph();
+  _graphHandle = system.Handle(_graph);
   auto& s = _graph->Settings();
   const engine::Vector2Int size = section->GridSize();
   const engine::Vector3 p = transform().position();
@@ -79,9 +79,32 @@ engine::Routine LevelSectionPathfinding::CreatePathfindingGraph() {
   s.maxStep = MaxStep();
   s.cutCorners = false;
   _zLimitBasePosition = section->transform().position();
+  return _graph;
+}
+
+engine::Routine LevelSectionPathfinding::CreatePathfindingGraph() {
+  if (!AddGraph()) {
+    co_await engine::NextFrame();
+    _initiated = true;
+    co_return;
+  }
   co_await engine::WaitFrames(3);
-  if (_graph) _graph->Scan();
+  if (platform::GridGraph* graph = Graph()) graph->Scan();
   _initiated = true;
+}
+
+void LevelSectionPathfinding::CreatePathfindingGraphNow(LevelSection& section) {
+  _levelSection = &section;
+  if (platform::GridGraph* graph = AddGraph()) graph->Scan();
+  _initiated = true;
+}
+
+void LevelSectionPathfinding::RefreshSectionNodeConnectionsAndWalkableAreasNow() {
+  platform::PathfindingSystem::Active().ProcessQueuedNow();
+  SetBoundsCollidersActive(false);
+  LevelSection* section = _levelSection.Get();
+  if (section && section->HasAliveDamageablesInsideSection())
+    if (const auto* box = FullSection(*section)) ContainPathfindingToSectionWithinBounds(*box);
 }
 
 float LevelSectionPathfinding::MaxStep() const {
@@ -113,15 +136,16 @@ bool LevelSectionPathfinding::EnvironmentAtWorld(engine::Vector3 position) const
 
 std::vector<platform::GridNode*> LevelSectionPathfinding::GetGridNodesWithinBounds(const engine::Bounds& bounds) const {
   std::vector<platform::GridNode*> out;
-  if (!_graph) return out;
-  for (auto& node : _graph->Nodes())
+  platform::GridGraph* graph = Graph();
+  if (!graph) return out;
+  for (auto& node : graph->Nodes())
     if (Inside(bounds, node.WorldPosition())) out.push_back(&node);
   return out;
 }
 
 void LevelSectionPathfinding::ContainPathfindingToSectionWithinBounds(const engine::Bounds& bounds) {
   LevelSection* section = _levelSection.Get();
-  if (!_graph || !section) return;
+  if (!Graph() || !section) return;
   auto* bricks = section->Bricks();
   const engine::Vector3Int origin = section->WorldCell();
   const int depth = section->GridSize().y;
@@ -145,7 +169,7 @@ void LevelSectionPathfinding::ScanGraphWithinBounds(const engine::Bounds& bounds
 }
 
 void LevelSectionPathfinding::UpdatePathfindingForDamageable(Hittable& hittable) {
-  if (!_graph || hittable.IsBeingCarried()) return;
+  if (!Graph() || hittable.IsBeingCarried()) return;
   if (auto* brick = dynamic_cast<Brick*>(&hittable); brick && brick->OverrideBoundsCollider()) {
     brick->SetOverridenBoundsColliderActiveState(true);
     if (auto* collider = brick->BoundsCollider()) ScanGraphWithinBounds(collider->bounds());
@@ -198,16 +222,24 @@ void LevelSectionPathfinding::EstablishPathfindingConnectionsBetweenSections() {
   } else {
     StartRoutine(UnlockSection());
   }
-  // The sections further along come with the level's connections.
+  // A finished section passes the call on to the touching sections further along; the chain
+  // ends after the first one that still holds a battle.
+  if (section->HasAliveDamageablesInsideSection()) return;
+  auto* connections = section->Connections();
+  if (!connections) return;
+  for (LevelSection* next : connections->GetConnectingLevelSectionsAbove())
+    if (next != section)
+      if (auto* pathfinding = next->Pathfinding()) pathfinding->EstablishPathfindingConnectionsBetweenSections();
 }
 
 void LevelSectionPathfinding::SetSectionCompleteWalkableNodes() {
-  if (!_graph) return;
-  for (auto& node : _graph->Nodes()) node.SetWalkable(!EnvironmentAtLocal(node.X(), node.Z()));
+  platform::GridGraph* graph = Graph();
+  if (!graph) return;
+  for (auto& node : graph->Nodes()) node.SetWalkable(!EnvironmentAtLocal(node.X(), node.Z()));
 }
 
 engine::Routine LevelSectionPathfinding::UnlockSection() {
-  if (!_graph) co_return;
+  if (!Graph()) co_return;
   SetSectionCompleteWalkableNodes();
   co_await EstablishConnectionsBetweenSection();
 }
@@ -215,10 +247,11 @@ engine::Routine LevelSectionPathfinding::UnlockSection() {
 engine::Routine LevelSectionPathfinding::EstablishConnectionsBetweenSection() {
   co_await RefreshSectionNodeConnectionsAndWalkableAreas(true);
   LevelSection* section = _levelSection.Get();
-  if (!_graph || !section) co_return;
+  platform::GridGraph* graph = Graph();
+  if (!graph || !section) co_return;
   auto* bricks = section->Bricks();
   auto* enemies = section->Enemies();
-  for (auto& node : _graph->Nodes()) {
+  for (auto& node : graph->Nodes()) {
     const int x = node.X(), z = node.Z();
     if (bricks)
       for (Brick* brick : bricks->GetAliveBricksInsideSectionAtXZPositionLocal(x, z)) {
@@ -243,7 +276,7 @@ std::pair<platform::GridNode*, bool> LevelSectionPathfinding::CheckNodeCondition
   const bool cross = CrossSectionLookup();
   auto& system = platform::PathfindingSystem::Active();
   auto lookup = [&](engine::Vector2Int local, engine::Vector3 world) -> platform::GridNode* {
-    if (!cross || inGrid) return _graph ? _graph->GetNode(local.x, local.y) : nullptr;
+    if (!cross || inGrid) return Graph() ? Graph()->GetNode(local.x, local.y) : nullptr;
     const auto nearest = system.GetNearest(world);
     if (!nearest || engine::Distance(nearest.node->WorldPosition(), world) > maxStep) return nullptr;
     return nearest.node;
@@ -324,12 +357,13 @@ void LevelSectionPathfinding::RequestPath(engine::Vector3 from, engine::Vector3 
     *answered = true;
     answer(a);
   };
-  if (!_graph || !_graph->Scanned()) {
+  platform::GridGraph* graph = Graph();
+  if (!graph || !graph->Scanned()) {
     once({true, "[LevelSectionPathfinding] The section has no walkable graph", {}});
     return;
   }
   auto path = platform::Path::Construct(from, to);
-  path->SetGraphs(platform::GraphMask(1) << _graph->Index());
+  path->SetGraphs(platform::GraphMask(1) << graph->Index());
   path->OnComplete([once](platform::Path& done) {
     PathAnswer a;
     a.error = done.Error();

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,15 +33,19 @@ class LevelSectionPathfinding : public engine::Component {
   using CornerOffsets = std::vector<std::pair<int, int>>;
 
   engine::Ref<LevelSection> _levelSection;
-  platform::GridGraph* _graph = nullptr;
   bool _initiated = false;
   engine::Vector3 _zLimitBasePosition;
 
   ~LevelSectionPathfinding() override;
-  platform::GridGraph* Graph() const { return _graph; }
+  // Null once the level has removed the graph (a new level's graphs replace it).
+  platform::GridGraph* Graph() const { return _graphHandle.expired() ? nullptr : _graph; }
   bool Initiated() const { return _initiated; }
 
   void InitPathfinding(LevelSection& section);
+  // The graph made and scanned at once, for a level built in one call outside play.
+  void CreatePathfindingGraphNow(LevelSection& section);
+  // The per-turn refresh without physics, its queued graph work done at once.
+  void RefreshSectionNodeConnectionsAndWalkableAreasNow();
   virtual void ScanGraphWithinBounds(const engine::Bounds& bounds);
   virtual void UpdatePathfindingForDamageable(Hittable& hittable);
   engine::Routine RefreshSectionNodeConnectionsAndWalkableAreas(bool refreshPhysics);
@@ -64,11 +69,15 @@ class LevelSectionPathfinding : public engine::Component {
 
  private:
   engine::Routine CreatePathfindingGraph();
+  // The section's graph with the game's settings, not yet scanned; null without pathfinding.
+  platform::GridGraph* AddGraph();
   float HeightAt(engine::Vector3 position) const;
   float MaxStep() const;
   bool EnvironmentAtLocal(int x, int z) const;
   bool EnvironmentAtWorld(engine::Vector3 position) const;
   void SetBoundsCollidersActive(bool active);
+  platform::GridGraph* _graph = nullptr;
+  std::weak_ptr<platform::GridGraph> _graphHandle;
 };
 
 }  // namespace Quenzo

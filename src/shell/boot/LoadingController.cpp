@@ -13,6 +13,7 @@
 #include "config/AllQuestsConfig.h"
 #include "config/AllSkillsConfig.h"
 #include "config/BrickStacksConfig.h"
+#include "config/CatalogueSetup.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/PlayerConfig.h"
@@ -122,26 +123,11 @@ void LoadingController::Awake() {
 void LoadingController::OnDestroy() { Service<LoadingController>::Unregister(this); }
 
 void LoadingController::InitCatalogues() {
-  auto* finder = ConfigFinder::Instance();
-  if (!finder) {
+  if (!Quenzo::InitCatalogues()) {
     Log::Error("[LoadingController] No root configuration; the catalogues cannot be initialised");
     return;
   }
-  auto init = [](auto* catalogue) {
-    if (catalogue) catalogue->Init();
-  };
-  init(finder->AllDamageablesConfig());
-  init(finder->AllSkillsConfig());
-  init(finder->AllEquipmentConfig());
-  init(finder->GameConfig());
-  init(finder->PlayerConfig());
-  init(finder->AllLevelPartsConfig());
-  init(finder->AllQuestsConfig());
-  init(finder->AllBrickStacksConfig());
-  // The store, trade-offer and prize-wheel catalogues come with the meta game; this build
-  // has none of them.
-  init(finder->AllCardsConfig());
-  init(finder->PlayerLoadoutBoosterConfig());
+  auto* finder = ConfigFinder::Instance();
   if (auto* cameras = finder->AllCameraConfigs()) {
     auto* game = finder->GameConfig();
     cameras->Init(game, game && game->NewMetaMoreBattlesAB());

@@ -7,6 +7,7 @@
 #include "config/GameConfig.h"
 #include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
@@ -209,6 +210,39 @@ engine::Routine SummonFromGroundSpawnEffect::SpawnBrickEffect(float spawnSpeed) 
   StopBurst();
   if (auto* risen = ref.Get()) risen->SetBeingSpawnedState(false);
   SpawnEffectFinished();
+}
+
+}  // namespace Quenzo
+
+namespace Quenzo {
+
+namespace {
+
+template <class Kind>
+void RegisterBurstEffect(const char* name, engine::Color dust) {
+  if (engine::Templates::Exists(name)) return;
+  engine::Templates::Register(name, [dust](engine::GameObject& go) {
+    auto* effect = go.AddComponent<Kind>();
+    // One ground burst per footprint width, each wider than the one before.
+    auto burst = [&](const char* width, float radius) {
+      auto* system = engine::GameObject::Create(width, &go.transform())->AddComponent<engine::ParticleSystem>();
+      system->main.playOnAwake = false;
+      system->main.startColor = dust;
+      system->shape.radius = radius;
+      return system;
+    };
+    effect->_summonFromGroundVFXOneWide = burst("OneWide", 0.5f);
+    effect->_summonFromGroundVFXTwoWide = burst("TwoWide", 1.0f);
+    effect->_summonFromGroundVFXThreeWide = burst("ThreeWide", 1.5f);
+    effect->_summonFromGroundVFXFourWide = burst("FourWide", 2.0f);
+  });
+}
+
+}  // namespace
+
+void RegisterSpawnEffectTemplates() {
+  RegisterBurstEffect<DropInSpawnEffect>(cDropInSpawnEffectTemplate, {0.85f, 0.8f, 0.7f, 1});
+  RegisterBurstEffect<SummonFromGroundSpawnEffect>(cSummonFromGroundSpawnEffectTemplate, {0.55f, 0.45f, 0.35f, 1});
 }
 
 }  // namespace Quenzo

@@ -77,4 +77,9 @@ class SummonFromGroundSpawnEffect : public BurstSpawnEffect {
   engine::Routine SpawnBrickEffect(float spawnSpeed) override;
 };
 
+// The effects' object templates, for the spells that bring newcomers into a battle.
+inline constexpr const char* cDropInSpawnEffectTemplate = "DropInSpawnEffect";
+inline constexpr const char* cSummonFromGroundSpawnEffectTemplate = "SummonFromGroundSpawnEffect";
+void RegisterSpawnEffectTemplates();
+
 }  // namespace Quenzo

@@ -340,11 +340,19 @@ engine::Routine UIService::CircleRoutine(engine::Routine transition, Callback on
   try {
     co_await transition;
   } catch (const std::exception& e) {
-    // Dropped: the caller's completion never runs for a transition that did not close.
+    // The caller goes on behind whatever the screen shows: a dropped completion would leave
+    // the game waiting for a teleport that never comes.
     engine::Log::Error(std::string("[UIService] Circle transition failed: ") + e.what());
-    co_return;
   }
   if (onComplete) onComplete();
+}
+
+CircleScreenTransitionViewModel* UIService::CircleFor(const Callback& onComplete) {
+  auto* circle = _viewStack ? _viewStack->GetViewModelAndPushToTop<CircleScreenTransitionViewModel>() : nullptr;
+  if (circle) return circle;
+  engine::Log::Error("[UIService] Circle transition failed: no circle transition screen");
+  if (onComplete) onComplete();
+  return nullptr;
 }
 
 void UIService::AwaitForCircleTransitionToPlayerPosition(float delay, Callback onComplete) {
@@ -356,21 +364,15 @@ void UIService::AwaitForCircleTransitionToPlayerPosition(float delay, Callback o
 
 void UIService::AwaitForCircleTransitionToWorldPosition(engine::Vector3 worldPosition, float delay,
                                                         Callback onComplete) {
-  auto* circle = _viewStack ? _viewStack->GetViewModelAndPushToTop<CircleScreenTransitionViewModel>() : nullptr;
-  if (!circle) {
-    engine::Log::Error("[UIService] Circle transition failed: no circle transition screen");
-    return;
-  }
+  auto* circle = CircleFor(onComplete);
+  if (!circle) return;
   StartRoutine(CircleRoutine(circle->TransitionInWorldSpaceTarget(worldPosition, delay), std::move(onComplete)));
 }
 
 void UIService::AwaitForCircleTransitionToScreenPoint(engine::RectTransform* screenPoint, float delay,
                                                       Callback onComplete) {
-  auto* circle = _viewStack ? _viewStack->GetViewModelAndPushToTop<CircleScreenTransitionViewModel>() : nullptr;
-  if (!circle) {
-    engine::Log::Error("[UIService] Circle transition failed: no circle transition screen");
-    return;
-  }
+  auto* circle = CircleFor(onComplete);
+  if (!circle) return;
   StartRoutine(CircleRoutine(circle->TransitionInScreenSpaceTarget(screenPoint, delay), std::move(onComplete)));
 }
 

@@ -23,6 +23,7 @@ namespace Quenzo {
 namespace ClientServerShared {
 class TDFeatureState;
 }
+class CircleScreenTransitionViewModel;
 class GenericPopup;
 class SkillConfig;
 class UIScreenTransitions;
@@ -91,7 +92,8 @@ class UIService : public engine::Component {
   ViewModel* GetViewModelFromType(MainTabMenuType menuType) const;
   ViewModel* GetViewModelFromSocialType(SocialTabs menuType) const;
 
-  // `onComplete` runs once the circle has closed; a failed transition drops it, logged.
+  // `onComplete` runs once the circle has closed; also, logged, when the circle is missing or
+  // its transition fails, so the caller's flow goes on.
   void AwaitForCircleTransitionToPlayerPosition(float delay, Callback onComplete);
   void AwaitForCircleTransitionToWorldPosition(engine::Vector3 worldPosition, float delay, Callback onComplete);
   void AwaitForCircleTransitionToScreenPoint(engine::RectTransform* screenPoint, float delay, Callback onComplete);
@@ -105,6 +107,8 @@ class UIService : public engine::Component {
 
  private:
   engine::Routine CircleRoutine(engine::Routine transition, Callback onComplete);
+  // The circle screen brought to the front; without one, logged and `onComplete` run.
+  CircleScreenTransitionViewModel* CircleFor(const Callback& onComplete);
   engine::Routine TabUnlockRoutine(MainTabMenuType menuType);
   void PushPopupToFront();
   Quenzo::UIInfoScreens _uiInfoScreens;

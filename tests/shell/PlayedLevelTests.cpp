@@ -1,0 +1,161 @@
+// The quest level the boot chain builds, as the game plays it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "config/AllQuestsConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/QuestConfig.h"
+#include "engine/core/Application.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "foundation/Service.h"
+#include "level/generation/Level.h"
+#include "level/generation/LevelLoader.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionConnections.h"
+#include "level/sections/LevelSectionData.h"
+#include "level/sections/LevelSectionPathfinding.h"
+#include "level/sections/LevelSectionWarningArea.h"
+#include "platform/pathfinding/GridGraph.h"
+#include "platform/pathfinding/PathfindingSystem.h"
+#include "progression/PlayedLevel.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
+#include "shell/GameScenes.h"
+#include "shell/LevelController.h"
+#include "shell/boot/LoadingController.h"
+#include "shell/boot/StandaloneLevel.h"
+
+namespace Quenzo {
+namespace {
+
+class PlayedLevelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Application::SetPlaying(true);
+    RegisterGameScenes();
+    SetMainSceneOptions(MainSceneOptions{});
+    engine::SceneManager::LoadScene("PreLoadingScreen");
+    ASSERT_TRUE(harness.StepUntil(
+        [] {
+          auto* loading = Service<LoadingController>::Get();
+          auto* levels = Service<LevelController>::Get();
+          return loading && loading->LoadingCompleted() && levels && !levels->IsLoading();
+        },
+        3000))
+        << harness.log().Dump();
+    level = Service<LevelController>::Get()->ActiveLevel();
+    ASSERT_NE(level, nullptr);
+  }
+
+  engine::Harness harness;
+  PlayedLevel* level = nullptr;
+};
+
+// What a level is made of, for comparing two builds of it: its bricks (a played section
+// rewrites its record's multipliers and cells, not its bricks' kinds, places and healths) and
+// the items its chests offer.
+std::vector<std::string> Contents(const std::vector<const LevelSectionData*>& sections) {
+  std::vector<std::string> out;
+  for (const LevelSectionData* section : sections) {
+    const std::string id = section->UniqueID.value_or("");
+    for (const auto& brick : section->BrickData)
+      out.push_back(id + " " + brick.ID.value_or("") + " at (" + std::to_string(brick.PositionX) + ", " +
+                    std::to_string(brick.PositionY) + ", " + std::to_string(brick.PositionZ) + ") health " +
+                    std::to_string(brick.Health));
+    for (const auto& chest : section->ObjectsData.ItemSelectionChestData)
+      for (const std::string& item : chest.ItemIDs.value_or(std::vector<std::string>{}))
+        out.push_back(id + " chest offers " + item);
+  }
+  return out;
+}
+
+TEST_F(PlayedLevelTest, EverySectionHasItsOwnGraphAndKnowsTheSectionsTouchingIt) {
+  const auto sections = level->PlayedSections();
+  ASSERT_GT(sections.size(), 2u);
+  int withGraphs = 0;
+  for (LevelSection* section : sections) {
+    SCOPED_TRACE(section->UniqueID());
+    ASSERT_NE(section->Pathfinding(), nullptr);
+    EXPECT_TRUE(section->Pathfinding()->Initiated());
+    if (!section->HasPathfinding()) continue;
+    platform::GridGraph* graph = section->Pathfinding()->Graph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(graph->Scanned());
+    EXPECT_EQ(graph->Width(), section->GridSize().x);
+    ++withGraphs;
+  }
+  // Each battle warns of the bricks about to strike.
+  for (LevelSection* section : sections)
+    if (section->GetLevelSectionData()->IsBattle) EXPECT_NE(section->WarningArea(), nullptr) << section->UniqueID();
+  // The level's graphs and no others: the ones of the loading chain's earlier builds are gone.
+  EXPECT_EQ(static_cast<int>(platform::PathfindingSystem::Active().Graphs().size()), withGraphs);
+  // A level is one chain of parts: every section but the last touches one further along.
+  int linked = 0;
+  for (LevelSection* section : sections)
+    if (!section->Connections()->GetConnectingLevelSectionsAbove().empty()) ++linked;
+  EXPECT_GE(linked, static_cast<int>(sections.size()) - 1);
+  EXPECT_FALSE(harness.log().Contains("[PathfindingSystem]")) << harness.log().Dump();
+}
+
+// The next level's sections are built while the old ones are still being destroyed: an old
+// section must not remove a new section's graph that took its graph's place.
+TEST_F(PlayedLevelTest, TheNextLevelKeepsEveryGraphWhileTheOldSectionsGo) {
+  Service<LevelController>::Get()->CompleteLevelAndContinue();
+  ASSERT_TRUE(harness.StepUntil([] { return !Service<LevelController>::Get()->IsLoading(); }, 3000));
+  level = Service<LevelController>::Get()->ActiveLevel();
+  ASSERT_NE(level, nullptr);
+  ASSERT_EQ(Service<ProgressionService>::Get()->QuestProgression()->CurrentLevelInQuest(), 2);
+  harness.Step(3);
+  int withGraphs = 0;
+  for (LevelSection* section : level->PlayedSections()) {
+    if (!section->HasPathfinding()) continue;
+    EXPECT_NE(section->Pathfinding()->Graph(), nullptr) << section->UniqueID();
+    ++withGraphs;
+  }
+  EXPECT_EQ(static_cast<int>(platform::PathfindingSystem::Active().Graphs().size()), withGraphs);
+  EXPECT_FALSE(harness.log().Contains("[PathfindingSystem]")) << harness.log().Dump();
+}
+
+// The level tool builds a seed's level with fresh catalogues: it must set them up as the boot
+// chain does, or the boss level's chest and the brick stacks come out otherwise.
+TEST_F(PlayedLevelTest, TheLevelToolBuildsTheBossLevelTheGameBuilds) {
+  auto* quest = Service<ProgressionService>::Get()->QuestProgression();
+  const int bossLevel = quest->GetCurrentQuestConfig()->TotalLevelsInQuest();
+  auto* levels = Service<LevelController>::Get();
+  while (quest->CurrentLevelInQuest() < bossLevel) {
+    levels->CompleteLevelAndContinue();
+    ASSERT_TRUE(harness.StepUntil([&] { return levels->ActiveLevel() && !levels->IsLoading(); }, 3000));
+  }
+  level = levels->ActiveLevel();
+  const int seed = quest->GetCurrentQuestProgression()->QuestGenerationData.Seed;
+  const std::string questID = quest->GetCurrentQuestConfig()->ID;
+  const std::string gameHash = level->PartsHash();
+  std::vector<const LevelSectionData*> gameSections;
+  for (LevelSection* section : level->PlayedSections()) gameSections.push_back(section->GetLevelSectionData().get());
+  const std::vector<std::string> gameContents = Contents(gameSections);
+  ASSERT_FALSE(gameContents.empty());
+  ASSERT_TRUE(std::any_of(gameContents.begin(), gameContents.end(),
+                          [](const std::string& s) { return s.find("chest offers") != std::string::npos; }));
+
+  // As a separate program finds them: the configuration loaded anew, nothing initialised.
+  engine::Resources::ClearCache();
+  std::shared_ptr<QuestConfig> fresh;
+  for (const auto& q : ConfigFinder::Instance()->AllQuestsConfig()->QuestConfigs)
+    if (q && q->ID == questID) fresh = q;
+  ASSERT_NE(fresh, nullptr);
+  LevelLoader* tool = BuildQuestLevelAlone(fresh, bossLevel, seed);
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(tool->GetLevel()->PartsHash(), gameHash);
+  std::vector<const LevelSectionData*> toolSections;
+  for (const auto& ref : tool->GetLevel()->LevelSections())
+    if (ref) toolSections.push_back(ref->GetLevelSectionData().get());
+  EXPECT_EQ(Contents(toolSections), gameContents);
+}
+
+}  // namespace
+}  // namespace Quenzo
