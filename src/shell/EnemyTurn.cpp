@@ -100,8 +100,8 @@ engine::Routine GameController::GameTurnRoutine(engine::Ref<BattleSection> secti
     while (Busy(Wait::Landing, sectionRef.Get()) && !CapReached("the bricks landing after the drop-in"))
       co_await engine::NextFrame();
     if (auto* section = sectionRef.Get()) section->RefreshEnemyPathfinding();
-    // The graph follows the board the roll and the drop-in left.
-    if (auto* section = sectionRef.Get()) {
+    // The graph follows the board the roll and the drop-in left; a fallen hero's battle is over.
+    if (auto* section = sectionRef.Get(); section && PlayerCharacter() && PlayerCharacter()->Alive()) {
       engine::RoutineHandle refresh = StartRoutine(section->RefreshPathfindingAfterTurn());
       while (refresh.IsRunning()) co_await engine::NextFrame();
     }
