@@ -218,6 +218,8 @@ class RecordingScreens : public FlowScreens {
 // after exactly its turn limit, with a line saying which battle, and the game is told to end.
 TEST_F(QuestPlay, ABattleNotWonInSixtyTurnsEndsTheBotsRunWithALineSayingWhich) {
   engine::Application::ClearQuitRequest();
+  // The quest of seed 5 opens on a battle with bricks, whose volleys come back quickly.
+  engine::Random::InitState(5);
   BotRun run(prefs);
   ASSERT_TRUE(run.StepUntilPlaying()) << run.harness.log().Dump();
   Character* hero = Service<PlayerController>::Get()->Character();
