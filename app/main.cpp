@@ -115,6 +115,9 @@ int Run(int argc, char** argv) {
     if (!window) {
       engine::Log::Info("[quenzo] No window could be opened; running headless");
       headless = true;
+    } else {
+      // Escape is the game's own pause key (its pause screen); it does not pause the app.
+      window->onEscape = nullptr;
     }
   }
 
