@@ -22,7 +22,6 @@
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "screens/Screens.h"
-#include "screens/UiKit.h"
 #include "screens/cards/CardPackService.h"
 #include "screens/hud/AdvancedHealthBarUI.h"
 #include "screens/hud/BallRecall.h"
@@ -35,6 +34,7 @@
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/PauseViewModel.h"
 #include "shell/LevelController.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 
