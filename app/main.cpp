@@ -179,6 +179,8 @@ int Run(int argc, char** argv) {
   options.firstScene = "PreLoadingScreen";
   options.maxFrames = frames;
   options.headless = headless;
+  // The bot's game is the same frame for frame in a window as headless.
+  options.fixedStep = autoplay;
   std::int64_t ran = engine::RunMainLoop(world, options, backend);
   engine::Log::Info(fmt::format("[quenzo] Ran {} frames", ran));
   bool botFailed = false;

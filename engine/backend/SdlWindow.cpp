@@ -150,9 +150,26 @@ bool SdlWindow::PumpEvents() {
   std::vector<KeyCode> keysPressed;
   std::array<bool, 3> buttonsPressed{};
   Vector2 pressedAt;
+  // Without an input event the device state is what it was: the live state is left as the
+  // input system holds it, so scripted frames (the bot) play the same as without a window.
+  bool inputEvent = !_inputSent;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) return false;
+    switch (e.type) {
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION:
+        inputEvent = true;
+        break;
+      default:
+        break;
+    }
     if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) World::Current().SendApplicationPause(true);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) World::Current().SendApplicationPause(false);
@@ -206,7 +223,8 @@ bool SdlWindow::PumpEvents() {
     input.Push(tap);
     input.Push(state);
   }
-  input.SetLive(state);
+  if (inputEvent) input.SetLive(state);
+  _inputSent = true;
 
   if (escape && onEscape) onEscape();
   if (screenshot) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/hud/BattleBar.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/FailedViewModel.h"
@@ -156,15 +158,6 @@ class Game {
   // A main scene built again (the game starting over) gets a bot of its own.
   bool botOnEachBuild = false;
 };
-
-// The error lines of a run, but for the level generator's fallbacks: a level built from a
-// looser choice of parts is still a whole level (a gap in the shipped parts, not in play).
-std::vector<std::string> PlayErrors(Game& game) {
-  std::vector<std::string> out;
-  for (const auto& line : game.Errors())
-    if (line != "GetRandomBattle could not find battle" && line.rfind("Fallback ", 0) != 0) out.push_back(line);
-  return out;
-}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string out;
@@ -309,7 +302,7 @@ TEST_F(PlayThrough, PauseEscapeGiveUpAndRestartsAlwaysLeadOnWithoutAnError) {
         << game.harness.log().Dump();
     ASSERT_TRUE(game.harness.StepUntil([] { return Hero()->GetCharacterMode() == CharacterMode::Aiming; }, 3000));
     game.StopBot();
-    EXPECT_EQ(Joined(PlayErrors(game)), "");
+    EXPECT_EQ(Joined(game.Errors()), "");
 
     // The hero falls: the failed screen, and the super revive with too few gems says why.
     Hero()->Kill();
@@ -331,7 +324,7 @@ TEST_F(PlayThrough, PauseEscapeGiveUpAndRestartsAlwaysLeadOnWithoutAnError) {
     EXPECT_EQ(Progression()->CurrentLevelInQuest(), 1);
     EXPECT_TRUE(Hero()->Alive());
     EXPECT_TRUE(FireAVolley(game)) << game.harness.log().Dump();
-    EXPECT_EQ(Joined(PlayErrors(game)), "");
+    EXPECT_EQ(Joined(game.Errors()), "");
   }
   {
     // And the app quit after giving up resumes that fresh quest cleanly.
@@ -339,8 +332,117 @@ TEST_F(PlayThrough, PauseEscapeGiveUpAndRestartsAlwaysLeadOnWithoutAnError) {
     ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
     EXPECT_EQ(Progression()->CurrentLevelInQuest(), 1);
     EXPECT_TRUE(FireAVolley(game)) << game.harness.log().Dump();
-    EXPECT_EQ(Joined(PlayErrors(game)), "");
+    EXPECT_EQ(Joined(game.Errors()), "");
   }
+}
+
+// ---------------------------------------------------------------- every button leads on
+
+// The buttons a player can press now: shown, interactable, on a shown screen of the stack
+// (the HUD's own, and the battle bar's, are play itself).
+std::vector<engine::Button*> PressableButtons() {
+  std::vector<engine::Button*> out;
+  ViewStack* stack = MainViewStack();
+  if (!stack) return out;
+  for (const auto& vm : stack->ViewModels()) {
+    if (!vm || !Shown(*vm) || dynamic_cast<InGameViewModel*>(vm.Get())) continue;
+    for (engine::Button* b : vm->GetComponentsInChildren<engine::Button>())
+      if (Shown(*b) && b->IsInteractable()) out.push_back(b);
+  }
+  return out;
+}
+
+bool Loading() {
+  auto* loading = Service<LoadingController>::Get();
+  auto* levels = Service<LevelController>::Get();
+  return !loading || !loading->LoadingCompleted() || !levels || levels->IsLoading();
+}
+
+// Input answers: a screen offers a button, or the hero is in play under its HUD.
+bool InputAnswers() {
+  if (Loading()) return false;
+  if (!PressableButtons().empty()) return true;
+  auto* hud = FindScreen<InGameViewModel>();
+  Character* hero = Hero();
+  return hud && Shown(*hud) && Shown(hud->PauseButton()) && hero && hero->Alive() && Controller() &&
+         !Controller()->IsGamePaused();
+}
+
+// Back to a battle in play, whatever the last press left: screens closed, time running,
+// the hero alive under its HUD.
+bool BackToPlay(Game& game) {
+  if (!game.harness.StepUntil([] { return !Loading(); }, 6000)) return false;
+  if (!game.StepUntilPlaying()) return false;
+  if (ViewStack* stack = MainViewStack())
+    for (const auto& vm : stack->ViewModels())
+      if (vm && Shown(*vm) && !dynamic_cast<InGameViewModel*>(vm.Get()) && !dynamic_cast<BattleBarViewModel*>(vm.Get()))
+        vm->Hide();
+  if (Controller()->IsGamePaused()) Controller()->PauseGame(false, 1);
+  if (!Hero()->Alive()) Controller()->RevivePlayer(1, false);
+  if (auto* hud = FindScreen<InGameViewModel>(); hud && !Shown(*hud)) hud->Show();
+  return game.harness.StepUntil([] { return InputAnswers() && PressableButtons().empty(); }, 600);
+}
+
+std::string NameOf(const engine::Button& b) { return b.gameObject().name(); }
+
+engine::Button* ButtonNamed(const std::string& name) {
+  for (engine::Button* b : PressableButtons())
+    if (NameOf(*b) == name) return b;
+  return nullptr;
+}
+
+TEST_F(PlayThrough, EveryButtonOfEveryScreenEndsOnAScreenOrInPlayWhereInputAnswers) {
+  Game game(prefs, false);
+  ASSERT_TRUE(BackToPlay(game)) << game.harness.log().Dump();
+  std::vector<std::string> walked;
+  for (const std::string& screen : ScreenOpener::ScreenNames()) {
+    if (screen == "hud") continue;
+    // Paths of presses from the opened screen, each walked from a fresh battle.
+    std::vector<std::vector<std::string>> paths{{}};
+    for (size_t next = 0; next < paths.size(); ++next) {
+      const std::vector<std::string> path = paths[next];
+      ASSERT_TRUE(BackToPlay(game)) << screen << "\n" << game.harness.log().Dump();
+      ASSERT_TRUE(ScreenOpener::Open(screen)) << screen;
+      std::string trail = screen;
+      bool pressed = true;
+      for (const std::string& name : path) {
+        engine::Button* button = nullptr;
+        game.harness.StepUntil([&] { return (button = ButtonNamed(name)) != nullptr; }, 900);
+        if (!button) {
+          pressed = false;
+          break;
+        }
+        game.Tap(*button);
+        trail += " > " + name;
+      }
+      ASSERT_TRUE(pressed) << trail << ": a button seen before is gone";
+      if (!path.empty()) walked.push_back(trail);
+      // Wherever the presses ended, something answers there.
+      ASSERT_TRUE(game.harness.StepUntil([] { return InputAnswers(); }, 6000))
+          << trail << " ends where no input answers\n"
+          << game.harness.log().Dump();
+      // The buttons offered there, one path each; buttons of the same name are walked once.
+      if (path.size() >= 3) continue;
+      game.harness.Step(60);
+      for (engine::Button* b : PressableButtons()) {
+        std::vector<std::string> longer = path;
+        longer.push_back(NameOf(*b));
+        if (std::find(paths.begin(), paths.end(), longer) == paths.end() &&
+            std::count(path.begin(), path.end(), NameOf(*b)) == 0)
+          paths.push_back(longer);
+      }
+    }
+  }
+  // The walk reached the screens' own buttons: pause's close and continue, the failed
+  // screen's give-up and its super revive's popup, the level's continue, the quest panel's
+  // close (the quest buttons of pause show once a quest is complete).
+  std::string all;
+  for (const auto& t : walked) all += t + "\n";
+  for (const char* must : {"pause > BackButton", "pause > ContinueButton", "failed > GiveUpButton",
+                           "failed > SuperReviveButton > NotEnoughCurrencyOKButton", "level-complete > ContinueButton",
+                           "boss-complete > Close"})
+    EXPECT_NE(all.find(must), std::string::npos) << must << " was not walked:\n" << all;
+  EXPECT_EQ(Joined(game.Errors()), "");
 }
 
 }  // namespace
