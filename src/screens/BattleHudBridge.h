@@ -93,7 +93,7 @@ class BattleHudBridge : public engine::Component,
   bool ShowQuestCompleteScreen() override;
 
   // BattleProgress (only when no progression service is there)
-  void QuestBattleComplete(LevelSection& /*section*/) override {}
+  void QuestBattleComplete(BattleSection& /*section*/) override {}
   void CacheSaveCheckpoint() override {}
   void AddPointsToCurrentQuestLevelPoints(int points) override { _points += points; }
 
