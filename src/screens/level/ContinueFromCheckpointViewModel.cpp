@@ -159,8 +159,13 @@ void ContinueFromCheckpointViewModel::FadeOutAndHide(float duration) {
 
 void ContinueFromCheckpointViewModel::StartQuest(bool atCheckpoint) {
   if (!_questConfig) return;
-  PlayBeginQuestSound();
   auto* flow = Service<CheckpointFlow>::Get();
+  if (!flow) {
+    // The popup stays, with its way back: closing it over nothing would leave no way on.
+    Log::Error("[ContinueFromCheckpointViewModel] Nothing can start the quest");
+    return;
+  }
+  PlayBeginQuestSound();
   const int reached = flow ? flow->CheckpointReached(*_questConfig) : 0;
   if (!atCheckpoint && flow) flow->ClearCheckpointProgressForQuest(*_questConfig);
   RectTransform* closeOn = atCheckpoint ? _checkpointsReachedUI->GetCheckpointUI(reached) : nullptr;
