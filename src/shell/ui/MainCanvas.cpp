@@ -76,6 +76,8 @@ GenericPopup* BuildGenericPopup(ViewStack& stack) {
   popup->_closeButton->GetComponent<RectTransform>()->sizeDelta = {100, 100};
   popup->_buttonOK = MakeButton("OK", "OK", &holder->transform(), {180, -290});
   popup->_buttonCancel = MakeButton("Cancel", "Cancel", &holder->transform(), {-180, -290});
+  // Hidden until a message shows it: an open screen holds the player's input.
+  go->SetActive(false);
   stack.PushViewModel(popup);
   return popup;
 }
