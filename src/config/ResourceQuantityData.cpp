@@ -1,4 +1,5 @@
 #include "config/ResourceQuantityData.h"
+#include "config/ConfigJsonTree.h"
 
 #include "config/AllResourcesConfig.h"
 #include "config/ConfigFinder.h"
