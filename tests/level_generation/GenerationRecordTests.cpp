@@ -50,8 +50,8 @@ TEST(GenerationRecord, CountersSurviveTheSaveRecordBothWays) {
   CS::detail::ReadValue(record.ToJsonValue(), saved, context);
   EXPECT_EQ(context.faults, 0);
 
-  const auto back = QuestGenerationData::FromJsonValue(
-      CS::detail::WriteValue(saved, CS::SerializerSettings::LibraryDefaults()));
+  const auto back =
+      QuestGenerationData::FromJsonValue(CS::detail::WriteValue(saved, CS::SerializerSettings::LibraryDefaults()));
   EXPECT_EQ(back.Seed, record.Seed);
   EXPECT_EQ(back.CurrentLevelPartsInOrder, record.CurrentLevelPartsInOrder);
   EXPECT_EQ(back.GenerationProgress, record.GenerationProgress);
