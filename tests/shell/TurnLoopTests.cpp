@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "MainSceneFixture.h"
+#include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsService.h"
 #include "combat/AimingTrigger.h"
 #include "combat/Character.h"
