@@ -1,9 +1,9 @@
 #include "config/ResourceQuantityData.h"
-#include "config/ConfigJsonTree.h"
 
 #include "config/AllResourcesConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigJsonTree.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/Log.h"
 
