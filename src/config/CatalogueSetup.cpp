@@ -23,7 +23,6 @@ bool InitCatalogues() {
   init(finder->AllDamageablesConfig());
   init(finder->AllSkillsConfig());
   init(finder->AllEquipmentConfig());
-  init(finder->GameConfig());
   init(finder->PlayerConfig());
   init(finder->AllLevelPartsConfig());
   init(finder->AllQuestsConfig());
