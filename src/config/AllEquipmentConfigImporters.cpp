@@ -1,6 +1,7 @@
 // The spreadsheet importers of the equipment catalogue (design time only).
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "config/AllEquipmentConfig.h"
 #include "config/AllSkillsConfig.h"
@@ -103,7 +104,15 @@ void AllEquipmentConfig::UpdateCoreStatsFromCSV(const CsvTable& table) {
                        const auto* cell = row.Find(column);
                        if (!cell) return;
                        if (auto number = CsvCells::Number(*cell)) {
-                         out = static_cast<int>(std::trunc(*number));
+                         // A whole-number cell is taken as it is: through a float it could round past the range.
+                         const auto* exact = std::get_if<int>(cell);
+                         const double whole = exact ? *exact : std::trunc(static_cast<double>(*number));
+                         if (!std::isfinite(whole) || whole < std::numeric_limits<int>::min() ||
+                             whole > std::numeric_limits<int>::max()) {
+                           ctx.table->ReportOutOfRange(*ctx.row, column, CsvCells::Text(*cell));
+                           return;
+                         }
+                         out = static_cast<int>(whole);
                          ctx.Wrote(field, std::to_string(out));
                        } else {
                          ctx.Refused(column, *cell);
