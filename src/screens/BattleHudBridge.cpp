@@ -321,6 +321,15 @@ void BattleHudBridge::QuestFinished() {
   }
 }
 
+void BattleHudBridge::QuestFailed() {
+  engine::Log::Info("[BattleHudBridge] Quest failed");
+  // The quest ends here: the save that follows must not hold it as still in progress.
+  if (auto* quest = Quest()) {
+    quest->QuestFailed();
+    _questFailed = true;
+  }
+}
+
 void BattleHudBridge::ShowQuestFailedScreen() {
   if (_screens.hud) _screens.hud->Hide();
   if (auto* failed = PushScreenToTop<FailedViewModel>()) failed->Show(CurrentQuest());
@@ -388,9 +397,9 @@ Routine BattleHudBridge::LevelCompleteRoutine() {
 
 void BattleHudBridge::TeleportToOverworldFromQuest(bool save, bool questComplete) {
   auto* levels = Service<LevelController>::Get();
-  if (levels && (Quest() || _questFinished || _questAbandoned)) {
+  if (levels && (Quest() || _questFinished || _questAbandoned || _questFailed)) {
     levels->TeleportToOverworldFromQuest(CurrentQuest(), save, questComplete);
-    _questFinished = _questAbandoned = false;
+    _questFinished = _questAbandoned = _questFailed = false;
     return;
   }
   Log::Info(std::string("[BattleHudBridge] Back to the start") + (questComplete ? " (quest complete)" : ""));

@@ -61,7 +61,7 @@ class BattleHudBridge : public engine::Component,
   // A held bomb is given back, the battle screens close and the quest's progress is
   // cleared; the teleport out follows.
   void QuestAbandoned() override;
-  void QuestFailed() override { engine::Log::Info("[BattleHudBridge] Quest failed"); }
+  void QuestFailed() override;
   void QuestFinished() override;
   void LevelCompleted() override;
   void RevivePlayer(float healthFraction, bool superRevive) override;
@@ -122,6 +122,7 @@ class BattleHudBridge : public engine::Component,
   bool _questFinished = false;
   // The running quest was abandoned; its teleport out follows.
   bool _questAbandoned = false;
+  bool _questFailed = false;
   // The character whose abilities the bar follows (a new character is hooked anew).
   engine::Ref<Character> _abilitiesHero;
 };

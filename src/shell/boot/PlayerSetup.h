@@ -1,7 +1,8 @@
 #pragma once
 // Puts the player where the save says at start-up: back into the quest level being played
 // (rebuilt from its seed and restored from its snapshot), into the overworld, or, for a new
-// player, into the first quest.
+// player, into the first quest. This build has no overworld hub: a player the save puts
+// there goes on into the next quest, as the hub's play button would take them.
 #include "engine/core/Routine.h"
 
 namespace Quenzo {
@@ -24,7 +25,7 @@ class PlayerSetup {
 
  private:
   engine::Routine RestoreLevel(bool& saveWhenLoadingComplete);
-  void GoToOverworld();
+  engine::Routine GoToOverworld();
   engine::Routine StartFirstQuest();
 
   ClientPlayerData* _playerData;
