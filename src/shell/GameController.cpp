@@ -16,7 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "foundation/DataStore.h"
 #include "foundation/Service.h"
-#include "level/sections/LevelSection.h"
+#include "level/BattleSection.h"
 #include "progression/ProgressionService.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/ui/UIService.h"
@@ -121,19 +121,19 @@ engine::Routine GameController::TickRoutine() {
 
 void GameController::SectionBattleBegin(BattleBoard& board) {
   engine::Log::Info("[GameFlow] Section Battle Begin");
-  if (auto* section = dynamic_cast<LevelSection*>(&board)) section->BattleBegin();
+  if (auto* section = BattleSection::Of(board)) section->BattleBegin();
   if (_completedBoard.Is(&board)) _completedBoard = nullptr;
   _isSectionInProgress = true;
   AnalyticsService::TrackBattleBegin();
 }
 
 bool GameController::HasSectionBattleBegun(const BattleBoard& board) const {
-  const auto* section = dynamic_cast<const LevelSection*>(&board);
+  const auto* section = BattleSection::Of(board);
   if (!section) return true;
   if (!section->HasBattleBegun()) return false;
   // A battle begun while no battle is fought (the hero aimed in it on the way to an earlier
   // one) begins again when it is fought: otherwise its end is never seen and its turn never ends.
-  return _isSectionInProgress || section->BattleComplete() || _completedBoard.Is(&board);
+  return _isSectionInProgress || board.IsBattleComplete() || _completedBoard.Is(&board);
 }
 
 void GameController::BattleTurnBegin() {
@@ -186,10 +186,10 @@ void GameController::SectionCompleteCheck() {
   if (auto* projectiles = character->CharacterProjectiles()) projectiles->ReturnProjectilesToPlayer();
   OnLevelSectionComplete.Invoke();
   if (_sectionBattleCompleteRoutine.IsRunning()) StopRoutine(_sectionBattleCompleteRoutine);
-  _sectionBattleCompleteRoutine = StartRoutine(SectionBattleComplete(dynamic_cast<LevelSection*>(board)));
+  _sectionBattleCompleteRoutine = StartRoutine(SectionBattleComplete(BattleSection::Of(*board)));
 }
 
-engine::Routine GameController::SectionBattleComplete(engine::Ref<LevelSection> section) {
+engine::Routine GameController::SectionBattleComplete(engine::Ref<BattleSection> section) {
   BattleTurnEnd();
   AnalyticsService::TrackBattleComplete();
   SetTimeScaleInstant(1);
