@@ -1,8 +1,7 @@
 #pragma once
 // Puts the player where the save says at start-up: back into the quest level being played
-// (rebuilt from its seed and restored from its snapshot), into the overworld, or, for a new
-// player, into the first quest. This build has no overworld hub: a player the save puts
-// there goes on into the next quest, as the hub's play button would take them.
+// (rebuilt from its seed and restored from its snapshot), into the overworld (which, until
+// it exists, begins the quest the player is on), or, for a new player, into the first quest.
 #include "engine/core/Routine.h"
 
 namespace Quenzo {
@@ -25,6 +24,8 @@ class PlayerSetup {
 
  private:
   engine::Routine RestoreLevel(bool& saveWhenLoadingComplete);
+  // The overworld comes with the meta game: until then the quest the player is on (the
+  // first one not complete, else the first) begins afresh.
   engine::Routine GoToOverworld();
   engine::Routine StartFirstQuest();
 
