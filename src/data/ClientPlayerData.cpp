@@ -57,7 +57,10 @@ std::shared_ptr<T> LoadPart(std::string_view key, std::vector<std::string>& unre
   Log::Error("[ClientPlayerData] Stored " + name + " could not be read (" + why + "); kept it under '" + aside +
              "' and started that part fresh");
   unreadable.push_back(name);
-  return std::make_shared<T>();
+  // The fresh part takes the key at once: the next start must not find the same fault again.
+  auto fresh = std::make_shared<T>();
+  PlayerPrefs::SetString(std::string(key), fresh->ToJson());
+  return fresh;
 }
 
 // The reads straight from the store (before the parts are loaded) never throw: a part that
