@@ -139,7 +139,6 @@ void LoadingController::InitCatalogues() {
   init(finder->AllDamageablesConfig(), "AllDamageablesConfig");
   init(finder->AllSkillsConfig(), "AllSkillsConfig");
   init(finder->AllEquipmentConfig(), "AllEquipmentConfig");
-  init(finder->GameConfig(), "GameConfig");
   init(finder->PlayerConfig(), "PlayerConfig");
   init(finder->AllLevelPartsConfig(), "AllLevelPartsConfig");
   init(finder->AllQuestsConfig(), "AllQuestsConfig");
