@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "MainSceneFixture.h"
+#include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsService.h"
 #include "combat/AimingTrigger.h"
 #include "combat/Character.h"
