@@ -37,7 +37,9 @@
 #include "engine/render/Renderer.h"
 #include "foundation/DataStore.h"
 #include "foundation/Service.h"
+#include "level/objects/Dropper.h"
 #include "level/objects/LevelObjectTemplates.h"
+#include "level/objects/PlayerResources.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "loadout/CharacterAbilities.h"
@@ -266,6 +268,9 @@ void BuildMainScene(engine::Scene& scene) {
   }
   auto* controller = services->AddComponent<GameController>();
   auto* players = services->AddComponent<PlayerController>();
+  // The carried bag sits with the player controller; the dropper with the game controller.
+  services->AddComponent<PlayerResources>();
+  services->AddComponent<Dropper>();
   services->AddComponent<XYInputHandler>();
   services->AddComponent<InputVelocityHandler>();
   services->AddComponent<QuestFailedPrompt>();

@@ -26,6 +26,7 @@
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionObjects.h"
 #include "level/sections/LevelSnapshot.h"
+#include "support/TestWallet.h"
 #include "support/battle/ObjectContent.h"
 
 using namespace Quenzo;
@@ -188,6 +189,7 @@ class SectionObjects : public LevelTest::LevelFixture {
 
   PlayerResources* bag = nullptr;
   Dropper* dropper = nullptr;
+  TestSupport::TestWallet wallet;
 };
 
 }  // namespace
@@ -294,7 +296,7 @@ TEST_F(SectionObjects, AResumedSectionComesBackAsItWasLeft) {
   LevelSectionObjects& objects = *section->Objects();
   objects.WorldResources()[0]->CollectByMagnet();
   harness.StepSeconds(6);
-  EXPECT_EQ(bag->SoftCurrency(), 1);
+  EXPECT_EQ(wallet.SoftCurrency(), 1);
   objects.AbilityAssignChests()[0]->Open();
   MarketStand* built = objects.MarketStands()[0].Get();
   bag->Add(Res("wood"), 5);
@@ -381,7 +383,7 @@ TEST_F(SectionObjects, APickupTakenByAnotherCharactersMagnetIsCreditedToThePlaye
   pickup->OnTriggerStay(*magnet);  // taken once only
   EXPECT_FALSE(pickup->CanCollect());
   harness.StepSeconds(6);
-  EXPECT_EQ(bag->SoftCurrency(), 1);
+  EXPECT_EQ(wallet.SoftCurrency(), 1);
 }
 
 TEST_F(SectionObjects, HandingOverMoreThanThePickupCapCreditsEveryUnit) {
@@ -406,7 +408,7 @@ TEST_F(SectionObjects, SellingPaysTheWorthOfEverythingCarried) {
   dropper->SellAllResources(target->transform());  // one sale at a time
   harness.StepSeconds(5);
   EXPECT_FALSE(dropper->IsSelling());
-  EXPECT_EQ(bag->SoftCurrency(), 60 * 3 + 2 * 5);
+  EXPECT_EQ(wallet.SoftCurrency(), 60 * 3 + 2 * 5);
   EXPECT_EQ(bag->GetAmount(*Res("wood")), 0);
 }
 

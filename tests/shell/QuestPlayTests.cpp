@@ -14,6 +14,7 @@
 #include "config/ConfigFinder.h"
 #include "config/QuestConfig.h"
 #include "data/ClientPlayerData.h"
+#include "economy/CurrencyService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -21,7 +22,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "foundation/Service.h"
+#include "level/objects/Dropper.h"
+#include "level/objects/PlayerResources.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "progression/ProgressionService.h"
@@ -199,6 +203,67 @@ TEST_P(QuestPlayResume, AQuitAfterLevelTwosFirstBattleResumesAtItsSecondBattle) 
   EXPECT_FALSE(battles[1]->BattleComplete());
   EXPECT_EQ(Play()->CurrentBattle(), battles[1]);
   EXPECT_EQ(Play()->CurrentBattleNumber(), 2);
+}
+
+TEST_F(QuestPlay, TheFirstBattlesLootReachesTheWalletAndIsCommittedWithItsCheckpoint) {
+  BotRun run(prefs);
+  ASSERT_TRUE(run.StepUntilPlaying()) << run.harness.log().Dump();
+  // The game itself put the bag and the dropper beside the player and game controllers.
+  ASSERT_TRUE(Service<PlayerResources>::Exists());
+  ASSERT_TRUE(Service<Dropper>::Exists());
+  auto* currency = Service<CurrencyService>::Get();
+  ASSERT_NE(currency, nullptr);
+  EXPECT_EQ(currency->SoftCurrency(), 0);
+  const int seed = Progression()->GetCurrentQuestProgression()->QuestGenerationData.Seed;
+  EXPECT_GE(seed, 0);
+  EXPECT_LE(seed, GameController::cMaxQuestSeed);
+  ASSERT_TRUE(run.harness.StepUntil(
+      [] { return Progression()->GetCurrentQuestProgression()->BattlesCompleteInLevel == 1; }, 20000))
+      << run.harness.log().Dump();
+  run.harness.Step();
+  // Every broken brick of the standard kinds drops a rune worth one coin.
+  EXPECT_GT(currency->SoftCurrency(), 0);
+  const auto stored = ClientPlayerData::GetPlayerCurrencyDataFromStorage();
+  ASSERT_NE(stored, nullptr);
+  EXPECT_GT(stored->SoftCurrency, 0);
+  EXPECT_LE(stored->SoftCurrency, currency->SoftCurrency());
+}
+
+TEST_F(QuestPlay, TheGameControllerBeginsTheQuestAnewAndAgainFromACheckpoint) {
+  BotRun run(prefs);
+  ASSERT_TRUE(run.StepUntilPlaying()) << run.harness.log().Dump();
+  auto& controller = *Service<GameController>::Get();
+  const QuestConfig& quest = *ConfigFinder::Instance()->AllQuestsConfig()->QuestConfigs.front();
+  auto loaded = [] { return !Levels().IsLoading() && Levels().ActiveLevel(); };
+
+  // Anew: a fresh progress record on a fresh seed, at the first level.
+  Progression()->GetCurrentQuestProgression()->BattlesCompleteInLevel = 2;
+  int begun = 0;
+  controller.BeginQuest(quest, [&] { ++begun; });
+  ASSERT_TRUE(run.harness.StepUntil([&] { return begun == 1 && loaded(); }, 3000)) << run.harness.log().Dump();
+  auto* progress = Progression()->GetCurrentQuestProgression();
+  EXPECT_EQ(progress->CurrentLevel, 1);
+  EXPECT_EQ(progress->BattlesCompleteInLevel, 0);
+  EXPECT_GE(progress->QuestGenerationData.Seed, 0);
+  EXPECT_LE(progress->QuestGenerationData.Seed, GameController::cMaxQuestSeed);
+
+  // At a checkpoint: the whole quest is planned on a fresh seed. The shipped first quest
+  // holds no checkpoint part, so the plan says so and the quest resumes at its first level,
+  // entered at its start, with the checkpoint's tally.
+  ClientServerShared::QuestCheckpointSnapshot checkpoint;
+  checkpoint.CheckpointNumber = 1;
+  checkpoint.BricksBroken = 12;
+  controller.BeginQuestAtCheckpoint(quest, checkpoint, [&] { ++begun; });
+  ASSERT_TRUE(run.harness.StepUntil([&] { return begun == 2 && loaded(); }, 6000)) << run.harness.log().Dump();
+  EXPECT_TRUE(run.harness.log().Contains("Could not find checkpoint in quest for checkPointNumber '1'"));
+  progress = Progression()->GetCurrentQuestProgression();
+  EXPECT_EQ(progress->CurrentLevel, 1);
+  EXPECT_EQ(progress->CurrentBattle, 1);
+  EXPECT_EQ(Progression()->BricksBrokenFromQuest(), 12);
+  EXPECT_LE(progress->QuestGenerationData.Seed, GameController::cMaxQuestSeed);
+  // The character stands in the level, past its entrance gate.
+  const engine::Vector3 at = Service<PlayerController>::Get()->Character()->transform().position();
+  EXPECT_NE(Levels().ActiveLevel()->SectionAtWorldPosition(at), nullptr);
 }
 
 // The level-complete screen the exit gate opens, written down.

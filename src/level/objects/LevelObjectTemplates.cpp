@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
@@ -43,6 +44,8 @@ void Boxed(const engine::TemplateRef& ref) {
 void Pickup(const engine::TemplateRef& ref) {
   if (ref.empty() || engine::Templates::Exists(ref.name)) return;
   engine::Templates::Register(ref.name, [](engine::GameObject& go) {
+    // Off the balls' layers: a ball's cast meets triggers, and loot must not deflect a volley.
+    go.SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
     auto* body = go.AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
     body->SetUseGravity(false);
