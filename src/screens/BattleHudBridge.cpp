@@ -17,7 +17,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Service.h"
-#include "level/sections/LevelSection.h"
+#include "level/BattleSection.h"
 #include "loadout/CharacterAbilities.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
@@ -74,7 +74,7 @@ void BattleHudBridge::Start() {
   if (auto* controller = Controller()) controller->OnBattleCompleted.Subscribe(*this, [this] { BattleCompleted(); });
   if (auto* controller = Controller())
     controller->OnTurnStarted.Subscribe(*this, [this] {
-      auto* section = dynamic_cast<LevelSection*>(Service<BattleBoard>::Get());
+      auto* section = BattleSection::Active();
       if (section && section->CurrentTurn() > 1 && _screens.hud)
         _screens.hud->SectionTurnEnd(section->CurrentTurn() - 1);
     });

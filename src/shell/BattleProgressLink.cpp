@@ -30,7 +30,7 @@ void BattleProgressLink::OnDestroy() {
   Service<EquippedSkillsSource>::Unregister(this);
 }
 
-void BattleProgressLink::QuestBattleComplete(LevelSection& /*section*/) {
+void BattleProgressLink::QuestBattleComplete(BattleSection& /*section*/) {
   if (auto* progression = Progression()) progression->QuestBattleComplete();
 }
 

@@ -14,7 +14,7 @@ class BattleProgressLink : public engine::Component, public BattleProgress, publ
   void Awake() override;
   void OnDestroy() override;
 
-  void QuestBattleComplete(LevelSection& section) override;
+  void QuestBattleComplete(BattleSection& section) override;
   void CacheSaveCheckpoint() override;
   void AddPointsToCurrentQuestLevelPoints(int points) override;
   std::vector<ClientServerShared::CharacterSkillsAndLevel> EquippedSkills() const override;

@@ -8,12 +8,7 @@ namespace Quenzo {
 engine::Routine PlayDeathAnimation::Run(EnemyBehaviourGraph& graph) {
   co_await engine::NextFrame();
   graph.EndAction();
-  auto* enemy = graph.OwnEnemy();
-  if (!enemy) co_return;
-  if (auto* animated = dynamic_cast<EnemyAnimated*>(enemy))
-    animated->FadeAwayBody(nullptr);
-  else
-    enemy->Removed();
+  if (auto* enemy = graph.OwnEnemy()) enemy->LeaveBoardAfterDeath();
 }
 
 }  // namespace Quenzo
