@@ -59,24 +59,24 @@ void LevelController::OnDestroy() {
 }
 
 engine::Routine LevelController::EnterThroughGateRoutine(LevelGate* gate, bool save) {
-  auto* gateComponent = dynamic_cast<TeleportGateTrigger*>(gate);
+  engine::Component* gateComponent = gate ? gate->GateComponent() : nullptr;
   auto* controller = Service<PlayerController>::Get();
   Character* character = controller ? controller->Character() : nullptr;
   if (!gateComponent || !character) {
     Save(save);
     co_return;
   }
-  engine::Ref<TeleportGateTrigger> gateRef(gateComponent);
+  engine::Ref<engine::Component> gateRef(gateComponent);
   engine::Ref<Character> hero(character);
   const engine::Transform& t = gateComponent->transform();
   // The character appears outside the gate and runs in; the gate must not take it back out.
   // A gate faces out of its level, unless the level lies the other way.
   engine::Vector3 intoLevel = t.forward() * -1.0f;
-  const float inDepth = gateComponent->TriggerDepth() + 0.2f;
+  const float inDepth = gate->TriggerDepth() + 0.2f;
   if (_activeLevel && !_activeLevel->SectionAtWorldPosition(t.position() + intoLevel * inDepth) &&
       _activeLevel->SectionAtWorldPosition(t.position() - intoLevel * inDepth))
     intoLevel = intoLevel * -1.0f;
-  gateComponent->SetGateTeleportTriggerColliderState(false);
+  gate->SetGateTeleportTriggerColliderState(false);
   controller->TeleportToPosition(t.position() - intoLevel * cAppearInFrontOfGate,
                                  engine::Quaternion::LookRotation(intoLevel, engine::Vector3::up));
   engine::Vector3 inside = t.position() + intoLevel * inDepth;
@@ -95,7 +95,7 @@ engine::Routine LevelController::EnterThroughGateRoutine(LevelGate* gate, bool s
   } else {
     character->transform().SetPosition(inside);
   }
-  if (gateRef) gateRef->SetGateTeleportTriggerColliderState(true);
+  if (gateRef) gate->SetGateTeleportTriggerColliderState(true);
   if (hero) hero->SetCharacterMovementOverride(false, CharacterMovementType::Running);
   Save(save);
 }
