@@ -283,8 +283,9 @@ class RecordingScreens : public FlowScreens {
 // after exactly its turn limit, with a line saying which battle, and the game is told to end.
 TEST_F(QuestPlay, ABattleNotWonInSixtyTurnsEndsTheBotsRunWithALineSayingWhich) {
   engine::Application::ClearQuitRequest();
-  // The quest of seed 5 opens on a battle with bricks, whose volleys come back quickly.
-  engine::Random::InitState(5);
+  // The quest this random state draws opens on a battle whose volleys come back quickly
+  // (with quest seeds below a million, seed 5's first battle keeps slow enemies to the end).
+  engine::Random::InitState(3);
   BotRun run(prefs);
   ASSERT_TRUE(run.StepUntilPlaying()) << run.harness.log().Dump();
   Character* hero = Service<PlayerController>::Get()->Character();
