@@ -25,6 +25,7 @@
 #include "level/objects/Brick.h"
 #include "level/objects/HittableDynamic.h"
 #include "level/objects/WorldResource.h"
+#include "level/objects/bricks/LaserBrick.h"
 #include "level/sections/BoardEnemy.h"
 #include "level/sections/GridBox.h"
 #include "level/sections/LevelSectionBounds.h"
