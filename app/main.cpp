@@ -30,6 +30,15 @@
 #include "shell/autoplay/AutoPlayer.h"
 
 namespace {
+
+// A held log line as the console would have shown it, level first.
+std::string Held(const engine::LogLine& line) {
+  const char* level = line.level == engine::LogLevel::Error     ? "ERROR"
+                      : line.level == engine::LogLevel::Warning ? "WARN"
+                                                                : "INFO";
+  return std::string("[") + level + "] " + line.text;
+}
+
 constexpr int cUsageError = 2;
 constexpr int cStartError = 1;
 // Frames the bot has for the whole quest when --frames is not given.
@@ -147,7 +156,7 @@ int Run(int argc, char** argv) {
     heldLog = std::make_unique<engine::LogCapture>();
     const auto botSeed = static_cast<std::uint32_t>(seed.value_or(1));
     auto passOn = [&heldLog] {
-      for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
+      for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", Held(line).c_str());
       heldLog->Clear();
     };
     scene.onBuilt = [&bot, botSeed, passOn, showScreen](engine::Scene&) {
@@ -174,7 +183,7 @@ int Run(int argc, char** argv) {
     const bool complete = bot && bot->QuestComplete();
     const bool gaveUp = bot && bot->GaveUp();
     const std::string state = Quenzo::AutoPlayer::QuestState();
-    for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
+    for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", Held(line).c_str());
     heldLog.reset();
     // A bot that gave up has said why.
     if (!complete && !gaveUp)

@@ -31,8 +31,11 @@ void Log::Write(LogLevel level, std::string_view message) {
     return;
   }
   if (!gConsole) return;
-  std::fprintf(level == LogLevel::Info ? stdout : stderr, "[%s] %.*s\n", LevelName(level),
-               static_cast<int>(message.size()), message.data());
+  // Flushed by line: into a pipe, info lines would otherwise arrive at exit, after the
+  // warnings that followed them.
+  std::FILE* stream = level == LogLevel::Info ? stdout : stderr;
+  std::fprintf(stream, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+  std::fflush(stream);
 }
 
 void Log::SetConsoleEnabled(bool enabled) { gConsole = enabled; }

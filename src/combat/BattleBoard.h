@@ -27,8 +27,9 @@ class BattleBoard : public engine::Component {
  public:
   ~BattleBoard() override;
 
-  // Takes the active board's slot over from any other board.
-  void MakeActive();
+  // Takes the active board's slot over from any other board; a board the shell also
+  // reaches through an interface of its own registers there too.
+  virtual void MakeActive();
 
   // ---------------------------------------------------------------- shape
   // Width (x) and depth (z) in cells.

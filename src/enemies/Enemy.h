@@ -71,6 +71,8 @@ class Enemy : public Hittable, public BoardEnemy {
                   bool isCriticalHit) override;
   void Kill() override;
   void Removed() override;
+  // A killed enemy's body leaves the board: at once here, as an animation in a body that has one.
+  virtual void LeaveBoardAfterDeath() { Removed(); }
   // Every surviving hit restarts the full stun.
   virtual void Stun();
   void FinishStun();
@@ -148,6 +150,7 @@ class EnemyAnimated : public Enemy {
   void SpawnIntoLevelSection(SpawnMode spawnMode, engine::Vector3Int cell, bool hasSpawnEffect) override;
   // Shrinks the body away, then the enemy is removed; `completion` after that, if given.
   void FadeAwayBody(std::function<void()> completion);
+  void LeaveBoardAfterDeath() override { FadeAwayBody(nullptr); }
 
  private:
   engine::Vector3 _initialModelScale = engine::Vector3::one;

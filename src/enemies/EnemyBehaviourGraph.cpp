@@ -5,11 +5,10 @@
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
 #include "enemies/Enemy.h"
-#include "enemies/EnemyAttack.h"
+#include "enemies/GraphActions.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/Tween.h"
 #include "foundation/Service.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
@@ -17,10 +16,33 @@
 
 namespace Quenzo {
 
-namespace {
-constexpr float cStepSeconds = 0.5f;
-constexpr float cMaxFaceSeconds = 1.0f;
-}  // namespace
+EnemyBehaviourGraph::EnemyBehaviourGraph()
+    : _bindings{"WaitForEnemyReady", "", "StrikeOrStepNearer", "PlayDeathAnimation"} {}
+
+EnemyBehaviourGraph::~EnemyBehaviourGraph() = default;
+
+void EnemyBehaviourGraph::BindAction(State state, std::string actionName) {
+  if (_state == state) StopAction();
+  _bindings[Index(state)] = std::move(actionName);
+  _actions[Index(state)].reset();
+}
+
+EnemyGraphAction* EnemyBehaviourGraph::ActionOf(State state) {
+  auto& action = _actions[Index(state)];
+  const std::string& name = _bindings[Index(state)];
+  if (!action && !name.empty()) {
+    if (const auto* make = GraphActions().Find(name))
+      action = (*make)();
+    else
+      engine::Log::Error("[EnemyBehaviourGraph] No graph action named '" + name + "'");
+  }
+  return action.get();
+}
+
+void EnemyBehaviourGraph::Finish() {
+  _action.Reset();
+  if (_state == State::WaitForEnemyReady || _state == State::EnemyTurn) Enter(State::Idle);
+}
 
 void EnemyBehaviourGraph::Restart(Enemy& enemy) {
   _enemy = &enemy;
@@ -45,22 +67,10 @@ void EnemyBehaviourGraph::StopAction() {
 void EnemyBehaviourGraph::Enter(State state) {
   StopAction();
   _state = state;
-  switch (state) {
-    case State::WaitForEnemyReady:
-      _action = StartRoutine(WaitForEnemyReady());
-      break;
-    case State::EnemyTurn:
-      _action = StartRoutine(EnemyTurnAction());
-      break;
-    case State::Dead:
-      _action = StartRoutine(PlayDeathAnimation());
-      break;
-    case State::Idle:
-      break;
-  }
+  if (EnemyGraphAction* action = ActionOf(state)) _action = StartRoutine(action->Run(*this));
 }
 
-Character* EnemyBehaviourGraph::PlayerCharacter() const {
+Character* EnemyBehaviourGraph::PlayerCharacter() {
   auto* players = Service<PlayerController>::Get();
   return players ? players->Character() : nullptr;
 }
@@ -113,61 +123,6 @@ bool EnemyBehaviourGraph::CellAheadIsFree(const Enemy& enemy, engine::Vector3Int
   if (!enemy.CheckIfPositionIsClearInFutureBounds(ahead)) return false;
   cell = ahead;
   return true;
-}
-
-engine::Routine EnemyBehaviourGraph::WaitForEnemyReady() {
-  while (_enemy.Get() && (!_enemy->IsReady() || _enemy->IsBeingSpawned())) co_await engine::NextFrame();
-  _action.Reset();
-  if (_enemy.Get()) Enter(State::Idle);
-}
-
-engine::Routine EnemyBehaviourGraph::EnemyTurnAction() {
-  Enemy* enemy = _enemy.Get();
-  if (!enemy || !enemy->Alive()) co_return;
-  // The turn waits for the enemy while it acts.
-  enemy->SetIsDoingSpecialRoutine(true);
-  // Nothing holds it up any more (generation may set it on a cell whose brick never came):
-  // up there no ball can reach it, and the battle could never be won.
-  if (IsUnsupported(*enemy)) {
-    enemy->DecreaseYLevel();
-    co_await engine::WaitForSeconds(cStepSeconds);
-  }
-  engine::Vector3Int cell;
-  if (WithinReachOfPlayer(*enemy)) {
-    if (Character* character = PlayerCharacter()) {
-      engine::Ref<Character> target(character);
-      float faced = 0;
-      while (target.Get() && faced < cMaxFaceSeconds) {
-        const engine::Vector3 d = target->transform().position() - enemy->transform().position();
-        if (enemy->IsFacingDirection(d)) break;
-        enemy->TurnToFaceDirection(d);
-        faced += engine::Time::deltaTime();
-        co_await engine::NextFrame();
-      }
-      if (auto* attack = enemy->MainAttack(); attack && target.Get())
-        co_await attack->AttackRoutine(engine::Ref<Damageable>(target.Get()));
-    }
-  } else if (!enemy->IsStationary() && CellAheadIsFree(*enemy, cell)) {
-    const engine::Vector3 to(static_cast<float>(cell.x), static_cast<float>(cell.y) - 0.5f, static_cast<float>(cell.z));
-    engine::Tween step =
-        engine::Tween::LocalMove(enemy->transform(), to, cStepSeconds).SetEase(engine::Ease::InOutSine);
-    while (step.IsActive()) co_await engine::NextFrame();
-  }
-  enemy->SetIsDoingSpecialRoutine(false);
-  _action.Reset();
-  Enter(State::Idle);
-}
-
-engine::Routine EnemyBehaviourGraph::PlayDeathAnimation() {
-  // The kill finishes before the body goes.
-  co_await engine::NextFrame();
-  _action.Reset();
-  auto* enemy = _enemy.Get();
-  if (!enemy) co_return;
-  if (auto* animated = dynamic_cast<EnemyAnimated*>(enemy))
-    animated->FadeAwayBody(nullptr);
-  else
-    enemy->Removed();
 }
 
 }  // namespace Quenzo

@@ -6,48 +6,20 @@
 #include "config/AllDamageablesConfig.h"
 #include "config/DamageablePrefab.h"
 #include "config/EnemyConfig.h"
-#include "enemies/Enemy.h"
-#include "enemies/EnemyAttack.h"
 #include "enemies/EnemyBehaviourGraph.h"
+#include "enemies/EnemyKinds.h"
+#include "enemies/kinds/PlainEnemy.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
-#include "engine/core/Transform.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/Renderer.h"
 
 namespace Quenzo {
 
 namespace {
 
-constexpr float cBodyRadius = 0.35f;
-constexpr float cBodyHeight = 1.0f;
-
 void RegisterGraph(const engine::TemplateRef& graph) {
   if (graph.empty() || engine::Templates::Exists(graph.name)) return;
   engine::Templates::Register(graph.name, [](engine::GameObject& go) { go.AddComponent<EnemyBehaviourGraph>(); });
-}
-
-// The pivot stands on the floor; the body rises one level from it.
-void BuildEnemy(engine::GameObject& go, const std::shared_ptr<EnemyConfig>& config) {
-  go.SetLayer(engine::LayerMask::NameToLayer("AI"));
-  auto* body = go.AddComponent<engine::CapsuleCollider>();
-  body->SetRadius(cBodyRadius);
-  body->SetHeight(cBodyHeight);
-  body->SetCenter({0, cBodyHeight * 0.5f, 0});
-  auto* model = engine::GameObject::Create("Model", &go.transform());
-  model->transform().SetLocalPosition({0, cBodyHeight * 0.5f, 0});
-  model->transform().SetLocalScale({cBodyRadius * 2, cBodyHeight * 0.5f, cBodyRadius * 2});
-  model->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Capsule;
-  model->AddComponent<engine::MeshRenderer>();
-  auto* stunPoint = engine::GameObject::Create("StunPoint", &go.transform());
-  stunPoint->transform().SetLocalPosition({0, cBodyHeight + 0.2f, 0});
-  go.AddComponent<EnemyAttack>();
-  auto* enemy = go.AddComponent<EnemyAnimated>();
-  enemy->_enemyConfig = config;
-  enemy->_model = model;
-  enemy->_stunPositionTransform = &stunPoint->transform();
 }
 
 void RegisterEnemy(const DamageablePrefab& entry) {
@@ -56,7 +28,13 @@ void RegisterEnemy(const DamageablePrefab& entry) {
   RegisterGraph(entry.EnemyConfig->FriendFSMPrefab);
   if (engine::Templates::Exists(entry.Prefab.name)) return;
   std::shared_ptr<EnemyConfig> config = entry.EnemyConfig;
-  engine::Templates::Register(entry.Prefab.name, [config](engine::GameObject& go) { BuildEnemy(go, config); });
+  EnemyKindRegistry::Factory build = BuildPlainEnemy;
+  if (const auto* kind = EnemyKinds().Find(config->ID))
+    build = *kind;
+  else
+    engine::Log::Warning("[EnemyTemplates] No enemy kind '" + config->ID + "' is registered; '" + entry.Prefab.name +
+                         "' is built as the plain enemy");
+  engine::Templates::Register(entry.Prefab.name, [config, build](engine::GameObject& go) { build(go, config); });
 }
 
 }  // namespace
@@ -64,11 +42,6 @@ void RegisterEnemy(const DamageablePrefab& entry) {
 void RegisterEnemyTemplates(const AllDamageablesConfig* damageables) {
   if (!damageables) return;
   for (const auto& entry : damageables->AllEnemies) RegisterEnemy(entry);
-  for (const DamageablePrefab* entry :
-       {&damageables->EnemyStumpyPrefab, &damageables->EnemyGhostPrefab, &damageables->EnemyBatPrefab,
-        &damageables->EnemyBorgPrefab, &damageables->EnemyArcherPrefab, &damageables->EnemyFrogPrefab,
-        &damageables->EnemyOafPrefab, &damageables->EnemySkeletonMinionPrefab})
-    RegisterEnemy(*entry);
 }
 
 }  // namespace Quenzo

@@ -4,9 +4,9 @@ namespace Quenzo {
 
 class AllDamageablesConfig;
 
-// Registers a plain object template for every enemy the catalogue names and no template
-// exists for yet (a capsule body on the "AI" layer with its kind's configuration, a strike
-// attack and a stun point), and the behaviour graph template its kind names. Authored
+// Registers an object template for every enemy of the catalogue's list that no template
+// exists for yet, built by its kind of EnemyKinds (a kind not registered there, with a
+// warning, as the plain enemy), and the behaviour graph templates its kind names. Authored
 // templates registered first win.
 void RegisterEnemyTemplates(const AllDamageablesConfig* damageables);
 

@@ -17,12 +17,11 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Service.h"
-#include "level/sections/LevelSection.h"
+#include "level/BattleSection.h"
 #include "loadout/CharacterAbilities.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "screens/Screens.h"
-#include "screens/UiKit.h"
 #include "screens/cards/CardPackService.h"
 #include "screens/hud/AdvancedHealthBarUI.h"
 #include "screens/hud/BallRecall.h"
@@ -33,6 +32,7 @@
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/PauseViewModel.h"
 #include "shell/LevelController.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 
@@ -73,7 +73,7 @@ void BattleHudBridge::Start() {
   if (auto* controller = Controller()) controller->OnBattleCompleted.Subscribe(*this, [this] { BattleCompleted(); });
   if (auto* controller = Controller())
     controller->OnTurnStarted.Subscribe(*this, [this] {
-      auto* section = dynamic_cast<LevelSection*>(Service<BattleBoard>::Get());
+      auto* section = BattleSection::Active();
       if (section && section->CurrentTurn() > 1 && _screens.hud)
         _screens.hud->SectionTurnEnd(section->CurrentTurn() - 1);
     });

@@ -87,7 +87,7 @@ class BattleHudBridge : public engine::Component,
   void ShowFastForward(bool shown) override;
 
   // BattleProgress (only when no progression service is there)
-  void QuestBattleComplete(LevelSection& /*section*/) override {}
+  void QuestBattleComplete(BattleSection& /*section*/) override {}
   void CacheSaveCheckpoint() override {}
   void AddPointsToCurrentQuestLevelPoints(int points) override { _points += points; }
 

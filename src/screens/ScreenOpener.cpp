@@ -1,13 +1,9 @@
 #include "screens/ScreenOpener.h"
 
-#include <algorithm>
-
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/Service.h"
-#include "screens/Screens.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
@@ -18,10 +14,73 @@ namespace Quenzo {
 
 using namespace engine;
 
-const std::vector<std::string>& ScreenOpener::ScreenNames() {
-  static const std::vector<std::string> names{"hud", "pause", "level-complete", "failed", "continue", "boss-complete"};
-  return names;
+namespace {
+
+// The HUD is up already: its name only asks that it is there.
+bool HudShown() { return FindScreen<InGameViewModel>() != nullptr; }
+
+// As the player's pause button does.
+bool OpenPause() {
+  auto* hud = FindScreen<InGameViewModel>();
+  if (hud) hud->OnPressPauseButton();
+  return hud != nullptr;
 }
+
+// As a quest lost does.
+bool OpenFailed() {
+  auto* flow = Service<FlowScreens>::Get();
+  if (flow) flow->ShowQuestFailedScreen();
+  return flow != nullptr;
+}
+
+// The level screens take the HUD's place.
+template <class T>
+bool InsteadOfHud() {
+  if (auto* hud = FindScreen<InGameViewModel>()) hud->Hide();
+  return ShowScreenOnTop<T>();
+}
+
+bool OpenBossComplete() {
+  if (!InsteadOfHud<OverworldBossCompleteViewModel>()) return false;
+  if (auto* screen = FindScreen<OverworldBossCompleteViewModel>()) screen->ShowQuestInfo();
+  return true;
+}
+
+// The offer to go on from the first quest's checkpoint; closing it brings the HUD back.
+bool OpenContinue() {
+  auto* hud = FindScreen<InGameViewModel>();
+  if (hud) hud->Hide();
+  auto* popup = PushScreenToTop<ContinueFromCheckpointViewModel>();
+  auto* quests = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllQuestsConfig() : nullptr;
+  if (!popup || !quests || quests->QuestConfigs.empty()) return false;
+  Ref<InGameViewModel> hudRef(hud);
+  popup->Show(quests->QuestConfigs.front(), [hudRef] {
+    if (hudRef) hudRef->Show();
+  });
+  return true;
+}
+
+}  // namespace
+
+ScreenKindRegistry& ScreenKinds() {
+  static ScreenKindRegistry screens = [] {
+    ScreenKindRegistry filled("ScreenKinds");
+    RegisterScreenKinds(filled);
+    return filled;
+  }();
+  return screens;
+}
+
+void RegisterScreenKinds(ScreenKindRegistry& screens) {
+  screens.Add("hud", HudShown);
+  screens.Add("pause", OpenPause);
+  screens.Add("level-complete", InsteadOfHud<LevelCompleteViewModel>);
+  screens.Add("failed", OpenFailed);
+  screens.Add("continue", OpenContinue);
+  screens.Add("boss-complete", OpenBossComplete);
+}
+
+std::vector<std::string> ScreenOpener::ScreenNames() { return ScreenKinds().Names(); }
 
 void ScreenOpener::Start() {
   if (!_screen.empty()) StartRoutine(OpenRoutine());
@@ -42,44 +101,12 @@ Routine ScreenOpener::OpenRoutine() {
 }
 
 bool ScreenOpener::Open(const std::string& name) {
-  const auto& names = ScreenNames();
-  if (std::find(names.begin(), names.end(), name) == names.end()) {
+  const auto* open = ScreenKinds().Find(name);
+  if (!open) {
     Log::Error("[ScreenOpener] No screen named '" + name + "'");
     return false;
   }
-  auto* hud = FindScreen<InGameViewModel>();
-  if (name == "hud") return hud != nullptr;
-  if (name == "pause") {
-    if (hud) hud->OnPressPauseButton();
-    return hud != nullptr;
-  }
-  if (name == "failed") {
-    auto* flow = Service<FlowScreens>::Get();
-    if (flow) flow->ShowQuestFailedScreen();
-    return flow != nullptr;
-  }
-  if (hud) hud->Hide();
-  if (name == "level-complete") {
-    auto* screen = PushScreenToTop<LevelCompleteViewModel>();
-    if (screen) screen->Show();
-    return screen != nullptr;
-  }
-  if (name == "boss-complete") {
-    auto* screen = PushScreenToTop<OverworldBossCompleteViewModel>();
-    if (screen) {
-      screen->Show();
-      screen->ShowQuestInfo();
-    }
-    return screen != nullptr;
-  }
-  auto* popup = PushScreenToTop<ContinueFromCheckpointViewModel>();
-  auto* quests = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllQuestsConfig() : nullptr;
-  if (!popup || !quests || quests->QuestConfigs.empty()) return false;
-  Ref<InGameViewModel> hudRef(hud);
-  popup->Show(quests->QuestConfigs.front(), [hudRef] {
-    if (hudRef) hudRef->Show();
-  });
-  return true;
+  return (*open)();
 }
 
 void OpenScreenAfterHud(const std::string& name) {

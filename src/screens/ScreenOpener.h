@@ -3,17 +3,52 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/KindRegistry.h"
+#include "foundation/TypeName.h"
+#include "screens/Screens.h"
 
 namespace Quenzo {
 
-// Opens one battle screen by name a moment after the HUD first shows, so a picture of the
-// running game (`--screenshot`) can show it: "hud", "pause", "level-complete", "failed",
-// "continue", "boss-complete".
+// A screen's name, as `--show-screen` spells it ("pause"), to what opens it over the running
+// battle; it answers false when the screen cannot open.
+using ScreenKindRegistry = KindRegistry<bool()>;
+
+// The screens that open by name, filled by RegisterScreenKinds on first use.
+ScreenKindRegistry& ScreenKinds();
+
+// One line per screen.
+void RegisterScreenKinds(ScreenKindRegistry& screens);
+
+// Brings the screen to the front of the main view stack and shows it. A screen the battle's
+// screens did not set up is built there first (hidden, filling the stack), so a new screen
+// needs only its own files and its line. False without a main view stack.
+template <class T>
+bool ShowScreenOnTop() {
+  ViewStack* stack = MainViewStack();
+  if (!stack) return false;
+  if (!stack->HasViewModel<T>()) {
+    auto* go = engine::GameObject::Create(TypeName::Simple(typeid(T)), &stack->transform());
+    go->AddComponent<engine::RectTransform>()->Stretch();
+    auto* screen = go->AddComponent<T>();
+    go->SetActive(false);
+    stack->PushViewModel(screen);
+  }
+  T* screen = stack->GetViewModelAndPushToTop<T>();
+  if (!screen) return false;
+  screen->Show();
+  return true;
+}
+
+// Opens one screen by name a moment after the HUD first shows, so a picture of the running
+// game (`--screenshot`) can show it.
 class ScreenOpener : public engine::Component {
  public:
   static constexpr int cFramesAfterHud = 30;
-  static const std::vector<std::string>& ScreenNames();
+  // Every name ScreenKinds knows, in registration order.
+  static std::vector<std::string> ScreenNames();
 
   void SetScreen(std::string name) { _screen = std::move(name); }
   void Start() override;

@@ -19,7 +19,7 @@ void BattleProgressLink::Awake() { Service<BattleProgress>::Register(this, true)
 
 void BattleProgressLink::OnDestroy() { Service<BattleProgress>::Unregister(this); }
 
-void BattleProgressLink::QuestBattleComplete(LevelSection& /*section*/) {
+void BattleProgressLink::QuestBattleComplete(BattleSection& /*section*/) {
   if (auto* progression = Progression()) progression->QuestBattleComplete();
 }
 

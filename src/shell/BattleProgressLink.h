@@ -12,7 +12,7 @@ class BattleProgressLink : public engine::Component, public BattleProgress {
   void Awake() override;
   void OnDestroy() override;
 
-  void QuestBattleComplete(LevelSection& section) override;
+  void QuestBattleComplete(BattleSection& section) override;
   void CacheSaveCheckpoint() override;
   void AddPointsToCurrentQuestLevelPoints(int points) override;
 };

@@ -6,46 +6,15 @@
 #include "analytics/AnalyticsService.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
-#include "combat/Hittable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "level/sections/LevelSection.h"
-#include "level/sections/LevelSectionBricks.h"
-#include "level/sections/LevelSectionCustomLogics.h"
-#include "level/sections/LevelSectionEnemies.h"
+#include "level/BattleSection.h"
 #include "shell/GameController.h"
 
 namespace Quenzo {
 
-namespace {
-
-bool EnemiesAreDoingSpecialRoutine(const LevelSection& section) {
-  auto* enemies = section.Enemies();
-  if (!enemies) return false;
-  for (const auto& ref : enemies->EnemiesInsideSection())
-    if (const Hittable* enemy = ref.Get(); enemy && enemy->Alive() && enemy->IsDoingSpecialRoutine()) return true;
-  return false;
-}
-
-bool BricksBusy(const LevelSection& section) {
-  auto* bricks = section.Bricks();
-  return bricks && bricks->BricksAreDoingSpecialRoutine();
-}
-
-bool LogicsBusy(const LevelSection& section) {
-  auto* logics = section.CustomLogics();
-  return logics && logics->CustomLogicsAreDoingSpecialRoutine();
-}
-
-bool HasAliveEnemies(const LevelSection& section) {
-  auto* enemies = section.Enemies();
-  return enemies && enemies->HasAliveEnemies();
-}
-
-}  // namespace
-
 void GameController::StartGameTurn(BattleBoard& board, int rollCount) {
-  auto* section = dynamic_cast<LevelSection*>(&board);
+  auto* section = BattleSection::Of(board);
   if (!section) return;
   if (_gameTurnRoutineHandle.IsRunning()) StopRoutine(_gameTurnRoutineHandle);
   _gameTurnRoutineHandle = StartRoutine(GameTurnRoutine(section, rollCount));
@@ -71,24 +40,24 @@ bool GameController::CapReached(const char* what) {
   return true;
 }
 
-bool GameController::Busy(Wait wait, const LevelSection* section) {
+bool GameController::Busy(Wait wait, const BattleSection* section) {
   if (!section) return false;
   switch (wait) {
     case Wait::Bricks:
-      return BricksBusy(*section);
+      return section->BricksAreDoingSpecialRoutine();
     case Wait::Enemies:
-      return EnemiesAreDoingSpecialRoutine(*section);
+      return section->EnemiesAreDoingSpecialRoutine();
     case Wait::Logics:
-      return LogicsBusy(*section);
+      return section->CustomLogicsAreDoingSpecialRoutine();
     case Wait::Landing:
-      return BricksBusy(*section) || EnemiesAreDoingSpecialRoutine(*section);
+      return section->BricksAreDoingSpecialRoutine() || section->EnemiesAreDoingSpecialRoutine();
   }
   return false;
 }
 
 // The waits are written out, not passed as callables: a temporary holding a reference to
 // the section inside a co_await expression is destroyed twice by the compiler we build with.
-engine::Routine GameController::GameTurnRoutine(engine::Ref<LevelSection> sectionRef, int rollCount) {
+engine::Routine GameController::GameTurnRoutine(engine::Ref<BattleSection> sectionRef, int rollCount) {
   _battleTurnInProgress = true;
   _capLoggedThisTurn = false;
   MarkTurnStart();
@@ -97,10 +66,10 @@ engine::Routine GameController::GameTurnRoutine(engine::Ref<LevelSection> sectio
   // The section may go away under a running turn (a teleport): every step asks again.
   if (auto* section = sectionRef.Get()) {
     // The bricks get ready to roll.
-    if (auto* bricks = section->Bricks()) bricks->PreBricksRoll();
+    section->PreBricksRoll();
   }
-  if (sectionRef.Get() && !sectionRef.Get()->BattleComplete()) {
-    if (auto* section = sectionRef.Get(); HasAliveEnemies(*section)) section->Enemies()->EnemyTurnStart();
+  if (sectionRef.Get() && !sectionRef.Get()->IsBattleComplete()) {
+    if (auto* section = sectionRef.Get(); section->HasAliveEnemies()) section->EnemyTurnStart();
     while (Busy(Wait::Bricks, sectionRef.Get()) && !CapReached("the bricks' special routines"))
       co_await engine::WaitForSeconds(0.1f);
     while (Busy(Wait::Enemies, sectionRef.Get()) && !CapReached("the enemies' special routines"))
@@ -109,13 +78,13 @@ engine::Routine GameController::GameTurnRoutine(engine::Ref<LevelSection> sectio
       co_await engine::WaitForSeconds(0.1f);
     if (TimeSinceTurnStart() >= cMaxAllowedTimeForTurn) co_await engine::WaitForSeconds(0.2f);
 
-    if (auto* bricks = sectionRef.Get() ? sectionRef.Get()->Bricks() : nullptr) {
-      engine::RoutineHandle roll = StartRoutine(bricks->RollBricks(rollCount));
+    if (auto* section = sectionRef.Get()) {
+      engine::RoutineHandle roll = StartRoutine(section->RollBricks(rollCount));
       while (roll.IsRunning()) co_await engine::NextFrame();
     }
 
-    if (sectionRef.Get() && HasAliveEnemies(*sectionRef.Get())) {
-      sectionRef.Get()->Enemies()->EnemyLateTurnStart();
+    if (sectionRef.Get() && sectionRef.Get()->HasAliveEnemies()) {
+      sectionRef.Get()->EnemyLateTurnStart();
       while (Busy(Wait::Enemies, sectionRef.Get()) && !CapReached("the enemies' late turn"))
         co_await engine::WaitForSeconds(0.1f);
     }
@@ -143,9 +112,9 @@ engine::Routine GameController::GameTurnRoutine(engine::Ref<LevelSection> sectio
   _gameTurnRoutineHandle.Reset();
 }
 
-void GameController::DropDamageablesToSection(LevelSection& section) { StartRoutine(DropDamageablesRoutine(section)); }
+void GameController::DropDamageablesToSection(BattleSection& section) { StartRoutine(DropDamageablesRoutine(section)); }
 
-engine::Routine GameController::DropDamageablesRoutine(LevelSection& section) {
+engine::Routine GameController::DropDamageablesRoutine(BattleSection& section) {
   if (_dropBricksRoutine.IsRunning()) co_return;
   _dropBricksRoutine = StartRoutine(section.AddDamageablesToLevelSectionRoutine());
   while (_dropBricksRoutine.IsRunning()) co_await engine::NextFrame();
@@ -153,21 +122,21 @@ engine::Routine GameController::DropDamageablesRoutine(LevelSection& section) {
 }
 
 void GameController::EnemyTurnBegin(BattleBoard& board) {
-  if (auto* section = dynamic_cast<LevelSection*>(&board)) section->EnemyTurnBegin();
+  if (auto* section = BattleSection::Of(board)) section->EnemyTurnBegin();
 }
 
 bool GameController::BricksAreDoingSpecialRoutine(const BattleBoard& board) const {
-  const auto* section = dynamic_cast<const LevelSection*>(&board);
-  return section && BricksBusy(*section);
+  const auto* section = BattleSection::Of(board);
+  return section && section->BricksAreDoingSpecialRoutine();
 }
 
 bool GameController::HasAliveDamageablesInsideSection(const BattleBoard& board) const {
-  const auto* section = dynamic_cast<const LevelSection*>(&board);
+  const auto* section = BattleSection::Of(board);
   return !section || section->HasAliveDamageablesInsideSection();
 }
 
 bool GameController::HasAliveDamageablesOutsideSection(const BattleBoard& board) const {
-  const auto* section = dynamic_cast<const LevelSection*>(&board);
+  const auto* section = BattleSection::Of(board);
   return section && section->HasAliveDamageablesOutsideSection();
 }
 

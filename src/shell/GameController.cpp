@@ -16,7 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "foundation/DataStore.h"
 #include "foundation/Service.h"
-#include "level/sections/LevelSection.h"
+#include "level/BattleSection.h"
 
 namespace Quenzo {
 
@@ -90,14 +90,14 @@ engine::Routine GameController::TickRoutine() {
 
 void GameController::SectionBattleBegin(BattleBoard& board) {
   engine::Log::Info("[GameFlow] Section Battle Begin");
-  if (auto* section = dynamic_cast<LevelSection*>(&board)) section->BattleBegin();
+  if (auto* section = BattleSection::Of(board)) section->BattleBegin();
   if (_completedBoard.Is(&board)) _completedBoard = nullptr;
   _isSectionInProgress = true;
   AnalyticsService::TrackBattleBegin();
 }
 
 bool GameController::HasSectionBattleBegun(const BattleBoard& board) const {
-  const auto* section = dynamic_cast<const LevelSection*>(&board);
+  const auto* section = BattleSection::Of(board);
   return !section || section->HasBattleBegun();
 }
 
@@ -151,10 +151,10 @@ void GameController::SectionCompleteCheck() {
   if (auto* projectiles = character->CharacterProjectiles()) projectiles->ReturnProjectilesToPlayer();
   OnLevelSectionComplete.Invoke();
   if (_sectionBattleCompleteRoutine.IsRunning()) StopRoutine(_sectionBattleCompleteRoutine);
-  _sectionBattleCompleteRoutine = StartRoutine(SectionBattleComplete(dynamic_cast<LevelSection*>(board)));
+  _sectionBattleCompleteRoutine = StartRoutine(SectionBattleComplete(BattleSection::Of(*board)));
 }
 
-engine::Routine GameController::SectionBattleComplete(engine::Ref<LevelSection> section) {
+engine::Routine GameController::SectionBattleComplete(engine::Ref<BattleSection> section) {
   BattleTurnEnd();
   AnalyticsService::TrackBattleComplete();
   SetTimeScaleInstant(1);

@@ -11,14 +11,14 @@ class BattleBoard;
 class Character;
 class Damageable;
 class DataStore;
-class LevelSection;
+class BattleSection;
 
 // What the battle's end commits: quest progression and the save checkpoint. Their service
 // registers itself as `Service<BattleProgress>`; without one nothing is committed.
 class BattleProgress {
  public:
   virtual ~BattleProgress() = default;
-  virtual void QuestBattleComplete(LevelSection& section) = 0;
+  virtual void QuestBattleComplete(BattleSection& section) = 0;
   virtual void CacheSaveCheckpoint() = 0;
   virtual void AddPointsToCurrentQuestLevelPoints(int points) = 0;
 };
@@ -99,8 +99,8 @@ class GameController : public GameFlow {
   bool GameTurnRunning() const override { return _gameTurnRoutineHandle.IsRunning(); }
   void StopGameTurnRoutineIfRunning();
   // Starts a drop-in of the waiting rows unless one runs.
-  void DropDamageablesToSection(LevelSection& section);
-  engine::Routine DropDamageablesRoutine(LevelSection& section);
+  void DropDamageablesToSection(BattleSection& section);
+  engine::Routine DropDamageablesRoutine(BattleSection& section);
   void EnemyTurnBegin(BattleBoard& board) override;
   bool BricksAreDoingSpecialRoutine(const BattleBoard& board) const override;
   bool HasAliveDamageablesInsideSection(const BattleBoard& board) const override;
@@ -125,10 +125,10 @@ class GameController : public GameFlow {
 
  private:
   engine::Routine TickRoutine();
-  engine::Routine GameTurnRoutine(engine::Ref<LevelSection> section, int rollCount);
-  engine::Routine SectionBattleComplete(engine::Ref<LevelSection> section);
+  engine::Routine GameTurnRoutine(engine::Ref<BattleSection> section, int rollCount);
+  engine::Routine SectionBattleComplete(engine::Ref<BattleSection> section);
   enum class Wait { Bricks, Enemies, Logics, Landing };
-  static bool Busy(Wait wait, const LevelSection* section);
+  static bool Busy(Wait wait, const BattleSection* section);
   // The turn's cap has passed: the wait for `what` gives up (logged once a turn).
   bool CapReached(const char* what);
   void CapPassed(const char* what);

@@ -14,7 +14,10 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAttack.h"
 #include "enemies/EnemyBehaviourGraph.h"
+#include "enemies/EnemyKinds.h"
 #include "enemies/EnemyTemplates.h"
+#include "enemies/GraphActions.h"
+#include "enemies/kinds/PlainEnemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -258,6 +261,72 @@ TEST_F(EnemyOnBoard, DeadEnemyHearsNoTurn) {
   EXPECT_FALSE(enemy->IsDoingSpecialRoutine());
   harness.StepSeconds(1);
   EXPECT_FLOAT_EQ(character->Health(), before);
+}
+
+// What the graph's states run is asked of the action registry by name.
+TEST_F(EnemyOnBoard, ThePlainGraphsStatesRunTheRegisteredActionsByName) {
+  for (const char* name : {"WaitForEnemyReady", "StrikeOrStepNearer", "PlayDeathAnimation"})
+    EXPECT_TRUE(GraphActions().Contains(name)) << name;
+  BuildWith({At({2, 0, 9})});
+  EnemyBehaviourGraph* graph = EnemyAt(0)->BehaviourGraph();
+  ASSERT_NE(graph, nullptr);
+  using State = EnemyBehaviourGraph::State;
+  EXPECT_EQ(graph->ActionName(State::WaitForEnemyReady), "WaitForEnemyReady");
+  EXPECT_EQ(graph->ActionName(State::Idle), "");
+  EXPECT_EQ(graph->ActionName(State::EnemyTurn), "StrikeOrStepNearer");
+  EXPECT_EQ(graph->ActionName(State::Dead), "PlayDeathAnimation");
+}
+
+// A state naming an action nobody registered is told on entering; the enemy does nothing in
+// it, does not hold the turn, and its kill still plays out.
+TEST_F(EnemyOnBoard, AStateNamingAnUnregisteredActionLogsItAndTheEnemyStillDies) {
+  BuildWith({At({2, 0, 11})});
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  harness.Step(2);
+  enemy->BehaviourGraph()->BindAction(EnemyBehaviourGraph::State::EnemyTurn, "NoSuchAction");
+  engine::LogCapture log;
+  section->Enemies()->EnemyTurnStart();
+  EXPECT_FALSE(enemy->IsDoingSpecialRoutine());
+  EnemyTurn();
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "[EnemyBehaviourGraph] No graph action named 'NoSuchAction'"))
+      << log.Dump();
+  EXPECT_EQ(enemy->GridPosition(), engine::Vector3Int(2, 0, 11));
+  EXPECT_EQ(enemy->BehaviourGraph()->ActiveState(), EnemyBehaviourGraph::State::EnemyTurn);
+  enemy->Kill();
+  EXPECT_EQ(enemy->BehaviourGraph()->ActiveState(), EnemyBehaviourGraph::State::Dead);
+  harness.StepSeconds(1);
+  EXPECT_FALSE(enemy->gameObject().activeSelf());
+}
+
+struct KindMark : engine::Component {};
+
+// The catalogue's id picks the kind that builds the template; an id with no kind gets the
+// plain body and a warning naming it.
+TEST_F(EnemyOnBoard, TheTemplateIsBuiltByTheKindRegisteredForItsIdElseAsThePlainEnemy) {
+  if (!EnemyKinds().Contains("grunt-marked"))
+    EnemyKinds().Add("grunt-marked", [](engine::GameObject& go, const std::shared_ptr<EnemyConfig>& config) {
+      BuildPlainEnemy(go, config);
+      go.AddComponent<KindMark>();
+    });
+  kind->ID = "grunt-marked";
+  EnemyData marked = At({2, 0, 9});
+  marked.ID = "grunt-marked";
+  engine::LogCapture quiet;
+  BuildWith({marked});
+  ASSERT_NE(EnemyAt(0), nullptr);
+  EXPECT_NE(EnemyAt(0)->GetComponent<KindMark>(), nullptr);
+  EXPECT_FALSE(quiet.Contains("No enemy kind")) << quiet.Dump();
+  engine::DestroyImmediate(&section->gameObject());
+
+  kind = std::make_shared<EnemyConfig>(*kind);
+  kind->ID = "grunt";
+  engine::LogCapture log;
+  BuildWith({At({2, 0, 9})});
+  ASSERT_NE(EnemyAt(0), nullptr);
+  EXPECT_EQ(EnemyAt(0)->GetComponent<KindMark>(), nullptr);
+  EXPECT_TRUE(log.Contains("[EnemyTemplates] No enemy kind 'grunt' is registered")) << log.Dump();
+  EXPECT_TRUE(EnemyAt(0)->IsReady());
 }
 
 TEST_F(EnemyOnBoard, KindWithoutAGraphLivesWithoutBehaviour) {

@@ -12,6 +12,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAttack.h"
 #include "enemies/EnemyBehaviourGraph.h"
+#include "enemies/EnemyKinds.h"
 #include "enemies/EnemyTemplates.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/GameObject.h"
@@ -74,6 +75,7 @@ TEST_F(ShippedEnemies, EveryEnemyTheContentNamesHasATemplateWithItsKindAndAGraph
 
   for (const std::string& id : ids) {
     SCOPED_TRACE(id);
+    EXPECT_TRUE(EnemyKinds().Contains(id)) << "no enemy kind is registered for it";
     const DamageablePrefab* prefab = catalogue->GetEnemyFromID(id);
     ASSERT_NE(prefab, nullptr);
     ASSERT_TRUE(engine::Templates::Exists(prefab->Prefab.name)) << prefab->Prefab.name;

@@ -97,6 +97,24 @@ TEST_F(Records, ASectionBuiltFromItsRecordWritesItBackByteForByte) {
   EXPECT_EQ(rebuilt->FurthestZIndex(), 15);
 }
 
+TEST_F(Records, AWonBattleWritesItselfAsABattleWhileASectionThatNeverHeldOneDoesNot) {
+  LevelSectionData battle = Record(10, 14);
+  battle.BrickData = {BrickRecord("standard", 2, 0, 9, 30)};
+  auto& won = Build(battle.ToJson());
+  ASSERT_TRUE(won.GetLevelSectionData()->IsBattle);
+  won.Bricks()->DestroyEverything();
+  harness.Step();
+  const auto [text, record] = won.CreateJsonAndData();
+  EXPECT_TRUE(record->BrickData.empty());
+  EXPECT_TRUE(record->IsBattle);
+  EXPECT_TRUE(won.GetLevelSectionData()->IsBattle) << "the section's own record is the written one";
+
+  LevelSectionData path = Record(10, 14);
+  path.IsBattle = false;
+  auto& walkway = Build(path.ToJson());
+  EXPECT_FALSE(walkway.CreateJsonAndData().second->IsBattle);
+}
+
 TEST_F(Records, AHostileRecordLoadsAsFarAsItIsSoundAndLogsEachFault) {
   const std::string text = R"({
     "UniqueID": 7,

@@ -1,7 +1,7 @@
 #include "ScreenTestScene.h"
-#include "screens/UiKit.h"
 #include "screens/hud/BattleBanners.h"
 #include "screens/hud/InGameViewModel.h"
+#include "shell/ui/Widgets.h"
 
 namespace quenzo_test {
 namespace {

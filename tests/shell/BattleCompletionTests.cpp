@@ -19,7 +19,7 @@ using Quenzo::Service;
 class RecordingProgress : public Quenzo::BattleProgress {
  public:
   int battlesCompleted = 0, checkpoints = 0;
-  void QuestBattleComplete(Quenzo::LevelSection&) override { ++battlesCompleted; }
+  void QuestBattleComplete(Quenzo::BattleSection&) override { ++battlesCompleted; }
   void CacheSaveCheckpoint() override { ++checkpoints; }
   void AddPointsToCurrentQuestLevelPoints(int) override {}
 };

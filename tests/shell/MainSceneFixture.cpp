@@ -52,10 +52,14 @@ void MainSceneFixture::Open(const std::vector<BrickAt>& bricks, int balls, bool 
   for (const auto& b : bricks)
     list.push_back(
         {{"ID", b.id}, {"Health", b.health}, {"HealthMultiplier", 1}, {"PositionX", b.x}, {"PositionZ", b.z}});
-  const nlohmann::json record = {{"UniqueID", "test-battle"},  {"GridSize", {{"x", 9}, {"y", 14}}},
-                                 {"IsBattle", true},           {"AimingTriggerZPosition", 3},
-                                 {"AttackPlayerZoneDepth", 3}, {"DamageableEnterSectionOffset", 1},
-                                 {"BrickData", list}};
+  nlohmann::json record = {{"UniqueID", "test-battle"},  {"GridSize", {{"x", 9}, {"y", 14}}},
+                           {"IsBattle", true},           {"AimingTriggerZPosition", 3},
+                           {"AttackPlayerZoneDepth", 3}, {"DamageableEnterSectionOffset", 1},
+                           {"BrickData", list}};
+  nlohmann::json enemyList = nlohmann::json::array();
+  for (const auto& e : enemies)
+    enemyList.push_back({{"ID", e.id}, {"EnemyLevel", 1}, {"GridPosition", {{"x", e.x}, {"y", 0}, {"z", e.z}}}});
+  if (!enemies.empty()) record["EnemyData"] = enemyList;
   recordPath =
       (std::filesystem::temp_directory_path() / ("quenzo-shell-section-" + std::to_string(::getpid()) + ".json"))
           .string();
@@ -63,6 +67,7 @@ void MainSceneFixture::Open(const std::vector<BrickAt>& bricks, int balls, bool 
   auto* game = ConfigFinder::Game();
   ASSERT_NE(game, nullptr);
   game->UseStaticAimingTrigger = staticAimLine;
+  if (beforeScene) beforeScene();
   RegisterGameScenes();
   MainSceneOptions options;
   options.section = recordPath;

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ struct BrickAt {
   float health;
 };
 
+struct EnemyAt {
+  std::string id;
+  int x, z;
+};
+
 // The game's main scene on the shipped content, opened on a battle section written for
 // the test, played through the touch input as a player's finger would.
 class MainSceneFixture : public ::testing::Test {
@@ -57,6 +63,11 @@ class MainSceneFixture : public ::testing::Test {
   void Release();
   engine::Vector2 ScreenPointFor(float degrees) const;
   void Tap(engine::Vector2 screen);
+
+  // Set before Open: the section's enemies (level 1, on the floor), and what runs once the
+  // shipped content is loaded, just before the scene is built.
+  std::vector<EnemyAt> enemies;
+  std::function<void()> beforeScene;
 
   ContentRootGuard contentRoot;
   engine::testing::Harness harness;

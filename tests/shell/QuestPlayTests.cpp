@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "foundation/Service.h"
@@ -150,7 +151,13 @@ TEST_F(QuestPlay, AShortQuestIsPlayedThroughItsTeleportsToItsEnd) {
   EXPECT_EQ(Levels().ActiveLevel(), nullptr);
 }
 
-TEST_F(QuestPlay, AQuitAfterLevelTwosFirstBattleResumesAtItsSecondBattle) {
+// Quests whose level 2 opens with a battle of bricks alone (seeds 29 and 50) lost that battle
+// from the checkpoint once it was won: the resumed game fought it again as battle 1.
+class QuestPlayResume : public QuestPlay, public ::testing::WithParamInterface<unsigned> {};
+INSTANTIATE_TEST_SUITE_P(Seeds, QuestPlayResume, ::testing::Values(5u, 29u, 50u));
+
+TEST_P(QuestPlayResume, AQuitAfterLevelTwosFirstBattleResumesAtItsSecondBattle) {
+  engine::Random::InitState(GetParam());
   std::string partsHash;
   {
     BotRun run(prefs);

@@ -536,12 +536,12 @@ std::shared_ptr<LevelPartConfig> LevelConstructor::GetNextBattle() {
                              "minBrickCount '0', maxBrickCount '" +
                              std::to_string(budget) + "'";
   if (!battle) {
-    engine::Log::Error("Fallback 1: Cant find a level with the constraints " + values);
+    engine::Log::Warning("Fallback 1: Cant find a level with the constraints " + values);
     battle =
         _levelPartFinder.GetRandomBattle(*_questConfig, LevelPartBattleType::Tactical, 10, 9999, 0, budget, excluded);
   }
   if (!battle) {
-    engine::Log::Error("Fallback 2: Cant find a level with the constraints " + values);
+    engine::Log::Warning("Fallback 2: Cant find a level with the constraints " + values);
     battle = _levelPartFinder.GetRandomBattle(*_questConfig, LevelPartBattleType::None, 0, 9999, 0, 9999, nullptr);
   }
   if (!battle) {

@@ -117,7 +117,9 @@ std::shared_ptr<LevelPartConfig> LevelPartFinder::GetRandomBattle(const QuestCon
   const float r = total > 0 ? _levelConstructor->Rand().Range(0.0f, total) : 0.0f;
   const auto* hit = PickByRunningSum(final, r, [](const auto& e) { return e.AppearWeighting; });
   if (!hit) {
-    engine::Log::Error("GetRandomBattle could not find battle");
+    // The constructor's fallbacks follow (used battles excluded, then any type): an
+    // expected path on a quest with few battles, not a failure.
+    engine::Log::Warning("GetRandomBattle could not find battle");
     return nullptr;
   }
   return hit->LevelPartConfig;

@@ -20,10 +20,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
+#include "level/BattleSection.h"
 #include "level/objects/PlayerResources.h"
 #include "level/objects/WorldResource.h"
-#include "level/sections/LevelSection.h"
-#include "level/sections/LevelSectionObjects.h"
 
 namespace Quenzo {
 
@@ -184,8 +183,7 @@ Projectile* Dropper::SpawnAndDropProjectile(const engine::TemplateRef& projectil
   }
   projectile->SetToCollectAfterLevelComplete();
   go->transform().SetPosition(origin.position());
-  if (auto* section = dynamic_cast<LevelSection*>(Service<BattleBoard>::Get()))
-    if (LevelSectionObjects* objects = section->Objects()) objects->AddProjectile(*projectile);
+  if (auto* section = BattleSection::Active()) section->AddProjectile(*projectile);
   AnimateObject(*go);
   if (addForce) AddForce(*go, forceDirection.value_or(engine::Vector3::back), forceMultiplier);
   return projectile;

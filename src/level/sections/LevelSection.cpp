@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "combat/AimingTrigger.h"
 #include "combat/BattleServices.h"
@@ -355,6 +356,47 @@ void LevelSection::EnemyTurnBegin() {
     logics->ForEach([](CustomSectionLogic& l) { l.EnemyTurnBegin(); });
 }
 
+void LevelSection::PreBricksRoll() {
+  if (auto* bricks = _levelSectionBricks.Get()) bricks->PreBricksRoll();
+}
+
+bool LevelSection::HasAliveEnemies() const {
+  auto* enemies = _levelSectionEnemies.Get();
+  return enemies && enemies->HasAliveEnemies();
+}
+
+void LevelSection::EnemyTurnStart() {
+  if (auto* enemies = _levelSectionEnemies.Get()) enemies->EnemyTurnStart();
+}
+
+engine::Routine LevelSection::RollBricks(int rollCount) {
+  auto* bricks = _levelSectionBricks.Get();
+  return bricks ? bricks->RollBricks(rollCount) : engine::Routine{};
+}
+
+void LevelSection::EnemyLateTurnStart() {
+  if (auto* enemies = _levelSectionEnemies.Get()) enemies->EnemyLateTurnStart();
+}
+
+bool LevelSection::BricksAreDoingSpecialRoutine() const {
+  auto* bricks = _levelSectionBricks.Get();
+  return bricks && bricks->BricksAreDoingSpecialRoutine();
+}
+
+bool LevelSection::EnemiesAreDoingSpecialRoutine() const {
+  auto* enemies = _levelSectionEnemies.Get();
+  if (!enemies) return false;
+  // A dead enemy's routine may still be winding down; it holds no turn.
+  for (const auto& ref : enemies->EnemiesInsideSection())
+    if (const Hittable* enemy = ref.Get(); enemy && enemy->Alive() && enemy->IsDoingSpecialRoutine()) return true;
+  return false;
+}
+
+bool LevelSection::CustomLogicsAreDoingSpecialRoutine() const {
+  auto* logics = _levelSectionCustomLogics.Get();
+  return logics && logics->CustomLogicsAreDoingSpecialRoutine();
+}
+
 void LevelSection::PostBricksRolled() {
   if (auto* logics = _levelSectionCustomLogics.Get())
     logics->ForEach([](CustomSectionLogic& l) { l.PostBricksRolled(); });
@@ -640,6 +682,39 @@ bool LevelSection::HasAliveDamageablesOutsideSection() const {
   for (const auto& ref : enemies->EnemiesOutsideSection())
     if (ref && ref->Alive()) return true;
   return false;
+}
+
+void LevelSection::SquashEnemiesWithin(const engine::BoundsInt& box) {
+  auto* enemies = _levelSectionEnemies.Get();
+  if (!enemies) return;
+  GridBox::ForEachCell(box, [&](engine::Vector3Int cell) {
+    if (auto* enemy = enemies->GetAliveEnemyInsideSectionAtGridPositionLocal(cell)) enemy->Squash();
+    return true;
+  });
+}
+
+void LevelSection::ShiftStackAboveRisingBrick(Brick& riser, float duration) {
+  auto* bricks = _levelSectionBricks.Get();
+  if (!bricks) return;
+  const engine::BoundsInt bounds = riser.DamageableBounds();
+  auto stack = bricks->GetFullBrickStackWithinBounds(bounds);
+  // The riser already stands in its cells; it rises by its own tween.
+  std::erase(stack, &riser);
+  bricks->ShiftBricksUp(stack, duration, bounds.size.y);
+}
+
+void LevelSection::AddProjectile(Projectile& projectile) {
+  if (auto* objects = _levelSectionObjects.Get()) objects->AddProjectile(projectile);
+}
+
+int LevelSection::BrickRowsLeft() const {
+  auto* bricks = _levelSectionBricks.Get();
+  if (!bricks) return 0;
+  std::set<int> rows;
+  for (const auto* list : {&bricks->BricksInsideSection(), &bricks->BricksOutsideSection()})
+    for (const auto& ref : *list)
+      if (const Brick* brick = ref.Get(); brick && brick->Alive()) rows.insert(brick->GridPosition().z);
+  return static_cast<int>(rows.size());
 }
 
 // ---------------------------------------------------------------- kills, falls and area damage

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "combat/BattleBoard.h"
 #include "config/DamageKinds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "level/BattleSection.h"
 #include "level/generation/GenerationSettings.h"
 
 namespace Quenzo {
@@ -37,7 +37,7 @@ class QuestConfig;
 // One board of a level: a grid `_gridSize` cells wide (x) and deep (z, row 0 nearest the
 // player) from its world cell. Its containers sit on child objects named after them. Rows
 // from the depth on are outside: what waits there drops in over the enemy turns.
-class LevelSection : public BattleBoard {
+class LevelSection : public BattleSection {
  public:
   std::string _uniqueID;
   std::shared_ptr<LevelPartConfig> _levelPartConfig;
@@ -97,9 +97,9 @@ class LevelSection : public BattleBoard {
   int AttackPlayerZoneDepth() const override { return _attackPlayerZoneDepth; }
   bool Active() const { return _active; }
   bool BattleComplete() const { return _battleComplete; }
-  bool HasBattleBegun() const { return _hasBattleBegun; }
+  bool HasBattleBegun() const override { return _hasBattleBegun; }
   AimingTrigger* GetAimingTrigger() const { return _aimingTrigger.Get(); }
-  int CurrentTurn() const { return _currentTurn; }
+  int CurrentTurn() const override { return _currentTurn; }
   const std::shared_ptr<LevelSectionData>& GetLevelSectionData() const { return _levelSectionData; }
   bool HasPathfinding() const;
   // The world position rounded half to even, y 0.
@@ -144,11 +144,19 @@ class LevelSection : public BattleBoard {
   void Update() override;
 
   // ---- turn and completion
-  void BattleBegin();
-  void EnemyTurnBegin();
-  void PostBricksRolled();
-  void EnemyTurnEnd();
-  void IncrimentTurn() { ++_currentTurn; }
+  void BattleBegin() override;
+  void EnemyTurnBegin() override;
+  void PreBricksRoll() override;
+  bool HasAliveEnemies() const override;
+  void EnemyTurnStart() override;
+  engine::Routine RollBricks(int rollCount) override;
+  void EnemyLateTurnStart() override;
+  void PostBricksRolled() override;
+  void EnemyTurnEnd() override;
+  void IncrimentTurn() override { ++_currentTurn; }
+  bool BricksAreDoingSpecialRoutine() const override;
+  bool EnemiesAreDoingSpecialRoutine() const override;
+  bool CustomLogicsAreDoingSpecialRoutine() const override;
   void ResetTurn() { _currentTurn = 1; }
   // No brick that can take damage nor enemy needed for completion is alive, inside or
   // outside the board.
@@ -168,12 +176,16 @@ class LevelSection : public BattleBoard {
   engine::Routine EstablishOutsideDamageables();
   // Enters a brick or an enemy among those waiting beyond the far edge; others are ignored.
   virtual void AddDamageableOutsideLevelSection(Hittable& hittable);
-  engine::Routine AddDamageablesToLevelSectionRoutine();
+  engine::Routine AddDamageablesToLevelSectionRoutine() override;
   bool CheckRowsHaveSpaceToEnterSection(int rowCount) const;
   int GetCountOfRowsConnectedToRow(int row) const;
   std::vector<engine::Vector3Int> DamageableEnterLevelSectionPositions() const;
-  bool HasAliveDamageablesInsideSection() const;
-  bool HasAliveDamageablesOutsideSection() const;
+  bool HasAliveDamageablesInsideSection() const override;
+  bool HasAliveDamageablesOutsideSection() const override;
+  void SquashEnemiesWithin(const engine::BoundsInt& box) override;
+  void ShiftStackAboveRisingBrick(Brick& riser, float duration) override;
+  void AddProjectile(Projectile& projectile) override;
+  int BrickRowsLeft() const override;
 
   // ---- kills, falls and area damage
   // The board's reaction to a death: what stood above falls, paths are refreshed.

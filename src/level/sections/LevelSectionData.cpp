@@ -145,7 +145,10 @@ LevelSectionData::LevelSectionData(LevelSection* section) {
   if (section->_levelSectionData) HittableData = section->_levelSectionData->HittableData;
   AimingTriggerZPosition = section->AimingTriggerZPosition();
   AttackPlayerZoneDepth = section->AttackPlayerZoneDepth();
-  IsBattle = !BrickData.empty() || !EnemyData.empty();
+  // A battle stays one once it is won: its bricks and enemies are gone then, and a record
+  // that forgot the battle would leave it out of the level's completed battles.
+  IsBattle =
+      !BrickData.empty() || !EnemyData.empty() || (section->_levelSectionData && section->_levelSectionData->IsBattle);
 }
 
 int LevelSectionData::GetHighestYPositionAtPoint(int x, int z) const {

@@ -6,8 +6,8 @@
 
 #include "config/AbilityConfig.h"
 #include "engine/tween/Tween.h"
-#include "screens/UiKit.h"
 #include "screens/hud/BattleBar.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/Common.h"
 #include "foundation/Service.h"
-#include "screens/UiKit.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 

@@ -4,9 +4,9 @@
 #include "config/SkillConfig.h"
 #include "foundation/Service.h"
 #include "screens/Screens.h"
-#include "screens/UiKit.h"
 #include "screens/hud/InGameViewModel.h"
 #include "shell/boot/LoadingController.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 

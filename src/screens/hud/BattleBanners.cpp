@@ -5,7 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
-#include "screens/UiKit.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 

@@ -10,8 +10,8 @@
 #include "foundation/Service.h"
 #include "screens/ScreenLinks.h"
 #include "screens/Screens.h"
-#include "screens/UiKit.h"
 #include "screens/hud/BallRecall.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 

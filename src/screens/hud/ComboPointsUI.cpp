@@ -6,7 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
 #include "screens/ScreenLinks.h"
-#include "screens/UiKit.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 

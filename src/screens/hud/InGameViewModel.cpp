@@ -7,13 +7,13 @@
 #include "foundation/Service.h"
 #include "screens/ScreenLinks.h"
 #include "screens/Screens.h"
-#include "screens/UiKit.h"
 #include "screens/hud/AdvancedHealthBarUI.h"
 #include "screens/hud/BallRecall.h"
 #include "screens/hud/BattleBanners.h"
 #include "screens/hud/BattleBar.h"
 #include "screens/hud/ComboPointsUI.h"
 #include "screens/level/PauseViewModel.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 

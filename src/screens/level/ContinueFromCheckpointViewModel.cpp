@@ -11,9 +11,9 @@
 #include "progression/QuestProgression.h"
 #include "screens/ScreenLinks.h"
 #include "screens/Screens.h"
-#include "screens/UiKit.h"
 #include "shell/presentation/SoundController.h"
 #include "shell/ui/UIService.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 

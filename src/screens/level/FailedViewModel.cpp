@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "foundation/Service.h"
 #include "screens/ScreenLinks.h"
-#include "screens/UiKit.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 

@@ -8,9 +8,9 @@
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
 #include "screens/ScreenLinks.h"
-#include "screens/UiKit.h"
 #include "screens/cards/CardPackService.h"
 #include "screens/level/LevelCompleteViewModel.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 

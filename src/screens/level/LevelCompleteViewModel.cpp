@@ -10,9 +10,9 @@
 #include "foundation/Service.h"
 #include "screens/ScreenLinks.h"
 #include "screens/Screens.h"
-#include "screens/UiKit.h"
 #include "screens/hud/ComboPointsUI.h"
 #include "screens/level/ProgressStars.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 

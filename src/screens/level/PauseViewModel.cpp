@@ -6,8 +6,8 @@
 #include "foundation/Service.h"
 #include "screens/ScreenLinks.h"
 #include "screens/Screens.h"
-#include "screens/UiKit.h"
 #include "screens/hud/InGameViewModel.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 

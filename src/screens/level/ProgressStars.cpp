@@ -3,7 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
 #include "screens/ScreenLinks.h"
-#include "screens/UiKit.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 

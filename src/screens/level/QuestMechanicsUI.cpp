@@ -6,7 +6,7 @@
 #include "config/GameConfig.h"
 #include "config/QuestConfig.h"
 #include "engine/core/Log.h"
-#include "screens/UiKit.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 

@@ -39,7 +39,6 @@
 #include "foundation/Service.h"
 #include "level/objects/Brick.h"
 #include "level/sections/LevelSection.h"
-#include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionData.h"
 #include "progression/PlayedLevel.h"
 #include "progression/ProgressionService.h"
@@ -215,14 +214,8 @@ void AutoPlayer::Killed(Damageable& damageable) {
 }
 
 int AutoPlayer::RowsLeft() const {
-  auto* section = dynamic_cast<LevelSection*>(Service<BattleBoard>::Get());
-  auto* bricks = section ? section->Bricks() : nullptr;
-  if (!bricks) return 0;
-  std::set<int> rows;
-  for (const auto* list : {&bricks->BricksInsideSection(), &bricks->BricksOutsideSection()})
-    for (const auto& ref : *list)
-      if (const Brick* brick = ref.Get(); brick && brick->Alive()) rows.insert(brick->GridPosition().z);
-  return static_cast<int>(rows.size());
+  auto* section = BattleSection::Active();
+  return section ? section->BrickRowsLeft() : 0;
 }
 
 engine::Vector3 AutoPlayer::AimAt(int index) const {

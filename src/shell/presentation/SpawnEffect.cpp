@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "combat/BattleBoard.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "enemies/Enemy.h"
@@ -11,12 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
-#include "foundation/Service.h"
+#include "level/BattleSection.h"
 #include "level/objects/Brick.h"
-#include "level/sections/GridBox.h"
-#include "level/sections/LevelSection.h"
-#include "level/sections/LevelSectionBricks.h"
-#include "level/sections/LevelSectionEnemies.h"
 
 namespace Quenzo {
 
@@ -27,8 +22,6 @@ float StartingHeight() {
   return static_cast<float>(game ? game->DamageableStartingHeight : 20);
 }
 
-LevelSection* ActiveSection() { return dynamic_cast<LevelSection*>(Service<BattleBoard>::Get()); }
-
 // The landing of a dropped brick: bounds, entry particles, squashed enemies, one bounce,
 // and only then out of its being-spawned state.
 void LandBrick(const engine::Ref<Brick>& ref) {
@@ -36,12 +29,7 @@ void LandBrick(const engine::Ref<Brick>& ref) {
   if (!brick) return;
   brick->RefreshBounds();
   if (auto* vfx = brick->EnteredSectionVFX()) vfx->Play();
-  if (auto* section = ActiveSection())
-    if (auto* enemies = section->Enemies())
-      GridBox::ForEachCell(brick->DamageableBounds(), [&](engine::Vector3Int cell) {
-        if (auto* enemy = enemies->GetAliveEnemyInsideSectionAtGridPositionLocal(cell)) enemy->Squash();
-        return true;
-      });
+  if (auto* section = BattleSection::Active()) section->SquashEnemiesWithin(brick->DamageableBounds());
   auto* model = brick->Model();
   if (!model) {
     brick->SetBeingSpawnedState(false);
@@ -213,14 +201,7 @@ engine::Routine SummonFromGroundSpawnEffect::SpawnBrickEffect(float spawnSpeed) 
   if (auto* model = brick->Model()) model->SetActive(true);
   brick->SetBeingSpawnedState(true);
 
-  if (auto* section = ActiveSection())
-    if (auto* bricks = section->Bricks()) {
-      const engine::BoundsInt bounds = brick->DamageableBounds();
-      auto stack = bricks->GetFullBrickStackWithinBounds(bounds);
-      // The newcomer already stands in its cells; it rises by its own tween.
-      std::erase(stack, brick);
-      bricks->ShiftBricksUp(stack, spawnSpeed, bounds.size.y);
-    }
+  if (auto* section = BattleSection::Active()) section->ShiftStackAboveRisingBrick(*brick, spawnSpeed);
   auto rise = engine::Tween::LocalMoveY(body, rest.y, spawnSpeed);
   rise.SetEase(engine::Ease::InOutCubic);
   co_await rise;

@@ -1,0 +1,31 @@
+#include "enemies/GraphActions.h"
+
+#include "enemies/actions/PlayDeathAnimation.h"
+#include "enemies/actions/StrikeOrStepNearer.h"
+#include "enemies/actions/WaitForEnemyReady.h"
+
+namespace Quenzo {
+
+namespace {
+template <class T>
+std::unique_ptr<EnemyGraphAction> Make() {
+  return std::make_unique<T>();
+}
+}  // namespace
+
+GraphActionRegistry& GraphActions() {
+  static GraphActionRegistry actions = [] {
+    GraphActionRegistry filled("GraphActions");
+    RegisterGraphActions(filled);
+    return filled;
+  }();
+  return actions;
+}
+
+void RegisterGraphActions(GraphActionRegistry& actions) {
+  actions.Add("WaitForEnemyReady", Make<WaitForEnemyReady>);
+  actions.Add("StrikeOrStepNearer", Make<StrikeOrStepNearer>);
+  actions.Add("PlayDeathAnimation", Make<PlayDeathAnimation>);
+}
+
+}  // namespace Quenzo

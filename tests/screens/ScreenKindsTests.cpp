@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "NoticeScreen.h"
+#include "ScreenTestScene.h"
+#include "engine/core/Application.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "screens/BattleHudBridge.h"
+#include "screens/ScreenOpener.h"
+#include "screens/Screens.h"
+#include "screens/hud/InGameViewModel.h"
+#include "screens/level/ContinueFromCheckpointViewModel.h"
+#include "screens/level/FailedViewModel.h"
+#include "screens/level/LevelCompleteViewModel.h"
+#include "screens/level/PauseViewModel.h"
+#include "shell/GameScenes.h"
+#include "shell/LevelPlay.h"
+
+namespace quenzo_test {
+namespace {
+
+// The names `--show-screen` has always taken lead the list, in their order.
+TEST(ScreenKinds, TheShippedScreensAreRegisteredUnderTheirCommandLineNames) {
+  const std::vector<std::string> shipped{"hud", "pause", "level-complete", "failed", "continue", "boss-complete"};
+  const std::vector<std::string> names = ScreenOpener::ScreenNames();
+  ASSERT_GE(names.size(), shipped.size());
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(shipped.size())), shipped);
+}
+
+// The game booted as the executable does with `--show-screen NAME`, stepped until `shown`
+// says the screen is up (false when it never is).
+class GameShowingScreen {
+ public:
+  explicit GameShowingScreen(std::string name)
+      : _prefs(std::filesystem::temp_directory_path() /
+               ("quenzo-screen-kinds-" + std::to_string(::getpid()) + ".json")) {
+    std::filesystem::remove(_prefs);
+    engine::PlayerPrefs::ResetInMemory();
+    engine::PlayerPrefs::Open(_prefs);
+    engine::Application::SetPlaying(true);
+    RegisterGameScenes();
+    MainSceneOptions options;
+    options.onBuilt = [name](engine::Scene&) {
+      AttachBattleScreens();
+      WhenCharacterPlaced([name] { OpenScreenAfterHud(name); });
+    };
+    SetMainSceneOptions(options);
+    engine::SceneManager::LoadScene("PreLoadingScreen");
+  }
+  ~GameShowingScreen() {
+    SetMainSceneOptions(MainSceneOptions{});
+    engine::PlayerPrefs::ResetInMemory();
+    std::filesystem::remove(_prefs);
+  }
+  template <class T>
+  T* StepUntilShown() {
+    T* screen = nullptr;
+    harness.StepUntil(
+        [&] {
+          screen = FindScreen<T>();
+          return screen && screen->gameObject().activeSelf();
+        },
+        3000);
+    return screen && screen->gameObject().activeSelf() ? screen : nullptr;
+  }
+  engine::Harness harness;
+
+ private:
+  std::filesystem::path _prefs;
+};
+
+// Each name opens the screen it says, over the running battle.
+TEST(ScreenKinds, EachShippedNameOpensItsScreenInTheBootedGame) {
+  struct Case {
+    const char* name;
+    std::function<ViewModel*(GameShowingScreen&)> shown;
+  };
+  const std::vector<Case> cases{
+      {"hud", [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<InGameViewModel>(); }},
+      {"pause", [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<PauseViewModel>(); }},
+      {"level-complete", [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<LevelCompleteViewModel>(); }},
+      {"failed", [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<FailedViewModel>(); }},
+      {"continue",
+       [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<ContinueFromCheckpointViewModel>(); }},
+      {"boss-complete",
+       [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<OverworldBossCompleteViewModel>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameShowingScreen game(c.name);
+    ViewModel* screen = c.shown(game);
+    ASSERT_NE(screen, nullptr) << game.harness.log().Dump();
+    EXPECT_FALSE(game.harness.log().Contains("[ScreenOpener]")) << game.harness.log().Dump();
+  }
+}
+
+// The screen's one registration line is all it takes for the name to be known and the
+// screen to open in the booted game.
+TEST(ScreenKinds, AScreenRegisteredByOneLineOpensInTheBootedGameByItsName) {
+  RegisterNoticeScreen();
+  const std::vector<std::string> names = ScreenOpener::ScreenNames();
+  EXPECT_NE(std::find(names.begin(), names.end(), NoticeScreen::cName), names.end());
+  GameShowingScreen game(NoticeScreen::cName);
+  NoticeScreen* notice = game.StepUntilShown<NoticeScreen>();
+  ASSERT_NE(notice, nullptr) << game.harness.log().Dump();
+  EXPECT_EQ(notice->TimesShown(), 1);
+  // In front of every other screen of the stack.
+  EXPECT_EQ(notice->transform().GetSiblingIndex(), notice->transform().parent()->childCount() - 1);
+}
+
+// A screen the battle's screens do not hold is built on the stack once; opening it again
+// brings back that one, so the stack never holds it twice.
+TEST_F(ScreenTest, AScreenOpenedByNameIsBuiltOnceOnTheMainStackAndReusedAfter) {
+  RegisterNoticeScreen();
+  ASSERT_FALSE(FindScreen<NoticeScreen>());
+  ASSERT_TRUE(ScreenOpener::Open(NoticeScreen::cName));
+  NoticeScreen* first = FindScreen<NoticeScreen>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->gameObject().activeSelf());
+  EXPECT_EQ(&first->transform().parent()->gameObject(), &screens.stack->gameObject());
+  first->Hide();
+  ASSERT_TRUE(ScreenOpener::Open(NoticeScreen::cName));
+  EXPECT_EQ(FindScreen<NoticeScreen>(), first);
+  EXPECT_EQ(first->TimesShown(), 2);
+  EXPECT_TRUE(first->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace quenzo_test
