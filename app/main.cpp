@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSettings.h"
+#include "data/ClientPlayerData.h"
 #include "engine/backend/OffscreenBackend.h"
 #include "engine/backend/SdlMixerAudio.h"
 #include "engine/backend/SdlWindow.h"
@@ -110,6 +111,10 @@ int Run(int argc, char** argv) {
   engine::Application::SetPersistentDataPath(data.string());
   if (!engine::PlayerPrefs::Open(data / "prefs.json"))
     return Fail(cStartError, fmt::format("Cannot use the preferences file in '{}'", data.string()));
+  // A folder that already holds a game is played on from, not started afresh.
+  const bool heldAGame =
+      engine::PlayerPrefs::HasKey(std::string(Quenzo::ClientPlayerData::cPlayerActiveQuestDataPrefsKey)) ||
+      engine::PlayerPrefs::HasKey(std::string(Quenzo::ClientPlayerData::cPlayerQuestHistoryDataPrefsKey));
 
   std::filesystem::path content =
       contentDir.empty() ? engine::Resources::ContentRoot() : std::filesystem::path(contentDir);
@@ -159,12 +164,13 @@ int Run(int argc, char** argv) {
       for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", Held(line).c_str());
       heldLog->Clear();
     };
-    scene.onBuilt = [&bot, botSeed, passOn, showScreen](engine::Scene&) {
+    scene.onBuilt = [&bot, botSeed, passOn, showScreen, heldAGame](engine::Scene&) {
       Quenzo::AttachBattleScreens();
       if (!showScreen.empty()) Quenzo::WhenCharacterPlaced([showScreen] { Quenzo::OpenScreenAfterHud(showScreen); });
       auto* go = engine::GameObject::Create("AutoPlayer");
       bot = go->AddComponent<Quenzo::AutoPlayer>();
       bot->SetSeed(botSeed);
+      bot->SetPlayingOnFromSave(heldAGame);
       bot->SetEveryFrame(passOn);
     };
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace engine {
 class Collider;
+class GameObject;
 class MeshCollider;
 class ParticleSystem;
 class Renderer;
@@ -98,6 +100,32 @@ class Hittable : public Damageable {
   virtual void LandOnBoard(engine::Vector3Int cell) { (void)cell; }
   // Has just taken `_carriedDamageables` onto itself.
   virtual void StartedCarrying() {}
+
+  // ---------------------------------------------------------------- what the board asks of it
+  // The board's cells it stands in (section-local boxes).
+  virtual std::vector<engine::BoundsInt> Footprint() const { return {DamageableBounds()}; }
+  // Its point nearest `centre` that area damage measures from; the board stands at
+  // `boardWorldCell`.
+  virtual engine::Vector3 NearestPointTo(engine::Vector3 centre, engine::Vector3Int boardWorldCell) const {
+    (void)centre;
+    (void)boardWorldCell;
+    return Position();
+  }
+  // The cells (across, and back from its entry cell) that must be free before it drops in
+  // from the waiting rows; none when it squeezes in regardless.
+  virtual std::optional<engine::Vector3Int> RoomToEnter() const { return std::nullopt; }
+  // How many levels it adds to the height of its column.
+  virtual int StackHeight() const { return 0; }
+  // The shield that area damage reaching it hurts too, or none.
+  virtual Hittable* Shield() const { return nullptr; }
+  // The model a spawn effect reveals (hidden until then), or none when it shows itself as
+  // it enters.
+  virtual engine::GameObject* SpawnModel() const { return nullptr; }
+  // A collider standing for its cells that pathfinding scans instead of its own collider;
+  // it is switched on only while it is scanned.
+  virtual bool OverrideBoundsCollider() const { return false; }
+  virtual engine::Collider* BoundsCollider() const { return nullptr; }
+  virtual void SetOverridenBoundsColliderActiveState(bool active) { (void)active; }
 
   // ---------------------------------------------------------------- the contact protocol
   // The ball's last hit was this one. True when this ends the contact at once.

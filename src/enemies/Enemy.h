@@ -21,7 +21,7 @@ class ResourceConfig;
 // The board enemy: health, damage, stun and death from its kind's configuration and its
 // record; what it does on its turn is its behaviour graph's, which hears the game's named
 // events through the entry points below.
-class Enemy : public Hittable, public BoardEnemy {
+class Enemy : public BoardEnemy {
  public:
   // May be none on a template.
   std::shared_ptr<EnemyConfig> _enemyConfig;

@@ -16,7 +16,7 @@ using namespace Quenzo;
 namespace {
 
 // An enemy that writes down which events reached it.
-class NotedEnemy : public Hittable, public BoardEnemy {
+class NotedEnemy : public BoardEnemy {
  public:
   EnemyData record;
   bool friendly = false, tools = true, toolsReady = true, ready = true;
@@ -41,6 +41,8 @@ class NotedEnemy : public Hittable, public BoardEnemy {
   void PlayerEnteredAimMode() override { heard.push_back("aim"); }
   void PlayerFiredBalls() override { heard.push_back("fired"); }
   void RefreshPathFindingFSM() override { heard.push_back("path"); }
+  Hittable* Shield() const override { return shield.Get(); }
+  engine::Ref<Hittable> shield;
 };
 
 class EnemiesContainer : public LevelTest::LevelFixture {
@@ -163,4 +165,24 @@ TEST_F(EnemiesContainer, AnUnknownEnemyIdStopsTheSectionsEnemiesWithALine) {
     if (line.text.find("Could not find Enemy") != std::string::npos) ++stops;
   EXPECT_EQ(stops, 1) << "the second record is not tried";
   EXPECT_FALSE(Enemies().HasEnemies());
+}
+
+// The board asks a hittable for its shield, whatever its kind: area damage that reaches an
+// enemy hurts the shield it answers with when the shield stands within the blast too.
+TEST_F(EnemiesContainer, AreaDamageReachingAnEnemyHurtsTheShieldItAnswersWithinTheRadius) {
+  Build(LevelTest::Record(10, 14));
+  NotedEnemy& guarded = Place({4, 0, 6}, 100);
+  NotedEnemy& far = Place({8, 0, 6}, 100);
+  NotedEnemy& nearShield = Place({4, 0, 5}, 100);
+  NotedEnemy& farShield = Place({4, 0, 12}, 100);
+  guarded.shield = &nearShield;
+  far.shield = &farShield;
+  // Only the two guarded ones stand on the board; their shields are theirs alone.
+  Enemies().AddEnemy(guarded);
+  Enemies().AddEnemy(far);
+  section->StartAreaDamageRoutine({4, 0, 6}, 5, 10, DamageType::Standard, true, false);
+  EXPECT_FLOAT_EQ(guarded.Health(), 90);
+  EXPECT_FLOAT_EQ(nearShield.Health(), 90);
+  EXPECT_FLOAT_EQ(far.Health(), 90);
+  EXPECT_FLOAT_EQ(farShield.Health(), 100) << "the far shield stands outside the blast";
 }

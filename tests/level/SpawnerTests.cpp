@@ -30,7 +30,7 @@ class NotedSpawnEffect : public SpawnEffectBase {
   void AssignDamageable(Damageable& damageable) override { assigned = &damageable; }
 };
 
-class SummonedEnemy : public Hittable, public BoardEnemy {
+class SummonedEnemy : public BoardEnemy {
  public:
   EnemyData record;
   engine::Ref<engine::GameObject> model;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameShowingScreen.h"
 #include "NoticeScreen.h"
 #include "ScreenTestScene.h"
 #include "engine/core/Application.h"
@@ -34,48 +35,6 @@ TEST(ScreenKinds, TheShippedScreensAreRegisteredUnderTheirCommandLineNames) {
   ASSERT_GE(names.size(), shipped.size());
   EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(shipped.size())), shipped);
 }
-
-// The game booted as the executable does with `--show-screen NAME`, stepped until `shown`
-// says the screen is up (false when it never is).
-class GameShowingScreen {
- public:
-  explicit GameShowingScreen(std::string name)
-      : _prefs(std::filesystem::temp_directory_path() /
-               ("quenzo-screen-kinds-" + std::to_string(::getpid()) + ".json")) {
-    std::filesystem::remove(_prefs);
-    engine::PlayerPrefs::ResetInMemory();
-    engine::PlayerPrefs::Open(_prefs);
-    engine::Application::SetPlaying(true);
-    RegisterGameScenes();
-    MainSceneOptions options;
-    options.onBuilt = [name](engine::Scene&) {
-      AttachBattleScreens();
-      WhenCharacterPlaced([name] { OpenScreenAfterHud(name); });
-    };
-    SetMainSceneOptions(options);
-    engine::SceneManager::LoadScene("PreLoadingScreen");
-  }
-  ~GameShowingScreen() {
-    SetMainSceneOptions(MainSceneOptions{});
-    engine::PlayerPrefs::ResetInMemory();
-    std::filesystem::remove(_prefs);
-  }
-  template <class T>
-  T* StepUntilShown() {
-    T* screen = nullptr;
-    harness.StepUntil(
-        [&] {
-          screen = FindScreen<T>();
-          return screen && screen->gameObject().activeSelf();
-        },
-        3000);
-    return screen && screen->gameObject().activeSelf() ? screen : nullptr;
-  }
-  engine::Harness harness;
-
- private:
-  std::filesystem::path _prefs;
-};
 
 // Each name opens the screen it says, over the running battle.
 TEST(ScreenKinds, EachShippedNameOpensItsScreenInTheBootedGame) {

@@ -213,6 +213,50 @@ TEST(GameResume, AQuitInLevelTwoAfterACheckpointResumesTheSameLevelBattlesAndCur
   std::filesystem::remove(prefs);
 }
 
+// A save this build started is marked as needing none of the old migrations: its version
+// text ("1.18.0") reads as older than the versions they were for, and a second start that
+// ran them would rebuild the experience from the level and re-key the equipment.
+TEST(GameResume, ANewSavesExperienceAndEquipmentComeBackUntouchedOnTheSecondStart) {
+  const auto prefs =
+      std::filesystem::temp_directory_path() / ("quenzo-second-start-" + std::to_string(::getpid()) + ".json");
+  std::filesystem::remove(prefs);
+  ClientServerShared::CharacterEquipmentData cape;
+  cape.ItemUniqueID = "backpiece-cape_Common";
+  cape.EquipmentID = "backpiece-cape";
+  cape.ItemLevel = 3;
+  cape.EquipmentType = ClientServerShared::EquipmentType::BackPiece;
+  std::string equipmentSaved;
+  {
+    GameRun run(prefs);
+    ASSERT_TRUE(run.Boot()) << run.harness.log().Dump();
+    ClientPlayerData* data = Service<LoadingController>::Get()->PlayerData();
+    ASSERT_NE(data, nullptr);
+    // Experience and a cape earned in play, saved as the game saves them.
+    data->PlayerGeneralData()->TotalXPGained = 1234;
+    data->PlayerEquipmentData()->OwnedEquipment.push_back(cape);
+    data->CreatePlayerGeneralDataCheckpoint();
+    data->CreatePlayerEquipmentDataCheckpoint();
+    ASSERT_TRUE(data->SaveCheckpointsToDisk());
+    equipmentSaved = ClientPlayerData::GetPlayerEquipmentDataFromStorage()->ToJson();
+  }
+  GameRun again(prefs);
+  ASSERT_TRUE(again.Boot()) << again.harness.log().Dump();
+  EXPECT_FALSE(again.harness.log().Contains("Migrating character XP")) << again.harness.log().Dump();
+  EXPECT_FALSE(again.harness.log().Contains("Migrating character equipment")) << again.harness.log().Dump();
+  auto general = ClientPlayerData::GetPlayerGeneralDataFromStorage();
+  ASSERT_NE(general, nullptr);
+  EXPECT_EQ(general->FirstTimeAppVersion.value_or(""), engine::Application::version());
+  EXPECT_EQ(general->TotalXPGained, 1234);
+  EXPECT_EQ(Service<LoadingController>::Get()->PlayerData()->PlayerGeneralData()->TotalXPGained, 1234);
+  auto equipment = ClientPlayerData::GetPlayerEquipmentDataFromStorage();
+  ASSERT_NE(equipment, nullptr);
+  EXPECT_EQ(equipment->ToJson(), equipmentSaved);
+  ASSERT_EQ(equipment->OwnedEquipment.size(), 1u);
+  EXPECT_EQ(equipment->OwnedEquipment.front(), cape);
+  engine::PlayerPrefs::ResetInMemory();
+  std::filesystem::remove(prefs);
+}
+
 TEST(GameResume, ALegacySaveIsMigratedOnceAndPlaysOnInItsQuest) {
   const auto prefs = std::filesystem::temp_directory_path() / ("quenzo-legacy-" + std::to_string(::getpid()) + ".json");
   std::filesystem::remove(prefs);

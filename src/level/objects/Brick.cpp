@@ -616,10 +616,9 @@ void Brick::CheckIfRollingIntoEnemy() {
   for (const auto& box : boxes) {
     GridBox::ForEachCell(box, [&](engine::Vector3Int cell) {
       for (const auto& ref : enemies->EnemiesInsideSection()) {
-        Hittable* enemy = ref.Get();
+        BoardEnemy* enemy = ref.Get();
         if (enemy && enemy->Alive() && enemy->GridPosition() == cell)
-          if (auto* board = dynamic_cast<BoardEnemy*>(enemy))
-            board->AttemptToMoveIntoPositionFromRoll(cell + engine::Vector3Int{0, 0, -1});
+          enemy->AttemptToMoveIntoPositionFromRoll(cell + engine::Vector3Int{0, 0, -1});
       }
       return true;
     });
@@ -644,9 +643,8 @@ std::vector<Hittable*> Brick::GetHittablesFromRolledBounds(int rollCount) {
         if (other->Alive() && other != this && !listed(other) &&
             length(other->DamageableBounds().size) <= length(_damageableBounds.size))
           found.push_back(other);
-      if (Hittable* enemy = enemies ? enemies->GetAliveEnemyInsideSectionAtGridPositionLocal(cell) : nullptr) {
-        auto* board = dynamic_cast<BoardEnemy*>(enemy);
-        const EnemyConfig* config = board ? board->Config() : nullptr;
+      if (BoardEnemy* enemy = enemies ? enemies->GetAliveEnemyInsideSectionAtGridPositionLocal(cell) : nullptr) {
+        const EnemyConfig* config = enemy->Config();
         if (!listed(enemy) && !(config && (config->IsBoss || config->IsMiniBoss))) found.push_back(enemy);
       }
       return true;
@@ -1071,6 +1069,27 @@ void Brick::AnimateScaleIn() {
 void Brick::ResetPropertyBlocks() {
   for (auto& entry : _rendererAndColor)
     if (auto* renderer = entry.Renderer.Get()) renderer->SetPropertyBlock(engine::MaterialPropertyBlock());
+}
+
+// ---------------------------------------------------------------- what the board asks of a brick
+
+engine::Vector3 Brick::NearestPointTo(engine::Vector3 centre, engine::Vector3Int boardWorldCell) const {
+  engine::Vector3 p = Position();
+  for (const auto& box : Footprint())
+    GridBox::ForEachCell(box, [&](engine::Vector3Int c) {
+      const engine::Vector3 cell = (c + boardWorldCell).ToVector3();
+      if (engine::Distance(cell, centre) < engine::Distance(p, centre)) p = cell;
+      return true;
+    });
+  return p;
+}
+
+std::optional<engine::Vector3Int> Brick::RoomToEnter() const {
+  engine::Collider* collider = _overrideBoundsCollider && BoundsCollider() ? BoundsCollider() : Collider();
+  if (!collider) return engine::Vector3Int{1, 1, 1};
+  const engine::Vector3 s = collider->bounds().Size();
+  return engine::Vector3Int{engine::Mathf::RoundToInt(s.x), engine::Mathf::RoundToInt(s.y),
+                            engine::Mathf::RoundToInt(s.z)};
 }
 
 }  // namespace Quenzo

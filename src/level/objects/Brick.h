@@ -55,8 +55,8 @@ class Brick : public Hittable {
   engine::GameObject* Model() const { return _model.Get(); }
   bool ForceNotRolling() const { return _forceNotRolling; }
   WorldText* HealthText() const { return _healthText.Get(); }
-  engine::Collider* BoundsCollider() const { return _boundsCollider.Get(); }
-  bool OverrideBoundsCollider() const { return _overrideBoundsCollider; }
+  engine::Collider* BoundsCollider() const override { return _boundsCollider.Get(); }
+  bool OverrideBoundsCollider() const override { return _overrideBoundsCollider; }
   bool UsesCustomShapeBounds() const { return _usesCustomShapeBounds; }
   const std::vector<engine::BoundsInt>& CustomBrickBounds() const { return _customBrickBounds; }
   int RollCount() const { return _rollCount; }
@@ -64,6 +64,19 @@ class Brick : public Hittable {
   const std::string& ID() const;
   bool IsEnviromentBrick() const;
   const engine::MaterialPropertyBlock& PropertyBlock() const { return _propBlock; }
+
+  // ---- what the board asks of a brick
+  std::vector<engine::BoundsInt> Footprint() const override {
+    return _usesCustomShapeBounds ? _customBrickBounds : Hittable::Footprint();
+  }
+  // The nearest world cell of its footprint, when nearer than its position.
+  engine::Vector3 NearestPointTo(engine::Vector3 centre, engine::Vector3Int boardWorldCell) const override;
+  // Its collider's size in cells (1 × 1 × 1 without one).
+  std::optional<engine::Vector3Int> RoomToEnter() const override;
+  int StackHeight() const override { return _damageableBounds.size.y; }
+  engine::GameObject* SpawnModel() const override { return _model.Get(); }
+  // Passed over when the board looks for its nearest target.
+  virtual bool SkippedAsNearestTarget() const { return false; }
 
   // ---- life (5.101)
   virtual void Init(const BrickData& brickData, Quenzo::LevelSection* levelSection);
@@ -98,7 +111,7 @@ class Brick : public Hittable {
   // ---- grid, rolling, entry and attack (5.102)
   void CalculateBrickBoundsInt();
   virtual void RefreshBounds() { CalculateBrickBoundsInt(); }
-  void SetOverridenBoundsColliderActiveState(bool active);
+  void SetOverridenBoundsColliderActiveState(bool active) override;
   engine::BoundsInt GetRolledBrickBoundsInt(int rollCount) const;
   std::vector<engine::BoundsInt> GetRolledCustomBoundsInt(int rollCount);
   virtual void RollBrick(int rollCount);

@@ -1,25 +1,20 @@
 #pragma once
 #include <memory>
 
+#include "combat/Hittable.h"
 #include "engine/core/Math.h"
-
-namespace engine {
-class GameObject;
-}  // namespace engine
 
 namespace Quenzo {
 
 class Brick;
 class EnemyConfig;
 class EnemyData;
-class Hittable;
 class LevelSection;
 
-// What a section asks of an enemy standing on it. The enemies implement it on their
-// hittable, so the board needs nothing of the enemy kinds themselves.
-class BoardEnemy {
+// What a section asks of an enemy standing on it: the hittable every enemy kind derives
+// from, so the board keeps its enemies as such and needs nothing of the kinds themselves.
+class BoardEnemy : public Hittable {
  public:
-  virtual ~BoardEnemy() = default;
   // The record it was placed from; its grid position is where an outside enemy waits.
   virtual const EnemyData& RecordOnBoard() const = 0;
   virtual const EnemyConfig* Config() const = 0;
@@ -29,11 +24,6 @@ class BoardEnemy {
   virtual void MoveEnemyToRolledPosition(int rollCount, Brick& brick) = 0;
   // Slapped to the cell when no brick will fill it next turn, else squashed.
   virtual void AttemptToMoveIntoPositionFromRoll(engine::Vector3Int cell) = 0;
-  // The shield that area damage reaching it hurts too, or none.
-  virtual Hittable* Shield() const { return nullptr; }
-  // The model a spawn effect reveals (hidden until then), or none when the enemy shows
-  // itself as it enters.
-  virtual engine::GameObject* SpawnModel() const { return nullptr; }
 
   // ---- what the section's enemies container asks and tells
   // Set up from its record on the section (in play); placed only, in the level editor.

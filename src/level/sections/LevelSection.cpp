@@ -26,7 +26,6 @@
 #include "level/objects/Brick.h"
 #include "level/objects/HittableDynamic.h"
 #include "level/objects/WorldResource.h"
-#include "level/objects/bricks/LaserBrick.h"
 #include "level/sections/BoardEnemy.h"
 #include "level/sections/GridBox.h"
 #include "level/sections/LevelSectionBounds.h"
@@ -507,7 +506,7 @@ engine::Routine LevelSection::EstablishOutsideDamageables() {
       }
   if (auto* enemies = _levelSectionEnemies.Get())
     for (const auto& ref : enemies->EnemiesOutsideSection())
-      if (auto* e = dynamic_cast<BoardEnemy*>(ref.Get())) {
+      if (const BoardEnemy* e = ref.Get()) {
         maxZ = std::max(maxZ, static_cast<int>(e->RecordOnBoard().GridPosition.z));
         maxY = std::max(maxY, static_cast<int>(e->RecordOnBoard().GridPosition.y));
       }
@@ -529,31 +528,30 @@ engine::Routine LevelSection::EstablishOutsideDamageables() {
     if (Hittable* h = ref.Get()) h->SetOutsideLevelSection();
 }
 
-void LevelSection::AddDamageableOutsideLevelSection(Hittable& hittable) {
-  engine::Vector3Int cell;
-  std::string kind;
-  if (auto* brick = dynamic_cast<Brick*>(&hittable)) {
-    // A brick parked from elsewhere than the record joins the waiting list too, so the
-    // completion check still sees it.
-    if (auto* bricks = _levelSectionBricks.Get();
-        bricks && std::none_of(bricks->_bricksOutsideSection.begin(), bricks->_bricksOutsideSection.end(),
-                               [&](const engine::Ref<Brick>& b) { return b.Get() == brick; }))
-      bricks->_bricksOutsideSection.emplace_back(brick);
-    cell = brick->UsesCustomShapeBounds() && !brick->CustomBrickBounds().empty()
-               ? brick->CustomBrickBounds().front().position
-               : brick->DamageableBounds().position;
-    kind = "brick '" + brick->ID() + "'";
-  } else if (auto* enemy = dynamic_cast<BoardEnemy*>(&hittable)) {
-    if (auto* enemies = _levelSectionEnemies.Get();
-        enemies && std::none_of(enemies->_enemiesOutsideSection.begin(), enemies->_enemiesOutsideSection.end(),
-                                [&](const engine::Ref<Hittable>& e) { return e.Get() == &hittable; }))
-      enemies->_enemiesOutsideSection.emplace_back(&hittable);
-    const engine::Vector3 p = enemy->RecordOnBoard().GridPosition;
-    cell = {engine::Mathf::RoundToInt(p.x), engine::Mathf::RoundToInt(p.y), engine::Mathf::RoundToInt(p.z)};
-    kind = "enemy '" + enemy->RecordOnBoard().ID.value_or("") + "'";
-  } else {
-    return;
-  }
+void LevelSection::AddDamageableOutsideLevelSection(Brick& brick) {
+  // A brick parked from elsewhere than the record joins the waiting list too, so the
+  // completion check still sees it.
+  if (auto* bricks = _levelSectionBricks.Get();
+      bricks && std::none_of(bricks->_bricksOutsideSection.begin(), bricks->_bricksOutsideSection.end(),
+                             [&](const engine::Ref<Brick>& b) { return b.Get() == &brick; }))
+    bricks->_bricksOutsideSection.emplace_back(&brick);
+  const engine::Vector3Int cell = brick.UsesCustomShapeBounds() && !brick.CustomBrickBounds().empty()
+                                      ? brick.CustomBrickBounds().front().position
+                                      : brick.DamageableBounds().position;
+  WaitOutside(brick, cell, "brick '" + brick.ID() + "'");
+}
+
+void LevelSection::AddDamageableOutsideLevelSection(BoardEnemy& enemy) {
+  if (auto* enemies = _levelSectionEnemies.Get();
+      enemies && std::none_of(enemies->_enemiesOutsideSection.begin(), enemies->_enemiesOutsideSection.end(),
+                              [&](const engine::Ref<BoardEnemy>& e) { return e.Get() == &enemy; }))
+    enemies->_enemiesOutsideSection.emplace_back(&enemy);
+  const engine::Vector3 p = enemy.RecordOnBoard().GridPosition;
+  WaitOutside(enemy, {engine::Mathf::RoundToInt(p.x), engine::Mathf::RoundToInt(p.y), engine::Mathf::RoundToInt(p.z)},
+              "enemy '" + enemy.RecordOnBoard().ID.value_or("") + "'");
+}
+
+void LevelSection::WaitOutside(Hittable& hittable, engine::Vector3Int cell, const std::string& kind) {
   const int x = cell.x, row = cell.z - _gridSize.y, y = cell.y;
   // The cell comes from an authored record: a slot the table does not have is refused.
   const bool fits = x >= 0 && x < static_cast<int>(_damageableArrayOutsideSection.size()) && row >= 0 &&
@@ -624,19 +622,13 @@ bool LevelSection::CheckRowsHaveSpaceToEnterSection(int rowCount) const {
       const engine::Vector3Int e = entries[c];
       if (!t) {
         if (blockedBy(e.x, e.z)) return false;
-      } else if (auto* brick = dynamic_cast<Brick*>(t)) {
-        engine::Collider* collider =
-            brick->OverrideBoundsCollider() && brick->BoundsCollider() ? brick->BoundsCollider() : brick->Collider();
-        engine::Vector3Int size{1, 1, 1};
-        if (collider) {
-          const engine::Vector3 s = collider->bounds().Size();
-          size = {engine::Mathf::RoundToInt(s.x), engine::Mathf::RoundToInt(s.y), engine::Mathf::RoundToInt(s.z)};
-        }
+      } else if (const std::optional<engine::Vector3Int> room = t->RoomToEnter()) {
+        const engine::Vector3Int size = *room;
         for (int dx = 0; dx < size.x; ++dx)
           for (int dz = 0; dz < size.z; ++dz) {
             if (blockedBy(e.x + dx, e.z - dz)) return false;
             if (bricks->IsEnvironmentBrickAtXZPositionLocal(e.x + dx, e.z - dz)) {
-              engine::Log::Error("[LevelSection] Environment brick blocking: " + brick->gameObject().name() +
+              engine::Log::Error("[LevelSection] Environment brick blocking: " + t->gameObject().name() +
                                  ".. this shouldn't happen!");
               return false;
             }
@@ -719,16 +711,6 @@ int LevelSection::BrickRowsLeft() const {
 
 // ---------------------------------------------------------------- kills, falls and area damage
 
-namespace {
-
-std::vector<engine::BoundsInt> Footprint(const Hittable& h) {
-  if (auto* brick = dynamic_cast<const Brick*>(&h); brick && brick->UsesCustomShapeBounds())
-    return brick->CustomBrickBounds();
-  return {h.DamageableBounds()};
-}
-
-}  // namespace
-
 void LevelSection::OnDamageableKilled(Hittable& killed) {
   auto* enemies = _levelSectionEnemies.Get();
   if (enemies && enemies->HasEnemies())
@@ -737,7 +719,7 @@ void LevelSection::OnDamageableKilled(Hittable& killed) {
   if (k.z <= _aimingTriggerZPosition + _attackPlayerZoneDepth - 1) return;
   auto* bricks = _levelSectionBricks.Get();
   auto* hittables = _levelSectionHittables.Get();
-  for (const auto& box : Footprint(killed)) {
+  for (const auto& box : killed.Footprint()) {
     GridBox::ForEachCell(box, [&](engine::Vector3Int cell) {
       if (bricks) {
         for (Brick* b : bricks->GetAliveBricksInsideSectionAtXZPositionLocal(cell.x, cell.z)) {
@@ -746,7 +728,7 @@ void LevelSection::OnDamageableKilled(Hittable& killed) {
           bool falls = bb.size.x <= 1 && bb.size.z < 2;
           if (!falls) {
             falls = true;
-            for (const auto& own : Footprint(*b))
+            for (const auto& own : b->Footprint())
               GridBox::ForEachCell(own, [&](engine::Vector3Int c) {
                 Brick* under = bricks->GetAliveBrickInsideSectionAtGridPositionLocal(c.x, c.y - 1, c.z);
                 if (under && under != b) falls = false;
@@ -774,24 +756,6 @@ void LevelSection::StartAreaDamageRoutine(engine::Vector3 worldPosition, float r
   StartRoutine(AreaDamageRoutine(worldPosition, radius, damageAmount, damageType, instantKill, fallOffDamage));
 }
 
-namespace {
-
-// The target's point nearest the centre: its position, or for a brick the nearest world
-// cell of its footprint.
-engine::Vector3 NearestPoint(const Hittable& target, engine::Vector3 centre, engine::Vector3Int worldCell) {
-  engine::Vector3 p = target.Position();
-  if (auto* brick = dynamic_cast<const Brick*>(&target))
-    for (const auto& box : Footprint(*brick))
-      GridBox::ForEachCell(box, [&](engine::Vector3Int c) {
-        const engine::Vector3 cell = (c + worldCell).ToVector3();
-        if (engine::Distance(cell, centre) < engine::Distance(p, centre)) p = cell;
-        return true;
-      });
-  return p;
-}
-
-}  // namespace
-
 engine::Routine LevelSection::AreaDamageRoutine(engine::Vector3 centre, float radius, float amount,
                                                 DamageType damageType, bool instantKill, bool fallOffDamage) {
   Battle::PlaySound("LargeVibration");
@@ -800,19 +764,18 @@ engine::Routine LevelSection::AreaDamageRoutine(engine::Vector3 centre, float ra
   auto found = GetAliveDamageablesInRadius(centre, radius);
   std::vector<std::pair<float, engine::Ref<Hittable>>> targets;
   targets.reserve(found.size());
-  for (Hittable* h : found) targets.emplace_back(engine::Distance(NearestPoint(*h, centre, worldCell), centre), h);
+  for (Hittable* h : found) targets.emplace_back(engine::Distance(h->NearestPointTo(centre, worldCell), centre), h);
   std::sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [unused, ref] : targets) {
     Hittable* target = ref.Get();
     if (!target || !target->Alive()) continue;
-    const float d = engine::Distance(NearestPoint(*target, centre, worldCell), centre);
+    const float d = engine::Distance(target->NearestPointTo(centre, worldCell), centre);
     if (d >= radius) continue;
     const float t = radius > 0 ? d / radius : 1.0f;
     const float damage = fallOffDamage ? amount * (t < 0.1f ? 0.9f : 1.0f - std::min(t, 1.0f)) : amount;
     target->AddDamage(damage, damageType, std::nullopt, false);
-    if (auto* enemy = dynamic_cast<BoardEnemy*>(target))
-      if (Hittable* shield = enemy->Shield(); shield && engine::Distance(shield->Position(), centre) < radius)
-        shield->AddDamage(damage, damageType, std::nullopt, false);
+    if (Hittable* shield = target->Shield(); shield && engine::Distance(shield->Position(), centre) < radius)
+      shield->AddDamage(damage, damageType, std::nullopt, false);
     if (!instantKill) co_await engine::WaitForSeconds(0.025f);
   }
 }
@@ -825,7 +788,7 @@ std::vector<Hittable*> LevelSection::GetAliveDamageablesInRadius(engine::Vector3
       Brick* b = ref.Get();
       if (!b || !b->Alive()) continue;
       bool near = false;
-      for (const auto& box : Footprint(*b))
+      for (const auto& box : b->Footprint())
         GridBox::ForEachCell(box, [&](engine::Vector3Int c) {
           near = engine::Distance((c + worldCell).ToVector3(), centre) < radius;
           return !near;
@@ -835,11 +798,10 @@ std::vector<Hittable*> LevelSection::GetAliveDamageablesInRadius(engine::Vector3
   }
   if (auto* enemies = _levelSectionEnemies.Get(); enemies && enemies->HasAliveEnemies()) {
     for (const auto& ref : enemies->EnemiesInsideSection()) {
-      Hittable* e = ref.Get();
+      BoardEnemy* e = ref.Get();
       if (!e || !e->Alive()) continue;
       engine::Vector3 point = e->Position();
-      auto* board = dynamic_cast<BoardEnemy*>(e);
-      const EnemyConfig* config = board ? board->Config() : nullptr;
+      const EnemyConfig* config = e->Config();
       if (config && config->IsBoss) {
         const engine::Vector3 d = point - centre;
         const float length = d.Magnitude();
@@ -903,7 +865,7 @@ Hittable* LevelSection::ExtremeZ(bool closest, bool bricks, bool enemies, bool h
     for (const auto& ref : container->BricksInsideSection()) {
       Brick* b = ref.Get();
       if (!b || !b->Alive() || !better(b)) continue;
-      if (closest && (dynamic_cast<LaserBrick*>(b) || !b->_brickConfig || !b->_brickConfig->CanTakeDamage)) continue;
+      if (closest && (b->SkippedAsNearestTarget() || !b->_brickConfig || !b->_brickConfig->CanTakeDamage)) continue;
       candidate = b;
     }
   if (auto* container = enemies ? _levelSectionEnemies.Get() : nullptr)

@@ -14,6 +14,7 @@
 namespace Quenzo {
 
 class AimingTrigger;
+class BoardEnemy;
 class Brick;
 class BrickData;
 class GameConfig;
@@ -174,8 +175,9 @@ class LevelSection : public BattleSection {
 
   // ---- waiting rows and drop-in
   engine::Routine EstablishOutsideDamageables();
-  // Enters a brick or an enemy among those waiting beyond the far edge; others are ignored.
-  virtual void AddDamageableOutsideLevelSection(Hittable& hittable);
+  // Enters a brick or an enemy among those waiting beyond the far edge.
+  void AddDamageableOutsideLevelSection(Brick& brick);
+  void AddDamageableOutsideLevelSection(BoardEnemy& enemy);
   engine::Routine AddDamageablesToLevelSectionRoutine() override;
   bool CheckRowsHaveSpaceToEnterSection(int rowCount) const;
   int GetCountOfRowsConnectedToRow(int row) const;
@@ -229,6 +231,8 @@ class LevelSection : public BattleSection {
   Hittable* ExtremeZ(bool closest, bool bricks, bool enemies, bool hittables) const;
   Hittable* HighestY(bool bricks, bool enemies, bool hittables) const;
   void DestroyContainerContents();
+  // Puts the hittable in the waiting slot of its cell (`kind` names it in the log).
+  void WaitOutside(Hittable& hittable, engine::Vector3Int cell, const std::string& kind);
   // The row a line following the bricks moves to, never nearer the player than its own.
   int FollowingAimingRow(int row) const;
   bool _battleBegunOnce = false;

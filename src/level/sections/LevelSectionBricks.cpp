@@ -529,10 +529,8 @@ engine::Routine LevelSectionBricks::RollBricksRoutine(int rollCount, std::vector
       if (!r->_brickConfig || !r->_brickConfig->CanRoll || r->ForceNotRolling()) continue;
       r->RollBrick(rollCount);
       if (auto* enemies = section ? section->_levelSectionEnemies.Get() : nullptr)
-        for (Hittable* h : enemies->GetAliveEnemiesOnTopOfBoundsInt(r->DamageableBounds()))
-          if (auto* enemy = dynamic_cast<BoardEnemy*>(h);
-              enemy &&
-              engine::Mathf::FloorToInt(h->transform().localPosition().y) == r->DamageableBounds().position.y &&
+        for (BoardEnemy* enemy : enemies->GetAliveEnemiesOnTopOfBoundsInt(r->DamageableBounds()))
+          if (engine::Mathf::FloorToInt(enemy->transform().localPosition().y) == r->DamageableBounds().position.y &&
               !enemy->LandingFromRolling())
             enemy->MoveEnemyToRolledPosition(rollCount, *r);
       auto* trigger = section ? section->GetAimingTrigger() : nullptr;

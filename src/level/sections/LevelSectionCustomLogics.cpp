@@ -34,7 +34,7 @@ void CustomSectionLogic::AddBrickToSection(Brick* brick) {
       true);
 }
 
-void CustomSectionLogic::AddEnemyToSection(Hittable& enemy) {
+void CustomSectionLogic::AddEnemyToSection(BoardEnemy& enemy) {
   if (auto* section = _levelSection.Get())
     if (auto* enemies = section->Enemies()) enemies->AddEnemy(enemy);
 }

@@ -6,6 +6,7 @@
 
 namespace Quenzo {
 
+class BoardEnemy;
 class Brick;
 class CustomSectionLogicData;
 class Hittable;
@@ -34,7 +35,7 @@ class CustomSectionLogic : public engine::Component {
   void AddBricksToSection(const std::vector<Brick*>& bricks);
   // Records the brick at its local position rounded down.
   void AddBrickToSection(Brick* brick);
-  void AddEnemyToSection(Hittable& enemy);
+  void AddEnemyToSection(BoardEnemy& enemy);
 };
 
 // The section-logic container: one logic per record entry, from the spawnables

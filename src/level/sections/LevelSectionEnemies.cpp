@@ -29,32 +29,32 @@ void LevelSectionEnemies::DestroyEverything() {
   while (transform().childCount() > 0) engine::DestroyImmediate(&transform().GetChild(0)->gameObject());
 }
 
-void LevelSectionEnemies::AddEnemy(Hittable& enemy) {
-  std::erase_if(_enemiesOutsideSection, [&](const engine::Ref<Hittable>& e) { return e.Get() == &enemy; });
+void LevelSectionEnemies::AddEnemy(BoardEnemy& enemy) {
+  std::erase_if(_enemiesOutsideSection, [&](const engine::Ref<BoardEnemy>& e) { return e.Get() == &enemy; });
   if (std::none_of(_enemiesInsideSection.begin(), _enemiesInsideSection.end(),
-                   [&](const engine::Ref<Hittable>& e) { return e.Get() == &enemy; }))
+                   [&](const engine::Ref<BoardEnemy>& e) { return e.Get() == &enemy; }))
     _enemiesInsideSection.emplace_back(&enemy);
 }
 
-std::vector<Hittable*> LevelSectionEnemies::GetAliveEnemiesInsideSectionAtXZPositionLocal(int x, int z) const {
-  std::vector<Hittable*> out;
+std::vector<BoardEnemy*> LevelSectionEnemies::GetAliveEnemiesInsideSectionAtXZPositionLocal(int x, int z) const {
+  std::vector<BoardEnemy*> out;
   for (const auto& ref : _enemiesInsideSection)
-    if (Hittable* e = ref.Get(); e && e->Alive() && e->GridPosition().x == x && e->GridPosition().z == z)
+    if (BoardEnemy* e = ref.Get(); e && e->Alive() && e->GridPosition().x == x && e->GridPosition().z == z)
       out.push_back(e);
   return out;
 }
 
-Hittable* LevelSectionEnemies::GetAliveEnemyInsideSectionAtGridPositionLocal(engine::Vector3Int cell) const {
+BoardEnemy* LevelSectionEnemies::GetAliveEnemyInsideSectionAtGridPositionLocal(engine::Vector3Int cell) const {
   for (const auto& ref : _enemiesInsideSection)
-    if (Hittable* e = ref.Get(); e && e->Alive() && e->GridPosition() == cell) return e;
+    if (BoardEnemy* e = ref.Get(); e && e->Alive() && e->GridPosition() == cell) return e;
   return nullptr;
 }
 
-std::vector<Hittable*> LevelSectionEnemies::GetAliveEnemiesOnTopOfBoundsInt(const engine::BoundsInt& box) const {
-  std::vector<Hittable*> out;
+std::vector<BoardEnemy*> LevelSectionEnemies::GetAliveEnemiesOnTopOfBoundsInt(const engine::BoundsInt& box) const {
+  std::vector<BoardEnemy*> out;
   const engine::Vector3Int lo = GridBox::Low(box), hi = GridBox::High(box);
   for (const auto& ref : _enemiesInsideSection) {
-    Hittable* e = ref.Get();
+    BoardEnemy* e = ref.Get();
     if (!e || !e->Alive()) continue;
     const engine::Vector3Int c = e->GridPosition();
     if (c.x >= lo.x && c.x < hi.x && c.z >= lo.z && c.z < hi.z && c.y == hi.y) out.push_back(e);
@@ -64,14 +64,11 @@ std::vector<Hittable*> LevelSectionEnemies::GetAliveEnemiesOnTopOfBoundsInt(cons
 
 namespace {
 
-BoardEnemy* AsBoard(Hittable* h) { return h ? dynamic_cast<BoardEnemy*>(h) : nullptr; }
-
 // Walks the list by index, reading its length afresh, so an enemy added on the way is reached.
 template <class F>
-void ForEachInside(const std::vector<engine::Ref<Hittable>>& list, F&& f) {
+void ForEachInside(const std::vector<engine::Ref<BoardEnemy>>& list, F&& f) {
   for (std::size_t i = 0; i < list.size(); ++i)
-    if (Hittable* h = list[i].Get())
-      if (BoardEnemy* e = AsBoard(h)) f(*h, *e);
+    if (BoardEnemy* e = list[i].Get()) f(*e);
 }
 
 }  // namespace
@@ -91,8 +88,7 @@ void LevelSectionEnemies::CreateFromData(const LevelSectionData& record) {
       engine::Log::Error("Could not find Enemy with ID '" + id + "'");
       return;
     }
-    auto* hittable = go->GetComponent<Hittable>();
-    BoardEnemy* enemy = AsBoard(hittable);
+    auto* enemy = go->GetComponent<BoardEnemy>();
     if (!enemy || !section) {
       engine::Log::Error("[LevelSectionEnemies] The template of enemy '" + id + "' has no board enemy on it");
       engine::DestroyImmediate(go);
@@ -103,15 +99,14 @@ void LevelSectionEnemies::CreateFromData(const LevelSectionData& record) {
     else
       enemy->PositionEnemyAtStartPosition(data, *section);
     (data.GridPosition.z >= static_cast<float>(depth) ? _enemiesOutsideSection : _enemiesInsideSection)
-        .emplace_back(hittable);
+        .emplace_back(enemy);
   }
 }
 
 void LevelSectionEnemies::FindEnemies(LevelSection& section) {
   _enemiesInsideSection.clear();
   _enemiesOutsideSection.clear();
-  for (Hittable* h : GetComponentsInChildren<Hittable>(false)) {
-    if (!AsBoard(h)) continue;
+  for (BoardEnemy* h : GetComponentsInChildren<BoardEnemy>(false)) {
     (h->GridPosition().z < section.GridSize().y ? _enemiesInsideSection : _enemiesOutsideSection).emplace_back(h);
   }
 }
@@ -125,8 +120,7 @@ bool LevelSectionEnemies::HasAliveEnemiesInsideSection() const {
 bool LevelSectionEnemies::EnemiesPositionedAndReady() const {
   for (const auto* list : {&_enemiesInsideSection, &_enemiesOutsideSection})
     for (const auto& ref : *list)
-      if (Hittable* h = ref.Get(); h && h->Alive())
-        if (BoardEnemy* e = AsBoard(h); e && !e->IsReady()) return false;
+      if (const BoardEnemy* e = ref.Get(); e && e->Alive() && !e->IsReady()) return false;
   return true;
 }
 
@@ -136,27 +130,26 @@ bool LevelSectionEnemies::EnemiesAreDoingSpecialRoutine() const {
   return false;
 }
 
-Hittable* LevelSectionEnemies::GetAliveEnemyOutsideSectionAtGridPositionLocal(engine::Vector3Int cell) const {
+BoardEnemy* LevelSectionEnemies::GetAliveEnemyOutsideSectionAtGridPositionLocal(engine::Vector3Int cell) const {
   for (const auto& ref : _enemiesOutsideSection)
-    if (Hittable* e = ref.Get(); e && e->Alive() && e->GridPosition() == cell) return e;
+    if (BoardEnemy* e = ref.Get(); e && e->Alive() && e->GridPosition() == cell) return e;
   return nullptr;
 }
 
-std::vector<Hittable*> LevelSectionEnemies::GetEnemiesStartPositionAtXZPositionLocal(int x, int z) const {
-  std::vector<Hittable*> out;
+std::vector<BoardEnemy*> LevelSectionEnemies::GetEnemiesStartPositionAtXZPositionLocal(int x, int z) const {
+  std::vector<BoardEnemy*> out;
   for (const auto& ref : _enemiesInsideSection)
-    if (Hittable* h = ref.Get())
-      if (BoardEnemy* e = AsBoard(h); e && e->RecordOnBoard().GridPosition.x == static_cast<float>(x) &&
-                                      e->RecordOnBoard().GridPosition.z == static_cast<float>(z))
-        out.push_back(h);
+    if (BoardEnemy* e = ref.Get(); e && e->RecordOnBoard().GridPosition.x == static_cast<float>(x) &&
+                                   e->RecordOnBoard().GridPosition.z == static_cast<float>(z))
+      out.push_back(e);
   return out;
 }
 
-std::vector<Hittable*> LevelSectionEnemies::GetAliveEnemiesInRadius(engine::Vector3 centrePoint, int radius,
-                                                                    std::optional<int> gridYPosition) const {
-  std::vector<Hittable*> out;
+std::vector<BoardEnemy*> LevelSectionEnemies::GetAliveEnemiesInRadius(engine::Vector3 centrePoint, int radius,
+                                                                      std::optional<int> gridYPosition) const {
+  std::vector<BoardEnemy*> out;
   for (const auto& ref : _enemiesInsideSection) {
-    Hittable* e = ref.Get();
+    BoardEnemy* e = ref.Get();
     if (!e || !e->Alive()) continue;
     if (gridYPosition && *gridYPosition != e->GridPosition().y) continue;
     if (engine::Distance(centrePoint, e->transform().position()) < static_cast<float>(radius)) out.push_back(e);
@@ -164,69 +157,68 @@ std::vector<Hittable*> LevelSectionEnemies::GetAliveEnemiesInRadius(engine::Vect
   return out;
 }
 
-Hittable* LevelSectionEnemies::GetAliveEnemyOnTopOfBoundsPosition(const engine::BoundsInt& bounds) const {
+BoardEnemy* LevelSectionEnemies::GetAliveEnemyOnTopOfBoundsPosition(const engine::BoundsInt& bounds) const {
   const engine::Vector3Int lo = GridBox::Low(bounds), hi = GridBox::High(bounds);
   if (lo.x >= hi.x || lo.y >= hi.y || lo.z >= hi.z) return nullptr;
   for (int z = lo.z; z < hi.z; ++z)
     for (int y = lo.y; y < hi.y; ++y)
       for (int x = lo.x; x < hi.x; ++x)
         for (const auto& ref : _enemiesInsideSection)
-          if (Hittable* e = ref.Get(); e && e->Alive() && e->GridPosition().x == x && e->GridPosition().z == z)
+          if (BoardEnemy* e = ref.Get(); e && e->Alive() && e->GridPosition().x == x && e->GridPosition().z == z)
             return e;
   return nullptr;
 }
 
 void LevelSectionEnemies::BattleBegin() {
-  ForEachInside(_enemiesInsideSection, [](Hittable& h, BoardEnemy& e) {
-    if (h.Alive()) e.BattleBegin();
+  ForEachInside(_enemiesInsideSection, [](BoardEnemy& e) {
+    if (e.Alive()) e.BattleBegin();
   });
 }
 
 void LevelSectionEnemies::EnemyTurnStart() {
-  ForEachInside(_enemiesInsideSection, [](Hittable& h, BoardEnemy& e) {
-    if (h.Alive()) e.EnemyTurnStart();
+  ForEachInside(_enemiesInsideSection, [](BoardEnemy& e) {
+    if (e.Alive()) e.EnemyTurnStart();
   });
 }
 
 void LevelSectionEnemies::EnemyLateTurnStart() {
-  ForEachInside(_enemiesInsideSection, [](Hittable& h, BoardEnemy& e) {
-    if (h.Alive()) e.EnemyLateTurn();
+  ForEachInside(_enemiesInsideSection, [](BoardEnemy& e) {
+    if (e.Alive()) e.EnemyLateTurn();
   });
 }
 
 void LevelSectionEnemies::PlayerEnteredAimMode() {
-  ForEachInside(_enemiesInsideSection, [](Hittable& h, BoardEnemy& e) {
-    if (h.Alive() && !e.IsFriend()) e.PlayerEnteredAimMode();
+  ForEachInside(_enemiesInsideSection, [](BoardEnemy& e) {
+    if (e.Alive() && !e.IsFriend()) e.PlayerEnteredAimMode();
   });
 }
 
 void LevelSectionEnemies::PlayerFiredBalls() {
-  ForEachInside(_enemiesInsideSection, [](Hittable& h, BoardEnemy& e) {
-    if (h.Alive()) e.PlayerFiredBalls();
+  ForEachInside(_enemiesInsideSection, [](BoardEnemy& e) {
+    if (e.Alive()) e.PlayerFiredBalls();
   });
 }
 
 void LevelSectionEnemies::RefreshEnemyPathfinding() {
-  ForEachInside(_enemiesInsideSection, [](Hittable& h, BoardEnemy& e) {
-    if (h.Alive() && !h.IsDoingSpecialRoutine()) e.RefreshPathFindingFSM();
+  ForEachInside(_enemiesInsideSection, [](BoardEnemy& e) {
+    if (e.Alive() && !e.IsDoingSpecialRoutine()) e.RefreshPathFindingFSM();
   });
 }
 
 void LevelSectionEnemies::SetIfEnemiesCanMove(bool canMove) {
-  ForEachInside(_enemiesInsideSection, [canMove](Hittable&, BoardEnemy& e) {
+  ForEachInside(_enemiesInsideSection, [canMove](BoardEnemy& e) {
     if (e.HasMovementTools()) e.CanMove(canMove);
   });
 }
 
 engine::Routine LevelSectionEnemies::CheckForCarriedDamageable(int waitLimitFrames) {
-  std::vector<engine::Ref<Hittable>> all = _enemiesInsideSection;
+  std::vector<engine::Ref<BoardEnemy>> all = _enemiesInsideSection;
   all.insert(all.end(), _enemiesOutsideSection.begin(), _enemiesOutsideSection.end());
   for (const auto& ref : all) {
-    Hittable* h = ref.Get();
-    BoardEnemy* e = AsBoard(h);
-    if (!h || !e || !h->Alive()) continue;
+    BoardEnemy* e = ref.Get();
+    if (!e || !e->Alive()) continue;
     if (!e->HasMovementTools()) {
-      engine::Log::Warning("[LevelSectionEnemies] Enemy '" + h->name() + "' has no movement tools; it carries nothing");
+      engine::Log::Warning("[LevelSectionEnemies] Enemy '" + e->name() + "' has no movement tools; it carries nothing");
       continue;
     }
     int waited = 0;
@@ -234,10 +226,10 @@ engine::Routine LevelSectionEnemies::CheckForCarriedDamageable(int waitLimitFram
       co_await engine::NextFrame();
       ++waited;
     }
-    h = ref.Get();
-    if (!h) continue;
+    e = ref.Get();
+    if (!e) continue;
     if (!e->MovementToolsInitialized()) {
-      engine::Log::Warning("[LevelSectionEnemies] Enemy '" + h->name() +
+      engine::Log::Warning("[LevelSectionEnemies] Enemy '" + e->name() +
                            "' never got its movement ready; it carries nothing");
       continue;
     }
@@ -245,13 +237,13 @@ engine::Routine LevelSectionEnemies::CheckForCarriedDamageable(int waitLimitFram
     LevelSection* section = _levelSection.Get();
     auto* bricks = section ? section->Bricks() : nullptr;
     if (!bricks) continue;
-    const engine::Vector3Int cell = h->GridPosition();
+    const engine::Vector3Int cell = e->GridPosition();
     std::vector<Brick*> above;
     for (Brick* b : bricks->GetAliveBricksInsideOrOutsideSectionAtXZPositionLocal(cell.x, cell.z))
       if (b->GridPosition().y > cell.y) above.push_back(b);
     std::stable_sort(above.begin(), above.end(),
                      [](Brick* a, Brick* b) { return a->GridPosition().y < b->GridPosition().y; });
-    h->TakeOwnershipAndCarryDamagables(std::vector<Hittable*>(above.begin(), above.end()));
+    e->TakeOwnershipAndCarryDamagables(std::vector<Hittable*>(above.begin(), above.end()));
   }
 }
 

@@ -146,10 +146,10 @@ void LevelSectionPathfinding::ScanGraphWithinBounds(const engine::Bounds& bounds
 
 void LevelSectionPathfinding::UpdatePathfindingForDamageable(Hittable& hittable) {
   if (!_graph || hittable.IsBeingCarried()) return;
-  if (auto* brick = dynamic_cast<Brick*>(&hittable); brick && brick->OverrideBoundsCollider()) {
-    brick->SetOverridenBoundsColliderActiveState(true);
-    if (auto* collider = brick->BoundsCollider()) ScanGraphWithinBounds(collider->bounds());
-    brick->SetOverridenBoundsColliderActiveState(false);
+  if (hittable.OverrideBoundsCollider()) {
+    hittable.SetOverridenBoundsColliderActiveState(true);
+    if (auto* collider = hittable.BoundsCollider()) ScanGraphWithinBounds(collider->bounds());
+    hittable.SetOverridenBoundsColliderActiveState(false);
     return;
   }
   if (auto* collider = hittable.Collider()) ScanGraphWithinBounds(collider->bounds());

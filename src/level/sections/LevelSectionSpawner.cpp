@@ -227,8 +227,7 @@ Hittable* LevelSectionSpawner::SpawnEnemyAtGridPositionLocal(const DamageablePre
   LevelSectionEnemies* enemies = section ? section->Enemies() : nullptr;
   if (!enemies) return nullptr;
   engine::GameObject* go = prefab.Prefab.empty() ? nullptr : prefab.Prefab.Instantiate(&enemies->transform());
-  Hittable* hittable = go ? go->GetComponent<Hittable>() : nullptr;
-  auto* enemy = dynamic_cast<BoardEnemy*>(hittable);
+  auto* enemy = go ? go->GetComponent<BoardEnemy>() : nullptr;
   if (!enemy) {
     engine::Log::Error("[LevelSectionSpawner] The template '" + prefab.Prefab.name + "' has no board enemy on it");
     if (go) engine::DestroyImmediate(go);
@@ -240,14 +239,14 @@ Hittable* LevelSectionSpawner::SpawnEnemyAtGridPositionLocal(const DamageablePre
   data.GridPosition = at.ToVector3();
   data.Size = static_cast<float>(FootprintOf(prefab).x);
   enemy->InitOnBoard(data, *section);
-  hittable->SpawnIntoLevelSection(spawnMode, at, true);
+  enemy->SpawnIntoLevelSection(spawnMode, at, true);
   // The enemy's own entry registers it; an enemy kind that does not is still counted.
-  enemies->AddEnemy(*hittable);
+  enemies->AddEnemy(*enemy);
   if (engine::GameObject* model = enemy->SpawnModel()) model->SetActive(false);
-  return hittable;
+  return enemy;
 }
 
-SpawnEffectBase* LevelSectionSpawner::CreateSpawnEffectAtGridPositionLocal(Damageable& damageable,
+SpawnEffectBase* LevelSectionSpawner::CreateSpawnEffectAtGridPositionLocal(Hittable& damageable,
                                                                            const engine::TemplateRef& spawnEffect,
                                                                            engine::Vector3Int cell, bool atGround) {
   LevelSection* section = _levelSection.Get();
@@ -258,7 +257,7 @@ SpawnEffectBase* LevelSectionSpawner::CreateSpawnEffectAtGridPositionLocal(Damag
     // The effect stands where the newcomer does: a brick tops the stack it joined, an
     // enemy is not counted in the bricks' stack height.
     level = section->HeightAt(cell.x, cell.z);
-    if (dynamic_cast<Brick*>(&damageable)) level = std::max(0, level - damageable.DamageableBounds().size.y);
+    level = std::max(0, level - damageable.StackHeight());
   }
   engine::GameObject* go = spawnEffect.Instantiate(&bricks->transform());
   SpawnEffectBase* effect = go ? go->GetComponent<SpawnEffectBase>() : nullptr;
@@ -303,11 +302,7 @@ SpawnEffectBase* LevelSectionSpawner::SpawnWithEffect(const engine::TemplateRef&
   SpawnEffectBase* effect = CreateSpawnEffectAtGridPositionLocal(*newcomer, spawnEffect, cell, atGround);
   if (!effect) {
     // Without its effect nothing would ever show the newcomer: it stands there at once.
-    if (auto* brick = dynamic_cast<Brick*>(newcomer)) {
-      if (auto* model = brick->Model()) model->SetActive(true);
-    } else if (auto* enemy = dynamic_cast<BoardEnemy*>(newcomer)) {
-      if (auto* model = enemy->SpawnModel()) model->SetActive(true);
-    }
+    if (auto* model = newcomer->SpawnModel()) model->SetActive(true);
     newcomer->SetBeingSpawnedState(false);
   }
   return effect;

@@ -57,7 +57,7 @@ class LevelSectionSpawner : public engine::Component {
   Hittable* SpawnEnemyAtGridPositionLocal(const DamageablePrefab& enemy, int enemyLevel,
                                           engine::Vector3Int gridPositionLocal, SpawnMode spawnMode);
   // Null with an error line when the template makes no spawn effect.
-  SpawnEffectBase* CreateSpawnEffectAtGridPositionLocal(Damageable& damageable, const engine::TemplateRef& spawnEffect,
+  SpawnEffectBase* CreateSpawnEffectAtGridPositionLocal(Hittable& damageable, const engine::TemplateRef& spawnEffect,
                                                         engine::Vector3Int gridPositionLocal, bool atGround);
 
   // ---- placement questions

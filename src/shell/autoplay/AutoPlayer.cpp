@@ -381,6 +381,7 @@ void AutoPlayer::Update() {
     if (!levels->IsLoading() && (!loading || loading->LoadingCompleted())) {
       _resumeNoted = true;
       engine::Log::Info("[AutoPlayer] playing from: " + QuestState());
+      if (_playingOnFromSave) Write("playing on from the save: " + QuestState());
     }
   }
   // The level-complete screen of the exit gate: on to the next level.

@@ -50,6 +50,9 @@ class AutoPlayer : public engine::Component {
   void SetSeed(std::uint32_t seed) { _random.seed(seed); }
   // Keeps its lines to itself (benchmarks).
   void SetQuiet(bool quiet) { _quiet = quiet; }
+  // The data folder held a game before this start: the bot plays on from what the save
+  // holds, and its first line says so.
+  void SetPlayingOnFromSave(bool playingOn) { _playingOnFromSave = playingOn; }
   // Run at the start of each of the bot's frames (the executable passes its held log on).
   void SetEveryFrame(std::function<void()> everyFrame) { _everyFrame = std::move(everyFrame); }
   // The authored battle was won.
@@ -110,6 +113,7 @@ class AutoPlayer : public engine::Component {
   bool _questComplete = false;
   bool _gaveUp = false;
   bool _resumeNoted = false;
+  bool _playingOnFromSave = false;
   int _battleTurns = 0;
   int _levelTurns = 0;
   int _questTurns = 0;

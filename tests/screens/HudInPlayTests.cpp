@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/ABGroups.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/DataStore.h"
+#include "foundation/Service.h"
+#include "screens/BattleHudBridge.h"
+#include "screens/Screens.h"
+#include "screens/hud/BattleBanners.h"
+#include "screens/hud/InGameViewModel.h"
+#include "shell/GameScenes.h"
+#include "shell/autoplay/AutoPlayer.h"
+
+namespace quenzo_test {
+namespace {
+
+using namespace Quenzo;
+
+// The main scene the game builds on the shipped authored battle, with the battle's HUD over
+// it as the executable attaches it, and, when asked, the bot playing.
+class HudInPlay : public ::testing::Test {
+ protected:
+  void Open(int balls, bool withBot) {
+    engine::PlayerPrefs::ResetInMemory();
+    engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
+    ABGroups::SetCohortProvider(nullptr);
+    RegisterGameScenes();
+    MainSceneOptions options;
+    options.section = "sections/first-battle.json";
+    options.balls = balls;
+    options.onBuilt = [this, withBot](engine::Scene&) {
+      AttachBattleScreens();
+      if (!withBot) return;
+      bot = engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+      bot->SetSeed(7);
+      bot->SetQuiet(true);
+    };
+    SetMainSceneOptions(options);
+    engine::SceneManager::LoadScene("MainScene");
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+          hud = FindScreen<InGameViewModel>();
+          return hud && hud->gameObject().activeInHierarchy();
+        },
+        600))
+        << harness.log().Dump();
+  }
+  void TearDown() override {
+    if (auto* store = Service<DataStore>::Get()) Service<DataStore>::Unregister(store, true);
+    SetMainSceneOptions({});
+    engine::Resources::SetContentRoot(_root);
+    engine::Resources::ClearCache();
+    engine::PlayerPrefs::ResetInMemory();
+  }
+  bool AlertShowing() const {
+    const BattleAlert& alert = hud->GetBattleAlert();
+    return alert.gameObject().activeInHierarchy() && alert.GetComponent<engine::CanvasGroup>()->alpha > 0.01f;
+  }
+
+  std::string _root = engine::Resources::ContentRoot().string();
+  engine::testing::Harness harness;
+  engine::Ref<AutoPlayer> bot;
+  InGameViewModel* hud = nullptr;
+};
+
+// With a single ball the counter still shows it (only no ball hides it).
+TEST_F(HudInPlay, WithExactlyOneBallTheCounterShowsXOne) {
+  Open(1, false);
+  harness.Step(30);
+  EXPECT_TRUE(hud->ProjectileCounterShowing());
+  EXPECT_EQ(hud->ProjectileText(), "x1");
+}
+
+// The first volley's end announces round two, which stays a moment and then goes, before the
+// player has to aim again.
+TEST_F(HudInPlay, TheFirstTurnsEndAnnouncesRoundTwoForItsHoldTimeAndThenHidesIt) {
+  Open(15, true);
+  ASSERT_TRUE(
+      harness.StepUntil([&] { return AlertShowing() && hud->GetBattleAlert().AlertText() != "BATTLE BEGIN"; }, 6000))
+      << harness.log().Dump();
+  EXPECT_EQ(hud->GetBattleAlert().AlertText(), "ROUND 2");
+  // The bot is stopped so no later round's alert comes in.
+  bot->gameObject().SetActive(false);
+  harness.StepSeconds(0.3f + BattleAlert::cHoldTime - 0.1f);
+  EXPECT_TRUE(AlertShowing());
+  harness.StepSeconds(0.6f);
+  EXPECT_FALSE(hud->GetBattleAlert().gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace quenzo_test
