@@ -79,9 +79,14 @@ TEST_F(LanternKind, ASectionBuildsTheLanternsOfItsRecordAndRecordsThemBack) {
 }
 
 TEST_F(LanternKind, ARecordWithoutLanternsWritesTheSameTextAsBeforeTheKindExisted) {
-  const SpawnableObjectsData none;
-  EXPECT_EQ(none.ToJsonValue().size(), 25u);
-  EXPECT_EQ(none.ToJsonValue().find(Lantern::cListName), none.ToJsonValue().end());
+  SpawnableObjectsData none;
+  const auto written = none.ToJsonValue();
+  EXPECT_EQ(written.size(), 25u);
+  EXPECT_FALSE(written.contains(Lantern::cListName));
+  // An empty list of the kind is not written either.
+  ObjectRecords::SetKindList(none, Lantern::cListName, std::vector<LanternData>{});
+  EXPECT_EQ(none.ToJsonValue(), written);
+  EXPECT_EQ(none.ToJson(), SpawnableObjectsData().ToJson());
   // A list that is not a list is left out with a line.
   engine::LogCapture log;
   const auto odd = SpawnableObjectsData::FromJsonValue(nlohmann::ordered_json::parse(R"({"LanternData": 3})"));

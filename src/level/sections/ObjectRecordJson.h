@@ -4,6 +4,7 @@
 
 #include "config/ResourceQuantityData.h"
 #include "data/JsonSerializer.h"
+#include "engine/core/Log.h"
 #include "level/sections/SpawnableObjectsData.h"
 
 // The written form of the object records, through the records' serializer: keys in member

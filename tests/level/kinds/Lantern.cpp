@@ -36,9 +36,10 @@ void Lantern::RecordAll(const LevelSectionObjects& objects, SpawnableObjectsData
 }
 
 void RegisterLantern() {
-  if (!engine::Templates::Exists(cTemplate)) engine::Templates::Register(cTemplate, [](engine::GameObject&) {});
-  if (!PlacedObjectKinds::Kinds().Contains(cListName))
-    PlacedObjectKinds::Add(cListName, Lantern::PlaceAll, CollectOf<Lantern>, Lantern::RecordAll);
+  if (!engine::Templates::Exists(Lantern::cTemplate))
+    engine::Templates::Register(Lantern::cTemplate, [](engine::GameObject&) {});
+  if (!PlacedObjectKinds::Kinds().Contains(Lantern::cListName))
+    PlacedObjectKinds::Add(Lantern::cListName, Lantern::PlaceAll, CollectOf<Lantern>, Lantern::RecordAll);
 }
 
 }  // namespace LevelTest
