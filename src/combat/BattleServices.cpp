@@ -1,14 +1,9 @@
 #include "combat/BattleServices.h"
 
-#include "combat/BattleBoard.h"
 #include "engine/render/Material.h"
 #include "foundation/Service.h"
 
 namespace Quenzo {
-
-BattleBoard::~BattleBoard() { Service<BattleBoard>::Unregister(this); }
-
-void BattleBoard::MakeActive() { Service<BattleBoard>::Register(this, true); }
 
 namespace Battle {
 

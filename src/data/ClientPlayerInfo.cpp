@@ -34,14 +34,6 @@ std::shared_ptr<T> ReadOrKeepAside(std::string_view owner, std::string_view key,
 }
 }  // namespace
 
-std::string ReadOnlyPlayerData::ConvertToJson() const {
-  return RecordJson::Serialize(*this, *SerializerSettings::EnumNamesOnly());
-}
-
-std::shared_ptr<ReadOnlyPlayerData> ReadOnlyPlayerData::CreateFromJson(std::string_view text) {
-  return RecordJson::Deserialize<std::shared_ptr<ReadOnlyPlayerData>>(text);
-}
-
 // --- read-only player data --------------------------------------------------------------
 
 void ClientReadOnlyPlayerData::LoadDataFromStorage() {

@@ -34,6 +34,8 @@ class PlayedLevel {
   virtual LevelGate* CheckpointGate() const { return nullptr; }
   // Opens the exit gate's doors once every battle of the level is won.
   virtual void CheckOpenExitGateDoor() {}
+  // The character now fights on the section.
+  virtual void SetLevelSectionAsActive(LevelSection& section) { (void)section; }
 };
 
 // Who knows the level being played (the level controller); registered as

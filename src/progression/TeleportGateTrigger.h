@@ -45,10 +45,11 @@ class TeleportGateTrigger : public engine::Component, public LevelGate {
   // The character has reached the gate (walked in by its movement override when it has one).
   void TriggerActivated();
   // Off while the character is placed at the gate and walks out of it.
-  void SetGateTeleportTriggerColliderState(bool enabled);
+  void SetGateTeleportTriggerColliderState(bool enabled) override;
   bool TriggerEnabled() const { return _triggerEnabled; }
   // Depth of the contact zone along the gate's forward; 0 without one.
-  float TriggerDepth() const;
+  float TriggerDepth() const override;
+  engine::Component* GateComponent() override { return this; }
 
  private:
   TeleportGate* Gate() const;

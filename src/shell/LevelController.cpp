@@ -19,6 +19,7 @@
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
+#include "shell/boot/LoadingController.h"
 
 namespace Quenzo {
 
@@ -57,24 +58,24 @@ void LevelController::OnDestroy() {
 }
 
 engine::Routine LevelController::EnterThroughGateRoutine(LevelGate* gate, bool save) {
-  auto* gateComponent = dynamic_cast<TeleportGateTrigger*>(gate);
+  engine::Component* gateComponent = gate ? gate->GateComponent() : nullptr;
   auto* controller = Service<PlayerController>::Get();
   Character* character = controller ? controller->Character() : nullptr;
   if (!gateComponent || !character) {
     Save(save);
     co_return;
   }
-  engine::Ref<TeleportGateTrigger> gateRef(gateComponent);
+  engine::Ref<engine::Component> gateRef(gateComponent);
   engine::Ref<Character> hero(character);
   const engine::Transform& t = gateComponent->transform();
   // The character appears outside the gate and runs in; the gate must not take it back out.
   // A gate faces out of its level, unless the level lies the other way.
   engine::Vector3 intoLevel = t.forward() * -1.0f;
-  const float inDepth = gateComponent->TriggerDepth() + 0.2f;
+  const float inDepth = gate->TriggerDepth() + 0.2f;
   if (_activeLevel && !_activeLevel->SectionAtWorldPosition(t.position() + intoLevel * inDepth) &&
       _activeLevel->SectionAtWorldPosition(t.position() - intoLevel * inDepth))
     intoLevel = intoLevel * -1.0f;
-  gateComponent->SetGateTeleportTriggerColliderState(false);
+  gate->SetGateTeleportTriggerColliderState(false);
   controller->TeleportToPosition(t.position() - intoLevel * cAppearInFrontOfGate,
                                  engine::Quaternion::LookRotation(intoLevel, engine::Vector3::up));
   engine::Vector3 inside = t.position() + intoLevel * inDepth;
@@ -93,7 +94,7 @@ engine::Routine LevelController::EnterThroughGateRoutine(LevelGate* gate, bool s
   } else {
     character->transform().SetPosition(inside);
   }
-  if (gateRef) gateRef->SetGateTeleportTriggerColliderState(true);
+  if (gateRef) gate->SetGateTeleportTriggerColliderState(true);
   if (hero) hero->SetCharacterMovementOverride(false, CharacterMovementType::Running);
   Save(save);
 }
@@ -271,6 +272,22 @@ engine::Routine LevelController::TeleportToOverworldFromQuestRoutine(const Quest
   Save(save);
   OnTeleportedToOverworld.Invoke(questComplete);
   _isLoading = false;
+  if (questComplete)
+    if (auto* screens = Service<FlowScreens>::Get(); screens && screens->ShowQuestCompleteScreen()) co_return;
+  co_await engine::WaitForSecondsRealtime(cHubDelay);
+  EnterHub();
+}
+
+void LevelController::EnterHub() {
+  if (_enteringHub) return;
+  auto* loading = Service<LoadingController>::Get();
+  if (!loading) {
+    Log::Warning("[LevelController] No loading chain to start again from; the player stays here");
+    return;
+  }
+  _enteringHub = true;
+  Log::Info("[LevelController] No overworld yet: the game starts again from the save");
+  loading->UnloadAllScenesAndRestart(ReloadGameReason::None);
 }
 
 }  // namespace Quenzo

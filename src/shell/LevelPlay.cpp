@@ -20,14 +20,12 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "foundation/Service.h"
-#include "level/generation/Level.h"
+#include "level/generation/LevelGate.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "progression/CharacterMovementOverrideRoutines.h"
-#include "progression/TeleportGateTrigger.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
-#include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/LoadingController.h"
 
 namespace Quenzo {
@@ -76,13 +74,13 @@ Vector3 BattleStart(LevelSection& section) {
   return {middle, 0, line - LevelPlay::cStepsBeforeLine};
 }
 
-Vector3 GateForward(const TeleportGateTrigger& gate) {
+Vector3 GateForward(const engine::Component& gate) {
   Vector3 forward = gate.transform().forward();
   forward.y = 0;
   return forward.SqrMagnitude() > 1e-6f ? forward.Normalized() : engine::Vector3::forward;
 }
 
-Vector3 SpotBeforeGate(const TeleportGateTrigger& gate) {
+Vector3 SpotBeforeGate(const engine::Component& gate) {
   Vector3 at = gate.transform().position() - GateForward(gate) * LevelPlay::cStepsBeforeGate;
   at.y = 0;
   return at;
@@ -237,7 +235,8 @@ void LevelPlay::PlaceAtNextBattle() {
     RunTo(Goal::Battle, BattleStart(*section) - Vector3::forward * cBehindAimingLine, nullptr);
     return;
   }
-  auto* gate = dynamic_cast<TeleportGateTrigger*>(level->ExitGate());
+  LevelGate* exit = level->ExitGate();
+  engine::Component* gate = exit ? exit->GateComponent() : nullptr;
   if (!gate) {
     PlaceAtExitGate(*level);
     return;
@@ -253,8 +252,7 @@ void LevelPlay::PlaceAtBattle(LevelSection& section, PlayedLevel& level) {
   section.InitiateAimingTrigger();
   section.SetAsActive();
   section.MakeActive();
-  if (auto* generated = dynamic_cast<GeneratedLevel*>(&level))
-    if (Level* built = generated->Level()) built->SetLevelSectionAsActive(&section);
+  level.SetLevelSectionAsActive(section);
   Log::Info(fmt::format("[LevelPlay] Battle {0}: section '{1}'", _battleNumber, section.UniqueID()));
   const Vector3 start = BattleStart(section);
   if (auto* players = Service<PlayerController>::Get()) players->TeleportToAimingLine(start);
@@ -264,7 +262,8 @@ void LevelPlay::PlaceAtBattle(LevelSection& section, PlayedLevel& level) {
 void LevelPlay::PlaceAtExitGate(PlayedLevel& level) {
   _current = nullptr;
   _battleNumber = 0;
-  auto* gate = dynamic_cast<TeleportGateTrigger*>(level.ExitGate());
+  LevelGate* exit = level.ExitGate();
+  engine::Component* gate = exit ? exit->GateComponent() : nullptr;
   if (!gate) {
     // A level the player could never leave would end the game here; it moves on instead.
     Log::Error("[LevelPlay] The level has no exit gate; it is completed without one");

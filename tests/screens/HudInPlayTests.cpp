@@ -3,12 +3,15 @@
 #include <string>
 
 #include "config/ABGroups.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/DataStore.h"
 #include "foundation/Service.h"
 #include "screens/BattleHudBridge.h"
@@ -92,6 +95,28 @@ TEST_F(HudInPlay, TheFirstTurnsEndAnnouncesRoundTwoForItsHoldTimeAndThenHidesIt)
   EXPECT_TRUE(AlertShowing());
   harness.StepSeconds(0.6f);
   EXPECT_FALSE(hud->GetBattleAlert().gameObject().activeSelf());
+}
+
+// Once the battle is won the bot taps the level-complete screen's Continue as soon as it is
+// there; the tap working is what ends its game at once rather than after its twenty-second
+// fallback.
+TEST_F(HudInPlay, AfterTheWinTheBotsTapOnContinueEndsTheGameAtOnce) {
+  engine::Application::ClearQuitRequest();
+  Open(15, true);
+  ASSERT_TRUE(harness.StepUntil([&] { return bot->Won(); }, 20000)) << harness.log().Dump();
+  ASSERT_TRUE(harness.StepUntil(
+      [] {
+        engine::GameObject* go = engine::GameObject::Find("ContinueButton");
+        auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+        return button && button->IsInteractable();
+      },
+      1200))
+      << "the level-complete screen offers Continue\n"
+      << harness.log().Dump();
+  const float offeredAt = engine::Time::unscaledTime();
+  ASSERT_TRUE(harness.StepUntil([] { return engine::Application::quitRequested(); }, 1800)) << harness.log().Dump();
+  EXPECT_LT(engine::Time::unscaledTime() - offeredAt, 1.0f);
+  engine::Application::ClearQuitRequest();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "MainSceneFixture.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
+#include "combat/CharacterProperties.h"
 #include "combat/PlayerController.h"
 #include "config/ABGroups.h"
 #include "config/AllQuestsConfig.h"
@@ -212,6 +213,33 @@ class RecordingScreens : public FlowScreens {
     return true;
   }
 };
+
+// A battle the bot cannot win (its balls do no damage; the hero is kept alive) ends its run
+// after exactly its turn limit, with a line saying which battle, and the game is told to end.
+TEST_F(QuestPlay, ABattleNotWonInSixtyTurnsEndsTheBotsRunWithALineSayingWhich) {
+  engine::Application::ClearQuitRequest();
+  // The quest of seed 5 opens on a battle with bricks, whose volleys come back quickly.
+  engine::Random::InitState(5);
+  BotRun run(prefs);
+  ASSERT_TRUE(run.StepUntilPlaying()) << run.harness.log().Dump();
+  Character* hero = Service<PlayerController>::Get()->Character();
+  ASSERT_NE(hero, nullptr);
+  hero->CharacterProperties()->_characterMaxAttack = 0;
+  ASSERT_TRUE(run.harness.StepUntil(
+      [&] {
+        if (hero->Health() < static_cast<float>(hero->StartingHealth())) hero->Heal(1.0e6f);
+        return run.bot->GaveUp();
+      },
+      400000))
+      << run.harness.log().Dump();
+  EXPECT_EQ(run.bot->Turns(), AutoPlayer::cMaxTurnsPerBattle);
+  EXPECT_FALSE(run.bot->QuestComplete());
+  ASSERT_FALSE(run.bot->Lines().empty());
+  EXPECT_EQ(run.bot->Lines().back(), "battle 1 of level 1 not won after 60 turns");
+  run.harness.Step();
+  EXPECT_TRUE(engine::Application::quitRequested());
+  engine::Application::ClearQuitRequest();
+}
 
 TEST_F(QuestPlay, TheExitGateOpensTheLevelsEndOnceAndOnlyAfterEveryBattleIsWon) {
   BotRun run(prefs);

@@ -100,6 +100,10 @@ LevelGate* GeneratedLevel::CheckpointGate() const {
   return Level() ? Level()->LocateCheckpointTeleportGate() : nullptr;
 }
 
+void GeneratedLevel::SetLevelSectionAsActive(LevelSection& section) {
+  if (auto* level = Level()) level->SetLevelSectionAsActive(&section);
+}
+
 void GeneratedLevel::CheckOpenExitGateDoor() {
   if (auto* level = Level()) level->CheckOpenExitGateDoor();
 }
