@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
+// The other kinds' lists are held as written, so the record needs the whole JSON type.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <tuple>
