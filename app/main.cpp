@@ -129,6 +129,9 @@ int Run(int argc, char** argv) {
     if (!window) {
       engine::Log::Info("[quenzo] No window could be opened; running headless");
       headless = true;
+    } else {
+      // Escape is the game's own pause key (its pause screen); it does not pause the app.
+      window->onEscape = nullptr;
     }
   }
 
@@ -182,6 +185,8 @@ int Run(int argc, char** argv) {
   options.firstScene = "PreLoadingScreen";
   options.maxFrames = frames;
   options.headless = headless;
+  // The bot's game is the same frame for frame in a window as headless.
+  options.fixedStep = autoplay;
   std::int64_t ran = engine::RunMainLoop(world, options, backend);
   engine::Log::Info(fmt::format("[quenzo] Ran {} frames", ran));
   bool botFailed = false;

@@ -1085,6 +1085,12 @@ bool GlRenderer::MakeShadowMap(int size) {
   return d.shadowFbo != 0;
 }
 
+namespace {
+// Depth (0..1) a label's anchor may lie behind the scene at its pixel and still show: its
+// own surface a hair below it never hides it.
+constexpr float cLabelDepthSlack = 2e-4f;
+}  // namespace
+
 void GlRenderer::AddLabels(const Camera& cam, const glm::mat4& viewProj, int width, int height) {
   Impl& d = *_impl;
   // Pixels per world unit one unit in front of a perspective camera, or anywhere in front of
@@ -1104,6 +1110,14 @@ void GlRenderer::AddLabels(const Camera& cam, const glm::mat4& viewProj, int wid
     const float h = std::ceil(px * 1.4f);
     if (sx + w * 0.5f < 0 || sx - w * 0.5f > float(width) || sy + h * 0.5f < 0 || sy - h * 0.5f > float(height))
       continue;
+    // A label is drawn with the UI, over everything: one whose anchor something in front
+    // hides (a brick before the brick it belongs to) is left out.
+    if (sx >= 0 && sy >= 0 && sx < float(width) && sy < float(height)) {
+      const float labelDepth = clip.z / clip.w * 0.5f + 0.5f;
+      GLfloat sceneDepth = 1.0f;
+      glReadPixels(GLint(sx), GLint(sy), 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &sceneDepth);
+      if (sceneDepth < labelDepth - cLabelDepthSlack) continue;
+    }
     UiDrawItem item;
     item.kind = UiDrawItem::Kind::Text;
     item.rect = {std::round(sx - w * 0.5f), std::round(sy - h * 0.5f), w, h};

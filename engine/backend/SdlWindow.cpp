@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 #include "engine/backend/GlRenderer.h"
 #include "engine/core/Application.h"
@@ -143,9 +145,31 @@ void SdlWindow::DefaultEscape() {
 bool SdlWindow::PumpEvents() {
   UpdateSize();
   bool screenshot = false, escape = false;
+  // Presses seen in this pump: one that is already over again (a quick click or key tap
+  // between two frames) still counts for one frame.
+  std::vector<KeyCode> keysPressed;
+  std::array<bool, 3> buttonsPressed{};
+  Vector2 pressedAt;
+  // Without an input event the device state is what it was: the live state is left as the
+  // input system holds it, so scripted frames (the bot) play the same as without a window.
+  bool inputEvent = !_inputSent;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) return false;
+    switch (e.type) {
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION:
+        inputEvent = true;
+        break;
+      default:
+        break;
+    }
     if (e.type == SDL_WINDOWEVENT) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) World::Current().SendApplicationPause(true);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) World::Current().SendApplicationPause(false);
@@ -154,6 +178,12 @@ bool SdlWindow::PumpEvents() {
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) escape = true;
       if (e.key.keysym.scancode == SDL_SCANCODE_F12) screenshot = true;
+      if (KeyCode k = KeyOf(e.key.keysym.scancode); k != KeyCode::None) keysPressed.push_back(k);
+    }
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID) {
+      const int index = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+      buttonsPressed[static_cast<size_t>(index)] = true;
+      if (index == 0) pressedAt = {float(e.button.x), float(e.button.y)};
     }
   }
 
@@ -172,7 +202,29 @@ bool SdlWindow::PumpEvents() {
   for (int s = 0; s < count; ++s)
     if (keys[s])
       if (KeyCode k = KeyOf(SDL_Scancode(s)); k != KeyCode::None) state.keys.push_back(k);
-  World::Current().Get<InputSystem>().SetLive(state);
+  InputState tap = state;
+  bool missed = false;
+  for (KeyCode k : keysPressed)
+    if (!tap.Holds(k)) {
+      tap.keys.push_back(k);
+      missed = true;
+    }
+  for (size_t b = 0; b < tap.mouseButtons.size(); ++b)
+    if (buttonsPressed[b] && !tap.mouseButtons[b]) {
+      tap.mouseButtons[b] = true;
+      missed = true;
+      if (b == 0) {
+        tap.mousePosition = {pressedAt.x * sx, float(_drawableHeight) - pressedAt.y * sy};
+        tap.touches.push_back({0, tap.mousePosition, false});
+      }
+    }
+  auto& input = World::Current().Get<InputSystem>();
+  if (missed) {
+    input.Push(tap);
+    input.Push(state);
+  }
+  if (inputEvent) input.SetLive(state);
+  _inputSent = true;
 
   if (escape && onEscape) onEscape();
   if (screenshot) {

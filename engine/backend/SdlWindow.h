@@ -49,6 +49,8 @@ class SdlWindow : public FrameBackend {
   int _width = 0, _height = 0;
   int _drawableWidth = 0, _drawableHeight = 0;
   bool _paused = false;
+  // The device state has been handed to the input system at least once.
+  bool _inputSent = false;
 };
 
 }  // namespace engine

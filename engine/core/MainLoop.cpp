@@ -33,9 +33,11 @@ std::int64_t RunMainLoop(World& world, const LoopOptions& options, FrameBackend*
     float dt = 1.0f / 60.0f;
     if (!options.headless) {
       auto now = clock::now();
-      dt = std::chrono::duration<float>(now - last).count();
+      if (!options.fixedStep) {
+        dt = std::chrono::duration<float>(now - last).count();
+        dt = std::min(dt, 1.0f / 3.0f);  // a stall must not flood the fixed step
+      }
       last = now;
-      dt = std::min(dt, 1.0f / 3.0f);  // a stall must not flood the fixed step
     }
     world.Step(dt);
     ++frames;

@@ -22,6 +22,9 @@ struct LoopOptions {
   std::string firstScene;
   std::int64_t maxFrames = -1;  // -1: until quit
   bool headless = true;
+  // Every frame advances the game by 1/60 s with a window too (replayable play: the same
+  // frames as headless), still paced at the target frame rate.
+  bool fixedStep = false;
 };
 
 // Runs frames until the game quits, the window closes, SIGINT arrives or maxFrames is

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -342,6 +343,19 @@ void World::DestroyNow(Object* object) {
       std::erase(p->_children, go->_transform);
     } else if (go->_scene) {
       std::erase(go->_scene->_roots, go);
+    }
+    // An OnDestroy may have moved a member out of the tree (a pool taking back what it
+    // lent): it dies with the tree, so its new parent or scene must not keep it.
+    const std::unordered_set<const GameObject*> members(tree.begin(), tree.end());
+    for (GameObject* o : tree) {
+      if (o == go) continue;
+      Transform* p = o->_transform->_parent;
+      if (p && !members.count(&p->gameObject())) {
+        std::erase(p->_children, o->_transform);
+        o->_transform->_parent = nullptr;
+      } else if (!p && o->_scene) {
+        std::erase(o->_scene->_roots, o);
+      }
     }
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) Free(**it);
     return;

@@ -99,6 +99,7 @@ void AimingGuide::Aim(engine::Vector3 direction, AimingTrigger* trigger, const s
   }
 
   const engine::Vector3 dir = direction.Normalized();
+  _lastAimDirection = dir;
   const engine::Vector3 origin = transform().position();
   auto* game = ConfigFinder::Game();
   const bool hitBricks = bomb || (game && game->AimingGuideHitBricks);

@@ -63,6 +63,8 @@ class AimingGuide : public engine::Component {
   void ResetAimingGuide();
   // Draws this frame's preview for the aim direction.
   void Aim(engine::Vector3 direction, AimingTrigger* trigger, const std::vector<Projectile*>& projectiles);
+  // The normalised direction of the last preview drawn; its first ray starts at the guide.
+  engine::Vector3 LastAimDirection() const { return _lastAimDirection; }
   // The first surface along the ray that would stop the ball, or none.
   std::optional<AimRayInfo> CalculateRay(const std::vector<Projectile*>& projectiles, engine::Vector3 origin,
                                          engine::Vector3 direction, AimingTrigger* trigger,
@@ -83,6 +85,7 @@ class AimingGuide : public engine::Component {
   engine::Ref<Character> _character;
   BounceData _bounceData;
   std::vector<engine::Vector3> _points;
+  engine::Vector3 _lastAimDirection;
 };
 
 }  // namespace Quenzo

@@ -20,6 +20,8 @@ class GameFlow : public engine::Component {
   Tick OnTickOneSecond;
 
   virtual bool IsGameInProgress() const = 0;
+  // The pause screen holds the game: no touch reaches the board meanwhile.
+  virtual bool IsGamePaused() const { return false; }
   // Glides to the scale over one second.
   virtual void SetTimeScale(float timeScale) = 0;
   // The clock of the enemy turn: whether one has begun, and seconds of game time since.

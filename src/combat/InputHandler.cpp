@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Quenzo {
 
@@ -30,6 +32,13 @@ engine::Vector2 InputHandler::GetTouchPositionViewport() {
   const float width = static_cast<float>(std::max(1, engine::Screen::width()));
   const engine::Vector2 p = GetTouchPosition();
   return {p.x / width, p.y / width};
+}
+
+bool InputHandler::PointerOverWidget() {
+  auto* ui = engine::World::Current().Find<engine::UiSystem>();
+  if (!ui) return false;
+  const engine::Vector3 p = engine::Input::mousePosition();
+  return ui->Raycast({p.x, p.y}) != nullptr;
 }
 
 }  // namespace Quenzo

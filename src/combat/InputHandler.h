@@ -18,6 +18,9 @@ class InputHandler : public engine::Component {
   static engine::Vector2 GetTouchPosition();
   // The touch position divided by the screen width, both coordinates.
   static engine::Vector2 GetTouchPositionViewport();
+  // A widget that takes touches (a button, a popup's backdrop) lies under the pointer: a
+  // press that begins there is the widget's, never the board's.
+  static bool PointerOverWidget();
 };
 
 }  // namespace Quenzo

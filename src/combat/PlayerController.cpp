@@ -61,6 +61,11 @@ void PlayerController::Update() {
   auto* flow = Service<GameFlow>::Get();
   auto* character = _character.Get();
   if (!flow || !flow->IsGameInProgress() || !character || character->HasMovementOverride()) return;
+  // An aim held while the pause screen opened is dropped: its release lands on the screen.
+  if (flow->IsGamePaused()) {
+    _madeFirstAimingTouch = false;
+    return;
+  }
   if (PointerInPlayArea()) AimTouch();
   ReleaseRule();
 }
@@ -78,7 +83,8 @@ void PlayerController::AimTouch() {
     case CharacterMode::Aiming: {
       if (character->HasFiredBalls() || character->WaitingForPlayerTurn()) break;
       _hitPosition = CalculateWorldPositionFromTouch();
-      if (InputHandler::TouchStart()) _madeFirstAimingTouch = true;
+      // A press on a button or a popup is the widget's: it neither aims nor fires.
+      if (InputHandler::TouchStart()) _madeFirstAimingTouch = !InputHandler::PointerOverWidget();
       if (!_madeFirstAimingTouch || !InputHandler::IsTouching() || OnReturnSide(_hitPosition)) break;
       engine::Vector3 d = _hitPosition - character->transform().position();
       d.y = 0;

@@ -1,5 +1,6 @@
 #include "foundation/Common.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -61,6 +62,11 @@ std::string Common::FormatNumberIntoReadableString(int number) {
 
 std::string Common::FormatNumberIntoReadableString(float number) {
   return FormatNumberIntoReadableString(TruncateToInt(number));
+}
+
+std::string Common::FormatHealth(float health) {
+  const float shown = std::clamp(std::ceil(health), 0.0f, 2e9f);
+  return FormatNumberIntoReadableString(static_cast<int>(shown));
 }
 
 float Common::Oscillate(float frequency, float amplitude) {

@@ -25,6 +25,9 @@ class Common {
   static std::string FormatNumberIntoReadableString(int number);
   // Truncated toward zero first.
   static std::string FormatNumberIntoReadableString(float number);
+  // Health as every screen shows it: whole points rounded up (a living hero never reads 0,
+  // and 99.5 of 100 reads 100 wherever it is shown), never below 0.
+  static std::string FormatHealth(float health);
 
   // sin(game time * frequency) * amplitude.
   static float Oscillate(float frequency, float amplitude);

@@ -28,7 +28,9 @@
 #include "screens/hud/BattleBar.h"
 #include "screens/hud/HudAbilities.h"
 #include "screens/hud/InGameViewModel.h"
+#include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/FailedViewModel.h"
+#include "screens/level/LevelCompleteNewMetaViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/PauseViewModel.h"
 #include "shell/LevelController.h"
@@ -138,7 +140,7 @@ void BattleHudBridge::Update() {
   if (!hero || !_screens.hud) return;
   HookAbilities();
   InGameViewModel& hud = *_screens.hud;
-  if (Input::GetKeyDown(KeyCode::Escape) && hud.gameObject().activeSelf()) hud.OnPressPauseButton();
+  if (Input::GetKeyDown(KeyCode::Escape)) EscapePressed();
 
   CharacterMode mode = hero->GetCharacterMode();
   if (mode == CharacterMode::Aiming && _lastMode != CharacterMode::Aiming) {
@@ -163,6 +165,25 @@ void BattleHudBridge::Update() {
       _screens.healthBar->DamageDealt(_lastHealth, _lastHealth - health, player && player->UseAccumulativeHitPoints);
   }
   _lastHealth = health;
+}
+
+// Escape is the pause button's key at any moment of a battle, and closes the pause screen
+// again (its confirmation first); over the other screens it does nothing.
+void BattleHudBridge::EscapePressed() {
+  PauseViewModel* pause = _screens.pause;
+  if (pause && pause->gameObject().activeSelf()) {
+    if (pause->ConfirmationShowing())
+      pause->OnCloseConfirmation();
+    else
+      pause->OnPressContinueButton();
+    return;
+  }
+  if (!_screens.hud || !_screens.hud->gameObject().activeSelf() || !IsGameInProgress()) return;
+  for (ViewModel* other :
+       std::initializer_list<ViewModel*>{_screens.failed, _screens.levelComplete, _screens.levelCompleteNewMeta,
+                                         _screens.levelCompleteV2, _screens.bossComplete})
+    if (other && other->gameObject().activeSelf()) return;
+  _screens.hud->OnPressPauseButton();
 }
 
 float BattleHudBridge::PlayerHealth() const {
@@ -295,16 +316,29 @@ void BattleHudBridge::ResetCurrentPointsInLevel() {
   if (auto* service = Service<ProgressionService>::Get(); service && Quest()) service->ResetCurrentPointsInLevel();
 }
 
-void BattleHudBridge::QuestAbandoned() {
-  engine::Log::Info("[BattleHudBridge] Quest abandoned");
+void BattleHudBridge::CloseBattleScreens() {
   if (Character* hero = Hero())
     if (auto* abilities = hero->GetPart<CharacterAbilities>()) abilities->ResetAndRefundEquippedAbility();
   if (_screens.battleBar) _screens.battleBar->GetBattleBar().Hide();
   if (_screens.recall) _screens.recall->Hide();
   if (_screens.hud) _screens.hud->Hide();
+}
+
+void BattleHudBridge::QuestAbandoned() {
+  engine::Log::Info("[BattleHudBridge] Quest abandoned");
+  CloseBattleScreens();
   if (auto* quest = Quest()) {
     quest->QuestAbandoned();
     _questAbandoned = true;
+  }
+}
+
+void BattleHudBridge::QuestFailed() {
+  engine::Log::Info("[BattleHudBridge] Quest failed");
+  CloseBattleScreens();
+  if (auto* quest = Quest()) {
+    quest->QuestFailed();
+    _questFailed = true;
   }
 }
 
@@ -388,9 +422,9 @@ Routine BattleHudBridge::LevelCompleteRoutine() {
 
 void BattleHudBridge::TeleportToOverworldFromQuest(bool save, bool questComplete) {
   auto* levels = Service<LevelController>::Get();
-  if (levels && (Quest() || _questFinished || _questAbandoned)) {
+  if (levels && (Quest() || _questFinished || _questAbandoned || _questFailed)) {
     levels->TeleportToOverworldFromQuest(CurrentQuest(), save, questComplete);
-    _questFinished = _questAbandoned = false;
+    _questFinished = _questAbandoned = _questFailed = false;
     return;
   }
   Log::Info(std::string("[BattleHudBridge] Back to the start") + (questComplete ? " (quest complete)" : ""));
@@ -406,6 +440,34 @@ void BattleHudBridge::TeleportToQuestGate(int levelInQuest, bool save) {
     return;
   }
   Restart();
+}
+
+void BattleHudBridge::EnterHub() {
+  if (auto* levels = Service<LevelController>::Get(); levels && Service<ProgressionService>::Exists()) {
+    levels->EnterHub();
+    return;
+  }
+  Restart();
+}
+
+bool BattleHudBridge::ShowQuestCompleteScreen() {
+  if (!_screens.bossComplete) return false;
+  CloseBattleScreens();
+  StartRoutine(QuestCompleteRoutine());
+  return true;
+}
+
+// The panel's own timing: its quest information drops in, and a few seconds later it goes.
+Routine BattleHudBridge::QuestCompleteRoutine() {
+  Ref<OverworldBossCompleteViewModel> screen = PushScreenToTop<OverworldBossCompleteViewModel>();
+  if (!screen) co_return;
+  screen->Show();
+  screen->HideQuestInfo();
+  co_await WaitForSecondsRealtime(0.5f);
+  if (!screen) co_return;
+  screen->ShowQuestInfo();
+  co_await WaitForSecondsRealtime(4.5f);
+  if (screen && screen->gameObject().activeSelf()) screen->OnClosePressed();
 }
 
 void BattleHudBridge::Restart() {

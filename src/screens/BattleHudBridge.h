@@ -61,12 +61,15 @@ class BattleHudBridge : public engine::Component,
   // A held bomb is given back, the battle screens close and the quest's progress is
   // cleared; the teleport out follows.
   void QuestAbandoned() override;
-  void QuestFailed() override { engine::Log::Info("[BattleHudBridge] Quest failed"); }
+  // As an abandon: the held bomb back, the battle screens closed and the failed quest
+  // recorded (its progress cleared); the teleport out follows.
+  void QuestFailed() override;
   void QuestFinished() override;
   void LevelCompleted() override;
   void RevivePlayer(float healthFraction, bool superRevive) override;
   void TeleportToOverworldFromQuest(bool save, bool questComplete) override;
   void TeleportToQuestGate(int levelInQuest, bool save) override;
+  void EnterHub() override;
   void ResetCurrentPointsInLevel() override;
   int QuestNumber() const override;
   int CurrentLevelInQuest() const override;
@@ -85,6 +88,9 @@ class BattleHudBridge : public engine::Component,
   void HideQuestFailedScreen() override;
   bool ShowLevelCompleteScreen() override;
   void ShowFastForward(bool shown) override;
+  // The quest-complete panel: it shows its quest information, then closes by itself after
+  // a few seconds (or at its close button) and the game goes on.
+  bool ShowQuestCompleteScreen() override;
 
   // BattleProgress (only when no progression service is there)
   void QuestBattleComplete(BattleSection& /*section*/) override {}
@@ -101,11 +107,14 @@ class BattleHudBridge : public engine::Component,
   QuestProgression* Quest() const;
   const QuestConfig* CurrentQuest() const;
   void HookAbilities();
+  void EscapePressed();
   // Every grant and use is saved at once (a checkpoint in memory, as the game's own).
   void AbilitiesChanged();
   void BattleCompleted();
   void LevelEntered();
   engine::Routine LevelCompleteRoutine();
+  engine::Routine QuestCompleteRoutine();
+  void CloseBattleScreens();
   void Restart();
   engine::Routine RestartRoutine();
 
@@ -122,6 +131,8 @@ class BattleHudBridge : public engine::Component,
   bool _questFinished = false;
   // The running quest was abandoned; its teleport out follows.
   bool _questAbandoned = false;
+  // The character fell and the player gave up; the teleport out follows.
+  bool _questFailed = false;
   // The character whose abilities the bar follows (a new character is hooked anew).
   engine::Ref<Character> _abilitiesHero;
 };

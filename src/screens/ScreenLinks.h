@@ -56,6 +56,8 @@ class QuestFlow {
   // Level controller.
   virtual void TeleportToOverworldFromQuest(bool save, bool questComplete) = 0;
   virtual void TeleportToQuestGate(int levelInQuest, bool save) = 0;
+  // The overworld after a quest's end; this build has none, so the game goes on from the save.
+  virtual void EnterHub() {}
   // Progression.
   virtual void ResetCurrentPointsInLevel() = 0;
   virtual int QuestNumber() const = 0;

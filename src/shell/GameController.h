@@ -35,6 +35,9 @@ class FlowScreens {
   virtual bool ShowLevelCompleteScreen() { return false; }
   // The fast-forward badge, shown while the balls fly sped up.
   virtual void ShowFastForward(bool shown) { (void)shown; }
+  // The quest-complete panel after the quest's last level; when it closes it asks the level
+  // controller to go on (`EnterHub`). False when there is none (the flow goes on itself).
+  virtual bool ShowQuestCompleteScreen() { return false; }
 };
 
 // The flow service of the game: one component in the main scene, registered while it
@@ -67,7 +70,7 @@ class GameController : public GameFlow {
   bool IsSectionInProgress() const { return _isSectionInProgress; }
   bool BattleTurnInProgress() const { return _battleTurnInProgress; }
   bool PlayerSelectingSkill() const override { return _playerSelectingSkill; }
-  bool IsGamePaused() const { return _isGamePaused; }
+  bool IsGamePaused() const override { return _isGamePaused; }
   int Level() const { return _level; }
   int FailsOnSection() const { return _failsOnSection; }
   int SectionAttempts() const { return _sectionAttempts; }

@@ -19,6 +19,7 @@
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
+#include "shell/boot/LoadingController.h"
 
 namespace Quenzo {
 
@@ -271,6 +272,22 @@ engine::Routine LevelController::TeleportToOverworldFromQuestRoutine(const Quest
   Save(save);
   OnTeleportedToOverworld.Invoke(questComplete);
   _isLoading = false;
+  if (questComplete)
+    if (auto* screens = Service<FlowScreens>::Get(); screens && screens->ShowQuestCompleteScreen()) co_return;
+  co_await engine::WaitForSecondsRealtime(cHubDelay);
+  EnterHub();
+}
+
+void LevelController::EnterHub() {
+  if (_enteringHub) return;
+  auto* loading = Service<LoadingController>::Get();
+  if (!loading) {
+    Log::Warning("[LevelController] No loading chain to start again from; the player stays here");
+    return;
+  }
+  _enteringHub = true;
+  Log::Info("[LevelController] No overworld yet: the game starts again from the save");
+  loading->UnloadAllScenesAndRestart(ReloadGameReason::None);
 }
 
 }  // namespace Quenzo

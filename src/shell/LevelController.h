@@ -52,6 +52,12 @@ class LevelController : public engine::Component,
       std::shared_ptr<const ClientServerShared::QuestCheckpointSnapshot> checkpointSnapshot);
   void TeleportToOverworldFromQuest(const QuestConfig* questConfig, bool save, bool questComplete);
   void AwaitTransitionAndTeleportToOverworldFromQuest(const QuestConfig* questConfig, bool save, bool questComplete);
+  // Seconds between leaving a quest and the game going on, when no screen holds it.
+  static constexpr float cHubDelay = 1.0f;
+  // Where the player goes after a quest: the overworld, which this build does not have, so
+  // the game starts again from the save, as a new launch would (the boot chain then begins
+  // the quest the player is on).
+  void EnterHub();
 
   void SetLevelGenerator(LevelGenerator generator) { _levelGenerator = std::move(generator); }
   bool HasLevelGenerator() const { return static_cast<bool>(_levelGenerator); }
@@ -109,6 +115,7 @@ class LevelController : public engine::Component,
   bool _levelCompleted = false;
   // The exit gate was walked into in this level (its screen shows once).
   bool _exitTaken = false;
+  bool _enteringHub = false;
   engine::RoutineHandle _teleportToOverworldObservable;
   engine::RoutineHandle _teleportToLevelObservable;
   PlayedLevel* _activeLevel = nullptr;

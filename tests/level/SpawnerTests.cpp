@@ -27,7 +27,8 @@ namespace {
 class NotedSpawnEffect : public SpawnEffectBase {
  public:
   engine::Ref<Damageable> assigned;
-  void AssignDamageable(Damageable& damageable) override { assigned = &damageable; }
+  void AssignDamageable(Brick& brick) override { assigned = &brick; }
+  void AssignDamageable(BoardEnemy& enemy) override { assigned = &enemy; }
 };
 
 class SummonedEnemy : public BoardEnemy {

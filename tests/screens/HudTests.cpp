@@ -168,14 +168,19 @@ TEST_F(HudTest, PauseStopsTimeAndContinueRestoresTheFastVolleyScale) {
   EXPECT_TRUE(screens.hud->gameObject().activeSelf());
 }
 
-TEST_F(HudTest, PauseBackRestoresTimeWithoutTheHudAndAnOpenPauseKeepsTheFirstScale) {
+TEST_F(HudTest, PauseCloseButtonRestoresTimeAndTheHudAndAnOpenPauseKeepsTheFirstScale) {
   ShowHud();
   flow.timeScale = 2;
   Click(screens.hud->PauseButton());
   screens.pause->Show(false);  // opened again while paused: the stored scale stays
   Click(screens.pause->BackButton());
+  EXPECT_FALSE(screens.pause->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(flow.timeScale, 2);
-  EXPECT_FALSE(screens.hud->gameObject().activeSelf());
+  EXPECT_FALSE(flow.paused);
+  // The HUD comes back whole, so its pause button answers again.
+  ASSERT_TRUE(screens.hud->gameObject().activeSelf());
+  Click(screens.hud->PauseButton());
+  EXPECT_TRUE(screens.pause->gameObject().activeSelf());
 }
 
 TEST_F(HudTest, AbandoningFromPauseAsksFirstThenLeavesAtNormalSpeed) {

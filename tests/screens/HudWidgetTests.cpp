@@ -353,7 +353,7 @@ TEST_F(ContinueTest, BackClosesThePopupAndCallsTheOpenerBack) {
   EXPECT_TRUE(checkpoints.calls.empty());
 }
 
-TEST_F(WidgetTest, TheBossCompletePanelRisesIntoPlaceAndItsButtonsWork) {
+TEST_F(WidgetTest, TheBossCompletePanelRisesIntoPlaceAndItsCloseLeadsOnWithoutAnOverworld) {
   auto& panel = *screens.bossComplete;
   panel.transform().SetAsLastSibling();
   panel.Show();
@@ -364,10 +364,13 @@ TEST_F(WidgetTest, TheBossCompletePanelRisesIntoPlaceAndItsButtonsWork) {
   h.StepSeconds(0.8f);
   EXPECT_FLOAT_EQ(panel.QuestInfoPosition().y, panel.InitialQuestInfoPosition().y);
 
-  Click(panel.LevelRewardsButton());
-  EXPECT_EQ(Events("Pressed Level Rewards"), 1);
+  // This build has no rewards screen for its button to open, nor an overworld to close onto.
+  EXPECT_FALSE(panel.LevelRewardsButton().gameObject().activeSelf());
   Click(panel.CloseButton());
   EXPECT_FALSE(panel.gameObject().activeSelf());
+  EXPECT_EQ(flow.calls, std::vector<std::string>{"EnterHub"});
+  Click(panel.CloseButton());
+  EXPECT_EQ(flow.calls, std::vector<std::string>{"EnterHub"}) << "a closed panel leads on once";
 }
 
 TEST_F(WidgetTest, TheScreenOpenerOpensAScreenByNameAndRefusesAnUnknownName) {

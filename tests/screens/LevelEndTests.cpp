@@ -188,14 +188,26 @@ TEST_F(FailedTest, TheSuperReviveWithExactlyThePriceSpendsItAllAndRevivesFully) 
   EXPECT_EQ(Events("HC Spent"), 1);
 }
 
-TEST_F(FailedTest, TooLittleHardCurrencyKeepsTheScreenAndItsOffers) {
+TEST_F(FailedTest, TooLittleHardCurrencySaysWhyAndClosingThatKeepsTheScreenAndItsOffers) {
   wallet->AwardCurrency(CurrencyType::HC, 9);
   Screen().Show(nullptr);
   Click(Screen().SuperReviveButton());
   EXPECT_EQ(wallet->HardCurrency(), 9);
   EXPECT_TRUE(flow.calls.empty());
+  ASSERT_TRUE(Screen().NotEnoughCurrencyPopup().activeInHierarchy());
+  EXPECT_EQ(Screen().NotEnoughCurrencyText(), "The super revive costs 10 gems.\nYou have 9.");
+  EXPECT_FLOAT_EQ(Screen().AnimatorSpeed(), 0);
+  // The popup lies over the offers: a tap where the give-up button is does not give up.
+  Click(Screen().GiveUpButton());
+  EXPECT_TRUE(flow.calls.empty());
+
+  Click(Screen().NotEnoughCurrencyCloseButton());
+  EXPECT_FALSE(Screen().NotEnoughCurrencyPopup().activeSelf());
+  EXPECT_TRUE(Screen().gameObject().activeSelf());
   EXPECT_TRUE(Shows(Screen().SuperReviveButton()));
+  EXPECT_TRUE(Shows(Screen().GiveUpButton()));
   EXPECT_FLOAT_EQ(Screen().AnimatorSpeed(), 1);
+  EXPECT_TRUE(flow.calls.empty());
 }
 
 TEST_F(FailedTest, GivingUpFailsTheQuestAndGoesBackToTheOverworld) {

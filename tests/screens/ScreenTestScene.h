@@ -100,6 +100,7 @@ struct FakeQuestFlow : QuestFlow {
     calls.push_back("ToLevel " + std::to_string(l) + (save ? " save" : ""));
   }
   void ResetCurrentPointsInLevel() override { calls.push_back("ResetPoints"); }
+  void EnterHub() override { calls.push_back("EnterHub"); }
   int QuestNumber() const override { return questNumber; }
   int CurrentLevelInQuest() const override { return level; }
   int TotalLevelsInQuest() const override { return levels; }

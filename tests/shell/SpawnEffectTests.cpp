@@ -52,8 +52,8 @@ class SpawnEffects : public CombatFixture {
     return *enemy;
   }
 
-  template <class Kind>
-  Kind& NewEffect(Quenzo::Damageable& newcomer) {
+  template <class Kind, class Newcomer>
+  Kind& NewEffect(Newcomer& newcomer) {
     auto* go = engine::GameObject::Create("SpawnEffect", &board->Section().transform());
     auto* effect = go->AddComponent<Kind>();
     auto burst = [&](const char* name) {

@@ -14,6 +14,7 @@
 #include "foundation/DataStore.h"
 #include "foundation/Service.h"
 #include "level/objects/Brick.h"
+#include "level/objects/WorldText.h"
 #include "level/sections/LevelSection.h"
 #include "shell/GameController.h"
 #include "shell/QuestFailedPrompt.h"
@@ -120,6 +121,40 @@ TEST_F(TurnLoop, AVolleyTheEnemyTurnAnAttackADeathAndARevive) {
   Release();
   EXPECT_TRUE(hero.HasFiredBalls());
   EXPECT_EQ(Events("Battle Turn Start"), 3);
+}
+
+// Bricks in the outer columns rise to strike: they stay over the board's columns all the
+// way, and the label of each goes with it once it has struck.
+TEST_F(TurnLoop, StrikingBricksStayOverTheBoardAndTakeTheirLabelsWithThem) {
+  Open({{"brick-standard", 0, 6, 30}, {"brick-standard", 8, 6, 30}, {"brick-standard", 4, 12, 5000}}, 1);
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Brick* left = BrickAtCell(0, 6);
+  Brick* right = BrickAtCell(8, 6);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  ASSERT_NE(left->_healthText.Get(), nullptr);
+  EXPECT_TRUE(left->_healthText->gameObject().activeInHierarchy());
+  Aim(0);
+  Release();
+  ASSERT_TRUE(Hero().HasFiredBalls());
+  const float first = static_cast<float>(Section().WorldCell().x);
+  const float last = first + static_cast<float>(Section().GridSize().x - 1);
+  float lowest = first, highest = last;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        for (Brick* b : {left, right}) {
+          const float x = b->transform().position().x;
+          lowest = std::min(lowest, x);
+          highest = std::max(highest, x);
+        }
+        return !left->Alive() && !right->Alive();
+      },
+      6000))
+      << harness.log().Dump();
+  EXPECT_GE(lowest, first - 1e-3f) << "a brick stood left of the board";
+  EXPECT_LE(highest, last + 1e-3f) << "a brick stood right of the board";
+  EXPECT_FLOAT_EQ(Hero().Health(), 40) << "both bricks struck";
+  for (Brick* b : {left, right}) EXPECT_FALSE(b->_healthText->gameObject().activeInHierarchy());
 }
 
 // A release after dragging back over the line fires nothing and needs a new touch.

@@ -106,6 +106,8 @@ void Brick::Init(const BrickData& brickData, Quenzo::LevelSection* levelSection)
   WorldText* label = _healthText.Get();
   if (_everInitialized) {
     if (label) {
+      // A brick back from the pool shows its label again (its death hid it).
+      label->gameObject().SetActive(true);
       label->transform().SetLocalPosition(_initialHealthPosition);
       label->color = _initialHealthTextColor;
     }
@@ -287,6 +289,7 @@ engine::Routine Brick::DealAreaDamageRoutine(DamageType damageType) {
 void Brick::InstantKill() {
   _health = 0;
   if (auto* model = _model.Get()) model->SetActive(false);
+  if (auto* label = _healthText.Get()) label->gameObject().SetActive(false);
   if (auto* c = Collider()) c->SetEnabled(false);
   StopRollAndAttackRoutines();
   Removed();
@@ -425,6 +428,7 @@ void Brick::ReturnToNormalBrickState() {
 
 void Brick::DeActivateBrick() {
   if (auto* model = _model.Get()) model->SetActive(false);
+  if (auto* label = _healthText.Get()) label->gameObject().SetActive(false);
   if (auto* c = Collider()) c->SetEnabled(false);
   PlayBreakVFX();
 }
@@ -855,8 +859,13 @@ engine::Routine Brick::AttackPlayerRoutine() {
       .SetEase(engine::Ease::OutSine);
   const engine::Vector3 from = transform().position();
   const int columnsFromCentre = width / 2 - b.x;  // whole columns, as the board counts them
-  const engine::Vector3 raised(from.x + static_cast<float>(columnsFromCentre) * -0.74f,
-                               from.y + static_cast<float>(b.y) * 0.2f + 4.0f, from.z);
+  float raisedX = from.x + static_cast<float>(columnsFromCentre) * -0.74f;
+  // The fan spreads the outer columns past the side walls: the brick stays over the board.
+  if (section && width > 0) {
+    const float firstColumn = static_cast<float>(section->WorldCell().x);
+    raisedX = std::clamp(raisedX, firstColumn, firstColumn + static_cast<float>(width - 1));
+  }
+  const engine::Vector3 raised(raisedX, from.y + static_cast<float>(b.y) * 0.2f + 4.0f, from.z);
   const float rise = _gameConfig ? _gameConfig->BrickMoveToAttackPositionSpeed : 0.5f;
   co_await engine::Tween::Move(transform(), raised, rise).SetEase(engine::Ease::OutSine);
   co_await engine::WaitForSeconds(0.1f);
@@ -877,6 +886,7 @@ engine::Routine Brick::AttackPlayerRoutine() {
   Battle::PlaySound("BrickAttackHitPlayer");
   if (character) character->AddDamageFromBrick(TruncatedHealth(_health));
   if (auto* model = _model.Get()) model->SetActive(false);
+  if (auto* label = _healthText.Get()) label->gameObject().SetActive(false);
   if (auto* blocked = _blockedBrickModel.Get()) {
     if (engine::ObjectPool::Instance().IsSpawned(blocked)) engine::ObjectPool::Instance().Despawn(blocked);
     _blockedBrickModel = nullptr;

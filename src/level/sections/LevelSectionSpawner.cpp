@@ -221,8 +221,8 @@ Brick* LevelSectionSpawner::SpawnBrickAtGridPositionLocal(const DamageablePrefab
   return brick;
 }
 
-Hittable* LevelSectionSpawner::SpawnEnemyAtGridPositionLocal(const DamageablePrefab& prefab, int enemyLevel,
-                                                             engine::Vector3Int cell, SpawnMode spawnMode) {
+BoardEnemy* LevelSectionSpawner::SpawnEnemyAtGridPositionLocal(const DamageablePrefab& prefab, int enemyLevel,
+                                                               engine::Vector3Int cell, SpawnMode spawnMode) {
   LevelSection* section = _levelSection.Get();
   LevelSectionEnemies* enemies = section ? section->Enemies() : nullptr;
   if (!enemies) return nullptr;
@@ -267,7 +267,6 @@ SpawnEffectBase* LevelSectionSpawner::CreateSpawnEffectAtGridPositionLocal(Hitta
     return nullptr;
   }
   go->transform().SetLocalPosition({static_cast<float>(cell.x), static_cast<float>(level), static_cast<float>(cell.z)});
-  effect->AssignDamageable(damageable);
   return effect;
 }
 
@@ -297,9 +296,10 @@ SpawnEffectBase* LevelSectionSpawner::SpawnWithEffect(const engine::TemplateRef&
     else
       atGround = spawnMode == SpawnMode::FromGround;
   }
-  Hittable* newcomer = spawn();
+  auto* newcomer = spawn();
   if (!newcomer) return nullptr;
   SpawnEffectBase* effect = CreateSpawnEffectAtGridPositionLocal(*newcomer, spawnEffect, cell, atGround);
+  if (effect) effect->AssignDamageable(*newcomer);
   if (!effect) {
     // Without its effect nothing would ever show the newcomer: it stands there at once.
     if (auto* model = newcomer->SpawnModel()) model->SetActive(true);
@@ -326,7 +326,7 @@ SpawnEffectBase* LevelSectionSpawner::SpawnDamageableInSectionWithSpawnEffectAtG
     engine::Log::Error("[LevelSectionSpawner] Logic not setup for damageable with ID: " + id);
     return nullptr;
   }
-  return SpawnWithEffect(spawnEffect, *prefab, cell, spawnMode, stackMode, [&]() -> Hittable* {
+  return SpawnWithEffect(spawnEffect, *prefab, cell, spawnMode, stackMode, [&]() -> Brick* {
     return SpawnBrickAtGridPositionLocal(*prefab, health, cell, spawnMode, forceNotRolling);
   });
 }
@@ -344,8 +344,9 @@ SpawnEffectBase* LevelSectionSpawner::SpawnDamageableInSectionWithSpawnEffectAtG
     engine::Log::Error("[LevelSectionSpawner] Logic not setup for damageable with ID: " + id);
     return nullptr;
   }
-  return SpawnWithEffect(spawnEffect, *prefab, cell, spawnMode, stackMode,
-                         [&]() -> Hittable* { return SpawnEnemyAtGridPositionLocal(*prefab, level, cell, spawnMode); });
+  return SpawnWithEffect(spawnEffect, *prefab, cell, spawnMode, stackMode, [&]() -> BoardEnemy* {
+    return SpawnEnemyAtGridPositionLocal(*prefab, level, cell, spawnMode);
+  });
 }
 
 }  // namespace Quenzo

@@ -13,6 +13,7 @@ namespace Quenzo {
 
 class AllDamageablesConfig;
 class BattleFormationConfig;
+class BoardEnemy;
 class Brick;
 class GameConfig;
 class LevelSection;
@@ -54,8 +55,8 @@ class LevelSectionSpawner : public engine::Component {
                                                                               SpawnMode spawnMode, StackMode stackMode);
   Brick* SpawnBrickAtGridPositionLocal(const DamageablePrefab& brick, float health,
                                        engine::Vector3Int gridPositionLocal, SpawnMode spawnMode, bool forceNotRolling);
-  Hittable* SpawnEnemyAtGridPositionLocal(const DamageablePrefab& enemy, int enemyLevel,
-                                          engine::Vector3Int gridPositionLocal, SpawnMode spawnMode);
+  BoardEnemy* SpawnEnemyAtGridPositionLocal(const DamageablePrefab& enemy, int enemyLevel,
+                                            engine::Vector3Int gridPositionLocal, SpawnMode spawnMode);
   // Null with an error line when the template makes no spawn effect.
   SpawnEffectBase* CreateSpawnEffectAtGridPositionLocal(Hittable& damageable, const engine::TemplateRef& spawnEffect,
                                                         engine::Vector3Int gridPositionLocal, bool atGround);

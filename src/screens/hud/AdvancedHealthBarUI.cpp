@@ -21,7 +21,9 @@ Slider* MakeSlider(Transform& parent, const std::string& name, Color color) {
   auto* slider = rt->gameObject().AddComponent<Slider>();
   slider->interactable = false;
   auto* fill = UiKit::Fill(rt->transform(), "Fill");
-  fill->gameObject().AddComponent<Image>()->color = color;
+  auto* image = fill->gameObject().AddComponent<Image>();
+  image->color = color;
+  image->raycastTarget = false;
   slider->fillRect = fill;
   slider->SetValueWithoutNotify(1);
   return slider;
@@ -44,7 +46,10 @@ void AdvancedHealthBarUI::Build() {
   _rectTransform->sizeDelta = {220, 44};
   auto* holder = UiKit::Fill(transform(), "Holder");
   _uiHolder = holder;
-  holder->gameObject().AddComponent<Image>()->color = Color{0.1f, 0.1f, 0.12f, 0.85f};
+  // It follows the hero over the board: a press on it aims, as on the board.
+  auto* back = holder->gameObject().AddComponent<Image>();
+  back->color = Color{0.1f, 0.1f, 0.12f, 0.85f};
+  back->raycastTarget = false;
   _secondarySlider = MakeSlider(holder->transform(), "Trail", Color{0.95f, 0.85f, 0.3f, 1});
   _slider = MakeSlider(holder->transform(), "Health", Color{0.85f, 0.2f, 0.25f, 1});
   _healthText = UiKit::Label(holder->transform(), "0/0", 26);
@@ -112,9 +117,7 @@ void AdvancedHealthBarUI::DamageDealt(float currentHealth, float damage, bool us
 }
 
 void AdvancedHealthBarUI::WriteHealthText(float health) {
-  int shown = std::max(0, static_cast<int>(std::ceil(health)));
-  _healthText->text =
-      Common::FormatNumberIntoReadableString(shown) + "/" + Common::FormatNumberIntoReadableString(_maxHealth);
+  _healthText->text = Common::FormatHealth(health) + "/" + Common::FormatNumberIntoReadableString(_maxHealth);
 }
 
 void AdvancedHealthBarUI::UpdateHealthBar(float currentHealth, float newHealth, bool isDamage) {
@@ -164,8 +167,7 @@ void AdvancedHealthBarUI::ShowHealthBar(bool show, float currentHealth) {
     _uiHolder->gameObject().SetActive(true);
     _slider->SetValueWithoutNotify(currentHealth / static_cast<float>(_maxHealth));
     if (_secondarySlider) _secondarySlider->SetValueWithoutNotify(currentHealth / static_cast<float>(_maxHealth));
-    _healthText->text = Common::FormatNumberIntoReadableString(static_cast<int>(currentHealth)) + "/" +
-                        Common::FormatNumberIntoReadableString(_maxHealth);
+    _healthText->text = Common::FormatHealth(currentHealth) + "/" + Common::FormatNumberIntoReadableString(_maxHealth);
     return;
   }
   Ref<AdvancedHealthBarUI> self(this);

@@ -31,7 +31,12 @@ RectTransform& OwnRect(Component& c, Vector2 size) {
 
 void BattleAlert::Awake() {
   OwnRect(*this, {800, 140});
-  _text = UiKit::Label(transform(), "", 80, TextAnchor::MiddleCenter, Color{1, 0.95f, 0.6f, 1});
+  // A dark band under the text: the floors run from white to deep colours, and pale text
+  // alone vanishes on the light ones.
+  auto* band = UiKit::Panel(transform(), "Band", {0.5f, 0.5f}, {0, 0}, {0, 0}, Color{0.05f, 0.06f, 0.12f, 0.7f});
+  band->GetComponent<RectTransform>()->Stretch();
+  band->raycastTarget = false;
+  _text = UiKit::Label(transform(), "", 80, TextAnchor::MiddleCenter, Color{1, 0.9f, 0.35f, 1});
 }
 
 void BattleAlert::Show(const std::string& text) {
@@ -86,7 +91,9 @@ void TimedBanner::Hide() {
 void BossDefeatedUI::Awake() {
   OwnRect(*this, {900, 200});
   _canvasGroup = UiKit::Group(gameObject());
-  gameObject().AddComponent<Image>()->color = Color{0.5f, 0.1f, 0.1f, 0.8f};
+  auto* plate = gameObject().AddComponent<Image>();
+  plate->color = Color{0.5f, 0.1f, 0.1f, 0.8f};
+  plate->raycastTarget = false;
   UiKit::Label(transform(), "BOSS DEFEATED!", 72, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.2f, 1});
 }
 
@@ -96,7 +103,9 @@ void EnemyIncomingUI::Awake() {
   OwnRect(*this, {900, 220});
   _canvasGroup = UiKit::Group(gameObject());
   _incomingContainer = UiKit::Fill(transform(), "Incoming");
-  _incomingContainer->gameObject().AddComponent<Image>()->color = Color{0.2f, 0.1f, 0.3f, 0.85f};
+  auto* plate = _incomingContainer->gameObject().AddComponent<Image>();
+  plate->color = Color{0.2f, 0.1f, 0.3f, 0.85f};
+  plate->raycastTarget = false;
   auto* title = UiKit::Rect(_incomingContainer->transform(), "Title", {0.5f, 1}, {0, -50}, {900, 80});
   UiKit::Label(title->transform(), "ENEMY INCOMING", 56);
   auto* name = UiKit::Rect(_incomingContainer->transform(), "Name", {0.5f, 0}, {0, 60}, {900, 80});

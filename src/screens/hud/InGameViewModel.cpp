@@ -145,7 +145,7 @@ void InGameViewModel::Update() {
 
   float health = character->PlayerHealth();
   if (health != _currentShowedPlayerHealth) {
-    _healthText->text = Common::FormatNumberIntoReadableString(health);
+    _healthText->text = Common::FormatHealth(health);
     _currentShowedPlayerHealth = health;
   }
   int maxHealth = character->CharacterMaxHealth();

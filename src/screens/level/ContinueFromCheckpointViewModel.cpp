@@ -28,14 +28,21 @@ void PlayBeginQuestSound() {
   if (auto* sounds = Service<SoundController>::Get()) sounds->PlayBeginQuest();
 }
 
-// A screen this build may not have, shown when it is there (its absence is logged).
-void ShowScreenNamed(const std::string& className) {
+// A screen this build may not have, shown when it is there; false when it is not.
+bool HasScreenNamed(const std::string& className) {
   ViewStack* stack = MainViewStack();
-  if (!stack) return;
-  if (ViewModel* screen = stack->GetViewModelByClassName(className)) {
-    screen->transform().SetAsLastSibling();
-    screen->Show();
-  }
+  if (!stack) return false;
+  for (const auto& vm : stack->ViewModels())
+    if (vm && TypeName::Simple(typeid(*vm.Get())) == className) return true;
+  return false;
+}
+
+bool ShowScreenNamed(const std::string& className) {
+  ViewModel* screen = HasScreenNamed(className) ? MainViewStack()->GetViewModelByClassName(className) : nullptr;
+  if (!screen) return false;
+  screen->transform().SetAsLastSibling();
+  screen->Show();
+  return true;
 }
 
 }  // namespace
@@ -152,8 +159,13 @@ void ContinueFromCheckpointViewModel::FadeOutAndHide(float duration) {
 
 void ContinueFromCheckpointViewModel::StartQuest(bool atCheckpoint) {
   if (!_questConfig) return;
-  PlayBeginQuestSound();
   auto* flow = Service<CheckpointFlow>::Get();
+  if (!flow) {
+    // The popup stays, with its way back: closing it over nothing would leave no way on.
+    Log::Error("[ContinueFromCheckpointViewModel] Nothing can start the quest");
+    return;
+  }
+  PlayBeginQuestSound();
   const int reached = flow ? flow->CheckpointReached(*_questConfig) : 0;
   if (!atCheckpoint && flow) flow->ClearCheckpointProgressForQuest(*_questConfig);
   RectTransform* closeOn = atCheckpoint ? _checkpointsReachedUI->GetCheckpointUI(reached) : nullptr;
@@ -215,6 +227,8 @@ void OverworldBossCompleteViewModel::Show() {
   _canvasGroup->interactable = true;
   _canvasGroup->blocksRaycasts = true;
   HideQuestInfo();
+  // The rewards button leads to a screen this build may not have.
+  _levelRewardsButton->gameObject().SetActive(HasScreenNamed("LevelRewardsViewModel"));
   _initiated = true;
   Refresh();
 }
@@ -244,8 +258,11 @@ void OverworldBossCompleteViewModel::OnLevelRewardsPressed() {
 }
 
 void OverworldBossCompleteViewModel::OnClosePressed() {
+  if (!gameObject().activeSelf()) return;
   Hide();
-  ShowScreenNamed("OverworldViewModel");
+  if (ShowScreenNamed("OverworldViewModel")) return;
+  // No overworld to show: the game goes on from the save.
+  if (auto* flow = Service<QuestFlow>::Get()) flow->EnterHub();
 }
 
 }  // namespace Quenzo

@@ -1,5 +1,7 @@
 #include "screens/level/FailedViewModel.h"
 
+#include <fmt/format.h>
+
 #include "analytics/AnalyticsService.h"
 #include "analytics/MonetizationService.h"
 #include "config/ConfigFinder.h"
@@ -40,6 +42,19 @@ void FailedViewModel::Awake() {
   _giveUpButton = wire(UiKit::MakeButton(transform(), "GiveUpButton", "GIVE UP", {0.5f, 0.5f}, {0, -220}, {440, 120},
                                          Color{0.4f, 0.4f, 0.45f, 1}),
                        &FailedViewModel::OnContinuePressed);
+
+  _notEnoughCurrency = UiKit::Fill(transform(), "NotEnoughCurrencyPopup");
+  _notEnoughCurrency->gameObject().AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
+  auto* box = UiKit::Panel(_notEnoughCurrency->transform(), "Box", {0.5f, 0.5f}, {0, 120}, {820, 480},
+                           Color{0.2f, 0.16f, 0.3f, 1});
+  auto* header = UiKit::Rect(box->transform(), "Header", {0.5f, 1}, {0, -80}, {760, 100});
+  UiKit::Label(header->transform(), "NOT ENOUGH GEMS", 60, TextAnchor::MiddleCenter, Color{0.5f, 0.9f, 1, 1});
+  auto* body = UiKit::Rect(box->transform(), "Body", {0.5f, 0.5f}, {0, 10}, {740, 160});
+  _notEnoughCurrencyText = UiKit::Label(body->transform(), "", 38);
+  _notEnoughCurrencyClose = wire(UiKit::MakeButton(box->transform(), "NotEnoughCurrencyOKButton", "OK", {0.5f, 0},
+                                                   {0, 80}, {320, 110}, Color{0.2f, 0.6f, 0.3f, 1}),
+                                 &FailedViewModel::OnMiniHCStoreClosed);
+  _notEnoughCurrency->gameObject().SetActive(false);
   gameObject().SetActive(false);
 }
 
@@ -58,6 +73,7 @@ void FailedViewModel::Show(const QuestConfig* questConfig) {
   else
     Log::Error("QuestConfig is null!");
   _animatorSpeed = 1;
+  _notEnoughCurrency->gameObject().SetActive(false);
   PlayFailedAnimations(0);
 }
 
@@ -112,10 +128,14 @@ void FailedViewModel::OnSuperRevivePressed() {
   int cost = SuperReviveCost();
   auto* wallet = Service<Wallet>::Get();
   if (!wallet || wallet->HardCurrency() < cost) {
-    // No small hard-currency store in this build: the offer stays as it was.
+    // There is no store to buy gems in: the player is told why, and the offer waits behind.
     _animatorSpeed = 0;
-    Log::Warning("[FailedViewModel] Not enough hard currency for the super revive");
-    OnMiniHCStoreClosed();
+    const int held = wallet ? wallet->HardCurrency() : 0;
+    Log::Warning(fmt::format("[FailedViewModel] Not enough hard currency for the super revive: {} of {}", held, cost));
+    _notEnoughCurrencyText->text =
+        fmt::format("The super revive costs {} {}.\nYou have {}.", cost, cost == 1 ? "gem" : "gems", held);
+    _notEnoughCurrency->transform().SetAsLastSibling();
+    _notEnoughCurrency->gameObject().SetActive(true);
     return;
   }
   wallet->SpendHardCurrency(cost);
@@ -125,6 +145,7 @@ void FailedViewModel::OnSuperRevivePressed() {
 }
 
 void FailedViewModel::OnMiniHCStoreClosed() {
+  _notEnoughCurrency->gameObject().SetActive(false);
   _animatorSpeed = 1;
   PlayFailedAnimations(0.5f);
 }

@@ -38,12 +38,20 @@ class FailedViewModel : public ViewModel {
   engine::Button& SuperReviveButton() const { return *_superReviveButton; }
   engine::Button& GiveUpButton() const { return *_giveUpButton; }
   float AnimatorSpeed() const { return _animatorSpeed; }
+  // Stands in for the small hard-currency store: says what the super revive costs and what
+  // the player holds; its button closes it as the store's close would.
+  engine::GameObject& NotEnoughCurrencyPopup() const { return _notEnoughCurrency->gameObject(); }
+  const std::string& NotEnoughCurrencyText() const { return _notEnoughCurrencyText->text; }
+  engine::Button& NotEnoughCurrencyCloseButton() const { return *_notEnoughCurrencyClose; }
 
  private:
   int SuperReviveCost() const;
 
   engine::Ref<engine::Text> _superReviveTextCost;
   engine::Ref<engine::Button> _reviveButton, _superReviveButton, _giveUpButton;
+  engine::Ref<engine::RectTransform> _notEnoughCurrency;
+  engine::Ref<engine::Text> _notEnoughCurrencyText;
+  engine::Ref<engine::Button> _notEnoughCurrencyClose;
   std::string _activeAnimationString;
   int _numberOfTimesRevived = 0;
   const QuestConfig* _currentQuestConfig = nullptr;

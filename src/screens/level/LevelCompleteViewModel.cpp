@@ -101,8 +101,10 @@ void LevelCompleteViewModel::Awake() {
   gameObject().AddComponent<Image>()->color = Color{0.08f, 0.08f, 0.14f, 0.92f};
   _canvasGroup = UiKit::Group(gameObject());
 
+  // Without a burst picture a flat square read as a placeholder: the burst is a faint glow
+  // the stars' width, behind them.
   _starburstTransform =
-      UiKit::Panel(transform(), "Starburst", {0.5f, 1}, {0, -600}, {700, 700}, Color{1, 0.9f, 0.4f, 0.15f})
+      UiKit::Panel(transform(), "Starburst", {0.5f, 1}, {0, -600}, {640, 220}, Color{1, 0.9f, 0.4f, 0.06f})
           ->GetComponent<RectTransform>();
   auto* banner = UiKit::Rect(transform(), "Banner", {0.5f, 1}, {0, 0}, {900, 260});
   _levelCompleteBannerAnimationController = banner->gameObject().AddComponent<LevelCompleteBannerAnimationController>();
@@ -115,11 +117,15 @@ void LevelCompleteViewModel::Awake() {
 
   _totalScoreContainer = UiKit::Rect(transform(), "TotalScore", {0.5f, 0.5f}, {0, -40}, {700, 120});
   auto* scoreTitle = UiKit::Rect(_totalScoreContainer->transform(), "Title", {0.5f, 1}, {0, -20}, {700, 50});
-  UiKit::Label(scoreTitle->transform(), "SCORE", 36);
+  UiKit::Label(scoreTitle->transform(), "LEVEL SCORE", 36);
   auto* score = UiKit::Rect(_totalScoreContainer->transform(), "Score", {0.5f, 0}, {0, 35}, {700, 70});
   _totalScoreText = UiKit::Label(score->transform(), "0", 64, TextAnchor::MiddleCenter, Color{1, 0.9f, 0.4f, 1});
 
   _levelProgressIconsContainer = UiKit::Rect(transform(), "LevelIcons", {0.5f, 0.3f}, {0, 0}, {900, 140});
+  auto* levelsCaption =
+      UiKit::Rect(_levelProgressIconsContainer->transform(), "Caption", {0.5f, 1}, {0, 25}, {700, 40});
+  UiKit::Label(levelsCaption->transform(), "LEVELS OF THE QUEST", 28, TextAnchor::MiddleCenter,
+               Color{0.8f, 0.8f, 0.85f, 1});
   _levelProgressIcons = UiKit::Rect(_levelProgressIconsContainer->transform(), "Row", {0.5f, 0.5f}, {0, 0}, {900, 120})
                             ->gameObject()
                             .AddComponent<LevelProgressIcons>();

@@ -18,7 +18,8 @@ class PauseViewModel : public ViewModel {
   void Show(bool animate);
   void Hide() override;
   void OnPressContinueButton();
-  void OnBackButtonPressed() { Hide(); }
+  // The close button: as continue, so the battle's HUD comes back with the game.
+  void OnBackButtonPressed() { OnPressContinueButton(); }
   void OnPressedAbandonQuest();
   void OnConfirmAbandonQuest();
   void OnCloseConfirmation();

@@ -56,6 +56,9 @@ void ProgressStarUIManager::Awake() {
     auto* star = UiKit::Rect(transform(), "Star", {0.5f, 0.6f}, {x, 0}, {110, 110});
     _progressStarUIs.emplace_back(star->gameObject().AddComponent<ProgressStarUI>());
   }
+  // The count is of the whole quest's stars: it says so.
+  auto* caption = UiKit::Rect(transform(), "TotalStarsCaption", {0.5f, 0}, {0, 75}, {500, 40});
+  UiKit::Label(caption->transform(), "STARS IN THIS QUEST", 28, TextAnchor::MiddleCenter, Color{0.8f, 0.8f, 0.85f, 1});
   auto* text = UiKit::Rect(transform(), "TotalStars", {0.5f, 0}, {0, 30}, {400, 60});
   _totalStarsText = UiKit::Label(text->transform(), "", 44);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -235,19 +236,49 @@ engine::Vector2 AutoPlayer::ScreenPointFor(engine::Vector3 direction) const {
   return {screen.x, screen.y};
 }
 
-// What the player sees: the preview line's first bend sits on a brick; the row of the
-// nearest target there, in world z.
+namespace {
+
+Hittable* HittableHit(const engine::RaycastHit& hit);
+
+// Where the aim's first ray would meet a wall, passing through bricks and enemies: the sweep
+// looks for targets around that bend (the preview line itself now stops at the first brick).
+std::optional<engine::Vector3> FirstWallBend(const AimingGuide& guide) {
+  const auto* game = ConfigFinder::Game();
+  const float radius = game ? game->ProjectileRadius : 0.75f;
+  const int mask = game ? game->AimingRayLayerMask : engine::Physics::AllLayers;
+  const engine::Vector3 d = guide.LastAimDirection();
+  if (d.SqrMagnitude() < 1e-10f) return std::nullopt;
+  std::array<engine::RaycastHit, AimingGuide::cSphereCastBufferSize> hits{};
+  for (auto& entry : hits) entry.distance = 9999;
+  const int count =
+      engine::Physics::SphereCastNonAlloc(guide.transform().position(), radius, d, hits, AimingGuide::cMaxRayDistance,
+                                          mask, engine::QueryTriggerInteraction::Ignore);
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const engine::RaycastHit& a, const engine::RaycastHit& b) { return a.distance < b.distance; });
+  for (int i = 0; i < count; ++i) {
+    const engine::RaycastHit& hit = hits[static_cast<size_t>(i)];
+    if (hit.point.SqrMagnitude() < 1e-10f || engine::Dot(d, hit.normal.Normalized()) > 0 || HittableHit(hit)) continue;
+    return hit.point + hit.normal * radius;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The row of the nearest target at the aim's first wall bend, in world z.
 std::optional<float> AutoPlayer::PreviewTargetZ() const {
   auto* hero = Hero();
   auto* guide = hero ? hero->AimingGuide() : nullptr;
   auto* line = guide ? guide->_standardLineRenderer.Get() : nullptr;
   if (!line || line->positionCount() < 2) return std::nullopt;
+  const std::optional<engine::Vector3> bend = FirstWallBend(*guide);
+  if (!bend) return std::nullopt;
   const auto* game = ConfigFinder::Game();
   const float radius = (game ? game->ProjectileRadius : 0.25f) + 0.2f;
   // Enemies are targets as much as bricks are.
   const int mask = (1 << engine::LayerMask::NameToLayer("Brick")) | (1 << engine::LayerMask::NameToLayer("AI"));
   std::optional<float> nearest;
-  for (auto* collider : engine::Physics::OverlapSphere(line->GetPosition(1), radius, mask))
+  for (auto* collider : engine::Physics::OverlapSphere(*bend, radius, mask))
     if (auto* target = collider->gameObject().GetComponent<Hittable>(); target && target->Alive()) {
       const float z = target->transform().position().z;
       if (!nearest || z < *nearest) nearest = z;

@@ -80,18 +80,40 @@ engine::Routine PlayerSetup::Run(bool& saveWhenLoadingComplete) {
     if (general.InQuest)
       co_await RestoreLevel(saveWhenLoadingComplete);
     else
-      GoToOverworld();
+      co_await GoToOverworld();
   } else {
     co_await StartFirstQuest();
   }
 }
 
-void PlayerSetup::GoToOverworld() {
-  // The overworld hub comes with the meta game; the player waits at its gate.
+engine::Routine PlayerSetup::GoToOverworld() {
   auto& general = *_playerData->PlayerGeneralData();
   general.InOverworld = true;
-  if (auto* game = ConfigFinder::Game(); game && game->NewMetaMode()) general.CharacterHealth = 100;
+  auto* game = ConfigFinder::Game();
+  if (game && game->NewMetaMode()) general.CharacterHealth = 100;
   Log::Info("[LoadingController] Player is in the overworld");
+  // Without an overworld to wait in, a player who finished or left a quest would stand
+  // still for ever.
+  auto* quests = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllQuestsConfig() : nullptr;
+  auto* progression = Progression();
+  const QuestConfig* next = nullptr;
+  if (quests) {
+    for (const auto& quest : quests->QuestConfigs)
+      if (quest && (!progression || !progression->IsQuestComplete(quest.get()))) {
+        next = quest.get();
+        break;
+      }
+    if (!next && !quests->QuestConfigs.empty()) next = quests->QuestConfigs.front().get();
+  }
+  if (!next) {
+    Log::Error("[LoadingController] No quest to begin from the overworld");
+    co_return;
+  }
+  general.InOverworld = false;
+  if (auto* player = ConfigFinder::Player(); player && !(game && game->NewMetaMode()))
+    general.CharacterHealth = static_cast<float>(player->GetCharacterLevelStatsForLevel(1).Health);
+  Log::Info(fmt::format("[LoadingController] No overworld yet: quest {0} begins", next->QuestNumber()));
+  co_await BeginQuestRoutine(*next);
 }
 
 engine::Routine PlayerSetup::RestoreLevel(bool& saveWhenLoadingComplete) {

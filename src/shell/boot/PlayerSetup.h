@@ -1,7 +1,7 @@
 #pragma once
 // Puts the player where the save says at start-up: back into the quest level being played
-// (rebuilt from its seed and restored from its snapshot), into the overworld, or, for a new
-// player, into the first quest.
+// (rebuilt from its seed and restored from its snapshot), into the overworld (which, until
+// it exists, begins the quest the player is on), or, for a new player, into the first quest.
 #include "engine/core/Routine.h"
 
 namespace Quenzo {
@@ -24,7 +24,9 @@ class PlayerSetup {
 
  private:
   engine::Routine RestoreLevel(bool& saveWhenLoadingComplete);
-  void GoToOverworld();
+  // The overworld comes with the meta game: until then the quest the player is on (the
+  // first one not complete, else the first) begins afresh.
+  engine::Routine GoToOverworld();
   engine::Routine StartFirstQuest();
 
   ClientPlayerData* _playerData;

@@ -20,8 +20,11 @@ engine::Vector2 XYInputHandler::NormalizedTouchPosition() const {
 
 void XYInputHandler::Update() {
   engine::Vector2 p = NormalizedTouchPosition();
-  if (TouchStart()) _basePosition = _lastPosition = p;
-  if (IsTouching()) {
+  if (TouchStart()) {
+    _basePosition = _lastPosition = p;
+    _pressOnWidget = PointerOverWidget();
+  }
+  if (IsTouching() && !_pressOnWidget) {
     const engine::Vector2 fromBase = p - _basePosition;
     if (fromBase.Magnitude() > cStickRadius) _basePosition = p - fromBase.Normalized() * cStickRadius;
     const engine::Vector2 offset = (p - _basePosition) / cStickRadius;

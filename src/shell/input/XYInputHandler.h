@@ -24,6 +24,8 @@ class XYInputHandler : public InputHandler {
  private:
   float _horizontal = 0, _vertical = 0;
   bool _jump = false;
+  // The press began on a widget: it steers nothing.
+  bool _pressOnWidget = false;
   engine::Vector2 _basePosition, _lastPosition;
   float _sensitivity = 500;
 };

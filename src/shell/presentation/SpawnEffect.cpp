@@ -5,13 +5,13 @@
 
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
-#include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "level/BattleSection.h"
 #include "level/objects/Brick.h"
+#include "level/sections/BoardEnemy.h"
 
 namespace Quenzo {
 
@@ -75,8 +75,20 @@ void SpawnEffect::SpawnEffectFinished() {
   StartRoutine(CleanUpSpawnEffect());
 }
 
+void SpawnEffect::AssignDamageable(Brick& brick) {
+  _assignedDamageable = &brick;
+  _assignedBrick = &brick;
+  _assignedEnemy = nullptr;
+}
+
+void SpawnEffect::AssignDamageable(BoardEnemy& enemy) {
+  _assignedDamageable = &enemy;
+  _assignedBrick = nullptr;
+  _assignedEnemy = &enemy;
+}
+
 engine::GameObject* SpawnEffect::ModelOf(Hittable& newcomer) {
-  if (auto* brick = dynamic_cast<Brick*>(&newcomer)) return brick->Model();
+  if (auto* model = newcomer.SpawnModel()) return model;
   for (auto* child : newcomer.transform().children())
     if (child->gameObject().name() == "Model") return &child->gameObject();
   return &newcomer.gameObject();
@@ -113,7 +125,7 @@ engine::Routine BurstSpawnEffect::StageEnemy(engine::Ref<Hittable> enemyRef, flo
     const engine::Vector3 rest = body.localPosition();
     body.SetLocalPosition(rest + entryOffset);
     if (auto* model = ModelOf(*enemy)) {
-      if (dropIn && dynamic_cast<EnemyAnimated*>(enemy)) {
+      if (dropIn && enemy->SpawnModel()) {
         const engine::Vector3 scale = model->transform().localScale();
         model->transform().SetLocalScale(engine::Vector3::zero);
         engine::Tween::Scale(model->transform(), scale, spawnSpeed);
@@ -134,7 +146,7 @@ engine::Routine BurstSpawnEffect::StageEnemy(engine::Ref<Hittable> enemyRef, flo
 
 engine::Routine DropInSpawnEffect::SpawnEnemyEffect(float spawnSpeed) {
   co_await SpawnEffect::SpawnEnemyEffect(spawnSpeed);
-  auto* newcomer = dynamic_cast<Hittable*>(_assignedDamageable.Get());
+  auto* newcomer = _assignedDamageable.Get();
   if (!newcomer) {
     SpawnEffectFinished();
     co_return;
@@ -152,13 +164,13 @@ engine::Routine DropInSpawnEffect::SpawnBrickEffect(float spawnSpeed) {
   }
   // Spells start this form for enemies too: they get the enemy's entry, or they would stay
   // hidden and stuck in their being-spawned state.
-  if (auto* enemy = dynamic_cast<Enemy*>(newcomer)) {
+  if (BoardEnemy* enemy = _assignedEnemy.Get()) {
     PlayBurst(*enemy);
     co_await StageEnemy(enemy, spawnSpeed, engine::Vector3(0, StartingHeight(), 0), true);
     co_return;
   }
   PlayBurst(*newcomer);
-  if (auto* brick = dynamic_cast<Brick*>(newcomer)) DropBrick(*brick, spawnSpeed);
+  if (Brick* brick = _assignedBrick.Get()) DropBrick(*brick, spawnSpeed);
   // Finished while the brick still falls: the spell goes on, the brick lands later.
   StopBurst();
   SpawnEffectFinished();
@@ -168,7 +180,7 @@ engine::Routine DropInSpawnEffect::SpawnBrickEffect(float spawnSpeed) {
 
 engine::Routine SummonFromGroundSpawnEffect::SpawnEnemyEffect(float spawnSpeed) {
   co_await SpawnEffect::SpawnEnemyEffect(spawnSpeed);
-  auto* enemy = dynamic_cast<Enemy*>(_assignedDamageable.Get());
+  BoardEnemy* enemy = _assignedEnemy.Get();
   if (!enemy) {
     SpawnEffectFinished();
     co_return;
@@ -180,11 +192,10 @@ engine::Routine SummonFromGroundSpawnEffect::SpawnEnemyEffect(float spawnSpeed) 
 
 engine::Routine SummonFromGroundSpawnEffect::SpawnBrickEffect(float spawnSpeed) {
   co_await SpawnEffect::SpawnBrickEffect(spawnSpeed);
-  auto* newcomer = _assignedDamageable.Get();
-  auto* brick = dynamic_cast<Brick*>(newcomer);
+  Brick* brick = _assignedBrick.Get();
   if (!brick) {
     // An enemy gets the enemy's rise, as with the drop-in form.
-    if (auto* enemy = dynamic_cast<Enemy*>(newcomer)) {
+    if (BoardEnemy* enemy = _assignedEnemy.Get()) {
       PlayBurst(*enemy);
       const float depth = enemy->transform().localScale().y + 1;
       co_await StageEnemy(enemy, spawnSpeed, engine::Vector3(0, -depth, 0), false);

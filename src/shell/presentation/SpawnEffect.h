@@ -12,6 +12,8 @@ class ParticleSystem;
 namespace Quenzo {
 
 class Damageable;
+class BoardEnemy;
+class Brick;
 class Hittable;
 
 // The staging that brings a newcomer (brick or enemy) into a running battle. The spawner
@@ -20,21 +22,26 @@ class Hittable;
 // itself 2 s (game time) after finishing; the newcomer is not touched by that.
 class SpawnEffect : public SpawnEffectBase {
  public:
-  Quenzo::Damageable* Damageable() const { return _assignedDamageable.Get(); }
+  Quenzo::Hittable* Damageable() const { return _assignedDamageable.Get(); }
   bool IsFinished() const { return _isFinished; }
 
-  void AssignDamageable(Quenzo::Damageable& damageable) override { _assignedDamageable = &damageable; }
+  void AssignDamageable(Brick& brick) override;
+  void AssignDamageable(BoardEnemy& enemy) override;
   // The spell speed is the entry tweens' duration in seconds.
   virtual engine::Routine SpawnEnemyEffect(float spawnSpeed);
   virtual engine::Routine SpawnBrickEffect(float spawnSpeed);
   virtual engine::Routine CleanUpSpawnEffect();
   virtual void SpawnEffectFinished();
 
-  // What a newcomer shows: a brick's model, else its child named "Model", else itself.
+  // What a newcomer shows: the model it names as its own, else its child named "Model",
+  // else itself.
   static engine::GameObject* ModelOf(Hittable& newcomer);
 
  protected:
-  engine::Ref<Quenzo::Damageable> _assignedDamageable;
+  engine::Ref<Hittable> _assignedDamageable;
+  // The same newcomer as the kind it enters as; one of them is set.
+  engine::Ref<Brick> _assignedBrick;
+  engine::Ref<BoardEnemy> _assignedEnemy;
   bool _isFinished = false;
 };
 

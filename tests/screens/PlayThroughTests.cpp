@@ -1,0 +1,455 @@
+// The first quest played as a person plays it: every press goes through the engine's input
+// layer (pointer and key states, as the window hands them over), on the game's own boot
+// chain and main scene with its battle screens.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "combat/Character.h"
+#include "combat/CharacterProjectiles.h"
+#include "combat/PlayerController.h"
+#include "combat/Projectile.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "foundation/Service.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
+#include "screens/BattleHudBridge.h"
+#include "screens/ScreenOpener.h"
+#include "screens/Screens.h"
+#include "screens/hud/BattleBar.h"
+#include "screens/hud/InGameViewModel.h"
+#include "screens/level/ContinueFromCheckpointViewModel.h"
+#include "screens/level/FailedViewModel.h"
+#include "screens/level/PauseViewModel.h"
+#include "shell/GameController.h"
+#include "shell/GameScenes.h"
+#include "shell/LevelController.h"
+#include "shell/LevelPlay.h"
+#include "shell/autoplay/AutoPlayer.h"
+#include "shell/boot/LoadingController.h"
+
+namespace Quenzo {
+namespace {
+
+Character* Hero() {
+  auto* players = Service<PlayerController>::Get();
+  return players ? players->Character() : nullptr;
+}
+QuestProgression* Progression() {
+  auto* service = Service<ProgressionService>::Get();
+  return service ? service->QuestProgression() : nullptr;
+}
+LevelPlay* Play() { return engine::GameObject::FindObjectOfType<LevelPlay>(); }
+GameController* Controller() { return Service<GameController>::Get(); }
+
+bool BallsInFlight() {
+  Character* hero = Hero();
+  auto* balls = hero ? hero->CharacterProjectiles() : nullptr;
+  if (!balls) return false;
+  for (const auto& ball : balls->EquipedProjectiles())
+    if (ball && ball->IsTraveling()) return true;
+  return false;
+}
+
+std::vector<engine::Vector3> BallPositions() {
+  std::vector<engine::Vector3> out;
+  if (Character* hero = Hero())
+    for (const auto& ball : hero->CharacterProjectiles()->EquipedProjectiles())
+      if (ball) out.push_back(ball->transform().position());
+  return out;
+}
+
+// The game as the executable builds it on one data file: the boot chain from the first
+// scene and the battle screens over each main scene built; the bot plays when asked.
+class Game {
+ public:
+  Game(const std::filesystem::path& prefs, bool withBot) {
+    engine::PlayerPrefs::ResetInMemory();
+    engine::PlayerPrefs::Open(prefs);
+    engine::Application::SetPlaying(true);
+    RegisterGameScenes();
+    MainSceneOptions options;
+    botOnEachBuild = withBot;
+    options.onBuilt = [this](engine::Scene&) {
+      AttachBattleScreens();
+      if (!botOnEachBuild) return;
+      bot = engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+      bot->SetSeed(5);
+      bot->SetQuiet(true);
+    };
+    SetMainSceneOptions(options);
+    engine::SceneManager::LoadScene("PreLoadingScreen");
+  }
+  ~Game() { SetMainSceneOptions({}); }
+
+  engine::InputSystem& Input() { return harness.world().Get<engine::InputSystem>(); }
+
+  // The character stands at a battle (or the exit gate) of a built level, the boot done.
+  bool StepUntilPlaying(int frames = 4000) {
+    return harness.StepUntil(
+        [] {
+          auto* loading = Service<LoadingController>::Get();
+          auto* levels = Service<LevelController>::Get();
+          auto* play = Play();
+          return loading && loading->LoadingCompleted() && levels && !levels->IsLoading() && levels->ActiveLevel() &&
+                 play && (play->CurrentBattle() || play->AtExitGate());
+        },
+        frames);
+  }
+  // The bot lets go of the screen and stops; what it queued is played out first.
+  void StopBot() {
+    if (bot) bot->SetEnabled(false);
+    harness.StepUntil([&] { return Input().queued() == 0; }, 120);
+    engine::InputState up;
+    up.mousePosition = Input().current().mousePosition;
+    Input().SetLive(up);
+    harness.Step(2);
+  }
+  void StartBot() {
+    if (bot) bot->SetEnabled(true);
+  }
+  // A finger's tap on the screen point, held for one frame.
+  void TapAt(engine::Vector2 at) {
+    engine::InputState down;
+    down.mousePosition = at;
+    down.mouseButtons[0] = true;
+    engine::InputState up;
+    up.mousePosition = at;
+    Input().Push(down);
+    Input().Push(up);
+    Input().SetLive(up);
+    harness.Step(3);
+  }
+  void Tap(const engine::Button& button) { TapAt(button.GetComponent<engine::RectTransform>()->screenRect().center()); }
+  void PressKey(engine::KeyCode key) {
+    engine::InputState down;
+    down.mousePosition = Input().current().mousePosition;
+    down.mouseButtons = Input().current().mouseButtons;
+    down.keys.push_back(key);
+    engine::InputState up = down;
+    up.keys.clear();
+    Input().Push(down);
+    Input().Push(up);
+    harness.Step(3);
+  }
+  std::vector<std::string> Errors() {
+    std::vector<std::string> out;
+    for (const auto& line : harness.log().Lines())
+      if (line.level == engine::LogLevel::Error) out.push_back(line.text);
+    return out;
+  }
+
+  engine::Harness harness;
+  engine::Ref<AutoPlayer> bot;
+  // A main scene built again (the game starting over) gets a bot of its own.
+  bool botOnEachBuild = false;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\n";
+  return out;
+}
+
+class PlayThrough : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
+    prefs = std::filesystem::temp_directory_path() /
+            ("quenzo-playthrough-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+    std::filesystem::remove(prefs);
+  }
+  void TearDown() override {
+    engine::PlayerPrefs::ResetInMemory();
+    std::filesystem::remove(prefs);
+  }
+  std::filesystem::path prefs;
+};
+
+template <class T>
+T& Screen() {
+  T* screen = FindScreen<T>();
+  if (!screen) throw std::runtime_error("no such screen");
+  return *screen;
+}
+
+bool Shown(const engine::Component& c) { return c.gameObject().activeInHierarchy(); }
+
+bool FailedShown() {
+  auto* failed = FindScreen<FailedViewModel>();
+  return failed && Shown(*failed);
+}
+
+// A point of the board ahead of the hero, clear of the pause screen's panel and buttons:
+// a tap there would aim and fire.
+engine::Vector2 BoardPoint() {
+  return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.8f};
+}
+
+// Waits for the hero's aim, then a finger's press and drag on the board and its release:
+// true when that fired a volley.
+bool FireAVolley(Game& game) {
+  // A finger pushed up the screen runs the hero the last steps to the aiming line.
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  engine::InputState push;
+  push.mouseButtons[0] = true;
+  push.mousePosition = {w * 0.5f, h * 0.2f};
+  game.Input().Push(push);
+  push.mousePosition = {w * 0.5f, h * 0.35f};
+  game.Input().Push(push);
+  push.mousePosition = {w * 0.5f, h * 0.5f};
+  game.Input().SetLive(push);
+  const bool aiming = game.harness.StepUntil(
+      [] { return Hero() && Hero()->GetCharacterMode() == CharacterMode::Aiming && !Hero()->WaitingForPlayerTurn(); },
+      4000);
+  engine::InputState lift = push;
+  lift.mouseButtons[0] = false;
+  game.Input().SetLive(lift);
+  game.harness.Step(2);
+  if (!aiming) return false;
+  engine::InputState down;
+  down.mouseButtons[0] = true;
+  down.mousePosition = BoardPoint();
+  game.Input().Push(down);
+  down.mousePosition.x += 20;
+  game.Input().Hold(down, 5);
+  engine::InputState up = down;
+  up.mouseButtons[0] = false;
+  game.Input().Push(up);
+  game.Input().SetLive(up);
+  return game.harness.StepUntil([] { return Hero()->HasFiredBalls(); }, 120);
+}
+
+TEST_F(PlayThrough, PauseEscapeGiveUpAndRestartsAlwaysLeadOnWithoutAnError) {
+  std::filesystem::path data = prefs;
+  {
+    Game game(data, true);
+    ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
+    ASSERT_TRUE(game.harness.StepUntil([] { return Hero()->GetCharacterMode() == CharacterMode::Aiming; }, 3000));
+    game.StopBot();
+    auto& hud = Screen<InGameViewModel>();
+    auto& pause = Screen<PauseViewModel>();
+    ASSERT_TRUE(Shown(hud));
+
+    // The pause button: the game holds, and a tap anywhere on the popup never reaches the board.
+    game.Tap(hud.PauseButton());
+    ASSERT_TRUE(Shown(pause));
+    EXPECT_TRUE(Controller()->IsGamePaused());
+    game.TapAt(BoardPoint());
+    game.TapAt(
+        {static_cast<float>(engine::Screen::width()) * 0.08f, static_cast<float>(engine::Screen::height()) * 0.5f});
+    EXPECT_TRUE(Shown(pause));
+    EXPECT_FALSE(Hero()->HasFiredBalls()) << "a tap on the pause screen fired a volley";
+
+    // Its close button brings the whole HUD back, and Escape still answers.
+    game.Tap(pause.BackButton());
+    EXPECT_FALSE(Shown(pause));
+    EXPECT_FALSE(Controller()->IsGamePaused());
+    ASSERT_TRUE(game.harness.StepUntil([&] { return Shown(hud) && Shown(hud.PauseButton()); }, 60));
+    EXPECT_FALSE(Hero()->HasFiredBalls());
+    game.PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(Shown(pause));
+    game.PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(Shown(pause));
+    EXPECT_FALSE(Controller()->IsGamePaused());
+
+    // A popup that does not hold the game: a tap on its button is the button's alone.
+    ASSERT_TRUE(ScreenOpener::Open("continue"));
+    auto& popup = Screen<ContinueFromCheckpointViewModel>();
+    ASSERT_TRUE(game.harness.StepUntil([&] { return Shown(popup) && Shown(popup.ReturnButton()); }, 60));
+    ASSERT_FALSE(Controller()->IsGamePaused());
+    const engine::Vector2 onReturn = popup.ReturnButton().GetComponent<engine::RectTransform>()->screenRect().center();
+    game.TapAt(onReturn);
+    game.harness.Step(30);
+    EXPECT_FALSE(Shown(popup));
+    EXPECT_FALSE(Hero()->HasFiredBalls()) << "the tap on the popup's button fired a volley";
+    ASSERT_TRUE(game.harness.StepUntil([&] { return Shown(hud); }, 60));
+
+    // Escape while the volley flies: everything holds still until it is pressed again.
+    game.StartBot();
+    ASSERT_TRUE(game.harness.StepUntil([] { return BallsInFlight(); }, 3000)) << game.harness.log().Dump();
+    game.bot->SetEnabled(false);
+    game.PressKey(engine::KeyCode::Escape);
+    ASSERT_TRUE(Shown(pause)) << "Escape mid-volley opened no pause";
+    const auto held = BallPositions();
+    game.harness.Step(30);
+    EXPECT_EQ(BallPositions(), held) << "the balls flew on under the pause";
+    game.PressKey(engine::KeyCode::Escape);
+    EXPECT_FALSE(Shown(pause));
+    game.harness.Step(10);
+    EXPECT_NE(BallPositions(), held) << "the volley did not go on after the pause";
+    game.StartBot();
+
+    // The bot plays level 1 out; level 2 begins.
+    ASSERT_TRUE(game.harness.StepUntil(
+        [] { return Progression() && Progression()->CurrentLevelInQuest() == 2 && Play() && Play()->CurrentBattle(); },
+        60000))
+        << game.harness.log().Dump();
+    ASSERT_TRUE(game.harness.StepUntil([] { return Hero()->GetCharacterMode() == CharacterMode::Aiming; }, 3000));
+    game.StopBot();
+    EXPECT_EQ(Joined(game.Errors()), "");
+
+    // The hero falls: the failed screen, and the super revive with too few gems says why.
+    Hero()->Kill();
+    ASSERT_TRUE(game.harness.StepUntil([] { return FailedShown(); }, 600)) << game.harness.log().Dump();
+    auto& failed = Screen<FailedViewModel>();
+    ASSERT_TRUE(Shown(failed.SuperReviveButton()));
+    game.Tap(failed.SuperReviveButton());
+    ASSERT_TRUE(failed.NotEnoughCurrencyPopup().activeInHierarchy());
+    game.Tap(failed.NotEnoughCurrencyCloseButton());
+    EXPECT_FALSE(failed.NotEnoughCurrencyPopup().activeInHierarchy());
+    EXPECT_TRUE(Shown(failed.GiveUpButton()));
+    // Giving up fails the quest and the game goes on: the quest begins afresh at level 1.
+    game.botOnEachBuild = false;
+    game.Tap(failed.GiveUpButton());
+    EXPECT_FALSE(Progression()->IsInQuest());
+    ASSERT_TRUE(game.harness.StepUntil([] { return Progression() && Progression()->IsInQuest(); }, 4000))
+        << game.harness.log().Dump();
+    ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
+    EXPECT_EQ(Progression()->CurrentLevelInQuest(), 1);
+    EXPECT_TRUE(Hero()->Alive());
+    EXPECT_TRUE(FireAVolley(game)) << game.harness.log().Dump();
+    EXPECT_EQ(Joined(game.Errors()), "");
+  }
+  {
+    // And the app quit after giving up resumes that fresh quest cleanly.
+    Game game(data, false);
+    ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
+    EXPECT_EQ(Progression()->CurrentLevelInQuest(), 1);
+    EXPECT_TRUE(FireAVolley(game)) << game.harness.log().Dump();
+    EXPECT_EQ(Joined(game.Errors()), "");
+  }
+}
+
+// ---------------------------------------------------------------- every button leads on
+
+// The buttons a player can press now: shown, interactable, on a shown screen of the stack
+// (the HUD's own, and the battle bar's, are play itself).
+std::vector<engine::Button*> PressableButtons() {
+  std::vector<engine::Button*> out;
+  ViewStack* stack = MainViewStack();
+  if (!stack) return out;
+  for (const auto& vm : stack->ViewModels()) {
+    if (!vm || !Shown(*vm) || dynamic_cast<InGameViewModel*>(vm.Get())) continue;
+    for (engine::Button* b : vm->GetComponentsInChildren<engine::Button>())
+      if (Shown(*b) && b->IsInteractable()) out.push_back(b);
+  }
+  return out;
+}
+
+bool Loading() {
+  auto* loading = Service<LoadingController>::Get();
+  auto* levels = Service<LevelController>::Get();
+  return !loading || !loading->LoadingCompleted() || !levels || levels->IsLoading();
+}
+
+// Input answers: a screen offers a button, or the hero is in play under its HUD.
+bool InputAnswers() {
+  if (Loading()) return false;
+  if (!PressableButtons().empty()) return true;
+  auto* hud = FindScreen<InGameViewModel>();
+  Character* hero = Hero();
+  return hud && Shown(*hud) && Shown(hud->PauseButton()) && hero && hero->Alive() && Controller() &&
+         !Controller()->IsGamePaused();
+}
+
+// Back to a battle in play, whatever the last press left: screens closed, time running,
+// the hero alive under its HUD.
+bool BackToPlay(Game& game) {
+  if (!game.harness.StepUntil([] { return !Loading(); }, 6000)) return false;
+  if (!game.StepUntilPlaying()) return false;
+  if (ViewStack* stack = MainViewStack())
+    for (const auto& vm : stack->ViewModels())
+      if (vm && Shown(*vm) && !dynamic_cast<InGameViewModel*>(vm.Get()) && !dynamic_cast<BattleBarViewModel*>(vm.Get()))
+        vm->Hide();
+  if (Controller()->IsGamePaused()) Controller()->PauseGame(false, 1);
+  if (!Hero()->Alive()) Controller()->RevivePlayer(1, false);
+  if (auto* hud = FindScreen<InGameViewModel>(); hud && !Shown(*hud)) hud->Show();
+  return game.harness.StepUntil([] { return InputAnswers() && PressableButtons().empty(); }, 600);
+}
+
+std::string NameOf(const engine::Button& b) { return b.gameObject().name(); }
+
+engine::Button* ButtonNamed(const std::string& name) {
+  for (engine::Button* b : PressableButtons())
+    if (NameOf(*b) == name) return b;
+  return nullptr;
+}
+
+TEST_F(PlayThrough, EveryButtonOfEveryScreenEndsOnAScreenOrInPlayWhereInputAnswers) {
+  Game game(prefs, false);
+  ASSERT_TRUE(BackToPlay(game)) << game.harness.log().Dump();
+  std::vector<std::string> walked;
+  for (const std::string& screen : ScreenOpener::ScreenNames()) {
+    if (screen == "hud") continue;
+    // Paths of presses from the opened screen, each walked from a fresh battle.
+    std::vector<std::vector<std::string>> paths{{}};
+    for (size_t next = 0; next < paths.size(); ++next) {
+      const std::vector<std::string> path = paths[next];
+      ASSERT_TRUE(BackToPlay(game)) << screen << "\n" << game.harness.log().Dump();
+      ASSERT_TRUE(ScreenOpener::Open(screen)) << screen;
+      std::string trail = screen;
+      bool pressed = true;
+      for (const std::string& name : path) {
+        engine::Button* button = nullptr;
+        game.harness.StepUntil([&] { return (button = ButtonNamed(name)) != nullptr; }, 900);
+        if (!button) {
+          pressed = false;
+          break;
+        }
+        game.Tap(*button);
+        trail += " > " + name;
+      }
+      ASSERT_TRUE(pressed) << trail << ": a button seen before is gone";
+      if (!path.empty()) walked.push_back(trail);
+      // Wherever the presses ended (once fades and slides are over), something answers.
+      game.harness.Step(90);
+      ASSERT_TRUE(game.harness.StepUntil([] { return InputAnswers(); }, 6000))
+          << trail << " ends where no input answers\n"
+          << game.harness.log().Dump();
+      // The buttons offered there, one path each (a screen may bring its buttons in late).
+      if (path.size() >= 3) continue;
+      game.harness.StepUntil([] { return !PressableButtons().empty(); }, 900);
+      for (engine::Button* b : PressableButtons()) {
+        std::vector<std::string> longer = path;
+        longer.push_back(NameOf(*b));
+        if (std::find(paths.begin(), paths.end(), longer) == paths.end() &&
+            std::count(path.begin(), path.end(), NameOf(*b)) == 0)
+          paths.push_back(longer);
+      }
+    }
+  }
+  // The walk reached the screens' own buttons: pause's close and continue, the failed
+  // screen's give-up and its super revive's popup, the level's continue, the quest panel's
+  // close (the quest buttons of pause show once a quest is complete).
+  std::string all;
+  for (const auto& t : walked) all += t + "\n";
+  for (const char* must : {"pause > BackButton", "pause > ContinueButton", "failed > GiveUpButton",
+                           "failed > SuperReviveButton > NotEnoughCurrencyOKButton", "level-complete > ContinueButton",
+                           "boss-complete > Close"})
+    EXPECT_NE(all.find(must), std::string::npos) << must << " was not walked:\n" << all;
+  // The checkpoint popup's restart and resume need the overworld's checkpoint flow, which
+  // this build does not register yet: they say so and the popup stays.
+  std::vector<std::string> errors;
+  for (const auto& line : game.Errors())
+    if (line != "[ContinueFromCheckpointViewModel] Nothing can start the quest") errors.push_back(line);
+  EXPECT_EQ(Joined(errors), "");
+}
+
+}  // namespace
+}  // namespace Quenzo
