@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "data/ClientPlayerData.h"
 #include "engine/core/FileUtil.h"

@@ -197,6 +197,7 @@ void Animation::DispatchEvent(const AnimationEvent& e) {
     return;
   }
   std::vector<Ref<Component>> refs;
+  refs.reserve(receivers.size());
   for (auto* r : receivers) refs.emplace_back(dynamic_cast<Component*>(r));
   for (size_t i = 0; i < receivers.size(); ++i)
     if (refs[i]) receivers[i]->OnAnimationEvent(e.functionName);

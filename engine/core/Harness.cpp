@@ -1,5 +1,7 @@
 #include "engine/core/Harness.h"
 
+#include <cmath>
+
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 
@@ -30,7 +32,7 @@ bool Harness::StepUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 void Harness::StepSeconds(float seconds) {
-  int frames = static_cast<int>(seconds / frameTime + 0.5f);
+  const int frames = static_cast<int>(std::lround(seconds / frameTime));
   Step(frames);
 }
 

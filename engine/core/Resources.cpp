@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/FileUtil.h"
@@ -127,6 +128,31 @@ std::optional<std::filesystem::path> Resources::Resolve(const std::string& name)
 std::string Resources::PathText(const std::string& name) {
   auto p = Resolve(name);
   return p ? p->string() : (Root() / (name + ".json")).string();
+}
+
+std::shared_ptr<void> Resources::LoadAs(const std::string& name, std::type_index type, Reader read) {
+  auto file = CacheKey(name);
+  if (!file) {
+    Log::Error("[Resources] No asset named '" + name + "' under '" + ContentRoot().string() + "'");
+    return nullptr;
+  }
+  auto key = std::make_pair(type, *file);
+  auto& cache = Cache();
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  LoadGuard guard(key, name);
+  if (!guard.entered) return nullptr;
+  auto json = LoadJson(name);
+  if (!json) return nullptr;
+  std::shared_ptr<void> out;
+  try {
+    out = read(*json);
+  } catch (const std::exception& e) {
+    Log::Error("[Resources] Cannot read '" + name + "' (" + PathText(name) + "): " + e.what());
+    return nullptr;
+  }
+  if (!out || guard.InCycle()) return nullptr;
+  auto [it, added] = cache.emplace(key, out);
+  return it->second;
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& name) {

@@ -2,9 +2,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 
 #include "engine/core/Log.h"
@@ -32,39 +33,30 @@ class Resources {
 
   template <class T>
   static std::shared_ptr<T> Load(const std::string& name) {
-    auto file = CacheKey(name);
-    if (!file) {
-      Log::Error("[Resources] No asset named '" + name + "' under '" + ContentRoot().string() + "'");
-      return nullptr;
-    }
-    auto key = std::make_pair(std::type_index(typeid(T)), *file);
-    auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<T>(it->second);
-    LoadGuard guard(key, name);
-    if (!guard.entered) return nullptr;
-    auto json = LoadJson(name);
-    if (!json) return nullptr;
-    std::shared_ptr<T> out;
-    try {
-      if constexpr (requires { T::FromJson(*json); }) {
-        using R = decltype(T::FromJson(*json));
-        if constexpr (std::is_same_v<R, std::shared_ptr<T>>)
-          out = T::FromJson(*json);
-        else
-          out = std::make_shared<T>(T::FromJson(*json));
-      } else {
-        out = std::make_shared<T>(json->get<T>());
-      }
-    } catch (const std::exception& e) {
-      Log::Error("[Resources] Cannot read '" + name + "' (" + PathText(name) + "): " + e.what());
-      return nullptr;
-    }
-    if (!out || guard.InCycle()) return nullptr;
-    auto [it, added] = cache.emplace(key, out);
-    return std::static_pointer_cast<T>(it->second);
+    return std::static_pointer_cast<T>(LoadAs(name, std::type_index(typeid(T)), &Read<T>));
   }
 
  private:
+  // Builds one asset from its parsed JSON; throws what the type's reader throws.
+  using Reader = std::shared_ptr<void> (*)(const nlohmann::json&);
+  template <class T>
+  static std::shared_ptr<void> Read(const nlohmann::json& json) {
+    if constexpr (requires { T::FromJson(json); }) {
+      using R = decltype(T::FromJson(json));
+      if constexpr (std::is_same_v<R, std::shared_ptr<T>>)
+        return T::FromJson(json);
+      else
+        return std::make_shared<T>(T::FromJson(json));
+    } else {
+      auto out = std::make_shared<T>();
+      from_json(json, *out);
+      return out;
+    }
+  }
+  // The cached asset of that type and file, else read once with `read` and cached; null
+  // with an error line when there is no such asset, it cannot be read, or it is in a cycle.
+  static std::shared_ptr<void> LoadAs(const std::string& name, std::type_index type, Reader read);
+
   using Key = std::pair<std::type_index, std::string>;
   // Marks an asset as being read, so a load that comes back to it is seen as a cycle.
   struct LoadGuard {

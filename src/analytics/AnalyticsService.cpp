@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "analytics/AnalyticsEvent.h"
 #include "foundation/Service.h"
 
 namespace Quenzo {
+
+AnalyticsService::AnalyticsService() = default;
 
 AnalyticsService::~AnalyticsService() { OnDestroy(); }
 
@@ -12,14 +15,20 @@ void AnalyticsService::Awake() { Service<AnalyticsService>::Register(this); }
 
 void AnalyticsService::OnDestroy() { Service<AnalyticsService>::Unregister(this); }
 
+void AnalyticsService::Send(const std::string& name) { Send(name, nlohmann::ordered_json::object()); }
+
 void AnalyticsService::Send(const std::string& name, nlohmann::ordered_json properties) {
   if (auto* service = Service<AnalyticsService>::Get()) service->SendEvent(name, std::move(properties));
 }
+
+void AnalyticsService::SendEvent(const std::string& name) { SendEvent(name, nlohmann::ordered_json::object()); }
 
 void AnalyticsService::SendEvent(const std::string& name, nlohmann::ordered_json properties) {
   if (_recorded.size() >= cMaxRecordedEvents) _recorded.erase(_recorded.begin());
   _recorded.push_back({name, std::move(properties)});
 }
+
+void AnalyticsService::ClearRecordedEvents() { _recorded.clear(); }
 
 std::vector<AnalyticsEvent> AnalyticsService::EventsNamed(const std::string& name) const {
   std::vector<AnalyticsEvent> found;

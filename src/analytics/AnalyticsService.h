@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -7,12 +7,7 @@
 
 namespace Quenzo {
 
-// One analytics event as it left the game: its name and its properties in the order
-// they were added.
-struct AnalyticsEvent {
-  std::string name;
-  nlohmann::ordered_json properties = nlohmann::ordered_json::object();
-};
+struct AnalyticsEvent;  // analytics/AnalyticsEvent.h
 
 // The analytics service. No analytics platform is reachable from this build, so every
 // event is kept in the service's own record (bounded), where tests and the developer
@@ -22,19 +17,22 @@ class AnalyticsService : public engine::Component {
   // Oldest events are dropped past this many, so a long session cannot grow the record.
   static constexpr std::size_t cMaxRecordedEvents = 4096;
 
+  AnalyticsService();
   ~AnalyticsService() override;
   void Awake() override;
   void OnDestroy() override;
 
   // Sends one event through the registered service; nothing when there is none (tests and
   // tools that run without analytics).
-  static void Send(const std::string& name, nlohmann::ordered_json properties = nlohmann::ordered_json::object());
+  static void Send(const std::string& name);
+  static void Send(const std::string& name, nlohmann::ordered_json properties);
 
-  void SendEvent(const std::string& name, nlohmann::ordered_json properties = nlohmann::ordered_json::object());
+  void SendEvent(const std::string& name);
+  void SendEvent(const std::string& name, nlohmann::ordered_json properties);
   const std::vector<AnalyticsEvent>& RecordedEvents() const { return _recorded; }
   // The recorded events of that name, oldest first.
   std::vector<AnalyticsEvent> EventsNamed(const std::string& name) const;
-  void ClearRecordedEvents() { _recorded.clear(); }
+  void ClearRecordedEvents();
 
   // Loading, quests and the save (each sends through the registered service, if any).
   static void TrackLoadStart();

@@ -7,6 +7,7 @@
 #include "config/BrickConfig.h"
 #include "config/ConfigAssets.h"
 #include "config/ConfigFinder.h"
+#include "config/ConfigJsonTree.h"
 #include "config/ConfigMembers.h"
 #include "engine/core/Log.h"
 #include "foundation/QuenzoRandom.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/ConfigJsonTree.h"
 #include "config/ConfigMembers.h"
 
 namespace Quenzo {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "config/ConfigMembers.h"
+#include "config/ConfigJsonTree.h"
 
 namespace Quenzo::ConfigJson {
 
@@ -156,11 +156,11 @@ int ReadMask(const Json& v) {
   return static_cast<int>(mask);
 }
 
-OrderedJson WriteMask(int mask) {
+void WriteMask(OrderedJson& out, int mask) {
   OrderedJson layers = OrderedJson::array();
   for (int bit = 0; bit < 32; ++bit)
     if (static_cast<unsigned>(mask) & (1u << bit)) layers.push_back(bit);
-  return layers;
+  out = std::move(layers);
 }
 
 engine::Color ReadColor(const Json& v) {
@@ -181,12 +181,80 @@ engine::Vector2 ReadVector2(const Json& v) {
   return engine::Vector2(c(0), c(1));
 }
 
-OrderedJson WriteColor(const engine::Color& c) {
-  return OrderedJson::array({FloatToJson(c.r), FloatToJson(c.g), FloatToJson(c.b), FloatToJson(c.a)});
+void WriteColor(OrderedJson& out, const engine::Color& c) {
+  out = OrderedJson::array({FloatToJson(c.r), FloatToJson(c.g), FloatToJson(c.b), FloatToJson(c.a)});
 }
 
-OrderedJson WriteVector3(const engine::Vector3& v) {
-  return OrderedJson::array({FloatToJson(v.x), FloatToJson(v.y), FloatToJson(v.z)});
+void WriteVector3(OrderedJson& out, const engine::Vector3& v) {
+  out = OrderedJson::array({FloatToJson(v.x), FloatToJson(v.y), FloatToJson(v.z)});
+}
+
+void WriteVector2(OrderedJson& out, const engine::Vector2& v) {
+  out = OrderedJson::array({FloatToJson(v.x), FloatToJson(v.y)});
+}
+
+bool IsNull(const Json& v) { return v.is_null(); }
+bool IsBool(const Json& v) { return v.is_boolean(); }
+bool IsString(const Json& v) { return v.is_string(); }
+bool IsArray(const Json& v) { return v.is_array(); }
+bool IsObject(const Json& v) { return v.is_object(); }
+bool IsObject(const OrderedJson& v) { return v.is_object(); }
+bool BoolOf(const Json& v) { return v.get<bool>(); }
+const std::string& StringOf(const Json& v) { return v.get_ref<const std::string&>(); }
+std::string Indented(const Json& v) { return v.dump(2); }
+size_t SizeOf(const Json& v) { return v.size(); }
+const Json& ItemAt(const Json& v, size_t i) { return v[i]; }
+
+const Json* Find(const Json& v, std::string_view key) {
+  auto it = v.find(std::string(key));
+  return it == v.end() ? nullptr : &*it;
+}
+
+void ForEachMember(const Json& v, const std::function<void(const std::string& key, const Json& value)>& f) {
+  for (auto it = v.begin(); it != v.end(); ++it) f(it.key(), it.value());
+}
+
+long long WholeNumberKey(const std::string& text, long long min, long long max) {
+  return WholeNumber(Json::parse(text, nullptr, false), min, max);
+}
+
+void SetNull(OrderedJson& out) { out = nullptr; }
+void SetBool(OrderedJson& out, bool value) { out = value; }
+void SetInteger(OrderedJson& out, long long value) { out = value; }
+void SetUnsigned(OrderedJson& out, unsigned long long value) { out = value; }
+void SetNumber(OrderedJson& out, double value) { out = value; }
+void SetString(OrderedJson& out, const std::string& value) { out = value; }
+
+void SetRecordText(OrderedJson& out, const std::string& text) {
+  auto record = OrderedJson::parse(text, nullptr, false);
+  if (record.is_object())
+    out = std::move(record);
+  else
+    out = text;
+}
+
+void SetEmptyObject(OrderedJson& out) { out = OrderedJson::object(); }
+void SetEmptyArray(OrderedJson& out) { out = OrderedJson::array(); }
+
+OrderedJson& Append(OrderedJson& list) {
+  list.push_back(nullptr);
+  return list.back();
+}
+
+OrderedJson& MemberOf(OrderedJson& object, const std::string& key) { return object[key]; }
+void SetOwned(OrderedJson& out, OrderedJson&& value) { out = std::move(value); }
+
+const std::string* EnumText(const Json& j) { return j.is_string() ? &j.get_ref<const std::string&>() : nullptr; }
+
+std::optional<int> EnumNumber(const Json& j) {
+  if (j.is_number_unsigned()) {
+    const auto n = j.get<unsigned long long>();
+    if (n <= static_cast<unsigned long long>(std::numeric_limits<int>::max())) return static_cast<int>(n);
+  } else if (j.is_number_integer()) {
+    const auto n = j.get<long long>();
+    if (n >= std::numeric_limits<int>::min()) return static_cast<int>(n);
+  }
+  return std::nullopt;
 }
 
 void Rethrow(std::string_view key) {

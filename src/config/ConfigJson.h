@@ -1,7 +1,6 @@
 #pragma once
-#include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -33,35 +32,7 @@ class FieldError : public std::runtime_error {
 
 bool Has(const Json& j, std::string_view key);
 
-// Reads the field when it is present and not null; otherwise keeps the default.
-template <class T>
-void Get(const Json& j, std::string_view key, T& out) {
-  if (!Has(j, key)) return;
-  try {
-    out = j.at(std::string(key)).get<T>();
-  } catch (const nlohmann::json::exception& e) {
-    throw FieldError("field '" + std::string(key) + "': " + e.what());
-  } catch (const FieldError& e) {
-    throw FieldError("field '" + std::string(key) + "': " + e.what());
-  }
-}
-
-// An optional record: absent keeps the default, null means none.
-template <class T>
-void Get(const Json& j, std::string_view key, std::optional<T>& out) {
-  if (!j.is_object()) return;
-  auto it = j.find(std::string(key));
-  if (it == j.end()) return;
-  if (it->is_null()) {
-    out.reset();
-    return;
-  }
-  T value{};
-  if (out) value = *out;
-  Json holder = {{std::string(key), *it}};
-  Get(holder, key, value);
-  out = std::move(value);
-}
+// Reading a field by hand (Get, GetRef, ...) takes the tree itself: config/ConfigJsonTree.h.
 
 void GetColor(const Json& j, std::string_view key, engine::Color& out);
 void GetVector3(const Json& j, std::string_view key, engine::Vector3& out);
@@ -80,36 +51,32 @@ Json Vector3ToJson(const engine::Vector3& v);
 
 namespace Quenzo {
 
+namespace ConfigJson::detail {
+// The name an enumeration value is written as, or null when the value is not a text.
+const std::string* EnumText(const Json& j);
+// A whole number in int's range, taken for an enumeration; none otherwise.
+std::optional<int> EnumNumber(const Json& j);
+}  // namespace ConfigJson::detail
+
 // Enumerations are written by name (foundation/EnumNames.h); a number is taken when it is a
 // whole number in range. Unknown names are a fault of the asset, reported with the name.
 template <NamedEnum E>
 E EnumFromJson(const nlohmann::json& j, std::string_view typeName) {
-  if (j.is_string()) {
-    if (auto v = ParseEnum<E>(j.get<std::string>())) return *v;
-    throw ConfigJson::FieldError("unknown " + std::string(typeName) + " '" + j.get<std::string>() + "'");
+  if (const std::string* name = ConfigJson::detail::EnumText(j)) {
+    if (auto v = ParseEnum<E>(*name)) return *v;
+    throw ConfigJson::FieldError("unknown " + std::string(typeName) + " '" + *name + "'");
   }
-  if (j.is_number_unsigned()) {
-    const auto n = j.get<unsigned long long>();
-    if (n <= static_cast<unsigned long long>(std::numeric_limits<int>::max())) return static_cast<E>(n);
-  } else if (j.is_number_integer()) {
-    const auto n = j.get<long long>();
-    if (n >= std::numeric_limits<int>::min()) return static_cast<E>(n);
-  }
+  if (auto n = ConfigJson::detail::EnumNumber(j)) return static_cast<E>(*n);
   throw ConfigJson::FieldError(std::string(typeName) + " must be a name");
 }
 
-// nlohmann's conversions of named enumerations, by name.
+// nlohmann's conversions of named enumerations, by name; defined in config/ConfigJsonTree.h
+// (a tree that converts one without it does not link, rather than write a number).
 template <NamedEnum E>
-void to_json(nlohmann::json& j, E value) {
-  j = EnumName(value);
-}
+void to_json(nlohmann::json& j, E value);
 template <NamedEnum E>
-void to_json(nlohmann::ordered_json& j, E value) {
-  j = EnumName(value);
-}
+void to_json(nlohmann::ordered_json& j, E value);
 template <NamedEnum E>
-void from_json(const nlohmann::json& j, E& value) {
-  value = EnumFromJson<E>(j, EnumTypeName(E{}));
-}
+void from_json(const nlohmann::json& j, E& value);
 
 }  // namespace Quenzo

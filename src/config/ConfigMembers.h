@@ -1,5 +1,7 @@
 #pragma once
 #include <cmath>
+#include <concepts>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -18,6 +20,8 @@
 
 // The JSON glue of configuration records: reads and writes every member of a record's
 // member table. Include it in .cpp files only; record headers need foundation/MemberTable.h.
+// It works on the tree through the few calls declared below, so it does not need the JSON
+// library itself; a .cpp that walks a tree by hand includes config/ConfigJsonTree.h.
 //
 // Value forms: numbers (integers must be whole and in range, floats finite and written in
 // their shortest form), strings, booleans, enumerations by name, references to other assets
@@ -32,8 +36,6 @@ template <class R>
 void ReadMembers(const Json& j, R& record);
 template <class R>
 void WriteMembers(const R& record, OrderedJson& j);
-template <class R>
-OrderedJson WriteMembers(const R& record);
 
 namespace detail {
 
@@ -78,7 +80,7 @@ concept NlohmannJson = requires(const Json& j, T& t, OrderedJson& o) {
 template <class T>
 concept OwnJson = requires(const Json& j, const T& t) {
   { T::FromJson(j) } -> std::convertible_to<T>;
-  { t.ToJson() } -> std::convertible_to<OrderedJson>;
+  { t.ToJson() } -> std::same_as<OrderedJson>;
 };
 
 std::string Describe(const Json& v);
@@ -86,19 +88,56 @@ long long WholeNumber(const Json& v, long long min, long long max);
 unsigned long long WholeUnsigned(const Json& v, unsigned long long max);
 double FiniteNumber(const Json& v, double limit);
 int ReadMask(const Json& v);
-// The authored form of a mask: its layer numbers.
-OrderedJson WriteMask(int mask);
 engine::Color ReadColor(const Json& v);
 engine::Vector3 ReadVector3(const Json& v);
 engine::Vector2 ReadVector2(const Json& v);
-OrderedJson WriteColor(const engine::Color& c);
-OrderedJson WriteVector3(const engine::Vector3& v);
 [[noreturn]] void Rethrow(std::string_view key);
+
+// The tree as the member glue sees it: what a value is and what it holds, and how a value
+// is set. Compiled once (ConfigJson.cpp), so a record's reader does not parse the JSON
+// library. The write side sets `out` in place.
+bool IsNull(const Json& v);
+bool IsBool(const Json& v);
+bool IsString(const Json& v);
+bool IsArray(const Json& v);
+bool IsObject(const Json& v);
+bool IsObject(const OrderedJson& v);
+bool BoolOf(const Json& v);
+const std::string& StringOf(const Json& v);
+std::string Indented(const Json& v);
+size_t SizeOf(const Json& v);
+const Json& ItemAt(const Json& v, size_t i);
+// The member named `key` exactly, or null.
+const Json* Find(const Json& v, std::string_view key);
+// An object's members in order.
+void ForEachMember(const Json& v, const std::function<void(const std::string& key, const Json& value)>& f);
+// A whole-number map key: the key's text read as a JSON number.
+long long WholeNumberKey(const std::string& text, long long min, long long max);
+
+void SetNull(OrderedJson& out);
+void SetBool(OrderedJson& out, bool value);
+void SetInteger(OrderedJson& out, long long value);
+void SetUnsigned(OrderedJson& out, unsigned long long value);
+void SetNumber(OrderedJson& out, double value);
+void SetString(OrderedJson& out, const std::string& value);
+// A record kept as text: written inline when the text is a JSON object, else as the text.
+void SetRecordText(OrderedJson& out, const std::string& text);
+void SetEmptyObject(OrderedJson& out);
+void SetEmptyArray(OrderedJson& out);
+// Appends a null entry to a list and returns it.
+OrderedJson& Append(OrderedJson& list);
+// The member `key` of an object (made null when new).
+OrderedJson& MemberOf(OrderedJson& object, const std::string& key);
+void SetOwned(OrderedJson& out, OrderedJson&& value);
+void WriteMask(OrderedJson& out, int mask);
+void WriteColor(OrderedJson& out, const engine::Color& c);
+void WriteVector3(OrderedJson& out, const engine::Vector3& v);
+void WriteVector2(OrderedJson& out, const engine::Vector2& v);
 
 template <class T>
 void ReadValue(const Json& v, T& out, MemberFlag flags);
 template <class T>
-OrderedJson WriteValue(const T& value, MemberFlag flags);
+void WriteValue(const T& value, MemberFlag flags, OrderedJson& out);
 
 template <class K>
 K ReadKey(const std::string& text) {
@@ -108,9 +147,8 @@ K ReadKey(const std::string& text) {
     if (auto v = ParseEnum<K>(text)) return *v;
     throw FieldError("unknown key '" + text + "'");
   } else {
-    K key{};
-    ReadValue(Json::parse(text, nullptr, false), key, MemberFlag::None);
-    return key;
+    static_assert(std::is_integral_v<K>, "map keys are texts, names or whole numbers");
+    return static_cast<K>(WholeNumberKey(text, std::numeric_limits<K>::min(), std::numeric_limits<K>::max()));
   }
 }
 
@@ -128,25 +166,25 @@ template <class T>
 void ReadValue(const Json& v, T& out, MemberFlag flags) {
   if constexpr (IsCounts<T>::value) {
     if (HasFlag(flags, kCountsByName)) {
-      if (!v.is_object()) throw FieldError("expected an object of counts by asset name");
+      if (!IsObject(v)) throw FieldError("expected an object of counts by asset name");
       T counts;
-      for (auto it = v.begin(); it != v.end(); ++it) {
+      ForEachMember(v, [&](const std::string& key, const Json& value) {
         int count = 0;
         try {
-          ReadValue(it.value(), count, MemberFlag::None);
+          ReadValue(value, count, MemberFlag::None);
         } catch (...) {
-          Rethrow(it.key());
+          Rethrow(key);
         }
         using A = typename T::value_type::first_type::element_type;
-        if (auto asset = LoadConfigAsset<A>(it.key())) counts.emplace_back(std::move(asset), count);
-      }
+        if (auto asset = LoadConfigAsset<A>(key)) counts.emplace_back(std::move(asset), count);
+      });
       out = std::move(counts);
       return;
     }
   }
   if constexpr (std::is_same_v<T, bool>) {
-    if (!v.is_boolean()) throw FieldError("expected true or false, not " + Describe(v));
-    out = v.get<bool>();
+    if (!IsBool(v)) throw FieldError("expected true or false, not " + Describe(v));
+    out = BoolOf(v);
   } else if constexpr (NamedEnum<T>) {
     out = EnumFromJson<T>(v, EnumTypeName(T{}));
   } else if constexpr (std::is_integral_v<T>) {
@@ -160,15 +198,15 @@ void ReadValue(const Json& v, T& out, MemberFlag flags) {
   } else if constexpr (std::is_floating_point_v<T>) {
     out = static_cast<T>(FiniteNumber(v, static_cast<double>(std::numeric_limits<T>::max())));
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (HasFlag(flags, kRecordText) && v.is_object()) {
-      out = v.dump(2);
+    if (HasFlag(flags, kRecordText) && IsObject(v)) {
+      out = Indented(v);
       return;
     }
-    if (!v.is_string()) throw FieldError("expected a string, not " + Describe(v));
-    out = v.get<std::string>();
+    if (!IsString(v)) throw FieldError("expected a string, not " + Describe(v));
+    out = StringOf(v);
   } else if constexpr (std::is_same_v<T, engine::TemplateRef>) {
-    if (!v.is_string()) throw FieldError("a template is named by a string");
-    out.name = v.get<std::string>();
+    if (!IsString(v)) throw FieldError("a template is named by a string");
+    out.name = StringOf(v);
   } else if constexpr (std::is_same_v<T, engine::Color>) {
     out = ReadColor(v);
   } else if constexpr (std::is_same_v<T, engine::Vector3>) {
@@ -176,7 +214,7 @@ void ReadValue(const Json& v, T& out, MemberFlag flags) {
   } else if constexpr (std::is_same_v<T, engine::Vector2>) {
     out = ReadVector2(v);
   } else if constexpr (IsOptional<T>::value) {
-    if (v.is_null()) {
+    if (IsNull(v)) {
       out.reset();
       return;
     }
@@ -187,25 +225,26 @@ void ReadValue(const Json& v, T& out, MemberFlag flags) {
   } else if constexpr (IsSharedPtr<T>::value) {
     using E = typename T::element_type;
     static_assert(Complete<E>, "include the header of the referenced record");
-    if (v.is_null()) {
+    if (IsNull(v)) {
       out = nullptr;
     } else if constexpr (std::is_base_of_v<ConfigAsset, E>) {
-      if (!v.is_string()) throw FieldError("a reference is a resource name, not " + Describe(v));
-      out = LoadConfigAsset<E>(v.get<std::string>());
+      if (!IsString(v)) throw FieldError("a reference is a resource name, not " + Describe(v));
+      out = LoadConfigAsset<E>(StringOf(v));
     } else {
       auto value = std::make_shared<E>();
       ReadValue(v, *value, flags);
       out = std::move(value);
     }
   } else if constexpr (IsVector<T>::value) {
-    if (!v.is_array()) throw FieldError("expected a list, not " + Describe(v));
+    if (!IsArray(v)) throw FieldError("expected a list, not " + Describe(v));
     T list;
-    list.reserve(v.size());
-    for (size_t i = 0; i < v.size(); ++i) {
+    const size_t size = SizeOf(v);
+    list.reserve(size);
+    for (size_t i = 0; i < size; ++i) {
       typename T::value_type e{};
       Quenzo::detail::FieldScope scope("[" + std::to_string(i) + "]");
       try {
-        ReadValue(v[i], e, flags);
+        ReadValue(ItemAt(v, i), e, flags);
       } catch (...) {
         Rethrow("[" + std::to_string(i) + "]");
       }
@@ -213,21 +252,21 @@ void ReadValue(const Json& v, T& out, MemberFlag flags) {
     }
     out = std::move(list);
   } else if constexpr (IsPair<T>::value) {
-    if (!v.is_array() || v.size() != 2) throw FieldError("a pair is a list of two");
-    ReadValue(v[0], out.first, flags);
-    ReadValue(v[1], out.second, flags);
+    if (!IsArray(v) || SizeOf(v) != 2) throw FieldError("a pair is a list of two");
+    ReadValue(ItemAt(v, 0), out.first, flags);
+    ReadValue(ItemAt(v, 1), out.second, flags);
   } else if constexpr (IsMap<T>::value) {
-    if (!v.is_object()) throw FieldError("expected an object, not " + Describe(v));
+    if (!IsObject(v)) throw FieldError("expected an object, not " + Describe(v));
     T map;
-    for (auto it = v.begin(); it != v.end(); ++it) {
+    ForEachMember(v, [&](const std::string& key, const Json& item) {
       try {
         typename T::mapped_type value{};
-        ReadValue(it.value(), value, flags);
-        map.emplace(ReadKey<typename T::key_type>(it.key()), std::move(value));
+        ReadValue(item, value, flags);
+        map.emplace(ReadKey<typename T::key_type>(key), std::move(value));
       } catch (...) {
-        Rethrow(it.key());
+        Rethrow(key);
       }
-    }
+    });
     out = std::move(map);
   } else if constexpr (OwnJson<T>) {
     out = T::FromJson(v);
@@ -241,66 +280,75 @@ void ReadValue(const Json& v, T& out, MemberFlag flags) {
 }
 
 template <class T>
-OrderedJson WriteValue(const T& value, MemberFlag flags) {
+void WriteValue(const T& value, MemberFlag flags, OrderedJson& out) {
   if constexpr (IsCounts<T>::value) {
     if (HasFlag(flags, kCountsByName)) {
-      OrderedJson object = OrderedJson::object();
+      SetEmptyObject(out);
       for (const auto& [asset, count] : value)
-        if (asset) object[asset->name()] = count;
-      return object;
+        if (asset) SetInteger(MemberOf(out, asset->name()), count);
+      return;
     }
   }
   if constexpr (std::is_same_v<T, std::string>) {
-    if (HasFlag(flags, kRecordText)) {
-      auto record = OrderedJson::parse(value, nullptr, false);
-      if (record.is_object()) return record;
-    }
-    return value;
-  } else if constexpr (std::is_same_v<T, bool>) {
-    return value;
-  } else if constexpr (NamedEnum<T>) {
-    return EnumName(value);
-  } else if constexpr (std::is_integral_v<T>) {
-    if (std::is_same_v<T, int> && HasFlag(flags, kLayerMask)) return WriteMask(static_cast<int>(value));
-    return value;
-  } else if constexpr (std::is_same_v<T, float>) {
-    return FloatToJson(value);
-  } else if constexpr (std::is_floating_point_v<T>) {
-    return static_cast<double>(value);
-  } else if constexpr (std::is_same_v<T, engine::TemplateRef>) {
-    return value.name;
-  } else if constexpr (std::is_same_v<T, engine::Color>) {
-    return WriteColor(value);
-  } else if constexpr (std::is_same_v<T, engine::Vector3>) {
-    return WriteVector3(value);
-  } else if constexpr (std::is_same_v<T, engine::Vector2>) {
-    return OrderedJson::array({FloatToJson(value.x), FloatToJson(value.y)});
-  } else if constexpr (IsOptional<T>::value) {
-    return value ? WriteValue(*value, flags) : OrderedJson(nullptr);
-  } else if constexpr (IsSharedPtr<T>::value) {
-    if (!value) return nullptr;
-    if constexpr (std::is_base_of_v<ConfigAsset, typename T::element_type>)
-      return value->name().empty() ? OrderedJson(nullptr) : OrderedJson(value->name());
+    if (HasFlag(flags, kRecordText))
+      SetRecordText(out, value);
     else
-      return WriteValue(*value, flags);
+      SetString(out, value);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    SetBool(out, value);
+  } else if constexpr (NamedEnum<T>) {
+    SetString(out, std::string(EnumName(value)));
+  } else if constexpr (std::is_integral_v<T>) {
+    if (std::is_same_v<T, int> && HasFlag(flags, kLayerMask))
+      WriteMask(out, static_cast<int>(value));
+    else if constexpr (std::is_unsigned_v<T>)
+      SetUnsigned(out, value);
+    else
+      SetInteger(out, value);
+  } else if constexpr (std::is_same_v<T, float>) {
+    SetNumber(out, FloatToJson(value));
+  } else if constexpr (std::is_floating_point_v<T>) {
+    SetNumber(out, static_cast<double>(value));
+  } else if constexpr (std::is_same_v<T, engine::TemplateRef>) {
+    SetString(out, value.name);
+  } else if constexpr (std::is_same_v<T, engine::Color>) {
+    WriteColor(out, value);
+  } else if constexpr (std::is_same_v<T, engine::Vector3>) {
+    WriteVector3(out, value);
+  } else if constexpr (std::is_same_v<T, engine::Vector2>) {
+    WriteVector2(out, value);
+  } else if constexpr (IsOptional<T>::value) {
+    if (value)
+      WriteValue(*value, flags, out);
+    else
+      SetNull(out);
+  } else if constexpr (IsSharedPtr<T>::value) {
+    if (!value) {
+      SetNull(out);
+    } else if constexpr (std::is_base_of_v<ConfigAsset, typename T::element_type>) {
+      if (value->name().empty())
+        SetNull(out);
+      else
+        SetString(out, value->name());
+    } else {
+      WriteValue(*value, flags, out);
+    }
   } else if constexpr (IsVector<T>::value) {
-    OrderedJson list = OrderedJson::array();
-    for (const auto& e : value) list.push_back(WriteValue(e, flags));
-    return list;
+    SetEmptyArray(out);
+    for (const auto& e : value) WriteValue(e, flags, Append(out));
   } else if constexpr (IsPair<T>::value) {
-    return OrderedJson::array({WriteValue(value.first, flags), WriteValue(value.second, flags)});
+    SetEmptyArray(out);
+    WriteValue(value.first, flags, Append(out));
+    WriteValue(value.second, flags, Append(out));
   } else if constexpr (IsMap<T>::value) {
-    OrderedJson object = OrderedJson::object();
-    for (const auto& [k, v] : value) object[WriteKey(k)] = WriteValue(v, flags);
-    return object;
+    SetEmptyObject(out);
+    for (const auto& [k, v] : value) WriteValue(v, flags, MemberOf(out, WriteKey(k)));
   } else if constexpr (OwnJson<T>) {
-    return value.ToJson();
+    SetOwned(out, value.ToJson());
   } else if constexpr (HasMembers<T>) {
-    return WriteMembers(value);
+    WriteMembers(value, out);
   } else if constexpr (NlohmannJson<T>) {
-    OrderedJson j;
-    to_json(j, value);
-    return j;
+    to_json(out, value);
   } else {
     static_assert(sizeof(T) == 0, "no JSON form for this member type");
   }
@@ -313,19 +361,19 @@ OrderedJson WriteValue(const T& value, MemberFlag flags) {
 // ...".
 template <class R>
 void ReadMembers(const Json& j, R& record) {
-  if (!j.is_object()) throw FieldError("expected an object, not " + detail::Describe(j));
+  if (!detail::IsObject(j)) throw FieldError("expected an object, not " + detail::Describe(j));
   MembersOf<R>::Get().ForEach([&](const auto& m) {
-    auto it = j.find(std::string(m.name));
-    if (it == j.end()) return;
+    const Json* found = detail::Find(j, m.name);
+    if (!found) return;
     using V = std::decay_t<decltype(m.Get(record))>;
-    if (it->is_null() && !detail::IsOptional<V>::value && !detail::IsSharedPtr<V>::value) return;
+    if (detail::IsNull(*found) && !detail::IsOptional<V>::value && !detail::IsSharedPtr<V>::value) return;
     Quenzo::detail::FieldScope scope(m.name);
     try {
       if constexpr (requires { m.Ref(record); }) {
-        detail::ReadValue(*it, m.Ref(record), m.flags);
+        detail::ReadValue(*found, m.Ref(record), m.flags);
       } else {
         V value = m.Get(record);
-        detail::ReadValue(*it, value, m.flags);
+        detail::ReadValue(*found, value, m.flags);
         m.Set(record, std::move(value));
       }
     } catch (...) {
@@ -338,17 +386,13 @@ void ReadMembers(const Json& j, R& record) {
 // stand.
 template <class R>
 void WriteMembers(const R& record, OrderedJson& j) {
-  if (!j.is_object()) j = OrderedJson::object();
+  if (!detail::IsObject(j)) detail::SetEmptyObject(j);
   MembersOf<R>::Get().ForEach([&](const auto& m) {
-    if (m.ShouldWrite(record)) j[std::string(m.name)] = detail::WriteValue(m.Get(record), m.flags);
+    if (!m.ShouldWrite(record)) return;
+    OrderedJson& slot = detail::MemberOf(j, std::string(m.name));
+    detail::SetNull(slot);
+    detail::WriteValue(m.Get(record), m.flags, slot);
   });
-}
-
-template <class R>
-OrderedJson WriteMembers(const R& record) {
-  OrderedJson j = OrderedJson::object();
-  WriteMembers(record, j);
-  return j;
 }
 
 // A record of its own asset, read from its file.

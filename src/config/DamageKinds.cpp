@@ -1,5 +1,6 @@
 #include "config/DamageKinds.h"
 
+#include "config/ConfigJsonTree.h"
 #include "config/ConfigMembers.h"
 
 namespace Quenzo {

@@ -6,7 +6,6 @@
 #include "config/ConfigMembers.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/Application.h"
-#include "foundation/Service.h"
 
 namespace Quenzo {
 
@@ -20,8 +19,6 @@ std::string GameConfig::DetermineABGroup() const {
 bool GameConfig::NewMetaAB() const { return DetermineABGroup() == ABGroups::cNewMetaAB; }
 
 bool GameConfig::NewMetaMoreBattlesAB() const { return DetermineABGroup() == ABGroups::cNewMetaMoreBattlesAB; }
-
-void GameConfig::Init() { _profileService = Service<ProfileService>::Get(); }
 
 std::shared_ptr<GameConfig> GameConfig::FromJson(const nlohmann::json& j) {
   return ConfigJson::ReadRecord<GameConfig>(j);

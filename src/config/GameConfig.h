@@ -11,7 +11,6 @@
 
 namespace Quenzo {
 
-class ProfileService;
 class ResourceConfig;
 
 // Global tuning values, the A/B rule and the game-mode switches. Masks are engine layer
@@ -151,10 +150,6 @@ class GameConfig : public FirebaseSyncedConfig {
     return _bricksRequiredForSkillChoiceNextLevelMultiplierControl;
   }
   int DefaultSkillUpgradeTraderChoiceCount() const { return _defaultSkillUpgradeTraderChoiceCountControl; }
-
-  // Keeps the profile service; called once at start-up after it has registered.
-  void Init();
-  ProfileService* _profileService = nullptr;
 
   static std::shared_ptr<GameConfig> FromJson(const nlohmann::json& json);
 

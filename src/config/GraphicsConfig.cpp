@@ -1,6 +1,7 @@
 #include "config/GraphicsConfig.h"
 
 #include "config/ConfigAssets.h"
+#include "config/ConfigJsonTree.h"
 #include "config/ConfigMembers.h"
 #include "config/EnviromentPropsConfig.h"
 #include "config/EnviromentSurfaceConfig.h"

@@ -1,6 +1,7 @@
 #include "config/PrefabsConfig.h"
 
 #include "config/ConfigAssets.h"
+#include "config/ConfigJsonTree.h"
 #include "config/ConfigMembers.h"
 #include "config/GraphicsConfig.h"
 #include "config/ResourceConfig.h"

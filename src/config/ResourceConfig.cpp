@@ -6,6 +6,7 @@
 #include "config/AbilityConfig.h"
 #include "config/CardConfig.h"
 #include "config/ConfigFinder.h"
+#include "config/ConfigJsonTree.h"
 #include "config/ConfigMembers.h"
 #include "config/EquipmentConfig.h"
 #include "config/GameConfig.h"

@@ -3,6 +3,7 @@
 #include "config/AllResourcesConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigJsonTree.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/Log.h"
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 
+#include "config/CardDifficulty.h"
+#include "config/ConfigJsonTree.h"
 #include "config/ConfigMembers.h"
 #include "config/CustomProjectileConfigs.h"
 #include "config/EquipableSkillElementConfig.h"
@@ -42,10 +44,9 @@ const std::map<std::string, Factory>& Kinds() {
 }
 }  // namespace
 
-void SkillElement::Init(Quenzo::SkillConfig* owner) {
-  _skillConfig = owner;
-  _cardService = Service<CardService>::Get();
-}
+void SkillElement::Init(Quenzo::SkillConfig* owner) { _skillConfig = owner; }
+
+CardDifficulty* SkillElement::Cards() { return Service<CardDifficulty>::Get(); }
 
 std::shared_ptr<SkillElement> SkillElement::FromJson(const nlohmann::json& j) {
   std::string type = "SkillElement";

@@ -9,7 +9,7 @@
 namespace Quenzo {
 
 class SkillConfig;
-class CardService;
+class CardDifficulty;
 
 // One level of a skill. The class says what the skill does: a ball kind, a placed object,
 // or a one-time boost. Every kind is one asset file whose "$type" names its class.
@@ -29,9 +29,11 @@ class SkillElement : public ConfigAsset {
   // Extra damage growth per level in new-meta mode, added by companions.
   float ExtraDamageMultiplierPerLevelNewMetaMode() const { return _extraDamageMultiplierPerLevelNewMetaMode; }
 
-  // Remembers the owner and the card service registered at that moment (may be none yet).
+  // Remembers the owner.
   void Init(Quenzo::SkillConfig* owner);
-  CardService* CardServiceAtInit() const { return _cardService; }
+  // The player's cards as the configuration sees them, asked at the moment of use: the
+  // card service lives in a scene and may be gone or not yet there (none then).
+  static CardDifficulty* Cards();
 
   static std::shared_ptr<SkillElement> FromJson(const nlohmann::json& j);
   virtual void Read(const nlohmann::json& j);
@@ -41,7 +43,6 @@ class SkillElement : public ConfigAsset {
   // Non-owning: the skill owns its elements, and both live as long as the configuration.
   Quenzo::SkillConfig* _skillConfig = nullptr;
   float _extraDamageMultiplierPerLevelNewMetaMode = 0;
-  CardService* _cardService = nullptr;
 
  public:
   static constexpr auto Members() {

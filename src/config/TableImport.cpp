@@ -9,6 +9,7 @@
 #include "config/AllSkillsConfig.h"
 #include "config/CardConfig.h"
 #include "config/ConfigAssets.h"
+#include "config/ConfigJsonTree.h"
 #include "config/ConfigMembers.h"
 #include "config/EquipmentConfig.h"
 #include "config/PlayerConfig.h"

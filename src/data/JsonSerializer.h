@@ -17,7 +17,7 @@
 // there (path, message) and that member keeps its value.
 // Member types: bool, int, int64_t, float, double, std::string, Text, enums, RecordDateTime,
 // TimeSpan, std::optional<X>, std::shared_ptr<Record> (null-able nested record), Record by
-// value, std::vector<X>, TextSet, TextMap<X>, nlohmann::ordered_json (kept as is), the engine's
+// value, std::vector<X>, TextSet, std::set<std::string>, TextMap<X>, nlohmann::ordered_json (kept as is), the engine's
 // Vector2, Vector3, Quaternion and Color, std::pair<A, B> ({"Item1": a, "Item2": b}).
 // A record without a public default constructor names its starting value with `static R Defaults()`.
 #include <charconv>
@@ -28,6 +28,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -440,6 +441,32 @@ struct JsonValue<TextSet> {
   static bool IsEmpty(const TextSet& v) { return v.empty(); }
 };
 
+// A sorted set of texts, written as an array in name order.
+template <>
+struct JsonValue<std::set<std::string>> {
+  static constexpr bool kEnumerable = true;
+  static ordered_json Write(const std::set<std::string>& v, const JsonSerializerSettings&) {
+    ordered_json a = ordered_json::array();
+    for (const auto& e : v) a.push_back(e);
+    return a;
+  }
+  static void Read(const ordered_json& j, std::set<std::string>& v, ReadContext& ctx) {
+    if (j.is_null()) {
+      v.clear();
+      return;
+    }
+    if (!j.is_array()) return ctx.Fail(std::string("expected an array, found ") + TypeName(j));
+    for (const auto& e : j) {
+      if (e.is_string())
+        v.insert(e.get<std::string>());
+      else
+        ctx.Fail(std::string("expected a text in the set, found ") + TypeName(e));
+    }
+  }
+  static bool IsDefault(const std::set<std::string>&) { return false; }
+  static bool IsEmpty(const std::set<std::string>& v) { return v.empty(); }
+};
+
 template <class X>
 struct JsonValue<TextMap<X>> {
   static constexpr bool kEnumerable = true;
@@ -804,7 +831,7 @@ void WriteText(const V& v, const JsonSerializerSettings& s, TextOut& w, int dept
       WriteText(e, s, w, depth + 1);
     }
     w.Close('}', depth);
-  } else if constexpr (std::is_same_v<V, TextSet>) {
+  } else if constexpr (std::is_same_v<V, TextSet> || std::is_same_v<V, std::set<std::string>>) {
     WriteArrayText(v, w, depth, [&](const std::string& e) { w.String(e); });
   } else if constexpr (IsList<V>) {
     WriteArrayText(v, w, depth, [&](const auto& e) { WriteText(e, s, w, depth + 1); });

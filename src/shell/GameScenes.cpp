@@ -187,9 +187,11 @@ Character* BuildCharacter() {
   auto* line = engine::GameObject::Create("StandardLine", &player->transform());
   auto* aim = line->AddComponent<engine::LineRenderer>();
   // The guide's configured width is for a phone screen in pixels; in world units it is a thin line.
-  aim->widthMultiplier = 0.03f;
-  aim->startColor = {1, 1, 1, 0.9f};
-  aim->endColor = {1, 1, 1, 0.3f};
+  // Orange-red and solid to its end: white faded out on the white floors, and this reads on
+  // the light, the green and the dark ones alike.
+  aim->widthMultiplier = 0.05f;
+  aim->startColor = {1, 0.35f, 0.08f, 1};
+  aim->endColor = {1, 0.35f, 0.08f, 0.85f};
   guide->_standardLineRenderer = aim;
   auto* tip = engine::GameObject::Create("ArrowTip", &player->transform());
   tip->transform().SetLocalPosition({0, 0, 0.5f});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"

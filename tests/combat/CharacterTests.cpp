@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsService.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "ConfigTestContent.h"
 #include "config/AllDamageablesConfig.h"
 #include "config/AllLevelPartsConfig.h"

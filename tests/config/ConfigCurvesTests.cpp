@@ -2,6 +2,7 @@
 
 #include "config/ConfigCurves.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigJsonTree.h"
 
 namespace Quenzo {
 namespace {

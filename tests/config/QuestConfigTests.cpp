@@ -7,6 +7,7 @@
 #include "config/CardDifficulty.h"
 #include "config/ConfigAssets.h"
 #include "config/ConfigFinder.h"
+#include "config/ConfigJsonTree.h"
 #include "config/EnemyConfig.h"
 #include "config/GameConfig.h"
 #include "config/GraphicsConfig.h"

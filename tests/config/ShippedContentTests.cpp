@@ -12,6 +12,7 @@
 #include "config/BrickConfig.h"
 #include "config/BrickStacksConfig.h"
 #include "config/ConfigFinder.h"
+#include "config/ConfigJsonTree.h"
 #include "config/EnemyConfig.h"
 #include "config/EnviromentPropsConfig.h"
 #include "config/EnviromentSurfaceConfig.h"

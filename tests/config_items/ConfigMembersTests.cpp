@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfigJson.h"
+#include "config/ConfigJsonTree.h"
 #include "config/ConfigMembers.h"
 #include "config/GameConfig.h"
 

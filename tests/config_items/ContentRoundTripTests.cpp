@@ -34,6 +34,7 @@
 #include "config/ConfigCurves.h"
 #include "config/ConfigFinder.h"
 #include "config/ConfigJson.h"
+#include "config/ConfigJsonTree.h"
 #include "config/ConfigMembers.h"
 #include "config/ConfigRecord.h"
 #include "config/CsvTable.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "TempContent.h"
 #include "config/AllDamageablesConfig.h"
 #include "config/AllDamagebleStatesConfig.h"

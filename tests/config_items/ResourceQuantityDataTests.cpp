@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "TempContent.h"
 #include "config/ABGroups.h"
 #include "config/AbilityConfig.h"

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "config/AllSkillsConfig.h"
+#include "config/CardDifficulty.h"
 #include "config/ProjectileConfig.h"
 #include "config/SkillConfig.h"
 #include "config/SkillElement.h"
 #include "engine/core/Log.h"
 #include "foundation/QuenzoRandom.h"
+#include "foundation/Service.h"
 
 namespace Quenzo {
 namespace {
@@ -75,6 +77,20 @@ TEST_F(SkillCatalogue, AnElementNamesItsSkillOrNull) {
   LogCapture log;
   EXPECT_EQ(catalogue.GetSkillConfigIDFromSkillElement(&stranger), "NULL");
   EXPECT_TRUE(log.Has(LogLevel::Error, "[ALLSKILLSCONFIG] SkillConfig that contains SkillElement stranger not found"));
+}
+
+// The player's cards are asked for when needed: the card service comes and goes with its
+// scene, and a skill level read before it registered still finds it afterwards.
+TEST_F(SkillCatalogue, AnElementReachesThePlayersCardsThatAreRegisteredWhenItAsks) {
+  struct Cards : CardDifficulty {
+    float DifficultyMultiplier() const override { return 1.5f; }
+  } cards;
+  Build({Skill("ball", 1, {1})});  // the levels' Init runs with no card service
+  EXPECT_EQ(SkillElement::Cards(), nullptr);
+  ServiceLocator::Service<CardDifficulty>::Register(&cards);
+  EXPECT_EQ(SkillElement::Cards(), &cards);
+  ServiceLocator::Service<CardDifficulty>::Unregister(&cards);
+  EXPECT_EQ(SkillElement::Cards(), nullptr);
 }
 
 TEST_F(SkillCatalogue, ADrawPicksTheFirstSkillWhoseRunningWeightReachesItWithOneValue) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "config/ConfigAssets.h"
 #include "config/ConfigFinder.h"

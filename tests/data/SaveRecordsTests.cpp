@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <vector>
 
 #include "Golden.h"
@@ -36,7 +38,7 @@ PlayerActiveQuestData FilledActiveQuest() {
   q.QuestGenerationData.Seed = 42;
   q.QuestGenerationData.CurrentLevelPartsInOrder = std::vector<std::string>{"p1", "p2"};
   q.QuestGenerationData.GenerationProgress.NextSpecialLevelChance = 0.1f;
-  q.QuestGenerationData.GenerationProgress.BattleSectionsSoFar = TextSet{"s1"};
+  q.QuestGenerationData.GenerationProgress.BattleSectionsSoFar = std::set<std::string>{"s1"};
   (*q.LevelStars)["quest_1_1"] = 3;
   q.LevelSnapshot->CompletedLevelBattles = {"b1", "b2"};
   q.CurrentLevel = 2;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "data/ServerResponse.h"
 #include "data/TimeService.h"
 #include "engine/core/GameObject.h"

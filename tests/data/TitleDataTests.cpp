@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "data/TitleData.h"
 
 namespace Quenzo::ClientServerShared {

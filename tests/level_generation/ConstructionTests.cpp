@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -59,7 +60,7 @@ TEST_F(Construction, PinnedSeedsGiveTheirPinnedPartsSectionsHashesAndProgress) {
     const auto names = SectionNames();
     golden << "    {" << pin.level << ", " << pin.seed << ", \"" << constructor->GetPartsHash() << "\",\n     {";
     for (size_t i = 0; i < types.size(); ++i) golden << (i ? ", " : "") << "\"" << types[i] << "\"";
-    std::string progress = record.GenerationProgress.ToJsonValue().dump();
+    std::string progress = ProgressToJsonValue(record.GenerationProgress).dump();
     std::string escaped;
     for (char ch : progress) escaped += ch == '"' ? std::string("\\\"") : std::string(1, ch);
     golden << "},\n     " << names.size() << ", " << record.GenerationProgress.TotalBattles << ", "
@@ -75,7 +76,7 @@ TEST_F(Construction, PinnedSeedsGiveTheirPinnedPartsSectionsHashesAndProgress) {
       EXPECT_EQ(names[static_cast<size_t>(i)], std::to_string(pin.level) + "-" + std::to_string(i));
     EXPECT_EQ(record.GenerationProgress.TotalBattles, pin.totalBattlesAfter);
     EXPECT_EQ(record.GenerationProgress.BattlesSinceSpecial, pin.battlesSinceSpecialAfter);
-    EXPECT_EQ(record.GenerationProgress.ToJsonValue().dump(), pin.progressAfter);
+    EXPECT_EQ(ProgressToJsonValue(record.GenerationProgress).dump(), pin.progressAfter);
     ASSERT_TRUE(record.CurrentLevelPartsInOrder.has_value());
     EXPECT_EQ(*record.CurrentLevelPartsInOrder, PartIDs());
     EXPECT_EQ(constructor->Rand().GetHash(),

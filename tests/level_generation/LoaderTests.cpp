@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "engine/core/Log.h"

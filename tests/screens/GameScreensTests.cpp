@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsService.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsService.h"
 #include "analytics/MonetizationService.h"
 #include "config/ABGroups.h"

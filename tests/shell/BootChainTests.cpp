@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsService.h"
 #include "data/ClientPlayerData.h"
 #include "data/LegacySaveData.h"

@@ -67,6 +67,19 @@ TEST_F(OrbitCamera, FieldOfViewEasesByItsDivisorAndOvershootsBelowOne) {
   EXPECT_FLOAT_EQ(camera->fieldOfView, 90);
 }
 
+// A screen narrower than 9:16 sees as wide as 9:16 does; 9:16 and wider screens keep the
+// framing's own field of view.
+TEST(WidthFittedFieldOfView, NarrowScreensSeeTheFramedWidthAndWiderOnesKeepTheirAngle) {
+  auto halfWidth = [](float fov, float aspect) { return std::tan(fov * 0.017453292f * 0.5f) * aspect; };
+  for (float aspect : {9.0f / 21.0f, 300.0f / 700.0f, 0.5f}) {
+    const float fitted = CameraController::WidthFittedFOV(60, aspect);
+    EXPECT_GT(fitted, 60) << aspect;
+    EXPECT_NEAR(halfWidth(fitted, aspect), halfWidth(60, 9.0f / 16.0f), 1e-4f) << aspect;
+  }
+  for (float aspect : {9.0f / 16.0f, 1.0f, 16.0f / 9.0f})
+    EXPECT_FLOAT_EQ(CameraController::WidthFittedFOV(60, aspect), 60);
+}
+
 TEST_F(OrbitCamera, TheCameraStandsOnTheOrbitAndLooksAtTheTarget) {
   CameraConfig config;
   config.Radius = 10;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsService.h"
 #include "combat/BattleServices.h"
 #include "config/BrickConfig.h"

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "MainSceneFixture.h"
+#include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsService.h"
 #include "combat/AimingTrigger.h"
 #include "combat/Character.h"
@@ -11,6 +13,8 @@
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "foundation/DataStore.h"
 #include "foundation/Service.h"
 #include "level/objects/Brick.h"
@@ -155,6 +159,30 @@ TEST_F(TurnLoop, StrikingBricksStayOverTheBoardAndTakeTheirLabelsWithThem) {
   EXPECT_LE(highest, last + 1e-3f) << "a brick stood right of the board";
   EXPECT_FLOAT_EQ(Hero().Health(), 40) << "both bricks struck";
   for (Brick* b : {left, right}) EXPECT_FALSE(b->_healthText->gameObject().activeInHierarchy());
+}
+
+// From 9:21 to 16:9 the board's outer columns are in view as the hero runs up to it.
+TEST_F(TurnLoop, TheBoardsWidthStaysInViewOnNarrowAndWideScreens) {
+  Open({{"brick-standard", 0, 9, 50}, {"brick-standard", 8, 9, 50}}, 4);
+  ASSERT_TRUE(harness.StepUntil([] { return Service<BattleBoard>::Exists(); }, 120));
+  harness.Step(2);
+  Brick* left = BrickAtCell(0, 9);
+  Brick* right = BrickAtCell(8, 9);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  auto inView = [&](const char* when) {
+    for (Brick* b : {left, right}) {
+      const engine::Vector3 v = engine::Camera::main()->WorldToViewportPoint(b->transform().position());
+      EXPECT_GE(v.x, 0.0f) << when << " " << engine::Screen::width() << "x" << engine::Screen::height();
+      EXPECT_LE(v.x, 1.0f) << when << " " << engine::Screen::width() << "x" << engine::Screen::height();
+    }
+  };
+  for (auto [w, h] : {std::pair{300, 700}, std::pair{1080, 1920}, std::pair{1920, 1080}}) {
+    engine::Screen::SetSize(w, h);
+    harness.Step(120);
+    inView("running");
+  }
+  engine::Screen::SetSize(1080, 1920);
 }
 
 // A release after dragging back over the line fires nothing and needs a new touch.

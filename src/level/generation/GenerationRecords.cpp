@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "foundation/QuenzoRandom.h"
@@ -12,40 +14,6 @@ namespace Quenzo {
 using nlohmann::ordered_json;
 
 namespace {
-
-// The progress fields in save order, each with its key.
-template <class F>
-void ForEachProgressField(QuestGenerationProgress& p, F&& f) {
-  f("TotalBattles", p.TotalBattles);
-  f("BattlesSinceSpecial", p.BattlesSinceSpecial);
-  f("BattlesSinceOneShot", p.BattlesSinceOneShot);
-  f("NextSpecialLevelChance", p.NextSpecialLevelChance);
-  f("SkillChests", p.SkillChests);
-  f("BattlesSinceChest", p.BattlesSinceChest);
-  f("NextSkillChestChance", p.NextSkillChestChance);
-  f("UpgradeStores", p.UpgradeStores);
-  f("NextUpgradeStoreChance", p.NextUpgradeStoreChance);
-  f("BattlesSinceUpgradeStore", p.BattlesSinceUpgradeStore);
-  f("WheelOfFortuneCount", p.WheelOfFortuneCount);
-  f("NextWheelOfFortuneChance", p.NextWheelOfFortuneChance);
-  f("BattlesSinceWheelOfFortune", p.BattlesSinceWheelOfFortune);
-  f("AbilityAngelCount", p.AbilityAngelCount);
-  f("NextAbilityAngelChance", p.NextAbilityAngelChance);
-  f("TradeOfferCount", p.TradeOfferCount);
-  f("NextTradeOfferChance", p.NextTradeOfferChance);
-  f("BattlesSinceTradeOffer", p.BattlesSinceTradeOffer);
-  f("SkillShopCount", p.SkillShopCount);
-  f("NextSkillShopChance", p.NextSkillShopChance);
-  f("BattlesSinceSkillShop", p.BattlesSinceSkillShop);
-  f("MsMammetHealthCount", p.MsMammetHealthCount);
-  f("NextMsMammetHealthChance", p.NextMsMammetHealthChance);
-  f("BattlesSinceMsMammetHealth", p.BattlesSinceMsMammetHealth);
-  f("MsMammetAttackCount", p.MsMammetAttackCount);
-  f("NextMsMammetAttackChance", p.NextMsMammetAttackChance);
-  f("BattlesSinceMsMammetAttack", p.BattlesSinceMsMammetAttack);
-  f("TotalCheckpoints", p.TotalCheckpoints);
-  f("BattlesSinceCheckpoint", p.BattlesSinceCheckpoint);
-}
 
 void Read(const ordered_json& j, const char* key, int& out) {
   auto it = j.find(key);
@@ -113,48 +81,61 @@ ordered_json TextOrNull(const std::optional<std::string>& text) {
 
 }  // namespace
 
-void QuestGenerationProgress::SetDefaults(QuenzoRandom& rand) {
-  NextSkillChestChance = rand.Value();
-  NextUpgradeStoreChance = rand.Value();
-  NextWheelOfFortuneChance = rand.Value();
-  NextMsMammetHealthChance = rand.Value();
-  NextAbilityAngelChance = rand.Value();
-  NextTradeOfferChance = rand.Value();
-  NextSkillShopChance = rand.Value();
-  NextSpecialLevelChance = rand.Value();
-  BattleSectionsSoFar = std::set<std::string>();
+void SetProgressDefaults(QuestGenerationProgress& p, QuenzoRandom& rand) {
+  p.NextSkillChestChance = rand.Value();
+  p.NextUpgradeStoreChance = rand.Value();
+  p.NextWheelOfFortuneChance = rand.Value();
+  p.NextMsMammetHealthChance = rand.Value();
+  p.NextAbilityAngelChance = rand.Value();
+  p.NextTradeOfferChance = rand.Value();
+  p.NextSkillShopChance = rand.Value();
+  p.NextSpecialLevelChance = rand.Value();
+  p.BattleSectionsSoFar = std::set<std::string>();
 }
 
-ordered_json QuestGenerationProgress::ToJsonValue() const {
+ordered_json ProgressToJsonValue(const QuestGenerationProgress& p) {
   ordered_json j = ordered_json::object();
-  ForEachProgressField(const_cast<QuestGenerationProgress&>(*this), [&](const char* key, auto& v) { j[key] = v; });
-  if (BattleSectionsSoFar) {
-    ordered_json list = ordered_json::array();
-    for (const auto& id : *BattleSectionsSoFar) list.push_back(id);
-    j["BattleSectionsSoFar"] = std::move(list);
-  } else {
-    j["BattleSectionsSoFar"] = nullptr;
-  }
+  MembersOf<QuestGenerationProgress>::Get().ForEach([&](const auto& m) {
+    const std::string key(m.name);
+    const auto& v = m.Get(p);
+    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::optional<std::set<std::string>>>) {
+      if (v) {
+        ordered_json list = ordered_json::array();
+        for (const auto& id : *v) list.push_back(id);
+        j[key] = std::move(list);
+      } else {
+        j[key] = nullptr;
+      }
+    } else {
+      j[key] = v;
+    }
+  });
   return j;
 }
 
-QuestGenerationProgress QuestGenerationProgress::FromJsonValue(const ordered_json& j) {
+QuestGenerationProgress ProgressFromJsonValue(const ordered_json& j) {
   QuestGenerationProgress p;
   if (!j.is_object()) {
     if (!j.is_null())
       engine::Log::Error("[QuestGenerationData] the generation progress is not an object; defaults used");
     return p;
   }
-  ForEachProgressField(p, [&](const char* key, auto& v) { Read(j, key, v); });
-  if (auto ids = ReadTexts(j, "BattleSectionsSoFar"))
-    p.BattleSectionsSoFar = std::set<std::string>(ids->begin(), ids->end());
+  MembersOf<QuestGenerationProgress>::Get().ForEach([&](const auto& m) {
+    const std::string key(m.name);
+    auto& v = m.Ref(p);
+    if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::optional<std::set<std::string>>>) {
+      if (auto ids = ReadTexts(j, key.c_str())) v = std::set<std::string>(ids->begin(), ids->end());
+    } else {
+      Read(j, key.c_str(), v);
+    }
+  });
   return p;
 }
 
 ordered_json QuestGenerationData::ToJsonValue() const {
   ordered_json j = ordered_json::object();
   j["Seed"] = Seed;
-  j["GenerationProgress"] = GenerationProgress.ToJsonValue();
+  j["GenerationProgress"] = ProgressToJsonValue(GenerationProgress);
   if (CurrentLevelPartsInOrder) {
     j["CurrentLevelPartsInOrder"] = *CurrentLevelPartsInOrder;
   } else {
@@ -176,8 +157,7 @@ QuestGenerationData QuestGenerationData::FromJsonValue(const ordered_json& j) {
     return d;
   }
   Read(j, "Seed", d.Seed);
-  if (auto it = j.find("GenerationProgress"); it != j.end())
-    d.GenerationProgress = QuestGenerationProgress::FromJsonValue(*it);
+  if (auto it = j.find("GenerationProgress"); it != j.end()) d.GenerationProgress = ProgressFromJsonValue(*it);
   d.CurrentLevelPartsInOrder = ReadTexts(j, "CurrentLevelPartsInOrder");
   if (auto it = j.find("LevelInputs"); it != j.end() && it->is_object()) {
     LevelGenerationInputs in;

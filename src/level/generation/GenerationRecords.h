@@ -1,11 +1,12 @@
 #pragma once
 #include <map>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "data/QuestGenerationProgress.h"
 #include "level/sections/LevelPartData.h"
 #include "level/sections/LevelSnapshot.h"
 #include "level/sections/SpawnableObjectsData.h"
@@ -14,49 +15,15 @@ namespace Quenzo {
 
 class QuenzoRandom;
 
-// The quest's generation counters, carried from level to level. The save keeps the same
-// fields under the same keys; `ToJsonValue`/`FromJsonValue` are that form, so the save
-// records convert through it.
-struct QuestGenerationProgress {
-  int TotalBattles = 0;
-  int BattlesSinceSpecial = 0;
-  int BattlesSinceOneShot = 0;
-  float NextSpecialLevelChance = 0.0f;
-  int SkillChests = 0;
-  int BattlesSinceChest = 0;
-  float NextSkillChestChance = 0.0f;
-  int UpgradeStores = 0;
-  float NextUpgradeStoreChance = 0.0f;
-  int BattlesSinceUpgradeStore = 0;
-  int WheelOfFortuneCount = 0;
-  float NextWheelOfFortuneChance = 0.0f;
-  int BattlesSinceWheelOfFortune = 0;
-  int AbilityAngelCount = 0;
-  float NextAbilityAngelChance = 0.0f;
-  int TradeOfferCount = 0;
-  float NextTradeOfferChance = 0.0f;
-  int BattlesSinceTradeOffer = 0;
-  int SkillShopCount = 0;
-  float NextSkillShopChance = 0.0f;
-  int BattlesSinceSkillShop = 0;
-  int MsMammetHealthCount = 0;
-  float NextMsMammetHealthChance = 0.0f;
-  int BattlesSinceMsMammetHealth = 0;
-  int MsMammetAttackCount = 0;
-  float NextMsMammetAttackChance = 0.0f;
-  int BattlesSinceMsMammetAttack = 0;
-  int TotalCheckpoints = 0;
-  int BattlesSinceCheckpoint = 0;
-  std::optional<std::set<std::string>> BattleSectionsSoFar;
+// The quest's generation counters, carried from level to level: the save's own record.
+using QuestGenerationProgress = ClientServerShared::QuestGenerationProgress;
 
-  // The eight chances a quest starts with, drawn in save order; the rest is kept.
-  void SetDefaults(QuenzoRandom& rand);
-
-  bool operator==(const QuestGenerationProgress&) const = default;
-  nlohmann::ordered_json ToJsonValue() const;
-  // Missing keys keep their defaults; a value of the wrong kind is logged and skipped.
-  static QuestGenerationProgress FromJsonValue(const nlohmann::ordered_json& j);
-};
+// The eight chances a quest starts with, drawn in save order; the rest is kept.
+void SetProgressDefaults(QuestGenerationProgress& progress, QuenzoRandom& rand);
+// The counters as the generation record writes them (the save's keys, in its order).
+nlohmann::ordered_json ProgressToJsonValue(const QuestGenerationProgress& progress);
+// Missing keys keep their defaults; a value of the wrong kind is logged and skipped.
+QuestGenerationProgress ProgressFromJsonValue(const nlohmann::ordered_json& j);
 
 // What a level build reads that is not a seeded draw: the player's state at the first
 // build. Recorded with the level so that a rebuild takes the same number of draws and the

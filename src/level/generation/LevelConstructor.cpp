@@ -115,7 +115,7 @@ void LevelConstructor::InitConstructLevel(const std::shared_ptr<QuestConfig>& qu
   _levelConstructorEnemies->Init(this, levelInQuest, _questConfig.get(), _rand.get());
   _levelConstructorBricks = std::make_unique<LevelConstructorBricks>();
   _levelConstructorBricks->Init(this, levelInQuest, _questConfig.get(), _rand.get());
-  if (levelInQuest <= 1) _questGenerationData.GenerationProgress.SetDefaults(*_rand);
+  if (levelInQuest <= 1) SetProgressDefaults(_questGenerationData.GenerationProgress, *_rand);
   if (!_questGenerationData.GenerationProgress.BattleSectionsSoFar)
     _questGenerationData.GenerationProgress.BattleSectionsSoFar = std::set<std::string>();
   _levelPartDatas.clear();

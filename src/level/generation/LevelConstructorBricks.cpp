@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "config/AllDamageablesConfig.h"
 #include "config/BrickConfig.h"

@@ -1,6 +1,7 @@
 #include "level/generation/LevelPartFinder.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "config/AllDamageablesConfig.h"
 #include "config/AllLevelPartsConfig.h"

@@ -133,7 +133,6 @@ void LoadingController::InitCatalogues() {
   init(finder->AllDamageablesConfig());
   init(finder->AllSkillsConfig());
   init(finder->AllEquipmentConfig());
-  init(finder->GameConfig());
   init(finder->PlayerConfig());
   init(finder->AllLevelPartsConfig());
   init(finder->AllQuestsConfig());

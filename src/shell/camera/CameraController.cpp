@@ -61,9 +61,15 @@ void CameraController::MoveToFinalPosition(const CameraConfig& config) {
   transform().LookAt(GetTargetPosition(config));
 }
 
+float CameraController::WidthFittedFOV(float fov, float aspect) {
+  if (aspect <= 0 || aspect >= cFramedAspect) return fov;
+  const float halfV = fov * cDegToRad * 0.5f;
+  return 2.0f * std::atan(std::tan(halfV) * cFramedAspect / aspect) / cDegToRad;
+}
+
 void CameraController::SetCameraParameters(const CameraConfig& config) {
   if (!_camera) return;
-  _camera->fieldOfView = config.FOV;
+  _camera->fieldOfView = WidthFittedFOV(config.FOV, _camera->aspect());
   _camera->orthographic = config.Orthographic;
   _camera->orthographicSize = config.OrthSize;
 }
@@ -71,7 +77,8 @@ void CameraController::SetCameraParameters(const CameraConfig& config) {
 void CameraController::SetCameraParameters(const CameraConfigData& data) {
   if (!_camera) return;
   const float current = _camera->fieldOfView;
-  _camera->fieldOfView = data.FOVEasing > 0 ? current + (data.FOV - current) / data.FOVEasing : data.FOV;
+  const float fov = WidthFittedFOV(data.FOV, _camera->aspect());
+  _camera->fieldOfView = data.FOVEasing > 0 ? current + (fov - current) / data.FOVEasing : fov;
   _camera->orthographic = data.Orthographic;
   _camera->orthographicSize = data.OrthSize;
 }

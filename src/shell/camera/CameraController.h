@@ -36,7 +36,12 @@ class CameraController : public engine::Component {
   engine::Vector3 GetTargetPosition(const CameraConfigData& data) const;
   engine::Vector3 GetFinalPosition(const CameraConfig& config) const;
   void MoveToFinalPosition(const CameraConfig& config);
-  // Field of view, projection and size at once.
+  // The framings are made for a 9:16 portrait screen; a narrower one sees as wide as it.
+  static constexpr float cFramedAspect = 9.0f / 16.0f;
+  // The vertical field of view (degrees) that shows a narrow screen the width `fov` shows
+  // at 9:16; unchanged at 9:16 and wider.
+  static float WidthFittedFOV(float fov, float aspect);
+  // Field of view (fitted to the width), projection and size at once.
   void SetCameraParameters(const CameraConfig& config);
   // The field of view eases by its divisor; projection and size at once.
   void SetCameraParameters(const CameraConfigData& data);

@@ -1,6 +1,7 @@
 #include "support/battle/Volley.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "combat/BackPackStack.h"
