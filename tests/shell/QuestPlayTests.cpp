@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
+#include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsService.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
