@@ -29,6 +29,7 @@
 #include "shell/GameScenes.h"
 #include "shell/LevelPlay.h"
 #include "shell/autoplay/AutoPlayer.h"
+#include "shell/boot/LoadingController.h"
 
 namespace {
 
@@ -189,6 +190,8 @@ int Run(int argc, char** argv) {
   options.fixedStep = autoplay;
   std::int64_t ran = engine::RunMainLoop(world, options, backend);
   engine::Log::Info(fmt::format("[quenzo] Ran {} frames", ran));
+  // A boot that could not start the game has said why; it is no success.
+  const std::string bootFailure = Quenzo::LoadingController::LastBootFailure();
   bool botFailed = false;
   if (autoplay) {
     const bool complete = bot && bot->QuestComplete();
@@ -197,10 +200,14 @@ int Run(int argc, char** argv) {
     for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", Held(line).c_str());
     heldLog.reset();
     // A bot that gave up has said why.
-    if (!complete && !gaveUp)
+    if (!complete && !gaveUp && bootFailure.empty())
       std::printf("quest not complete after %lld frames%s\n", static_cast<long long>(ran),
                   state.empty() ? "" : (" (" + state + ")").c_str());
     botFailed = !complete;
+  }
+  if (!bootFailure.empty()) {
+    std::fprintf(stderr, "quenzo: the game could not start: %s\n", bootFailure.c_str());
+    return cStartError;
   }
   // Without a frame count (or when the window closed first) the screenshot is of the world
   // as the loop left it.

@@ -1,6 +1,6 @@
 // Any bytes as a spreadsheet imported into the shipped catalogues (nothing is written): the
-// first byte picks the table kind, the rest is the table.
-// fuzz-seeds: content/tables
+// first byte picks the table kind, the rest is the table (the seeds carry that byte).
+// fuzz-seeds: fuzz/seeds/table_import
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -86,9 +86,10 @@ bool WriteFileAtomic(const std::filesystem::path& requested, const std::string& 
   }
   const std::string tmp(name.data());
   auto fail = [&](const std::string& what) {
+    const int err = errno;  // before the clean-up can change it
     ::close(fd);
     ::unlink(tmp.c_str());
-    Log::Error("[FileUtil] " + what + " '" + path.string() + "': " + std::strerror(errno));
+    Log::Error("[FileUtil] " + what + " '" + path.string() + "': " + std::strerror(err));
     return false;
   };
   ::fchmod(fd, 0644);

@@ -181,6 +181,11 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
   if (v->is_string()) return v->get<std::string>();
   return WrongType(key, *v, "a text", defaultValue);
 }
+std::optional<std::string> PlayerPrefs::GetNonText(const std::string& key) {
+  const nlohmann::json* v = Find(key);
+  if (!v || v->is_string()) return std::nullopt;
+  return v->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
   if (AcceptText(key, &value)) S().values[key] = value;
 }

@@ -33,6 +33,9 @@ class PlayerPrefs {
   static void SetFloat(const std::string& key, float value);
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   static void SetString(const std::string& key, const std::string& value);
+  // A key that holds something other than a text: that value as JSON text (so it can be
+  // kept aside); none when the key is missing or holds a text.
+  static std::optional<std::string> GetNonText(const std::string& key);
 
   // Writes the store atomically when it changed since it was read or last saved.
   // False (with an error line) when it could not be written or the store is read-only.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigAssets.h"
@@ -346,7 +347,15 @@ void AllEquipmentConfig::UpdateCoreStatsFromCSV(const CsvTable& table) {
                        const auto* cell = row.Find(column);
                        if (!cell) return;
                        if (auto number = CsvCells::Number(*cell)) {
-                         out = static_cast<int>(std::trunc(*number));
+                         // A whole-number cell is taken as it is: through a float it could round past the range.
+                         const auto* exact = std::get_if<int>(cell);
+                         const double whole = exact ? *exact : std::trunc(static_cast<double>(*number));
+                         if (!std::isfinite(whole) || whole < std::numeric_limits<int>::min() ||
+                             whole > std::numeric_limits<int>::max()) {
+                           ctx.table->ReportOutOfRange(*ctx.row, column, CsvCells::Text(*cell));
+                           return;
+                         }
+                         out = static_cast<int>(whole);
                          ctx.Wrote(field, std::to_string(out));
                        } else {
                          ctx.Refused(column, *cell);

@@ -25,6 +25,11 @@ void CsvTable::ReportBadCell(const Row& row, const std::string& column, const st
   BadCells.push_back({row.LineNumber, number, column, reason});
 }
 
+void CsvTable::ReportOutOfRange(const Row& row, const std::string& column, const std::string& text) const {
+  ReportBadCell(row, column, "is out of range: '" + text + "'");
+  if (!OutOfRange) OutOfRange = BadCells.back();
+}
+
 CsvTable CsvTable::Parse(const std::string& text, const std::string& sourceName) {
   CsvTable table;
   table.SourceName = sourceName;

@@ -44,6 +44,11 @@ struct CsvTable {
 
   // Logs "[CsvTable] <source>:<line>:<column>: '<name>' <reason>" and keeps the cell.
   void ReportBadCell(const Row& row, const std::string& column, const std::string& reason) const;
+  // A number its field cannot hold: reported as a bad cell, and the whole import is refused
+  // (a value cut to fit would be a wrong number written as if it were right).
+  void ReportOutOfRange(const Row& row, const std::string& column, const std::string& text) const;
+  // The first out-of-range cell reported, if any.
+  mutable std::optional<BadCell> OutOfRange;
 
   // Parses the text; `sourceName` names the table in log lines. Every rejected row is
   // logged as "[CsvTable] <source>:<line>: <reason>".

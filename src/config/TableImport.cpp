@@ -223,6 +223,13 @@ TableImportResult RunTableImport(const TableImportRequest& request) {
     return result;
   }
   auto refuseAllBad = [&] {
+    if (const auto& cell = table.OutOfRange) {
+      result.Error = request.CsvName + ":" + std::to_string(cell->LineNumber) + ":" +
+                     std::to_string(cell->ColumnNumber) + ": '" + cell->Column + "' " + cell->Reason +
+                     "; nothing was imported";
+      engine::Log::Error("[TableImport] " + result.Error);
+      return true;
+    }
     const auto column = AllBadColumn(table);
     if (column.empty()) return false;
     result.Error = "no cell of column '" + column + "' could be read; nothing was imported";

@@ -21,32 +21,58 @@ using engine::PlayerPrefs;
 
 namespace {
 
+// Reads one stored part. Missing: none, `why` empty. Stored but unreadable (not a text, a
+// text that does not parse, or a null record): none, with `why` saying so, and the stored
+// value kept aside byte for byte under "<key>.corrupt" before anything can replace it.
 template <class T>
-std::shared_ptr<T> LoadPart(std::string_view key, std::vector<std::string>& unreadable) {
-  const std::string name(T::cRecordName);
-  const std::string text = StoredText(key);
-  if (text.empty()) {
-    Log::Info("No '" + name + "' found in storage");
-    return std::make_shared<T>();
+std::shared_ptr<T> ReadStoredPart(std::string_view key, std::string& why, std::string& aside) {
+  why.clear();
+  std::string text;
+  if (auto other = StoredNonText(key)) {
+    text = *other;
+    why = "it is not a text";
+  } else {
+    text = StoredText(key);
+    if (text.empty()) return nullptr;
+    try {
+      if (auto part = T::FromJson(text)) return part;
+      why = "it is null";
+    } catch (const JsonReadError& e) {
+      why = e.what();
+    }
   }
-  std::string why;
-  try {
-    if (auto part = T::FromJson(text)) return part;
-    why = "it is null";
-  } catch (const JsonReadError& e) {
-    why = e.what();
-  }
-  const std::string aside = KeepStoredTextAside(key, text);
-  Log::Error("[ClientPlayerData] Stored " + name + " could not be read (" + why + "); kept it under '" + aside +
-             "' and started that part fresh");
-  unreadable.push_back(name);
-  return std::make_shared<T>();
+  aside = KeepStoredTextAside(key, text);
+  return nullptr;
 }
 
 template <class T>
+std::shared_ptr<T> LoadPart(std::string_view key, std::vector<std::string>& unreadable) {
+  const std::string name(T::cRecordName);
+  std::string why, aside;
+  if (auto part = ReadStoredPart<T>(key, why, aside)) return part;
+  if (why.empty()) {
+    Log::Info("No '" + name + "' found in storage");
+    return std::make_shared<T>();
+  }
+  Log::Error("[ClientPlayerData] Stored " + name + " could not be read (" + why + "); kept it under '" + aside +
+             "' and started that part fresh");
+  unreadable.push_back(name);
+  // The fresh part takes the key at once: the next start must not find the same fault again.
+  auto fresh = std::make_shared<T>();
+  PlayerPrefs::SetString(std::string(key), fresh->ToJson());
+  return fresh;
+}
+
+// The reads straight from the store (before the parts are loaded) never throw: a part that
+// cannot be read counts as missing, and is kept aside for the load to report.
+template <class T>
 std::shared_ptr<T> ReadPart(std::string_view key) {
-  const std::string text = StoredText(key);
-  return text.empty() ? nullptr : T::FromJson(text);
+  std::string why, aside;
+  auto part = ReadStoredPart<T>(key, why, aside);
+  if (!why.empty())
+    Log::Error("[ClientPlayerData] Stored " + std::string(T::cRecordName) + " could not be read (" + why +
+               "); kept it under '" + aside + "' and read it as missing");
+  return part;
 }
 
 RecordDateTime NowUtc() { return RecordDateTime::Utc(TimeService::TimeNow()); }
@@ -110,11 +136,19 @@ void ClientPlayerData::ValidateSaveData() {
     _playerGeneralData->InQuest = false;
     return;
   }
-  if (progress->CurrentLevel > *total) {
+  // A level the quest does not have starts that level over at the nearest end of the quest:
+  // its snapshot and battle count belong to no level that can be rebuilt.
+  if (progress->CurrentLevel > *total || progress->CurrentLevel < 1) {
+    const int to = progress->CurrentLevel < 1 ? 1 : *total;
     const std::string t = std::to_string(*total);
-    Log::Error("Players save data has them on level '" + std::to_string(progress->CurrentLevel) +
-               "', but there are only '" + t + "' levels in this quest, moving player to level " + t + ".");
-    progress->CurrentLevel = *total;
+    if (progress->CurrentLevel < 1)
+      Log::Error("Players save data has them on level '" + std::to_string(progress->CurrentLevel) +
+                 "', which is no level of this quest, moving player to level 1.");
+    else
+      Log::Error("Players save data has them on level '" + std::to_string(progress->CurrentLevel) +
+                 "', but there are only '" + t + "' levels in this quest, moving player to level " + t + ".");
+    progress->CurrentLevel = to;
+    progress->BattlesCompleteInLevel = 0;
     progress->LevelSnapshot = std::make_shared<LevelSnapshotData>();
   }
 }

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "foundation/Service.h"
@@ -75,6 +76,13 @@ void DataStore::LoadData() {
     if (record.Value.empty()) {
       engine::Log::Error(fmt::format("No default value set for '{0}', aborting", record.Name));
       return;
+    }
+    // The preferences store refuses what is not UTF-8; a record it cannot hold would read
+    // back while the game runs and be gone after a restart.
+    if (!engine::IsValidUtf8(record.Name) || !engine::IsValidUtf8(record.Value)) {
+      engine::Log::Error(
+          "[DataStore] The defaults list holds a record whose name or value is not UTF-8; it is left out");
+      continue;
     }
     if (_data.contains(record.Name)) {
       engine::Log::Error(fmt::format("[DataStore] The defaults list names '{0}' twice, aborting", record.Name));
@@ -178,6 +186,11 @@ void DataStore::Set(std::string_view key, ValueType type, std::string value) {
   if (it->second.Type != type) {
     engine::Log::Error(fmt::format("Trying to update record '{0}' of type '{1}', on a record of type {2}", key,
                                    ToString(it->second.Type), ToString(type)));
+    return;
+  }
+  if (!engine::IsValidUtf8(value)) {
+    engine::Log::Error(
+        fmt::format("[DataStore] Refused a text for '{0}' that is not UTF-8; the record keeps its value", key));
     return;
   }
   it->second.Value = std::move(value);

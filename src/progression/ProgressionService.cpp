@@ -51,14 +51,6 @@ void ProgressionService::OnDestroy() {
   Service<SaveCheckpoints>::Unregister(this);
 }
 
-void ProgressionService::OnApplicationPause(bool paused) {
-  if (paused && _questProgression) SaveToDisk();
-}
-
-void ProgressionService::OnApplicationQuit() {
-  if (_questProgression) SaveToDisk();
-}
-
 void ProgressionService::Start() { engine::Component::StartRoutine(StartRoutine()); }
 
 engine::Routine ProgressionService::StartRoutine() {
@@ -121,11 +113,13 @@ void ProgressionService::CacheSaveCheckpoint() {
   if (_questProgression->IsInQuest()) {
     active.BricksBrokenInQuest = _questProgression->BricksBrokenFromQuest();
     active.CurrentPointsThisLevelAttempt = _questProgression->CurrentQuestLevelPoints();
-    if (auto& progress = active.QuestProgressData) {
+    // Between levels (a teleport under way) there is no level to take: the last snapshot
+    // and place stay, so the battles it counts stay the battles the restart rebuilds.
+    if (auto& progress = active.QuestProgressData; progress && level) {
       if (progress->LevelSnapshot) progress->LevelSnapshot->Clear();
-      progress->LevelSnapshot = level ? TakeLevelSnapshot(*level) : std::make_shared<LevelSnapshotData>();
+      progress->LevelSnapshot = TakeLevelSnapshot(*level);
     }
-    if (LevelSection* section = GetCharacterLevelSection()) {
+    if (LevelSection* section = level ? GetCharacterLevelSection() : nullptr) {
       auto [x, z] = CalculateCharacterPositionInSection();
       active.CharacterLocalPositionInSectionX = x;
       active.CharacterLocalPositionInSectionZ = z;
@@ -134,7 +128,7 @@ void ProgressionService::CacheSaveCheckpoint() {
       const auto& record = section->GetLevelSectionData();
       active.CurrentLevelSectionID = record && record->UniqueID ? *record->UniqueID : section->UniqueID();
       if (Character* character = PlayerCharacter()) active.CharacterAngle = character->transform().eulerAngles().y;
-    } else {
+    } else if (level) {
       Log::Error("Section is null, cant save player position");
     }
   }
@@ -158,7 +152,17 @@ void ProgressionService::CacheSaveCheckpoint() {
   _playerData->CreatePlayerQuestHistoryDataCheckpoint();
 }
 
-bool ProgressionService::SaveToDisk() { return _playerData && _playerData->SaveCheckpointsToDisk(); }
+bool ProgressionService::SaveToDisk() {
+  if (!_playerData) return false;
+  const bool wrote = _playerData->SaveCheckpointsToDisk();
+  NoteSave(wrote);
+  return wrote;
+}
+
+void ProgressionService::NoteSave(bool wrote) {
+  _lastSaveFailed = !wrote;
+  if (!wrote) ++_saveFailures;
+}
 
 void ProgressionService::SaveCurrencyProgression() {
   if (!_playerData) return;
@@ -167,7 +171,7 @@ void ProgressionService::SaveCurrencyProgression() {
     record.SoftCurrency = currency->SoftCurrency();
     record.HardCurrency = currency->HardCurrency();
   }
-  _playerData->SaveCurrencyDataToDisk();
+  NoteSave(_playerData->SaveCurrencyDataToDisk());
 }
 
 std::shared_ptr<LevelSnapshotData> ProgressionService::TakeLevelSnapshot(PlayedLevel& level) const {

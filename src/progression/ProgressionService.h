@@ -1,7 +1,8 @@
 #pragma once
 // The save commit point of the game and the owner of the quest progression. The commit
 // copies the live state (character, level, currencies) into the save parts and turns four
-// of them into JSON held in memory; `SaveToDisk` writes those. The currency part goes to
+// of them into JSON held in memory; `SaveToDisk` writes those (the game controller does on
+// pause and quit). The currency part goes to
 // the store at every commit. One component in the main scene, registered while it lives
 // (as itself and as the level objects' `SaveCheckpoints`).
 #include <map>
@@ -40,9 +41,6 @@ class ProgressionService : public engine::Component, public SaveCheckpoints {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  // The records in memory reach the disk when the game is paused or quits.
-  void OnApplicationPause(bool paused) override;
-  void OnApplicationQuit() override;
 
   // The player's save parts (the profile's), handed over by the boot chain once loaded.
   void SetPlayerData(ClientPlayerData* playerData);
@@ -53,6 +51,9 @@ class ProgressionService : public engine::Component, public SaveCheckpoints {
   void CacheSaveCheckpoint() override;
   // False when the store could not be written (the checkpoint stays in memory).
   bool SaveToDisk();
+  // Writes of the store that failed since this service began, and whether the last one did.
+  int SaveFailures() const { return _saveFailures; }
+  bool LastSaveFailed() const { return _lastSaveFailed; }
   void SaveCurrencyProgression();
   std::shared_ptr<ClientServerShared::LevelSnapshotData> TakeLevelSnapshot(PlayedLevel& level) const;
   void ResetCurrentPointsInLevel();
@@ -77,6 +78,9 @@ class ProgressionService : public engine::Component, public SaveCheckpoints {
   ClientPlayerData* _playerData = nullptr;
   std::unique_ptr<Quenzo::QuestProgression> _questProgression;
   bool _initiated = false;
+  int _saveFailures = 0;
+  bool _lastSaveFailed = false;
+  void NoteSave(bool wrote);
 };
 
 }  // namespace Quenzo

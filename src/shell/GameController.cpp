@@ -19,6 +19,9 @@
 #include "foundation/DataStore.h"
 #include "foundation/Service.h"
 #include "level/BattleSection.h"
+#include "progression/ProgressionService.h"
+#include "shell/boot/LoadingController.h"
+#include "shell/ui/UIService.h"
 
 namespace Quenzo {
 
@@ -44,6 +47,7 @@ void GameController::OnDestroy() {
 }
 
 void GameController::Update() {
+  TellIfProgressUnsaved();
   if (auto* game = ConfigFinder::Game())
     engine::PhysicsWorld::Current().SetGravity(engine::Vector3::down * game->Gravity);
   // A brick put out of the way (out of bounds) dies without a kill event; the section
@@ -52,6 +56,33 @@ void GameController::Update() {
     if (auto* board = Service<BattleBoard>::Get(); board && board->IsBattleComplete() && !_completedBoard.Is(board))
       SectionCompleteCheck();
 }
+
+namespace {
+void SaveUnlessLoading() {
+  if (auto* loading = Service<LoadingController>::Get();
+      loading && (loading->IsLoading() || !loading->LoadingCompleted()))
+    return;
+  if (auto* progression = Service<ProgressionService>::Get(); progression && progression->QuestProgression())
+    progression->SaveToDisk();
+}
+}  // namespace
+
+void GameController::TellIfProgressUnsaved() {
+  if (_toldProgressUnsaved) return;
+  auto* progression = Service<ProgressionService>::Get();
+  if (!progression || progression->SaveFailures() == 0) return;
+  // Once: each failed write has its own line already, the player needs to hear it one time.
+  _toldProgressUnsaved = true;
+  engine::Log::Error(
+      "[GameController] Progress cannot be saved: the save could not be written to disk; play goes on and each "
+      "checkpoint tries again");
+  if (auto* ui = Service<UIService>::Get())
+    ui->ShowFeedbackNotification("Progress cannot be saved: the disk is full or cannot be written");
+}
+
+void GameController::OnApplicationPause(bool /*paused*/) { SaveUnlessLoading(); }
+
+void GameController::OnApplicationQuit() { SaveUnlessLoading(); }
 
 DataStore* GameController::Store() const { return Service<DataStore>::Get(); }
 
@@ -100,7 +131,11 @@ void GameController::SectionBattleBegin(BattleBoard& board) {
 
 bool GameController::HasSectionBattleBegun(const BattleBoard& board) const {
   const auto* section = BattleSection::Of(board);
-  return !section || section->HasBattleBegun();
+  if (!section) return true;
+  if (!section->HasBattleBegun()) return false;
+  // A battle begun while no battle is fought (the hero aimed in it on the way to an earlier
+  // one) begins again when it is fought: otherwise its end is never seen and its turn never ends.
+  return _isSectionInProgress || board.IsBattleComplete() || _completedBoard.Is(&board);
 }
 
 void GameController::BattleTurnBegin() {
@@ -178,6 +213,11 @@ engine::Routine GameController::SectionBattleComplete(engine::Ref<BattleSection>
 }
 
 void GameController::ShowQuestFailedScreen() {
+  // The fall is saved as it stands (health 0, the level as it is), so a restart on the
+  // failed screen comes back to it; a fall replayed by the boot chain is already saved.
+  auto* loading = Service<LoadingController>::Get();
+  if (!(loading && loading->IsLoading()))
+    if (auto* progress = Service<BattleProgress>::Get()) progress->CacheSaveCheckpoint();
   if (auto* screens = Service<FlowScreens>::Get()) screens->ShowQuestFailedScreen();
 }
 

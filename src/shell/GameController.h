@@ -60,6 +60,12 @@ class GameController : public GameFlow {
   void Awake() override;
   void OnDestroy() override;
   void Update() override;
+  // The save in memory reaches the disk on pause, resume and quit, unless the boot chain is
+  // loading (then the records in memory are not yet the player's).
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  // The player is told once when the save could not be written.
+  void TellIfProgressUnsaved();
 
   // Reads the game-flow counters of the key-value store.
   void Init();
@@ -146,6 +152,7 @@ class GameController : public GameFlow {
   bool _battleTurnInProgress = false;
   bool _playerSelectingSkill = false;
   bool _isGamePaused = false;
+  bool _toldProgressUnsaved = false;
   bool _capLoggedThisTurn = false;
   int _level = 1, _failsOnSection = 0, _sectionAttempts = 0, _totalFails = 0;
   engine::RoutineHandle _gameTurnRoutineHandle;

@@ -273,6 +273,52 @@ TEST(CommaListImport, ValuesPaddedWithSpacesAreRead) {
   }
 }
 
+// A number a whole-number field cannot hold is not cut to fit: the import names the cell and
+// writes nothing, not even the rows that were fine.
+TEST_F(EquipmentImport, WholeNumbersOutOfRangeRefuseTheImportNamingRowAndColumn) {
+  struct Case {
+    const char* cell;
+    const char* read;  // as the table reads it
+  };
+  for (const Case c :
+       {Case{"1e30", "1e+30"}, Case{"3000000000", "3e+09"}, Case{"-3000000000", "-3e+09"}, Case{"-1e30", "-1e+30"}}) {
+    const std::string before = engine::ReadTextFile(content.Root() / "eq/helm_Rare.json").value_or("");
+    LogCapture log;
+    auto result = Import(TableKind::EquipmentCoreStats, std::string("Unique ID,Item Tier,Health %,Attack Value\n") +
+                                                            "helm,Rare,5%," + c.cell + "\nhelm,Common,1%,7\n");
+    EXPECT_FALSE(result.Succeeded) << c.cell;
+    EXPECT_EQ(result.Error,
+              std::string("table.csv:2:4: 'Attack Value' is out of range: '") + c.read + "'; nothing was imported")
+        << c.cell;
+    EXPECT_TRUE(log.Contains("[CsvTable] table.csv:2:4: 'Attack Value' is out of range")) << log.Dump();
+    EXPECT_EQ(engine::ReadTextFile(content.Root() / "eq/helm_Rare.json").value_or(""), before) << c.cell;
+    EXPECT_FALSE(File("eq/helm_Common").contains("AttackValue")) << c.cell;
+  }
+  // The edges of the range are whole numbers like any other.
+  auto result = Import(TableKind::EquipmentCoreStats,
+                       "Unique ID,Item Tier,Attack Value,Health Value\nhelm,Rare,2147483647,-2147483648\n");
+  ASSERT_TRUE(result.Succeeded) << result.Error;
+  EXPECT_EQ(File("eq/helm_Rare")["AttackValue"], 2147483647);
+  EXPECT_EQ(File("eq/helm_Rare")["HealthValue"], -2147483648LL);
+}
+
+// The table the fault was found with, as a file: two cells no whole number holds.
+TEST_F(EquipmentImport, TheOutOfRangeTableIsRefusedWhole) {
+  const auto csv = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR).parent_path() / "tests" /
+                                        "config_items" / "faults" / "equipment-out-of-range.csv");
+  ASSERT_TRUE(csv);
+  const std::string rare = engine::ReadTextFile(content.Root() / "eq/helm_Rare.json").value_or("");
+  const std::string common = engine::ReadTextFile(content.Root() / "eq/helm_Common.json").value_or("");
+  auto result = Import(TableKind::EquipmentCoreStats, *csv);
+  EXPECT_FALSE(result.Succeeded);
+  EXPECT_EQ(result.Error, "table.csv:2:4: 'Health Value' is out of range: '1e+30'; nothing was imported");
+  ASSERT_EQ(result.BadCells.size(), 2u);
+  EXPECT_EQ(result.BadCells[1].LineNumber, 3);
+  EXPECT_EQ(result.BadCells[1].ColumnNumber, 5);
+  EXPECT_EQ(engine::ReadTextFile(content.Root() / "eq/helm_Rare.json").value_or(""), rare);
+  EXPECT_EQ(engine::ReadTextFile(content.Root() / "eq/helm_Common.json").value_or(""), common);
+}
+
 struct BadCellCase {
   const char* name;
   TableKind kind;

@@ -104,6 +104,24 @@ TEST_F(ClientPlayerDataTest, AnUnreadablePartIsKeptAsideWhileTheOthersLoadAndThe
   EXPECT_EQ(PlayerPrefs::GetString("playergeneraldata.corrupt.1"), "garbage");
 }
 
+// Found by fuzzing the load: the currency part is written only at a commit, so a torn one
+// was found torn again at every start until then. The fresh part takes the key at once.
+TEST_F(ClientPlayerDataTest, AnUnreadablePartIsReplacedByItsFreshPartSoTheNextStartReadsIt) {
+  PlayerPrefs::SetString("playercurrencydata", "{\"SoftCurrency\": 12, }");
+  PlayerPrefs::SetInt("playeractivequestdata", 7);
+  {
+    ClientPlayerData data(Catalogue());
+    data.LoadDataFromStorage();
+  }
+  EXPECT_EQ(PlayerPrefs::GetString("playercurrencydata.corrupt"), "{\"SoftCurrency\": 12, }");
+  EXPECT_EQ(PlayerPrefs::GetString("playeractivequestdata.corrupt"), "7");
+  LogCapture log;
+  ClientPlayerData again(Catalogue());
+  again.LoadDataFromStorage();
+  EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.Dump();
+  EXPECT_FALSE(PlayerPrefs::HasKey("playercurrencydata.corrupt.1"));
+}
+
 // Section data is kept as a JSON tree, and writing a tree recurses: a part nested past the
 // limit is kept aside at load, so no later checkpoint has to write it.
 TEST_F(ClientPlayerDataTest, APartNestedPastTheLimitIsKeptAsideAndTheCheckpointStillWrites) {

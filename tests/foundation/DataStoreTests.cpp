@@ -207,6 +207,40 @@ TEST_F(DataStoreTest, DuplicateNameStopsTheLoad) {
   EXPECT_FALSE(PlayerPrefs::HasKey("b"));
 }
 
+// What the running game reads must be what a restart reads: the preferences store cannot
+// hold a name or text that is not UTF-8, so the store refuses it before keeping it.
+TEST_F(DataStoreTest, NamesAndTextsThatAreNotUtf8AreRefusedAtTheSet) {
+  const std::string broken = "lang\xff";
+  DataStore* store = Create({{"level", "1", ValueType::Int},
+                             {broken, "x", ValueType::String},
+                             {"bad_value", "caf\xc3", ValueType::String},
+                             {"active_language", "en", ValueType::String}});
+  EXPECT_TRUE(HasError("[DataStore] The defaults list holds a record whose name or value is not UTF-8; it is left out"))
+      << h.log().Dump();
+  EXPECT_EQ(h.log().Count(LogLevel::Error), 2) << h.log().Dump();
+  // The records after the refused ones still load.
+  EXPECT_EQ(store->GetString("active_language"), "en");
+  EXPECT_EQ(store->GetString(broken), std::nullopt);
+  EXPECT_EQ(store->GetString("bad_value"), std::nullopt);
+
+  h.log().Clear();
+  store->SetString("active_language", "de\xc0\x80");
+  EXPECT_TRUE(
+      HasError("[DataStore] Refused a text for 'active_language' that is not UTF-8; the record keeps its value"))
+      << h.log().Dump();
+  EXPECT_EQ(store->GetString("active_language"), "en");
+  EXPECT_EQ(PlayerPrefs::GetString("active_language"), "en");
+  store->SetString("active_language",
+                   "fran\xc3\xa7"
+                   "ais");
+  EXPECT_EQ(store->GetString("active_language"),
+            "fran\xc3\xa7"
+            "ais");
+  EXPECT_EQ(PlayerPrefs::GetString("active_language"),
+            "fran\xc3\xa7"
+            "ais");
+}
+
 TEST_F(DataStoreTest, ResetStringToDefaultRestoresTheAuthoredText) {
   DataStore* store = CreateGameStore();
   store->SetString("active_language", "es");

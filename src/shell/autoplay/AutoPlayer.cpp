@@ -186,8 +186,14 @@ void AutoPlayer::SectionWon() {
     ++_questBattles;
     Note(fmt::format("battle won in {} turns", _battleTurns));
     _battleTurns = 0;
-    // The battle's end committed a checkpoint and wrote it to disk.
-    engine::Log::Info(fmt::format("[AutoPlayer] checkpoint at frame {}: {}", engine::Time::frameCount(), QuestState()));
+    // The battle's end committed a checkpoint and tried to write it to disk.
+    auto* service = Service<ProgressionService>::Get();
+    if (service && service->LastSaveFailed())
+      engine::Log::Error(
+          fmt::format("[AutoPlayer] checkpoint at frame {} not saved: {}", engine::Time::frameCount(), QuestState()));
+    else
+      engine::Log::Info(
+          fmt::format("[AutoPlayer] checkpoint at frame {}: {}", engine::Time::frameCount(), QuestState()));
     return;
   }
   if (_won) return;

@@ -25,6 +25,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -125,22 +126,27 @@ void LoadingController::InitCatalogues() {
   auto* finder = ConfigFinder::Instance();
   if (!finder) {
     Log::Error("[LoadingController] No root configuration; the catalogues cannot be initialised");
+    _missingCatalogues.push_back("ConfigFinder");
     return;
   }
-  auto init = [](auto* catalogue) {
-    if (catalogue) catalogue->Init();
+  // A catalogue the content lacks stops the chain before the save is read (ChainRoutine).
+  auto init = [this](auto* catalogue, const char* name) {
+    if (catalogue)
+      catalogue->Init();
+    else
+      _missingCatalogues.push_back(name);
   };
-  init(finder->AllDamageablesConfig());
-  init(finder->AllSkillsConfig());
-  init(finder->AllEquipmentConfig());
-  init(finder->PlayerConfig());
-  init(finder->AllLevelPartsConfig());
-  init(finder->AllQuestsConfig());
-  init(finder->AllBrickStacksConfig());
+  init(finder->AllDamageablesConfig(), "AllDamageablesConfig");
+  init(finder->AllSkillsConfig(), "AllSkillsConfig");
+  init(finder->AllEquipmentConfig(), "AllEquipmentConfig");
+  init(finder->PlayerConfig(), "PlayerConfig");
+  init(finder->AllLevelPartsConfig(), "AllLevelPartsConfig");
+  init(finder->AllQuestsConfig(), "AllQuestsConfig");
+  init(finder->AllBrickStacksConfig(), "AllBrickStacksConfig");
   // The store, trade-offer and prize-wheel catalogues come with the meta game; this build
   // has none of them.
-  init(finder->AllCardsConfig());
-  init(finder->PlayerLoadoutBoosterConfig());
+  init(finder->AllCardsConfig(), "AllCardsConfig");
+  init(finder->PlayerLoadoutBoosterConfig(), "PlayerLoadoutBoosterConfig");
   if (auto* cameras = finder->AllCameraConfigs()) {
     auto* game = finder->GameConfig();
     cameras->Init(game, game && game->NewMetaMoreBattlesAB());
@@ -173,6 +179,11 @@ ClientPlayerData* LoadingController::PlayerData() const {
 engine::Routine LoadingController::ChainRoutine() {
   std::string failure;
   try {
+    if (!_missingCatalogues.empty()) {
+      std::string names;
+      for (const auto& name : _missingCatalogues) names += (names.empty() ? "" : ", ") + name;
+      throw std::runtime_error("the content folder lacks the catalogue(s) " + names);
+    }
     co_await WaitForCountryDataRoutine();
     co_await TrackLoadStartRoutine();
     co_await LoadAndMigrateDataRoutine();
@@ -189,6 +200,7 @@ engine::Routine LoadingController::ChainRoutine() {
     if (failure.empty()) failure = "unknown error";
   }
   if (!failure.empty()) Log::Error("LoadMainScene Error In Coroutine = " + failure);
+  _bootFailure = failure;
   co_await LoadingCompleteRoutine(!failure.empty());
 }
 
@@ -274,7 +286,26 @@ engine::Routine LoadingController::PostTryEnableOnlineModeRoutine() {
   co_return;
 }
 
-engine::Routine LoadingController::LoadingCompleteRoutine(bool /*chainFailed*/) {
+namespace {
+std::string& LastFailure() {
+  static std::string failure;
+  return failure;
+}
+}  // namespace
+
+const std::string& LoadingController::LastBootFailure() { return LastFailure(); }
+
+engine::Routine LoadingController::LoadingCompleteRoutine(bool chainFailed) {
+  LastFailure() = _bootFailure;
+  if (chainFailed) {
+    // Play on default records would write them over the player's save: the game stops
+    // here, still loading (so no pause or quit save runs), and the store is let go unsaved.
+    Log::Error("[LoadingController] The game cannot start: " + _bootFailure + "; the saved progress is left as it was");
+    engine::PlayerPrefs::ResetInMemory();
+    _loadingCompleted = true;
+    engine::Application::Quit();
+    co_return;
+  }
   co_await engine::NextFrame();
   _isLoading = false;
   co_await engine::NextFrame();

@@ -63,6 +63,10 @@ class LoadingController : public engine::Component {
   float LoadingProgress() const;
   // True once completion has begun the game (or given up on it).
   bool LoadingCompleted() const { return _loadingCompleted; }
+  // What stopped the chain; empty while it runs and once it has begun the game.
+  const std::string& BootFailure() const { return _bootFailure; }
+  // The same for the last chain of the process (the game's exit status reads it).
+  static const std::string& LastBootFailure();
   // The player's save parts once step 3 has loaded them.
   ClientPlayerData* PlayerData() const;
 
@@ -91,6 +95,8 @@ class LoadingController : public engine::Component {
   bool _allScenesLoaded = false;
   bool _loadingCompleted = false;
   bool _saveWhenLoadingCompelte = false;
+  std::string _bootFailure;
+  std::vector<std::string> _missingCatalogues;
   ReloadGameReason _reloadReason = ReloadGameReason::None;
   float _loadStartTime = 0;
   float _mainSceneProgress = 0;

@@ -77,6 +77,12 @@ engine::Routine PlayerSetup::Run(bool& saveWhenLoadingComplete) {
       general.InQuest = false;
       Log::Error("Clearing quest progression as quest player is on can not be found");
     }
+    if (general.InQuest && !_playerData->PlayerActiveQuestData()->QuestProgressData) {
+      // The quest's own part was lost (unreadable, kept aside): nothing to rebuild it from.
+      if (auto* progression = Progression()) progression->ClearActiveQuestProgression();
+      general.InQuest = false;
+      Log::Error("[LoadingController] The save is in a quest but holds no progress of it; the quest starts over");
+    }
     if (general.InQuest)
       co_await RestoreLevel(saveWhenLoadingComplete);
     else
@@ -129,6 +135,17 @@ engine::Routine PlayerSetup::RestoreLevel(bool& saveWhenLoadingComplete) {
   const int levelInQuest =
       game && game->NewMetaMode() ? progression->CurrentLevelInQuestNewMeta() : progression->CurrentLevelInQuest();
   auto progress = active.QuestProgressData;
+  // A snapshot with no sections rebuilds the level as new: battles the save counts as won
+  // would be fought and counted again.
+  const bool emptySnapshot = !progress->LevelSnapshot || progress->LevelSnapshot->SectionObjectsData.empty();
+  if (emptySnapshot && progress->BattlesCompleteInLevel > 0) {
+    Log::Error(fmt::format(
+        "[LoadingController] The save counts {0} battle(s) won in level {1} but holds no snapshot of it; the level "
+        "starts over and counts from 0",
+        progress->BattlesCompleteInLevel, progress->CurrentLevel));
+    progress->CurrentBattle = std::max(0, progress->CurrentBattle - progress->BattlesCompleteInLevel);
+    progress->BattlesCompleteInLevel = 0;
+  }
   PlayedLevel* level = nullptr;
   co_await levels->GenerateLevelRoutine(quest, levelInQuest, nullptr, progress->LevelSnapshot,
                                         progress->QuestGenerationData, &level);
@@ -142,7 +159,15 @@ engine::Routine PlayerSetup::RestoreLevel(bool& saveWhenLoadingComplete) {
   levels->LevelEntered(*level);
 
   Character* character = PlayerCharacter();
-  if (generated == saved) {
+  if (emptySnapshot && generated == saved) {
+    // A level starting over starts at its start: the saved place may lie past battles that
+    // are to be fought again.
+    if (LevelSection* section = LowestSection(*level); section && character) {
+      const engine::Vector3Int cell = section->WorldCell();
+      character->transform().SetPosition({static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.z)});
+    }
+    Log::Info("[LoadingController] Placed character at lowest position");
+  } else if (generated == saved) {
     if (LevelSection* section = SectionWithId(*level, active.CurrentLevelSectionID.value_or(""))) {
       const engine::Vector3Int cell = section->WorldCell();
       if (character) {
@@ -180,7 +205,8 @@ engine::Routine PlayerSetup::RestoreLevel(bool& saveWhenLoadingComplete) {
     for (const auto& ball : active.EquipedProjectiles)
       balls->AddProjectileFromIDToEquipedProjectiles(ball.UniqueID.value_or(""), ball.CurrentLevel);
   }
-  if (character && character->Health() <= 0) character->Kill();
+  // A hero saved fallen comes back fallen: the failed screen, not a fresh life.
+  if (character && (character->Health() <= 0 || general.CharacterHealth <= 0)) character->Kill();
   if (progress->LevelSnapshot) progress->LevelSnapshot->Clear();
 }
 
