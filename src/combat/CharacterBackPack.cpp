@@ -3,7 +3,6 @@
 #include "combat/BackPackStack.h"
 #include "combat/Character.h"
 #include "combat/IBackPackItem.h"
-#include "combat/Projectile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -17,12 +16,12 @@ void CharacterBackPack::Init(Character& character) { _character = &character; }
 
 void CharacterBackPack::AddToBackPack(IBackPackItem& item, bool animate) {
   item.SetAddedToBackPack();
-  if (dynamic_cast<Projectile*>(&item))
+  if (item.StacksInBackPack())
     if (auto* stack = _projectileStack.Get()) stack->AddToStack(item, animate);
 }
 
 void CharacterBackPack::RemoveFromBackPack(IBackPackItem& item) {
-  if (dynamic_cast<Projectile*>(&item))
+  if (item.StacksInBackPack())
     if (auto* stack = _projectileStack.Get()) stack->RemoveFromStack(item);
 }
 

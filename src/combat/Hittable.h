@@ -121,6 +121,8 @@ class Hittable : public Damageable {
   // The model a spawn effect reveals (hidden until then), or none when it shows itself as
   // it enters.
   virtual engine::GameObject* SpawnModel() const { return nullptr; }
+  // Has a voice that snores while its section sleeps.
+  virtual bool Snores() const { return false; }
   // A collider standing for its cells that pathfinding scans instead of its own collider;
   // it is switched on only while it is scanned.
   virtual bool OverrideBoundsCollider() const { return false; }

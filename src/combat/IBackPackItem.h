@@ -17,6 +17,8 @@ class IBackPackItem {
   // Its scene object, or none when it is gone.
   virtual engine::GameObject* GetSceneObject() = 0;
   virtual float GetHeight() = 0;
+  // It stands on the backpack's stack of balls (what else is carried is only held).
+  virtual bool StacksInBackPack() const { return false; }
 };
 
 }  // namespace Quenzo

@@ -118,6 +118,7 @@ class Projectile : public engine::Component, public IBackPackItem {
   engine::GameObject* GetSceneObject() override;
   // 0.5 for every ball.
   float GetHeight() override { return 0.5f; }
+  bool StacksInBackPack() const override { return true; }
   void SetAddedToBackPack() override;
 
   // ---------------------------------------------------------------- set-up and configuration

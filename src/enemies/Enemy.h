@@ -140,6 +140,7 @@ class EnemyAnimated : public Enemy {
   engine::Ref<engine::GameObject> _model;
   Hittable* Shield() const override { return _enemyShield.Get(); }
   engine::GameObject* SpawnModel() const override { return _model.Get(); }
+  bool Snores() const override { return true; }
   bool TakesBallDamage() const override { return !_isFriend; }
 
   void Init(const Quenzo::EnemyData& data, LevelSection* section) override;

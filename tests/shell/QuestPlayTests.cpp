@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
+#include "analytics/AnalyticsEvent.h"
+#include "analytics/AnalyticsService.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/CharacterProperties.h"
@@ -154,6 +156,16 @@ TEST_F(QuestPlay, AShortQuestIsPlayedThroughItsTeleportsToItsEnd) {
   EXPECT_FALSE(Progression()->IsInQuest());
   EXPECT_TRUE(Progression()->IsQuestComplete(quest));
   EXPECT_EQ(Levels().ActiveLevel(), nullptr);
+  // Each battle fought was announced once as it began, and the quest's end once.
+  auto* analytics = Service<AnalyticsService>::Get();
+  ASSERT_NE(analytics, nullptr);
+  const auto complete = analytics->EventsNamed("Quest Complete");
+  ASSERT_EQ(complete.size(), 1u);
+  EXPECT_EQ(complete.front().properties.value("Quest ID", ""), quest->ID);
+  const size_t won = lines[2].find(" battles won");
+  ASSERT_NE(won, std::string::npos) << lines[2];
+  const size_t from = lines[2].rfind(' ', won - 1) + 1;
+  EXPECT_EQ(analytics->EventsNamed("Battle Begin").size(), std::stoul(lines[2].substr(from, won - from))) << lines[2];
 }
 
 // Quests whose level 2 opens with a battle of bricks alone (seeds 29 and 50) lost that battle

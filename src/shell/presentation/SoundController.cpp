@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "analytics/AnalyticsService.h"
+#include "combat/Hittable.h"
 #include "config/BrickConfig.h"
 #include "config/DamageKinds.h"
 #include "config/EnemyConfig.h"
-#include "enemies/Enemy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -269,7 +269,7 @@ void SoundController::UpdateSnoringSection(const std::vector<Hittable*>& enemies
   // Enemies have no snoring voice of their own yet; the flag still tells the character
   // that a section was told to snore.
   for (Hittable* enemy : enemies)
-    if (dynamic_cast<EnemyAnimated*>(enemy)) _snorersArePlaying = true;
+    if (enemy && enemy->Snores()) _snorersArePlaying = true;
 }
 
 void SoundController::StopAllSnorers() {

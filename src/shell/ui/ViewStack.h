@@ -28,9 +28,7 @@ class ViewStack : public engine::Component {
   // True when any screen is a T or derives from it.
   template <class T>
   bool HasViewModel() const {
-    for (const auto& vm : _viewModels)
-      if (dynamic_cast<T*>(vm.Get())) return true;
-    return false;
+    return FirstOfKind<T>() != nullptr;
   }
 
   // The screen of exactly class T. A missing or doubled screen is a fault of the scene
@@ -45,12 +43,7 @@ class ViewStack : public engine::Component {
   // null (and an error line) when no screen is a T.
   template <class T>
   T* GetViewModelAndPushToTop() const {
-    ViewModel* first = nullptr;
-    for (const auto& vm : _viewModels)
-      if (dynamic_cast<T*>(vm.Get())) {
-        first = vm.Get();
-        break;
-      }
+    ViewModel* first = FirstOfKind<T>();
     if (!first) {
       engine::Log::Error("ERROR: No viewmodel '" + TypeName::Dotted(typeid(T)) + "' is found in the viewstack!");
       return nullptr;
@@ -66,6 +59,14 @@ class ViewStack : public engine::Component {
   const std::vector<engine::Ref<ViewModel>>& ViewModels() const { return _viewModels; }
 
  private:
+  // The first screen in list order that is a T or derives from it, or none.
+  template <class T>
+  ViewModel* FirstOfKind() const {
+    for (const auto& vm : _viewModels)
+      if (dynamic_cast<T*>(vm.Get())) return vm.Get();
+    return nullptr;
+  }
+
   template <class T>
   T* Exact() const {
     T* found = nullptr;
