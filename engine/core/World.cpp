@@ -233,6 +233,8 @@ void World::Activate(GameObject& go) {
   bool was = go._activeInHierarchy;
   go._activeInHierarchy = parentActive && go._activeSelf;
   if (!go._activeInHierarchy) return;
+  // Switched on in the middle of a build: it wakes with the built objects when the build ends.
+  if (constructing() && !was) _constructed.emplace_back(&go);
   if (!constructing() && !was) {
     for (size_t i = 0; i < go._components.size(); ++i) {
       Component& c = *go._components[i];

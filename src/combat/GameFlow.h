@@ -5,6 +5,7 @@
 namespace Quenzo {
 
 class BattleBoard;
+class Damageable;
 
 // The game's flow as battle code needs it: the ticks in game time, whether a game is in
 // progress, and the time scale. The shell's game controller implements it and registers
@@ -49,6 +50,8 @@ class GameFlow : public engine::Component {
   virtual bool PlayerSelectingSkill() const { return false; }
   // The player's character died.
   virtual void ShowQuestFailedScreen() {}
+  // An enemy of the board died.
+  virtual void EnemyKilled(Damageable& /*enemy*/) {}
 
  protected:
   static void Raise(Tick& tick) { tick.Invoke(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "data/SaveRecords.h"
 #include "engine/core/Log.h"
@@ -83,11 +84,24 @@ void CurrencyService::AwardCurrency(CurrencyType type, int value) {
   }
 }
 
+int CurrencyService::CoinRewardBase(int level) {
+  // Upper bounds inclusive; the 300 to 499 band is lower than the one before it, as tuned.
+  static constexpr std::pair<int, int> cBands[] = {{14, 700},   {29, 850},    {49, 950},   {89, 1100},
+                                                   {119, 1400}, {179, 1800},  {299, 2400}, {499, 2100},
+                                                   {799, 4300}, {1199, 5500}, {1599, 8300}};
+  for (const auto& [upTo, base] : cBands)
+    if (level <= upTo) return base;
+  return 8600;
+}
+
+int CurrencyService::RoundCoinReward(int coins) {
+  return static_cast<int>(std::nearbyint(static_cast<float>(coins) / 50.0f)) * 50;
+}
+
 int CurrencyService::GetCoinRewardForLevel(int level) const {
-  if (level <= 1) return 500;
+  if (level == 1) return 500;
   if (level < 4) return 700;
-  int coins = 700 + 100 * (level - 3) + engine::Random::Range(-100, 100);
-  return static_cast<int>(std::lround(coins / 50.0)) * 50;
+  return RoundCoinReward(CoinRewardBase(level) + engine::Random::Range(-100, 100));
 }
 
 }  // namespace Quenzo

@@ -1,5 +1,5 @@
 #pragma once
-#include "economy/Wallet.h"
+#include "combat/Wallet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -22,17 +22,21 @@ class CurrencyService : public engine::Component, public Wallet {
 
   int SoftCurrency() const override { return _softCurrency; }
   int HardCurrency() const override { return _hardCurrency; }
-  int StarCurrency() const { return _starCurrency; }
+  int StarCurrency() const override { return _starCurrency; }
   // Amounts below 0 are refused with an error line; a balance saturates, never wraps.
   void AddSoftCurrency(int amount);
   void AddHardCurrency(int amount);
   // False (nothing spent) when the balance is short.
-  bool SpendSoftCurrency(int amount);
+  bool SpendSoftCurrency(int amount) override;
   bool SpendHardCurrency(int amount) override;
   void AwardCurrency(CurrencyType type, int value) override;
-  // 500 for level 1, 700 below level 4, then 100 more per level with an offset in
-  // [-100, 100), rounded to a multiple of 50.
+  // 500 for level 1, 700 for the others below level 4; from level 4 the level's band
+  // base with an offset in [-100, 100), rounded to a multiple of 50 (halves to even).
   int GetCoinRewardForLevel(int level) const override;
+  // The band base of a level from 4 on.
+  static int CoinRewardBase(int level);
+  // To the nearest multiple of 50, halves to even.
+  static int RoundCoinReward(int coins);
 
   engine::Event<> OnCurrencyChanged;
 

@@ -1,19 +1,3 @@
 #pragma once
-#include "config/CurrencyType.h"
-
-namespace Quenzo {
-
-// The player's currencies as the screens spend and award them (`Service<Wallet>`), so a
-// screen can be tested against a wallet of its own.
-class Wallet {
- public:
-  virtual ~Wallet() = default;
-  virtual int HardCurrency() const = 0;
-  virtual int SoftCurrency() const = 0;
-  // False, and nothing spent, when the balance is short.
-  virtual bool SpendHardCurrency(int amount) = 0;
-  virtual void AwardCurrency(CurrencyType type, int value) = 0;
-  virtual int GetCoinRewardForLevel(int level) const = 0;
-};
-
-}  // namespace Quenzo
+// The wallet interface sits with combat, where the level's pickups can credit it too.
+#include "combat/Wallet.h"

@@ -8,6 +8,7 @@
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/CustomProjectile.h"
+#include "combat/GameFlow.h"
 #include "combat/PlayerController.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
@@ -164,6 +165,7 @@ void Enemy::Kill() {
   AnalyticsService::TrackEnemyKilled(_enemyConfig ? _enemyConfig->ID : _enemyData.ID.value_or(""),
                                      section ? section->UniqueID() : "null", section ? section->CurrentTurn() : 0);
   Hittable::Kill();
+  if (auto* flow = Service<GameFlow>::Get()) flow->EnemyKilled(*this);
 }
 
 void Enemy::DropResource() {

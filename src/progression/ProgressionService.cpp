@@ -1,9 +1,12 @@
 #include "progression/ProgressionService.h"
 
+#include <algorithm>
 #include <map>
 
+#include "combat/CardData.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
+#include "combat/CharacterProperties.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
 #include "config/AllSpawnablesConfig.h"
@@ -14,6 +17,7 @@
 #include "config/SkillConfig.h"
 #include "data/ClientPlayerData.h"
 #include "data/TimeService.h"
+#include "economy/CardService.h"
 #include "economy/CurrencyService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +35,15 @@ using namespace ClientServerShared;
 using engine::Log;
 
 namespace {
+std::shared_ptr<ClientServerShared::CardData> SavedCard(const std::shared_ptr<Quenzo::CardData>& live) {
+  if (!live) return nullptr;
+  auto saved = std::make_shared<ClientServerShared::CardData>();
+  saved->CardConfigUniqueID = live->CardConfigUniqueID;
+  saved->CardLevel = live->CardLevel;
+  saved->Owned = true;
+  return saved;
+}
+
 Character* PlayerCharacter() {
   auto* controller = Service<PlayerController>::Get();
   return controller ? controller->Character() : nullptr;
@@ -44,11 +57,13 @@ ProgressionService::~ProgressionService() { OnDestroy(); }
 void ProgressionService::Awake() {
   Service<ProgressionService>::Register(this);
   Service<SaveCheckpoints>::Register(this);
+  Service<QuestLoot>::Register(this, true);
 }
 
 void ProgressionService::OnDestroy() {
   Service<ProgressionService>::Unregister(this);
   Service<SaveCheckpoints>::Unregister(this);
+  Service<QuestLoot>::Unregister(this);
 }
 
 void ProgressionService::Start() { engine::Component::StartRoutine(StartRoutine()); }
@@ -63,8 +78,22 @@ engine::Routine ProgressionService::StartRoutine() {
 
 void ProgressionService::SetPlayerData(ClientPlayerData* playerData) {
   _playerData = playerData;
+  if (_playerData) RestoreFromSave();
   // The boot chain needs the progression in the same frame it hands the data over.
   if (_playerData && !_questProgression) CreateQuestProgression();
+}
+
+void ProgressionService::RestoreFromSave() {
+  const auto& general = *_playerData->PlayerGeneralData();
+  if (auto* bag = Service<PlayerResources>::Get()) {
+    bag->ClearPlayerResources();
+    bag->LoadResources(general.Resources);
+  }
+  if (Character* character = PlayerCharacter())
+    if (auto* properties = character->CharacterProperties()) {
+      properties->SetCharacterToLevel(std::max(1, general.CharacterLevel));
+      properties->_totalXPGained = std::max(0, general.TotalXPGained);
+    }
 }
 
 void ProgressionService::CreateQuestProgression() {
@@ -91,6 +120,12 @@ void ProgressionService::CreateQuestProgression() {
   };
   _questProgression = std::make_unique<Quenzo::QuestProgression>(std::move(links));
   _questProgression->Init();
+}
+
+bool ProgressionService::IsInQuest() const { return _questProgression && _questProgression->IsInQuest(); }
+
+void ProgressionService::AddResourceItemAwardedFromQuest(const ResourceConfig& resource) {
+  if (_questProgression) _questProgression->AddResourceItemAwardedFromQuest(resource);
 }
 
 PlayedLevel* ProgressionService::ActiveLevel() const {
@@ -134,6 +169,7 @@ void ProgressionService::CacheSaveCheckpoint() {
   }
 
   SaveCurrencyProgression();
+  if (auto* bag = Service<PlayerResources>::Get()) general.Resources = bag->SavedResources();
   if (auto* abilities = Service<OwnedAbilitiesSource>::Get())
     if (auto counts = abilities->OwnedAbilities()) {
       general.OwnedAbilities.clear();
@@ -143,7 +179,23 @@ void ProgressionService::CacheSaveCheckpoint() {
   if (auto* game = ConfigFinder::Game(); !game || !game->NewMetaMode())
     active.EquipedProjectiles = GetEquippedProjectileDataList();
   active.ActiveEquipableSkills = GetEquippedEquippableSkillDataList();
-  if (Character* character = PlayerCharacter()) general.CharacterHealth = character->Health();
+  // Equipment is copied only from an outfit the character wears; this build dresses it in
+  // none, so the saved equipment lists stay as they were read.
+  if (auto* cards = Service<CardService>::Get()) {
+    const Quenzo::EquippedCardData live = cards->EquippedCardData();
+    auto saved = std::make_shared<ClientServerShared::EquippedCardData>();
+    saved->EquippedArmourCardData = SavedCard(live.EquippedArmourCardData);
+    saved->EquippedBallCardData = SavedCard(live.EquippedBallCardData);
+    saved->EquippedSkillCardData = SavedCard(live.EquippedSkillCardData);
+    _playerData->PlayerEquipmentData()->EquippedCardData = saved;
+  }
+  if (Character* character = PlayerCharacter()) {
+    general.CharacterHealth = character->Health();
+    if (const auto* properties = character->CharacterProperties()) {
+      general.CharacterLevel = properties->_characterLevel;
+      general.TotalXPGained = properties->_totalXPGained;
+    }
+  }
   general.InOverworld = level == nullptr;
 
   _playerData->CreatePlayerGeneralDataCheckpoint();
@@ -247,7 +299,10 @@ std::vector<ProjectileData> ProgressionService::GetEquippedProjectileDataList() 
   return list;
 }
 
-std::vector<CharacterSkillsAndLevel> ProgressionService::GetEquippedEquippableSkillDataList() const { return {}; }
+std::vector<CharacterSkillsAndLevel> ProgressionService::GetEquippedEquippableSkillDataList() const {
+  auto* skills = Service<EquippedSkillsSource>::Get();
+  return skills ? skills->EquippedSkills() : std::vector<CharacterSkillsAndLevel>{};
+}
 
 LevelSection* ProgressionService::GetCharacterLevelSection() const {
   PlayedLevel* level = ActiveLevel();

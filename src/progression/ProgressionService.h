@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "level/objects/Dropper.h"
+#include "level/objects/PlayerResources.h"
 
 namespace Quenzo {
 
@@ -23,6 +24,7 @@ class ClientPlayerData;
 class LevelSection;
 class PlayedLevel;
 class QuestProgression;
+class ResourceConfig;
 struct QuestLevelData;
 
 // The character's owned abilities as the commit saves them (ability id to count). The battle
@@ -34,7 +36,15 @@ class OwnedAbilitiesSource {
   virtual std::optional<std::map<std::string, int>> OwnedAbilities() const = 0;
 };
 
-class ProgressionService : public engine::Component, public SaveCheckpoints {
+// The character's active skills as the commit saves them, in the active list's order. The
+// shell, which sees the character's skills, registers one; without one the list is empty.
+class EquippedSkillsSource {
+ public:
+  virtual ~EquippedSkillsSource() = default;
+  virtual std::vector<ClientServerShared::CharacterSkillsAndLevel> EquippedSkills() const = 0;
+};
+
+class ProgressionService : public engine::Component, public SaveCheckpoints, public QuestLoot {
  public:
   ProgressionService();
   ~ProgressionService() override;
@@ -42,13 +52,16 @@ class ProgressionService : public engine::Component, public SaveCheckpoints {
   void Start() override;
   void OnDestroy() override;
 
-  // The player's save parts (the profile's), handed over by the boot chain once loaded.
+  // The player's save parts (the profile's), handed over by the boot chain once loaded;
+  // the carried bag and the character's level and experience are read back from them.
   void SetPlayerData(ClientPlayerData* playerData);
   // The quest progression exists once the player's data is there.
   Quenzo::QuestProgression* QuestProgression() const { return _questProgression.get(); }
   bool Initiated() const { return _initiated; }
 
   void CacheSaveCheckpoint() override;
+  bool IsInQuest() const override;
+  void AddResourceItemAwardedFromQuest(const ResourceConfig& resource) override;
   // False when the store could not be written (the checkpoint stays in memory).
   bool SaveToDisk();
   // Writes of the store that failed since this service began, and whether the last one did.
@@ -73,6 +86,7 @@ class ProgressionService : public engine::Component, public SaveCheckpoints {
  private:
   engine::Routine StartRoutine();
   void CreateQuestProgression();
+  void RestoreFromSave();
   PlayedLevel* ActiveLevel() const;
 
   ClientPlayerData* _playerData = nullptr;

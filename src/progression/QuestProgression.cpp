@@ -84,6 +84,11 @@ void QuestProgression::QuestStarted(const QuestConfig& quest) {
   AnalyticsService::TrackQuestBegin(quest.ID);
 }
 
+void QuestProgression::SetQuestProgressData(std::shared_ptr<QuestProgressData> progress) {
+  if (progress) ShareStarsWithHistory(*progress);
+  ActiveQuest().QuestProgressData = std::move(progress);
+}
+
 void QuestProgression::QuestLevelStartedNewMeta(const QuestConfig& quest, int /*levelInQuest*/) {
   General().InQuest = true;
   General().LastStartedQuestID = quest.ID;

@@ -57,6 +57,8 @@ class QuestProgression {
   void RevivedDuringQuest(bool isSuperRevive);
   void SetCheckpointReachedForQuest(const QuestConfig& quest, int checkpointNumber);
   void ClearCheckpointProgressForQuest(const QuestConfig& quest);
+  // A new progress record for the active quest (a run whose saved progress was lost).
+  void SetQuestProgressData(std::shared_ptr<ClientServerShared::QuestProgressData> progress);
   void QuestLevelGenerated(PlayedLevel& level);
   void AddPointsToCurrentQuestLevelPoints(int points) { _currentQuestLevelPoints += points; }
   void SetCurrentQuestLevelPoints(int points) { _currentQuestLevelPoints = points; }

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "foundation/Service.h"
-#include "level/objects/PlacedObjects.h"
+#include "level/objects/placed/TeleportGate.h"
 #include "progression/CharacterMovementOverrideRoutines.h"
 
 namespace Quenzo {

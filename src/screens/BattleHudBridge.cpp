@@ -21,6 +21,7 @@
 #include "loadout/CharacterAbilities.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
+#include "screens/QuestCheckpointFlow.h"
 #include "screens/Screens.h"
 #include "screens/cards/CardPackService.h"
 #include "screens/hud/AdvancedHealthBarUI.h"
@@ -497,6 +498,7 @@ void AttachBattleScreens() {
   BattleScreens screens = BuildBattleScreens();
   auto* bridge = screens.canvas->AddComponent<BattleHudBridge>();
   bridge->SetScreens(screens);
+  screens.canvas->AddComponent<QuestCheckpointFlow>();
 }
 
 }  // namespace Quenzo

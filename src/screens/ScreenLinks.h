@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "combat/Wallet.h"
 #include "config/CurrencyType.h"
-#include "economy/Wallet.h"
 
 namespace Quenzo {
 
@@ -82,7 +82,7 @@ class QuestConfig;
 
 // A quest's checkpoints as the continue-from-checkpoint popup reads them, and the two ways
 // into the quest it offers. Registered as `Service<CheckpointFlow>` by the overworld that
-// opens the popup; this build has no overworld, so only tests register one.
+// opens the popup; the battle screens register `QuestCheckpointFlow`.
 class CheckpointFlow {
  public:
   virtual ~CheckpointFlow() = default;

@@ -1,6 +1,11 @@
 #include "shell/BattleProgressLink.h"
 
+#include "combat/Character.h"
+#include "combat/PlayerController.h"
+#include "config/SkillConfig.h"
+#include "engine/core/GameObject.h"
 #include "foundation/Service.h"
+#include "loadout/CharacterSkills.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 
@@ -13,11 +18,17 @@ QuestProgression* Progression() {
 }
 }  // namespace
 
-BattleProgressLink::~BattleProgressLink() { Service<BattleProgress>::Unregister(this); }
+BattleProgressLink::~BattleProgressLink() { OnDestroy(); }
 
-void BattleProgressLink::Awake() { Service<BattleProgress>::Register(this, true); }
+void BattleProgressLink::Awake() {
+  Service<BattleProgress>::Register(this, true);
+  Service<EquippedSkillsSource>::Register(this, true);
+}
 
-void BattleProgressLink::OnDestroy() { Service<BattleProgress>::Unregister(this); }
+void BattleProgressLink::OnDestroy() {
+  Service<BattleProgress>::Unregister(this);
+  Service<EquippedSkillsSource>::Unregister(this);
+}
 
 void BattleProgressLink::QuestBattleComplete(BattleSection& /*section*/) {
   if (auto* progression = Progression()) progression->QuestBattleComplete();
@@ -33,6 +44,23 @@ void BattleProgressLink::CacheSaveCheckpoint() {
 
 void BattleProgressLink::AddPointsToCurrentQuestLevelPoints(int points) {
   if (auto* progression = Progression()) progression->AddPointsToCurrentQuestLevelPoints(points);
+}
+
+std::vector<ClientServerShared::CharacterSkillsAndLevel> BattleProgressLink::EquippedSkills() const {
+  std::vector<ClientServerShared::CharacterSkillsAndLevel> list;
+  auto* controller = Service<PlayerController>::Get();
+  Character* character = controller ? controller->Character() : nullptr;
+  const auto* skills = character ? character->GetComponent<CharacterSkills>() : nullptr;
+  if (!skills) return list;
+  for (const auto& active : skills->ActiveSkills()) {
+    if (!active.Skill) continue;
+    ClientServerShared::CharacterSkillsAndLevel saved;
+    saved.SkillConfigUniqueID = active.Skill->UniqueID;
+    saved.SkillQuantityOwned = active.Quantity;
+    saved.SkillLevel = active.Level;
+    list.push_back(saved);
+  }
+  return list;
 }
 
 }  // namespace Quenzo

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "combat/GameFlow.h"
@@ -12,6 +14,10 @@ class Character;
 class Damageable;
 class DataStore;
 class BattleSection;
+class QuestConfig;
+namespace ClientServerShared {
+struct QuestCheckpointSnapshot;
+}
 
 // What the battle's end commits: quest progression and the save checkpoint. Their service
 // registers itself as `Service<BattleProgress>`; without one nothing is committed.
@@ -56,6 +62,9 @@ class GameController : public GameFlow {
   OwnedEvent<GameController> OnLevelSectionComplete;
   // The battle-completion routine has run to its end (progress committed).
   OwnedEvent<GameController> OnBattleCompleted;
+  // The boot chain's loading is complete: props and collectables go back to their start.
+  OwnedEvent<GameController> OnResetGame;
+  OwnedEvent<GameController, Damageable&> OnEnemyKilled;
 
   void Awake() override;
   void OnDestroy() override;
@@ -86,6 +95,30 @@ class GameController : public GameFlow {
   // Set by the level flow as a game and a section's battle start and end (and by tests).
   void SetGameInProgress(bool inProgress) { _isGameInProgress = inProgress; }
   void SetSectionInProgress(bool inProgress) { _isSectionInProgress = inProgress; }
+
+  // ---------------------------------------------------------------- quest entry points
+  // Quest seeds are drawn from 0 to this, inclusive.
+  static constexpr int cMaxQuestSeed = 999998;
+  // A quest from its first level, on a fresh seed.
+  void BeginQuest(const QuestConfig& quest, std::function<void()> onComplete = {});
+  engine::Routine BeginQuestRoutine(const QuestConfig& quest, std::function<void()> onComplete = {});
+  // One level of a quest (a run of the one-level-per-run meta): level 1 on a fresh seed,
+  // a later one on the generation state the quest's progress holds.
+  void BeginQuestLevel(const QuestConfig& quest, int levelInQuest, std::function<void()> onComplete = {});
+  engine::Routine BeginQuestLevelRoutine(const QuestConfig& quest, int levelInQuest,
+                                         std::function<void()> onComplete = {});
+  // The quest again from a reached checkpoint: the whole quest is planned on a fresh seed
+  // and the checkpoint's level is built from the state the level before it left.
+  void BeginQuestAtCheckpoint(const QuestConfig& quest, ClientServerShared::QuestCheckpointSnapshot checkpoint,
+                              std::function<void()> onComplete = {});
+  engine::Routine BeginQuestAtCheckpointRoutine(const QuestConfig& quest,
+                                                ClientServerShared::QuestCheckpointSnapshot checkpoint,
+                                                std::function<void()> onComplete = {});
+  static int DrawQuestSeed();
+  // Raised by the boot chain once loading is complete.
+  void ResetGame() { OnResetGame.Invoke(); }
+  // An enemy of the board died (after its own death handling).
+  void EnemyKilled(Damageable& enemy) override;
 
   // ---------------------------------------------------------------- battle entry points
   void SectionBattleBegin(BattleBoard& board) override;
@@ -158,6 +191,7 @@ class GameController : public GameFlow {
   engine::RoutineHandle _gameTurnRoutineHandle;
   engine::RoutineHandle _dropBricksRoutine;
   engine::RoutineHandle _sectionBattleCompleteRoutine;
+  engine::RoutineHandle _questRoutine;
   // The board whose battle has been completed (or is being): a battle completes once.
   engine::Ref<BattleBoard> _completedBoard;
 };

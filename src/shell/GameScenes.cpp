@@ -37,7 +37,10 @@
 #include "engine/render/Renderer.h"
 #include "foundation/DataStore.h"
 #include "foundation/Service.h"
+#include "level/objects/BrickKinds.h"
+#include "level/objects/Dropper.h"
 #include "level/objects/LevelObjectTemplates.h"
+#include "level/objects/PlayerResources.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "loadout/CharacterAbilities.h"
@@ -85,11 +88,11 @@ void AddModel(engine::GameObject& go, engine::PrimitiveType shape, engine::Vecto
   model->AddComponent<engine::MeshRenderer>();
 }
 
-// A brick of the catalogue: one cell (or two levels for the tall kind), a box collider and
-// a model child.
-void RegisterBrickTemplate(const std::string& name, engine::Vector3 size) {
+}  // namespace
+
+void RegisterBrickTemplate(const std::string& name, const std::string& kind, engine::Vector3 size) {
   if (engine::Templates::Exists(name)) return;
-  engine::Templates::Register(name, [size](engine::GameObject& go) {
+  engine::Templates::Register(name, [size, kind](engine::GameObject& go) {
     go.SetLayer(Layer("Brick"));
     const engine::Vector3 centre((size.x - 1) * 0.5f, (size.y - 1) * 0.5f, (size.z - 1) * 0.5f);
     auto* box = go.AddComponent<engine::BoxCollider>();
@@ -100,11 +103,14 @@ void RegisterBrickTemplate(const std::string& name, engine::Vector3 size) {
     model->transform().SetLocalScale(size);
     model->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Box;
     model->AddComponent<engine::MeshRenderer>();
-    auto* brick = go.AddComponent<Brick>();
+    Brick* brick = BrickKinds::AddTo(go, kind);
+    if (!brick) return;
     brick->_model = model;
     AddBrickLook(*brick, *model);
   });
 }
+
+namespace {
 
 void BuildBall(engine::GameObject& go) {
   go.SetLayer(Layer("Projectile"));
@@ -126,9 +132,17 @@ void BuildBall(engine::GameObject& go) {
 }  // namespace
 
 void RegisterGameTemplates() {
-  for (const char* kind : {"brick-standard", "brick-wood", "brick-stone", "brick-metal"})
-    RegisterBrickTemplate(std::string("Brick-") + kind, {1, 1, 1});
-  RegisterBrickTemplate("Brick-brick-tall", {1, 2, 1});
+  // The catalogue's bricks: template, brick kind, size in cells.
+  struct BrickTemplate {
+    const char* name;
+    const char* kind;
+    engine::Vector3 size;
+  };
+  for (const auto& t :
+       {BrickTemplate{"Brick-brick-standard", "Brick", {1, 1, 1}},
+        BrickTemplate{"Brick-brick-wood", "Brick", {1, 1, 1}}, BrickTemplate{"Brick-brick-stone", "Brick", {1, 1, 1}},
+        BrickTemplate{"Brick-brick-metal", "Brick", {1, 1, 1}}, BrickTemplate{"Brick-brick-tall", "Brick", {1, 2, 1}}})
+    RegisterBrickTemplate(t.name, t.kind, t.size);
   if (auto* finder = ConfigFinder::Instance())
     RegisterLevelObjectTemplates(finder->PrefabsConfig(), finder->AllSpawnablesConfig());
   if (auto* finder = ConfigFinder::Instance()) RegisterEnemyTemplates(finder->AllDamageablesConfig());
@@ -278,6 +292,9 @@ void BuildMainScene(engine::Scene& scene) {
   if (!Service<UIService>::Exists()) BuildMainCanvas();
   auto* controller = services->AddComponent<GameController>();
   auto* players = services->AddComponent<PlayerController>();
+  // The carried bag sits with the player controller; the dropper with the game controller.
+  services->AddComponent<PlayerResources>();
+  services->AddComponent<Dropper>();
   services->AddComponent<XYInputHandler>();
   services->AddComponent<InputVelocityHandler>();
   services->AddComponent<QuestFailedPrompt>();

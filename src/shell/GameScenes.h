@@ -5,7 +5,8 @@
 
 namespace engine {
 class Scene;
-}
+struct Vector3;
+}  // namespace engine
 
 namespace Quenzo {
 
@@ -28,5 +29,8 @@ void RegisterGameTemplates();
 void RegisterGameScenes();
 // What the next "MainScene" is built with.
 void SetMainSceneOptions(MainSceneOptions options);
+// A brick template of the catalogue: a box collider of `size` cells, a model child and the
+// brick of the kind BrickKinds knows by `kind`. A template already registered is kept.
+void RegisterBrickTemplate(const std::string& name, const std::string& kind, engine::Vector3 size);
 
 }  // namespace Quenzo

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+
 #include "analytics/AnalyticsService.h"
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
@@ -211,7 +213,8 @@ void LevelController::CompleteLevelAndContinue() {
 
 void LevelController::TeleportToQuestGate(int levelInQuest, bool save, const QuestGenerationData& generationData) {
   StopRoutine(_teleportToLevelObservable);
-  _teleportToLevelObservable = StartRoutine(TeleportToQuestGateRoutine(levelInQuest, save, generationData, nullptr));
+  _teleportToLevelObservable =
+      StartRoutine(SubscribedTeleport(TeleportToQuestGateRoutine(levelInQuest, save, generationData, nullptr)));
 }
 
 engine::Routine LevelController::GenerateLevelRoutine(const QuestConfig* quest, int levelInQuest,
@@ -228,6 +231,16 @@ engine::Routine LevelController::GenerateLevelRoutine(const QuestConfig* quest, 
                            &level);
   _activeLevel = level;
   *made = level;
+}
+
+engine::Routine LevelController::PlanQuestRoutine(const QuestConfig* quest, int seed, int checkpointNumber, int* level,
+                                                  QuestGenerationData* generation) {
+  *level = 0;
+  if (!_questPlanner) {
+    Log::Error("[LevelController] No level loader to build the quest with");
+    co_return;
+  }
+  co_await _questPlanner(quest, seed, checkpointNumber, level, generation);
 }
 
 void LevelController::LevelEntered(PlayedLevel& level) {
@@ -249,6 +262,27 @@ LevelSection* LevelController::GetSectionForBattle(PlayedLevel& level, int battl
 engine::Routine LevelController::TeleportToQuestGateRoutine(int levelInQuest, bool save,
                                                             QuestGenerationData generationData,
                                                             std::shared_ptr<const QuestCheckpointSnapshot> checkpoint) {
+  try {
+    co_await TeleportToQuestGateSteps(levelInQuest, save, std::move(generationData), std::move(checkpoint));
+  } catch (const std::exception& e) {
+    // A teleport that failed is no longer loading: the game must not wait on it forever.
+    _isLoading = false;
+    Log::Error(fmt::format("[LevelController] The teleport to level {} failed: {}", levelInQuest, e.what()));
+    throw;
+  }
+}
+
+engine::Routine LevelController::SubscribedTeleport(engine::Routine teleport) {
+  try {
+    co_await std::move(teleport);
+  } catch (const std::exception&) {
+    // Said by the teleport itself; nobody waits on a subscribed one.
+  }
+}
+
+engine::Routine LevelController::TeleportToQuestGateSteps(int levelInQuest, bool save,
+                                                          QuestGenerationData generationData,
+                                                          std::shared_ptr<const QuestCheckpointSnapshot> checkpoint) {
   _isLoading = true;
   AnalyticsService::TrackLevelLoadStart();
   ShowLoadingText(true);
@@ -265,10 +299,13 @@ engine::Routine LevelController::TeleportToQuestGateRoutine(int levelInQuest, bo
     co_return;
   }
   if (progression) progression->QuestLevelGenerated(*level);
-  LevelGate* gate = checkpoint && checkpoint->CheckpointNumber > 0 ? level->CheckpointGate() : level->EntranceGate();
+  const bool atCheckpoint = checkpoint && checkpoint->CheckpointNumber > 0;
+  LevelGate* gate = atCheckpoint ? level->CheckpointGate() : level->EntranceGate();
   if (!gate) {
     const QuestLevelData* data = level->PlayedQuestLevelData();
     Log::Error(fmt::format("Could not locate an 'TeleportGate' in the Level with the ID {0}", data ? data->ID : ""));
+    // A level without its checkpoint's gate is entered at its start rather than nowhere.
+    if (atCheckpoint) gate = level->EntranceGate();
   }
   LevelEntered(*level);
   co_await engine::WaitForSeconds(0.25f);
@@ -288,7 +325,8 @@ engine::Routine LevelController::TeleportToQuestGateRoutine(int levelInQuest, bo
 void LevelController::TeleportToOverworldFromQuest(const QuestConfig* questConfig, bool save, bool questComplete) {
   Log::Info("TeleportToOverworldFromQuest called..");
   StopRoutine(_teleportToOverworldObservable);
-  _teleportToOverworldObservable = StartRoutine(TeleportToOverworldFromQuestRoutine(questConfig, save, questComplete));
+  _teleportToOverworldObservable =
+      StartRoutine(SubscribedTeleport(TeleportToOverworldFromQuestRoutine(questConfig, save, questComplete)));
 }
 
 void LevelController::AwaitTransitionAndTeleportToOverworldFromQuest(const QuestConfig* questConfig, bool save,
@@ -305,8 +343,19 @@ void LevelController::AwaitTransitionAndTeleportToOverworldFromQuest(const Quest
   });
 }
 
-engine::Routine LevelController::TeleportToOverworldFromQuestRoutine(const QuestConfig* /*questConfig*/, bool save,
+engine::Routine LevelController::TeleportToOverworldFromQuestRoutine(const QuestConfig* questConfig, bool save,
                                                                      bool questComplete) {
+  try {
+    co_await TeleportToOverworldSteps(questConfig, save, questComplete);
+  } catch (const std::exception& e) {
+    _isLoading = false;
+    Log::Error(fmt::format("[LevelController] The teleport to the overworld failed: {}", e.what()));
+    throw;
+  }
+}
+
+engine::Routine LevelController::TeleportToOverworldSteps(const QuestConfig* /*questConfig*/, bool save,
+                                                          bool questComplete) {
   _isLoading = true;
   ShowLoadingText(true);
   co_await engine::NextFrame();

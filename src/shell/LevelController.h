@@ -30,6 +30,12 @@ class LevelController : public engine::Component,
       std::shared_ptr<const ClientServerShared::LevelSnapshotData>, const ClientServerShared::QuestGenerationData&,
       PlayedLevel** made)>;
 
+  // Builds a whole quest from a seed without making any level, and answers the 1-based
+  // level holding the checkpoint and the generation data that level is built again from
+  // (level 0 when it could not). The level loader answers this too.
+  using QuestPlanner = std::function<engine::Routine(const QuestConfig* quest, int seed, int checkpointNumber,
+                                                     int* level, ClientServerShared::QuestGenerationData* generation)>;
+
   // The character appears this far in front of the gate it enters through.
   static constexpr float cAppearInFrontOfGate = 2.0f;
   // Longest run through a gate before the character is put at its spot.
@@ -61,6 +67,10 @@ class LevelController : public engine::Component,
 
   void SetLevelGenerator(LevelGenerator generator) { _levelGenerator = std::move(generator); }
   bool HasLevelGenerator() const { return static_cast<bool>(_levelGenerator); }
+  void SetQuestPlanner(QuestPlanner planner) { _questPlanner = std::move(planner); }
+  // The planner's answer; level 0 (logged) without a level loader.
+  engine::Routine PlanQuestRoutine(const QuestConfig* quest, int seed, int checkpointNumber, int* level,
+                                   ClientServerShared::QuestGenerationData* generation);
   // Shows or hides the level loader's level.
   void SetLevelShown(std::function<void(bool)> show) { _showLevel = std::move(show); }
   // A level that is going away stops being the active one.
@@ -103,6 +113,12 @@ class LevelController : public engine::Component,
 
  private:
   engine::Routine TeleportToOverworldFromQuestRoutine(const QuestConfig* questConfig, bool save, bool questComplete);
+  engine::Routine TeleportToOverworldSteps(const QuestConfig* questConfig, bool save, bool questComplete);
+  engine::Routine TeleportToQuestGateSteps(
+      int levelInQuest, bool save, ClientServerShared::QuestGenerationData generationData,
+      std::shared_ptr<const ClientServerShared::QuestCheckpointSnapshot> checkpointSnapshot);
+  // Runs a teleport nobody waits on; its failure was said and ends here.
+  engine::Routine SubscribedTeleport(engine::Routine teleport);
 
   // Puts the character outside the gate, runs it in, then saves when asked.
   engine::Routine EnterThroughGateRoutine(LevelGate* gate, bool save);
@@ -120,6 +136,7 @@ class LevelController : public engine::Component,
   engine::RoutineHandle _teleportToLevelObservable;
   PlayedLevel* _activeLevel = nullptr;
   LevelGenerator _levelGenerator;
+  QuestPlanner _questPlanner;
   std::function<void(bool)> _showLevel;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -265,6 +266,28 @@ TEST_F(LifecycleTest, TemplateBuiltInsideAnotherTemplateWakesWhereverItIsPlaced)
   ASSERT_NE(Templates::Instantiate("Spawner"), nullptr);
   EXPECT_EQ(Take(), (std::vector<std::string>{"spawner.Awake", "spawner.OnEnable", "marker.Awake", "marker.OnEnable"}));
   ASSERT_EQ(elsewhere->transform().childCount(), 1);
+}
+
+// A template's builder may switch on objects that were already there: they wake once the
+// build ends, as any activation does, and play on from the next frame.
+TEST_F(LifecycleTest, AnObjectActivatedWhileATemplateIsBuiltWakesWhenTheBuildEnds) {
+  GameObject* waiting = GameObject::Create("waiting");
+  waiting->SetActive(false);
+  waiting->AddComponent<Tracer>();
+  GameObject* child = GameObject::Create("child", &waiting->transform());
+  child->AddComponent<Tracer>();
+  Templates::Register("Opener", [waiting](GameObject& go) {
+    go.AddComponent<Tracer>("opener");
+    waiting->SetActive(true);
+  });
+  ASSERT_NE(Templates::Instantiate("Opener"), nullptr);
+  const std::vector<std::string> woke = Take();
+  for (const char* hook : {"waiting.Awake", "waiting.OnEnable", "child.Awake", "child.OnEnable"})
+    EXPECT_NE(std::find(woke.begin(), woke.end(), hook), woke.end()) << hook;
+  h.Step();
+  const std::vector<std::string> frame = Take();
+  for (const char* hook : {"waiting.Start", "waiting.Update", "child.Update"})
+    EXPECT_NE(std::find(frame.begin(), frame.end(), hook), frame.end()) << hook;
 }
 
 TEST_F(LifecycleTest, SceneBuilderMayAddComponentsToObjectsItDidNotCreate) {

@@ -14,7 +14,8 @@
 #include "foundation/Service.h"
 #include "level/objects/ActionVolume.h"
 #include "level/objects/LevelSectionGate.h"
-#include "level/objects/PlacedObjects.h"
+#include "level/objects/placed/AbilityAssignChest.h"
+#include "level/objects/placed/TutorialActionVolume.h"
 
 using namespace Quenzo;
 

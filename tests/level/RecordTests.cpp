@@ -4,6 +4,8 @@
 
 #include "LevelFixture.h"
 #include "foundation/HashUtils.h"
+#include "level/objects/BrickKinds.h"
+#include "level/objects/bricks/LaserBrickV2.h"
 #include "level/sections/LevelSectionBricks.h"
 
 namespace LevelTest {
@@ -25,7 +27,8 @@ TEST_F(Records, GoldenTextsPinTheWrittenFormOfABrick) {
   solid.HealthMultiplier = 0.1f;
   BrickData laser = BrickRecord("laser", 5, 0, 9, 100);
   laser.BrickHealthLevel = 9;
-  laser.LaserBrickV2Directions = BrickData::Forward | BrickData::Left;
+  Quenzo::BrickKinds::SetFields(
+      laser, Quenzo::LaserBrickV2::Record{Quenzo::LaserBrickV2::Forward | Quenzo::LaserBrickV2::Left});
   laser.YLocalRotation = 270;
 
   const std::pair<const BrickData*, const char*> table[] = {

@@ -20,13 +20,33 @@
 #include "level/objects/Buildable.h"
 #include "level/objects/Dropper.h"
 #include "level/objects/LevelSectionGate.h"
-#include "level/objects/PlacedObjects.h"
 #include "level/objects/PlayerResources.h"
 #include "level/objects/WorldResource.h"
+#include "level/objects/placed/AbilityAngel.h"
+#include "level/objects/placed/AbilityAssignChest.h"
+#include "level/objects/placed/Breakable.h"
+#include "level/objects/placed/CastleWallDoor.h"
+#include "level/objects/placed/CheckpointFireplace.h"
+#include "level/objects/placed/DevilTraderOffer.h"
+#include "level/objects/placed/EnemyPlaceholder.h"
+#include "level/objects/placed/GiftBox.h"
+#include "level/objects/placed/GiftPlinth.h"
+#include "level/objects/placed/ItemSelectionChest.h"
+#include "level/objects/placed/MovingBarrier.h"
+#include "level/objects/placed/MultiplicationGateSettings.h"
+#include "level/objects/placed/Placeholder.h"
+#include "level/objects/placed/PlayerStart.h"
+#include "level/objects/placed/SkillSelectionChest.h"
+#include "level/objects/placed/SkillUpgradeTrader.h"
+#include "level/objects/placed/SpawnablePrefab.h"
+#include "level/objects/placed/TeleportGate.h"
+#include "level/objects/placed/TutorialActionVolume.h"
+#include "level/objects/placed/WheelOfFortuneTrader.h"
 #include "level/sections/LevelRecordJson.h"
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionObjects.h"
 #include "level/sections/LevelSnapshot.h"
+#include "support/TestWallet.h"
 #include "support/battle/ObjectContent.h"
 
 using namespace Quenzo;
@@ -189,6 +209,7 @@ class SectionObjects : public LevelTest::LevelFixture {
 
   PlayerResources* bag = nullptr;
   Dropper* dropper = nullptr;
+  TestSupport::TestWallet wallet;
 };
 
 }  // namespace
@@ -295,7 +316,7 @@ TEST_F(SectionObjects, AResumedSectionComesBackAsItWasLeft) {
   LevelSectionObjects& objects = *section->Objects();
   objects.WorldResources()[0]->CollectByMagnet();
   harness.StepSeconds(6);
-  EXPECT_EQ(bag->SoftCurrency(), 1);
+  EXPECT_EQ(wallet.SoftCurrency(), 1);
   objects.AbilityAssignChests()[0]->Open();
   MarketStand* built = objects.MarketStands()[0].Get();
   bag->Add(Res("wood"), 5);
@@ -382,7 +403,7 @@ TEST_F(SectionObjects, APickupTakenByAnotherCharactersMagnetIsCreditedToThePlaye
   pickup->OnTriggerStay(*magnet);  // taken once only
   EXPECT_FALSE(pickup->CanCollect());
   harness.StepSeconds(6);
-  EXPECT_EQ(bag->SoftCurrency(), 1);
+  EXPECT_EQ(wallet.SoftCurrency(), 1);
 }
 
 TEST_F(SectionObjects, HandingOverMoreThanThePickupCapCreditsEveryUnit) {
@@ -407,7 +428,7 @@ TEST_F(SectionObjects, SellingPaysTheWorthOfEverythingCarried) {
   dropper->SellAllResources(target->transform());  // one sale at a time
   harness.StepSeconds(5);
   EXPECT_FALSE(dropper->IsSelling());
-  EXPECT_EQ(bag->SoftCurrency(), 60 * 3 + 2 * 5);
+  EXPECT_EQ(wallet.SoftCurrency(), 60 * 3 + 2 * 5);
   EXPECT_EQ(bag->GetAmount(*Res("wood")), 0);
 }
 

@@ -9,7 +9,7 @@
 #include "level/generation/LevelCache.h"
 #include "level/generation/LevelGate.h"
 #include "level/generation/LevelTextures.h"
-#include "level/objects/PlacedObjects.h"
+#include "level/objects/placed/TeleportGate.h"
 #include "level/sections/LevelPartData.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include "PhysicsFixture.h"
@@ -238,6 +239,37 @@ TEST_F(BroadPhaseTest, BoardOfUnturnedBricksAgreesWithTestingEveryCollider) {
     EXPECT_GT(CastAndCompare(rng, 400, {4.5f, 0, 6.5f}, 12.0f, 0.02f), 100);
     for (Collider* c : GameObject::FindObjectsOfType<Collider>()) DestroyImmediate(&c->gameObject());
   }
+}
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// A collider thrown to a non-finite place is kept aside from the grid; once it is back on
+// the board it is one collider again, found once, whatever it becomes after.
+TEST_F(QueryFilterTest, AColliderBackFromANonFinitePlaceIsFoundOnceAsItMovesGrowsAndIsReplaced) {
+  // Corners that give the grid its extent, so nothing below goes past it and rebuilds it.
+  Box("corner", {-30, 0, -30});
+  Box("corner", {30, 0, 30});
+  BoxCollider* lost = Box("lost", {0, 0, 0});
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f), (std::vector<Collider*>{lost}));
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  lost->transform().SetPosition({nan, 0, 0});
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1.0f).empty());
+  lost->transform().SetPosition({0, 0, 0});
+  EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1.0f), (std::vector<Collider*>{lost}));
+  lost->transform().SetPosition({5, 0, 5});
+  EXPECT_EQ(Physics::OverlapSphere({5, 0, 5}, 1.0f), (std::vector<Collider*>{lost}));
+  // Grown over many cells: on the list of large colliders, once.
+  lost->SetSize({20, 1, 20});
+  EXPECT_EQ(Physics::OverlapSphere({10, 0, 10}, 1.0f), (std::vector<Collider*>{lost}));
+  EXPECT_EQ(Physics::RaycastAll({10, 5, 10}, Vector3::down, 10.0f).size(), 1u);
+  DestroyImmediate(&lost->gameObject());
+  BoxCollider* next = Box("next", {-5, 0, -5}, {20, 1, 20});
+  EXPECT_EQ(Physics::OverlapSphere({-10, 0, -10}, 1.0f), (std::vector<Collider*>{next}));
+  EXPECT_EQ(Physics::RaycastAll({-10, 5, -10}, Vector3::down, 10.0f).size(), 1u);
 }
 
 }  // namespace

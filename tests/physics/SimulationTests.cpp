@@ -167,6 +167,40 @@ TEST_F(SimulationTest, ConstraintsKinematicAndSpinLimitsHold) {
   EXPECT_EQ(go->transform().position(), before);
 }
 
+// Each freeze flag holds its own axis still and leaves the other two free.
+TEST_F(SimulationTest, EachFreezeFlagStopsItsOwnAxisAndNoOther) {
+  struct Case {
+    RigidbodyConstraints flag;
+    bool rotation;
+    int axis;
+  };
+  const Case cases[] = {
+      {RigidbodyConstraints::FreezePositionX, false, 0}, {RigidbodyConstraints::FreezePositionY, false, 1},
+      {RigidbodyConstraints::FreezePositionZ, false, 2}, {RigidbodyConstraints::FreezeRotationX, true, 0},
+      {RigidbodyConstraints::FreezeRotationY, true, 1},  {RigidbodyConstraints::FreezeRotationZ, true, 2},
+  };
+  auto component = [](Vector3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.flag));
+    GameObject* go = GameObject::Create("body");
+    auto* body = go->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetConstraints(c.flag);
+    body->SetVelocity({1, 2, 3});
+    body->SetAngularVelocity({0.5f, 0.7f, 0.9f});
+    physics().FixedStep(0.02f);
+    const Vector3 moved = go->transform().position();
+    for (int axis = 0; axis < 3; ++axis) {
+      const bool frozenMove = !c.rotation && axis == c.axis;
+      const bool frozenTurn = c.rotation && axis == c.axis;
+      EXPECT_EQ(component(body->velocity(), axis) == 0.0f, frozenMove) << "velocity axis " << axis;
+      EXPECT_EQ(component(moved, axis) == 0.0f, frozenMove) << "position axis " << axis;
+      EXPECT_EQ(component(body->angularVelocity(), axis) == 0.0f, frozenTurn) << "spin axis " << axis;
+    }
+    DestroyImmediate(go);
+  }
+}
+
 TEST_F(SimulationTest, FallingBodyLandsOnceWithItsRelativeVelocityAndRests) {
   Box("floor", {0, -0.5f, 0}, {10, 1, 10}, "Ground");
   SphereCollider* ball = Sphere("ball", {0, 2, 0}, 0.5f);

@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "foundation/Service.h"
-#include "level/objects/PlacedObjects.h"
+#include "level/objects/placed/TeleportGate.h"
 #include "level/sections/SpawnableObjectsData.h"
 #include "progression/CharacterMovementOverrideRoutines.h"
 #include "progression/TeleportGateTrigger.h"

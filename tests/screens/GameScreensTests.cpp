@@ -10,6 +10,7 @@
 #include "combat/CharacterProjectiles.h"
 #include "combat/PlayerController.h"
 #include "config/AllAbilitiesConfig.h"
+#include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
 #include "data/ClientPlayerData.h"
 #include "data/SaveRecords.h"
@@ -24,6 +25,7 @@
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenLinks.h"
 #include "screens/Screens.h"
+#include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/PauseViewModel.h"
 #include "shell/GameController.h"
@@ -103,6 +105,42 @@ TEST(AbilitySave, AbilitiesEarnedAndSpentInOneRunAreOwnedAfterAQuitAndAResume) {
   // Read once: a commit now writes the same counts back, not twice as many.
   Service<ProgressionService>::Get()->CacheSaveCheckpoint();
   EXPECT_EQ(general->OwnedAbilities.at("ability-bomb"), 2);
+  engine::PlayerPrefs::ResetInMemory();
+  std::filesystem::remove(prefs);
+}
+
+TEST(GameContinueScreen, ItsResetButtonBeginsTheQuestAnewThroughTheGameController) {
+  const auto prefs =
+      std::filesystem::temp_directory_path() / ("quenzo-continue-" + std::to_string(::getpid()) + ".json");
+  std::filesystem::remove(prefs);
+  {
+    GameWithScreens run(prefs);
+    ASSERT_TRUE(run.BootUntilAbilitiesRead()) << run.harness.log().Dump();
+    ASSERT_TRUE(Service<CheckpointFlow>::Exists());
+    auto* progression = Service<ProgressionService>::Get()->QuestProgression();
+    progression->GetCurrentQuestProgression()->BattlesCompleteInLevel = 2;
+    const int oldSeed = progression->GetCurrentQuestProgression()->QuestGenerationData.Seed;
+    const std::string oldLevel = Service<LevelController>::Get()->ActiveLevel()->PartsHash();
+    auto quest = ConfigFinder::Instance()->AllQuestsConfig()->QuestConfigs.front();
+    auto* popup = PushScreenToTop<ContinueFromCheckpointViewModel>();
+    ASSERT_NE(popup, nullptr);
+    popup->Show(quest, nullptr);
+    EXPECT_EQ(Service<CheckpointFlow>::Get()->CheckpointReached(*quest), 0);
+    popup->OnResetQuestPressed();
+    // The old run's progress is replaced by a new one, and its first level is built again.
+    ASSERT_TRUE(run.harness.StepUntil(
+        [&] {
+          auto* levels = Service<LevelController>::Get();
+          auto* progress = progression->GetCurrentQuestProgression();
+          return progress && progress->QuestGenerationData.Seed != oldSeed && !levels->IsLoading() &&
+                 levels->ActiveLevel() && levels->ActiveLevel()->PartsHash() != oldLevel;
+        },
+        3000))
+        << run.harness.log().Dump();
+    EXPECT_EQ(progression->GetCurrentQuestProgression()->CurrentLevel, 1);
+    EXPECT_EQ(progression->GetCurrentQuestProgression()->BattlesCompleteInLevel, 0);
+    EXPECT_TRUE(progression->IsInQuest());
+  }
   engine::PlayerPrefs::ResetInMemory();
   std::filesystem::remove(prefs);
 }

@@ -309,6 +309,10 @@ TEST_F(PlayThrough, PauseEscapeGiveUpAndRestartsAlwaysLeadOnWithoutAnError) {
     ASSERT_TRUE(game.harness.StepUntil([] { return FailedShown(); }, 600)) << game.harness.log().Dump();
     auto& failed = Screen<FailedViewModel>();
     ASSERT_TRUE(Shown(failed.SuperReviveButton()));
+    // The gems the bricks dropped in two levels are spent first, so the revive costs more.
+    auto* wallet = Service<Wallet>::Get();
+    ASSERT_NE(wallet, nullptr);
+    wallet->SpendHardCurrency(wallet->HardCurrency());
     game.Tap(failed.SuperReviveButton());
     ASSERT_TRUE(failed.NotEnoughCurrencyPopup().activeInHierarchy());
     game.Tap(failed.NotEnoughCurrencyCloseButton());
@@ -443,11 +447,11 @@ TEST_F(PlayThrough, EveryButtonOfEveryScreenEndsOnAScreenOrInPlayWhereInputAnswe
                            "failed > SuperReviveButton > NotEnoughCurrencyOKButton", "level-complete > ContinueButton",
                            "boss-complete > Close"})
     EXPECT_NE(all.find(must), std::string::npos) << must << " was not walked:\n" << all;
-  // The checkpoint popup's restart and resume need the overworld's checkpoint flow, which
-  // this build does not register yet: they say so and the popup stays.
+  // The checkpoint popup's restart clears the quest's checkpoint progress, which says so at
+  // error level by design.
   std::vector<std::string> errors;
   for (const auto& line : game.Errors())
-    if (line != "[ContinueFromCheckpointViewModel] Nothing can start the quest") errors.push_back(line);
+    if (line != "ClearCheckpointProgress()") errors.push_back(line);
   EXPECT_EQ(Joined(errors), "");
 }
 

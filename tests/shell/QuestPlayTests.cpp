@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
+#include "analytics/AnalyticsEvent.h"
+#include "analytics/AnalyticsService.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/CharacterProperties.h"
@@ -15,6 +17,7 @@
 #include "config/ConfigFinder.h"
 #include "config/QuestConfig.h"
 #include "data/ClientPlayerData.h"
+#include "economy/CurrencyService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -22,7 +25,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "foundation/Service.h"
+#include "level/objects/Dropper.h"
+#include "level/objects/PlayerResources.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "progression/ProgressionService.h"
@@ -150,6 +156,16 @@ TEST_F(QuestPlay, AShortQuestIsPlayedThroughItsTeleportsToItsEnd) {
   EXPECT_FALSE(Progression()->IsInQuest());
   EXPECT_TRUE(Progression()->IsQuestComplete(quest));
   EXPECT_EQ(Levels().ActiveLevel(), nullptr);
+  // Each battle fought was announced once as it began, and the quest's end once.
+  auto* analytics = Service<AnalyticsService>::Get();
+  ASSERT_NE(analytics, nullptr);
+  const auto complete = analytics->EventsNamed("Quest Complete");
+  ASSERT_EQ(complete.size(), 1u);
+  EXPECT_EQ(complete.front().properties.value("Quest ID", ""), quest->ID);
+  const size_t won = lines[2].find(" battles won");
+  ASSERT_NE(won, std::string::npos) << lines[2];
+  const size_t from = lines[2].rfind(' ', won - 1) + 1;
+  EXPECT_EQ(analytics->EventsNamed("Battle Begin").size(), std::stoul(lines[2].substr(from, won - from))) << lines[2];
 }
 
 // Quests whose level 2 opens with a battle of bricks alone (seeds 29 and 50) lost that battle
@@ -202,6 +218,67 @@ TEST_P(QuestPlayResume, AQuitAfterLevelTwosFirstBattleResumesAtItsSecondBattle) 
   EXPECT_EQ(Play()->CurrentBattleNumber(), 2);
 }
 
+TEST_F(QuestPlay, TheFirstBattlesLootReachesTheWalletAndIsCommittedWithItsCheckpoint) {
+  BotRun run(prefs);
+  ASSERT_TRUE(run.StepUntilPlaying()) << run.harness.log().Dump();
+  // The game itself put the bag and the dropper beside the player and game controllers.
+  ASSERT_TRUE(Service<PlayerResources>::Exists());
+  ASSERT_TRUE(Service<Dropper>::Exists());
+  auto* currency = Service<CurrencyService>::Get();
+  ASSERT_NE(currency, nullptr);
+  EXPECT_EQ(currency->SoftCurrency(), 0);
+  const int seed = Progression()->GetCurrentQuestProgression()->QuestGenerationData.Seed;
+  EXPECT_GE(seed, 0);
+  EXPECT_LE(seed, GameController::cMaxQuestSeed);
+  ASSERT_TRUE(run.harness.StepUntil(
+      [] { return Progression()->GetCurrentQuestProgression()->BattlesCompleteInLevel == 1; }, 20000))
+      << run.harness.log().Dump();
+  run.harness.Step();
+  // Every broken brick of the standard kinds drops a rune worth one coin.
+  EXPECT_GT(currency->SoftCurrency(), 0);
+  const auto stored = ClientPlayerData::GetPlayerCurrencyDataFromStorage();
+  ASSERT_NE(stored, nullptr);
+  EXPECT_GT(stored->SoftCurrency, 0);
+  EXPECT_LE(stored->SoftCurrency, currency->SoftCurrency());
+}
+
+TEST_F(QuestPlay, TheGameControllerBeginsTheQuestAnewAndAgainFromACheckpoint) {
+  BotRun run(prefs);
+  ASSERT_TRUE(run.StepUntilPlaying()) << run.harness.log().Dump();
+  auto& controller = *Service<GameController>::Get();
+  const QuestConfig& quest = *ConfigFinder::Instance()->AllQuestsConfig()->QuestConfigs.front();
+  auto loaded = [] { return !Levels().IsLoading() && Levels().ActiveLevel(); };
+
+  // Anew: a fresh progress record on a fresh seed, at the first level.
+  Progression()->GetCurrentQuestProgression()->BattlesCompleteInLevel = 2;
+  int begun = 0;
+  controller.BeginQuest(quest, [&] { ++begun; });
+  ASSERT_TRUE(run.harness.StepUntil([&] { return begun == 1 && loaded(); }, 3000)) << run.harness.log().Dump();
+  auto* progress = Progression()->GetCurrentQuestProgression();
+  EXPECT_EQ(progress->CurrentLevel, 1);
+  EXPECT_EQ(progress->BattlesCompleteInLevel, 0);
+  EXPECT_GE(progress->QuestGenerationData.Seed, 0);
+  EXPECT_LE(progress->QuestGenerationData.Seed, GameController::cMaxQuestSeed);
+
+  // At a checkpoint: the whole quest is planned on a fresh seed. The shipped first quest
+  // holds no checkpoint part, so the plan says so and the quest resumes at its first level,
+  // entered at its start, with the checkpoint's tally.
+  ClientServerShared::QuestCheckpointSnapshot checkpoint;
+  checkpoint.CheckpointNumber = 1;
+  checkpoint.BricksBroken = 12;
+  controller.BeginQuestAtCheckpoint(quest, checkpoint, [&] { ++begun; });
+  ASSERT_TRUE(run.harness.StepUntil([&] { return begun == 2 && loaded(); }, 6000)) << run.harness.log().Dump();
+  EXPECT_TRUE(run.harness.log().Contains("Could not find checkpoint in quest for checkPointNumber '1'"));
+  progress = Progression()->GetCurrentQuestProgression();
+  EXPECT_EQ(progress->CurrentLevel, 1);
+  EXPECT_EQ(progress->CurrentBattle, 1);
+  EXPECT_EQ(Progression()->BricksBrokenFromQuest(), 12);
+  EXPECT_LE(progress->QuestGenerationData.Seed, GameController::cMaxQuestSeed);
+  // The character stands in the level, past its entrance gate.
+  const engine::Vector3 at = Service<PlayerController>::Get()->Character()->transform().position();
+  EXPECT_NE(Levels().ActiveLevel()->SectionAtWorldPosition(at), nullptr);
+}
+
 // The level-complete screen the exit gate opens, written down.
 class RecordingScreens : public FlowScreens {
  public:
@@ -218,8 +295,9 @@ class RecordingScreens : public FlowScreens {
 // after exactly its turn limit, with a line saying which battle, and the game is told to end.
 TEST_F(QuestPlay, ABattleNotWonInSixtyTurnsEndsTheBotsRunWithALineSayingWhich) {
   engine::Application::ClearQuitRequest();
-  // The quest of seed 5 opens on a battle with bricks, whose volleys come back quickly.
-  engine::Random::InitState(5);
+  // The quest this random state draws opens on a battle whose volleys come back quickly
+  // (with quest seeds below a million, seed 5's first battle keeps slow enemies to the end).
+  engine::Random::InitState(3);
   BotRun run(prefs);
   ASSERT_TRUE(run.StepUntilPlaying()) << run.harness.log().Dump();
   Character* hero = Service<PlayerController>::Get()->Character();

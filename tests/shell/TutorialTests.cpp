@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenScene.h"
-#include "level/objects/PlacedObjects.h"
+#include "level/objects/placed/TutorialActionVolume.h"
 #include "shell/ui/Tutorials.h"
 #include "shell/ui/UIService.h"
 

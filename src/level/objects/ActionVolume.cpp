@@ -15,7 +15,7 @@
 #include "foundation/Service.h"
 #include "level/objects/Buildable.h"
 #include "level/objects/LevelSectionGate.h"
-#include "level/objects/PlacedObjects.h"
+#include "level/objects/placed/AbilityAssignChest.h"
 
 namespace Quenzo {
 

@@ -1081,33 +1081,6 @@ void Brick::ResetPropertyBlocks() {
     if (auto* renderer = entry.Renderer.Get()) renderer->SetPropertyBlock(engine::MaterialPropertyBlock());
 }
 
-// ---------------------------------------------------------------- kinds
-
-bool LaserBrick::TakeRepeatedContact(Projectile& ball) {
-  const ProjectileConfig* config = ball.ProjectilesConfig();
-  AddDamage(1, config ? config->DamageType : DamageType::Standard, std::nullopt, false);
-  return true;
-}
-
-void LaserBrick::GetBounceData(BounceData& record, Projectile& /*projectile*/, engine::Vector3 /*hitPosition*/,
-                               engine::Vector3 hitDirection, engine::Vector3 /*normal*/, bool /*isAimingTrigger*/) {
-  record.MadeBounce = false;
-  record.BounceDirection = hitDirection;
-  record.ExplodeBomb = false;
-}
-
-void Chest::GetBounceData(BounceData& record, Projectile& /*projectile*/, engine::Vector3 /*hitPosition*/,
-                          engine::Vector3 hitDirection, engine::Vector3 normal, bool /*isAimingTrigger*/) {
-  record.MadeBounce = true;
-  record.BounceDirection = BounceRule::ReflectOffHorizontal(hitDirection.Normalized(), normal);
-}
-
-engine::Vector3 DirectionBrick::DirectionNormalized() const {
-  engine::Vector3 d = transform().forward();
-  if (_directionType == DirectionType::Angled) d += transform().right();
-  return d.Normalized();
-}
-
 // ---------------------------------------------------------------- what the board asks of a brick
 
 engine::Vector3 Brick::NearestPointTo(engine::Vector3 centre, engine::Vector3Int boardWorldCell) const {

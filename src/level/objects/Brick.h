@@ -80,6 +80,8 @@ class Brick : public Hittable {
 
   // ---- life (5.101)
   virtual void Init(const BrickData& brickData, Quenzo::LevelSection* levelSection);
+  // A kind with record fields of its own (BrickKinds) puts them into the record of this brick.
+  virtual void RecordKindFields(BrickData& /*record*/) const {}
   int GetMaxHealth() const;
   static int HealthMultiplierFromHealthType(int healthLevel);
   float AddDamage(float damageAmount, DamageType damageType, std::optional<DamageableStateParams> stateParams,
@@ -188,40 +190,6 @@ class Brick : public Hittable {
   GameConfig* _gameConfig = nullptr;
   bool _everInitialized = false;
   int _damageModelIndex = -1;
-};
-
-// A brick that fires a laser when hit twice in a row by the same ball; balls pass it.
-class LaserBrick : public Brick {
- public:
-  bool SkippedAsNearestTarget() const override { return true; }
-  // A ball that hits it again right after its last hit only charges it by 1.
-  bool TakeRepeatedContact(Projectile& ball) override;
-  void GetBounceData(BounceData& record, Projectile& projectile, engine::Vector3 hitPosition,
-                     engine::Vector3 hitDirection, engine::Vector3 normal, bool isAimingTrigger) override;
-};
-
-// The second laser kind; it may be chosen as the nearest target.
-class LaserBrickV2 : public Brick {
- public:
-  int _laserDirections = 0;  // BrickData::LaserDirections flags
-};
-
-// A treasure brick; it reflects balls like a wall, also once broken.
-class Chest : public Brick {
- public:
-  bool LetsBallPassWhenBroken() const override { return false; }
-  void GetBounceData(BounceData& record, Projectile& projectile, engine::Vector3 hitPosition,
-                     engine::Vector3 hitDirection, engine::Vector3 normal, bool isAimingTrigger) override;
-};
-
-// A brick that points the way: straight ahead or diagonally.
-class DirectionBrick : public Brick {
- public:
-  enum class DirectionType { Straight = 0, Angled = 1 };
-  DirectionType _directionType = DirectionType::Straight;
-
-  // Forward (straight) or forward + right (angled), normalised.
-  engine::Vector3 DirectionNormalized() const;
 };
 
 }  // namespace Quenzo

@@ -1,43 +1,85 @@
 #include "level/objects/BrickKinds.h"
 
-#include "engine/core/GameObject.h"
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "level/objects/Brick.h"
-#include "level/objects/WebBrick.h"
+#include "level/objects/bricks/Chest.h"
+#include "level/objects/bricks/DirectionBrick.h"
+#include "level/objects/bricks/LaserBrick.h"
+#include "level/objects/bricks/LaserBrickV2.h"
+#include "level/objects/bricks/WebBrick.h"
 
 namespace Quenzo::BrickKinds {
 
 namespace {
 
-using Factory = Brick* (*)(engine::GameObject&);
+void RegisterGameKinds();
 
-template <class Kind>
-Brick* Make(engine::GameObject& object) {
-  return object.AddComponent<Kind>();
+struct Table {
+  Registry kinds{"BrickKinds"};
+  // The kinds with record fields, in registration order.
+  std::vector<detail::FieldSet> fields;
+  bool filled = false;
+};
+
+// The table, with the game's kinds in it before any other.
+Table& Filled() {
+  static Table table;
+  if (!table.filled) {
+    table.filled = true;
+    RegisterGameKinds();
+  }
+  return table;
 }
 
-const std::vector<std::pair<std::string, Factory>>& Table() {
-  static const std::vector<std::pair<std::string, Factory>> table = {
-      {"Brick", Make<Brick>},       {"LaserBrick", Make<LaserBrick>},
-      {"Chest", Make<Chest>},       {"DirectionBrick", Make<DirectionBrick>},
-      {"WebBrick", Make<WebBrick>},
-  };
-  return table;
+// One line per kind the game ships.
+void RegisterGameKinds() {
+  Add<Brick>("Brick");
+  Add<LaserBrick>("LaserBrick");
+  Add<LaserBrickV2>("LaserBrickV2");
+  Add<Chest>("Chest");
+  Add<DirectionBrick>("DirectionBrick");
+  Add<WebBrick>("WebBrick");
 }
 
 }  // namespace
 
+void detail::Add(const std::string& name, Registry::Factory factory, FieldSet* fields) {
+  Table& table = Filled();
+  if (fields)
+    for (const auto& set : table.fields)
+      for (const auto& key : fields->keys)
+        if (std::find(set.keys.begin(), set.keys.end(), key) != set.keys.end())
+          throw std::logic_error("[BrickKinds] Record field '" + key + "' of kind '" + name +
+                                 "' is already a field of another kind");
+  table.kinds.Add(name, std::move(factory));
+  if (fields) table.fields.push_back(std::move(*fields));
+}
+
+const Registry& Kinds() { return Filled().kinds; }
+
 Brick* AddTo(engine::GameObject& object, const std::string& kind) {
-  for (const auto& [name, make] : Table())
-    if (name == kind) return make(object);
+  if (const auto* make = Kinds().Find(kind)) return (*make)(object);
   engine::Log::Error("[BrickKinds] Unknown brick kind '" + kind + "' on '" + object.name() + "'");
   return nullptr;
 }
 
-std::vector<std::string> Names() {
-  std::vector<std::string> names;
-  for (const auto& entry : Table()) names.push_back(entry.first);
-  return names;
+std::vector<std::string> Names() { return Kinds().Names(); }
+
+void ReadFields(const LevelRecordJson::Reader& r, BrickData& record) {
+  for (const auto& set : Filled().fields) set.read(r, record.KindFields);
+}
+
+void WriteFields(const BrickData& record, LevelRecordJson::Json& out) {
+  for (const auto& set : Filled().fields)
+    for (const auto& key : set.keys) {
+      if (record.KindFields.is_object() && record.KindFields.contains(key))
+        out[key] = record.KindFields[key];
+      else if (set.everyRecord.is_object() && set.everyRecord.contains(key))
+        out[key] = set.everyRecord[key];
+    }
 }
 
 }  // namespace Quenzo::BrickKinds

@@ -6,6 +6,7 @@
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
+#include "combat/Wallet.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
@@ -90,10 +91,15 @@ WorldResource* Dropper::SpawnAndDropWorldResourceIntendedForPlayer(const std::sh
   if (!instant) return pickup;
   auto* controller = Service<PlayerController>::Get();
   Character* character = controller ? controller->Character() : nullptr;
+  auto* bag = Service<PlayerResources>::Get();
+  if (processItemToPlayer && bag) bag->CollectResourceInstant(resource, false);
+  std::function<void(int)> arrived;
   if (processItemToPlayer)
-    if (auto* bag = Service<PlayerResources>::Get()) bag->CollectWorldResource(resource);
+    arrived = [resource](int) {
+      if (auto* resources = Service<PlayerResources>::Get()) resources->ProcessCollectedItemVisuals(*resource);
+    };
   if (character)
-    StartRoutine(FlyRoutine(pickup, &character->transform(), collectDelay, 1, nullptr));
+    StartRoutine(FlyRoutine(pickup, &character->transform(), collectDelay, 1, std::move(arrived)));
   else
     engine::Destroy(&pickup->gameObject());
   return pickup;
@@ -263,7 +269,7 @@ engine::Routine Dropper::SellRoutine(engine::Ref<engine::Transform> target) {
   auto* bag = Service<PlayerResources>::Get();
   long long total = 0;
   if (bag) {
-    const auto carried = bag->Carried();
+    const auto carried = bag->GetOwnedResourcesFromDictionary();
     for (const auto& [resource, count] : carried) {
       if (!resource || resource->IsInventoryItem || resource->CurrencyType == CurrencyType::SC) continue;
       const int taken = bag->Take(*resource, count);
@@ -281,8 +287,10 @@ engine::Routine Dropper::SellRoutine(engine::Ref<engine::Transform> target) {
     }
   }
   co_await engine::WaitForSeconds(1.0f);
-  if (auto* wallet = Service<PlayerResources>::Get())
-    wallet->AddSoftCurrency(static_cast<int>(std::min<long long>(total, INT32_MAX)));
+  if (auto* wallet = Service<Wallet>::Get())
+    wallet->AwardCurrency(CurrencyType::SC, static_cast<int>(std::min<long long>(total, INT32_MAX)));
+  else if (total > 0)
+    engine::Log::Error("[Dropper] No wallet to pay the sold resources into");
   _selling = false;
 }
 

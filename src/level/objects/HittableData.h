@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "foundation/MemberTable.h"
 
 namespace Quenzo {
 
@@ -12,6 +13,12 @@ struct HittableData {
   float Health = 0;
   engine::Vector3 GridPosition;
   engine::Vector3 Rotation;  // Euler degrees
+
+  static constexpr auto Members() {
+    using R = HittableData;
+    return MemberTable(Field("ID", &R::ID), Field("MaxHealth", &R::MaxHealth), Field("Health", &R::Health),
+                       Field("GridPosition", &R::GridPosition), Field("Rotation", &R::Rotation));
+  }
 };
 
 }  // namespace Quenzo

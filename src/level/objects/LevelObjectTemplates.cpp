@@ -12,14 +12,33 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "level/objects/Buildable.h"
 #include "level/objects/LevelSectionGate.h"
-#include "level/objects/PlacedObjects.h"
 #include "level/objects/WorldResource.h"
+#include "level/objects/placed/AbilityAngel.h"
+#include "level/objects/placed/AbilityAssignChest.h"
+#include "level/objects/placed/Breakable.h"
+#include "level/objects/placed/CastleWallDoor.h"
+#include "level/objects/placed/CheckpointFireplace.h"
+#include "level/objects/placed/DevilTraderOffer.h"
+#include "level/objects/placed/GiftBox.h"
+#include "level/objects/placed/GiftPlinth.h"
+#include "level/objects/placed/ItemSelectionChest.h"
+#include "level/objects/placed/MovingBarrier.h"
+#include "level/objects/placed/MultiplicationGateSettings.h"
+#include "level/objects/placed/Placeholder.h"
+#include "level/objects/placed/PlayerStart.h"
+#include "level/objects/placed/SkillSelectionChest.h"
+#include "level/objects/placed/SkillUpgradeTrader.h"
+#include "level/objects/placed/SpawnablePrefab.h"
+#include "level/objects/placed/TeleportGate.h"
+#include "level/objects/placed/TutorialActionVolume.h"
+#include "level/objects/placed/WheelOfFortuneTrader.h"
 #include "level/sections/LevelSectionWarningArea.h"
 
 namespace Quenzo {
@@ -45,6 +64,8 @@ void Boxed(const engine::TemplateRef& ref) {
 void Pickup(const engine::TemplateRef& ref) {
   if (ref.empty() || engine::Templates::Exists(ref.name)) return;
   engine::Templates::Register(ref.name, [](engine::GameObject& go) {
+    // Off the balls' layers: a ball's cast meets triggers, and loot must not deflect a volley.
+    go.SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
     auto* body = go.AddComponent<engine::Rigidbody>();
     body->SetIsKinematic(true);
     body->SetUseGravity(false);

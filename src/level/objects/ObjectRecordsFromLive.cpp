@@ -9,8 +9,28 @@
 #include "engine/core/Log.h"
 #include "level/objects/Buildable.h"
 #include "level/objects/LevelSectionGate.h"
-#include "level/objects/PlacedObjects.h"
+#include "level/objects/PlacedObjectKinds.h"
 #include "level/objects/WorldResource.h"
+#include "level/objects/placed/AbilityAngel.h"
+#include "level/objects/placed/AbilityAssignChest.h"
+#include "level/objects/placed/Breakable.h"
+#include "level/objects/placed/CastleWallDoor.h"
+#include "level/objects/placed/CheckpointFireplace.h"
+#include "level/objects/placed/DevilTraderOffer.h"
+#include "level/objects/placed/EnemyPlaceholder.h"
+#include "level/objects/placed/GiftBox.h"
+#include "level/objects/placed/GiftPlinth.h"
+#include "level/objects/placed/ItemSelectionChest.h"
+#include "level/objects/placed/MovingBarrier.h"
+#include "level/objects/placed/MultiplicationGateSettings.h"
+#include "level/objects/placed/Placeholder.h"
+#include "level/objects/placed/PlayerStart.h"
+#include "level/objects/placed/SkillSelectionChest.h"
+#include "level/objects/placed/SkillUpgradeTrader.h"
+#include "level/objects/placed/SpawnablePrefab.h"
+#include "level/objects/placed/TeleportGate.h"
+#include "level/objects/placed/TutorialActionVolume.h"
+#include "level/objects/placed/WheelOfFortuneTrader.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionObjects.h"
 
@@ -345,6 +365,7 @@ SpawnableObjectsData::SpawnableObjectsData(const LevelSectionObjects& objects) {
   record(GiftBoxData, objects.GiftBoxes(), [](auto* o) { return Quenzo::GiftBoxData(o); });
   record(CastleWallDoorData, objects.CastleWallDoors(), [](auto* o) { return Quenzo::CastleWallDoorData(o); });
   record(MovingBarrierData, objects.MovingBarriers(), [](auto* o) { return Quenzo::MovingBarrierData(o); });
+  PlacedObjectKinds::RecordAll(objects, *this);
 }
 
 }  // namespace Quenzo

@@ -99,7 +99,7 @@ void WorldResource::CollectByMagnet() {
   if (gameObject().activeInHierarchy())
     StartRoutine(FlyToPlayerRoutine());
   else if (auto* bag = Service<PlayerResources>::Get())
-    bag->CollectWorldResource(_resourceConfig);
+    bag->CollectWorldResource(*this);
 }
 
 engine::Routine WorldResource::FlyToPlayerRoutine() {
@@ -118,8 +118,10 @@ engine::Routine WorldResource::FlyToPlayerRoutine() {
     transform().SetPosition(start + (character->transform().position() - start) * eased);
   }
   // Whoever's magnet took it, the loot is the player's: a sidekick's catch is not lost.
-  if (auto* bag = Service<PlayerResources>::Get()) bag->CollectWorldResource(_resourceConfig);
-  engine::Destroy(&gameObject());
+  if (auto* bag = Service<PlayerResources>::Get())
+    bag->CollectWorldResource(*this);
+  else
+    engine::Destroy(&gameObject());
 }
 
 }  // namespace Quenzo

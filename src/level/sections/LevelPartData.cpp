@@ -6,70 +6,22 @@
 #include "engine/core/Transform.h"
 #include "foundation/HashUtils.h"
 #include "level/sections/LevelRecordJson.h"
+#include "level/sections/LevelRecordMembers.h"
 
 namespace Quenzo {
 
-using LevelRecordJson::GetOptional;
 using LevelRecordJson::Json;
-using LevelRecordJson::OptionalString;
 using LevelRecordJson::Reader;
-using LevelRecordJson::ReadList;
-using Names = std::vector<std::pair<int, const char*>>;
 using ConnectorDirection = LevelPartConnectorData::LevelPartConnectorDirection;
 
 namespace {
-
-const Names& ConnectorNames() {
-  static const Names names{{0, "Enter"}, {1, "Exit"}, {2, "SideRoute"}};
-  return names;
-}
-const Names& DirectionNames() {
-  static const Names names{{0, "None"}, {1, "Forward"}, {2, "Backwards"}, {3, "Left"}, {4, "Right"}};
-  return names;
-}
-const Names& PartTypeNames() {
-  static const Names names = [] {
-    Names out;
-    for (const auto& [value, name] : EnumEntries(LevelPartType{})) out.emplace_back(static_cast<int>(value), name);
-    return out;
-  }();
-  return names;
-}
-
-// Hash fields are plain texts: a null reads as the empty text they start with.
-void GetText(const Reader& r, const char* key, std::string& out) {
-  bool has = true;
-  r.Get(key, out, has);
-}
-
-// An enumeration read by name or number, kept only when it is one of the names.
-template <class E>
-void GetNamedEnum(const Reader& r, const char* key, E& out, const Names& names) {
-  int value = static_cast<int>(out);
-  r.GetEnum(key, value, names, false);
-  for (const auto& entry : names)
-    if (entry.first == value) {
-      out = static_cast<E>(value);
-      return;
-    }
-  r.Fault(key, "names no value " + std::to_string(value));
-}
-
-template <class E>
-Json WriteEnum(E value, const Names& names) {
-  return LevelRecordJson::EnumValue(static_cast<int>(value), names, false);
-}
 
 engine::Vector3 WrappedEuler(engine::Vector3 e) {
   using LevelRecordJson::WrapDegrees;
   return {WrapDegrees(e.x), WrapDegrees(e.y), WrapDegrees(e.z)};
 }
 
-Json SectionList(const std::vector<LevelSectionData>& sections) {
-  Json out = Json::array();
-  for (const auto& s : sections) out.push_back(s.ToJsonValue());
-  return out;
-}
+Json SectionList(const std::vector<LevelSectionData>& sections) { return LevelRecordJson::WriteValue(sections); }
 
 std::vector<LevelSectionData> RecordSections(const std::vector<LevelSection*>& sections) {
   std::vector<LevelSectionData> out;
@@ -140,24 +92,11 @@ engine::Vector3Int LevelPartConnectorData::DirectionToVector(ConnectorDirection 
   }
 }
 
-Json LevelPartConnectorData::ToJsonValue() const {
-  Json j;
-  j["Connector"] = WriteEnum(Connector, ConnectorNames());
-  j["LocalPosition"] = LevelRecordJson::Vector3(LocalPosition);
-  j["Direction"] = WriteEnum(Direction, DirectionNames());
-  j["LocalScale"] = LevelRecordJson::Vector3(LocalScale);
-  j["LocalRotation"] = LevelRecordJson::Vector3(LocalRotation);
-  return j;
-}
+Json LevelPartConnectorData::ToJsonValue() const { return LevelRecordJson::WriteMembers(*this); }
 
 LevelPartConnectorData LevelPartConnectorData::FromJsonValue(const Json& j) {
   LevelPartConnectorData c;
-  Reader r(j, "LevelPartConnectorData");
-  GetNamedEnum(r, "Connector", c.Connector, ConnectorNames());
-  r.Get("LocalPosition", c.LocalPosition);
-  GetNamedEnum(r, "Direction", c.Direction, DirectionNames());
-  r.Get("LocalScale", c.LocalScale);
-  r.Get("LocalRotation", c.LocalRotation);
+  LevelRecordJson::ReadMembers(Reader(j, "LevelPartConnectorData"), c);
   return c;
 }
 
@@ -191,30 +130,11 @@ std::string LevelPartData::GenerateSectionHash(const std::vector<LevelSectionDat
   return HashUtils::HashString(LevelRecordJson::Write(SectionList(sections)));
 }
 
-Json LevelPartData::ToJsonValue() const {
-  Json j;
-  j["UniqueID"] = OptionalString(UniqueID);
-  j["PartType"] = WriteEnum(PartType, PartTypeNames());
-  j["LevelSectionDatas"] = SectionList(LevelSectionDatas);
-  Json connectors = Json::array();
-  for (const auto& c : LevelPartConnectorDatas) connectors.push_back(c.ToJsonValue());
-  j["LevelPartConnectorDatas"] = std::move(connectors);
-  j["Hash"] = Hash;
-  j["SectionHash"] = SectionHash;
-  j["OriginalLevelPartHash"] = OriginalLevelPartHash;
-  return j;
-}
+Json LevelPartData::ToJsonValue() const { return LevelRecordJson::WriteMembers(*this); }
 
 LevelPartData LevelPartData::FromJsonValue(const Json& j) {
   LevelPartData p;
-  Reader r(j, "LevelPartData");
-  GetOptional(r, "UniqueID", p.UniqueID);
-  GetNamedEnum(r, "PartType", p.PartType, PartTypeNames());
-  ReadList(r, "LevelSectionDatas", p.LevelSectionDatas, LevelSectionData::FromJsonValue);
-  ReadList(r, "LevelPartConnectorDatas", p.LevelPartConnectorDatas, LevelPartConnectorData::FromJsonValue);
-  GetText(r, "Hash", p.Hash);
-  GetText(r, "SectionHash", p.SectionHash);
-  GetText(r, "OriginalLevelPartHash", p.OriginalLevelPartHash);
+  LevelRecordJson::ReadMembers(Reader(j, "LevelPartData"), p);
   return p;
 }
 
@@ -239,15 +159,7 @@ BattleFormationData::BattleFormationData(std::optional<std::string> uniqueID, Le
   OriginalLevelPartHash = Hash;
 }
 
-Json BattleFormationData::ToJsonValue() const {
-  Json j;
-  j["UniqueID"] = OptionalString(UniqueID);
-  j["WorldPosition"] = LevelRecordJson::Vector3Int(WorldPosition);
-  j["LevelSectionData"] = LevelSectionData ? LevelSectionData->ToJsonValue() : Json(nullptr);
-  j["Hash"] = Hash;
-  j["OriginalLevelPartHash"] = OriginalLevelPartHash;
-  return j;
-}
+Json BattleFormationData::ToJsonValue() const { return LevelRecordJson::WriteMembers(*this); }
 
 std::string BattleFormationData::ToJson() const { return LevelRecordJson::Write(ToJsonValue()); }
 

@@ -41,6 +41,13 @@ class LevelPartConnectorData {
   static LevelPartConnectorDirection VectorToDirection(engine::Vector3 vector);
   static engine::Vector3Int DirectionToVector(LevelPartConnectorDirection direction);
 
+  static constexpr auto Members() {
+    using R = LevelPartConnectorData;
+    return MemberTable(Field("Connector", &R::Connector), Field("LocalPosition", &R::LocalPosition),
+                       Field("Direction", &R::Direction), Field("LocalScale", &R::LocalScale),
+                       Field("LocalRotation", &R::LocalRotation));
+  }
+
   nlohmann::ordered_json ToJsonValue() const;
   static LevelPartConnectorData FromJsonValue(const nlohmann::ordered_json& j);
   std::string ToJson() const;
@@ -71,6 +78,15 @@ class LevelPartData {
   static std::string GenerateSectionHash(const std::vector<LevelSection*>& sections);
   static std::string GenerateSectionHash(const std::vector<LevelSectionData>& sections);
 
+  static constexpr auto Members() {
+    using R = LevelPartData;
+    return MemberTable(Field("UniqueID", &R::UniqueID), Field("PartType", &R::PartType),
+                       Field("LevelSectionDatas", &R::LevelSectionDatas),
+                       Field("LevelPartConnectorDatas", &R::LevelPartConnectorDatas), Field("Hash", &R::Hash),
+                       Field("SectionHash", &R::SectionHash),
+                       Field("OriginalLevelPartHash", &R::OriginalLevelPartHash));
+  }
+
   nlohmann::ordered_json ToJsonValue() const;
   static LevelPartData FromJsonValue(const nlohmann::ordered_json& j);
   std::string ToJson() const;
@@ -90,9 +106,27 @@ class BattleFormationData {
   // Records a formation from its live section; a null section logs and gives the defaults.
   BattleFormationData(std::optional<std::string> uniqueID, LevelSection* levelSection);
 
+  static constexpr auto Members() {
+    using R = BattleFormationData;
+    return MemberTable(Field("UniqueID", &R::UniqueID), Field("WorldPosition", &R::WorldPosition),
+                       Field("LevelSectionData", &R::LevelSectionData), Field("Hash", &R::Hash),
+                       Field("OriginalLevelPartHash", &R::OriginalLevelPartHash));
+  }
+
   nlohmann::ordered_json ToJsonValue() const;
   // Write only: the formation's configuration asset reads the text itself.
   std::string ToJson() const;
 };
+
+QUENZO_ENUM_NAMES(LevelPartConnectorData::ConnectorType,
+                  {{LevelPartConnectorData::ConnectorType::Enter, "Enter"},
+                   {LevelPartConnectorData::ConnectorType::Exit, "Exit"},
+                   {LevelPartConnectorData::ConnectorType::SideRoute, "SideRoute"}})
+QUENZO_ENUM_NAMES(LevelPartConnectorData::LevelPartConnectorDirection,
+                  {{LevelPartConnectorData::LevelPartConnectorDirection::None, "None"},
+                   {LevelPartConnectorData::LevelPartConnectorDirection::Forward, "Forward"},
+                   {LevelPartConnectorData::LevelPartConnectorDirection::Backwards, "Backwards"},
+                   {LevelPartConnectorData::LevelPartConnectorDirection::Left, "Left"},
+                   {LevelPartConnectorData::LevelPartConnectorDirection::Right, "Right"}})
 
 }  // namespace Quenzo

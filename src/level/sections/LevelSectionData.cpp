@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "level/objects/Brick.h"
+#include "level/objects/BrickKinds.h"
 #include "level/sections/GridBox.h"
 #include "level/sections/LevelRecordJson.h"
 #include "level/sections/LevelSection.h"
@@ -16,40 +17,11 @@
 
 namespace Quenzo {
 
-using LevelRecordJson::GetOptional;
 using LevelRecordJson::Json;
-using LevelRecordJson::OptionalString;
+using LevelRecordJson::Names;
 using LevelRecordJson::Reader;
-using LevelRecordJson::ReadList;
-using Names = std::vector<std::pair<int, const char*>>;
 
 namespace {
-
-const Names& BrickTypeNames() {
-  static const Names names{{0, "Regular"}, {1, "Enviroment"}};
-  return names;
-}
-const Names& HealthLevelNames() {
-  static const Names names{{0, "Normal"}, {1, "x2"},  {2, "x5"},  {3, "x10"},  {4, "x20"},
-                           {5, "x40"},    {6, "x50"}, {7, "x75"}, {8, "x100"}, {9, "x200"}};
-  return names;
-}
-const Names& EnvTypeNames() {
-  static const Names names{{1, "Free"}, {2, "Hole"}, {4, "Solid"}, {8, "Angled"}, {16, "LiquidFlow"}};
-  return names;
-}
-const Names& HoleTypeNames() {
-  static const Names names{{0, "None"}, {1, "Hole"}, {2, "Water"}, {3, "Lava"}};
-  return names;
-}
-const Names& LaserNames() {
-  static const Names names{{2, "Forward"}, {4, "Backward"}, {8, "Left"}, {16, "Right"}};
-  return names;
-}
-const Names& EnemyHealthNames() {
-  static const Names names{{0, "Normal"}, {1, "x2"}, {2, "x4"}, {3, "x6"}, {4, "x8"}};
-  return names;
-}
 
 int Round(float f) { return engine::Mathf::RoundToInt(f); }
 
@@ -57,13 +29,6 @@ int Round(float f) { return engine::Mathf::RoundToInt(f); }
 engine::Vector3Int RoundedEuler(engine::Vector3 e) {
   using LevelRecordJson::WrapDegrees;
   return {Round(WrapDegrees(e.x)), Round(WrapDegrees(e.y)), Round(WrapDegrees(e.z))};
-}
-
-template <class T, class F>
-Json WriteList(const std::vector<T>& list, F&& write) {
-  Json out = Json::array();
-  for (const auto& entry : list) out.push_back(write(entry));
-  return out;
 }
 
 }  // namespace
@@ -105,81 +70,31 @@ BrickData::BrickData(Brick& brick) {
     for (const auto& box : brick.CustomBrickBounds()) add(box);
   else
     add(brick.DamageableBounds());
-  if (auto* laser = dynamic_cast<LaserBrickV2*>(&brick)) LaserBrickV2Directions = laser->_laserDirections;
+  brick.RecordKindFields(*this);
+}
+
+const BrickData::Names& BrickData::HealthLevelNames() {
+  static const Names names{{0, "Normal"}, {1, "x2"},  {2, "x5"},  {3, "x10"},  {4, "x20"},
+                           {5, "x40"},    {6, "x50"}, {7, "x75"}, {8, "x100"}, {9, "x200"}};
+  return names;
+}
+
+const BrickData::Names& BrickData::EnvTypeNames() {
+  static const Names names{{1, "Free"}, {2, "Hole"}, {4, "Solid"}, {8, "Angled"}, {16, "LiquidFlow"}};
+  return names;
 }
 
 Json BrickData::ToJsonValue() const {
-  Json j;
-  j["ID"] = OptionalString(ID);
-  j["Type"] = LevelRecordJson::EnumValue(static_cast<int>(Type), BrickTypeNames(), false);
-  j["BrickHealthLevel"] = LevelRecordJson::EnumValue(BrickHealthLevel, HealthLevelNames(), false);
-  const bool environment = Type == BrickType::Enviroment;
-  if (environment) j["EnvBrickType"] = LevelRecordJson::EnumValue(EnvBrickType, EnvTypeNames(), true);
-  j["IsRemoveableOnComplete"] = IsRemoveableOnComplete;
-  if (environment && EnvBrickType == static_cast<int>(EnviromentBrickType::Hole))
-    j["EnviromentHoleType"] = LevelRecordJson::EnumValue(static_cast<int>(EnviromentHoleType), HoleTypeNames(), false);
-  j["Health"] = LevelRecordJson::Float(Health);
-  j["HealthMultiplier"] = LevelRecordJson::Float(HealthMultiplier);
-  j["ForceNotRolling"] = ForceNotRolling;
-  j["PositionX"] = PositionX;
-  j["PositionY"] = PositionY;
-  j["PositionZ"] = PositionZ;
-  j["XLocalRotation"] = XLocalRotation;
-  j["YLocalRotation"] = YLocalRotation;
-  j["ZLocalRotation"] = ZLocalRotation;
-  if (OccupiedPositions)
-    j["OccupiedPositions"] = WriteList(*OccupiedPositions, LevelRecordJson::Vector3Int);
-  else
-    j["OccupiedPositions"] = nullptr;
-  j["LaserBrickV2Directions"] = LevelRecordJson::EnumValue(LaserBrickV2Directions, LaserNames(), true);
+  Json j = LevelRecordJson::WriteMembers(*this);
+  BrickKinds::WriteFields(*this, j);
   return j;
 }
 
 BrickData BrickData::FromJsonValue(const Json& j) {
   BrickData b;
   Reader r(j, "BrickData");
-  GetOptional(r, "ID", b.ID);
-  int type = static_cast<int>(b.Type);
-  r.GetEnum("Type", type, BrickTypeNames(), false);
-  if (type == 0 || type == 1)
-    b.Type = static_cast<BrickType>(type);
-  else
-    r.Fault("Type", "names no brick type");
-  r.GetEnum("BrickHealthLevel", b.BrickHealthLevel, HealthLevelNames(), false);
-  r.GetEnum("EnvBrickType", b.EnvBrickType, EnvTypeNames(), true);
-  r.Get("IsRemoveableOnComplete", b.IsRemoveableOnComplete);
-  int hole = static_cast<int>(b.EnviromentHoleType);
-  r.GetEnum("EnviromentHoleType", hole, HoleTypeNames(), false);
-  if (hole >= 0 && hole <= 3)
-    b.EnviromentHoleType = static_cast<EnviromentBrickHoleType>(hole);
-  else
-    r.Fault("EnviromentHoleType", "names no hole type");
-  r.Get("Health", b.Health);
-  r.Get("HealthMultiplier", b.HealthMultiplier);
-  r.Get("ForceNotRolling", b.ForceNotRolling);
-  r.Get("PositionX", b.PositionX);
-  r.Get("PositionY", b.PositionY);
-  r.Get("PositionZ", b.PositionZ);
-  r.Get("XLocalRotation", b.XLocalRotation);
-  r.Get("YLocalRotation", b.YLocalRotation);
-  r.Get("ZLocalRotation", b.ZLocalRotation);
-  if (const Json* cells = r.Find("OccupiedPositions")) {
-    if (cells->is_null()) {
-      b.OccupiedPositions.reset();
-    } else if (!cells->is_array()) {
-      r.Fault("OccupiedPositions", "is not a list");
-    } else {
-      b.OccupiedPositions.emplace();
-      for (const auto& cell : *cells) {
-        engine::Vector3Int c;
-        Json holder = Json::object();
-        holder["cell"] = cell;
-        Reader(holder, "BrickData").Get("cell", c);
-        b.OccupiedPositions->push_back(c);
-      }
-    }
-  }
-  r.GetEnum("LaserBrickV2Directions", b.LaserBrickV2Directions, LaserNames(), true);
+  LevelRecordJson::ReadMembers(r, b);
+  BrickKinds::ReadFields(r, b);
   return b;
 }
 
@@ -191,77 +106,11 @@ std::shared_ptr<BrickData> BrickData::FromJson(const std::string& json) {
   return std::make_shared<BrickData>(FromJsonValue(j));
 }
 
-// ---------------------------------------------------------------- EnemyData and the small records
+// ---------------------------------------------------------------- EnemyData
 
-Json EnemyData::ToJsonValue() const {
-  Json j;
-  j["ID"] = OptionalString(ID);
-  j["EnemyLevel"] = EnemyLevel;
-  j["Size"] = LevelRecordJson::Float(Size);
-  j["PathfindingWidthSearchSize"] = PathfindingWidthSearchSize;
-  j["GridPosition"] = LevelRecordJson::Vector3(GridPosition);
-  j["Rotation"] = LevelRecordJson::Vector3(Rotation);
-  j["TakeOwnershipOfDamagablesAbove"] = TakeOwnershipOfDamagablesAbove;
-  j["IsStationary"] = IsStationary;
-  j["DropsResource"] = DropsResource;
-  j["ResourceCountToDrop"] = ResourceCountToDrop;
-  j["DropResourceID"] = OptionalString(DropResourceID);
-  j["FSMLocation"] = OptionalString(FSMLocation);
-  j["EnemyHealthLevel"] = LevelRecordJson::EnumValue(EnemyHealthLevel, EnemyHealthNames(), false);
-  return j;
-}
-
-EnemyData EnemyData::FromJsonValue(const Json& j) {
-  EnemyData e;
-  Reader r(j, "EnemyData");
-  GetOptional(r, "ID", e.ID);
-  r.Get("EnemyLevel", e.EnemyLevel);
-  r.Get("Size", e.Size);
-  r.Get("PathfindingWidthSearchSize", e.PathfindingWidthSearchSize);
-  r.Get("GridPosition", e.GridPosition);
-  r.Get("Rotation", e.Rotation);
-  r.Get("TakeOwnershipOfDamagablesAbove", e.TakeOwnershipOfDamagablesAbove);
-  r.Get("IsStationary", e.IsStationary);
-  r.Get("DropsResource", e.DropsResource);
-  r.Get("ResourceCountToDrop", e.ResourceCountToDrop);
-  GetOptional(r, "DropResourceID", e.DropResourceID);
-  GetOptional(r, "FSMLocation", e.FSMLocation);
-  r.GetEnum("EnemyHealthLevel", e.EnemyHealthLevel, EnemyHealthNames(), false);
-  return e;
-}
-
-Json CustomSectionLogicData::ToJsonValue() const {
-  Json j;
-  j["ID"] = OptionalString(ID);
-  return j;
-}
-
-CustomSectionLogicData CustomSectionLogicData::FromJsonValue(const Json& j) {
-  CustomSectionLogicData d;
-  GetOptional(Reader(j, "CustomSectionLogicData"), "ID", d.ID);
-  return d;
-}
-
-Json HittableDataToJsonValue(const HittableData& data) {
-  Json j;
-  j["ID"] = data.ID;
-  j["MaxHealth"] = data.MaxHealth;
-  j["Health"] = LevelRecordJson::Float(data.Health);
-  j["GridPosition"] = LevelRecordJson::Vector3(data.GridPosition);
-  j["Rotation"] = LevelRecordJson::Vector3(data.Rotation);
-  return j;
-}
-
-HittableData HittableDataFromJsonValue(const Json& j) {
-  HittableData d;
-  Reader r(j, "HittableData");
-  bool has = true;
-  r.Get("ID", d.ID, has);
-  r.Get("MaxHealth", d.MaxHealth);
-  r.Get("Health", d.Health);
-  r.Get("GridPosition", d.GridPosition);
-  r.Get("Rotation", d.Rotation);
-  return d;
+const LevelRecordJson::Names& EnemyData::HealthLevelNames() {
+  static const Names names{{0, "Normal"}, {1, "x2"}, {2, "x4"}, {3, "x6"}, {4, "x8"}};
+  return names;
 }
 
 // ---------------------------------------------------------------- LevelSectionData
@@ -331,58 +180,11 @@ int LevelSectionData::FurthestZIndex() const {
   return result;
 }
 
-Json LevelSectionData::ToJsonValue() const {
-  Json j;
-  j["UniqueID"] = OptionalString(UniqueID);
-  j["GridSize"] = LevelRecordJson::Vector2Int(GridSize);
-  j["Position"] = LevelRecordJson::Vector3Int(Position);
-  j["AllowGeneratedEnemies"] = AllowGeneratedEnemies;
-  j["IsCutout"] = IsCutout;
-  j["HasPathfinding"] = HasPathfinding;
-  j["MovingAimingTrigger"] = MovingAimingTrigger;
-  j["IsBattle"] = IsBattle;
-  j["AimingTriggerZPosition"] = AimingTriggerZPosition;
-  j["AttackPlayerZoneDepth"] = AttackPlayerZoneDepth;
-  j["DamageableEnterSectionOffset"] = DamageableEnterSectionOffset;
-  j["ObjectsData"] = ObjectsData.ToJsonValue();
-  j["BrickData"] = WriteList(BrickData, [](const Quenzo::BrickData& b) { return b.ToJsonValue(); });
-  j["EnviromentBrickData"] = WriteList(EnviromentBrickData, [](const std::shared_ptr<Quenzo::BrickData>& b) {
-    return b ? b->ToJsonValue() : Json(nullptr);
-  });
-  j["EnemyData"] = WriteList(EnemyData, [](const Quenzo::EnemyData& e) { return e.ToJsonValue(); });
-  j["CustomSectionLogicData"] =
-      WriteList(CustomSectionLogicData, [](const Quenzo::CustomSectionLogicData& c) { return c.ToJsonValue(); });
-  j["HittableData"] = WriteList(HittableData, HittableDataToJsonValue);
-  return j;
-}
+Json LevelSectionData::ToJsonValue() const { return LevelRecordJson::WriteMembers(*this); }
 
 LevelSectionData LevelSectionData::FromJsonValue(const Json& j) {
   LevelSectionData s;
-  Reader r(j, "LevelSectionData");
-  GetOptional(r, "UniqueID", s.UniqueID);
-  r.Get("GridSize", s.GridSize);
-  r.Get("Position", s.Position);
-  r.Get("AllowGeneratedEnemies", s.AllowGeneratedEnemies);
-  r.Get("IsCutout", s.IsCutout);
-  r.Get("HasPathfinding", s.HasPathfinding);
-  r.Get("MovingAimingTrigger", s.MovingAimingTrigger);
-  r.Get("IsBattle", s.IsBattle);
-  r.Get("AimingTriggerZPosition", s.AimingTriggerZPosition);
-  r.Get("AttackPlayerZoneDepth", s.AttackPlayerZoneDepth);
-  r.Get("DamageableEnterSectionOffset", s.DamageableEnterSectionOffset);
-  if (const Json* objects = r.Find("ObjectsData")) {
-    if (objects->is_object())
-      s.ObjectsData = SpawnableObjectsData::FromJsonValue(*objects);
-    else if (!objects->is_null())
-      r.Fault("ObjectsData", "is not a record");
-  }
-  ReadList(r, "BrickData", s.BrickData, [](const Json& e) { return Quenzo::BrickData::FromJsonValue(e); });
-  ReadList(r, "EnviromentBrickData", s.EnviromentBrickData,
-           [](const Json& e) { return std::make_shared<Quenzo::BrickData>(Quenzo::BrickData::FromJsonValue(e)); });
-  ReadList(r, "EnemyData", s.EnemyData, [](const Json& e) { return Quenzo::EnemyData::FromJsonValue(e); });
-  ReadList(r, "CustomSectionLogicData", s.CustomSectionLogicData,
-           [](const Json& e) { return Quenzo::CustomSectionLogicData::FromJsonValue(e); });
-  ReadList(r, "HittableData", s.HittableData, HittableDataFromJsonValue);
+  LevelRecordJson::ReadMembers(Reader(j, "LevelSectionData"), s);
   return s;
 }
 
@@ -396,26 +198,11 @@ std::shared_ptr<LevelSectionData> LevelSectionData::FromJson(const std::string& 
 
 // ---------------------------------------------------------------- LevelData
 
-Json LevelData::ToJsonValue() const {
-  Json j;
-  j["UniqueID"] = OptionalString(UniqueID);
-  j["StarsUnlockedOnLevel"] = StarsUnlockedOnLevel;
-  j["CurrentHighScore"] = CurrentHighScore;
-  j["IsCompleted"] = IsCompleted;
-  j["EnviromentOffset"] = EnviromentOffset;
-  j["LevelSectionDatas"] = WriteList(LevelSectionDatas, [](const LevelSectionData& s) { return s.ToJsonValue(); });
-  return j;
-}
+Json LevelData::ToJsonValue() const { return LevelRecordJson::WriteMembers(*this); }
 
 LevelData LevelData::FromJsonValue(const Json& j) {
   LevelData l;
-  Reader r(j, "LevelData");
-  GetOptional(r, "UniqueID", l.UniqueID);
-  r.Get("StarsUnlockedOnLevel", l.StarsUnlockedOnLevel);
-  r.Get("CurrentHighScore", l.CurrentHighScore);
-  r.Get("IsCompleted", l.IsCompleted);
-  r.Get("EnviromentOffset", l.EnviromentOffset);
-  ReadList(r, "LevelSectionDatas", l.LevelSectionDatas, LevelSectionData::FromJsonValue);
+  LevelRecordJson::ReadMembers(Reader(j, "LevelData"), l);
   return l;
 }
 

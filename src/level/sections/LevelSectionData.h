@@ -8,6 +8,7 @@
 #include "config/BrickConfig.h"
 #include "engine/core/Math.h"
 #include "level/objects/HittableData.h"
+#include "level/sections/LevelRecordMembers.h"
 #include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
@@ -16,12 +17,14 @@ class Brick;
 class LevelSection;
 class Level;
 
-// The record of one brick.
+// The record of one brick. The fields of a brick kind of its own (BrickKinds) follow the
+// common ones.
 class BrickData {
  public:
   using BrickType = Quenzo::BrickType;
   using EnviromentBrickType = Quenzo::EnviromentBrickType;
   using EnviromentBrickHoleType = Quenzo::EnviromentBrickHoleType;
+  using Names = LevelRecordJson::Names;
   enum class BrickHealthLevelType {
     Normal = 0,
     x2 = 1,
@@ -34,8 +37,6 @@ class BrickData {
     x100 = 8,
     x200 = 9
   };
-  // Flag set; 0 has no name.
-  enum LaserDirections { Forward = 2, Backward = 4, Left = 8, Right = 16 };
 
   std::optional<std::string> ID;
   BrickType Type = BrickType::Regular;
@@ -49,11 +50,36 @@ class BrickData {
   int PositionX = 0, PositionY = 0, PositionZ = 0;
   int XLocalRotation = 0, YLocalRotation = 0, ZLocalRotation = 0;
   std::optional<std::vector<engine::Vector3Int>> OccupiedPositions;
-  int LaserBrickV2Directions = 0;
+  // The brick kinds' own fields, as written (BrickKinds::FieldsOf reads them).
+  nlohmann::ordered_json KindFields;
 
   BrickData() = default;
   // Records a live brick; a brick that is not an environment brick recomputes its cells.
   explicit BrickData(Brick& brick);
+
+  static const Names& HealthLevelNames();
+  static const Names& EnvTypeNames();
+  bool IsEnviroment() const { return Type == BrickType::Enviroment; }
+  bool IsHole() const { return IsEnviroment() && EnvBrickType == static_cast<int>(EnviromentBrickType::Hole); }
+
+  static constexpr auto Members() {
+    using R = BrickData;
+    using LevelRecordJson::Named;
+    using LevelRecordJson::Refusing;
+    return MemberTable(
+        Field("ID", &R::ID), Refusing(Field("Type", &R::Type), "names no brick type"),
+        Named(Field("BrickHealthLevel", &R::BrickHealthLevel), HealthLevelNames),
+        Named(Field("EnvBrickType", &R::EnvBrickType).When([](const R& b) { return b.IsEnviroment(); }), EnvTypeNames,
+              true),
+        Field("IsRemoveableOnComplete", &R::IsRemoveableOnComplete),
+        Refusing(Field("EnviromentHoleType", &R::EnviromentHoleType).When([](const R& b) { return b.IsHole(); }),
+                 "names no hole type"),
+        Field("Health", &R::Health), Field("HealthMultiplier", &R::HealthMultiplier),
+        Field("ForceNotRolling", &R::ForceNotRolling), Field("PositionX", &R::PositionX),
+        Field("PositionY", &R::PositionY), Field("PositionZ", &R::PositionZ),
+        Field("XLocalRotation", &R::XLocalRotation), Field("YLocalRotation", &R::YLocalRotation),
+        Field("ZLocalRotation", &R::ZLocalRotation), Field("OccupiedPositions", &R::OccupiedPositions));
+  }
 
   nlohmann::ordered_json ToJsonValue() const;
   static BrickData FromJsonValue(const nlohmann::ordered_json& j);
@@ -79,20 +105,26 @@ class EnemyData {
   std::optional<std::string> FSMLocation;
   int EnemyHealthLevel = 0;
 
-  nlohmann::ordered_json ToJsonValue() const;
-  static EnemyData FromJsonValue(const nlohmann::ordered_json& j);
+  static const LevelRecordJson::Names& HealthLevelNames();
+  static constexpr auto Members() {
+    using R = EnemyData;
+    return MemberTable(Field("ID", &R::ID), Field("EnemyLevel", &R::EnemyLevel), Field("Size", &R::Size),
+                       Field("PathfindingWidthSearchSize", &R::PathfindingWidthSearchSize),
+                       Field("GridPosition", &R::GridPosition), Field("Rotation", &R::Rotation),
+                       Field("TakeOwnershipOfDamagablesAbove", &R::TakeOwnershipOfDamagablesAbove),
+                       Field("IsStationary", &R::IsStationary), Field("DropsResource", &R::DropsResource),
+                       Field("ResourceCountToDrop", &R::ResourceCountToDrop),
+                       Field("DropResourceID", &R::DropResourceID), Field("FSMLocation", &R::FSMLocation),
+                       LevelRecordJson::Named(Field("EnemyHealthLevel", &R::EnemyHealthLevel), HealthLevelNames));
+  }
 };
 
 // The record of one section logic.
 class CustomSectionLogicData {
  public:
   std::optional<std::string> ID;
-  nlohmann::ordered_json ToJsonValue() const;
-  static CustomSectionLogicData FromJsonValue(const nlohmann::ordered_json& j);
+  static constexpr auto Members() { return MemberTable(Field("ID", &CustomSectionLogicData::ID)); }
 };
-
-nlohmann::ordered_json HittableDataToJsonValue(const HittableData& data);
-HittableData HittableDataFromJsonValue(const nlohmann::ordered_json& j);
 
 // The record of one section.
 class LevelSectionData {
@@ -126,6 +158,20 @@ class LevelSectionData {
   // The largest brick row, 0 without bricks.
   int FurthestZIndex() const;
 
+  static constexpr auto Members() {
+    using R = LevelSectionData;
+    return MemberTable(
+        Field("UniqueID", &R::UniqueID), Field("GridSize", &R::GridSize), Field("Position", &R::Position),
+        Field("AllowGeneratedEnemies", &R::AllowGeneratedEnemies), Field("IsCutout", &R::IsCutout),
+        Field("HasPathfinding", &R::HasPathfinding), Field("MovingAimingTrigger", &R::MovingAimingTrigger),
+        Field("IsBattle", &R::IsBattle), Field("AimingTriggerZPosition", &R::AimingTriggerZPosition),
+        Field("AttackPlayerZoneDepth", &R::AttackPlayerZoneDepth),
+        Field("DamageableEnterSectionOffset", &R::DamageableEnterSectionOffset), Field("ObjectsData", &R::ObjectsData),
+        Field("BrickData", &R::BrickData), Field("EnviromentBrickData", &R::EnviromentBrickData),
+        Field("EnemyData", &R::EnemyData), Field("CustomSectionLogicData", &R::CustomSectionLogicData),
+        Field("HittableData", &R::HittableData));
+  }
+
   nlohmann::ordered_json ToJsonValue() const;
   // Loads as much of a hostile record as is sound and logs each fault.
   static LevelSectionData FromJsonValue(const nlohmann::ordered_json& j);
@@ -146,6 +192,14 @@ class LevelData {
   bool IsCompleted = false;
   int EnviromentOffset = 0;
   std::vector<LevelSectionData> LevelSectionDatas;
+
+  static constexpr auto Members() {
+    using R = LevelData;
+    return MemberTable(Field("UniqueID", &R::UniqueID), Field("StarsUnlockedOnLevel", &R::StarsUnlockedOnLevel),
+                       Field("CurrentHighScore", &R::CurrentHighScore), Field("IsCompleted", &R::IsCompleted),
+                       Field("EnviromentOffset", &R::EnviromentOffset),
+                       Field("LevelSectionDatas", &R::LevelSectionDatas));
+  }
 
   nlohmann::ordered_json ToJsonValue() const;
   static LevelData FromJsonValue(const nlohmann::ordered_json& j);

@@ -4,6 +4,7 @@
 
 #include "config/ResourceQuantityData.h"
 #include "data/JsonSerializer.h"
+#include "engine/core/Log.h"
 #include "level/sections/SpawnableObjectsData.h"
 
 // The written form of the object records, through the records' serializer: keys in member
@@ -30,6 +31,28 @@ R FromJsonValue(const Json& j) {
   }
   ClientServerShared::RecordJson::FromTree(j, record, Settings());
   return record;
+}
+
+// The records of another kind's list (`name`) of the object record; an entry that is not a
+// record is logged and skipped.
+template <class R>
+std::vector<R> KindList(const SpawnableObjectsData& data, const std::string& name) {
+  std::vector<R> out;
+  if (const Json* list = data.OtherKinds.Find(name))
+    for (const auto& entry : *list) {
+      if (!entry.is_object()) {
+        engine::Log::Error("[SpawnableObjectsData] '" + name + "' holds an entry that is not a record; it is skipped");
+        continue;
+      }
+      out.push_back(FromJsonValue<R>(entry));
+    }
+  return out;
+}
+template <class R>
+void SetKindList(SpawnableObjectsData& data, const std::string& name, const std::vector<R>& records) {
+  Json list = Json::array();
+  for (const auto& r : records) list.push_back(ToJsonValue(r));
+  data.OtherKinds.Set(name, std::move(list));
 }
 
 // The names of the members of `R` that bear the save-overwritable mark, in member order.

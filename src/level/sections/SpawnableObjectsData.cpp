@@ -4,6 +4,8 @@
 
 #include "config/ResourceConfig.h"
 #include "engine/core/Log.h"
+#include "level/objects/PlacedObjectKinds.h"
+#include "level/sections/LevelRecordJson.h"
 #include "level/sections/ObjectRecordJson.h"
 
 namespace Quenzo {
@@ -33,6 +35,21 @@ void CountMap::Set(const std::string& key, int value) {
     *v = value;
   else
     entries.emplace_back(key, value);
+}
+
+const nlohmann::ordered_json* KindLists::Find(const std::string& name) const {
+  for (const auto& [key, list] : lists)
+    if (key == name) return &list;
+  return nullptr;
+}
+
+void KindLists::Set(const std::string& name, nlohmann::ordered_json list) {
+  for (auto& [key, kept] : lists)
+    if (key == name) {
+      kept = std::move(list);
+      return;
+    }
+  lists.emplace_back(name, std::move(list));
 }
 
 const ClientServerShared::JsonSerializerSettings& Settings() {
@@ -74,16 +91,55 @@ SpawnableObjectsData SpawnableObjectsData::MergeSnapshot(const SpawnableObjectsD
   Members().ForEach([&](const auto& m) {
     if (m.Has(MemberFlag::SaveOverwritable)) m.Set(merged, m.Get(saved));
   });
+  merged.OtherKinds = saved.OtherKinds;
   return merged;
 }
 
-nlohmann::ordered_json SpawnableObjectsData::ToJsonValue() const { return ObjectRecords::ToJsonValue(*this); }
+namespace {
+
+bool IsOwnList(const std::string& name) {
+  bool own = false;
+  SpawnableObjectsData::Members().ForEach([&](const auto& m) { own = own || m.name == name; });
+  return own;
+}
+
+bool HasOtherKinds(const SpawnableObjectsData& d) {
+  for (const auto& [name, list] : d.OtherKinds.lists)
+    if (!list.empty()) return true;
+  return false;
+}
+
+// The lists of the other registered kinds the text holds; a list of the wrong form is
+// logged and left out.
+void ReadOtherKinds(const nlohmann::ordered_json& j, SpawnableObjectsData& d) {
+  if (!j.is_object()) return;
+  for (const auto& [key, value] : j.items()) {
+    if (IsOwnList(key) || !PlacedObjectKinds::Kinds().Contains(key)) continue;
+    if (!value.is_array()) {
+      engine::Log::Error("[SpawnableObjectsData] '" + key + "' is not a list; it is left out");
+      continue;
+    }
+    d.OtherKinds.Set(key, value);
+  }
+}
+
+}  // namespace
+
+nlohmann::ordered_json SpawnableObjectsData::ToJsonValue() const {
+  nlohmann::ordered_json j = ObjectRecords::ToJsonValue(*this);
+  for (const auto& [name, list] : OtherKinds.lists)
+    if (!list.empty()) j[name] = list;
+  return j;
+}
 
 SpawnableObjectsData SpawnableObjectsData::FromJsonValue(const nlohmann::ordered_json& j) {
-  return ObjectRecords::FromJsonValue<SpawnableObjectsData>(j);
+  SpawnableObjectsData d = ObjectRecords::FromJsonValue<SpawnableObjectsData>(j);
+  ReadOtherKinds(j, d);
+  return d;
 }
 
 std::string SpawnableObjectsData::ToJson() const {
+  if (HasOtherKinds(*this)) return LevelRecordJson::Write(ToJsonValue());
   return ClientServerShared::RecordJson::Serialize(*this, ObjectRecords::Settings());
 }
 
@@ -103,6 +159,7 @@ std::shared_ptr<SpawnableObjectsData> SpawnableObjectsData::FromJson(const std::
   auto record = std::make_shared<SpawnableObjectsData>();
   ClientServerShared::detail::ReadContext ctx{ObjectRecords::Settings(), {}, true};
   ClientServerShared::detail::ReadValue(j, *record, ctx);
+  ReadOtherKinds(j, *record);
   return record;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
+// The other kinds' lists are held as written, so the record needs the whole JSON type.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -98,6 +99,15 @@ struct CountMap {
 };
 
 using ResourcePairs = std::vector<std::pair<std::string, int>>;
+
+// The record lists of placed-object kinds beyond the record's own, by list name, as written;
+// each is written after the record's own lists while it holds records.
+struct KindLists {
+  std::vector<std::pair<std::string, nlohmann::ordered_json>> lists;
+  const nlohmann::ordered_json* Find(const std::string& name) const;
+  void Set(const std::string& name, nlohmann::ordered_json list);
+  bool operator==(const KindLists&) const = default;
+};
 
 }  // namespace ObjectRecords
 
@@ -607,6 +617,8 @@ class SpawnableObjectsData {
   std::vector<Quenzo::GiftBoxData> GiftBoxData;
   std::vector<Quenzo::CastleWallDoorData> CastleWallDoorData;
   std::vector<Quenzo::MovingBarrierData> MovingBarrierData;
+  // The lists of the kinds registered beyond these (ObjectRecords::KindList reads one).
+  ObjectRecords::KindLists OtherKinds;
 
   SpawnableObjectsData() = default;
   // Records what the container holds now; the container collects its lists first.
@@ -640,7 +652,8 @@ class SpawnableObjectsData {
   // The names of the lists a resumed level takes from the save, in written order.
   static std::vector<std::string> SaveOverwritableFields();
   // `generated` with every save-overwritable list replaced by the saved one (also an empty
-  // one); the result shares nothing with either.
+  // one), and the other kinds' lists taken from the save; the result shares nothing with
+  // either.
   static SpawnableObjectsData MergeSnapshot(const SpawnableObjectsData& generated, const SpawnableObjectsData& saved);
 
   nlohmann::ordered_json ToJsonValue() const;

@@ -2,6 +2,7 @@
 
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
 #include "config/QuestConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -59,6 +60,33 @@ engine::Routine Generate(engine::Ref<LevelLoader> loader, GeneratedLevel* played
   co_await loader->GenerateLevel(quest, levelInQuest, checkpoint ? &checkpointForGenerator : nullptr,
                                  levelSnapshot ? &snapshot : nullptr, ToGenerator(generation), GenerationSettings{});
   if (loader && loader->GetLevel()) *made = played;
+}
+
+engine::Routine Plan(engine::Ref<LevelLoader> loader, std::shared_ptr<QuestConfig> quest, int seed,
+                     int checkpointNumber, int* level, CS::QuestGenerationData* generation) {
+  *level = 0;
+  LevelConstructor* constructor = loader ? loader->GetLevelConstructor() : nullptr;
+  if (!constructor || !quest) co_return;
+  const auto* game = ConfigFinder::Game();
+  if (game && game->NewMetaMode())
+    co_await constructor->ConstructQuestLongerAB(quest, nullptr, seed);
+  else
+    co_await constructor->ConstructQuest(quest, nullptr, seed);
+  constructor = loader ? loader->GetLevelConstructor() : nullptr;
+  if (!constructor) co_return;
+  Quenzo::QuestCheckpointSnapshot checkpoint;
+  checkpoint.CheckpointNumber = checkpointNumber;
+  const auto& levels = constructor->EntireQuestLevelPartData();
+  *level = constructor->GetLevelOfCheckpoint(&checkpoint, levels);
+  // The level is built again from the state the level before it left; the first level
+  // starts from the seed alone.
+  const auto before = static_cast<std::size_t>(*level - 2);
+  if (*level >= 2 && before < levels.size()) {
+    *generation = ToSaveRecord(levels[before].QuestGenerationData);
+  } else {
+    *generation = {};
+    generation->Seed = seed;
+  }
 }
 
 }  // namespace
@@ -119,6 +147,7 @@ void LevelLoaderLink::OnDestroy() {
   if (!levels || !_handedOver) return;
   levels->ForgetLevel(_played.get());
   levels->SetLevelGenerator(nullptr);
+  levels->SetQuestPlanner(nullptr);
   levels->SetLevelShown(nullptr);
   _handedOver = false;
 }
@@ -138,6 +167,10 @@ bool LevelLoaderLink::HandOver() {
     return Generate(ref, played, SharedQuest(quest), levelInQuest, std::move(checkpoint), std::move(snapshot),
                     generation, made);
   });
+  levels->SetQuestPlanner(
+      [ref](const QuestConfig* quest, int seed, int checkpointNumber, int* level, CS::QuestGenerationData* generation) {
+        return Plan(ref, SharedQuest(quest), seed, checkpointNumber, level, generation);
+      });
   levels->SetLevelShown([ref](bool shown) {
     if (!ref) return;
     shown ? ref->Show() : ref->Hide();

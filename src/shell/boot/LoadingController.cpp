@@ -32,6 +32,7 @@
 #include "foundation/Service.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
+#include "shell/GameController.h"
 #include "shell/LevelController.h"
 #include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/PlayerSetup.h"
@@ -309,6 +310,7 @@ engine::Routine LoadingController::LoadingCompleteRoutine(bool chainFailed) {
   co_await engine::NextFrame();
   _isLoading = false;
   co_await engine::NextFrame();
+  if (auto* game = Service<GameController>::Get()) game->ResetGame();
   AnalyticsService::TrackLoadEnd(engine::Time::time() - _loadStartTime);
   _isFirstLoad = false;
   _isLoading = false;

@@ -14,7 +14,6 @@
 #include "data/ClientPlayerData.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "foundation/Service.h"
 #include "level/sections/LevelSection.h"
@@ -22,6 +21,7 @@
 #include "progression/PlayedLevel.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
+#include "shell/GameController.h"
 #include "shell/LevelController.h"
 #include "shell/boot/SaveDataMigrator.h"
 
@@ -225,14 +225,9 @@ engine::Routine PlayerSetup::StartFirstQuest() {
 }
 
 engine::Routine PlayerSetup::BeginQuestRoutine(const QuestConfig& quest) {
-  auto* progression = Progression();
-  auto* levels = Service<LevelController>::Get();
-  auto* service = Service<ProgressionService>::Get();
-  if (!progression || !levels || !service) throw std::runtime_error("No progression to begin a quest with");
-  progression->QuestStarted(quest);
-  auto& progress = *progression->GetCurrentQuestProgression();
-  progress.QuestGenerationData.Seed = engine::Random::Range(0, std::numeric_limits<int>::max());
-  co_await levels->TeleportToQuestGateRoutine(1, false, progress.QuestGenerationData, nullptr);
+  auto* controller = Service<GameController>::Get();
+  if (!controller) throw std::runtime_error("No game controller to begin a quest with");
+  co_await controller->BeginQuestRoutine(quest);
 }
 
 }  // namespace Quenzo

@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
+#include "shell/GameController.h"
 
 namespace Quenzo {
 
@@ -80,6 +81,11 @@ void Resetter::Awake() {
   _rigidbody = GetComponent<engine::Rigidbody>();
   _initalPosition = transform().position();
   _initalRotation = transform().eulerAngles();
+}
+
+void Resetter::Start() {
+  if (auto* controller = Service<GameController>::Get())
+    controller->OnResetGame.Subscribe(*this, [this] { OnReset(); });
 }
 
 void Resetter::OnReset() {

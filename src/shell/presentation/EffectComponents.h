@@ -52,6 +52,7 @@ class EyeLookAtPlayer : public engine::Component {
 class Resetter : public engine::Component {
  public:
   void Awake() override;
+  void Start() override;
   void OnReset();
 
  private:

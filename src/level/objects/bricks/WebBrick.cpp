@@ -1,4 +1,4 @@
-#include "level/objects/WebBrick.h"
+#include "level/objects/bricks/WebBrick.h"
 
 #include "combat/Projectile.h"
 #include "engine/core/GameObject.h"

@@ -1,0 +1,18 @@
+#pragma once
+#include "level/objects/PlacedObject.h"
+#include "level/sections/SpawnableObjectsData.h"
+
+namespace Quenzo {
+
+class LevelSectionObjects;
+struct ObjectPlacing;
+
+class AbilityAngel : public PlacedObject<AbilityAngelData> {
+ public:
+  // A used angel hides itself, and so drops out of the next snapshot.
+  void GrantAbility();
+  // Builds the section's records of this kind.
+  static void PlaceAll(ObjectPlacing& placing);
+};
+
+}  // namespace Quenzo

@@ -1,0 +1,18 @@
+#pragma once
+#include "level/objects/PlacedObject.h"
+#include "level/sections/SpawnableObjectsData.h"
+
+namespace Quenzo {
+
+class LevelSectionObjects;
+struct ObjectPlacing;
+
+class AbilityAssignChest : public PlacedObject<AbilityAssignChestData> {
+ public:
+  void Open() { _data.Opened = true; }
+  bool Opened() const { return _data.Opened; }
+  // Builds the section's records of this kind.
+  static void PlaceAll(ObjectPlacing& placing);
+};
+
+}  // namespace Quenzo

@@ -1,0 +1,18 @@
+#pragma once
+#include "level/objects/PlacedObject.h"
+#include "level/sections/SpawnableObjectsData.h"
+
+namespace Quenzo {
+
+class LevelSectionObjects;
+struct ObjectPlacing;
+
+class CastleWallDoor : public PlacedObject<CastleWallDoorData> {
+ public:
+  // Recorded at once, so a reload after the doors opened keeps them open.
+  void OpenDoors() { _data.DoorOpen = true; }
+  // Builds the section's records of this kind.
+  static void PlaceAll(ObjectPlacing& placing);
+};
+
+}  // namespace Quenzo

@@ -1,0 +1,12 @@
+#pragma once
+#include "level/objects/PlacedObject.h"
+#include "level/sections/SpawnableObjectsData.h"
+
+namespace Quenzo {
+
+class LevelSectionObjects;
+struct ObjectPlacing;
+
+class Placeholder : public PlacedObject<PlaceholderData> {};
+
+}  // namespace Quenzo

@@ -1,0 +1,13 @@
+#pragma once
+#include "level/sections/SpawnableObjectsData.h"
+
+namespace Quenzo {
+
+class LevelSectionObjects;
+struct ObjectPlacing;
+
+// Builds the section's gates between sections.
+void PlaceSectionGates(ObjectPlacing& placing);
+void CollectSectionGates(LevelSectionObjects& objects);
+
+}  // namespace Quenzo

@@ -1,0 +1,18 @@
+#pragma once
+#include "level/objects/PlacedObject.h"
+#include "level/sections/SpawnableObjectsData.h"
+
+namespace Quenzo {
+
+class LevelSectionObjects;
+struct ObjectPlacing;
+
+class SpawnablePrefab : public PlacedObject<SpawnablePrefabData> {
+ public:
+  using PlacedObject<SpawnablePrefabData>::Init;
+  void Init(const SpawnablePrefabData& data) override;
+  // Builds the section's records of this kind.
+  static void PlaceAll(ObjectPlacing& placing);
+};
+
+}  // namespace Quenzo

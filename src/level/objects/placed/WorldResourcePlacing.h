@@ -1,0 +1,13 @@
+#pragma once
+#include "level/sections/SpawnableObjectsData.h"
+
+namespace Quenzo {
+
+class LevelSectionObjects;
+struct ObjectPlacing;
+
+// Builds the section's pickups that are not collected yet.
+void PlaceWorldResources(ObjectPlacing& placing);
+void CollectWorldResources(LevelSectionObjects& objects);
+
+}  // namespace Quenzo

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MainSceneFixture.h"
+#include "analytics/AnalyticsService.h"
+#include "combat/PlayerController.h"
+#include "config/ABGroups.h"
+#include "data/ProfileService.h"
+#include "economy/CurrencyService.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "foundation/DataStore.h"
+#include "foundation/Service.h"
+#include "level/objects/Dropper.h"
+#include "level/objects/PlayerResources.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionData.h"
+#include "progression/ProgressionService.h"
+#include "shell/GameController.h"
+#include "shell/GameScenes.h"
+#include "shell/LevelController.h"
+#include "shell/boot/LoadingController.h"
+#include "shell/camera/MainCameraController.h"
+#include "shell/input/XYInputHandler.h"
+#include "shell/presentation/GraphicsController.h"
+#include "shell/presentation/MaterialManager.h"
+#include "shell/presentation/RenderTextureService.h"
+#include "shell/presentation/SoundController.h"
+#include "shell/presentation/VibrationController.h"
+
+namespace ShellTest {
+namespace {
+
+using namespace Quenzo;
+
+struct Part {
+  const char* name;
+  std::function<bool()> present;
+};
+
+template <class T>
+Part ServiceOf(const char* name) {
+  return {name, [] { return Service<T>::Exists(); }};
+}
+
+template <class T>
+Part ComponentOf(const char* name) {
+  return {name, [] { return engine::GameObject::FindObjectOfType<T>() != nullptr; }};
+}
+
+class MainSceneServices : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
+    ABGroups::SetCohortProvider(nullptr);
+    prefs = std::filesystem::temp_directory_path() / ("quenzo-services-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(prefs);
+    engine::PlayerPrefs::ResetInMemory();
+    engine::PlayerPrefs::Open(prefs);
+    engine::Application::SetPlaying(true);
+    RegisterGameScenes();
+  }
+  void TearDown() override {
+    engine::PlayerPrefs::ResetInMemory();
+    std::filesystem::remove(prefs);
+  }
+
+  ContentRootGuard contentRoot;
+  std::filesystem::path prefs;
+};
+
+TEST_F(MainSceneServices, TheBootChainBuildsEveryServiceTheGameControllerThePlayerAndTheSectionsNeed) {
+  engine::Harness harness;
+  engine::SceneManager::LoadScene("PreLoadingScreen");
+  ASSERT_TRUE(harness.StepUntil(
+      [] {
+        auto* loading = Service<LoadingController>::Get();
+        auto* levels = Service<LevelController>::Get();
+        return loading && loading->LoadingCompleted() && levels && !levels->IsLoading() && levels->ActiveLevel();
+      },
+      3000))
+      << harness.log().Dump();
+
+  // What the game controller looks up and holds, the player controller's own parts, and
+  // the presentation services the screens and the battle call.
+  const std::vector<Part> services = {
+      ServiceOf<GameController>("game controller"),
+      ServiceOf<GameFlow>("game flow"),
+      ServiceOf<Dropper>("dropper"),
+      ServiceOf<MainCameraController>("main camera controller"),
+      ServiceOf<AnalyticsService>("analytics"),
+      ServiceOf<LoadingController>("loading controller"),
+      ServiceOf<SoundController>("sound controller"),
+      ServiceOf<PlayerController>("player controller"),
+      ServiceOf<PlayerResources>("player resources"),
+      ComponentOf<XYInputHandler>("touch input handler"),
+      ComponentOf<InputVelocityHandler>("input velocity handler"),
+      ServiceOf<LevelController>("level controller"),
+      ServiceOf<VibrationController>("haptics"),
+      ServiceOf<ProfileService>("profile service"),
+      ServiceOf<DataStore>("key-value store"),
+      ServiceOf<ProgressionService>("progression service"),
+      ServiceOf<SaveCheckpoints>("save checkpoints"),
+      ServiceOf<QuestLoot>("quest loot record"),
+      ServiceOf<GraphicsController>("graphics controller"),
+      ServiceOf<MaterialManager>("material manager"),
+      ServiceOf<RenderTextureService>("render textures"),
+      ServiceOf<CurrencyService>("currency service"),
+      ServiceOf<Wallet>("wallet"),
+      ServiceOf<BattleProgress>("battle progress"),
+      ServiceOf<EquippedSkillsSource>("equipped skills"),
+  };
+  for (const Part& part : services) EXPECT_TRUE(part.present()) << "missing: " << part.name;
+
+  int battles = 0;
+  for (LevelSection* section : Service<LevelController>::Get()->ActiveLevel()->PlayedSections()) {
+    ASSERT_NE(section, nullptr);
+    SCOPED_TRACE(section->UniqueID());
+    EXPECT_NE(section->Bricks(), nullptr);
+    EXPECT_NE(section->Hittables(), nullptr);
+    EXPECT_NE(section->Enemies(), nullptr);
+    EXPECT_NE(section->Objects(), nullptr);
+    EXPECT_NE(section->CustomLogics(), nullptr);
+    EXPECT_NE(section->Bounds(), nullptr);
+    EXPECT_NE(section->Spawner(), nullptr);
+    const auto& record = section->GetLevelSectionData();
+    if (record && record->IsBattle) {
+      ++battles;
+      EXPECT_NE(section->GetAimingTrigger(), nullptr);
+    }
+  }
+  EXPECT_GT(battles, 0);
+}
+
+}  // namespace
+}  // namespace ShellTest
