@@ -43,7 +43,8 @@ Bitmap ReadPng(const std::string& path) {
   out.height = rgba->h;
   out.pixels.resize(size_t(out.width) * out.height * 4);
   for (int y = 0; y < out.height; ++y)
-    std::memcpy(out.pixels.data() + size_t(y) * out.width * 4, static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+    std::memcpy(out.pixels.data() + size_t(y) * out.width * 4,
+                static_cast<uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                 size_t(out.width) * 4);
   SDL_FreeSurface(rgba);
   return out;

@@ -403,8 +403,7 @@ bool Raycast(const WorldShape& s, Vector3 origin, Vector3 dir, float maxT, float
   if (!RayCapsule(origin, dir, s.p0, s.p1, s.radius, t) || t > maxT) return false;
   Vector3 c = origin + dir * t;
   normal = (c - ClosestOnSegment(s.p0, s.p1, c)).Normalized();
-  if (t == 0.0f && Dot(normal, dir) >= 0.0f) return false;
-  return true;
+  return !(t == 0.0f && Dot(normal, dir) >= 0.0f);
 }
 
 CastResult SphereCast(const WorldShape& s, Vector3 origin, float r, Vector3 dir, float maxT, float& t, Vector3& point,
