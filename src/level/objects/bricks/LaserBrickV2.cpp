@@ -1,5 +1,6 @@
 #include "level/objects/bricks/LaserBrickV2.h"
 
+#include "level/objects/BrickKindFields.h"
 #include "level/objects/BrickKinds.h"
 
 namespace Quenzo {

@@ -1,7 +1,7 @@
 #pragma once
 #include "foundation/MemberTable.h"
 #include "level/objects/Brick.h"
-#include "level/sections/LevelRecordMembers.h"
+#include "level/sections/LevelRecordSpelling.h"
 
 namespace Quenzo {
 
