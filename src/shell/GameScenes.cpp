@@ -41,6 +41,7 @@
 #include "level/objects/Dropper.h"
 #include "level/objects/LevelObjectTemplates.h"
 #include "level/objects/PlayerResources.h"
+#include "level/objects/bricks/DirectionBrick.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "loadout/CharacterAbilities.h"
@@ -90,9 +91,10 @@ void AddModel(engine::GameObject& go, engine::PrimitiveType shape, engine::Vecto
 
 }  // namespace
 
-void RegisterBrickTemplate(const std::string& name, const std::string& kind, engine::Vector3 size) {
+void RegisterBrickTemplate(const std::string& name, const std::string& kind, engine::Vector3 size,
+                           const std::function<void(Brick&)>& tune) {
   if (engine::Templates::Exists(name)) return;
-  engine::Templates::Register(name, [size, kind](engine::GameObject& go) {
+  engine::Templates::Register(name, [size, kind, tune](engine::GameObject& go) {
     go.SetLayer(Layer("Brick"));
     const engine::Vector3 centre((size.x - 1) * 0.5f, (size.y - 1) * 0.5f, (size.z - 1) * 0.5f);
     auto* box = go.AddComponent<engine::BoxCollider>();
@@ -106,6 +108,8 @@ void RegisterBrickTemplate(const std::string& name, const std::string& kind, eng
     Brick* brick = BrickKinds::AddTo(go, kind);
     if (!brick) return;
     brick->_model = model;
+    if (tune) tune(*brick);
+    brick->DressModel(*model);
     AddBrickLook(*brick, *model);
   });
 }
@@ -141,8 +145,18 @@ void RegisterGameTemplates() {
   for (const auto& t :
        {BrickTemplate{"Brick-brick-standard", "Brick", {1, 1, 1}},
         BrickTemplate{"Brick-brick-wood", "Brick", {1, 1, 1}}, BrickTemplate{"Brick-brick-stone", "Brick", {1, 1, 1}},
-        BrickTemplate{"Brick-brick-metal", "Brick", {1, 1, 1}}, BrickTemplate{"Brick-brick-tall", "Brick", {1, 2, 1}}})
+        BrickTemplate{"Brick-brick-metal", "Brick", {1, 1, 1}}, BrickTemplate{"Brick-brick-tall", "Brick", {1, 2, 1}},
+        BrickTemplate{"Brick-direction-straight", "DirectionBrick", {1, 1, 1}},
+        BrickTemplate{"Brick-chest", "Chest", {1, 1, 1}}, BrickTemplate{"Brick-web", "WebBrick", {1, 1, 1}},
+        BrickTemplate{"Brick-randomizer", "RandomizerBrick", {1, 1, 1}},
+        BrickTemplate{"Brick-randomizer-onetime", "RandomizerBrickOneTime", {1, 1, 1}},
+        BrickTemplate{"Brick-skeleton-head", "BrickSkeletonHead", {1, 1, 1}},
+        BrickTemplate{"Brick-pow", "BrickPow", {1, 1, 1}}})
     RegisterBrickTemplate(t.name, t.kind, t.size);
+  RegisterBrickTemplate("Brick-direction-angled", "DirectionBrick", {1, 1, 1}, [](Brick& brick) {
+    if (auto* arrow = dynamic_cast<DirectionBrick*>(&brick))
+      arrow->_directionType = DirectionBrick::DirectionType::Angled;
+  });
   if (auto* finder = ConfigFinder::Instance())
     RegisterLevelObjectTemplates(finder->PrefabsConfig(), finder->AllSpawnablesConfig());
   if (auto* finder = ConfigFinder::Instance()) RegisterEnemyTemplates(finder->AllDamageablesConfig());

@@ -171,9 +171,10 @@ TEST_F(BallContacts, ALaserBrickHitTwiceInARowLetsTheBallStraightThrough) {
   auto& laser = board->AddBrick<Quenzo::LaserBrick>({4, 0, 6}, 50);
   const Vector3 d = DirectionOf(20);
   ExpectNear(Contact(laser.gameObject(), d), d);
-  EXPECT_FLOAT_EQ(laser.Health(), 47);
+  EXPECT_EQ(laser.TimesFired(), 1);
   ExpectNear(Contact(laser.gameObject(), d), d);
-  EXPECT_FLOAT_EQ(laser.Health(), 46);
+  EXPECT_EQ(laser.TimesFired(), 2) << "every hit fires it";
+  EXPECT_FLOAT_EQ(laser.Health(), 50) << "a laser never takes health";
   EXPECT_EQ(ball->BouncesMadeThisTurn(), 1);
 }
 
@@ -189,7 +190,7 @@ TEST_F(BallContacts, AWebBrickCatchesTheBallAndSendsItBack) {
   EXPECT_TRUE(web.ProjectilesInWeb().empty());
 }
 
-TEST_F(BallContacts, AWebBrickDestroyedWhileTheBallSettlesLeavesTheBallAlone) {
+TEST_F(BallContacts, AWebBrickDestroyedWhileTheBallSettlesLetsTheBallGoHome) {
   auto& web = board->AddBrick<Quenzo::WebBrick>({4, 0, 6}, 50);
   Contact(web.gameObject(), {0, 0, 1});
   engine::Ref<Quenzo::WebBrick> gone(&web);
@@ -197,9 +198,10 @@ TEST_F(BallContacts, AWebBrickDestroyedWhileTheBallSettlesLeavesTheBallAlone) {
   engine::Destroy(&web.gameObject());
   harness.Step();
   ASSERT_FALSE(gone);
-  // The web's settle tween ends after it is gone: nothing may call into the freed web.
+  // The web's settle tween ends after it is gone: nothing may call into the freed web, and
+  // the ball it held was let go, home, as it left.
   harness.StepSeconds(0.4f);
-  EXPECT_FALSE(ball->InBackPack());
+  EXPECT_TRUE(ball->InBackPack());
 }
 
 TEST_F(BallContacts, AGatePassesBallsAgainstItsForwardAndActsOncePerPass) {

@@ -5,10 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "level/objects/Brick.h"
+#include "level/objects/bricks/BrickPow.h"
+#include "level/objects/bricks/BrickSkeletonHead.h"
 #include "level/objects/bricks/Chest.h"
 #include "level/objects/bricks/DirectionBrick.h"
 #include "level/objects/bricks/LaserBrick.h"
 #include "level/objects/bricks/LaserBrickV2.h"
+#include "level/objects/bricks/RandomizerBrick.h"
+#include "level/objects/bricks/RandomizerBrickOneTime.h"
 #include "level/objects/bricks/WebBrick.h"
 
 namespace Quenzo::BrickKinds {
@@ -42,6 +46,10 @@ void RegisterGameKinds() {
   Add<Chest>("Chest");
   Add<DirectionBrick>("DirectionBrick");
   Add<WebBrick>("WebBrick");
+  Add<RandomizerBrick>("RandomizerBrick");
+  Add<RandomizerBrickOneTime>("RandomizerBrickOneTime");
+  Add<BrickSkeletonHead>("BrickSkeletonHead");
+  Add<BrickPow>("BrickPow");
 }
 
 }  // namespace

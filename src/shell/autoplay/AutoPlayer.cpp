@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "combat/AimingGuide.h"
@@ -17,6 +18,7 @@
 #include "combat/Hittable.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
+#include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/QuestConfig.h"
@@ -40,6 +42,7 @@
 #include "foundation/Service.h"
 #include "level/objects/Brick.h"
 #include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionData.h"
 #include "progression/PlayedLevel.h"
 #include "progression/ProgressionService.h"
@@ -157,7 +160,27 @@ void AutoPlayer::GiveUp(std::string line) {
   _quitAt = engine::Time::unscaledTime();
 }
 
+namespace {
+// The special brick kinds standing on the board, by their catalogue ids, in name order.
+std::string SpecialKindsOn(const BattleSection* board) {
+  const auto* section = dynamic_cast<const LevelSection*>(board);
+  const auto* bricks = section ? section->Bricks() : nullptr;
+  if (!bricks) return {};
+  std::set<std::string> ids;
+  for (const auto* list : {&bricks->BricksInsideSection(), &bricks->BricksOutsideSection()})
+    for (const auto& ref : *list)
+      if (const Brick* b = ref.Get(); b && b->Alive() && b->BrickConfig() && b->BrickConfig()->IsSpecial)
+        ids.insert(b->ID());
+  std::string out;
+  for (const auto& id : ids) out += (out.empty() ? "" : ", ") + id;
+  return out;
+}
+}  // namespace
+
 void AutoPlayer::TurnStarted() {
+  if (_battleTurns == 0 && InQuestLevel())
+    if (const std::string kinds = SpecialKindsOn(BattleSection::Active()); !kinds.empty())
+      Note("battle meets special bricks: " + kinds);
   ++_turn;
   ++_battleTurns;
   ++_levelTurns;
