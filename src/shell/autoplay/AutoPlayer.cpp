@@ -22,6 +22,7 @@
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/QuestConfig.h"
+#include "data/SaveRecords.h"
 #include "economy/CurrencyService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
