@@ -62,6 +62,7 @@ int Run(int argc, char** argv) {
   std::string dataDir;
   std::string contentDir;
   std::string screenshot;
+  std::string section;
   app.add_flag("--headless", headless,
                "Run without a window. Each frame advances the game by 1/60 s; with --frames they run as fast "
                "as they can, without it they are paced at 60 frames per second of real time");
@@ -78,6 +79,9 @@ int Run(int argc, char** argv) {
       ->type_name("FILE");
   // For pictures of the battle's screens: the named screen opens shortly after the HUD shows.
   std::string showScreen;
+  app.add_option("--section", section,
+                 "Open this hand-made battle section (a file under the content folder) instead of the quest")
+      ->type_name("FILE");
   app.add_option("--show-screen", showScreen, "Open this battle screen shortly after the HUD first shows")
       ->type_name("NAME")
       ->check(CLI::IsMember(Quenzo::ScreenOpener::ScreenNames()));
@@ -122,6 +126,11 @@ int Run(int argc, char** argv) {
   if (auto why = engine::Resources::CheckContentRoot(content, settings.rootAsset))
     return Fail(cStartError, "Not a content folder: " + *why);
   engine::Resources::SetContentRoot(content);
+  if (!section.empty()) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(content / section, ignored))
+      return Fail(cStartError, "No battle section at '" + (content / section).string() + "'");
+  }
   if (seed) engine::Random::InitState(static_cast<unsigned>(*seed));
 
   std::unique_ptr<engine::SdlWindow> window;
@@ -156,6 +165,7 @@ int Run(int argc, char** argv) {
   // error frame by frame.
   std::unique_ptr<engine::LogCapture> heldLog;
   Quenzo::MainSceneOptions scene;
+  scene.section = section;
   // The battle's HUD and its end screens go over every main scene.
   scene.onBuilt = [showScreen](engine::Scene&) {
     Quenzo::AttachBattleScreens();

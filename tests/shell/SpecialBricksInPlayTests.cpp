@@ -13,13 +13,17 @@
 #include "combat/CharacterProjectiles.h"
 #include "combat/DamageableStates.h"
 #include "combat/Projectile.h"
+#include "config/ABGroups.h"
 #include "config/AllDamageablesConfig.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "level/objects/BrickKinds.h"
 #include "level/objects/WorldResource.h"
 #include "level/objects/bricks/BrickPow.h"
 #include "level/objects/bricks/BrickSkeletonHead.h"
@@ -38,6 +42,7 @@
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionData.h"
 #include "shell/GameController.h"
+#include "shell/GameScenes.h"
 
 namespace ShellTest {
 namespace {
@@ -495,6 +500,35 @@ TEST_F(SpecialBricksInPlay, ATumblingBrickKilledMidStepGoesBackUnderItsContainer
   harness.Step(60);
   EXPECT_EQ(wide->transform().parent(), container);
   EXPECT_FALSE(wide->IsDoingSpecialRoutine());
+}
+
+// The hand-made section the screenshot of the kinds is taken of holds one of every kind
+// the game registers, each built as its kind.
+TEST_F(SpecialBricksInPlay, TheShowcaseSectionHoldsEveryRegisteredKind) {
+  engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
+  ABGroups::SetCohortProvider(nullptr);
+  RegisterGameScenes();
+  MainSceneOptions options;
+  options.section = "sections/special-bricks.json";
+  SetMainSceneOptions(options);
+  engine::SceneManager::LoadScene("MainScene");
+  harness.Step(5);
+  std::set<std::string> kinds;
+  for (const auto& ref : Section().Bricks()->BricksInsideSection())
+    if (Brick* b = ref.Get()) {
+      const std::string shown = typeid(*b).name();
+      for (const auto& name : BrickKinds::Names()) {
+        auto* probe = engine::GameObject::Create("Probe");
+        Brick* made = BrickKinds::AddTo(*probe, name);
+        if (made && typeid(*made).name() == shown) kinds.insert(name);
+        engine::Destroy(probe);
+      }
+    }
+  for (const char* name :
+       {"LaserBrick", "LaserBrickV2", "Chest", "DirectionBrick", "WebBrick", "RandomizerBrick",
+        "RandomizerBrickOneTime", "BrickSkeletonHead", "BrickPow", "RocketBrick", "FlameThrowerBrick", "BrickVaried"})
+    EXPECT_TRUE(kinds.count(name)) << name << " is missing from the showcase";
+  EXPECT_EQ(harness.log().Count(engine::LogLevel::Error), 0) << harness.log().Dump();
 }
 
 }  // namespace
