@@ -52,6 +52,7 @@
 #include "shell/LevelPlay.h"
 #include "shell/autoplay/AutoPlayer.h"
 #include "shell/boot/LoadingController.h"
+#include "shell/camera/GameplayCameraSubject.h"
 
 namespace Quenzo {
 namespace {
@@ -469,6 +470,40 @@ TEST_F(PlayThrough, ABattleWonByTheHeldBombSendsTheHeroOnToTheNextBattle) {
   // And there the finger aims and fires again.
   EXPECT_TRUE(FireAVolley(game)) << game.harness.log().Dump();
   EXPECT_EQ(Joined(game.Errors()), "");
+}
+
+// In each of the first three battles, once the hero stands on the line, the camera settles
+// on the battle's framing within a second and holds it while the player aims (the picture
+// used to creep outward for seconds, a zoom the player had not caused).
+TEST_F(PlayThrough, WhileThePlayerAimsTheCameraHoldsTheBattlesFraming) {
+  Game game(prefs, true);
+  ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
+  auto* subject = Service<GameplayCameraSubject>::Get();
+  ASSERT_NE(subject, nullptr);
+  LevelSection* last = nullptr;
+  for (int battle = 1; battle <= 3; ++battle) {
+    SCOPED_TRACE("battle " + std::to_string(battle));
+    ASSERT_TRUE(game.harness.StepUntil(
+        [&] {
+          return Play()->CurrentBattle() && Play()->CurrentBattle() != last &&
+                 Hero()->GetCharacterMode() == CharacterMode::Aiming;
+        },
+        6000))
+        << game.harness.log().Dump();
+    last = Play()->CurrentBattle();
+    game.StopBot();
+    game.harness.Step(60);
+    float low = 1e9f, high = -1e9f;
+    for (int frame = 0; frame < 180; ++frame) {
+      game.harness.Step();
+      ASSERT_TRUE(subject->InBattleFraming());
+      const float y = engine::Camera::main()->transform().position().y;
+      low = std::min(low, y);
+      high = std::max(high, y);
+    }
+    EXPECT_LT(high - low, 0.05f) << "the camera's height went from " << low << " to " << high;
+    game.StartBot();
+  }
 }
 
 // ---------------------------------------------------------------- every button leads on

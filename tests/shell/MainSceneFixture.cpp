@@ -53,6 +53,7 @@ void MainSceneFixture::Open(const std::vector<BrickAt>& bricks, int balls, bool 
     nlohmann::json brick = {{"ID", b.id},       {"Health", b.health}, {"HealthMultiplier", 1},
                             {"PositionX", b.x}, {"PositionZ", b.z},   {"YLocalRotation", b.yRotation}};
     if (b.laserDirections != 0) brick["LaserBrickV2Directions"] = b.laserDirections;
+    if (b.y != 0) brick["PositionY"] = b.y;
     list.push_back(brick);
   }
   nlohmann::json record = {{"UniqueID", "test-battle"},  {"GridSize", {{"x", 9}, {"y", 14}}},
