@@ -180,7 +180,7 @@ Projectile* MultiplicationGate::LaunchClone(const std::shared_ptr<ProjectileConf
 
 void MultiplicationGate::CloneProjectilesFromMultiplicationGate(Projectile& projectile, engine::Vector3 direction) {
   const auto kind = CloneKind(projectile);
-  const auto own = projectile.ProjectilesConfigShared();
+  const auto& own = projectile.ProjectilesConfigShared();
   const auto fan = GetLaunchDirections(_multiplyAmount, direction);
   const engine::Vector3 from = projectile.transform().position();
   for (size_t i = 1; i < fan.size(); ++i) LaunchClone(kind, own, from + fan[i] * 0.15f, fan[i]);
