@@ -132,9 +132,12 @@ TEST_F(SpecialBricksInPlay, TheGameBuildsEveryKindFromItsCatalogueTemplate) {
   EXPECT_EQ(kindAt(6), typeid(RandomizerBrickOneTime));
   EXPECT_EQ(kindAt(7), typeid(BrickSkeletonHead));
   EXPECT_EQ(kindAt(8), typeid(BrickPow));
-  if (auto* angled = dynamic_cast<DirectionBrick*>(BrickAtCell(2, 8)))
+  if (auto* angled = dynamic_cast<DirectionBrick*>(BrickAtCell(2, 8))) {
     EXPECT_EQ(angled->_directionType, DirectionBrick::DirectionType::Angled);
-  if (auto* chest = dynamic_cast<Chest*>(BrickAtCell(3, 8))) EXPECT_NE(chest->_lidTransform.Get(), nullptr);
+  }
+  if (auto* chest = dynamic_cast<Chest*>(BrickAtCell(3, 8))) {
+    EXPECT_NE(chest->_lidTransform.Get(), nullptr);
+  }
 }
 
 TEST_F(SpecialBricksInPlay, ADirectionBrickSendsTheBallAlongItsOwnDirectionFromItsCentre) {
