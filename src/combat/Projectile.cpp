@@ -5,6 +5,7 @@
 
 #include "combat/AimingTrigger.h"
 #include "combat/BackPackStack.h"
+#include "combat/BallContact.h"
 #include "combat/BattleBoard.h"
 #include "combat/BattleServices.h"
 #include "combat/BounceRule.h"
@@ -23,7 +24,6 @@
 #include "combat/PlayerCards.h"
 #include "combat/PlayerController.h"
 #include "combat/ProfileScope.h"
-#include "combat/ShieldAbility.h"
 #include "config/AllCardsConfig.h"
 #include "config/AllSkillsConfig.h"
 #include "config/BrickConfig.h"
@@ -113,7 +113,6 @@ void Projectile::OnEnable() {
   _brickLayer = engine::LayerMask::NameToLayer("Brick");
   _aiLayer = engine::LayerMask::NameToLayer("AI");
   _projectilesOnlyLayer = engine::LayerMask::NameToLayer("ProjectilesOnly");
-  _shieldLayer = engine::LayerMask::NameToLayer("Shield");
   _magnetLayer = engine::LayerMask::NameToLayer("CharacterMagnet");
 
   if (auto* trail = _trailRenderer.Get()) trail->gameObject().SetActive(false);
@@ -587,10 +586,8 @@ constexpr const char* cBombSkillID = "projectile-bomb";
 Hittable* Projectile::FindHittable(const engine::RaycastHit& hit) const {
   ProfileScope sample("Kelva.Projectile.HandleCollision.GetComponent");
   engine::Collider* collider = hit.collider;
-  if (collider->CompareTag("EnemyShield")) {
-    auto* shieldCollider = collider->GetComponent<HittableCollider>();
-    return shieldCollider ? shieldCollider->Owner() : nullptr;
-  }
+  // A collider of another hittable's (an enemy's shield) hands the contact to it.
+  if (auto* redirect = collider->GetComponent<HittableCollider>()) return redirect->Owner();
   if (auto* body = hit.rigidbody())
     if (auto* h = body->GetComponent<Hittable>()) return h;
   return collider->GetComponent<Hittable>();
@@ -617,19 +614,8 @@ engine::Vector3 Projectile::HandleCollision(engine::Vector3 rayDirection, const 
   engine::Vector3 result = reflected;
   const int layer = hit.collider->gameObject().layer();
   if (layer != _brickLayer && layer != _aiLayer && layer != _projectilesOnlyLayer) {
-    if (layer == _shieldLayer) {
-      auto* character = PlayerCharacter();
-      auto* shield = character ? character->Shield() : nullptr;
-      const float side = shield ? shield->ShieldPlane().GetDistanceToPoint(transform().position()) : 0.0f;
-      if (side > 0) {
-        auto* transformHit = hit.transform();
-        auto* piece = transformHit ? transformHit->GetComponent<ShieldAbilityPiece>() : nullptr;
-        if (piece && character->CharacterProperties())
-          piece->AddDamageToPiece(
-              character->CharacterProperties()->GetDamageForDamageType(DamageType::Standard, 1).first);
-      } else {
-        result = direction;
-      }
+    if (auto* contact = hit.collider->GetComponent<BallContact>()) {
+      result = contact->AnswerBallContact(*this, hit, direction, reflected);
     } else {
       PlayBounceSounds();
       MadeHit(hit.point, false);

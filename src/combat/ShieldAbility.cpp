@@ -2,6 +2,10 @@
 
 #include "combat/AimingTrigger.h"
 #include "combat/BattleBoard.h"
+#include "combat/Character.h"
+#include "combat/CharacterProperties.h"
+#include "combat/PlayerController.h"
+#include "combat/Projectile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -14,6 +18,18 @@ engine::Plane ShieldAbility::ShieldPlane() const {
   auto* trigger = board ? board->AimingLine() : nullptr;
   if (!trigger) return engine::Plane(engine::Vector3::zero, 0.0f);
   return engine::Plane(trigger->transform().forward(), transform().position());
+}
+
+engine::Vector3 ShieldAbilityPiece::AnswerBallContact(Projectile& ball, const engine::RaycastHit& /*hit*/,
+                                                      engine::Vector3 direction, engine::Vector3 reflected) {
+  auto* players = Service<PlayerController>::Get();
+  Character* character = players ? players->Character() : nullptr;
+  const ShieldAbility* shield = character ? character->Shield() : nullptr;
+  const float side = shield ? shield->ShieldPlane().GetDistanceToPoint(ball.transform().position()) : 0.0f;
+  if (side <= 0) return direction;
+  if (auto* properties = character->CharacterProperties())
+    AddDamageToPiece(properties->GetDamageForDamageType(DamageType::Standard, 1).first);
+  return reflected;
 }
 
 void ShieldAbilityPiece::AddDamageToPiece(float damage) {
