@@ -1,22 +1,20 @@
 #pragma once
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
-
-namespace engine {
-struct RaycastHit;
-}
+#include "engine/physics/RaycastHit.h"
 
 namespace Quenzo {
 
 class Projectile;
 
-// Something a ball meets outside the board's hittables that answers the contact itself
-// instead of as a wall (the character's shield pieces): on the object of the hit collider.
-class BallContact : public engine::Component {
+// A component met by a ball's cast that answers the contact itself instead of being struck
+// as a hittable (a gate across the board turns or clones the ball). The ball asks the
+// collider's object for one before it looks for a hittable.
+class BallContact {
  public:
-  // The direction the ball goes on in; `reflected` is its mirror off the surface it met.
-  virtual engine::Vector3 AnswerBallContact(Projectile& ball, const engine::RaycastHit& hit, engine::Vector3 direction,
-                                            engine::Vector3 reflected) = 0;
+  virtual ~BallContact() = default;
+  // The direction the ball goes on in; the contact is not one of the ball's bounces.
+  virtual engine::Vector3 TakeBallContact(Projectile& ball, const engine::RaycastHit& hit, engine::Vector3 rayDirection,
+                                          engine::Vector3 direction) = 0;
 };
 
 }  // namespace Quenzo

@@ -614,14 +614,15 @@ engine::Vector3 Projectile::HandleCollision(engine::Vector3 rayDirection, const 
   engine::Vector3 result = reflected;
   const int layer = hit.collider->gameObject().layer();
   if (layer != _brickLayer && layer != _aiLayer && layer != _projectilesOnlyLayer) {
+    // Off the board's layers (the character's shield) an answered contact counts as a bounce.
     if (auto* contact = hit.collider->GetComponent<BallContact>()) {
-      result = contact->AnswerBallContact(*this, hit, direction, reflected);
+      result = contact->TakeBallContact(*this, hit, rayDirection, direction);
     } else {
       PlayBounceSounds();
       MadeHit(hit.point, false);
     }
-  } else if (hit.collider->CompareTag("MultiplicationGate")) {
-    return HandleMultiplicationGateCollision(rayDirection, hit, direction);
+  } else if (auto* contact = hit.collider->GetComponent<BallContact>()) {
+    return contact->TakeBallContact(*this, hit, rayDirection, direction);
   } else if (Hittable* hittable = FindHittable(hit); !hittable) {
     engine::Log::Error("Detected Damageable but no damageble scripts found '" + hit.collider->gameObject().name() +
                        "'");
@@ -760,11 +761,9 @@ void Projectile::HandleBomb() {
 
 // ---------------------------------------------------------------- gates
 
-engine::Vector3 Projectile::HandleMultiplicationGateCollision(engine::Vector3 rayDirection,
-                                                              const engine::RaycastHit& hit,
+engine::Vector3 Projectile::HandleMultiplicationGateCollision(engine::Vector3 rayDirection, MultiplicationGate& gateHit,
                                                               engine::Vector3 direction) {
-  auto* gate = hit.collider->GetComponent<MultiplicationGate>();
-  if (!gate) return rayDirection;
+  MultiplicationGate* gate = &gateHit;
   if (engine::Dot(direction, gate->transform().forward()) < 0.2f || _lastMultiplicationGateHit.Get() == gate)
     return rayDirection;
   _lastMultiplicationGateHit = gate;

@@ -2,6 +2,7 @@
 
 #include "combat/AimingTrigger.h"
 #include "combat/BattleBoard.h"
+#include "combat/BounceRule.h"
 #include "combat/Character.h"
 #include "combat/CharacterProperties.h"
 #include "combat/PlayerController.h"
@@ -9,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
 #include "foundation/Service.h"
 
 namespace Quenzo {
@@ -20,8 +22,8 @@ engine::Plane ShieldAbility::ShieldPlane() const {
   return engine::Plane(trigger->transform().forward(), transform().position());
 }
 
-engine::Vector3 ShieldAbilityPiece::AnswerBallContact(Projectile& ball, const engine::RaycastHit& /*hit*/,
-                                                      engine::Vector3 direction, engine::Vector3 reflected) {
+engine::Vector3 ShieldAbilityPiece::TakeBallContact(Projectile& ball, const engine::RaycastHit& hit,
+                                                    engine::Vector3 /*rayDirection*/, engine::Vector3 direction) {
   auto* players = Service<PlayerController>::Get();
   Character* character = players ? players->Character() : nullptr;
   const ShieldAbility* shield = character ? character->Shield() : nullptr;
@@ -29,7 +31,7 @@ engine::Vector3 ShieldAbilityPiece::AnswerBallContact(Projectile& ball, const en
   if (side <= 0) return direction;
   if (auto* properties = character->CharacterProperties())
     AddDamageToPiece(properties->GetDamageForDamageType(DamageType::Standard, 1).first);
-  return reflected;
+  return BounceRule::ReflectOffHorizontal(direction, hit.normal);
 }
 
 void ShieldAbilityPiece::AddDamageToPiece(float damage) {

@@ -22,10 +22,10 @@ class ShieldAbility : public engine::Component {
 
 // One breakable piece of the shield. A ball in front of the shield bounces off it and hurts
 // it; one behind it (on its way back) goes through.
-class ShieldAbilityPiece : public BallContact {
+class ShieldAbilityPiece : public engine::Component, public BallContact {
  public:
-  engine::Vector3 AnswerBallContact(Projectile& ball, const engine::RaycastHit& hit, engine::Vector3 direction,
-                                    engine::Vector3 reflected) override;
+  engine::Vector3 TakeBallContact(Projectile& ball, const engine::RaycastHit& hit, engine::Vector3 rayDirection,
+                                  engine::Vector3 direction) override;
   float _health = 10;
   bool IsBroken() const { return _health <= 0; }
   void AddDamageToPiece(float damage);

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/SaveRecords.h"
+#include "data/SaveRecordsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "level/objects/Dropper.h"

@@ -33,6 +33,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "foundation/DataStore.h"
@@ -192,6 +193,16 @@ std::shared_ptr<LevelSectionData> ReadSection(const std::string& relative) {
   return record;
 }
 
+std::shared_ptr<engine::Material> HeroMaterial() {
+  static const std::shared_ptr<engine::Material> material = [] {
+    auto m = std::make_shared<engine::Material>();
+    m->SetName("Hero");
+    m->SetColor({0.16f, 0.38f, 0.86f, 1});
+    return m;
+  }();
+  return material;
+}
+
 Character* BuildCharacter() {
   auto* player = engine::GameObject::Create("Player");
   player->SetLayer(Layer("Character"));
@@ -202,16 +213,20 @@ Character* BuildCharacter() {
   feet->SetRadius(0.4f);
   feet->SetCenter({0, 0.5f, 0});
   AddModel(*player, engine::PrimitiveType::Capsule, {0, 1, 0});
+  // A colour of its own: a white figure among white balls on a white floor reads as one of them.
+  if (auto* body = player->transform().Find("Model"))
+    if (auto* renderer = body->gameObject().GetComponent<engine::MeshRenderer>())
+      renderer->SetSharedMaterial(HeroMaterial());
+  // The backpack sits low on the hero's back, in wide rows of four by three: a quest's forty
+  // balls stay under the hero's shoulders, so the camera behind sees the hero over them.
   auto* stackObject = engine::GameObject::Create("BallStack", &player->transform());
-  stackObject->transform().SetLocalPosition({0, 1, -0.5f});
+  stackObject->transform().SetLocalPosition({0, 0.3f, -0.55f});
   auto* stack = stackObject->AddComponent<BackPackStack>();
-  // Rows of three by three: a quest's forty balls stand a few rows high, not as a column
-  // that hides the board behind the hero.
   for (int row = 0; row < 3; ++row)
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < 4; ++column) {
       auto* slot = engine::GameObject::Create("Slot", &stackObject->transform());
       slot->transform().SetLocalPosition(
-          {-0.3f + 0.3f * static_cast<float>(column), 0.2f, -0.3f * static_cast<float>(row)});
+          {-0.45f + 0.3f * static_cast<float>(column), 0.15f, -0.3f * static_cast<float>(row)});
       stack->_stackPositions.emplace_back(&slot->transform());
     }
   player->AddComponent<CharacterBackPack>()->_projectileStack = stack;

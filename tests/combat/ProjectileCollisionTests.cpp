@@ -11,6 +11,7 @@
 #include "config/ProjectileConfig.h"
 #include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "level/objects/bricks/Chest.h"
@@ -220,6 +221,27 @@ TEST_F(BallContacts, AGatePassesBallsAgainstItsForwardAndActsOncePerPass) {
   ExpectNear(Contact(*go, along), along);
   EXPECT_EQ(gate->ProjectilesPassed().size(), 1u);
   EXPECT_EQ(ball->BouncesMadeThisTurn(), 0);
+}
+
+// The gate answers through its contact hook: neither its tag nor its name decides.
+TEST_F(BallContacts, AnUntaggedGateStillTakesTheContactAndAnUntaggedTriggerIsNoGate) {
+  auto* go = engine::GameObject::Create("Gate");
+  go->SetLayer(engine::LayerMask::NameToLayer("ProjectilesOnly"));
+  go->AddComponent<engine::BoxCollider>()->SetTrigger(true);
+  auto* gate = go->AddComponent<Quenzo::MultiplicationGate>();
+  Contact(*go, DirectionOf(10));
+  EXPECT_EQ(ball->LastMultiplicationGateHit(), gate);
+  EXPECT_EQ(gate->ProjectilesPassed().size(), 1u);
+  EXPECT_EQ(ball->BouncesMadeThisTurn(), 0);
+
+  auto* plain = engine::GameObject::Create("NotAGate");
+  plain->SetLayer(engine::LayerMask::NameToLayer("ProjectilesOnly"));
+  plain->SetTag("MultiplicationGate");
+  plain->AddComponent<engine::BoxCollider>()->SetTrigger(true);
+  const engine::LogCapture log;
+  Contact(*plain, DirectionOf(10));
+  EXPECT_EQ(gate->ProjectilesPassed().size(), 1u);
+  EXPECT_TRUE(log.Contains("no damageble scripts found 'NotAGate'")) << log.Dump();
 }
 
 TEST_F(BallContacts, AScalingGateGrowsTheBallThatPassesAndEveryCloneItLaunches) {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "level/objects/Brick.h"
+#include "level/objects/BrickKindFields.h"
 #include "level/objects/BrickKinds.h"
 #include "level/objects/bricks/Chest.h"
 #include "level/objects/bricks/DirectionBrick.h"

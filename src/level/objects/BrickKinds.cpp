@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "level/objects/Brick.h"
+#include "level/objects/BrickKindFields.h"
 #include "level/objects/bricks/BrickPow.h"
 #include "level/objects/bricks/BrickSkeletonHead.h"
 #include "level/objects/bricks/Chest.h"
@@ -77,14 +78,14 @@ Brick* AddTo(engine::GameObject& object, const std::string& kind) {
 std::vector<std::string> Names() { return Kinds().Names(); }
 
 void ReadFields(const LevelRecordJson::Reader& r, BrickData& record) {
-  for (const auto& set : Filled().fields) set.read(r, record.KindFields);
+  for (const auto& set : Filled().fields) set.read(r, *record.KindFields);
 }
 
 void WriteFields(const BrickData& record, LevelRecordJson::Json& out) {
   for (const auto& set : Filled().fields)
     for (const auto& key : set.keys) {
-      if (record.KindFields.is_object() && record.KindFields.contains(key))
-        out[key] = record.KindFields[key];
+      if (record.KindFields->is_object() && record.KindFields->contains(key))
+        out[key] = (*record.KindFields)[key];
       else if (set.everyRecord.is_object() && set.everyRecord.contains(key))
         out[key] = set.everyRecord[key];
     }

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <optional>
 #include <set>
-#include <unordered_map>
+#include <utility>
 
 #include "combat/AimingGuide.h"
 #include "combat/AimingTrigger.h"
@@ -22,6 +22,7 @@
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/QuestConfig.h"
+#include "data/SaveRecords.h"
 #include "economy/CurrencyService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -365,7 +366,12 @@ float AutoPlayer::ScoreVolley(engine::Vector3 direction) const {
   const engine::Vector3 origin = hero->transform().position() + engine::Vector3(0, 0.5f, 0);
   const int balls = static_cast<int>(projectiles->EquipedProjectiles().size());
 
-  std::unordered_map<Hittable*, float> left;  // health each target keeps
+  // Health each target keeps, in the order the balls met them: the score is a float sum, and
+  // an order that followed addresses would pick another volley from run to run.
+  std::vector<std::pair<Hittable*, float>> left;
+  auto keeps = [&left](Hittable* h) {
+    return std::find_if(left.begin(), left.end(), [h](const auto& entry) { return entry.first == h; });
+  };
   for (int b = 0; b < balls; ++b) {
     engine::Vector3 at = origin, d = direction.Normalized();
     for (int bounce = 0; bounce < 24; ++bounce) {
@@ -378,7 +384,7 @@ float AutoPlayer::ScoreVolley(engine::Vector3 direction) const {
         Hittable* h = HittableHit(hit);
         if (h) {
           if (!h->Alive()) continue;
-          auto it = left.find(h);
+          auto it = keeps(h);
           if (it != left.end() && it->second <= 0) continue;
         }
         met = &hit;
@@ -389,7 +395,8 @@ float AutoPlayer::ScoreVolley(engine::Vector3 direction) const {
       // Back over the line: the ball is home.
       if (d.z < 0 && met->point.z < lineZ) break;
       if (target) {
-        auto [it, added] = left.try_emplace(target, target->Health());
+        auto it = keeps(target);
+        if (it == left.end()) it = left.insert(left.end(), {target, target->Health()});
         it->second -= ball ? ball->PreviewHitDamage(target) : 10.0f;
         d = BounceRule::ReflectOffHorizontal(d, CellFace(met->normal));
       } else {

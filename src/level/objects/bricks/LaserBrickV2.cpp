@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "level/objects/BrickKindFields.h"
 #include "level/objects/BrickKinds.h"
 #include "level/objects/BrickModelParts.h"
 #include "level/objects/bricks/LaserChain.h"

@@ -3,7 +3,7 @@
 
 #include "foundation/MemberTable.h"
 #include "level/objects/Brick.h"
-#include "level/sections/LevelRecordMembers.h"
+#include "level/sections/LevelRecordSpelling.h"
 
 namespace Quenzo {
 
