@@ -152,7 +152,11 @@ void RegisterGameTemplates() {
         BrickTemplate{"Brick-randomizer", "RandomizerBrick", {1, 1, 1}},
         BrickTemplate{"Brick-randomizer-onetime", "RandomizerBrickOneTime", {1, 1, 1}},
         BrickTemplate{"Brick-skeleton-head", "BrickSkeletonHead", {1, 1, 1}},
-        BrickTemplate{"Brick-pow", "BrickPow", {1, 1, 1}}})
+        BrickTemplate{"Brick-pow", "BrickPow", {1, 1, 1}}, BrickTemplate{"Brick-laser", "LaserBrick", {1, 1, 1}},
+        BrickTemplate{"Brick-laser-v2", "LaserBrickV2", {1, 1, 1}},
+        BrickTemplate{"Brick-rocket-onedirectional", "RocketBrick", {1, 1, 1}},
+        BrickTemplate{"Brick-flamethrower", "FlameThrowerBrick", {1, 1, 1}},
+        BrickTemplate{"Brick-varied-wide", "BrickVaried", {2, 1, 1}}})
     RegisterBrickTemplate(t.name, t.kind, t.size);
   RegisterBrickTemplate("Brick-direction-angled", "DirectionBrick", {1, 1, 1}, [](Brick& brick) {
     if (auto* arrow = dynamic_cast<DirectionBrick*>(&brick))
@@ -163,6 +167,19 @@ void RegisterGameTemplates() {
   if (auto* finder = ConfigFinder::Instance()) RegisterEnemyTemplates(finder->AllDamageablesConfig());
   RegisterSpawnEffectTemplates();
   if (!engine::Templates::Exists("Projectile")) engine::Templates::Register("Projectile", BuildBall);
+  // A tumbling brick turns about this over its front edge.
+  if (!engine::Templates::Exists("PivotPoint")) engine::Templates::Register("PivotPoint", [](engine::GameObject&) {});
+  // A laser brick's beam: a bright bolt that flies to the beam's end.
+  if (!engine::Templates::Exists("LaserBrickLaser"))
+    engine::Templates::Register("LaserBrickLaser", [](engine::GameObject& go) {
+      auto* bolt = engine::GameObject::Create("Bolt", &go.transform());
+      bolt->transform().SetLocalScale({0.25f, 0.25f, 0.6f});
+      bolt->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Capsule;
+      auto* renderer = bolt->AddComponent<engine::MeshRenderer>();
+      auto look = std::make_shared<engine::Material>(nullptr, "LaserBrickLaser");
+      look->SetColor("_Color", {1, 0.15f, 0.15f, 1});
+      renderer->SetSharedMaterial(look);
+    });
   // The bomb ability's ball, held in the hands until it is fired.
   if (!engine::Templates::Exists("Projectile-MegaBomb")) engine::Templates::Register("Projectile-MegaBomb", BuildBall);
   if (!engine::Templates::Exists("AimingTrigger"))

@@ -12,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "level/objects/bricks/BrickPow.h"
 #include "level/objects/bricks/DirectionBrick.h"
+#include "level/objects/bricks/LaserBrick.h"
+#include "level/objects/bricks/LaserBrickV2.h"
 #include "level/objects/bricks/RandomizerBrickOneTime.h"
 #include "level/objects/bricks/WebBrick.h"
 #include "level/sections/LevelSectionData.h"
@@ -141,6 +143,52 @@ TEST_F(DirectionBounce, TheOneTimeRandomizerIsUsedUpOnlyByABallAndBreaksAtItsNex
   bumper->Init(record, nullptr);
   EXPECT_FALSE(bumper->Activated());
   EXPECT_EQ(bumper->ShotDirectionIndex(), 2);
+}
+
+}  // namespace
+}  // namespace Quenzo
+
+namespace Quenzo {
+namespace {
+
+TEST(LaserBeams, EachDirectionFlagDamagesItsCellsAndEndsAtTheBoardsEdge) {
+  using V = engine::Vector3Int;
+  const engine::Vector2Int grid{5, 8};
+  const V at{2, 1, 3};
+  struct Case {
+    int flag;
+    std::vector<V> cells;
+    engine::Vector3 end;
+  };
+  const Case cases[] = {
+      {LaserBrick::Forward, {{2, 1, 4}, {2, 1, 5}, {2, 1, 6}, {2, 1, 7}}, {10, 0, 25}},
+      {LaserBrick::Backward, {{2, 1, 2}, {2, 1, 1}, {2, 1, 0}}, {10, 0, 17}},
+      {LaserBrick::Right, {{3, 1, 3}, {4, 1, 3}}, {13, 0, 20}},
+      {LaserBrick::Left, {{1, 1, 3}, {0, 1, 3}}, {8, 0, 20}},
+      {LaserBrick::Forward | LaserBrick::Left, {}, {10, 0, 20}},  // one flag at a time
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flag);
+    EXPECT_EQ(LaserBrick::BeamCells(c.flag, at, grid), c.cells);
+    const engine::Vector3 end = LaserBrick::BeamEnd(c.flag, {10, 0, 20}, at, grid);
+    EXPECT_NEAR(end.x, c.end.x, 1e-5f);
+    EXPECT_NEAR(end.z, c.end.z, 1e-5f);
+  }
+}
+
+TEST(LaserBeams, TheSecondKindExaminesItsOwnCellOutToTheGridsSizeAlongItsMarker) {
+  using V = engine::Vector3Int;
+  const engine::Vector2Int grid{3, 4};
+  const V at{1, 0, 1};
+  EXPECT_EQ(LaserBrickV2::BeamCells({0, 0, 1}, at, grid), (std::vector<V>{{1, 0, 1}, {1, 0, 2}, {1, 0, 3}, {1, 0, 4}}));
+  EXPECT_EQ(LaserBrickV2::BeamCells({0.1f, 0, -0.99f}, at, grid),
+            (std::vector<V>{{1, 0, 1}, {1, 0, 0}, {1, 0, -1}, {1, 0, -2}}));
+  EXPECT_EQ(LaserBrickV2::BeamCells({-1, 0, 0}, at, grid), (std::vector<V>{{1, 0, 1}, {0, 0, 1}, {-1, 0, 1}}));
+  EXPECT_EQ(LaserBrickV2::BeamCells({1, 0, 0}, at, grid), (std::vector<V>{{1, 0, 1}, {2, 0, 1}, {3, 0, 1}}));
+  // Diagonal, the first direction tested wins; too far from any, none.
+  EXPECT_EQ(LaserBrickV2::BeamCells({0.7071f, 0, 0.7071f}, at, grid).size(), 4u);
+  EXPECT_TRUE(LaserBrickV2::BeamCells({0.45f, 0, -0.45f}, at, grid).empty());
+  EXPECT_TRUE(LaserBrickV2::BeamCells({0, 1, 0}, at, grid).empty());
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ void MainSceneFixture::Open(const std::vector<BrickAt>& bricks, int balls, bool 
     nlohmann::json brick = {{"ID", b.id},       {"Health", b.health}, {"HealthMultiplier", 1},
                             {"PositionX", b.x}, {"PositionZ", b.z},   {"YLocalRotation", b.yRotation}};
     if (b.laserDirections != 0) brick["LaserBrickV2Directions"] = b.laserDirections;
+    if (b.y != 0) brick["PositionY"] = b.y;
     list.push_back(brick);
   }
   nlohmann::json record = {{"UniqueID", "test-battle"},  {"GridSize", {{"x", 9}, {"y", 14}}},
@@ -63,6 +64,7 @@ void MainSceneFixture::Open(const std::vector<BrickAt>& bricks, int balls, bool 
   for (const auto& e : enemies)
     enemyList.push_back({{"ID", e.id}, {"EnemyLevel", 1}, {"GridPosition", {{"x", e.x}, {"y", 0}, {"z", e.z}}}});
   if (!enemies.empty()) record["EnemyData"] = enemyList;
+  if (!objectsData.is_null()) record["ObjectsData"] = objectsData;
   recordPath =
       (std::filesystem::temp_directory_path() / ("quenzo-shell-section-" + std::to_string(::getpid()) + ".json"))
           .string();

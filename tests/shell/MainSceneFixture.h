@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct BrickAt {
   float health;
   int yRotation = 0;        // degrees about up; 90 faces +x
   int laserDirections = 0;  // the second laser kind's direction flags
+  int y = 0;                // stack level
 };
 
 struct EnemyAt {
@@ -69,6 +71,8 @@ class MainSceneFixture : public ::testing::Test {
   // Set before Open: the section's enemies (level 1, on the floor), and what runs once the
   // shipped content is loaded, just before the scene is built.
   std::vector<EnemyAt> enemies;
+  // Set before Open: the section's placed objects, as its record writes them.
+  nlohmann::json objectsData;
   std::function<void()> beforeScene;
 
   ContentRootGuard contentRoot;

@@ -11,6 +11,7 @@
 #include "MainSceneFixture.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
+#include "combat/DamageableStates.h"
 #include "combat/Projectile.h"
 #include "config/AllDamageablesConfig.h"
 #include "config/BrickConfig.h"
@@ -22,13 +23,20 @@
 #include "level/objects/WorldResource.h"
 #include "level/objects/bricks/BrickPow.h"
 #include "level/objects/bricks/BrickSkeletonHead.h"
+#include "level/objects/bricks/BrickVaried.h"
 #include "level/objects/bricks/Chest.h"
 #include "level/objects/bricks/DirectionBrick.h"
+#include "level/objects/bricks/FlameThrowerBrick.h"
+#include "level/objects/bricks/LaserBrick.h"
+#include "level/objects/bricks/LaserBrickV2.h"
 #include "level/objects/bricks/RandomizerBrick.h"
 #include "level/objects/bricks/RandomizerBrickOneTime.h"
+#include "level/objects/bricks/Rocket.h"
+#include "level/objects/bricks/RocketBrick.h"
 #include "level/objects/bricks/WebBrick.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
+#include "level/sections/LevelSectionData.h"
 #include "shell/GameController.h"
 
 namespace ShellTest {
@@ -75,6 +83,14 @@ class SpecialBricksInPlay : public MainSceneFixture {
     const auto* prefab = catalogue->GetBrickPrefabFromID(id);
     ASSERT_NE(prefab, nullptr) << id;
     prefab->BrickConfig->MaxHealth = health;
+  }
+
+  Brick* BrickAtCell3(int x, int y, int z) const {
+    auto* bricks = Section().Bricks();
+    for (const auto* list : {&bricks->BricksInsideSection(), &bricks->BricksOutsideSection()})
+      for (const auto& ref : *list)
+        if (Brick* b = ref.Get(); b && b->GridPosition() == engine::Vector3Int(x, y, z)) return b;
+    return nullptr;
   }
 
   bool AllBallsHome() const {
@@ -263,6 +279,222 @@ TEST_F(SpecialBricksInPlay, APowSlamThatEmptiesTheBoardDropsTheNextRowsInAtOnce)
   ASSERT_TRUE(harness.StepUntil([&] { return inside(); }, 30)) << harness.log().Dump();
   EXPECT_FALSE(Controller().GameTurnRunning()) << "dropped by the slam, not by the enemy turn";
   EXPECT_FALSE(Section().IsBattleComplete());
+}
+
+TEST_F(SpecialBricksInPlay, ABallThroughALaserFliesOnWhileTheBeamsHurtTheBricksInItsRow) {
+  // The strongest brick sets the beam: a quarter of 1000.
+  Open({{"brick-standard", 0, 12, 400},
+        {"laser", 4, 8, 1},
+        {"brick-standard", 1, 8, 1000},
+        {"brick-standard", 7, 8, 1000}},
+       1);
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  auto* laser = dynamic_cast<LaserBrick*>(BrickAtCell(4, 8));
+  ASSERT_NE(laser, nullptr) << harness.log().Dump();
+  Brick* left = BrickAtCell(1, 8);
+  Brick* right = BrickAtCell(7, 8);
+  Aim(0);
+  Release();
+  Projectile* ball = nullptr;
+  bool flewOn = false;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        if (!ball && !Balls().empty()) ball = Balls().front();
+        // Past the laser's far face and still heading up the board.
+        flewOn = flewOn || (ball && ball->transform().position().z > Section().transform().position().z + 8.6f &&
+                            ball->Direction().z > 0.9f);
+        return laser->TimesFired() > 0 && flewOn;
+      },
+      600))
+      << harness.log().Dump();
+  EXPECT_FLOAT_EQ(laser->Health(), 1) << "a laser takes no health";
+  const float fired = static_cast<float>(laser->TimesFired());
+  EXPECT_FLOAT_EQ(left->Health(), 1000 - 250 * fired);
+  EXPECT_FLOAT_EQ(right->Health(), 1000 - 250 * fired);
+}
+
+TEST_F(SpecialBricksInPlay, TwoLaserKindsInEachOthersBeamsFireOnceEachPerChain) {
+  Open({cAnchor,
+        {"laser", 4, 8, 1},
+        {"laser-v2", 1, 8, 1},
+        {"brick-standard", 2, 8, 100000},
+        {"brick-standard", 6, 8, 100000}},
+       2);
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  auto* first = dynamic_cast<LaserBrick*>(BrickAtCell(4, 8));
+  auto* second = dynamic_cast<LaserBrickV2*>(BrickAtCell(1, 8));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  Brick* between = BrickAtCell(2, 8);
+  Brick* beyond = BrickAtCell(6, 8);
+  // A hit on either sets the other off, which would set the first off again without end.
+  first->AddDamage(1, DamageType::Standard, std::nullopt, false);
+  EXPECT_EQ(first->TimesFired(), 1);
+  EXPECT_EQ(second->TimesFired(), 1);
+  second->AddDamage(1, DamageType::Standard, std::nullopt, false);
+  EXPECT_EQ(first->TimesFired(), 2);
+  EXPECT_EQ(second->TimesFired(), 2);
+  EXPECT_TRUE(second->Activated());
+  EXPECT_LT(between->Health(), 100000) << "both kinds' beams cross it";
+  EXPECT_LT(beyond->Health(), 100000);
+
+  // Balls fired into the first each start a chain of their own.
+  Aim(0);
+  Release();
+  ASSERT_TRUE(harness.StepUntil([&] { return AllBallsHome(); }, 900)) << harness.log().Dump();
+  EXPECT_GE(first->TimesFired(), 4) << "each of the two balls fired it";
+  EXPECT_EQ(first->TimesFired(), second->TimesFired());
+  // The second kind's beams go out a moment after its last firing.
+  harness.StepSeconds(0.5f);
+  EXPECT_FALSE(second->Activated());
+}
+
+TEST_F(SpecialBricksInPlay, TheSecondLaserKindAtThePlayersLineHidesWithoutDyingOrStriking) {
+  Open({cAnchor, {"laser-v2", 4, 8, 1}}, 1);
+  harness.Step(5);
+  auto* laser = dynamic_cast<LaserBrickV2*>(BrickAtCell(4, 8));
+  ASSERT_NE(laser, nullptr);
+  const float heroHealth = Hero().Health();
+  laser->AttackPlayer();
+  harness.Step(120);
+  EXPECT_TRUE(laser->Alive()) << "it hides, as it is meant to, without dying";
+  EXPECT_FALSE(laser->Model()->activeSelf());
+  EXPECT_FALSE(laser->Collider()->enabled());
+  EXPECT_FALSE(laser->IsDoingSpecialRoutine());
+  EXPECT_FLOAT_EQ(Hero().Health(), heroHealth);
+}
+
+TEST_F(SpecialBricksInPlay, TheEnemyTurnWaitsForARocketBricksRocketsWhichClearTheirRow) {
+  // Facing +x: its rocket sweeps the row to the right.
+  Open(
+      {cAnchor, {"rocket-onedirectional", 4, 8, 1, 90}, {"brick-standard", 6, 8, 1000}, {"brick-standard", 7, 8, 1000}},
+      1);
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  auto* launcher = dynamic_cast<RocketBrick*>(BrickAtCell(4, 8));
+  ASSERT_NE(launcher, nullptr) << harness.log().Dump();
+  ASSERT_EQ(launcher->_rockets.size(), 1u);
+  Brick* near = BrickAtCell(6, 8);
+  Brick* far = BrickAtCell(7, 8);
+  Aim(0);
+  Release();
+  bool flewWhileHeld = false, turnEndedMidFlight = false, wasRunning = false;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        const bool flying = launcher->RocketsFlying();
+        flewWhileHeld = flewWhileHeld || (flying && launcher->IsDoingSpecialRoutine() && !launcher->Alive());
+        const bool running = Controller().GameTurnRunning();
+        turnEndedMidFlight = turnEndedMidFlight || (wasRunning && !running && flying);
+        wasRunning = running;
+        return launcher->Fired() && !flying && !launcher->IsDoingSpecialRoutine() && AllBallsHome() && !running;
+      },
+      3000))
+      << harness.log().Dump();
+  EXPECT_TRUE(flewWhileHeld) << "the rockets' flight holds the turn";
+  EXPECT_FALSE(turnEndedMidFlight);
+  EXPECT_FALSE(near->Alive());
+  EXPECT_FALSE(far->Alive());
+  EXPECT_FALSE(launcher->IsDoingSpecialRoutine());
+  EXPECT_FALSE(launcher->_rockets.front()->_model->activeSelf()) << "exploded";
+}
+
+TEST_F(SpecialBricksInPlay, ReArmingOneRocketBrickLeavesAnothersRocketsFlying) {
+  Open({cAnchor, {"rocket-onedirectional", 2, 8, 1, 90}, {"rocket-onedirectional", 6, 6, 1}}, 1);
+  harness.Step(5);
+  auto* flying = dynamic_cast<RocketBrick*>(BrickAtCell(2, 8));
+  auto* other = dynamic_cast<RocketBrick*>(BrickAtCell(6, 6));
+  ASSERT_NE(flying, nullptr);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(flying->AddDamage(1, DamageType::Standard, std::nullopt, false), 1);
+  harness.Step(3);
+  ASSERT_TRUE(flying->RocketsFlying());
+  Rocket* rocket = flying->_rockets.front().Get();
+  const float x = rocket->transform().position().x;
+  BrickData record;
+  record.Health = 1;
+  record.PositionX = 6;
+  record.PositionZ = 6;
+  other->Init(record, &Section());
+  harness.Step(3);
+  EXPECT_TRUE(flying->RocketsFlying()) << "its flight was not ended by the other's re-arming";
+  EXPECT_GT(rocket->transform().position().x, x);
+  EXPECT_NE(rocket->MoveTweenID(), other->_rockets.front()->MoveTweenID());
+}
+
+TEST_F(SpecialBricksInPlay, AFlameBurstSparesBricksOnAnotherLevelAndThoseInAState) {
+  Open({cAnchor,
+        {"flamethrower", 4, 8, 1},
+        {"brick-standard", 3, 8, 500},
+        {"brick-standard", 5, 8, 500},
+        {"brick-standard", 3, 8, 500, 0, 0, 1},
+        {"flamethrower", 6, 8, 1}},
+       1);
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  auto* trap = dynamic_cast<FlameThrowerBrick*>(BrickAtCell3(4, 0, 8));
+  auto* other = dynamic_cast<FlameThrowerBrick*>(BrickAtCell3(6, 0, 8));
+  Brick* beside = BrickAtCell3(3, 0, 8);
+  Brick* stateful = BrickAtCell3(5, 0, 8);
+  Brick* above = BrickAtCell3(3, 1, 8);
+  ASSERT_TRUE(trap && other && beside && stateful && above) << harness.log().Dump();
+  DamageableStateParams slow;
+  slow.StateType = StateType::Slow;
+  slow.Duration = 30;
+  stateful->DamagebleStates()->InflictState(slow);
+  harness.StepSeconds(0.3f);
+  ASSERT_TRUE(stateful->DamagebleStates()->HasAnyState());
+
+  // Any touch sets it off; the burst is over within the call.
+  EXPECT_EQ(trap->AddDamage(1, DamageType::Standard, std::nullopt, false), 0);
+  ASSERT_TRUE(trap->Activated());
+  EXPECT_FLOAT_EQ(trap->Health(), 1);
+  EXPECT_LT(beside->Health(), 500);
+  EXPECT_TRUE(beside->DamagebleStates()->StateIsActive(StateType::Fire));
+  EXPECT_FLOAT_EQ(stateful->Health(), 500) << "already in a state";
+  EXPECT_FLOAT_EQ(above->Health(), 500) << "on another level";
+  EXPECT_FALSE(other->Activated()) << "another trap is neither set off nor hurt";
+  EXPECT_TRUE(trap->Alive());
+  const float burnt = beside->Health();
+  trap->AddDamage(1, DamageType::Standard, std::nullopt, false);
+  EXPECT_GE(beside->Health(), burnt - 1) << "no second burst";
+  // It breaks at the next turn's pre-roll instead of rolling.
+  Aim(-35);
+  Release();
+  ASSERT_TRUE(harness.StepUntil([&] { return !trap->Alive(); }, 1500)) << harness.log().Dump();
+}
+
+TEST_F(SpecialBricksInPlay, ATumblingBrickFallsOntoTheHighestStackUnderAnyOfItsCells) {
+  // Two cells wide, over a column of two on its right and nothing on its left.
+  Open({cAnchor,
+        {"brick-standard", 3, 8, 500},
+        {"brick-standard", 3, 8, 500, 0, 0, 1},
+        {"varied-wide", 2, 8, 500, 0, 0, 3},
+        {"brick-standard", 3, 8, 500, 0, 0, 2}},
+       1);
+  harness.Step(5);
+  auto* wide = dynamic_cast<BrickVaried*>(BrickAtCell3(2, 3, 8));
+  ASSERT_NE(wide, nullptr) << harness.log().Dump();
+  Brick* top = BrickAtCell3(3, 2, 8);
+  ASSERT_NE(top, nullptr);
+  top->Kill();
+  harness.StepSeconds(2);
+  EXPECT_EQ(wide->GridPosition().y, 2) << "onto the right-hand column, not the empty one under its position";
+  EXPECT_FALSE(wide->IsFallingY());
+}
+
+TEST_F(SpecialBricksInPlay, ATumblingBrickKilledMidStepGoesBackUnderItsContainer) {
+  Open({cAnchor, {"varied-wide", 3, 9, 500}}, 1);
+  harness.Step(5);
+  auto* wide = dynamic_cast<BrickVaried*>(BrickAtCell(3, 9));
+  ASSERT_NE(wide, nullptr);
+  engine::Transform* container = wide->transform().parent();
+  wide->RollBrick(1);
+  ASSERT_TRUE(harness.StepUntil([&] { return wide->IsTumbling(); }, 10));
+  EXPECT_NE(wide->transform().parent(), container);
+  wide->Kill();
+  EXPECT_FALSE(wide->IsTumbling());
+  EXPECT_EQ(wide->transform().parent(), container);
+  harness.Step(60);
+  EXPECT_EQ(wide->transform().parent(), container);
+  EXPECT_FALSE(wide->IsDoingSpecialRoutine());
 }
 
 }  // namespace

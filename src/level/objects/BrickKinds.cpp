@@ -8,12 +8,15 @@
 #include "level/objects/BrickKindFields.h"
 #include "level/objects/bricks/BrickPow.h"
 #include "level/objects/bricks/BrickSkeletonHead.h"
+#include "level/objects/bricks/BrickVaried.h"
 #include "level/objects/bricks/Chest.h"
 #include "level/objects/bricks/DirectionBrick.h"
+#include "level/objects/bricks/FlameThrowerBrick.h"
 #include "level/objects/bricks/LaserBrick.h"
 #include "level/objects/bricks/LaserBrickV2.h"
 #include "level/objects/bricks/RandomizerBrick.h"
 #include "level/objects/bricks/RandomizerBrickOneTime.h"
+#include "level/objects/bricks/RocketBrick.h"
 #include "level/objects/bricks/WebBrick.h"
 
 namespace Quenzo::BrickKinds {
@@ -51,6 +54,9 @@ void RegisterGameKinds() {
   Add<RandomizerBrickOneTime>("RandomizerBrickOneTime");
   Add<BrickSkeletonHead>("BrickSkeletonHead");
   Add<BrickPow>("BrickPow");
+  Add<RocketBrick>("RocketBrick");
+  Add<FlameThrowerBrick>("FlameThrowerBrick");
+  Add<BrickVaried>("BrickVaried");
 }
 
 }  // namespace
