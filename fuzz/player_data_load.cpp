@@ -4,43 +4,20 @@
 // part that was stored and cannot be read is kept aside byte for byte; and what was written
 // loads again without anything unreadable.
 // fuzz-seeds: fuzz/seeds/player_data_load tests/shell/faults
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "PrefsFileFuzz.h"
 #include "data/ClientPlayerData.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 
-namespace fs = std::filesystem;
 using Quenzo::ClientPlayerData;
 
 namespace {
-
-const fs::path& Folder() {
-  static const fs::path dir = [] {
-    auto d = fs::temp_directory_path() / ("quenzo-fuzz-playerdata-" + std::to_string(::getpid()));
-    fs::create_directories(d);
-    return d;
-  }();
-  return dir;
-}
-
-ClientPlayerData::QuestCatalogue Catalogue() {
-  ClientPlayerData::QuestCatalogue c;
-  c.TotalLevels = [](const std::string& id) -> std::optional<int> {
-    if (id == "quest-1") return 3;
-    return std::nullopt;
-  };
-  c.NewMetaMode = [] { return false; };
-  return c;
-}
 
 constexpr const char* cKeys[] = {"playergeneraldata", "playerequipmentdata", "playeractivequestdata",
                                  "playerquesthistorydata", "playercurrencydata"};
@@ -48,12 +25,7 @@ constexpr const char* cKeys[] = {"playergeneraldata", "playerequipmentdata", "pl
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const fs::path file = Folder() / "prefs.json";
-  for (auto& e : fs::directory_iterator(Folder())) fs::remove_all(e.path());
-  {
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  const auto file = prefs_fuzz::WritePrefs(prefs_fuzz::Folder("playerdata", [] {}), data, size);
   {
     engine::testing::Harness harness;  // also keeps the log off the console
     engine::PlayerPrefs::Open(file);
@@ -66,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       before[i] = other ? *other : engine::PlayerPrefs::GetString(cKeys[i]);
     }
     (void)ClientPlayerData::GetPlayerGeneralDataFromStorage();
-    ClientPlayerData parts(Catalogue());
+    ClientPlayerData parts(prefs_fuzz::OneQuest(3));
     parts.LoadDataFromStorage();
     for (int i = 0; i < 5; ++i) {
       if (!present[i]) continue;
@@ -90,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What the game wrote, it reads.
   engine::testing::Harness harness;
   engine::PlayerPrefs::Open(file);
-  ClientPlayerData again(Catalogue());
+  ClientPlayerData again(prefs_fuzz::OneQuest(3));
   again.LoadDataFromStorage();
   for (const auto& line : harness.log().Lines())
     if (line.text.find("[ClientPlayerData] Stored") != std::string::npos) std::abort();

@@ -5,15 +5,13 @@
 // fuzz-seeds: fuzz/seeds/save_migrator tests/shell/faults
 // fuzz-links: analytics
 // fuzz-sources: src/shell/boot/SaveDataMigrator.cpp
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "PrefsFileFuzz.h"
 #include "data/ClientPlayerData.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Log.h"
@@ -26,31 +24,10 @@ using Quenzo::ClientPlayerData;
 
 namespace {
 
-const fs::path& Folder() {
-  static const fs::path dir = [] {
-    auto d = fs::temp_directory_path() / ("quenzo-fuzz-migrator-" + std::to_string(::getpid()));
-    fs::create_directories(d);
-    // The migrations read the equipment and player catalogues.
-    engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
-    return d;
-  }();
-  return dir;
-}
-
-ClientPlayerData::QuestCatalogue Catalogue() {
-  ClientPlayerData::QuestCatalogue c;
-  c.TotalLevels = [](const std::string& id) -> std::optional<int> {
-    if (id == "quest-1") return 5;
-    return std::nullopt;
-  };
-  c.NewMetaMode = [] { return false; };
-  return c;
-}
-
 void Start(const fs::path& file) {
   engine::PlayerPrefs::Open(file);
   Quenzo::SaveDataMigrator::CheckForMigrations();
-  ClientPlayerData parts(Catalogue());
+  ClientPlayerData parts(prefs_fuzz::OneQuest(5));
   parts.LoadDataFromStorage();
   parts.CreatePlayerGeneralDataCheckpoint();
   parts.CreatePlayerEquipmentDataCheckpoint();
@@ -63,12 +40,9 @@ void Start(const fs::path& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const fs::path file = Folder() / "prefs.json";
-  for (auto& e : fs::directory_iterator(Folder())) fs::remove_all(e.path());
-  {
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  // The migrations read the equipment and player catalogues.
+  const auto& folder = prefs_fuzz::Folder("migrator", [] { engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR); });
+  const auto file = prefs_fuzz::WritePrefs(folder, data, size);
   {
     engine::testing::Harness harness;  // also keeps the log off the console
     Start(file);

@@ -52,6 +52,8 @@ class GameFlow : public engine::Component {
   virtual void ShowQuestFailedScreen() {}
   // An enemy of the board died.
   virtual void EnemyKilled(Damageable& /*enemy*/) {}
+  // The board's waiting rows drop in now, outside the turn (a slam or blast emptied it).
+  virtual void DropDamageablesToSection(BattleBoard& /*board*/) {}
 
  protected:
   static void Raise(Tick& tick) { tick.Invoke(); }

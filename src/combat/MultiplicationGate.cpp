@@ -10,6 +10,12 @@
 
 namespace Quenzo {
 
+engine::Vector3 MultiplicationGate::TakeBallContact(Projectile& ball, const engine::RaycastHit& hit,
+                                                    engine::Vector3 rayDirection, engine::Vector3 direction) {
+  (void)hit;
+  return ball.HandleMultiplicationGateCollision(rayDirection, *this, direction);
+}
+
 void MultiplicationGate::HitMultiplicationGate(Projectile& projectileToClone) {
   _projectilesPassed.emplace_back(&projectileToClone);
   float punch = 0.1f;

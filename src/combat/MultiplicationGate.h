@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "combat/BallContact.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -10,7 +11,7 @@ class Projectile;
 
 // A gate across the board that clones (amount above 0), lets through (0) or thins out
 // (below 0) the balls passing along its forward.
-class MultiplicationGate : public engine::Component {
+class MultiplicationGate : public engine::Component, public BallContact {
  public:
   int _multiplyAmount = 2;
   float _sizeMultiplierOnceCloned = 1;
@@ -19,6 +20,9 @@ class MultiplicationGate : public engine::Component {
 
   const std::vector<engine::Ref<Projectile>>& ProjectilesPassed() const { return _projectilesPassed; }
 
+  // A ball along the gate's forward passes through it (the ball's side: Projectile).
+  engine::Vector3 TakeBallContact(Projectile& ball, const engine::RaycastHit& hit, engine::Vector3 rayDirection,
+                                  engine::Vector3 direction) override;
   // Notes the ball and launches its clones along the gate's fan of directions.
   virtual void HitMultiplicationGate(Projectile& projectileToClone);
   // The first direction of the fan for `direction`.

@@ -5,6 +5,7 @@
 
 #include "combat/AimingTrigger.h"
 #include "combat/BackPackStack.h"
+#include "combat/BallContact.h"
 #include "combat/BattleBoard.h"
 #include "combat/BattleServices.h"
 #include "combat/BounceRule.h"
@@ -634,8 +635,8 @@ engine::Vector3 Projectile::HandleCollision(engine::Vector3 rayDirection, const 
       PlayBounceSounds();
       MadeHit(hit.point, false);
     }
-  } else if (hit.collider->CompareTag("MultiplicationGate")) {
-    return HandleMultiplicationGateCollision(rayDirection, hit, direction);
+  } else if (auto* contact = hit.collider->GetComponent<BallContact>()) {
+    return contact->TakeBallContact(*this, hit, rayDirection, direction);
   } else if (Hittable* hittable = FindHittable(hit); !hittable) {
     engine::Log::Error("Detected Damageable but no damageble scripts found '" + hit.collider->gameObject().name() +
                        "'");
@@ -774,11 +775,9 @@ void Projectile::HandleBomb() {
 
 // ---------------------------------------------------------------- gates
 
-engine::Vector3 Projectile::HandleMultiplicationGateCollision(engine::Vector3 rayDirection,
-                                                              const engine::RaycastHit& hit,
+engine::Vector3 Projectile::HandleMultiplicationGateCollision(engine::Vector3 rayDirection, MultiplicationGate& gateHit,
                                                               engine::Vector3 direction) {
-  auto* gate = hit.collider->GetComponent<MultiplicationGate>();
-  if (!gate) return rayDirection;
+  MultiplicationGate* gate = &gateHit;
   if (engine::Dot(direction, gate->transform().forward()) < 0.2f || _lastMultiplicationGateHit.Get() == gate)
     return rayDirection;
   _lastMultiplicationGateHit = gate;

@@ -184,7 +184,8 @@ class Projectile : public engine::Component, public IBackPackItem {
   float PreviewHitDamage(const Hittable* hittable) const;
   void DoAreaDamage(engine::Vector3 worldPosition, bool instantKill);
   void HandleBomb();
-  virtual engine::Vector3 HandleMultiplicationGateCollision(engine::Vector3 rayDirection, const engine::RaycastHit& hit,
+  // The ball's side of passing a gate: the direction it goes on in.
+  virtual engine::Vector3 HandleMultiplicationGateCollision(engine::Vector3 rayDirection, MultiplicationGate& gate,
                                                             engine::Vector3 direction);
   virtual void MakeDynamicMultiplicationGate(engine::Vector3 direction, MultiplicationGate& multiplicationGate);
   void InitFromMultiplicationGate(engine::Vector3 dir, MultiplicationGate& multiplicationGate);

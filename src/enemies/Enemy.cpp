@@ -17,7 +17,7 @@
 #include "config/PlayerConfig.h"
 #include "config/ResourceConfig.h"
 #include "enemies/EnemyAttack.h"
-#include "enemies/EnemyBehaviourGraph.h"
+#include "enemies/EnemyGraphs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -32,6 +32,7 @@
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionEnemies.h"
+#include "platform/behaviour/BehaviourGraph.h"
 
 namespace Quenzo {
 
@@ -87,20 +88,20 @@ void Enemy::Init(const Quenzo::EnemyData& data, LevelSection* section) {
 }
 
 void Enemy::SetupFSM() {
-  if (!_behaviourGraph) _behaviourGraph = GetComponentInChildren<EnemyBehaviourGraph>(true);
+  if (!_behaviourGraph) _behaviourGraph = GetComponentInChildren<platform::BehaviourGraph>(true);
   if (!_behaviourGraph) {
     engine::GameObject* graph = nullptr;
     if (_enemyConfig && !_enemyConfig->DefaultFSMPrefab.empty())
       graph = _enemyConfig->DefaultFSMPrefab.Instantiate(&transform());
     else
       engine::Log::Error("Enemy " + name() + " has no FSM");
-    _behaviourGraph = graph ? graph->GetComponent<EnemyBehaviourGraph>() : nullptr;
+    _behaviourGraph = graph ? graph->GetComponent<platform::BehaviourGraph>() : nullptr;
   }
   if (!_behaviourGraph) {
     engine::Log::Error("Not FSM found for enemy '" + name() + "'");
     return;
   }
-  _behaviourGraph->Restart(*this);
+  _behaviourGraph->Restart();
 }
 
 void Enemy::InitOnBoard(const Quenzo::EnemyData& data, LevelSection& section) {
@@ -185,6 +186,11 @@ void Enemy::DropResource() {
   AnalyticsService::TrackEnemyDrop(_enemyConfig ? _enemyConfig->ID : _enemyData.ID.value_or(""),
                                    _dropResourceConfig->UniqueID, _resourceCountToDrop,
                                    section ? section->UniqueID() : "null");
+}
+
+void Enemy::LeaveBoardAfterDeath(const std::function<void()>& completion) {
+  Removed();
+  if (completion) completion();
 }
 
 void Enemy::Removed() {
@@ -426,15 +432,26 @@ void EnemyAnimated::SpawnIntoLevelSection(SpawnMode spawnMode, engine::Vector3In
 }
 
 void EnemyAnimated::FadeAwayBody(std::function<void()> completion) {
-  auto* model = _model.Get();
+  if (_fadedAway) {
+    if (completion) completion();
+    return;
+  }
+  if (completion) _fadeCompletions.push_back(std::move(completion));
+  if (_fading) return;
+  _fading = true;
   engine::Ref<EnemyAnimated> self(this);
-  auto done = [self, completion = std::move(completion)] {
+  auto done = [self] {
     auto* e = self.Get();
-    if (!e) return;
+    if (!e || e->_fadedAway) return;
+    e->_fadedAway = true;
+    e->_fading = false;
     if (auto* m = e->_model.Get()) m->SetActive(false);
     e->Removed();
-    if (completion) completion();
+    auto completions = std::move(e->_fadeCompletions);
+    e->_fadeCompletions.clear();
+    for (auto& c : completions) c();
   };
+  auto* model = _model.Get();
   if (!model) {
     done();
     return;

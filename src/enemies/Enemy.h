@@ -10,11 +10,14 @@
 #include "level/sections/BoardEnemy.h"
 #include "level/sections/LevelSectionData.h"
 
+namespace platform {
+class BehaviourGraph;
+}
+
 namespace Quenzo {
 
 class Brick;
 class EnemyAttack;
-class EnemyBehaviourGraph;
 class EnemyConfig;
 class ResourceConfig;
 
@@ -39,7 +42,7 @@ class Enemy : public BoardEnemy {
   int _resourceCountToDrop = 0;
   std::shared_ptr<ResourceConfig> _dropResourceConfig;
   engine::Ref<EnemyAttack> _mainAttack;
-  engine::Ref<EnemyBehaviourGraph> _behaviourGraph;
+  engine::Ref<platform::BehaviourGraph> _behaviourGraph;
   Quenzo::EnemyData _enemyData;
 
   const Quenzo::EnemyData& EnemyData() const { return _enemyData; }
@@ -53,7 +56,7 @@ class Enemy : public BoardEnemy {
   bool IsStationary() const { return _isStationary; }
   int EnemyLevel() const { return _enemyLevel; }
   EnemyAttack* MainAttack() const { return _mainAttack.Get(); }
-  EnemyBehaviourGraph* BehaviourGraph() const { return _behaviourGraph.Get(); }
+  platform::BehaviourGraph* BehaviourGraph() const { return _behaviourGraph.Get(); }
   // The section it fights on, or none.
   LevelSection* Section() const;
   engine::Vector3 FlatFacingDirection() const;
@@ -71,8 +74,9 @@ class Enemy : public BoardEnemy {
                   bool isCriticalHit) override;
   void Kill() override;
   void Removed() override;
-  // A killed enemy's body leaves the board: at once here, as an animation in a body that has one.
-  virtual void LeaveBoardAfterDeath() { Removed(); }
+  // A killed enemy's body leaves the board: at once here, as an animation in a body that has
+  // one; `completion` after that, if given.
+  virtual void LeaveBoardAfterDeath(const std::function<void()>& completion);
   // Every surviving hit restarts the full stun.
   virtual void Stun();
   void FinishStun();
@@ -150,11 +154,16 @@ class EnemyAnimated : public Enemy {
   void SetOutsideLevelSection() override;
   void SpawnIntoLevelSection(SpawnMode spawnMode, engine::Vector3Int cell, bool hasSpawnEffect) override;
   // Shrinks the body away, then the enemy is removed; `completion` after that, if given.
+  // However often it is asked and whatever its body, the enemy is removed once and every
+  // completion runs once.
   void FadeAwayBody(std::function<void()> completion);
-  void LeaveBoardAfterDeath() override { FadeAwayBody(nullptr); }
+  void LeaveBoardAfterDeath(const std::function<void()>& completion) override { FadeAwayBody(completion); }
 
  private:
   engine::Vector3 _initialModelScale = engine::Vector3::one;
+  std::vector<std::function<void()>> _fadeCompletions;
+  bool _fading = false;
+  bool _fadedAway = false;
 };
 
 }  // namespace Quenzo

@@ -6,7 +6,7 @@
 #include "config/AllDamageablesConfig.h"
 #include "config/DamageablePrefab.h"
 #include "config/EnemyConfig.h"
-#include "enemies/EnemyBehaviourGraph.h"
+#include "enemies/EnemyGraphs.h"
 #include "enemies/EnemyKinds.h"
 #include "enemies/kinds/PlainEnemy.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +19,8 @@ namespace {
 
 void RegisterGraph(const engine::TemplateRef& graph) {
   if (graph.empty() || engine::Templates::Exists(graph.name)) return;
-  engine::Templates::Register(graph.name, [](engine::GameObject& go) { go.AddComponent<EnemyBehaviourGraph>(); });
+  // The file is read at the first enemy that needs it, and once.
+  engine::Templates::Register(graph.name, [name = graph.name](engine::GameObject& go) { AddEnemyGraph(go, name); });
 }
 
 void RegisterEnemy(const DamageablePrefab& entry) {

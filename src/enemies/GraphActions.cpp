@@ -1,5 +1,7 @@
 #include "enemies/GraphActions.h"
 
+#include "enemies/actions/BeginSpecialRoutine.h"
+#include "enemies/actions/EndSpecialRoutine.h"
 #include "enemies/actions/PlayDeathAnimation.h"
 #include "enemies/actions/StrikeOrStepNearer.h"
 #include "enemies/actions/WaitForEnemyReady.h"
@@ -8,7 +10,7 @@ namespace Quenzo {
 
 namespace {
 template <class T>
-std::unique_ptr<EnemyGraphAction> Make() {
+std::unique_ptr<platform::BehaviourAction> Make() {
   return std::make_unique<T>();
 }
 }  // namespace
@@ -24,8 +26,10 @@ GraphActionRegistry& GraphActions() {
 
 void RegisterGraphActions(GraphActionRegistry& actions) {
   actions.Add("WaitForEnemyReady", Make<WaitForEnemyReady>);
-  actions.Add("StrikeOrStepNearer", Make<StrikeOrStepNearer>);
   actions.Add("PlayDeathAnimation", Make<PlayDeathAnimation>);
+  actions.Add("BeginSpecialRoutine", Make<BeginSpecialRoutine>);
+  actions.Add("EndSpecialRoutine", Make<EndSpecialRoutine>);
+  actions.Add("StrikeOrStepNearer", Make<StrikeOrStepNearer>);
 }
 
 }  // namespace Quenzo

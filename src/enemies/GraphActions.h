@@ -1,13 +1,14 @@
 #pragma once
 #include <memory>
 
-#include "enemies/actions/EnemyGraphAction.h"
 #include "foundation/KindRegistry.h"
+#include "platform/behaviour/BehaviourAction.h"
 
 namespace Quenzo {
 
-// Behaviour-graph action names ("WaitForEnemyReady") to what makes one.
-using GraphActionRegistry = KindRegistry<std::unique_ptr<EnemyGraphAction>()>;
+// Behaviour-graph action names ("WaitForEnemyReady") to what makes one: the one table the
+// graph files are checked against and their instances built from.
+using GraphActionRegistry = KindRegistry<std::unique_ptr<platform::BehaviourAction>()>;
 
 // The actions the enemies' graphs run, filled by RegisterGraphActions on first use.
 GraphActionRegistry& GraphActions();

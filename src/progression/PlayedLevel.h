@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/SaveRecords.h"
+#include "data/SaveRecordsFwd.h"
 #include "engine/core/Math.h"
 
 namespace Quenzo {

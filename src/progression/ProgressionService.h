@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/SaveRecords.h"
+#include "data/SaveRecordsFwd.h"
 #include "economy/GrantCommit.h"
 #include "economy/LevelRewardTrack.h"
 #include "engine/core/Component.h"

@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "data/SaveRecords.h"
+#include "data/JsonValues.h"
+#include "data/SaveRecordsFwd.h"
 
 namespace Quenzo {
 

@@ -9,6 +9,7 @@
 #include "config/PlayerConfig.h"
 #include "config/QuestConfig.h"
 #include "config/QuestLevelData.h"
+#include "data/SaveRecords.h"
 #include "economy/CardPackService.h"
 #include "economy/CurrencyService.h"
 #include "engine/core/Log.h"

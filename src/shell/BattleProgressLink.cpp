@@ -3,6 +3,7 @@
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
 #include "config/SkillConfig.h"
+#include "data/SaveRecords.h"
 #include "engine/core/GameObject.h"
 #include "foundation/Service.h"
 #include "loadout/CharacterSkills.h"

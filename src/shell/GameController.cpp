@@ -380,6 +380,10 @@ engine::Routine GameController::GameTurnRoutine(engine::Ref<BattleSection> secti
 
 void GameController::DropDamageablesToSection(BattleSection& section) { StartRoutine(DropDamageablesRoutine(section)); }
 
+void GameController::DropDamageablesToSection(BattleBoard& board) {
+  if (auto* section = BattleSection::Of(board)) DropDamageablesToSection(*section);
+}
+
 engine::Routine GameController::DropDamageablesRoutine(BattleSection& section) {
   if (_dropBricksRoutine.IsRunning()) co_return;
   _dropBricksRoutine = StartRoutine(section.AddDamageablesToLevelSectionRoutine());

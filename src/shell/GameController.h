@@ -142,6 +142,7 @@ class GameController : public GameFlow {
   void StopGameTurnRoutineIfRunning();
   // Starts a drop-in of the waiting rows unless one runs.
   void DropDamageablesToSection(BattleSection& section);
+  void DropDamageablesToSection(BattleBoard& board) override;
   engine::Routine DropDamageablesRoutine(BattleSection& section);
   void EnemyTurnBegin(BattleBoard& board) override;
   bool BricksAreDoingSpecialRoutine(const BattleBoard& board) const override;

@@ -33,6 +33,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "foundation/DataStore.h"
@@ -41,6 +42,7 @@
 #include "level/objects/Dropper.h"
 #include "level/objects/LevelObjectTemplates.h"
 #include "level/objects/PlayerResources.h"
+#include "level/objects/bricks/DirectionBrick.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "loadout/CharacterAbilities.h"
@@ -90,9 +92,10 @@ void AddModel(engine::GameObject& go, engine::PrimitiveType shape, engine::Vecto
 
 }  // namespace
 
-void RegisterBrickTemplate(const std::string& name, const std::string& kind, engine::Vector3 size) {
+void RegisterBrickTemplate(const std::string& name, const std::string& kind, engine::Vector3 size,
+                           const std::function<void(Brick&)>& tune) {
   if (engine::Templates::Exists(name)) return;
-  engine::Templates::Register(name, [size, kind](engine::GameObject& go) {
+  engine::Templates::Register(name, [size, kind, tune](engine::GameObject& go) {
     go.SetLayer(Layer("Brick"));
     const engine::Vector3 centre((size.x - 1) * 0.5f, (size.y - 1) * 0.5f, (size.z - 1) * 0.5f);
     auto* box = go.AddComponent<engine::BoxCollider>();
@@ -106,6 +109,8 @@ void RegisterBrickTemplate(const std::string& name, const std::string& kind, eng
     Brick* brick = BrickKinds::AddTo(go, kind);
     if (!brick) return;
     brick->_model = model;
+    if (tune) tune(*brick);
+    brick->DressModel(*model);
     AddBrickLook(*brick, *model);
   });
 }
@@ -141,13 +146,40 @@ void RegisterGameTemplates() {
   for (const auto& t :
        {BrickTemplate{"Brick-brick-standard", "Brick", {1, 1, 1}},
         BrickTemplate{"Brick-brick-wood", "Brick", {1, 1, 1}}, BrickTemplate{"Brick-brick-stone", "Brick", {1, 1, 1}},
-        BrickTemplate{"Brick-brick-metal", "Brick", {1, 1, 1}}, BrickTemplate{"Brick-brick-tall", "Brick", {1, 2, 1}}})
+        BrickTemplate{"Brick-brick-metal", "Brick", {1, 1, 1}}, BrickTemplate{"Brick-brick-tall", "Brick", {1, 2, 1}},
+        BrickTemplate{"Brick-direction-straight", "DirectionBrick", {1, 1, 1}},
+        BrickTemplate{"Brick-chest", "Chest", {1, 1, 1}}, BrickTemplate{"Brick-web", "WebBrick", {1, 1, 1}},
+        BrickTemplate{"Brick-randomizer", "RandomizerBrick", {1, 1, 1}},
+        BrickTemplate{"Brick-randomizer-onetime", "RandomizerBrickOneTime", {1, 1, 1}},
+        BrickTemplate{"Brick-skeleton-head", "BrickSkeletonHead", {1, 1, 1}},
+        BrickTemplate{"Brick-pow", "BrickPow", {1, 1, 1}}, BrickTemplate{"Brick-laser", "LaserBrick", {1, 1, 1}},
+        BrickTemplate{"Brick-laser-v2", "LaserBrickV2", {1, 1, 1}},
+        BrickTemplate{"Brick-rocket-onedirectional", "RocketBrick", {1, 1, 1}},
+        BrickTemplate{"Brick-flamethrower", "FlameThrowerBrick", {1, 1, 1}},
+        BrickTemplate{"Brick-varied-wide", "BrickVaried", {2, 1, 1}}})
     RegisterBrickTemplate(t.name, t.kind, t.size);
+  RegisterBrickTemplate("Brick-direction-angled", "DirectionBrick", {1, 1, 1}, [](Brick& brick) {
+    if (auto* arrow = dynamic_cast<DirectionBrick*>(&brick))
+      arrow->_directionType = DirectionBrick::DirectionType::Angled;
+  });
   if (auto* finder = ConfigFinder::Instance())
     RegisterLevelObjectTemplates(finder->PrefabsConfig(), finder->AllSpawnablesConfig());
   if (auto* finder = ConfigFinder::Instance()) RegisterEnemyTemplates(finder->AllDamageablesConfig());
   RegisterSpawnEffectTemplates();
   if (!engine::Templates::Exists("Projectile")) engine::Templates::Register("Projectile", BuildBall);
+  // A tumbling brick turns about this over its front edge.
+  if (!engine::Templates::Exists("PivotPoint")) engine::Templates::Register("PivotPoint", [](engine::GameObject&) {});
+  // A laser brick's beam: a bright bolt that flies to the beam's end.
+  if (!engine::Templates::Exists("LaserBrickLaser"))
+    engine::Templates::Register("LaserBrickLaser", [](engine::GameObject& go) {
+      auto* bolt = engine::GameObject::Create("Bolt", &go.transform());
+      bolt->transform().SetLocalScale({0.25f, 0.25f, 0.6f});
+      bolt->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Capsule;
+      auto* renderer = bolt->AddComponent<engine::MeshRenderer>();
+      auto look = std::make_shared<engine::Material>(nullptr, "LaserBrickLaser");
+      look->SetColor("_Color", {1, 0.15f, 0.15f, 1});
+      renderer->SetSharedMaterial(look);
+    });
   // The bomb ability's ball, held in the hands until it is fired.
   if (!engine::Templates::Exists("Projectile-MegaBomb")) engine::Templates::Register("Projectile-MegaBomb", BuildBall);
   if (!engine::Templates::Exists("AimingTrigger"))
@@ -178,6 +210,16 @@ std::shared_ptr<LevelSectionData> ReadSection(const std::string& relative) {
   return record;
 }
 
+std::shared_ptr<engine::Material> HeroMaterial() {
+  static const std::shared_ptr<engine::Material> material = [] {
+    auto m = std::make_shared<engine::Material>();
+    m->SetName("Hero");
+    m->SetColor({0.16f, 0.38f, 0.86f, 1});
+    return m;
+  }();
+  return material;
+}
+
 Character* BuildCharacter() {
   auto* player = engine::GameObject::Create("Player");
   player->SetLayer(Layer("Character"));
@@ -188,16 +230,20 @@ Character* BuildCharacter() {
   feet->SetRadius(0.4f);
   feet->SetCenter({0, 0.5f, 0});
   AddModel(*player, engine::PrimitiveType::Capsule, {0, 1, 0});
+  // A colour of its own: a white figure among white balls on a white floor reads as one of them.
+  if (auto* body = player->transform().Find("Model"))
+    if (auto* renderer = body->gameObject().GetComponent<engine::MeshRenderer>())
+      renderer->SetSharedMaterial(HeroMaterial());
+  // The backpack sits low on the hero's back, in wide rows of four by three: a quest's forty
+  // balls stay under the hero's shoulders, so the camera behind sees the hero over them.
   auto* stackObject = engine::GameObject::Create("BallStack", &player->transform());
-  stackObject->transform().SetLocalPosition({0, 1, -0.5f});
+  stackObject->transform().SetLocalPosition({0, 0.3f, -0.55f});
   auto* stack = stackObject->AddComponent<BackPackStack>();
-  // Rows of three by three: a quest's forty balls stand a few rows high, not as a column
-  // that hides the board behind the hero.
   for (int row = 0; row < 3; ++row)
-    for (int column = 0; column < 3; ++column) {
+    for (int column = 0; column < 4; ++column) {
       auto* slot = engine::GameObject::Create("Slot", &stackObject->transform());
       slot->transform().SetLocalPosition(
-          {-0.3f + 0.3f * static_cast<float>(column), 0.2f, -0.3f * static_cast<float>(row)});
+          {-0.45f + 0.3f * static_cast<float>(column), 0.15f, -0.3f * static_cast<float>(row)});
       stack->_stackPositions.emplace_back(&slot->transform());
     }
   player->AddComponent<CharacterBackPack>()->_projectileStack = stack;

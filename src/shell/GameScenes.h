@@ -10,6 +10,8 @@ struct Vector3;
 
 namespace Quenzo {
 
+class Brick;
+
 // How the main scene is set up by the executable (and by the benchmarks and tests).
 struct MainSceneOptions {
   // An authored battle section to open on instead of the quest level (a path under the
@@ -30,7 +32,9 @@ void RegisterGameScenes();
 // What the next "MainScene" is built with.
 void SetMainSceneOptions(MainSceneOptions options);
 // A brick template of the catalogue: a box collider of `size` cells, a model child and the
-// brick of the kind BrickKinds knows by `kind`. A template already registered is kept.
-void RegisterBrickTemplate(const std::string& name, const std::string& kind, engine::Vector3 size);
+// brick of the kind BrickKinds knows by `kind`, given its editor settings by `tune` before
+// the kind dresses its model. A template already registered is kept.
+void RegisterBrickTemplate(const std::string& name, const std::string& kind, engine::Vector3 size,
+                           const std::function<void(Brick&)>& tune = {});
 
 }  // namespace Quenzo

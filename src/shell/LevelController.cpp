@@ -9,6 +9,7 @@
 #include "combat/PlayerController.h"
 #include "config/QuestConfig.h"
 #include "config/QuestLevelData.h"
+#include "data/SaveRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/SaveRecords.h"
+#include "data/SaveRecordsFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"

@@ -11,6 +11,7 @@
 #include "config/ProjectileConfig.h"
 #include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "level/objects/bricks/Chest.h"
@@ -171,9 +172,10 @@ TEST_F(BallContacts, ALaserBrickHitTwiceInARowLetsTheBallStraightThrough) {
   auto& laser = board->AddBrick<Quenzo::LaserBrick>({4, 0, 6}, 50);
   const Vector3 d = DirectionOf(20);
   ExpectNear(Contact(laser.gameObject(), d), d);
-  EXPECT_FLOAT_EQ(laser.Health(), 47);
+  EXPECT_EQ(laser.TimesFired(), 1);
   ExpectNear(Contact(laser.gameObject(), d), d);
-  EXPECT_FLOAT_EQ(laser.Health(), 46);
+  EXPECT_EQ(laser.TimesFired(), 2) << "every hit fires it";
+  EXPECT_FLOAT_EQ(laser.Health(), 50) << "a laser never takes health";
   EXPECT_EQ(ball->BouncesMadeThisTurn(), 1);
 }
 
@@ -189,7 +191,7 @@ TEST_F(BallContacts, AWebBrickCatchesTheBallAndSendsItBack) {
   EXPECT_TRUE(web.ProjectilesInWeb().empty());
 }
 
-TEST_F(BallContacts, AWebBrickDestroyedWhileTheBallSettlesLeavesTheBallAlone) {
+TEST_F(BallContacts, AWebBrickDestroyedWhileTheBallSettlesLetsTheBallGoHome) {
   auto& web = board->AddBrick<Quenzo::WebBrick>({4, 0, 6}, 50);
   Contact(web.gameObject(), {0, 0, 1});
   engine::Ref<Quenzo::WebBrick> gone(&web);
@@ -197,9 +199,10 @@ TEST_F(BallContacts, AWebBrickDestroyedWhileTheBallSettlesLeavesTheBallAlone) {
   engine::Destroy(&web.gameObject());
   harness.Step();
   ASSERT_FALSE(gone);
-  // The web's settle tween ends after it is gone: nothing may call into the freed web.
+  // The web's settle tween ends after it is gone: nothing may call into the freed web, and
+  // the ball it held was let go, home, as it left.
   harness.StepSeconds(0.4f);
-  EXPECT_FALSE(ball->InBackPack());
+  EXPECT_TRUE(ball->InBackPack());
 }
 
 TEST_F(BallContacts, AGatePassesBallsAgainstItsForwardAndActsOncePerPass) {
@@ -218,6 +221,27 @@ TEST_F(BallContacts, AGatePassesBallsAgainstItsForwardAndActsOncePerPass) {
   ExpectNear(Contact(*go, along), along);
   EXPECT_EQ(gate->ProjectilesPassed().size(), 1u);
   EXPECT_EQ(ball->BouncesMadeThisTurn(), 0);
+}
+
+// The gate answers through its contact hook: neither its tag nor its name decides.
+TEST_F(BallContacts, AnUntaggedGateStillTakesTheContactAndAnUntaggedTriggerIsNoGate) {
+  auto* go = engine::GameObject::Create("Gate");
+  go->SetLayer(engine::LayerMask::NameToLayer("ProjectilesOnly"));
+  go->AddComponent<engine::BoxCollider>()->SetTrigger(true);
+  auto* gate = go->AddComponent<Quenzo::MultiplicationGate>();
+  Contact(*go, DirectionOf(10));
+  EXPECT_EQ(ball->LastMultiplicationGateHit(), gate);
+  EXPECT_EQ(gate->ProjectilesPassed().size(), 1u);
+  EXPECT_EQ(ball->BouncesMadeThisTurn(), 0);
+
+  auto* plain = engine::GameObject::Create("NotAGate");
+  plain->SetLayer(engine::LayerMask::NameToLayer("ProjectilesOnly"));
+  plain->SetTag("MultiplicationGate");
+  plain->AddComponent<engine::BoxCollider>()->SetTrigger(true);
+  const engine::LogCapture log;
+  Contact(*plain, DirectionOf(10));
+  EXPECT_EQ(gate->ProjectilesPassed().size(), 1u);
+  EXPECT_TRUE(log.Contains("no damageble scripts found 'NotAGate'")) << log.Dump();
 }
 
 TEST_F(BallContacts, AScalingGateGrowsTheBallThatPassesAndEveryCloneItLaunches) {

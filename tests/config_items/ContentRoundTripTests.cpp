@@ -124,6 +124,8 @@ const std::vector<std::pair<std::regex, Writer>>& Kinds() {
       {std::regex("store/.*"), Writer{}},
       // Camera framings are the shell's camera records, read by its boot chain.
       {std::regex("camera/.*"), Writer{}},
+      // Behaviour graphs are read by their runtime, and checked by the enemies' suite.
+      {std::regex("graphs/.*"), Writer{}},
       {std::regex("GameConfig"), Plain<GameConfig>()},
       {std::regex("abilities/AllAbilitiesConfig"), Plain<AllAbilitiesConfig>()},
       {std::regex("bricks/AllDamageablesConfig"), Plain<AllDamageablesConfig>()},

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "combat/BackPackStack.h"
@@ -13,11 +16,11 @@
 #include "config/EnemyConfig.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAttack.h"
-#include "enemies/EnemyBehaviourGraph.h"
 #include "enemies/EnemyKinds.h"
 #include "enemies/EnemyTemplates.h"
 #include "enemies/GraphActions.h"
 #include "enemies/kinds/PlainEnemy.h"
+#include "engine/core/FileUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -25,6 +28,7 @@
 #include "engine/physics/LayerMask.h"
 #include "level/LevelFixture.h"
 #include "level/sections/LevelSectionEnemies.h"
+#include "platform/behaviour/BehaviourGraph.h"
 #include "support/battle/LevelContent.h"
 
 using namespace Quenzo;
@@ -36,6 +40,10 @@ class EnemyOnBoard : public LevelTest::LevelFixture {
  protected:
   void SetUp() override {
     LevelFixture::SetUp();
+    // The shipped plain graph, under the test kind's own name.
+    const auto shipped = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / "graphs/FSM-borg.json");
+    ASSERT_TRUE(shipped.has_value());
+    LevelTest::WriteContent("graphs/FSM-grunt", nlohmann::json::parse(*shipped));
     kind = std::make_shared<EnemyConfig>();
     kind->ID = "grunt";
     kind->Name = "Grunt";
@@ -119,7 +127,7 @@ TEST_F(EnemyOnBoard, StandsOnTheFloorOfItsRecordsCell) {
   EXPECT_EQ(enemy->gameObject().layer(), engine::LayerMask::NameToLayer("AI"));
   ASSERT_NE(enemy->BehaviourGraph(), nullptr);
   harness.Step(2);
-  EXPECT_EQ(enemy->BehaviourGraph()->ActiveState(), EnemyBehaviourGraph::State::Idle);
+  EXPECT_EQ(enemy->BehaviourGraph()->ActiveStateName(), "Idle");
 }
 
 TEST_F(EnemyOnBoard, SurvivedHitStunsAndCreditsTheDamageKillingHitCreditsWhatWasLeft) {
@@ -148,12 +156,32 @@ TEST_F(EnemyOnBoard, KilledEnemyFadesAwayAndTheBattleCountsItDone) {
   ASSERT_TRUE(first && second);
   first->Kill();
   EXPECT_FALSE(section->CompleteCheck());
-  EXPECT_EQ(first->BehaviourGraph()->ActiveState(), EnemyBehaviourGraph::State::Dead);
+  EXPECT_EQ(first->BehaviourGraph()->ActiveStateName(), "Dead");
   second->AddDamage(100, DamageType::Standard, std::nullopt, false);
   EXPECT_TRUE(section->CompleteCheck());
   harness.StepSeconds(1);
   EXPECT_FALSE(first->gameObject().activeSelf());
   EXPECT_FALSE(second->gameObject().activeSelf());
+}
+
+// However often the fade-away is asked for, the body leaves once and every completion runs once.
+TEST_F(EnemyOnBoard, TheFadeAwayRemovesTheEnemyOnceAndRunsEachCompletionOnce) {
+  BuildWith({At({2, 0, 10})});
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  harness.Step(2);
+  int first = 0, second = 0, late = 0;
+  enemy->FadeAwayBody([&] { ++first; });
+  enemy->FadeAwayBody([&] { ++second; });
+  enemy->FadeAwayBody(nullptr);
+  harness.StepSeconds(1);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  EXPECT_FALSE(enemy->gameObject().activeSelf());
+  enemy->FadeAwayBody([&] { ++late; });
+  harness.StepSeconds(1);
+  EXPECT_EQ(late, 1);
+  EXPECT_EQ(first, 1);
 }
 
 TEST_F(EnemyOnBoard, EnemyWaitingBeyondTheFarEdgeKeepsTheBattleOpen) {
@@ -191,7 +219,7 @@ TEST_F(EnemyOnBoard, InTheAttackZoneItStrikesTheCharacterForItsLevelsAttack) {
   // (1 + 0.5 × 2) × 4
   EXPECT_FLOAT_EQ(before - character->Health(), 8);
   EXPECT_EQ(enemy->GridPosition(), engine::Vector3Int(2, 0, 7));
-  EXPECT_EQ(enemy->BehaviourGraph()->ActiveState(), EnemyBehaviourGraph::State::Idle);
+  EXPECT_EQ(enemy->BehaviourGraph()->ActiveStateName(), "Idle");
 }
 
 TEST_F(EnemyOnBoard, FurtherBackItWalksOneRowNearerUpToTheFrontRowUnlessBlockedStationaryOrBearingAStack) {
@@ -263,40 +291,23 @@ TEST_F(EnemyOnBoard, DeadEnemyHearsNoTurn) {
   EXPECT_FLOAT_EQ(character->Health(), before);
 }
 
-// What the graph's states run is asked of the action registry by name.
-TEST_F(EnemyOnBoard, ThePlainGraphsStatesRunTheRegisteredActionsByName) {
-  for (const char* name : {"WaitForEnemyReady", "StrikeOrStepNearer", "PlayDeathAnimation"})
-    EXPECT_TRUE(GraphActions().Contains(name)) << name;
+// The shipped plain graph's states run the registered actions its file names.
+TEST_F(EnemyOnBoard, ThePlainGraphsStatesRunTheRegisteredActionsItsFileNames) {
   BuildWith({At({2, 0, 9})});
-  EnemyBehaviourGraph* graph = EnemyAt(0)->BehaviourGraph();
+  platform::BehaviourGraph* graph = EnemyAt(0)->BehaviourGraph();
   ASSERT_NE(graph, nullptr);
-  using State = EnemyBehaviourGraph::State;
-  EXPECT_EQ(graph->ActionName(State::WaitForEnemyReady), "WaitForEnemyReady");
-  EXPECT_EQ(graph->ActionName(State::Idle), "");
-  EXPECT_EQ(graph->ActionName(State::EnemyTurn), "StrikeOrStepNearer");
-  EXPECT_EQ(graph->ActionName(State::Dead), "PlayDeathAnimation");
-}
-
-// A state naming an action nobody registered is told on entering; the enemy does nothing in
-// it, does not hold the turn, and its kill still plays out.
-TEST_F(EnemyOnBoard, AStateNamingAnUnregisteredActionLogsItAndTheEnemyStillDies) {
-  BuildWith({At({2, 0, 11})});
-  EnemyAnimated* enemy = EnemyAt(0);
-  ASSERT_NE(enemy, nullptr);
-  harness.Step(2);
-  enemy->BehaviourGraph()->BindAction(EnemyBehaviourGraph::State::EnemyTurn, "NoSuchAction");
-  engine::LogCapture log;
-  section->Enemies()->EnemyTurnStart();
-  EXPECT_FALSE(enemy->IsDoingSpecialRoutine());
-  EnemyTurn();
-  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "[EnemyBehaviourGraph] No graph action named 'NoSuchAction'"))
-      << log.Dump();
-  EXPECT_EQ(enemy->GridPosition(), engine::Vector3Int(2, 0, 11));
-  EXPECT_EQ(enemy->BehaviourGraph()->ActiveState(), EnemyBehaviourGraph::State::EnemyTurn);
-  enemy->Kill();
-  EXPECT_EQ(enemy->BehaviourGraph()->ActiveState(), EnemyBehaviourGraph::State::Dead);
-  harness.StepSeconds(1);
-  EXPECT_FALSE(enemy->gameObject().activeSelf());
+  auto names = [&](const char* state) {
+    std::vector<std::string> out;
+    for (const auto& a : graph->Asset()->States()[static_cast<std::size_t>(graph->Asset()->FindState(state))].actions)
+      out.push_back(a.type);
+    return out;
+  };
+  EXPECT_EQ(names("WaitForEnemyReady"), std::vector<std::string>{"WaitForEnemyReady"});
+  EXPECT_EQ(names("Idle"), std::vector<std::string>{});
+  EXPECT_EQ(names("EnemyTurn"), (std::vector<std::string>{"BeginSpecialRoutine", "StrikeOrStepNearer"}));
+  EXPECT_EQ(names("Dead"), (std::vector<std::string>{"EndSpecialRoutine", "PlayDeathAnimation"}));
+  for (const auto& state : graph->Asset()->States())
+    for (const auto& action : state.actions) EXPECT_TRUE(GraphActions().Contains(action.type)) << action.type;
 }
 
 struct KindMark : engine::Component {};
@@ -340,6 +351,36 @@ TEST_F(EnemyOnBoard, KindWithoutAGraphLivesWithoutBehaviour) {
   EnemyTurn();
   EXPECT_FLOAT_EQ(character->Health(), before);
   enemy->Kill();
+  EXPECT_TRUE(section->CompleteCheck());
+}
+
+// A graph file that names an action nobody registered is refused once, naming the file and the
+// entry; its enemies live without behaviour and still die.
+TEST_F(EnemyOnBoard, AKindWhoseGraphFileIsBrokenLogsItAndLivesWithoutBehaviour) {
+  LevelTest::WriteContent(
+      "graphs/FSM-grunt-broken",
+      {{"start", "Idle"}, {"states", {{{"name", "Idle"}, {"actions", {{{"action", "NoSuchAction"}}}}}}}});
+  kind->DefaultFSMPrefab.name = "FSM-grunt-broken";
+  engine::LogCapture log;
+  BuildWith({At({2, 0, 7}), At({3, 0, 7})});
+  const auto count = [&](const char* fragment) {
+    return std::count_if(log.Lines().begin(), log.Lines().end(),
+                         [&](const engine::LogLine& line) { return line.text.find(fragment) != std::string::npos; });
+  };
+  EXPECT_EQ(count("FSM-grunt-broken.json"), 1) << "the file is read once";
+  EXPECT_EQ(count("Not FSM found for enemy"), 2) << log.Dump();
+  EXPECT_TRUE(
+      log.Contains("FSM-grunt-broken.json: states[0] 'Idle' actions[0] 'NoSuchAction': no action is "
+                   "registered under that name"))
+      << log.Dump();
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_EQ(enemy->BehaviourGraph(), nullptr);
+  const float before = character->Health();
+  EnemyTurn();
+  EXPECT_FLOAT_EQ(character->Health(), before);
+  enemy->Kill();
+  EnemyAt(1)->Kill();
   EXPECT_TRUE(section->CompleteCheck());
 }
 

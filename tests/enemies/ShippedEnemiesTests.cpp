@@ -11,7 +11,6 @@
 #include "config/EnemyConfig.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAttack.h"
-#include "enemies/EnemyBehaviourGraph.h"
 #include "enemies/EnemyKinds.h"
 #include "enemies/EnemyTemplates.h"
 #include "engine/core/FileUtil.h"
@@ -20,6 +19,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/LayerMask.h"
+#include "platform/behaviour/BehaviourGraph.h"
 
 using namespace Quenzo;
 

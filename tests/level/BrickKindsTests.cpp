@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "level/objects/Brick.h"
+#include "level/objects/BrickKindFields.h"
 #include "level/objects/BrickKinds.h"
 #include "level/objects/bricks/Chest.h"
 #include "level/objects/bricks/DirectionBrick.h"
@@ -79,9 +80,9 @@ TEST_F(LaserBrickV2Record, TheDirectionsGoFromTheRecordIntoTheBrickAndBack) {
   auto* object = engine::GameObject::Create("Laser");
   auto* laser = object->AddComponent<LaserBrickV2>();
   laser->Init(*record, nullptr);
-  EXPECT_EQ(laser->_laserDirections, LaserBrickV2::Backward | LaserBrickV2::Right);
+  EXPECT_EQ(laser->_laserBrickDirections, LaserBrickV2::Backward | LaserBrickV2::Right);
 
-  laser->_laserDirections = LaserBrickV2::Forward;
+  laser->_laserBrickDirections = LaserBrickV2::Forward;
   const BrickData again(*laser);
   EXPECT_NE(again.ToJson().find("\"LaserBrickV2Directions\": \"Forward\""), std::string::npos) << again.ToJson();
 }

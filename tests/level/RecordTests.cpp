@@ -4,6 +4,7 @@
 
 #include "LevelFixture.h"
 #include "foundation/HashUtils.h"
+#include "level/objects/BrickKindFields.h"
 #include "level/objects/BrickKinds.h"
 #include "level/objects/bricks/LaserBrickV2.h"
 #include "level/sections/LevelSectionBricks.h"

@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "combat/Character.h"
+#include "combat/PlayerController.h"
 #include "config/ABGroups.h"
+#include "config/AbilityConfig.h"
+#include "config/AllAbilitiesConfig.h"
+#include "config/ConfigFinder.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -10,13 +15,18 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/DataStore.h"
 #include "foundation/Service.h"
+#include "loadout/CharacterAbilities.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/Screens.h"
 #include "screens/hud/BattleBanners.h"
+#include "screens/hud/BattleBar.h"
 #include "screens/hud/InGameViewModel.h"
 #include "shell/GameScenes.h"
 #include "shell/autoplay/AutoPlayer.h"
@@ -71,6 +81,24 @@ class HudInPlay : public ::testing::Test {
   engine::testing::Harness harness;
   engine::Ref<AutoPlayer> bot;
   InGameViewModel* hud = nullptr;
+
+  static Character* Hero() {
+    auto* players = Service<PlayerController>::Get();
+    return players ? players->Character() : nullptr;
+  }
+  // A finger's tap through the input layer, held one frame.
+  void Tap(engine::Vector2 at) {
+    auto& input = harness.world().Get<engine::InputSystem>();
+    engine::InputState down;
+    down.mousePosition = at;
+    down.mouseButtons[0] = true;
+    engine::InputState up;
+    up.mousePosition = at;
+    input.Push(down);
+    input.Push(up);
+    input.SetLive(up);
+    harness.Step(3);
+  }
 };
 
 // With a single ball the counter still shows it (only no ball hides it).
@@ -117,6 +145,70 @@ TEST_F(HudInPlay, AfterTheWinTheBotsTapOnContinueEndsTheGameAtOnce) {
   ASSERT_TRUE(harness.StepUntil([] { return engine::Application::quitRequested(); }, 1800)) << harness.log().Dump();
   EXPECT_LT(engine::Time::unscaledTime() - offeredAt, 1.0f);
   engine::Application::ClearQuitRequest();
+}
+
+// A hit on the hero flashes the red vignette over the whole screen, edge to edge, and it
+// clears again a moment later.
+TEST_F(HudInPlay, AHitOnTheHeroFlashesTheVignetteOverTheWholeScreenForAMoment) {
+  Open(15, true);
+  ASSERT_TRUE(harness.StepUntil([] { return Hero() && Hero()->GetCharacterMode() == CharacterMode::Aiming; }, 3000))
+      << harness.log().Dump();
+  bot->gameObject().SetActive(false);
+  DamageVignette& vignette = hud->GetDamageVignette();
+  ASSERT_FLOAT_EQ(vignette.Alpha(), 0);
+  Hero()->AddDamageFromBrick(5);
+  harness.StepSeconds(0.15f);
+  EXPECT_NEAR(vignette.Alpha(), vignette._targetAlpha, 0.02f);
+  const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                            static_cast<float>(engine::Screen::height())};
+  const engine::Rect shown = vignette.GetComponent<engine::RectTransform>()->screenRect();
+  EXPECT_NEAR(shown.x, screen.x, 0.5f);
+  EXPECT_NEAR(shown.y, screen.y, 0.5f);
+  EXPECT_NEAR(shown.width, screen.width, 0.5f);
+  EXPECT_NEAR(shown.height, screen.height, 0.5f);
+  harness.StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(vignette.Alpha(), 0);
+}
+
+// The shield pressed on the battle bar: its button's overlay drains while the use's own
+// cooldown (a second and a half) runs, and the button is free again when it ends, not before.
+TEST_F(HudInPlay, TheCooldownOverlayDrainsUntilTheUsesCooldownEndsAndThenFreesTheButton) {
+  Open(15, true);
+  ASSERT_TRUE(harness.StepUntil([] { return Hero() && Hero()->GetCharacterMode() == CharacterMode::Aiming; }, 3000))
+      << harness.log().Dump();
+  bot->gameObject().SetActive(false);
+  auto shield = ConfigFinder::Instance()->AllAbilitiesConfig()->GetAbilityConfigFromID("ability-shield");
+  ASSERT_NE(shield, nullptr);
+  Hero()->GetPart<CharacterAbilities>()->_ownedAbilities[shield.get()] = 2;
+  auto* barScreen = FindScreen<BattleBarViewModel>();
+  ASSERT_NE(barScreen, nullptr);
+  BattleBar& bar = barScreen->GetBattleBar();
+  bar.RefreshAbilityButtons();
+  bar.MakeAbilityButtonsInteractive(true);
+  harness.Step(30);
+  AbilityButton* button = bar.GetAbilityButtonFromBattleBar(shield.get());
+  ASSERT_NE(button, nullptr);
+  ASSERT_FALSE(button->CoolingDown());
+  Tap(button->Button().GetComponent<engine::RectTransform>()->screenRect().center());
+  ASSERT_TRUE(button->CoolingDown()) << harness.log().Dump();
+  EXPECT_FALSE(button->Button().IsInteractable());
+  float last = button->CoolDownLeft();
+  EXPECT_GT(last, 0.9f);
+  constexpr float cUseCooldown = 1.5f;
+  float at = 0;
+  for (float share : {0.3f, 0.6f, 0.9f}) {
+    harness.StepSeconds(cUseCooldown * (share - at));
+    at = share;
+    SCOPED_TRACE(share);
+    EXPECT_TRUE(button->CoolingDown());
+    EXPECT_FALSE(button->Button().IsInteractable());
+    EXPECT_LT(button->CoolDownLeft(), last);
+    EXPECT_GT(button->CoolDownLeft(), 0.0f);
+    last = button->CoolDownLeft();
+  }
+  harness.StepSeconds(cUseCooldown * 0.2f);
+  EXPECT_FALSE(button->CoolingDown());
+  EXPECT_TRUE(button->Button().IsInteractable());
 }
 
 }  // namespace

@@ -211,7 +211,9 @@ TEST_F(WidgetTest, SpeechBubblesLastTheirGameTimeAndLeaveWithTheObjectTheyFollow
   EXPECT_EQ(bubble->Text(), "Hello");
 
   engine::Time::SetTimeScale(2);  // a fast game: half a second of real time is a second of game time
-  h.StepSeconds(0.6f);
+  h.StepSeconds(0.4f);
+  EXPECT_TRUE(bubble->gameObject().activeSelf()) << "gone before its time was up";
+  h.StepSeconds(0.2f);
   engine::Time::SetTimeScale(1);
   EXPECT_FALSE(bubble->InUse());
   EXPECT_FALSE(bubble->gameObject().activeSelf());

@@ -14,6 +14,11 @@
 #include "combat/CharacterProjectiles.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
+#include "combat/Wallet.h"
+#include "config/AllAbilitiesConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/CurrencyType.h"
+#include "config/DamageKinds.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -22,9 +27,15 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/Service.h"
+#include "level/objects/Brick.h"
+#include "level/sections/BoardEnemy.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionBricks.h"
+#include "level/sections/LevelSectionEnemies.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "screens/BattleHudBridge.h"
@@ -41,6 +52,7 @@
 #include "shell/LevelPlay.h"
 #include "shell/autoplay/AutoPlayer.h"
 #include "shell/boot/LoadingController.h"
+#include "shell/camera/GameplayCameraSubject.h"
 
 namespace Quenzo {
 namespace {
@@ -189,6 +201,12 @@ T& Screen() {
 }
 
 bool Shown(const engine::Component& c) { return c.gameObject().activeInHierarchy(); }
+
+bool Loading() {
+  auto* loading = Service<LoadingController>::Get();
+  auto* levels = Service<LevelController>::Get();
+  return !loading || !loading->LoadingCompleted() || !levels || levels->IsLoading();
+}
 
 bool FailedShown() {
   auto* failed = FindScreen<FailedViewModel>();
@@ -340,6 +358,154 @@ TEST_F(PlayThrough, PauseEscapeGiveUpAndRestartsAlwaysLeadOnWithoutAnError) {
   }
 }
 
+// The app quit on the failed screen comes back to it, not to a fresh life; from there
+// both ways on (a paid revive, giving up) lead to a battle the player can fire in.
+TEST_F(PlayThrough, AnAppRestartOnTheFailedScreenKeepsTheFallAndEachWayOnPlays) {
+  const std::filesystem::path data = prefs;
+  {
+    Game game(data, true);
+    ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
+    ASSERT_TRUE(game.harness.StepUntil([] { return Hero()->GetCharacterMode() == CharacterMode::Aiming; }, 3000));
+    game.StopBot();
+    Hero()->Kill();
+    ASSERT_TRUE(game.harness.StepUntil([] { return FailedShown(); }, 600)) << game.harness.log().Dump();
+  }
+  {
+    Game game(data, false);
+    ASSERT_TRUE(game.harness.StepUntil([] { return FailedShown() && !Loading(); }, 4000))
+        << "the restart did not come back to the failed screen\n"
+        << game.harness.log().Dump();
+    EXPECT_FALSE(Hero()->Alive());
+    EXPECT_LE(Hero()->Health(), 0.0f);
+    auto& failed = Screen<FailedViewModel>();
+    ASSERT_TRUE(game.harness.StepUntil([&] { return Shown(failed.SuperReviveButton()); }, 120));
+    auto* wallet = Service<Wallet>::Get();
+    ASSERT_NE(wallet, nullptr);
+    wallet->AwardCurrency(CurrencyType::HC, 1000);
+    game.Tap(failed.SuperReviveButton());
+    ASSERT_TRUE(game.harness.StepUntil([] { return !FailedShown(); }, 600));
+    EXPECT_TRUE(Hero()->Alive());
+    EXPECT_TRUE(FireAVolley(game)) << game.harness.log().Dump();
+    EXPECT_EQ(Joined(game.Errors()), "");
+    // Falls again, and quits once more.
+    game.harness.StepUntil([] { return !BallsInFlight(); }, 6000);
+    Hero()->Kill();
+    ASSERT_TRUE(game.harness.StepUntil([] { return FailedShown(); }, 600)) << game.harness.log().Dump();
+  }
+  {
+    Game game(data, false);
+    ASSERT_TRUE(game.harness.StepUntil([] { return FailedShown() && !Loading(); }, 4000)) << game.harness.log().Dump();
+    auto& failed = Screen<FailedViewModel>();
+    ASSERT_TRUE(game.harness.StepUntil([&] { return Shown(failed.GiveUpButton()); }, 120));
+    game.Tap(failed.GiveUpButton());
+    ASSERT_TRUE(game.harness.StepUntil([] { return Progression() && Progression()->IsInQuest() && !Loading(); }, 4000))
+        << game.harness.log().Dump();
+    ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
+    EXPECT_EQ(Progression()->CurrentLevelInQuest(), 1);
+    EXPECT_TRUE(Hero()->Alive());
+    EXPECT_TRUE(FireAVolley(game)) << game.harness.log().Dump();
+    EXPECT_EQ(Joined(game.Errors()), "");
+  }
+}
+
+// The last brick of a battle broken by the held bomb, pressed on the battle bar and thrown
+// by a finger: the bomb was never part of the volley, and the hero must still run on to the
+// next battle and aim there.
+TEST_F(PlayThrough, ABattleWonByTheHeldBombSendsTheHeroOnToTheNextBattle) {
+  Game game(prefs, true);
+  ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
+  ASSERT_TRUE(game.harness.StepUntil([] { return Hero()->GetCharacterMode() == CharacterMode::Aiming; }, 3000));
+  game.StopBot();
+  LevelSection* battle = Play()->CurrentBattle();
+  ASSERT_NE(battle, nullptr);
+  const int number = Play()->CurrentBattleNumber();
+  // All but the brick nearest the hero go; that one is left a single point of health.
+  Brick* last = nullptr;
+  const engine::Vector3 hero = Hero()->transform().position();
+  for (const auto& ref : battle->Bricks()->BricksInsideSection())
+    if (Brick* b = ref.Get(); b && b->Alive() &&
+                              (!last || (b->transform().position() - hero).SqrMagnitude() <
+                                            (last->transform().position() - hero).SqrMagnitude()))
+      last = b;
+  ASSERT_NE(last, nullptr);
+  for (const auto& ref : battle->Bricks()->BricksInsideSection())
+    if (Brick* b = ref.Get(); b && b != last && b->Alive()) b->InstantKill();
+  for (const auto& ref : battle->Enemies()->EnemiesInsideSection())
+    if (BoardEnemy* e = ref.Get(); e && e->Alive()) e->Kill();
+  game.harness.Step(5);
+  ASSERT_FALSE(battle->BattleComplete());
+  last->AddDamage(last->Health() - 1, DamageType::Standard, std::nullopt, false);
+  ASSERT_TRUE(last->Alive());
+
+  Hero()->EarnBombAbility();
+  auto* bar = FindScreen<BattleBarViewModel>();
+  ASSERT_NE(bar, nullptr);
+  auto bomb = ConfigFinder::Instance()->AllAbilitiesConfig()->GetAbilityConfigFromID(Character::cBombAbilityID);
+  AbilityButton* button = bar->GetBattleBar().GetAbilityButtonFromBattleBar(bomb.get());
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(
+      game.harness.StepUntil([&] { return Shown(button->Button()) && button->Button().IsInteractable(); }, 120));
+  game.Tap(button->Button());
+  ASSERT_NE(Hero()->CharacterProjectiles()->HandHeldProjectile(), nullptr) << "the bomb was not taken in hand";
+  // A finger on the brick throws the bomb at it.
+  const engine::Vector3 seen = engine::Camera::main()->WorldToScreenPoint(last->transform().position());
+  engine::InputState down;
+  down.mouseButtons[0] = true;
+  down.mousePosition = {seen.x, seen.y};
+  game.Input().Push(down);
+  game.Input().Hold(down, 5);
+  engine::InputState up = down;
+  up.mouseButtons[0] = false;
+  game.Input().Push(up);
+  game.Input().SetLive(up);
+  ASSERT_TRUE(game.harness.StepUntil([&] { return battle->BattleComplete(); }, 1200)) << game.harness.log().Dump();
+  ASSERT_TRUE(game.harness.StepUntil(
+      [&] {
+        return Play()->CurrentBattleNumber() == number + 1 && Play()->CurrentBattle() != battle &&
+               Play()->CurrentBattle() && !Hero()->HasMovementOverride();
+      },
+      3000))
+      << "the hero stayed where the bomb won the battle\n"
+      << game.harness.log().Dump();
+  // And there the finger aims and fires again.
+  EXPECT_TRUE(FireAVolley(game)) << game.harness.log().Dump();
+  EXPECT_EQ(Joined(game.Errors()), "");
+}
+
+// In each of the first three battles, once the hero stands on the line, the camera settles
+// on the battle's framing within a second and holds it while the player aims (the picture
+// used to creep outward for seconds, a zoom the player had not caused).
+TEST_F(PlayThrough, WhileThePlayerAimsTheCameraHoldsTheBattlesFraming) {
+  Game game(prefs, true);
+  ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
+  auto* subject = Service<GameplayCameraSubject>::Get();
+  ASSERT_NE(subject, nullptr);
+  LevelSection* last = nullptr;
+  for (int battle = 1; battle <= 3; ++battle) {
+    SCOPED_TRACE("battle " + std::to_string(battle));
+    ASSERT_TRUE(game.harness.StepUntil(
+        [&] {
+          return Play()->CurrentBattle() && Play()->CurrentBattle() != last &&
+                 Hero()->GetCharacterMode() == CharacterMode::Aiming;
+        },
+        6000))
+        << game.harness.log().Dump();
+    last = Play()->CurrentBattle();
+    game.StopBot();
+    game.harness.Step(60);
+    float low = 1e9f, high = -1e9f;
+    for (int frame = 0; frame < 180; ++frame) {
+      game.harness.Step();
+      ASSERT_TRUE(subject->InBattleFraming());
+      const float y = engine::Camera::main()->transform().position().y;
+      low = std::min(low, y);
+      high = std::max(high, y);
+    }
+    EXPECT_LT(high - low, 0.05f) << "the camera's height went from " << low << " to " << high;
+    game.StartBot();
+  }
+}
+
 // ---------------------------------------------------------------- every button leads on
 
 // The buttons a player can press now: shown, interactable, on a shown screen of the stack
@@ -354,12 +520,6 @@ std::vector<engine::Button*> PressableButtons() {
       if (Shown(*b) && b->IsInteractable()) out.push_back(b);
   }
   return out;
-}
-
-bool Loading() {
-  auto* loading = Service<LoadingController>::Get();
-  auto* levels = Service<LevelController>::Get();
-  return !loading || !loading->LoadingCompleted() || !levels || levels->IsLoading();
 }
 
 // Input answers: a screen offers a button, or the hero is in play under its HUD.

@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "level/objects/Brick.h"
+#include "level/objects/BrickKindFields.h"
 #include "level/objects/BrickKinds.h"
 #include "level/sections/LevelSectionData.h"
 #include "shell/GameScenes.h"

@@ -4,10 +4,10 @@
 #include "SentinelEnemy.h"
 #include "combat/Character.h"
 #include "enemies/Enemy.h"
-#include "enemies/EnemyBehaviourGraph.h"
 #include "foundation/Service.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionEnemies.h"
+#include "platform/behaviour/BehaviourGraph.h"
 #include "shell/GameController.h"
 
 namespace ShellTest {
@@ -30,7 +30,7 @@ TEST_F(MainSceneFixture, AnEnemyKindAndAGraphActionRegisteredByTheTestsPlayInThe
   auto* mark = enemy->GetComponent<SentinelMark>();
   ASSERT_NE(mark, nullptr) << "the template was not built by the test's kind";
   ASSERT_NE(enemy->BehaviourGraph(), nullptr);
-  EXPECT_EQ(enemy->BehaviourGraph()->ActionName(EnemyBehaviourGraph::State::EnemyTurn), cStandGuardAction);
+  ASSERT_EQ(enemy->BehaviourGraph()->ActionsOf("Guard").size(), 2u);
 
   Aim(30);
   Release();
@@ -45,7 +45,7 @@ TEST_F(MainSceneFixture, AnEnemyKindAndAGraphActionRegisteredByTheTestsPlayInThe
       << harness.log().Dump();
   EXPECT_EQ(mark->guardTurns, 1);
   EXPECT_TRUE(turnHeld) << "the enemy turn did not wait for the action";
-  EXPECT_EQ(enemy->BehaviourGraph()->ActiveState(), EnemyBehaviourGraph::State::Idle);
+  EXPECT_EQ(enemy->BehaviourGraph()->ActiveStateName(), "Idle");
   EXPECT_EQ(enemy->GridPosition(), engine::Vector3Int(4, 0, 11)) << "the plain walk ran instead";
 }
 

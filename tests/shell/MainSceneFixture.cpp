@@ -49,9 +49,13 @@ void MainSceneFixture::Open(const std::vector<BrickAt>& bricks, int balls, bool 
   engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
   ABGroups::SetCohortProvider(nullptr);
   nlohmann::json list = nlohmann::json::array();
-  for (const auto& b : bricks)
-    list.push_back(
-        {{"ID", b.id}, {"Health", b.health}, {"HealthMultiplier", 1}, {"PositionX", b.x}, {"PositionZ", b.z}});
+  for (const auto& b : bricks) {
+    nlohmann::json brick = {{"ID", b.id},       {"Health", b.health}, {"HealthMultiplier", 1},
+                            {"PositionX", b.x}, {"PositionZ", b.z},   {"YLocalRotation", b.yRotation}};
+    if (b.laserDirections != 0) brick["LaserBrickV2Directions"] = b.laserDirections;
+    if (b.y != 0) brick["PositionY"] = b.y;
+    list.push_back(brick);
+  }
   nlohmann::json record = {{"UniqueID", "test-battle"},  {"GridSize", {{"x", 9}, {"y", 14}}},
                            {"IsBattle", true},           {"AimingTriggerZPosition", 3},
                            {"AttackPlayerZoneDepth", 3}, {"DamageableEnterSectionOffset", 1},

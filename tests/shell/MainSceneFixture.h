@@ -33,6 +33,9 @@ struct BrickAt {
   std::string id;
   int x, z;
   float health;
+  int yRotation = 0;        // degrees about up; 90 faces +x
+  int laserDirections = 0;  // the second laser kind's direction flags
+  int y = 0;                // stack level
 };
 
 struct EnemyAt {

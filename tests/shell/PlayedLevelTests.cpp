@@ -8,6 +8,7 @@
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/QuestConfig.h"
+#include "data/SaveRecords.h"
 #include "engine/core/Application.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Resources.h"

@@ -14,6 +14,7 @@
 #include "MainSceneFixture.h"
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
+#include "data/SaveRecords.h"
 #include "economy/CurrencyService.h"
 #include "engine/core/Application.h"
 #include "engine/core/FileUtil.h"

@@ -24,11 +24,18 @@ class SentinelMark : public engine::Component {
 
 void BuildSentinelEnemy(engine::GameObject& go, const std::shared_ptr<Quenzo::EnemyConfig>& config);
 
-// Holds the enemy turn for a few frames, counts it on the mark and finishes.
+// Holds the enemy turn for a few frames, counts it on the mark and raises FinishedEvent.
 class StandGuard : public Quenzo::EnemyGraphAction {
  public:
   static constexpr int cFramesHeld = 5;
-  engine::Routine Run(Quenzo::EnemyBehaviourGraph& graph) override;
+  platform::EventRef FinishedEvent;
+  void BindInputs(platform::ActionInputs& inputs) override;
+  void OnEnter() override;
+  void OnExit() override;
+
+ private:
+  engine::Routine GuardRoutine();
+  engine::RoutineHandle _routine;
 };
 
 inline constexpr const char* cSentinelKind = "test-sentinel";
@@ -36,7 +43,7 @@ inline constexpr const char* cSentinelGraph = "FSM-test-sentinel";
 inline constexpr const char* cStandGuardAction = "StandGuard";
 
 // The kind's and the action's registration lines (once a process), the sentinel's graph
-// template (its enemy turn bound to StandGuard), and the kind's entry in the loaded catalogue.
+// graph (its enemy turn runs StandGuard), and the kind's entry in the loaded catalogue.
 void RegisterSentinel();
 
 }  // namespace ShellTest

@@ -1,19 +1,24 @@
 #pragma once
-#include "engine/core/Routine.h"
+#include "engine/core/Object.h"
+#include "platform/behaviour/BehaviourAction.h"
 
 namespace Quenzo {
 
-class EnemyBehaviourGraph;
+class Character;
+class Enemy;
+class EnemyAnimated;
 
-// What a state of an enemy's behaviour graph runs while it is active. The graph makes one
-// instance per state that names it, keeps it as long as the graph lives and starts `Run` on
-// entering the state, as a routine of the graph's own (stopped when the state is left). The
-// action ends its state through `EnemyBehaviourGraph::Finish` (the state's finished
-// transition); an action that never calls it holds its state until an event leads away.
-class EnemyGraphAction {
- public:
-  virtual ~EnemyGraphAction() = default;
-  virtual engine::Routine Run(EnemyBehaviourGraph& graph) = 0;
+// Base of the enemies' behaviour actions: the enemy they work on is found among the graph
+// owner's parents, once, and then kept.
+class EnemyGraphAction : public platform::BehaviourAction {
+ protected:
+  // Null when the graph hangs under no enemy or the enemy is gone.
+  Enemy* OwnEnemy();
+  EnemyAnimated* OwnAnimated();
+  static Character* PlayerCharacter();
+
+ private:
+  engine::Ref<Enemy> _enemy;
 };
 
 }  // namespace Quenzo

@@ -3,11 +3,19 @@
 
 namespace Quenzo {
 
-// Waits frame by frame until the graph's enemy is ready and no longer being spawned, then
-// finishes; an enemy gone meanwhile leaves the state as it is.
+// Waits frame by frame until its enemy stands placed and is no longer being spawned, then
+// raises FinishedEvent; an enemy gone meanwhile leaves the state as it is.
 class WaitForEnemyReady : public EnemyGraphAction {
  public:
-  engine::Routine Run(EnemyBehaviourGraph& graph) override;
+  platform::EventRef FinishedEvent;
+
+  void BindInputs(platform::ActionInputs& inputs) override;
+  void OnEnter() override;
+  void OnExit() override;
+
+ private:
+  engine::Routine WaitRoutine();
+  engine::RoutineHandle _behaviourCoroutine;
 };
 
 }  // namespace Quenzo

@@ -82,6 +82,9 @@ class Brick : public Hittable {
   virtual void Init(const BrickData& brickData, Quenzo::LevelSection* levelSection);
   // A kind with record fields of its own (BrickKinds) puts them into the record of this brick.
   virtual void RecordKindFields(BrickData& /*record*/) const {}
+  // Called once by a template made in code, after `_model` is set: the kind adds the parts
+  // and colours its look needs (a lid, markers, rockets) under the model.
+  virtual void DressModel(engine::GameObject& /*model*/) {}
   int GetMaxHealth() const;
   static int HealthMultiplierFromHealthType(int healthLevel);
   float AddDamage(float damageAmount, DamageType damageType, std::optional<DamageableStateParams> stateParams,

@@ -5,10 +5,18 @@
 
 #include "engine/core/Log.h"
 #include "level/objects/Brick.h"
+#include "level/objects/BrickKindFields.h"
+#include "level/objects/bricks/BrickPow.h"
+#include "level/objects/bricks/BrickSkeletonHead.h"
+#include "level/objects/bricks/BrickVaried.h"
 #include "level/objects/bricks/Chest.h"
 #include "level/objects/bricks/DirectionBrick.h"
+#include "level/objects/bricks/FlameThrowerBrick.h"
 #include "level/objects/bricks/LaserBrick.h"
 #include "level/objects/bricks/LaserBrickV2.h"
+#include "level/objects/bricks/RandomizerBrick.h"
+#include "level/objects/bricks/RandomizerBrickOneTime.h"
+#include "level/objects/bricks/RocketBrick.h"
 #include "level/objects/bricks/WebBrick.h"
 
 namespace Quenzo::BrickKinds {
@@ -42,6 +50,13 @@ void RegisterGameKinds() {
   Add<Chest>("Chest");
   Add<DirectionBrick>("DirectionBrick");
   Add<WebBrick>("WebBrick");
+  Add<RandomizerBrick>("RandomizerBrick");
+  Add<RandomizerBrickOneTime>("RandomizerBrickOneTime");
+  Add<BrickSkeletonHead>("BrickSkeletonHead");
+  Add<BrickPow>("BrickPow");
+  Add<RocketBrick>("RocketBrick");
+  Add<FlameThrowerBrick>("FlameThrowerBrick");
+  Add<BrickVaried>("BrickVaried");
 }
 
 }  // namespace
@@ -69,14 +84,14 @@ Brick* AddTo(engine::GameObject& object, const std::string& kind) {
 std::vector<std::string> Names() { return Kinds().Names(); }
 
 void ReadFields(const LevelRecordJson::Reader& r, BrickData& record) {
-  for (const auto& set : Filled().fields) set.read(r, record.KindFields);
+  for (const auto& set : Filled().fields) set.read(r, *record.KindFields);
 }
 
 void WriteFields(const BrickData& record, LevelRecordJson::Json& out) {
   for (const auto& set : Filled().fields)
     for (const auto& key : set.keys) {
-      if (record.KindFields.is_object() && record.KindFields.contains(key))
-        out[key] = record.KindFields[key];
+      if (record.KindFields->is_object() && record.KindFields->contains(key))
+        out[key] = (*record.KindFields)[key];
       else if (set.everyRecord.is_object() && set.everyRecord.contains(key))
         out[key] = set.everyRecord[key];
     }

@@ -13,6 +13,7 @@
 #include "foundation/Service.h"
 #include "level/objects/Dropper.h"
 #include "level/objects/PlayerResources.h"
+#include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
 

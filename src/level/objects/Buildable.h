@@ -6,7 +6,9 @@
 
 #include "engine/core/Component.h"
 #include "level/objects/PlacedObject.h"
-#include "level/sections/SpawnableObjectsData.h"
+#include "level/sections/records/BuildableData.h"
+#include "level/sections/records/GenericBuildableData.h"
+#include "level/sections/records/MarketStandData.h"
 
 namespace Quenzo {
 

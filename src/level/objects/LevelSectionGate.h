@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "level/objects/Buildable.h"
+#include "level/sections/records/GateData.h"
 
 namespace engine {
 class CapsuleCollider;

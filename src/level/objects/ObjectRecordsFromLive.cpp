@@ -33,6 +33,7 @@
 #include "level/objects/placed/WheelOfFortuneTrader.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionObjects.h"
+#include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
 

@@ -11,39 +11,13 @@
 #include "foundation/MemberTable.h"
 #include "foundation/TypeName.h"
 #include "level/sections/LevelRecordJson.h"
+#include "level/sections/LevelRecordSpelling.h"
 
 // The level records' value glue over their member tables: each record declares its keys once
 // (`Members()`), and these walk that table to write and read the written form of
 // LevelRecordJson. A record with a `ToJsonValue`/`FromJsonValue` of its own (one that adds
 // keys a table cannot name) is written and read through them where it is nested.
 namespace Quenzo::LevelRecordJson {
-
-using Names = std::vector<std::pair<int, const char*>>;
-
-// A member written by name: from `names` (a number when none fits; `flagSet`: the names of
-// a flag set joined by ", "), or for an enumeration type from its own names. `refusal` is the
-// fault a read value without a name is refused with; null keeps any number (an int member)
-// or gives "names no value N" (an enumeration).
-template <class M>
-struct Spelled : M {
-  const Names& (*names)() = nullptr;
-  bool flagSet = false;
-  const char* refusal = nullptr;
-};
-
-template <class M>
-constexpr Spelled<M> Named(M member, const Names& (*names)(), bool flagSet = false) {
-  Spelled<M> s{member};
-  s.names = names;
-  s.flagSet = flagSet;
-  return s;
-}
-template <class M>
-constexpr Spelled<M> Refusing(M member, const char* refusal) {
-  Spelled<M> s{member};
-  s.refusal = refusal;
-  return s;
-}
 
 namespace detail {
 

@@ -9,6 +9,7 @@
 #include "level/objects/BrickKinds.h"
 #include "level/sections/GridBox.h"
 #include "level/sections/LevelRecordJson.h"
+#include "level/sections/LevelRecordMembers.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionCustomLogics.h"

@@ -8,7 +8,8 @@
 #include "config/BrickConfig.h"
 #include "engine/core/Math.h"
 #include "level/objects/HittableData.h"
-#include "level/sections/LevelRecordMembers.h"
+#include "level/sections/HeldJson.h"
+#include "level/sections/LevelRecordSpelling.h"
 #include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
@@ -51,7 +52,7 @@ class BrickData {
   int XLocalRotation = 0, YLocalRotation = 0, ZLocalRotation = 0;
   std::optional<std::vector<engine::Vector3Int>> OccupiedPositions;
   // The brick kinds' own fields, as written (BrickKinds::FieldsOf reads them).
-  nlohmann::ordered_json KindFields;
+  HeldJson KindFields;
 
   BrickData() = default;
   // Records a live brick; a brick that is not an environment brick recomputes its cells.

@@ -39,7 +39,7 @@ void CountMap::Set(const std::string& key, int value) {
 
 const nlohmann::ordered_json* KindLists::Find(const std::string& name) const {
   for (const auto& [key, list] : lists)
-    if (key == name) return &list;
+    if (key == name) return &*list;
   return nullptr;
 }
 
@@ -105,7 +105,7 @@ bool IsOwnList(const std::string& name) {
 
 bool HasOtherKinds(const SpawnableObjectsData& d) {
   for (const auto& [name, list] : d.OtherKinds.lists)
-    if (!list.empty()) return true;
+    if (!list->empty()) return true;
   return false;
 }
 
@@ -128,7 +128,7 @@ void ReadOtherKinds(const nlohmann::ordered_json& j, SpawnableObjectsData& d) {
 nlohmann::ordered_json SpawnableObjectsData::ToJsonValue() const {
   nlohmann::ordered_json j = ObjectRecords::ToJsonValue(*this);
   for (const auto& [name, list] : OtherKinds.lists)
-    if (!list.empty()) j[name] = list;
+    if (!list->empty()) j[name] = *list;
   return j;
 }
 

@@ -53,6 +53,8 @@ class AbilityButton : public engine::Component {
   const std::string& OwnedCountText() const { return _ownedPowerUpCountText->text; }
   const std::string& CostText() const { return _powerUpCostText->text; }
   bool CoolingDown() const { return _coolDownImage->gameObject().activeSelf(); }
+  // The share of the cooldown still to run, as its overlay shows it (1 when it starts).
+  float CoolDownLeft() const { return _coolDownImage->fillAmount; }
 
  private:
   std::shared_ptr<AbilityConfig> _assignedAbilityConfig;

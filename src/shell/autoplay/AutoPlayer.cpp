@@ -7,7 +7,8 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <unordered_map>
+#include <set>
+#include <utility>
 
 #include "combat/AimingGuide.h"
 #include "combat/AimingTrigger.h"
@@ -17,9 +18,11 @@
 #include "combat/Hittable.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
+#include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/QuestConfig.h"
+#include "data/SaveRecords.h"
 #include "economy/CurrencyService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -40,6 +43,7 @@
 #include "foundation/Service.h"
 #include "level/objects/Brick.h"
 #include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionData.h"
 #include "progression/PlayedLevel.h"
 #include "progression/ProgressionService.h"
@@ -159,7 +163,27 @@ void AutoPlayer::GiveUp(std::string line) {
   _quitAt = engine::Time::unscaledTime();
 }
 
+namespace {
+// The special brick kinds standing on the board, by their catalogue ids, in name order.
+std::string SpecialKindsOn(const BattleSection* board) {
+  const auto* section = dynamic_cast<const LevelSection*>(board);
+  const auto* bricks = section ? section->Bricks() : nullptr;
+  if (!bricks) return {};
+  std::set<std::string> ids;
+  for (const auto* list : {&bricks->BricksInsideSection(), &bricks->BricksOutsideSection()})
+    for (const auto& ref : *list)
+      if (const Brick* b = ref.Get(); b && b->Alive() && b->BrickConfig() && b->BrickConfig()->IsSpecial)
+        ids.insert(b->ID());
+  std::string out;
+  for (const auto& id : ids) out += (out.empty() ? "" : ", ") + id;
+  return out;
+}
+}  // namespace
+
 void AutoPlayer::TurnStarted() {
+  if (_battleTurns == 0 && InQuestLevel())
+    if (const std::string kinds = SpecialKindsOn(BattleSection::Active()); !kinds.empty())
+      Note("battle meets special bricks: " + kinds);
   ++_turn;
   ++_battleTurns;
   ++_levelTurns;
@@ -344,7 +368,12 @@ float AutoPlayer::ScoreVolley(engine::Vector3 direction) const {
   const engine::Vector3 origin = hero->transform().position() + engine::Vector3(0, 0.5f, 0);
   const int balls = static_cast<int>(projectiles->EquipedProjectiles().size());
 
-  std::unordered_map<Hittable*, float> left;  // health each target keeps
+  // Health each target keeps, in the order the balls met them: the score is a float sum, and
+  // an order that followed addresses would pick another volley from run to run.
+  std::vector<std::pair<Hittable*, float>> left;
+  auto keeps = [&left](Hittable* h) {
+    return std::find_if(left.begin(), left.end(), [h](const auto& entry) { return entry.first == h; });
+  };
   for (int b = 0; b < balls; ++b) {
     engine::Vector3 at = origin, d = direction.Normalized();
     for (int bounce = 0; bounce < 24; ++bounce) {
@@ -357,7 +386,7 @@ float AutoPlayer::ScoreVolley(engine::Vector3 direction) const {
         Hittable* h = HittableHit(hit);
         if (h) {
           if (!h->Alive()) continue;
-          auto it = left.find(h);
+          auto it = keeps(h);
           if (it != left.end() && it->second <= 0) continue;
         }
         met = &hit;
@@ -368,7 +397,8 @@ float AutoPlayer::ScoreVolley(engine::Vector3 direction) const {
       // Back over the line: the ball is home.
       if (d.z < 0 && met->point.z < lineZ) break;
       if (target) {
-        auto [it, added] = left.try_emplace(target, target->Health());
+        auto it = keeps(target);
+        if (it == left.end()) it = left.insert(left.end(), {target, target->Health()});
         it->second -= ball ? ball->PreviewHitDamage(target) : 10.0f;
         d = BounceRule::ReflectOffHorizontal(d, CellFace(met->normal));
       } else {

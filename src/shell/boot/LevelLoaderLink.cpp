@@ -4,6 +4,7 @@
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/QuestConfig.h"
+#include "data/SaveRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/Service.h"

@@ -21,7 +21,6 @@
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
-#include "shell/boot/LoadingController.h"
 #include "shell/presentation/MaterialManager.h"
 
 namespace Quenzo {
@@ -176,11 +175,11 @@ void GraphicsController::SetFogBasedOnCameraPosition(const GraphicsConfig& confi
 }
 
 const GraphicsConfig* GraphicsController::GetVisualsConfigForMap() const {
-  // A level being played shows its quest's look (the boss look on a boss level).
+  // A level of a quest shows its quest's look (the boss look on a boss level), also while it
+  // is still being built or restored: its first frames must not flash the default look.
   auto* progression = Service<ProgressionService>::Get();
   const auto* quests = progression ? progression->QuestProgression() : nullptr;
-  const auto* loading = Service<LoadingController>::Get();
-  if (quests && quests->IsInQuest() && (!loading || !loading->IsLoading()))
+  if (quests && quests->IsInQuest())
     if (const auto* quest = quests->GetCurrentQuestConfig())
       if (const auto& visuals = quest->GetVisualsConfigForLevel(quests->CurrentLevelInQuest())) return visuals.get();
   // Until the overworld loads maps, everything else is drawn with the default look.

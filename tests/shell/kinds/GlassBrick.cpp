@@ -1,5 +1,6 @@
 #include "shell/kinds/GlassBrick.h"
 
+#include "level/objects/BrickKindFields.h"
 #include "level/objects/BrickKinds.h"
 
 namespace ShellTest {

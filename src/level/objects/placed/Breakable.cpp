@@ -10,6 +10,7 @@
 #include "level/objects/PlacedObjectKinds.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionObjects.h"
+#include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
 

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "level/objects/PlacedObject.h"
-#include "level/sections/SpawnableObjectsData.h"
+#include "level/sections/records/BreakableData.h"
 
 namespace Quenzo {
 

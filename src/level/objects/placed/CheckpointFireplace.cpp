@@ -8,6 +8,7 @@
 #include "level/objects/placed/TeleportGate.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionObjects.h"
+#include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
 

@@ -6,6 +6,7 @@
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionEnemies.h"
 #include "level/sections/LevelSectionObjects.h"
+#include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
 

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "level/objects/PlacedObjectKinds.h"
 #include "level/sections/LevelSectionObjects.h"
+#include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
 

@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "level/objects/PlacedObjectKinds.h"
 #include "level/sections/LevelSectionObjects.h"
+#include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
 

@@ -2,7 +2,7 @@
 #include "engine/ui/Canvas.h"
 #include "level/objects/ActionVolume.h"
 #include "level/objects/PlacedObject.h"
-#include "level/sections/SpawnableObjectsData.h"
+#include "level/sections/records/TutorialActionVolumeData.h"
 
 namespace Quenzo {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "level/objects/PlacedObject.h"
-#include "level/sections/SpawnableObjectsData.h"
+#include "level/sections/records/WheelOfFortuneTraderData.h"
 
 namespace Quenzo {
 

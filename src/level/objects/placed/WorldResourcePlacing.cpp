@@ -7,6 +7,7 @@
 #include "level/objects/PlacedObjectKinds.h"
 #include "level/objects/WorldResource.h"
 #include "level/sections/LevelSectionObjects.h"
+#include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
 

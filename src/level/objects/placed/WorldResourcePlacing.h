@@ -1,5 +1,4 @@
 #pragma once
-#include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
 
