@@ -118,6 +118,17 @@ void Projectile::OnEnable() {
   _magnetLayer = engine::LayerMask::NameToLayer("CharacterMagnet");
 
   if (auto* trail = _trailRenderer.Get()) trail->gameObject().SetActive(false);
+  if (!_templateStateKept) {
+    _templateStateKept = true;
+    _templateScale = transform().localScale();
+    _templateSpeedMultiplier = _speedMultiplier;
+  } else if (_isDespawned) {
+    // Handed out again by the pool: nothing of its last life as a gate's clone carries over.
+    _isMultipliedClone = _physicsAdded = false;
+    _lastMultiplicationGateHit.Reset();
+    transform().SetLocalScale(_templateScale);
+    _speedMultiplier = _templateSpeedMultiplier;
+  }
   _initialSpeedMultiplier = _speedMultiplier;
   if (auto* r = _renderer.Get()) _initialMaterial = r->sharedMaterial();
   _customProjectile = GetComponent<CustomProjectile>();
@@ -215,6 +226,17 @@ void Projectile::Update() {
   ProfileScope sample("Kelva.Projectile.UpdateLoop");
   if (_isWaitingUntilLevelCompleteToCollect) return;
 
+  if (_physicsAdded && engine::Time::time() - _timeOfPhysicsAdded >= PhysicsLifetime()) {
+    // A gate's physics ball has had its time: a clone leaves play, the player's own ball
+    // goes back to the backpack, so the volley ends without a recall.
+    if (_isMultipliedClone) {
+      DespawnClonedBall(true);
+    } else {
+      _canCollect = true;
+      ReturnToPlayer();
+    }
+    return;
+  }
   if (!_isTraveling || _physicsAdded) {
     const float speed = _rigidbody ? _rigidbody->velocity().Magnitude() : 0.0f;
     auto* game = ConfigFinder::Game();
@@ -785,7 +807,7 @@ engine::Vector3 Projectile::HandleMultiplicationGateCollision(engine::Vector3 ra
 
   const int amount = gate->_multiplyAmount;
   if (amount >= 1) {
-    gate->HitMultiplicationGate(*this);
+    gate->HitMultiplicationGate(*this, rayDirection);
     transform().SetLocalScale(transform().localScale() * gate->_sizeMultiplierOnceCloned);
     const engine::Vector3 launch = gate->GetFirstLaunchDirection(rayDirection);
     transform().SetPosition(transform().position() + launch * 0.15f);
@@ -799,8 +821,15 @@ engine::Vector3 Projectile::HandleMultiplicationGateCollision(engine::Vector3 ra
   return direction;
 }
 
+float Projectile::PhysicsLifetime() const {
+  auto* root = ConfigFinder::Instance();
+  auto* gateConfig = root ? root->MultiplicationGateConfig() : nullptr;
+  return gateConfig ? gateConfig->TimeToDespawnAfterAddingPhysics : 5.0f;
+}
+
 void Projectile::MakeDynamicMultiplicationGate(engine::Vector3 direction, MultiplicationGate& multiplicationGate) {
   _physicsAdded = true;
+  _timeOfPhysicsAdded = engine::Time::time();
   auto* root = ConfigFinder::Instance();
   auto* gateConfig = root ? root->MultiplicationGateConfig() : nullptr;
   const float drag = gateConfig ? gateConfig->ProjectileDragAfterAddingPhysics : 0.5f;
@@ -814,11 +843,13 @@ void Projectile::MakeDynamicMultiplicationGate(engine::Vector3 direction, Multip
   _canCollect = false;
   EnableCollider(true);
   if (auto* trigger = _triggerCollider.Get()) trigger->SetEnabled(true);
-  if (_isMultipliedClone) DespawnClonedBall(true);
 }
 
 void Projectile::InitFromMultiplicationGate(engine::Vector3 dir, MultiplicationGate& multiplicationGate) {
   _isMultipliedClone = true;
+  // In play until it leaves: a recall takes it off the board with the other clones.
+  if (auto* character = PlayerCharacter())
+    if (auto* projectiles = character->CharacterProjectiles()) projectiles->AddSpawnedProjectileInPlay(*this);
   _lastMultiplicationGateHit = &multiplicationGate;
   _timeOfLastMultiplied = engine::Time::time();
   _isOwned = _canCollect = false;

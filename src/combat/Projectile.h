@@ -197,6 +197,8 @@ class Projectile : public engine::Component, public IBackPackItem {
   Character* PlayerCharacter() const;
   bool NewMetaMode() const;
   void LeaveBoardCheck();
+  // How long a gate's physics ball stays in play.
+  float PhysicsLifetime() const;
   void MeasureVelocityAndSpin();
   void CrossingCheck();
   Hittable* FindHittable(const engine::RaycastHit& hit) const;
@@ -230,6 +232,11 @@ class Projectile : public engine::Component, public IBackPackItem {
   bool _isMultipliedClone = false;
   bool _physicsAdded = false;
   engine::Ref<MultiplicationGate> _lastMultiplicationGateHit;
+  float _timeOfPhysicsAdded = 0;
+  // The template's scale and speed multiplier, which each hand-out from the pool restores.
+  bool _templateStateKept = false;
+  engine::Vector3 _templateScale{1, 1, 1};
+  float _templateSpeedMultiplier = 1;
   bool _allowModelRotation = true;
   float _speedMultiplier = 1;
   float _initialSpeedMultiplier = 1;

@@ -98,6 +98,7 @@ TEST_F(BallContacts, ACloneVanishesAtTheContactAfterItsTwentySixthOwnedBallsHave
   auto hit = HitOn(wall, wall.transform().position(), {-1, 0, 0});
   for (int i = 0; i < 26; ++i) clone.HandleCollision({1, 0, 0}, hit, {1, 0, 0});
   EXPECT_EQ(clone.BouncesMadeThisTurn(), 26);
+  EXPECT_TRUE(cloneObject->activeInHierarchy());
   ExpectNear(clone.HandleCollision({1, 0, 0}, hit, {1, 0, 0}), {-1, 0, 0});
   harness.Step();
   EXPECT_FALSE(cloneObject);

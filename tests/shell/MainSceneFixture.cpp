@@ -64,6 +64,7 @@ void MainSceneFixture::Open(const std::vector<BrickAt>& bricks, int balls, bool 
   for (const auto& e : enemies)
     enemyList.push_back({{"ID", e.id}, {"EnemyLevel", 1}, {"GridPosition", {{"x", e.x}, {"y", 0}, {"z", e.z}}}});
   if (!enemies.empty()) record["EnemyData"] = enemyList;
+  if (!objectsData.is_null()) record["ObjectsData"] = objectsData;
   recordPath =
       (std::filesystem::temp_directory_path() / ("quenzo-shell-section-" + std::to_string(::getpid()) + ".json"))
           .string();

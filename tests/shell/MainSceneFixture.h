@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ class MainSceneFixture : public ::testing::Test {
   // Set before Open: the section's enemies (level 1, on the floor), and what runs once the
   // shipped content is loaded, just before the scene is built.
   std::vector<EnemyAt> enemies;
+  // Set before Open: the section's placed objects, as its record writes them.
+  nlohmann::json objectsData;
   std::function<void()> beforeScene;
 
   ContentRootGuard contentRoot;

@@ -17,9 +17,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
+#include "level/objects/BrickModelParts.h"
 #include "level/objects/Buildable.h"
 #include "level/objects/LevelSectionGate.h"
 #include "level/objects/WorldResource.h"
+#include "level/objects/WorldText.h"
 #include "level/objects/placed/AbilityAngel.h"
 #include "level/objects/placed/AbilityAssignChest.h"
 #include "level/objects/placed/Breakable.h"
@@ -61,6 +63,35 @@ void Boxed(const engine::TemplateRef& ref) {
   });
 }
 
+// The gate's frame: two posts and a banner drawn as shapes, the label above them, and the
+// trigger on the balls' own layer that their casts meet. The gate sizes them from its record.
+void BuildGate(engine::GameObject& go) {
+  go.SetLayer(engine::LayerMask::NameToLayer("ProjectilesOnly"));
+  go.SetTag("MultiplicationGate");
+  auto* box = go.AddComponent<engine::BoxCollider>();
+  box->SetTrigger(true);
+  auto* gate = go.AddComponent<MultiplicationGate>();
+  gate->_boxCollider = box;
+  const engine::Color post{0.85f, 0.8f, 0.7f, 1};
+  auto* left = engine::GameObject::Create("LeftPost", &go.transform());
+  BrickModelParts::Add(*left, "Model", engine::PrimitiveType::Box, {0, 0.5f, 0}, {0.12f, 1, 0.12f}, post);
+  auto* right = engine::GameObject::Create("RightPost", &go.transform());
+  BrickModelParts::Add(*right, "Model", engine::PrimitiveType::Box, {0, 0.5f, 0}, {0.12f, 1, 0.12f}, post);
+  auto* banner = engine::GameObject::Create("Banner", &go.transform());
+  banner->transform().SetLocalScale({1, 1, 0.04f});
+  auto* cloth =
+      BrickModelParts::Add(*banner, "Cloth", engine::PrimitiveType::Box, {0, 0.85f, 0}, {1, 0.3f, 1}, {1, 1, 1, 1});
+  auto* label = engine::GameObject::Create("Label", &go.transform());
+  auto* text = label->AddComponent<WorldText>();
+  text->size = 0.6f;
+  gate->_leftPost = left;
+  gate->_rightPost = right;
+  gate->_banner = banner;
+  gate->_bannerMeshRenderer = cloth->GetComponent<engine::MeshRenderer>();
+  gate->_text = text;
+  go.AddComponent<MultiplicationGateSettings>();
+}
+
 void Pickup(const engine::TemplateRef& ref) {
   if (ref.empty() || engine::Templates::Exists(ref.name)) return;
   engine::Templates::Register(ref.name, [](engine::GameObject& go) {
@@ -88,11 +119,7 @@ void RegisterLevelObjectTemplates(const PrefabsConfig* prefabs, const AllSpawnab
     Boxed<AbilityAssignChest>(p.AbilityAssignChest);
     Boxed<ItemSelectionChest>(p.ItemOfferChest);
     if (!p.MultiplicationGate.empty() && !engine::Templates::Exists(p.MultiplicationGate.name))
-      engine::Templates::Register(p.MultiplicationGate.name, [](engine::GameObject& go) {
-        go.AddComponent<engine::BoxCollider>()->SetTrigger(true);
-        go.AddComponent<MultiplicationGate>();
-        go.AddComponent<MultiplicationGateSettings>();
-      });
+      engine::Templates::Register(p.MultiplicationGate.name, [](engine::GameObject& go) { BuildGate(go); });
     Boxed<SkillUpgradeTrader>(p.SkillUpgradeTrader);
     Boxed<WheelOfFortuneTrader>(p.WheelOfFortuneTrader);
     Boxed<TutorialActionVolume>(p.TutorialActionVolume);

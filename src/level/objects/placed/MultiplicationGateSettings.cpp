@@ -1,8 +1,14 @@
 #include "level/objects/placed/MultiplicationGateSettings.h"
 
+#include <memory>
+
 #include "combat/MultiplicationGate.h"
+#include "config/AllSkillsConfig.h"
+#include "config/ConfigFinder.h"
 #include "config/PrefabsConfig.h"
+#include "config/ProjectileConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "level/objects/PlacedObjectKinds.h"
 #include "level/sections/LevelSectionObjects.h"
@@ -10,14 +16,40 @@
 
 namespace Quenzo {
 
+namespace {
+
+// The ball kind a record names; none for an empty id or a skill level that is no ball.
+std::shared_ptr<ProjectileConfig> KindOf(const MultiplicationGateData& data, const std::string& gateName) {
+  if (!data.ProjectileToSpawnUniqueID || data.ProjectileToSpawnUniqueID->empty()) return nullptr;
+  auto* skills = ConfigFinder::Skills();
+  if (!skills) return nullptr;
+  auto kind = std::dynamic_pointer_cast<ProjectileConfig>(
+      skills->GetSkillElementConfigLevelFromID(*data.ProjectileToSpawnUniqueID, data.ProjectileToSpawnLevel));
+  if (!kind)
+    engine::Log::Error("[MultiplicationGate] '" + *data.ProjectileToSpawnUniqueID + "' is no ball kind; the gate '" +
+                       gateName + "' clones the balls that enter it");
+  return kind;
+}
+
+}  // namespace
+
 void MultiplicationGateSettings::Init(const MultiplicationGateData& data) {
   _data = data;
-  if (auto* gate = GetComponent<MultiplicationGate>()) {
-    gate->_multiplyAmount = data.MultiplicationAmount;
-    gate->_sizeMultiplierOnceCloned = data.SizeMultiplierOnceCloned;
-    gate->_addPhysicsToBallsOnceMultiplied = data.AddPhysicsToProjectilesOnceMultiplied;
-    gate->_forceOncePhysicsAdded = data.ForceOncePhysicsAdded;
-  }
+  auto* gate = GetComponent<MultiplicationGate>();
+  if (!gate) return;
+  gate->_projectileConfigToSpawn = KindOf(data, gameObject().name());
+  gate->_customTextString = data.CustomTextString.value_or("???");
+  gate->_launchAngleMaxWidth = data.LaunchAngleMaxWidth;
+  gate->_sizeMultiplierOnceCloned = data.SizeMultiplierOnceCloned;
+  gate->_multiplyAmount = data.MultiplicationAmount;
+  gate->_forceOncePhysicsAdded = data.ForceOncePhysicsAdded;
+  gate->_launchInBursts = data.LaunchInBursts;
+  gate->_setTextToMultiplyAmount = data.SetTextToMultiplicationAmount;
+  gate->_addPhysicsToBallsOnceMultiplied = data.AddPhysicsToProjectilesOnceMultiplied;
+  gate->_color = data.Color;
+  // A frame without width or height would catch no ball.
+  gate->_size = {data.Size.x > 0 ? data.Size.x : 1.0f, data.Size.y > 0 ? data.Size.y : 1.0f};
+  gate->Setup();
 }
 
 void MultiplicationGateSettings::PlaceAll(ObjectPlacing& placing) {
