@@ -5,6 +5,7 @@
 #include "screens/hud/AdvancedHealthBarUI.h"
 #include "screens/hud/BallRecall.h"
 #include "screens/hud/BallWidgets.h"
+#include "screens/hud/BattleBanners.h"
 #include "screens/hud/BattleBar.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/hud/SpeechBubbles.h"
@@ -57,6 +58,10 @@ BattleScreens BuildBattleScreens() {
   auto* bubbles = GameObject::Create("SpeachBubbleUIManager", &s.canvas->transform());
   bubbles->AddComponent<RectTransform>()->Stretch();
   s.speechBubbles = bubbles->AddComponent<SpeachBubbleUIManager>();
+  // Ready for whoever praises a shot; nothing of the battle flow shows them yet.
+  auto* praise = GameObject::Create("IncentiveTextManager", &s.canvas->transform());
+  praise->AddComponent<RectTransform>()->Stretch();
+  s.incentives = praise->AddComponent<IncentiveTextManager>();
 
   // The screens join the UI service's main stack when the scene has one.
   auto* ui = Service<UIService>::Get();

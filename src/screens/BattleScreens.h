@@ -11,6 +11,7 @@ class ContinueFromCheckpointViewModel;
 class OverworldBossCompleteViewModel;
 class OwnedProjectileViewModel;
 class SpeachBubbleUIManager;
+class IncentiveTextManager;
 class FailedViewModel;
 class InGameViewModel;
 class LevelCompleteNewMetaViewModel;
@@ -48,6 +49,7 @@ struct BattleScreens {
   OwnedProjectileViewModel* ownedProjectiles = nullptr;
   AdvancedHealthBarUI* healthBar = nullptr;
   SpeachBubbleUIManager* speechBubbles = nullptr;
+  IncentiveTextManager* incentives = nullptr;
 };
 
 // A new canvas with the screens; its stack becomes the main view stack unless one is set.

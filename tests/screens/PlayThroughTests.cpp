@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics/MonetizationService.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/PlayerController.h"
@@ -41,8 +42,11 @@
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/hud/AdvancedHealthBarUI.h"
+#include "screens/hud/BattleBanners.h"
 #include "screens/hud/BattleBar.h"
 #include "screens/hud/InGameViewModel.h"
+#include "screens/hud/SpeechBubbles.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/FailedViewModel.h"
 #include "screens/level/PauseViewModel.h"
@@ -504,6 +508,25 @@ TEST_F(PlayThrough, WhileThePlayerAimsTheCameraHoldsTheBattlesFraming) {
     EXPECT_LT(high - low, 0.05f) << "the camera's height went from " << low << " to " << high;
     game.StartBot();
   }
+}
+
+// The game as the executable builds it brings the battle screens' services and the pieces
+// the UI service exposes to the battle: the ads service the failed screen and the battle bar
+// ask, the failed screen itself, the speech bubbles, the praise texts and the hero's bar.
+TEST_F(PlayThrough, TheGameAsBuiltHasTheScreensServicesAndTheBattlesUiPieces) {
+  Game game(prefs, false);
+  ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
+  EXPECT_TRUE(Service<MonetizationService>::Exists()) << "missing: the ads service";
+  EXPECT_TRUE(Service<Wallet>::Exists()) << "missing: the wallet";
+  EXPECT_NE(dynamic_cast<BattleHudBridge*>(Service<FlowScreens>::Get()), nullptr)
+      << "the failed screen is not the battle screens' own";
+  EXPECT_NE(engine::GameObject::FindObjectOfType<SpeachBubbleUIManager>(), nullptr) << "missing: speech bubbles";
+  EXPECT_NE(engine::GameObject::FindObjectOfType<IncentiveTextManager>(), nullptr) << "missing: praise texts";
+  EXPECT_NE(engine::GameObject::FindObjectOfType<AdvancedHealthBarUI>(), nullptr) << "missing: the hero's health bar";
+  EXPECT_NE(FindScreen<InGameViewModel>(), nullptr) << "missing: the battle HUD";
+  EXPECT_NE(FindScreen<BattleBarViewModel>(), nullptr) << "missing: the battle bar";
+  EXPECT_NE(FindScreen<FailedViewModel>(), nullptr) << "missing: the failed screen";
+  EXPECT_NE(FindScreen<PauseViewModel>(), nullptr) << "missing: the pause screen";
 }
 
 // ---------------------------------------------------------------- every button leads on

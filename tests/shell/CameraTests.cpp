@@ -5,6 +5,9 @@
 #include <optional>
 
 #include "combat/BattleBoard.h"
+#include "config/ABGroups.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Time.h"
@@ -144,8 +147,10 @@ struct FakeSubject : Quenzo::GameplayCameraSubject {
   bool CharacterAlive() const override { return alive; }
   std::optional<engine::Vector3> PelvisPosition() const override { return pelvis; }
   bool InBattleFraming() const override { return battle; }
-  bool InOverworld() const override { return false; }
-  std::optional<engine::Vector3> OverworldFocus() const override { return std::nullopt; }
+  bool overworld = false;
+  std::optional<engine::Vector3> focus;
+  bool InOverworld() const override { return overworld; }
+  std::optional<engine::Vector3> OverworldFocus() const override { return focus; }
   Quenzo::BattleBoard* ActiveSection() const override { return nullptr; }
 };
 
@@ -243,6 +248,33 @@ TEST_F(GameplayCamera, ARunningCharacterWithoutVolumeOrbitsItsPosition) {
   subject.position = engine::Vector3{3, 0, 7};
   StepPhysics();
   EXPECT_EQ(main->CameraTargets().front(), engine::Vector3(3, 0, 7));
+}
+
+// In the overworld the camera follows the hero's spot as it moves: in the new meta with the
+// new-meta overworld framing (all four targets on the spot), else with the island framing.
+TEST_F(GameplayCamera, TheNewMetaOverworldCameraFollowsTheHerosSpot) {
+  configs->NewMetaOverworldCameraConfig = Framing(66);
+  configs->_runningOverworldCameraConfig = Framing(77);
+  struct Case {
+    bool newMeta;
+    float radius;
+  } cases[] = {{true, 66}, {false, 77}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.newMeta ? "new meta" : "classic");
+    Quenzo::ABGroups::SetCohortProvider(
+        [c] { return c.newMeta ? std::string(Quenzo::ABGroups::cNewMetaAB) : std::string(); });
+    ASSERT_EQ(Quenzo::ConfigFinder::Game()->NewMetaMode(), c.newMeta);
+    subject.overworld = true;
+    for (engine::Vector3 spot : {engine::Vector3{2, 0, 5}, engine::Vector3{-4, 0, 12}}) {
+      subject.focus = spot;
+      StepPhysics();
+      EXPECT_EQ(main->GetTargetPosition(main->GetCameraConfigData()), spot);
+      if (c.newMeta)
+        for (const engine::Vector3& target : main->CameraTargets()) EXPECT_EQ(target, spot);
+    }
+    EXPECT_FLOAT_EQ(Radius(), c.radius);
+  }
+  Quenzo::ABGroups::SetCohortProvider(nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Light.h"
 #include "foundation/DataStore.h"
 #include "foundation/Service.h"
 #include "level/objects/Dropper.h"
@@ -36,6 +38,9 @@
 #include "shell/presentation/RenderTextureService.h"
 #include "shell/presentation/SoundController.h"
 #include "shell/presentation/VibrationController.h"
+#include "shell/ui/CircleScreenTransitionViewModel.h"
+#include "shell/ui/UIService.h"
+#include "shell/ui/ViewStack.h"
 
 namespace ShellTest {
 namespace {
@@ -118,8 +123,33 @@ TEST_F(MainSceneServices, TheBootChainBuildsEveryServiceTheGameControllerThePlay
       ServiceOf<Wallet>("wallet"),
       ServiceOf<BattleProgress>("battle progress"),
       ServiceOf<EquippedSkillsSource>("equipped skills"),
+      // The rest of what the game controller looks up when it starts (the ads service comes
+      // with the battle screens; no tutorial is started by anything yet).
+      ServiceOf<UIService>("UI service"),
+      ServiceOf<FlowScreens>("failed screen"),
   };
   for (const Part& part : services) EXPECT_TRUE(part.present()) << "missing: " << part.name;
+
+  // The scene's light the game controller holds, casting the looks' shadows.
+  bool directional = false;
+  for (auto* light : engine::GameObject::FindObjectsOfType<engine::Light>())
+    directional = directional || light->type == engine::LightType::Directional;
+  EXPECT_TRUE(directional) << "missing: the directional light";
+
+  // What the UI service is given in the scene and drives: the view stack, the screen and
+  // circle transitions, the shared popup, the toast template, the spinner and its canvas.
+  // (No home screen and no on-screen joystick exist yet: their slots stay empty.)
+  auto* ui = Service<UIService>::Get();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_NE(ui->ViewStack(), nullptr) << "missing: the view stack";
+  EXPECT_NE(ui->UIScreenTransitions(), nullptr) << "missing: the screen transitions";
+  EXPECT_NE(ui->GenericPopup(), nullptr) << "missing: the shared popup";
+  EXPECT_NE(ui->Canvas(), nullptr) << "missing: the canvas";
+  EXPECT_NE(ui->CanvasRectTransform(), nullptr) << "missing: the canvas rectangle";
+  EXPECT_TRUE(ui->_loadingSpinnerCanvasGroup) << "missing: the loading spinner";
+  EXPECT_TRUE(engine::Templates::Exists(ui->_feedbackNotification.name)) << "missing: the toast template";
+  EXPECT_TRUE(ui->ViewStack() && ui->ViewStack()->GetViewModel<CircleScreenTransitionViewModel>())
+      << "missing: the circle transition";
 
   int battles = 0;
   for (LevelSection* section : Service<LevelController>::Get()->ActiveLevel()->PlayedSections()) {
