@@ -24,7 +24,6 @@
 #include "combat/PlayerCards.h"
 #include "combat/PlayerController.h"
 #include "combat/ProfileScope.h"
-#include "combat/ShieldAbility.h"
 #include "config/AllCardsConfig.h"
 #include "config/AllSkillsConfig.h"
 #include "config/BrickConfig.h"
@@ -114,7 +113,6 @@ void Projectile::OnEnable() {
   _brickLayer = engine::LayerMask::NameToLayer("Brick");
   _aiLayer = engine::LayerMask::NameToLayer("AI");
   _projectilesOnlyLayer = engine::LayerMask::NameToLayer("ProjectilesOnly");
-  _shieldLayer = engine::LayerMask::NameToLayer("Shield");
   _magnetLayer = engine::LayerMask::NameToLayer("CharacterMagnet");
 
   if (auto* trail = _trailRenderer.Get()) trail->gameObject().SetActive(false);
@@ -610,10 +608,8 @@ constexpr const char* cBombSkillID = "projectile-bomb";
 Hittable* Projectile::FindHittable(const engine::RaycastHit& hit) const {
   ProfileScope sample("Kelva.Projectile.HandleCollision.GetComponent");
   engine::Collider* collider = hit.collider;
-  if (collider->CompareTag("EnemyShield")) {
-    auto* shieldCollider = collider->GetComponent<HittableCollider>();
-    return shieldCollider ? shieldCollider->Owner() : nullptr;
-  }
+  // A collider of another hittable's (an enemy's shield) hands the contact to it.
+  if (auto* redirect = collider->GetComponent<HittableCollider>()) return redirect->Owner();
   if (auto* body = hit.rigidbody())
     if (auto* h = body->GetComponent<Hittable>()) return h;
   return collider->GetComponent<Hittable>();
@@ -640,19 +636,9 @@ engine::Vector3 Projectile::HandleCollision(engine::Vector3 rayDirection, const 
   engine::Vector3 result = reflected;
   const int layer = hit.collider->gameObject().layer();
   if (layer != _brickLayer && layer != _aiLayer && layer != _projectilesOnlyLayer) {
-    if (layer == _shieldLayer) {
-      auto* character = PlayerCharacter();
-      auto* shield = character ? character->Shield() : nullptr;
-      const float side = shield ? shield->ShieldPlane().GetDistanceToPoint(transform().position()) : 0.0f;
-      if (side > 0) {
-        auto* transformHit = hit.transform();
-        auto* piece = transformHit ? transformHit->GetComponent<ShieldAbilityPiece>() : nullptr;
-        if (piece && character->CharacterProperties())
-          piece->AddDamageToPiece(
-              character->CharacterProperties()->GetDamageForDamageType(DamageType::Standard, 1).first);
-      } else {
-        result = direction;
-      }
+    // Off the board's layers (the character's shield) an answered contact counts as a bounce.
+    if (auto* contact = hit.collider->GetComponent<BallContact>()) {
+      result = contact->TakeBallContact(*this, hit, rayDirection, direction);
     } else {
       PlayBounceSounds();
       MadeHit(hit.point, false);

@@ -263,7 +263,7 @@ class Projectile : public engine::Component, public IBackPackItem {
   BounceData _bounceData;
 
  private:
-  int _brickLayer = -1, _aiLayer = -1, _projectilesOnlyLayer = -1, _shieldLayer = -1, _magnetLayer = -1;
+  int _brickLayer = -1, _aiLayer = -1, _projectilesOnlyLayer = -1, _magnetLayer = -1;
 };
 
 }  // namespace Quenzo

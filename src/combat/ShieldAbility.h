@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "combat/BallContact.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -19,9 +20,12 @@ class ShieldAbility : public engine::Component {
   std::vector<engine::Ref<ShieldAbilityPiece>> _activeShieldAbilityPiecesInSection;
 };
 
-// One breakable piece of the shield.
-class ShieldAbilityPiece : public engine::Component {
+// One breakable piece of the shield. A ball in front of the shield bounces off it and hurts
+// it; one behind it (on its way back) goes through.
+class ShieldAbilityPiece : public engine::Component, public BallContact {
  public:
+  engine::Vector3 TakeBallContact(Projectile& ball, const engine::RaycastHit& hit, engine::Vector3 rayDirection,
+                                  engine::Vector3 direction) override;
   float _health = 10;
   bool IsBroken() const { return _health <= 0; }
   void AddDamageToPiece(float damage);

@@ -15,16 +15,20 @@
 #include "config/EnemyConfig.h"
 #include "config/GameConfig.h"
 #include "config/PlayerConfig.h"
+#include "config/QuestConfig.h"
 #include "config/ResourceConfig.h"
 #include "enemies/EnemyAttack.h"
 #include "enemies/EnemyGraphs.h"
+#include "enemies/EnemyShield.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
+#include "level/generation/Level.h"
 #include "level/objects/Brick.h"
 #include "level/objects/BrickServices.h"
 #include "level/objects/Dropper.h"
@@ -148,10 +152,16 @@ engine::Routine Enemy::StunRoutine() {
   _isStunned = true;
   const auto* game = ConfigFinder::Game();
   co_await engine::WaitForSeconds(game ? game->EnemyStunTime : 1.0f);
-  FinishStun();
+  EndStun();
 }
 
 void Enemy::FinishStun() {
+  // Its routine goes with it: left running, it would end a later stun early.
+  if (_stunnedCoroutine.IsRunning()) StopRoutine(_stunnedCoroutine);
+  EndStun();
+}
+
+void Enemy::EndStun() {
   _stunnedCoroutine.Reset();
   _isStunned = false;
 }
@@ -394,14 +404,40 @@ void Enemy::TurnToFaceDirection(engine::Vector3 direction) {
 
 // ---------------------------------------------------------------- the animated kind
 
+Hittable* EnemyAnimated::Shield() const { return _enemyShield.Get(); }
+
+bool EnemyAnimated::IsShieldAlive() const {
+  const EnemyShield* shield = _enemyShield.Get();
+  return shield && shield->Alive();
+}
+
 void EnemyAnimated::Init(const Quenzo::EnemyData& data, LevelSection* section) {
+  const bool first = !Initialized();
   Enemy::Init(data, section);
   if (auto* model = _model.Get(); model && Alive()) _initialModelScale = model->transform().localScale();
+  if (first) InitShield(section);
   if (Alive()) {
     if (_enemyConfig) _name = _enemyConfig->Name;
   } else {
     gameObject().SetActive(false);
   }
+}
+
+void EnemyAnimated::InitShield(LevelSection* section) {
+  EnemyShield* shield = _enemyShield.Get();
+  if (!shield) return;
+  // An ally has no section: its shield is as strong as those of the level being played.
+  std::shared_ptr<QuestConfig> quest = section ? section->_questConfig : nullptr;
+  if (!quest && !section)
+    if (auto* level = engine::GameObject::FindObjectOfType<Level>()) quest = level->GetQuestConfig();
+  if (!quest) {
+    engine::Log::Error("[EnemyAnimated] No quest gives the shield of '" + name() + "' its health; the shield is off");
+    shield->EnableShieldCollision(false);
+    shield->gameObject().SetActive(false);
+    _enemyShield = nullptr;
+    return;
+  }
+  shield->Init(0.3f * static_cast<float>(quest->BossHealth));
 }
 
 float EnemyAnimated::AddDamage(float damageAmount, DamageType damageType,

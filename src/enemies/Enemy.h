@@ -19,6 +19,7 @@ namespace Quenzo {
 class Brick;
 class EnemyAttack;
 class EnemyConfig;
+class EnemyShield;
 class ResourceConfig;
 
 // The board enemy: health, damage, stun and death from its kind's configuration and its
@@ -79,6 +80,7 @@ class Enemy : public BoardEnemy {
   virtual void LeaveBoardAfterDeath(const std::function<void()>& completion);
   // Every surviving hit restarts the full stun.
   virtual void Stun();
+  // Ends the stun now (at turn start, at death), its routine with it.
   void FinishStun();
 
   // ---- the game's events, each sent to the behaviour graph
@@ -131,6 +133,7 @@ class Enemy : public BoardEnemy {
 
  private:
   engine::Routine StunRoutine();
+  void EndStun();
   engine::RoutineHandle _stunnedCoroutine;
   bool _ballsFiredThisAim = false;
   bool _enemyInitialized = false;
@@ -140,9 +143,11 @@ class Enemy : public BoardEnemy {
 // A friendly one takes nothing from the player's balls.
 class EnemyAnimated : public Enemy {
  public:
-  engine::Ref<Hittable> _enemyShield;
+  // Held up in front of it, or none; its health is 0.3 of the quest's boss health.
+  engine::Ref<EnemyShield> _enemyShield;
   engine::Ref<engine::GameObject> _model;
-  Hittable* Shield() const override { return _enemyShield.Get(); }
+  Hittable* Shield() const override;
+  bool IsShieldAlive() const;
   engine::GameObject* SpawnModel() const override { return _model.Get(); }
   bool Snores() const override { return true; }
   bool TakesBallDamage() const override { return !_isFriend; }
@@ -160,6 +165,7 @@ class EnemyAnimated : public Enemy {
   void LeaveBoardAfterDeath(const std::function<void()>& completion) override { FadeAwayBody(completion); }
 
  private:
+  void InitShield(LevelSection* section);
   engine::Vector3 _initialModelScale = engine::Vector3::one;
   std::vector<std::function<void()>> _fadeCompletions;
   bool _fading = false;

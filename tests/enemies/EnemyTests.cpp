@@ -14,19 +14,24 @@
 #include "config/ConfigFinder.h"
 #include "config/DamageablePrefab.h"
 #include "config/EnemyConfig.h"
+#include "config/QuestConfig.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAttack.h"
 #include "enemies/EnemyKinds.h"
+#include "enemies/EnemyShield.h"
 #include "enemies/EnemyTemplates.h"
 #include "enemies/GraphActions.h"
 #include "enemies/kinds/PlainEnemy.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
 #include "level/LevelFixture.h"
+#include "level/generation/Level.h"
 #include "level/sections/LevelSectionEnemies.h"
 #include "platform/behaviour/BehaviourGraph.h"
 #include "support/battle/LevelContent.h"
@@ -147,6 +152,27 @@ TEST_F(EnemyOnBoard, SurvivedHitStunsAndCreditsTheDamageKillingHitCreditsWhatWas
   // The stun wears off by itself, or at the next turn start.
   harness.StepSeconds(1.2f);
   EXPECT_FALSE(hurt->IsStunned());
+}
+
+// A stun ended at turn start takes its routine with it, so it never cuts a later stun short.
+TEST_F(EnemyOnBoard, AStunEndedAtTurnStartNeverCutsALaterStunShort) {
+  BuildWith({At({2, 0, 11})});
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  harness.Step(2);
+  enemy->AddDamage(1, DamageType::Standard, std::nullopt, false);
+  ASSERT_TRUE(enemy->IsStunned());
+  harness.StepSeconds(0.5f);
+  enemy->EnemyTurnStart();
+  EXPECT_FALSE(enemy->IsStunned());
+  harness.StepSeconds(0.2f);
+  enemy->AddDamage(1, DamageType::Standard, std::nullopt, false);
+  ASSERT_TRUE(enemy->IsStunned());
+  // Past the end of the first stun, within the second.
+  harness.StepSeconds(0.6f);
+  EXPECT_TRUE(enemy->IsStunned());
+  harness.StepSeconds(0.6f);
+  EXPECT_FALSE(enemy->IsStunned());
 }
 
 TEST_F(EnemyOnBoard, KilledEnemyFadesAwayAndTheBattleCountsItDone) {
@@ -432,6 +458,144 @@ TEST_F(EnemyOnBoard, BallBouncesOffTheFaceOfTheEnemysCell) {
     EXPECT_NEAR(record.BounceDirection.x, c.expected.x, 1e-4f);
     EXPECT_NEAR(record.BounceDirection.z, c.expected.z, 1e-4f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The shielded kind of the tests: the plain body with a shield prop, facing the player.
+class ShieldedEnemy : public EnemyOnBoard {
+ protected:
+  void SetUp() override {
+    EnemyOnBoard::SetUp();
+    if (!EnemyKinds().Contains("grunt-shielded"))
+      EnemyKinds().Add("grunt-shielded", [](engine::GameObject& go, const std::shared_ptr<EnemyConfig>& config) {
+        EnemyBodyStyle style;
+        style.shield = true;
+        BuildStyledEnemy(go, config, style);
+      });
+    kind->ID = "grunt-shielded";
+    quest = std::make_shared<QuestConfig>();
+    quest->BossHealth = 100;
+  }
+  EnemyData Facing(engine::Vector3 cell) {
+    EnemyData data = At(cell);
+    data.ID = "grunt-shielded";
+    data.Rotation = {0, 180, 0};
+    return data;
+  }
+  static std::vector<bool> Attached(const EnemyShield& shield) {
+    std::vector<bool> out;
+    for (const auto& board : shield._frontBoards) out.push_back(board.Get() && board->isKinematic());
+    return out;
+  }
+};
+
+TEST_F(ShieldedEnemy, ItsShieldTakesAThirdOfTheQuestsBossHealth) {
+  BuildWith({Facing({2, 0, 9})});
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  ASSERT_NE(enemy->_enemyShield.Get(), nullptr);
+  EXPECT_FLOAT_EQ(enemy->_enemyShield->Health(), 30);
+  EXPECT_TRUE(enemy->IsShieldAlive());
+  EXPECT_EQ(enemy->Shield(), enemy->_enemyShield.Get());
+}
+
+// A real ball meets the shield first: the shield is hurt, the enemy is not, and nothing is
+// credited to the turn or stuns the enemy.
+TEST_F(ShieldedEnemy, ABallMeetingTheShieldHurtsTheShieldNotTheEnemy) {
+  BuildWith({Facing({2, 0, 9})});
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  EnemyShield* shield = enemy->_enemyShield.Get();
+  ASSERT_NE(shield, nullptr);
+  EquipBalls(1);
+  auto* projectiles = character->CharacterProjectiles();
+  projectiles->ResetProjectileDamageDelt();
+  const engine::Vector3 from(2, 0.5f, 4);
+  Fire(from, (shield->transform().position() - from).Normalized());
+  ASSERT_TRUE(harness.StepUntil([&] { return shield->Health() < 30; }, 600)) << harness.log().Dump();
+  EXPECT_FLOAT_EQ(enemy->Health(), 8);
+  EXPECT_FALSE(enemy->IsStunned());
+  EXPECT_FLOAT_EQ(projectiles->DamageDeltThisTurn(), 0);
+}
+
+TEST_F(ShieldedEnemy, FrontBoardsComeOffBelowThreeQuartersAHalfAndAQuarter) {
+  struct Case {
+    const char* what;
+    std::vector<float> hits;  // in % of the shield's health
+    std::vector<bool> attached;
+    bool frontStrap;
+  };
+  const std::vector<Case> cases = {
+      {"at 75 % exactly nothing comes off", {25}, {true, true, true}, true},
+      {"below 75 % the first board and the front strap", {26}, {false, true, true}, false},
+      {"below 50 % the second", {26, 25}, {false, false, true}, false},
+      {"below 25 % the third", {26, 25, 25}, {false, false, false}, false},
+      {"one hit to 20 % takes all three", {80}, {false, false, false}, false},
+      {"a later hit at 60 % takes nothing twice", {40, 0.5f}, {false, true, true}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BuildWith({Facing({2, 0, 9})});
+    EnemyShield* shield = EnemyAt(0)->_enemyShield.Get();
+    ASSERT_NE(shield, nullptr);
+    // The attached boards in their shuffled order.
+    for (float hit : c.hits) shield->AddDamage(0.3f * hit, DamageType::Standard, std::nullopt, false);
+    EXPECT_EQ(Attached(*shield), c.attached);
+    EXPECT_EQ(shield->_frontStrap->activeSelf(), c.frontStrap);
+    EXPECT_FLOAT_EQ(EnemyAt(0)->Health(), 8);
+    engine::DestroyImmediate(&section->gameObject());
+  }
+}
+
+TEST_F(ShieldedEnemy, AShieldWithFewerThanThreeFrontBoardsPopsThoseItHasAndItsBackBoardsWhenBroken) {
+  BuildWith({Facing({2, 0, 9})});
+  EnemyShield* shield = EnemyAt(0)->_enemyShield.Get();
+  ASSERT_NE(shield, nullptr);
+  engine::DestroyImmediate(&shield->_frontBoards.back()->gameObject());
+  shield->_frontBoards.pop_back();
+  shield->AddDamage(29, DamageType::Standard, std::nullopt, false);
+  EXPECT_EQ(Attached(*shield), (std::vector<bool>{false, false}));
+  for (const auto& board : shield->_backBoards) EXPECT_TRUE(board->isKinematic());
+  shield->AddDamage(5, DamageType::Standard, std::nullopt, false);
+  EXPECT_FALSE(shield->Alive());
+  for (const auto& board : shield->_backBoards) EXPECT_FALSE(board->isKinematic());
+  EXPECT_FALSE(shield->_backStrap->activeSelf());
+  EXPECT_FALSE(EnemyAt(0)->IsShieldAlive());
+  // A thrown board is hidden a little over three seconds later.
+  harness.StepSeconds(3.5f);
+  EXPECT_FALSE(shield->_backBoards.front()->gameObject().activeSelf());
+}
+
+// An ally has no section: its shield takes the health of the level being played, and without
+// one the shield is off, with a line saying so.
+TEST_F(ShieldedEnemy, AnAllysShieldTakesItsHealthFromTheLevelBeingPlayed) {
+  RegisterKind();
+  auto make = [&] {
+    auto* go =
+        engine::Templates::Instantiate(ConfigFinder::Instance()->AllDamageablesConfig()->AllEnemies[0].Prefab.name);
+    auto* ally = go->GetComponent<EnemyAnimated>();
+    ally->_isFriend = true;
+    EnemyData data = Facing({0, 0, 0});
+    ally->Init(data, nullptr);
+    return ally;
+  };
+  {
+    engine::LogCapture log;
+    EnemyAnimated* ally = make();
+    EXPECT_EQ(ally->_enemyShield.Get(), nullptr);
+    EXPECT_FALSE(ally->IsShieldAlive());
+    EXPECT_TRUE(log.Contains("[EnemyAnimated] No quest gives the shield of")) << log.Dump();
+  }
+  auto* level = engine::GameObject::Create("Level")->AddComponent<Level>();
+  auto playing = std::make_shared<QuestConfig>();
+  playing->BossHealth = 200;
+  level->_questConfig = playing;
+  EnemyAnimated* ally = make();
+  ASSERT_NE(ally->_enemyShield.Get(), nullptr);
+  EXPECT_FLOAT_EQ(ally->_enemyShield->Health(), 60);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ LevelSection& LevelFixture::Build(const LevelSectionData& record, bool establish
   section = go->AddComponent<LevelSection>();
   section->_isPlaying = establishOutside;
   section->CreateEmptyFromData(shared);
-  section->Init(nullptr, shared, GenerationSettings{}, nullptr);
+  section->Init(quest, shared, GenerationSettings{}, nullptr);
   section->InitiateAimingTrigger();
   section->MakeActive();
   if (auto* trigger = section->GetAimingTrigger()) character->SetActiveAimingTrigger(trigger);

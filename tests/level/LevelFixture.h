@@ -15,6 +15,10 @@
 #include "shell/GameController.h"
 #include "support/battle/LevelContent.h"
 
+namespace Quenzo {
+class QuestConfig;
+}
+
 namespace LevelTest {
 
 class TestGameController : public Quenzo::GameController {
@@ -46,6 +50,8 @@ class LevelFixture : public ::testing::Test {
 
   engine::testing::Harness harness;
   Quenzo::LevelSection* section = nullptr;
+  // The quest the next Build gives its section, or none.
+  std::shared_ptr<Quenzo::QuestConfig> quest;
   TestCharacter* character = nullptr;
   TestGameController* controller = nullptr;
 };

@@ -1,41 +1,66 @@
 #include "enemies/kinds/PlainEnemy.h"
 
+#include <map>
+#include <string>
+
 #include "config/EnemyConfig.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAttack.h"
+#include "enemies/kinds/EnemyShieldProp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/render/MeshFilter.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
 namespace Quenzo {
 
 namespace {
+
 constexpr float cBodyRadius = 0.35f;
 constexpr float cBodyHeight = 1.0f;
+
+// One shared material per colour.
+std::shared_ptr<engine::Material> BodyMaterial(engine::Color c) {
+  static std::map<std::string, std::shared_ptr<engine::Material>> materials;
+  const std::string key = std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+  auto& material = materials[key];
+  if (!material) {
+    material = std::make_shared<engine::Material>(nullptr, "EnemyBody");
+    material->SetColor(c);
+  }
+  return material;
+}
+
 }  // namespace
 
-// The pivot stands on the floor; the body rises one level from it.
 void BuildPlainEnemy(engine::GameObject& go, const std::shared_ptr<EnemyConfig>& config) {
+  BuildStyledEnemy(go, config, EnemyBodyStyle{});
+}
+
+// The pivot stands on the floor; the body rises from it.
+void BuildStyledEnemy(engine::GameObject& go, const std::shared_ptr<EnemyConfig>& config, const EnemyBodyStyle& style) {
   go.SetLayer(engine::LayerMask::NameToLayer("AI"));
+  // Every kind meets the balls as the same capsule filling its cell; only the look differs.
   auto* body = go.AddComponent<engine::CapsuleCollider>();
   body->SetRadius(cBodyRadius);
   body->SetHeight(cBodyHeight);
   body->SetCenter({0, cBodyHeight * 0.5f, 0});
   auto* model = engine::GameObject::Create("Model", &go.transform());
-  model->transform().SetLocalPosition({0, cBodyHeight * 0.5f, 0});
-  model->transform().SetLocalScale({cBodyRadius * 2, cBodyHeight * 0.5f, cBodyRadius * 2});
-  model->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Capsule;
-  model->AddComponent<engine::MeshRenderer>();
+  model->transform().SetLocalPosition({0, style.hover + style.height * 0.5f, 0});
+  const float modelHeight = style.shape == engine::PrimitiveType::Capsule ? style.height * 0.5f : style.height;
+  model->transform().SetLocalScale({style.width, modelHeight, style.width});
+  model->AddComponent<engine::MeshFilter>()->mesh = style.shape;
+  model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(BodyMaterial(style.colour));
   auto* stunPoint = engine::GameObject::Create("StunPoint", &go.transform());
-  stunPoint->transform().SetLocalPosition({0, cBodyHeight + 0.2f, 0});
+  stunPoint->transform().SetLocalPosition({0, style.hover + style.height + 0.2f, 0});
   go.AddComponent<EnemyAttack>();
   auto* enemy = go.AddComponent<EnemyAnimated>();
   enemy->_enemyConfig = config;
   enemy->_model = model;
   enemy->_stunPositionTransform = &stunPoint->transform();
+  if (style.shield) AddEnemyShieldProp(go, *enemy);
 }
 
 }  // namespace Quenzo
