@@ -9,7 +9,10 @@
 #include "combat/CharacterProjectiles.h"
 #include "combat/MultiplicationGate.h"
 #include "combat/Projectile.h"
+#include "config/ProjectileConfig.h"
+#include "config/SkillConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
@@ -23,7 +26,7 @@ using namespace Quenzo;
 
 class GatesInPlay : public MainSceneFixture {
  protected:
-  void OpenWithGate(int amount, int balls) {
+  void OpenWithGate(int amount, int balls, const char* kind = nullptr) {
     objectsData = {{"MultiplicationGateData",
                     {{{"Position", {{"x", 4.0}, {"y", -0.5}, {"z", 5.5}}},
                       {"Rotation", {{"x", 0.0}, {"y", 0.0}, {"z", 0.0}, {"w", 1.0}}},
@@ -34,6 +37,7 @@ class GatesInPlay : public MainSceneFixture {
                       {"ForceOncePhysicsAdded", 30.0},
                       {"SizeMultiplierOnceCloned", 1.0},
                       {"SetTextToMultiplicationAmount", true}}}}};
+    if (kind) objectsData["MultiplicationGateData"][0]["ProjectileToSpawnUniqueID"] = kind;
     Open({{"brick-standard", 0, 12, 5000}}, balls);
   }
   MultiplicationGate* Gate() const {
@@ -71,6 +75,24 @@ TEST_F(GatesInPlay, TheVolleyFansOutOfATimesThreeGateAndEveryCloneHasLeftWhenThe
   EXPECT_GE(most, 2u);
   EXPECT_TRUE(projectiles.SpawnedProjectilesInPlay().empty());
   for (auto* go : clones) EXPECT_FALSE(engine::ObjectPool::Instance().IsSpawned(go));
+}
+
+TEST_F(GatesInPlay, AGateNamingABallKindTakesThatKindForItsClones) {
+  OpenWithGate(3, 1, "projectile-fire");
+  harness.Step(5);
+  MultiplicationGate* gate = Gate();
+  ASSERT_NE(gate, nullptr) << harness.log().Dump();
+  ASSERT_NE(gate->_projectileConfigToSpawn, nullptr) << harness.log().Dump();
+  EXPECT_EQ(gate->_projectileConfigToSpawn->SkillConfig()->UniqueID, "projectile-fire");
+}
+
+TEST_F(GatesInPlay, AGateNamingNoBallKindLooksNothingUp) {
+  OpenWithGate(3, 1, "");
+  harness.Step(5);
+  MultiplicationGate* gate = Gate();
+  ASSERT_NE(gate, nullptr) << harness.log().Dump();
+  EXPECT_EQ(gate->_projectileConfigToSpawn, nullptr);
+  EXPECT_EQ(harness.log().Count(engine::LogLevel::Error), 0) << harness.log().Dump();
 }
 
 }  // namespace
