@@ -6,11 +6,14 @@ namespace Quenzo {
 
 class CardConfig;
 
-// The player's copy of one card: which card and at what level.
+// The player's copy of one card: which card, whether it is unlocked, its level and the
+// booster copies collected toward the next level.
 class CardData {
  public:
   std::string CardConfigUniqueID;
   int CardLevel = 1;
+  bool Owned = false;
+  int BoosterQuantityForLevelOwned = 0;
 
   // Found in the card catalogue by `CardConfigUniqueID` (none on a miss).
   std::shared_ptr<Quenzo::CardConfig> CardConfig() const;

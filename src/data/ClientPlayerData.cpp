@@ -174,20 +174,26 @@ void ClientPlayerData::CreatePlayerQuestHistoryDataCheckpoint() {
   _playerQuestHistoryDataJSONCheckpoint = _playerQuestHistoryData->ToJson();
 }
 
-bool ClientPlayerData::SaveCheckpointsToDisk() {
-  bool wrote = false;
+bool ClientPlayerData::StageCheckpoints() {
+  bool staged = false;
   auto put = [&](std::string_view key, const Text& text) {
     if (!text || text->empty()) return;
     PlayerPrefs::SetString(std::string(key), *text);
-    wrote = true;
+    staged = true;
   };
   put(cPlayerGeneralDataPrefsKey, _playerGeneralDataJSONCheckpoint);
   put(cPlayerEquipmentDataPrefsKey, _playerEquipmentDataJSONCheckpoint);
   put(cPlayerActiveQuestDataPrefsKey, _playerActiveQuestDataJSONCheckpoint);
   put(cPlayerQuestHistoryDataPrefsKey, _playerQuestHistoryDataJSONCheckpoint);
-  if (!wrote) return true;
-  // All four parts go down in one atomic write of the store: a crash keeps the previous
-  // checkpoint or this one, whole.
+  // The balances travel with the goods they paid for or came with.
+  if (staged) PlayerPrefs::SetString(std::string(cPlayerCurrencyDataPrefsKey), _playerCurrencyData->ToJson());
+  return staged;
+}
+
+bool ClientPlayerData::SaveCheckpointsToDisk() {
+  if (!StageCheckpoints()) return true;
+  // The five parts go down in one atomic write of the store: a crash keeps the previous
+  // checkpoint or this one, whole, balances and goods alike.
   if (PlayerPrefs::Save()) return true;
   Log::Error("[ClientPlayerData] Could not write the checkpoint to disk; it stays in memory for the next try");
   return false;

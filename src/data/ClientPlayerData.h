@@ -44,7 +44,10 @@ class ClientPlayerData {
   void CreatePlayerEquipmentDataCheckpoint();
   void CreatePlayerActiveQuestDataCheckpoint();
   void CreatePlayerQuestHistoryDataCheckpoint();
-  // Writes the checkpoint texts and saves the store atomically. False when the write failed.
+  // Puts the four checkpoint texts and the currency part into the store, in memory only:
+  // whatever writes the store next writes them together. False before the first checkpoint.
+  bool StageCheckpoints();
+  // Stages the checkpoint and saves the store atomically. False when the write failed.
   bool SaveCheckpointsToDisk();
   bool SaveCurrencyDataToDisk();
 

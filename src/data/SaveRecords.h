@@ -344,11 +344,13 @@ class PlayerCurrencyData : public PlayerData {
  public:
   int SoftCurrency = 0;
   int HardCurrency = 0;
+  int StarCurrency = 0;
 
   QUENZO_SAVE_PART_JSON(PlayerCurrencyData)
   static constexpr auto Members() {
     return OwnThenBase(MemberTable(Field("SoftCurrency", &PlayerCurrencyData::SoftCurrency),
-                                   Field("HardCurrency", &PlayerCurrencyData::HardCurrency)),
+                                   Field("HardCurrency", &PlayerCurrencyData::HardCurrency),
+                                   Field("StarCurrency", &PlayerCurrencyData::StarCurrency)),
                        PlayerData::Members());
   }
 };

@@ -1,8 +1,21 @@
 #include "economy/CardService.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "config/AllCardsConfig.h"
+#include "config/CardConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
+#include "data/ClientPlayerData.h"
+#include "economy/CurrencyService.h"
+#include "economy/GrantCommit.h"
+#include "engine/core/Log.h"
 #include "foundation/Service.h"
 
 namespace Quenzo {
+
+using engine::Log;
 
 CardService::~CardService() { OnDestroy(); }
 
@@ -18,10 +31,348 @@ void CardService::OnDestroy() {
   Service<CardDifficulty>::Unregister(this);
 }
 
+const AllCardsConfig* CardService::Catalogue() {
+  auto* finder = ConfigFinder::Instance();
+  return finder ? finder->AllCardsConfig() : nullptr;
+}
+
+void CardService::Init(ClientPlayerData* playerData) {
+  _playerData = playerData;
+  _allCardData.clear();
+  _equippedCardData = {};
+  if (!_playerData) {
+    Log::Error("[CardService] No player data to read the cards from");
+    return;
+  }
+  for (const auto& saved : _playerData->PlayerEquipmentData()->AllAvailablePlayerCardsData) {
+    if (!saved || saved->CardConfigUniqueID.empty()) continue;
+    if (GetDataForCard(saved->CardConfigUniqueID)) {
+      Log::Error("[CardService] The save holds card '" + saved->CardConfigUniqueID + "' twice; the first is kept");
+      continue;
+    }
+    auto record = std::make_shared<CardData>();
+    record->CardConfigUniqueID = saved->CardConfigUniqueID;
+    record->Owned = saved->Owned;
+    if (saved->CardLevel < 1 || saved->BoosterQuantityForLevelOwned < 0)
+      Log::Error("[CardService] Card '" + saved->CardConfigUniqueID + "' was saved at level " +
+                 std::to_string(saved->CardLevel) + " with " + std::to_string(saved->BoosterQuantityForLevelOwned) +
+                 " boosters; read as level 1 or more and 0 boosters or more");
+    record->CardLevel = std::max(1, saved->CardLevel);
+    record->BoosterQuantityForLevelOwned = std::max(0, saved->BoosterQuantityForLevelOwned);
+    _allCardData.push_back(record);
+  }
+  CheckPlayerHasAllCards();
+  CheckPlayerHasDefaults();
+}
+
+void CardService::CheckPlayerHasAllCards() {
+  const auto* catalogue = Catalogue();
+  if (!catalogue) return;
+  for (const auto& card : catalogue->AllCards()) {
+    if (!card || GetDataForCard(card->UniqueID)) continue;
+    auto record = std::make_shared<CardData>();
+    record->CardConfigUniqueID = card->UniqueID;
+    _allCardData.push_back(record);
+  }
+}
+
+void CardService::CheckPlayerHasDefaults() {
+  const auto* catalogue = Catalogue();
+  if (!catalogue) return;
+  auto isDefault = [&](const std::string& id) {
+    auto is = [&](bool has, const auto& card) { return has && card && card->UniqueID == id; };
+    return is(catalogue->HasDefaultArmour(), catalogue->DefaultArmourCardConfig()) ||
+           is(catalogue->HasDefaultSidekick(), catalogue->DefaultSidekickCardConfig()) ||
+           is(catalogue->HasDefaultBall(), catalogue->DefaultBallCardConfig()) ||
+           is(catalogue->HasDefaultSkill(), catalogue->DefaultSkillCardConfig());
+  };
+  for (auto& record : _allCardData)
+    if (isDefault(record->CardConfigUniqueID)) record->Owned = true;
+}
+
+void CardService::PostPlayerSetup(int questNumber, int levelInQuest) {
+  CheckForEquippedCardsInSaveData();
+  CheckCardUnlockProgress(questNumber, levelInQuest);
+  GenerateDifficultyMultiplier();
+}
+
+void CardService::CheckForEquippedCardsInSaveData() {
+  const auto* catalogue = Catalogue();
+  const auto& saved = _playerData ? _playerData->PlayerEquipmentData()->EquippedCardData : nullptr;
+  auto restore = [&](const std::shared_ptr<ClientServerShared::CardData>& slot, bool hasDefault,
+                     const std::shared_ptr<CardConfig>& fallback,
+                     bool (CardService::*equip)(const std::shared_ptr<CardData>&)) {
+    std::string id;
+    if (slot)
+      id = slot->CardConfigUniqueID;
+    else if (hasDefault && fallback)
+      id = fallback->UniqueID;
+    else
+      return;
+    auto record = GetDataForCard(id);
+    if (!record) {
+      Log::Error("Data not found!");
+      return;
+    }
+    (this->*equip)(record);
+  };
+  const bool any = catalogue != nullptr;
+  restore(saved ? saved->EquippedArmourCardData : nullptr, any && catalogue->HasDefaultArmour(),
+          any ? catalogue->DefaultArmourCardConfig() : nullptr, &CardService::EquipArmourData);
+  restore(saved ? saved->EquippedSkillCardData : nullptr, any && catalogue->HasDefaultSkill(),
+          any ? catalogue->DefaultSkillCardConfig() : nullptr, &CardService::EquipSkillData);
+  restore(saved ? saved->EquippedBallCardData : nullptr, any && catalogue->HasDefaultBall(),
+          any ? catalogue->DefaultBallCardConfig() : nullptr, &CardService::EquipBallData);
+}
+
+void CardService::WriteToSave(ClientServerShared::PlayerEquipmentData& equipment) const {
+  auto saved = [](const CardData& live) {
+    auto record = std::make_shared<ClientServerShared::CardData>();
+    record->CardConfigUniqueID = live.CardConfigUniqueID;
+    record->BoosterQuantityForLevelOwned = live.BoosterQuantityForLevelOwned;
+    record->Owned = live.Owned;
+    record->CardLevel = live.CardLevel;
+    return record;
+  };
+  // Before Init the service holds no records of its own: the saved list stays as read.
+  if (Initialized()) {
+    equipment.AllAvailablePlayerCardsData.clear();
+    for (const auto& record : _allCardData) equipment.AllAvailablePlayerCardsData.push_back(saved(*record));
+  }
+  auto equipped = std::make_shared<ClientServerShared::EquippedCardData>();
+  if (_equippedCardData.EquippedArmourCardData)
+    equipped->EquippedArmourCardData = saved(*_equippedCardData.EquippedArmourCardData);
+  if (_equippedCardData.EquippedBallCardData)
+    equipped->EquippedBallCardData = saved(*_equippedCardData.EquippedBallCardData);
+  if (_equippedCardData.EquippedSkillCardData)
+    equipped->EquippedSkillCardData = saved(*_equippedCardData.EquippedSkillCardData);
+  equipment.EquippedCardData = equipped;
+}
+
 std::shared_ptr<CardData> CardService::GetDataForCard(const std::string& cardID) const {
-  for (auto& data : _allCardData)
+  for (const auto& data : _allCardData)
     if (data && data->CardConfigUniqueID == cardID) return data;
   return nullptr;
+}
+
+std::vector<std::shared_ptr<CardData>> CardService::OwnedCardData() const {
+  std::vector<std::shared_ptr<CardData>> owned;
+  for (const auto& data : _allCardData)
+    if (data->Owned) owned.push_back(data);
+  return owned;
+}
+
+bool CardService::IsCardConfigOwnedByPlayer(const CardConfig& card) const {
+  auto record = GetDataForCard(card.UniqueID);
+  return record && record->Owned;
+}
+
+bool CardService::IsEquipped(const CardConfig* card) const {
+  if (!card) return false;
+  std::shared_ptr<CardData> slot;
+  if (dynamic_cast<const ArmourCardConfig*>(card))
+    slot = _equippedCardData.EquippedArmourCardData;
+  else if (dynamic_cast<const BallCardConfig*>(card))
+    slot = _equippedCardData.EquippedBallCardData;
+  else if (dynamic_cast<const SkillCardConfig*>(card))
+    slot = _equippedCardData.EquippedSkillCardData;
+  return slot && slot->CardConfigUniqueID == card->UniqueID;
+}
+
+void CardService::Unlock(CardData& record, const CardConfig& card) {
+  record.Owned = true;
+  auto shared = GetDataForCard(record.CardConfigUniqueID);
+  if (!_equippedCardData.EquippedArmourCardData && dynamic_cast<const ArmourCardConfig*>(&card))
+    EquipArmourData(shared);
+  else if (!_equippedCardData.EquippedBallCardData && dynamic_cast<const BallCardConfig*>(&card))
+    EquipBallData(shared);
+  else if (!_equippedCardData.EquippedSkillCardData && dynamic_cast<const SkillCardConfig*>(&card))
+    EquipSkillData(shared);
+  if (_playerData) {
+    auto& unseen = _playerData->PlayerGeneralData()->NewCardIDsNotSeenInArmory;
+    if (std::find(unseen.begin(), unseen.end(), card.UniqueID) == unseen.end()) unseen.push_back(card.UniqueID);
+  }
+}
+
+void CardService::GrantCardToPlayer(const CardConfig& card) {
+  auto record = GetDataForCard(card.UniqueID);
+  if (!record) {
+    Log::Error("[CardService] No record of card '" + card.UniqueID + "' to grant");
+    return;
+  }
+  if (record->Owned)
+    record->BoosterQuantityForLevelOwned += 1;
+  else
+    Unlock(*record, card);
+  OnCardsChanged.Invoke();
+  GrantCommits::Request();
+}
+
+void CardService::GiveCardQuantityToPlayer(const CardQuantity& cards) {
+  if (!cards.CardConfig || cards.Quantity <= 0) return;
+  auto record = GetDataForCard(cards.CardConfig->UniqueID);
+  if (!record) return;
+  int boosters = cards.Quantity;
+  if (!record->Owned) {
+    Unlock(*record, *cards.CardConfig);
+    boosters -= 1;
+  }
+  record->BoosterQuantityForLevelOwned += boosters;
+  OnCardsChanged.Invoke();
+  GrantCommits::Request();
+}
+
+bool CardService::HasReachedBoosterCardRequirementForCardData(const CardData& cardData) const {
+  auto card = cardData.CardConfig();
+  return card && cardData.BoosterQuantityForLevelOwned >= card->GetBoosterCardsRequiredForLevel(cardData.CardLevel);
+}
+
+bool CardService::HasReachedSoftCurrencyRequirementForCardData(const CardData& cardData) const {
+  auto card = cardData.CardConfig();
+  auto* currency = Service<CurrencyService>::Get();
+  return card && currency && currency->SoftCurrency() >= card->GetSoftCurrencyCostRequiredForLevel(cardData.CardLevel);
+}
+
+bool CardService::HasReachedLevelUpRequirementForCardData(const CardData& cardData) const {
+  return HasReachedBoosterCardRequirementForCardData(cardData) &&
+         HasReachedSoftCurrencyRequirementForCardData(cardData);
+}
+
+bool CardService::HasEnoughBoosterCardsForAnyCardUpgrade() const {
+  return std::any_of(_allCardData.begin(), _allCardData.end(), [&](const auto& data) {
+    return data->Owned && HasReachedBoosterCardRequirementForCardData(*data);
+  });
+}
+
+float CardService::GetPercentageBoosterProgressFromData(const CardData& cardData) const {
+  auto card = cardData.CardConfig();
+  const int required = card ? card->GetBoosterCardsRequiredForLevel(cardData.CardLevel) : 0;
+  if (required <= 0) return 1;
+  return std::clamp(static_cast<float>(cardData.BoosterQuantityForLevelOwned) / static_cast<float>(required), 0.0f,
+                    1.0f);
+}
+
+bool CardService::LevelUpCardData(CardData& cardData, bool spendSC) {
+  auto card = cardData.CardConfig();
+  bool levelled = false;
+  if (card && HasReachedBoosterCardRequirementForCardData(cardData)) {
+    const int cost = card->GetSoftCurrencyCostRequiredForLevel(cardData.CardLevel);
+    auto* currency = Service<CurrencyService>::Get();
+    // A level-up the balance cannot pay is refused whole: nothing spent, nothing gained.
+    if (spendSC && (!currency || !currency->SpendSoftCurrency(cost))) {
+      Log::Error("[CardService] Not enough soft currency to level up '" + cardData.CardConfigUniqueID + "'");
+    } else {
+      cardData.BoosterQuantityForLevelOwned -= card->GetBoosterCardsRequiredForLevel(cardData.CardLevel);
+      cardData.CardLevel += 1;
+      if (_playerData) {
+        auto& general = *_playerData->PlayerGeneralData();
+        auto soften = [](int& reduction) { reduction = reduction == 0 ? 2 : reduction + 1; };
+        if (dynamic_cast<const SkillCardConfig*>(card.get())) soften(general.SkillCardDiffucultyReduction);
+        if (dynamic_cast<const BallCardConfig*>(card.get())) soften(general.BallCardDiffucultyReduction);
+      }
+      levelled = true;
+      OnCardsChanged.Invoke();
+      GrantCommits::Request();
+    }
+  }
+  GenerateDifficultyMultiplier();
+  return levelled;
+}
+
+bool CardService::EquipArmourData(const std::shared_ptr<CardData>& cardData) {
+  if (!cardData || !std::dynamic_pointer_cast<ArmourCardConfig>(cardData->CardConfig())) {
+    Log::Error("Card is not a armour card!");
+    return false;
+  }
+  _equippedCardData.EquippedArmourCardData = cardData;
+  return true;
+}
+
+bool CardService::EquipBallData(const std::shared_ptr<CardData>& cardData) {
+  if (!cardData || !std::dynamic_pointer_cast<BallCardConfig>(cardData->CardConfig())) {
+    Log::Error("Card is not a ball card!");
+    return false;
+  }
+  _equippedCardData.EquippedBallCardData = cardData;
+  return true;
+}
+
+bool CardService::EquipSkillData(const std::shared_ptr<CardData>& cardData) {
+  if (!cardData || !std::dynamic_pointer_cast<SkillCardConfig>(cardData->CardConfig())) {
+    Log::Error("Card is not a skill card!");
+    return false;
+  }
+  _equippedCardData.EquippedSkillCardData = cardData;
+  return true;
+}
+
+void CardService::SelectedCardDataToEquip(const std::shared_ptr<CardData>& cardData) {
+  if (!cardData || !cardData->Owned) {
+    Log::Error("[CardService] Only an owned card can be equipped");
+    return;
+  }
+  auto card = cardData->CardConfig();
+  if (std::dynamic_pointer_cast<SkillCardConfig>(card))
+    EquipSkillData(cardData);
+  else if (std::dynamic_pointer_cast<BallCardConfig>(card))
+    EquipBallData(cardData);
+  else if (std::dynamic_pointer_cast<ArmourCardConfig>(card))
+    EquipArmourData(cardData);
+  GenerateDifficultyMultiplier();
+  GrantCommits::Request();
+}
+
+std::vector<std::shared_ptr<CardData>> CardService::CheckCardUnlockProgress(int questNumber, int levelInQuest) {
+  std::vector<std::shared_ptr<CardData>> unlocked;
+  GrantCommits::Batch batch;
+  for (const auto& record : _allCardData) {
+    auto card = record->CardConfig();
+    if (!card) continue;
+    const auto& gate = card->CardRequirementParameters;
+    if (gate.AvailableFromQuest > questNumber) continue;
+    if (gate.UnlockedAtQuestLevel && gate.AvailableFromQuest == questNumber && levelInQuest < gate.QuestLevelUnlocked)
+      continue;
+    if (record->Owned) continue;
+    unlocked.push_back(record);
+    GrantCardToPlayer(*card);
+  }
+  return unlocked;
+}
+
+float CardService::GenerateDifficultyMultiplier() {
+  const auto* game = ConfigFinder::Game();
+  int ballReduction = 0;
+  int skillReduction = 0;
+  int extraBalls = 0;
+  if (_playerData) {
+    const auto& general = *_playerData->PlayerGeneralData();
+    ballReduction = general.BallCardDiffucultyReduction;
+    skillReduction = general.SkillCardDiffucultyReduction;
+    extraBalls = general.RedeemedExtraBallCount;
+  }
+  float ball = 0;
+  if (const auto& data = _equippedCardData.EquippedBallCardData)
+    if (auto card = data->CardConfig())
+      ball = card->GetMaxPotentialDamage(std::max(data->CardLevel - ballReduction, 1));
+  float skill = 1;
+  if (const auto& data = _equippedCardData.EquippedSkillCardData)
+    if (auto card = data->CardConfig())
+      skill = (card->GetMaxPotentialDamage(std::max(data->CardLevel - skillReduction, 1)) / 150.0f + 1.0f) * 0.85f;
+  const int defaultBalls = game ? game->DefaultBallsEquippedFromBallCard : 20;
+  const float count =
+      defaultBalls > 0 ? (1.0f / static_cast<float>(defaultBalls)) * static_cast<float>(extraBalls) + 1.0f : 1.0f;
+  _cachedDifficultyMultiplier = std::max(count * (ball * skill), 1.0f);
+  return _cachedDifficultyMultiplier;
+}
+
+bool CardService::HasCardPackRewardForLevel(int armoryUnlockAtLevel, int overallLevelNumber, int levelInQuest) {
+  if (overallLevelNumber < armoryUnlockAtLevel - 1) return false;
+  return overallLevelNumber % 2 == 0 || overallLevelNumber == 3 || levelInQuest == 5;
+}
+
+bool CardService::GetHasCardPackRewardForLevel(int overallLevelNumber, int levelInQuest) const {
+  const auto* catalogue = Catalogue();
+  return HasCardPackRewardForLevel(catalogue ? catalogue->ArmoryUnlockAtLevel() : 2, overallLevelNumber, levelInQuest);
 }
 
 }  // namespace Quenzo

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "config/ConfigRecord.h"
 #include "data/SaveRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -13,19 +14,26 @@
 namespace Quenzo {
 
 namespace {
-bool Add(int& balance, int amount, const char* what) {
+bool Add(int& balance, int amount, CurrencyType type) {
   if (amount < 0) {
-    engine::Log::Error(std::string("[CurrencyService] Refused to add a negative amount of ") + what);
+    engine::Log::Error("[CurrencyService] Refused to add a negative amount of " + EnumName(type));
     return false;
   }
   balance = amount > std::numeric_limits<int>::max() - balance ? std::numeric_limits<int>::max() : balance + amount;
   return true;
 }
 
-bool Spend(int& balance, int amount) {
+bool Take(int& balance, int amount) {
   if (amount < 0 || amount > balance) return false;
   balance -= amount;
   return true;
+}
+
+int Loaded(int saved, const char* what) {
+  if (saved >= 0) return saved;
+  engine::Log::Error(std::string("[CurrencyService] The saved ") + what + " balance " + std::to_string(saved) +
+                     " is below 0; it is read as 0");
+  return 0;
 }
 }  // namespace
 
@@ -42,46 +50,70 @@ void CurrencyService::OnDestroy() {
 }
 
 void CurrencyService::LoadFrom(const ClientServerShared::PlayerCurrencyData& record) {
-  _softCurrency = std::max(0, record.SoftCurrency);
-  _hardCurrency = std::max(0, record.HardCurrency);
+  _softCurrency = Loaded(record.SoftCurrency, "soft currency");
+  _hardCurrency = Loaded(record.HardCurrency, "hard currency");
+  _starCurrency = Loaded(record.StarCurrency, "star currency");
+  _initialized = true;
   OnCurrencyChanged.Invoke();
 }
 
-void CurrencyService::AddSoftCurrency(int amount) {
-  if (Add(_softCurrency, amount, "soft currency")) OnCurrencyChanged.Invoke();
-}
-
-void CurrencyService::AddHardCurrency(int amount) {
-  if (Add(_hardCurrency, amount, "hard currency")) OnCurrencyChanged.Invoke();
-}
-
-bool CurrencyService::SpendSoftCurrency(int amount) {
-  if (!Spend(_softCurrency, amount)) return false;
-  OnCurrencyChanged.Invoke();
-  return true;
-}
-
-bool CurrencyService::SpendHardCurrency(int amount) {
-  if (!Spend(_hardCurrency, amount)) return false;
-  OnCurrencyChanged.Invoke();
-  return true;
-}
-
-void CurrencyService::AwardCurrency(CurrencyType type, int value) {
+int* CurrencyService::BalanceOf(CurrencyType type) {
   switch (type) {
     case CurrencyType::SC:
-      AddSoftCurrency(value);
-      break;
+      return &_softCurrency;
     case CurrencyType::HC:
-      AddHardCurrency(value);
-      break;
+      return &_hardCurrency;
     case CurrencyType::STARC:
-      if (Add(_starCurrency, value, "star currency")) OnCurrencyChanged.Invoke();
-      break;
+      return &_starCurrency;
     default:
-      engine::Log::Error("[CurrencyService] Cannot award currency of this type");
-      break;
+      return nullptr;
   }
+}
+
+int CurrencyService::Balance(CurrencyType type) const {
+  switch (type) {
+    case CurrencyType::SC:
+      return _softCurrency;
+    case CurrencyType::HC:
+      return _hardCurrency;
+    case CurrencyType::STARC:
+      return _starCurrency;
+    default:
+      return 0;
+  }
+}
+
+void CurrencyService::AddSoftCurrency(int amount) { AwardCurrencyInstant(CurrencyType::SC, amount); }
+
+void CurrencyService::AddHardCurrency(int amount) { AwardCurrencyInstant(CurrencyType::HC, amount); }
+
+void CurrencyService::AwardCurrencyInstant(CurrencyType type, int amount) {
+  int* balance = BalanceOf(type);
+  if (balance && Add(*balance, amount, type)) OnCurrencyChanged.Invoke();
+}
+
+bool CurrencyService::Spend(CurrencyType type, int amount) {
+  int* balance = BalanceOf(type);
+  if (!balance || !Take(*balance, amount)) return false;
+  OnCurrencyChanged.Invoke();
+  return true;
+}
+
+bool CurrencyService::SpendSoftCurrency(int amount) { return Spend(CurrencyType::SC, amount); }
+
+bool CurrencyService::SpendHardCurrency(int amount) { return Spend(CurrencyType::HC, amount); }
+
+bool CurrencyService::SpendStarCurrency(int amount) { return Spend(CurrencyType::STARC, amount); }
+
+void CurrencyService::AwardCurrency(CurrencyType type, int value) {
+  int* balance = BalanceOf(type);
+  if (!balance) {
+    engine::Log::Error("[CurrencyService] Cannot award currency of type " + EnumName(type));
+    return;
+  }
+  if (!Add(*balance, value, type)) return;
+  OnCurrencyChanged.Invoke();
+  OnCurrencyEarned.Invoke(type, value, *balance);
 }
 
 int CurrencyService::CoinRewardBase(int level) {

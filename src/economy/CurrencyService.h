@@ -10,25 +10,34 @@ class PlayerCurrencyData;
 }
 
 // The player's soft, hard and star currency while the game runs. Read from the currency
-// save part at start-up; the save commit copies the amounts back. Registered as itself and
-// as the screens' `Wallet` while it lives.
+// save part at start-up; the save commit copies the three amounts back. Registered as
+// itself and as the screens' `Wallet` while it lives.
 class CurrencyService : public engine::Component, public Wallet {
  public:
   ~CurrencyService() override;
   void Awake() override;
   void OnDestroy() override;
 
+  // A saved balance below 0 (a hand-edited or damaged save) is refused with an error line
+  // and read as 0.
   void LoadFrom(const ClientServerShared::PlayerCurrencyData& record);
+  bool Initialized() const { return _initialized; }
 
   int SoftCurrency() const override { return _softCurrency; }
   int HardCurrency() const override { return _hardCurrency; }
   int StarCurrency() const override { return _starCurrency; }
+  int Balance(CurrencyType type) const;
   // Amounts below 0 are refused with an error line; a balance saturates, never wraps.
   void AddSoftCurrency(int amount);
   void AddHardCurrency(int amount);
+  // Adds to the balance of SC, HC or STARC; other types change nothing.
+  void AwardCurrencyInstant(CurrencyType type, int amount);
   // False (nothing spent) when the balance is short.
   bool SpendSoftCurrency(int amount) override;
   bool SpendHardCurrency(int amount) override;
+  bool SpendStarCurrency(int amount);
+  bool Spend(CurrencyType type, int amount);
+  // As `AwardCurrencyInstant`, then the counter's fly-in (`OnCurrencyEarned`).
   void AwardCurrency(CurrencyType type, int value) override;
   // 500 for level 1, 700 for the others below level 4; from level 4 the level's band
   // base with an offset in [-100, 100), rounded to a multiple of 50 (halves to even).
@@ -39,11 +48,16 @@ class CurrencyService : public engine::Component, public Wallet {
   static int RoundCoinReward(int coins);
 
   engine::Event<> OnCurrencyChanged;
+  // A counter's earn animation: the type, the amount gained and the new balance.
+  engine::Event<CurrencyType, int, int> OnCurrencyEarned;
 
  private:
+  int* BalanceOf(CurrencyType type);
+
   int _softCurrency = 0;
   int _hardCurrency = 0;
   int _starCurrency = 0;
+  bool _initialized = false;
 };
 
 }  // namespace Quenzo

@@ -35,15 +35,6 @@ using namespace ClientServerShared;
 using engine::Log;
 
 namespace {
-std::shared_ptr<ClientServerShared::CardData> SavedCard(const std::shared_ptr<Quenzo::CardData>& live) {
-  if (!live) return nullptr;
-  auto saved = std::make_shared<ClientServerShared::CardData>();
-  saved->CardConfigUniqueID = live->CardConfigUniqueID;
-  saved->CardLevel = live->CardLevel;
-  saved->Owned = true;
-  return saved;
-}
-
 Character* PlayerCharacter() {
   auto* controller = Service<PlayerController>::Get();
   return controller ? controller->Character() : nullptr;
@@ -58,12 +49,53 @@ void ProgressionService::Awake() {
   Service<ProgressionService>::Register(this);
   Service<SaveCheckpoints>::Register(this);
   Service<QuestLoot>::Register(this, true);
+  Service<GrantCommit>::Register(this, true);
+  Service<LevelRewardProgress>::Register(this, true);
 }
 
 void ProgressionService::OnDestroy() {
   Service<ProgressionService>::Unregister(this);
   Service<SaveCheckpoints>::Unregister(this);
   Service<QuestLoot>::Unregister(this);
+  Service<GrantCommit>::Unregister(this);
+  Service<LevelRewardProgress>::Unregister(this);
+}
+
+bool ProgressionService::CanClaimRewardForLevel(const QuestConfig* quest, int level) const {
+  return _questProgression && _questProgression->CanClaimRewardForLevel(quest, level);
+}
+
+bool ProgressionService::CanClaimRewardForCheckpoint(const QuestConfig* quest, int checkpoint) const {
+  return _questProgression && _questProgression->CanClaimRewardForCheckpoint(quest, checkpoint);
+}
+
+bool ProgressionService::HasPlayerReachedQuestLevel(const QuestConfig* quest, int level) const {
+  return _questProgression && _questProgression->HasPlayerReachedQuestLevel(quest, level);
+}
+
+bool ProgressionService::HasPlayerReachedQuestCheckpoint(const QuestConfig* quest, int checkpoint) const {
+  return _questProgression && _questProgression->HasPlayerReachedQuestCheckpoint(quest, checkpoint);
+}
+
+void ProgressionService::SetLevelRewardClaimed(const QuestConfig* quest, int level) {
+  if (_questProgression) _questProgression->SetLevelRewardClaimed(quest, level);
+}
+
+void ProgressionService::SetCheckpointRewardClaimed(const QuestConfig* quest, int checkpoint) {
+  if (_questProgression) _questProgression->SetCheckpointRewardClaimed(quest, checkpoint);
+}
+
+const QuestConfig* ProgressionService::NextQuestConfig() const {
+  return _questProgression ? _questProgression->NextQuestConfig() : nullptr;
+}
+
+bool ProgressionService::CommitToDisk() {
+  if (!_playerData || !_questProgression) {
+    Log::Error("[ProgressionService] No save to commit to yet; the grant stays in memory");
+    return false;
+  }
+  CacheSaveCheckpoint();
+  return SaveToDisk();
 }
 
 void ProgressionService::Start() { engine::Component::StartRoutine(StartRoutine()); }
@@ -168,7 +200,7 @@ void ProgressionService::CacheSaveCheckpoint() {
     }
   }
 
-  SaveCurrencyProgression();
+  CopyCurrencyIntoRecord();
   if (auto* bag = Service<PlayerResources>::Get()) general.Resources = bag->SavedResources();
   if (auto* abilities = Service<OwnedAbilitiesSource>::Get())
     if (auto counts = abilities->OwnedAbilities()) {
@@ -181,14 +213,7 @@ void ProgressionService::CacheSaveCheckpoint() {
   active.ActiveEquipableSkills = GetEquippedEquippableSkillDataList();
   // Equipment is copied only from an outfit the character wears; this build dresses it in
   // none, so the saved equipment lists stay as they were read.
-  if (auto* cards = Service<CardService>::Get()) {
-    const Quenzo::EquippedCardData live = cards->EquippedCardData();
-    auto saved = std::make_shared<ClientServerShared::EquippedCardData>();
-    saved->EquippedArmourCardData = SavedCard(live.EquippedArmourCardData);
-    saved->EquippedBallCardData = SavedCard(live.EquippedBallCardData);
-    saved->EquippedSkillCardData = SavedCard(live.EquippedSkillCardData);
-    _playerData->PlayerEquipmentData()->EquippedCardData = saved;
-  }
+  if (auto* cards = Service<CardService>::Get()) cards->WriteToSave(*_playerData->PlayerEquipmentData());
   if (Character* character = PlayerCharacter()) {
     general.CharacterHealth = character->Health();
     if (const auto* properties = character->CharacterProperties()) {
@@ -202,6 +227,8 @@ void ProgressionService::CacheSaveCheckpoint() {
   _playerData->CreatePlayerEquipmentDataCheckpoint();
   _playerData->CreatePlayerActiveQuestDataCheckpoint();
   _playerData->CreatePlayerQuestHistoryDataCheckpoint();
+  // In memory only: the next write of the store takes balances and goods together.
+  _playerData->StageCheckpoints();
 }
 
 bool ProgressionService::SaveToDisk() {
@@ -216,13 +243,19 @@ void ProgressionService::NoteSave(bool wrote) {
   if (!wrote) ++_saveFailures;
 }
 
-void ProgressionService::SaveCurrencyProgression() {
+void ProgressionService::CopyCurrencyIntoRecord() {
   if (!_playerData) return;
   auto& record = *_playerData->PlayerCurrencyData();
   if (auto* currency = Service<CurrencyService>::Get()) {
     record.SoftCurrency = currency->SoftCurrency();
     record.HardCurrency = currency->HardCurrency();
+    record.StarCurrency = currency->StarCurrency();
   }
+}
+
+void ProgressionService::SaveCurrencyProgression() {
+  if (!_playerData) return;
+  CopyCurrencyIntoRecord();
   NoteSave(_playerData->SaveCurrencyDataToDisk());
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The save commit point of the game and the owner of the quest progression. The commit
-// copies the live state (character, level, currencies) into the save parts and turns four
-// of them into JSON held in memory; `SaveToDisk` writes those (the game controller does on
-// pause and quit). The currency part goes to
-// the store at every commit. One component in the main scene, registered while it lives
-// (as itself and as the level objects' `SaveCheckpoints`).
+// copies the live state (character, level, currencies, cards) into the five save parts and
+// puts them into the store in memory; `SaveToDisk` writes the store (the game controller
+// does on pause and quit), so balances and goods always reach the disk in one atomic write.
+// One component in the main scene, registered while it lives (as itself, as the level
+// objects' `SaveCheckpoints` and as the economy's `GrantCommit`).
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "data/SaveRecordsFwd.h"
+#include "economy/GrantCommit.h"
+#include "economy/LevelRewardTrack.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "level/objects/Dropper.h"
@@ -44,7 +46,11 @@ class EquippedSkillsSource {
   virtual std::vector<ClientServerShared::CharacterSkillsAndLevel> EquippedSkills() const = 0;
 };
 
-class ProgressionService : public engine::Component, public SaveCheckpoints, public QuestLoot {
+class ProgressionService : public engine::Component,
+                           public SaveCheckpoints,
+                           public QuestLoot,
+                           public GrantCommit,
+                           public LevelRewardProgress {
  public:
   ProgressionService();
   ~ProgressionService() override;
@@ -64,9 +70,20 @@ class ProgressionService : public engine::Component, public SaveCheckpoints, pub
   void AddResourceItemAwardedFromQuest(const ResourceConfig& resource) override;
   // False when the store could not be written (the checkpoint stays in memory).
   bool SaveToDisk();
+  // A commit that reaches the disk before it returns (every grant ends with one).
+  bool CommitToDisk() override;
+  // The reward track's questions, answered by the quest progression (false before it exists).
+  bool CanClaimRewardForLevel(const QuestConfig* quest, int level) const override;
+  bool CanClaimRewardForCheckpoint(const QuestConfig* quest, int checkpoint) const override;
+  bool HasPlayerReachedQuestLevel(const QuestConfig* quest, int level) const override;
+  bool HasPlayerReachedQuestCheckpoint(const QuestConfig* quest, int checkpoint) const override;
+  void SetLevelRewardClaimed(const QuestConfig* quest, int level) override;
+  void SetCheckpointRewardClaimed(const QuestConfig* quest, int checkpoint) override;
+  const QuestConfig* NextQuestConfig() const override;
   // Writes of the store that failed since this service began, and whether the last one did.
   int SaveFailures() const { return _saveFailures; }
   bool LastSaveFailed() const { return _lastSaveFailed; }
+  // Writes the currency part alone (the save migration's path); commits never do.
   void SaveCurrencyProgression();
   std::shared_ptr<ClientServerShared::LevelSnapshotData> TakeLevelSnapshot(PlayedLevel& level) const;
   void ResetCurrentPointsInLevel();
@@ -88,6 +105,7 @@ class ProgressionService : public engine::Component, public SaveCheckpoints, pub
   void CreateQuestProgression();
   void RestoreFromSave();
   PlayedLevel* ActiveLevel() const;
+  void CopyCurrencyIntoRecord();
 
   ClientPlayerData* _playerData = nullptr;
   std::unique_ptr<Quenzo::QuestProgression> _questProgression;

@@ -10,6 +10,7 @@
 #include "config/QuestConfig.h"
 #include "config/QuestLevelData.h"
 #include "data/SaveRecords.h"
+#include "economy/CardPackService.h"
 #include "economy/CurrencyService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -24,7 +25,6 @@
 #include "progression/QuestProgression.h"
 #include "screens/QuestCheckpointFlow.h"
 #include "screens/Screens.h"
-#include "screens/cards/CardPackService.h"
 #include "screens/hud/AdvancedHealthBarUI.h"
 #include "screens/hud/BallRecall.h"
 #include "screens/hud/BattleBar.h"
@@ -488,12 +488,12 @@ Routine BattleHudBridge::RestartRoutine() {
 
 void AttachBattleScreens() {
   // The services outlive the battle's scene, so a restarted battle keeps the player's purse.
-  if (!Service<CardPackService>::Exists()) {
+  // The card packs belong to the main scene's economy, with the player's save.
+  if (!Service<MonetizationService>::Exists()) {
     auto* services = GameObject::Create("ScreenServices");
     SceneManager::DontDestroyOnLoad(services);
     if (!Service<AnalyticsService>::Exists()) services->AddComponent<AnalyticsService>();
-    if (!Service<MonetizationService>::Exists()) services->AddComponent<MonetizationService>();
-    services->AddComponent<CardPackService>();
+    services->AddComponent<MonetizationService>();
     if (!Service<Wallet>::Exists()) services->AddComponent<CurrencyService>();
   }
   BattleScreens screens = BuildBattleScreens();

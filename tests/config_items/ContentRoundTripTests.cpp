@@ -119,6 +119,9 @@ const std::vector<std::pair<std::regex, Writer>>& Kinds() {
       {std::regex("data/.*"), Writer{}},
       // Battle section records are the level library's; its suites read them back.
       {std::regex("sections/.*"), Writer{}},
+      // The store's catalogue has a reader of the economy's own and no writer; the economy's
+      // tests read every item of it.
+      {std::regex("store/.*"), Writer{}},
       // Camera framings are the shell's camera records, read by its boot chain.
       {std::regex("camera/.*"), Writer{}},
       // Behaviour graphs are read by their runtime, and checked by the enemies' suite.

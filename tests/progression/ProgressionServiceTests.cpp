@@ -129,11 +129,12 @@ TEST_F(ProgressionCommit, AQuitInLevelTwoResumesTheSameLevelBattlesAndCurrency) 
   EXPECT_FALSE(second.data.PlayerGeneralData()->InOverworld);
 }
 
-TEST_F(ProgressionCommit, ACommitWithoutSaveToDiskChangesOnlyTheCurrencyInTheStore) {
+TEST_F(ProgressionCommit, ACommitWithoutSaveToDiskLeavesTheDiskAsItWasBalancesIncluded) {
   Session s;
   PlayIntoLevelTwo(s, 1);
   const std::string general = PlayerPrefs::GetString("playergeneraldata");
   const std::string active = PlayerPrefs::GetString("playeractivequestdata");
+  const int hard = ClientPlayerData::GetPlayerCurrencyDataFromStorage()->HardCurrency;
   s.currency->AddHardCurrency(4);
   s.Quest().QuestBattleComplete();
   s.service->CacheSaveCheckpoint();
@@ -141,7 +142,21 @@ TEST_F(ProgressionCommit, ACommitWithoutSaveToDiskChangesOnlyTheCurrencyInTheSto
   Restart();
   EXPECT_EQ(PlayerPrefs::GetString("playergeneraldata"), general);
   EXPECT_EQ(PlayerPrefs::GetString("playeractivequestdata"), active);
+  // The gems came with the battle: alone on the disk they would be paid again when the
+  // battle is played again after a kill.
+  EXPECT_EQ(ClientPlayerData::GetPlayerCurrencyDataFromStorage()->HardCurrency, hard);
+}
+
+TEST_F(ProgressionCommit, SaveToDiskWritesTheBalancesWithTheBattleTheyCameFrom) {
+  Session s;
+  PlayIntoLevelTwo(s, 1);
+  s.currency->AddHardCurrency(4);
+  s.Quest().QuestBattleComplete();
+  s.service->CacheSaveCheckpoint();
+  ASSERT_TRUE(s.service->SaveToDisk());
+  Restart();
   EXPECT_EQ(ClientPlayerData::GetPlayerCurrencyDataFromStorage()->HardCurrency, 4);
+  EXPECT_EQ(PlayerPrefs::GetString("playergeneraldata"), s.data.PlayerGeneralDataJSONCheckpoint().value_or(""));
 }
 
 TEST_F(ProgressionCommit, TheLevelObjectsCheckpointCallIsTheServicesCommit) {
@@ -150,7 +165,8 @@ TEST_F(ProgressionCommit, TheLevelObjectsCheckpointCallIsTheServicesCommit) {
     PlayIntoLevelTwo(s, 1);
     ASSERT_EQ(Service<SaveCheckpoints>::Get(), s.service);
     s.currency->AddHardCurrency(9);
-    // What an enemy's loot drop asks for: the currency reaches the store at once.
+    // What an enemy's loot drop asks for: the currency joins the checkpoint in the store
+    // (in memory), so the next write takes it with the rest.
     Service<SaveCheckpoints>::Get()->CacheSaveCheckpoint();
     EXPECT_EQ(ClientPlayerData::GetPlayerCurrencyDataFromStorage()->HardCurrency, 9);
   }

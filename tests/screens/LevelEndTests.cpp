@@ -244,7 +244,8 @@ class NewMetaLevelCompleteTest : public ScreenTest {
   int StoredPacks() {
     engine::PlayerPrefs::ResetInMemory();
     EXPECT_TRUE(engine::PlayerPrefs::Open(prefsFile));
-    return engine::PlayerPrefs::GetInt(CardPackService::cWaitingCardPacksKey, 0);
+    const auto general = ClientPlayerData::GetPlayerGeneralDataFromStorage();
+    return general ? general->FreeCardBoosterPacksStillToOpen : -1;
   }
 };
 

@@ -11,7 +11,10 @@
 #include "analytics/MonetizationService.h"
 #include "config/ABGroups.h"
 #include "config/AbilityConfig.h"
+#include "data/ClientPlayerData.h"
+#include "economy/CardPackService.h"
 #include "economy/CurrencyService.h"
+#include "economy/GrantCommit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Prefs.h"
@@ -23,7 +26,6 @@
 #include "foundation/Service.h"
 #include "screens/BattleScreens.h"
 #include "screens/ScreenLinks.h"
-#include "screens/cards/CardPackService.h"
 
 namespace quenzo_test {
 
@@ -116,6 +118,20 @@ struct FakeQuestFlow : QuestFlow {
 };
 
 // An advert network that has a video when told and plays it to the end or not.
+// The commit point of the game, reduced to the player's save: every grant is written at once.
+struct SaveOnlyCommit : GrantCommit {
+  ClientPlayerData data;
+  int commits = 0;
+  bool CommitToDisk() override {
+    ++commits;
+    data.CreatePlayerGeneralDataCheckpoint();
+    data.CreatePlayerEquipmentDataCheckpoint();
+    data.CreatePlayerActiveQuestDataCheckpoint();
+    data.CreatePlayerQuestHistoryDataCheckpoint();
+    return data.SaveCheckpointsToDisk();
+  }
+};
+
 struct FakeAds : AdProvider {
   bool available = true;
   bool watchToEnd = true;
@@ -147,6 +163,7 @@ class ScreenTest : public ::testing::Test {
   MonetizationService* monetization = nullptr;
   CardPackService* cardPacks = nullptr;
   CurrencyService* wallet = nullptr;
+  SaveOnlyCommit commit;
 
   void SetUp() override {
     engine::PlayerPrefs::ResetInMemory();
@@ -159,7 +176,10 @@ class ScreenTest : public ::testing::Test {
     monetization = services->AddComponent<MonetizationService>();
     monetization->SetProvider(ads);
     monetization->SetClock([] { return 1.0e9; });
+    commit.data.LoadDataFromStorage();
+    Service<GrantCommit>::Register(&commit, true);
     cardPacks = services->AddComponent<CardPackService>();
+    cardPacks->Init(&commit.data);
     wallet = services->AddComponent<CurrencyService>();
     screens = BuildBattleScreens();
     h.Step();
@@ -167,6 +187,7 @@ class ScreenTest : public ::testing::Test {
   void TearDown() override {
     Service<HudCharacter>::Unregister(&character);
     Service<QuestFlow>::Unregister(&flow);
+    Service<GrantCommit>::Unregister(&commit);
     ABGroups::SetCohortProvider(nullptr);
     engine::PlayerPrefs::ResetInMemory();
   }

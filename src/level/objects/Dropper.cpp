@@ -6,6 +6,7 @@
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
+#include "combat/RewardGrants.h"
 #include "combat/Wallet.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
@@ -287,8 +288,13 @@ engine::Routine Dropper::SellRoutine(engine::Ref<engine::Transform> target) {
     }
   }
   co_await engine::WaitForSeconds(1.0f);
-  if (auto* wallet = Service<Wallet>::Get())
-    wallet->AwardCurrency(CurrencyType::SC, static_cast<int>(std::min<long long>(total, INT32_MAX)));
+  const int coins = static_cast<int>(std::min<long long>(total, INT32_MAX));
+  auto* spawnables = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllSpawnablesConfig() : nullptr;
+  auto* grants = Service<RewardGrants>::Get();
+  if (grants && spawnables && spawnables->RuneResourceConfig)
+    grants->ProcessItem({spawnables->RuneResourceConfig, coins}, true);
+  else if (auto* wallet = Service<Wallet>::Get())
+    wallet->AwardCurrency(CurrencyType::SC, coins);
   else if (total > 0)
     engine::Log::Error("[Dropper] No wallet to pay the sold resources into");
   _selling = false;

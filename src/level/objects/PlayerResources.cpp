@@ -5,6 +5,7 @@
 
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
+#include "combat/RewardGrants.h"
 #include "combat/Wallet.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
@@ -30,7 +31,10 @@ void PlayerResources::CollectResourceInstant(const std::shared_ptr<ResourceConfi
   if (!resource) return;
   const Type type = resource->ResourceConfigType;
   if (resource->CurrencyType == CurrencyType::SC || resource->CurrencyType == CurrencyType::HC) {
-    if (auto* wallet = Service<Wallet>::Get())
+    // Every reward of the game takes the economy's one grant path.
+    if (auto* grants = Service<RewardGrants>::Get())
+      grants->ProcessItem({resource, resource->ItemValue}, updateResourceCount);
+    else if (auto* wallet = Service<Wallet>::Get())
       wallet->AwardCurrency(resource->CurrencyType, resource->ItemValue);
     else
       engine::Log::Error("[PlayerResources] No wallet to credit '" + resource->UniqueID + "' to");

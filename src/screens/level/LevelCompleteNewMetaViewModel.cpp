@@ -5,10 +5,14 @@
 
 #include "analytics/AnalyticsService.h"
 #include "analytics/MonetizationService.h"
+#include "combat/RewardGrants.h"
+#include "config/AllSpawnablesConfig.h"
+#include "config/ConfigFinder.h"
+#include "economy/CardPackService.h"
+#include "economy/GrantCommit.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
 #include "screens/ScreenLinks.h"
-#include "screens/cards/CardPackService.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "shell/ui/Widgets.h"
 
@@ -179,6 +183,8 @@ void LevelCompleteNewMetaViewModel::OnNoThanksPressed() {
 
 void LevelCompleteNewMetaViewModel::Continue(bool isDouble) {
   _continueButtonPressed = true;
+  // The packs and coins are written with the completed level, never before it.
+  GrantCommits::Batch batch;
   auto* flow = Service<QuestFlow>::Get();
   bool finalLevel = flow && flow->IsPlayerOnFinalQuestLevel();
   AnalyticsService::TrackLevelCompleteScreenContinue();
@@ -190,8 +196,12 @@ void LevelCompleteNewMetaViewModel::Continue(bool isDouble) {
       if (isDouble) packs->AddWaitingCardPack();
     }
   }
-  if (auto* wallet = Service<Wallet>::Get())
-    wallet->AwardCurrency(CurrencyType::SC, isDouble ? 2 * _coinReward : _coinReward);
+  const int coins = isDouble ? 2 * _coinReward : _coinReward;
+  auto* spawnables = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllSpawnablesConfig() : nullptr;
+  if (auto* grants = Service<RewardGrants>::Get(); grants && spawnables && spawnables->RuneResourceConfig)
+    grants->ProcessItem({spawnables->RuneResourceConfig, coins}, true);
+  else if (auto* wallet = Service<Wallet>::Get())
+    wallet->AwardCurrency(CurrencyType::SC, coins);
   if (flow) flow->TeleportToOverworldFromQuest(true, true);
   Hide();
   if (isDouble) AnalyticsService::TrackDoubledRewards("LevelCompleteNewMeta", 2 * _coinReward);

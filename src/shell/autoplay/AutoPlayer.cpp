@@ -51,6 +51,7 @@
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
 #include "shell/QuestFailedPrompt.h"
+#include "shell/autoplay/EconomyRound.h"
 #include "shell/boot/LoadingController.h"
 
 namespace Quenzo {
@@ -146,6 +147,7 @@ void AutoPlayer::LeftForOverworld(bool questComplete) {
     _questComplete = true;
     Write(fmt::format("quest {} complete: {} levels, {} battles won, {} turns", _questNumberDone, _questLevels,
                       _questBattles, _questTurns));
+    engine::Log::Info(PlayEconomyRound().Summary());
   } else {
     Write(_fellIn.empty() ? "the quest was left before its end"
                           : "the hero fell in " + _fellIn + "; the quest was left before its end");

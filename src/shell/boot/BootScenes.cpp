@@ -3,7 +3,11 @@
 #include "analytics/AnalyticsService.h"
 #include "data/ProfileService.h"
 #include "data/QuenzoProfile.h"
+#include "economy/CardPackService.h"
+#include "economy/CardService.h"
 #include "economy/CurrencyService.h"
+#include "economy/DailyRewardsService.h"
+#include "economy/StoreService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
@@ -12,6 +16,7 @@
 #include "level/generation/LevelLoader.h"
 #include "progression/ProgressionService.h"
 #include "progression/TeleportGateTrigger.h"
+#include "shell/EconomyGrantsLink.h"
 #include "shell/LevelController.h"
 #include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/LoadingController.h"
@@ -30,6 +35,11 @@ void RegisterIfMissing(const std::string& name, engine::SceneBuilder builder) {
 void AddProgressionServices(engine::GameObject& servicesObject) {
   servicesObject.AddComponent<LevelController>();
   servicesObject.AddComponent<CurrencyService>();
+  servicesObject.AddComponent<CardService>();
+  servicesObject.AddComponent<CardPackService>();
+  servicesObject.AddComponent<StoreService>();
+  servicesObject.AddComponent<DailyRewardsService>();
+  servicesObject.AddComponent<EconomyGrantsLink>();
   servicesObject.AddComponent<ProgressionService>();
 }
 

@@ -21,7 +21,13 @@
 #include "data/ClientPlayerData.h"
 #include "data/ClientPlayerInfo.h"
 #include "data/ProfileService.h"
+#include "data/TitleData.h"
+#include "economy/CardPackService.h"
+#include "economy/CardService.h"
 #include "economy/CurrencyService.h"
+#include "economy/DailyRewardsService.h"
+#include "economy/GrantCommit.h"
+#include "economy/StoreService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -262,12 +268,26 @@ engine::Routine LoadingController::MainSceneLoadRoutine() {
   co_await LoadAdditive("GachaScene");
 }
 
-engine::Routine LoadingController::InitCardServiceRoutine() { co_await engine::NextFrame(); }
+engine::Routine LoadingController::InitCardServiceRoutine() {
+  co_await engine::NextFrame();
+  // The economy's services take the player's save: cards, packs still to open, the store.
+  if (auto* cards = Service<CardService>::Get()) cards->Init(PlayerData());
+  if (auto* packs = Service<CardPackService>::Get()) packs->Init(PlayerData());
+  if (auto* store = Service<StoreService>::Get()) store->Init(StoreConfig::Load(), PlayerData());
+}
 
 engine::Routine LoadingController::SetupPlayerRoutine() {
   Log::Info("[LoadingController] Setting up player");
   PlayerSetup setup(PlayerData());
   co_await setup.Run(_saveWhenLoadingCompelte);
+  if (auto* cards = Service<CardService>::Get(); cards && cards->Initialized()) {
+    auto* progression = Service<ProgressionService>::Get();
+    auto* quest = progression ? progression->QuestProgression() : nullptr;
+    // What the quest position unlocks is redone at every start; play's first commit saves it.
+    GrantCommits::Hold hold;
+    cards->PostPlayerSetup(quest ? quest->CurrentQuestNumberNewMeta() : 1,
+                           quest ? quest->CurrentLevelInQuestNewMeta() : 1);
+  }
   co_await engine::WaitForSeconds(0.1f);
 }
 
@@ -284,6 +304,13 @@ engine::Routine LoadingController::WaitForOnlineModeRoutine() {
 
 engine::Routine LoadingController::PostTryEnableOnlineModeRoutine() {
   Log::Info("[LoadingController] Post try online");
+  if (auto* daily = Service<DailyRewardsService>::Get()) {
+    auto* profile = Service<ProfileService>::Get();
+    auto* info = profile ? profile->ClientPlayerInfo() : nullptr;
+    const auto& title = TitleDataService::QuenzoTitleData();
+    const bool enabled = title && title->Features && title->Features->DailyRewardsEnabled;
+    daily->Init(info ? info->ClientReadOnlyPlayerData() : nullptr, title, enabled);
+  }
   co_return;
 }
 

@@ -1,0 +1,60 @@
+#include "shell/EconomyGrantsLink.h"
+
+#include "combat/Character.h"
+#include "combat/PlayerController.h"
+#include "config/AbilityConfig.h"
+#include "config/SkillConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "foundation/Service.h"
+#include "level/objects/PlayerResources.h"
+#include "loadout/CharacterAbilities.h"
+#include "loadout/CharacterSkills.h"
+
+namespace Quenzo {
+
+namespace {
+Character* PlayerCharacter() {
+  auto* controller = Service<PlayerController>::Get();
+  return controller ? controller->Character() : nullptr;
+}
+}  // namespace
+
+EconomyGrantsLink::~EconomyGrantsLink() { OnDestroy(); }
+
+void EconomyGrantsLink::Awake() { Service<CharacterGrants>::Register(this, true); }
+
+void EconomyGrantsLink::OnDestroy() { Service<CharacterGrants>::Unregister(this); }
+
+void EconomyGrantsLink::CollectResourceInstant(const std::shared_ptr<ResourceConfig>& resource) {
+  if (auto* bag = Service<PlayerResources>::Get())
+    bag->CollectResourceInstant(resource, false);
+  else
+    engine::Log::Error("[EconomyGrantsLink] No carried bag for a grant");
+}
+
+bool EconomyGrantsLink::IncrementOrAddAbility(const ResourceConfig& ability) {
+  const auto* config = dynamic_cast<const AbilityConfig*>(&ability);
+  Character* character = PlayerCharacter();
+  auto* abilities = character ? character->GetComponent<CharacterAbilities>() : nullptr;
+  if (!config || !abilities) return false;
+  abilities->AddOrConsumeAbilityToCharacter(config, true);
+  return true;
+}
+
+bool EconomyGrantsLink::AddOrConsumeSkill(const ResourceConfig& skill) {
+  auto* config = dynamic_cast<SkillConfig*>(const_cast<ResourceConfig*>(&skill));
+  Character* character = PlayerCharacter();
+  auto* skills = character ? character->GetComponent<CharacterSkills>() : nullptr;
+  if (!config || !skills) return false;
+  skills->IncrementOrAddSkill(config, 1);
+  return true;
+}
+
+bool EconomyGrantsLink::TakeResource(const ResourceConfig& resource, int count) {
+  auto* bag = Service<PlayerResources>::Get();
+  if (!bag || count < 0 || bag->GetAmount(resource) < count) return false;
+  return bag->Take(resource, count) == count;
+}
+
+}  // namespace Quenzo
