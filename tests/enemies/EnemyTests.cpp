@@ -599,3 +599,82 @@ TEST_F(ShieldedEnemy, AnAllysShieldTakesItsHealthFromTheLevelBeingPlayed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A graph that only shows which of the game's events reached it, as the state it is in.
+class HeardEvents : public EnemyOnBoard {
+ protected:
+  void SetUp() override {
+    EnemyOnBoard::SetUp();
+    nlohmann::json states = nlohmann::json::array();
+    nlohmann::json any = {{"KILLED", "KILLED"}};
+    for (const char* e :
+         {"MARKED BY AIMLINE", "UNMARKED BY AIMLINE", "REFRESH PATHFINDING", "ENEMY TURN START", "KILLED"}) {
+      states.push_back(nlohmann::json::object({{"name", e}}));
+      any[e] = e;
+    }
+    states.insert(states.begin(), nlohmann::json::object({{"name", "Start"}}));
+    LevelTest::WriteContent("graphs/FSM-grunt-ears", {{"start", "Start"}, {"anyState", any}, {"states", states}});
+    kind->DefaultFSMPrefab.name = "FSM-grunt-ears";
+  }
+  static std::string Heard(const EnemyAnimated& enemy) { return enemy.BehaviourGraph()->ActiveStateName(); }
+};
+
+TEST_F(HeardEvents, AMarkIsHeardOnceAndItsUnmarkOnlyBeforeTheBallsAreFired) {
+  BuildWith({At({2, 0, 10}), At({4, 0, 10})});
+  EnemyAnimated* enemy = EnemyAt(0);
+  EnemyAnimated* fired = EnemyAt(1);
+  ASSERT_TRUE(enemy && fired);
+  ASSERT_TRUE(enemy->BehaviourGraph() && fired->BehaviourGraph()) << harness.log().Dump();
+  enemy->SetAsMarkedForKill(1, {0, 0, 1});
+  EXPECT_EQ(Heard(*enemy), "MARKED BY AIMLINE");
+  const int entered = enemy->BehaviourGraph()->StatesEntered();
+  harness.StepSeconds(0.3f);
+  enemy->SetAsMarkedForKill(2, {0, 0, 1});
+  EXPECT_EQ(enemy->BehaviourGraph()->StatesEntered(), entered) << "a second mark within 0.5 s is silent";
+  harness.StepSeconds(0.4f);
+  EXPECT_EQ(Heard(*enemy), "MARKED BY AIMLINE") << "still within 0.5 s of the last mark";
+  harness.StepSeconds(0.2f);
+  EXPECT_EQ(Heard(*enemy), "UNMARKED BY AIMLINE");
+
+  fired->SetAsMarkedForKill(1, {0, 0, 1});
+  fired->PlayerFiredBalls();
+  harness.StepSeconds(0.7f);
+  EXPECT_FALSE(fired->IsMarkedForKill());
+  EXPECT_EQ(Heard(*fired), "MARKED BY AIMLINE") << "after the volley the unmark is silent";
+}
+
+// Killed below the board's line only: at exactly 3 below the world's floor it lives on.
+TEST_F(HeardEvents, AnEnemyFallenBelowTheBoardIsKilledAtTheNextTurnStart) {
+  struct Case {
+    float height;
+    bool killed;
+  };
+  for (const Case& c : {Case{-3.0f, false}, Case{-3.01f, true}, Case{-0.5f, false}}) {
+    SCOPED_TRACE(c.height);
+    BuildWith({At({2, 0, 10})});
+    EnemyAnimated* enemy = EnemyAt(0);
+    ASSERT_NE(enemy, nullptr);
+    engine::Vector3 p = enemy->transform().position();
+    enemy->transform().SetPosition({p.x, c.height, p.z});
+    enemy->EnemyTurnStart();
+    EXPECT_EQ(!enemy->Alive(), c.killed);
+    EXPECT_EQ(Heard(*enemy), c.killed ? "KILLED" : "ENEMY TURN START");
+    engine::DestroyImmediate(&section->gameObject());
+  }
+}
+
+TEST_F(HeardEvents, AnEnemyDroppedInFromBeyondTheFarEdgeHearsRefreshPathfinding) {
+  BuildWith({At({2, 0, 12})});
+  ASSERT_EQ(section->Enemies()->EnemiesOutsideSection().size(), 1u);
+  auto* enemy = section->Enemies()->EnemiesOutsideSection()[0].Get()->GetComponent<EnemyAnimated>();
+  ASSERT_NE(enemy, nullptr);
+  harness.Step(3);
+  EXPECT_EQ(Heard(*enemy), "Start");
+  enemy->SpawnIntoLevelSection(SpawnMode::DropIn, {2, 0, 11}, false);
+  EXPECT_EQ(Heard(*enemy), "REFRESH PATHFINDING");
+  EXPECT_EQ(enemy->GridPosition(), engine::Vector3Int(2, 0, 11));
+}
+
+}  // namespace

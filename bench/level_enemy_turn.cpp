@@ -1,0 +1,125 @@
+// Twenty enemies of the shipped plain graph on a 10 × 14 battle section take one enemy turn:
+// the turn's event reaches every graph, each holds the turn, walks one row nearer and lets it
+// go. What is measured is the processor time of the frames the turn takes, stepped headless
+// at 60 frames a second, and of the event sends alone.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "app/GameSettings.h"
+#include "config/AllDamageablesConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/DamageablePrefab.h"
+#include "config/EnemyConfig.h"
+#include "enemies/EnemyTemplates.h"
+#include "engine/core/Application.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Log.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionData.h"
+#include "level/sections/LevelSectionEnemies.h"
+#include "support/battle/LevelContent.h"
+
+namespace {
+
+[[maybe_unused]] const bool gConfigured = (engine::Application::Configure(Quenzo::GameSettings()), true);
+
+// The shipped plain graph and a kind that names it, in the bench's own content folder.
+void InstallEnemyKind() {
+  const auto shipped = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / "graphs/FSM-borg.json");
+  LevelTest::InstallContent(nlohmann::json::object(), nlohmann::json::object(), [&] {
+    LevelTest::WriteContent("graphs/FSM-bench", nlohmann::json::parse(shipped.value_or("{}")));
+  });
+  Quenzo::DamageablePrefab entry;
+  entry.Prefab.name = "EnemyBench-walker";
+  entry.EnemyConfig = std::make_shared<Quenzo::EnemyConfig>();
+  entry.EnemyConfig->ID = "walker";
+  entry.EnemyConfig->Name = "Walker";
+  entry.EnemyConfig->BaseHealth = 50;
+  entry.EnemyConfig->DefaultFSMPrefab.name = "FSM-bench";
+  auto* catalogue = Quenzo::ConfigFinder::Instance()->AllDamageablesConfig();
+  catalogue->AllEnemies.insert(catalogue->AllEnemies.begin(), entry);
+  Quenzo::RegisterEnemyTemplates(catalogue);
+}
+
+// Four rows of five enemies behind the front row (8), every other column and staggered, so
+// that every one of them has a free cell ahead.
+std::shared_ptr<Quenzo::LevelSectionData> BoardRecord() {
+  auto record = std::make_shared<Quenzo::LevelSectionData>(LevelTest::Record(10, 14));
+  for (int z = 10; z < 14; ++z)
+    for (int x = z % 2; x < 10; x += 2) {
+      Quenzo::EnemyData enemy;
+      enemy.ID = "walker";
+      enemy.GridPosition = {static_cast<float>(x), 0, static_cast<float>(z)};
+      record->EnemyData.push_back(enemy);
+    }
+  return record;
+}
+
+Quenzo::LevelSection& NewSection(const std::shared_ptr<Quenzo::LevelSectionData>& record) {
+  auto* go = engine::GameObject::Create("LevelSection-1-0");
+  auto* section = go->AddComponent<Quenzo::LevelSection>();
+  section->_isPlaying = true;
+  section->CreateEmptyFromData(record);
+  section->Init(nullptr, record, Quenzo::GenerationSettings{}, nullptr);
+  section->InitiateAimingTrigger();
+  section->MakeActive();
+  return *section;
+}
+
+bool Busy(const Quenzo::LevelSection& section) { return section.Enemies()->EnemiesAreDoingSpecialRoutine(); }
+
+void BM_TwentyEnemiesTakeOneTurnOnATenByFourteenSection(benchmark::State& state) {
+  engine::Log::SetConsoleEnabled(false);
+  engine::testing::Harness harness(true);
+  InstallEnemyKind();
+  const auto record = BoardRecord();
+  int64_t frames = 0, enemies = 0, stepped = 0;
+  double frameSeconds = 0, sendSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto& section = NewSection(record);
+    harness.Step(3);
+    enemies += static_cast<int64_t>(section.Enemies()->EnemiesInsideSection().size());
+    std::vector<int> rows;
+    for (const auto& ref : section.Enemies()->EnemiesInsideSection()) rows.push_back(ref ? ref->GridPosition().z : -1);
+    state.ResumeTiming();
+    const auto sent = std::chrono::steady_clock::now();
+    section.Enemies()->EnemyTurnStart();
+    const auto walking = std::chrono::steady_clock::now();
+    sendSeconds += std::chrono::duration<double>(walking - sent).count();
+    int n = 0;
+    while (Busy(section) && n < 600) {
+      harness.Step();
+      ++n;
+    }
+    frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - walking).count();
+    frames += n;
+    state.PauseTiming();
+    {
+      std::size_t i = 0;
+      for (const auto& ref : section.Enemies()->EnemiesInsideSection())
+        if (const auto* enemy = ref.Get(); enemy && i < rows.size())
+          stepped += enemy->GridPosition().z == rows[i++] - 1;
+    }
+    engine::DestroyImmediate(&section.gameObject());
+    harness.Step();
+    state.ResumeTiming();
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["enemies"] = static_cast<double>(enemies) / runs;
+  state.counters["enemies_stepped"] = static_cast<double>(stepped) / runs;
+  state.counters["frames_per_turn"] = static_cast<double>(frames) / runs;
+  state.counters["ms_turn_start"] = sendSeconds * 1000.0 / runs;
+  state.counters["ms_per_walking_frame"] = frames > 0 ? frameSeconds * 1000.0 / static_cast<double>(frames) : 0;
+  LevelTest::ResetContent();
+}
+BENCHMARK(BM_TwentyEnemiesTakeOneTurnOnATenByFourteenSection)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
