@@ -58,14 +58,7 @@ class GeneratedBoard : public ::testing::Test {
     // The quest's seed comes from the engine's random source: a fixed start, a fixed level.
     engine::Random::InitState(Seed());
     engine::SceneManager::LoadScene("PreLoadingScreen");
-    ASSERT_TRUE(harness.StepUntil(
-        [] {
-          auto* loading = Service<LoadingController>::Get();
-          auto* levels = Service<LevelController>::Get();
-          return loading && loading->LoadingCompleted() && levels && !levels->IsLoading() && levels->ActiveLevel();
-        },
-        3000))
-        << harness.log().Dump();
+    ASSERT_TRUE(harness.StepUntil(ShellTest::BootedIntoALevel, 3000)) << harness.log().Dump();
   }
   void TearDown() override {
     engine::PlayerPrefs::ResetInMemory();

@@ -25,6 +25,8 @@
 #include "level/sections/LevelSectionBricks.h"
 #include "shell/GameController.h"
 #include "shell/GameScenes.h"
+#include "shell/LevelController.h"
+#include "shell/boot/LoadingController.h"
 
 namespace ShellTest {
 
@@ -142,6 +144,12 @@ void MainSceneFixture::Tap(engine::Vector2 screen) {
   Input().Push(Finger(screen, false));
   Input().SetLive(Finger(screen, false));
   harness.Step(2);
+}
+
+bool BootedIntoALevel() {
+  auto* loading = Quenzo::Service<Quenzo::LoadingController>::Get();
+  auto* levels = Quenzo::Service<Quenzo::LevelController>::Get();
+  return loading && loading->LoadingCompleted() && levels && !levels->IsLoading() && levels->ActiveLevel();
 }
 
 }  // namespace ShellTest

@@ -80,4 +80,8 @@ class MainSceneFixture : public ::testing::Test {
   std::string recordPath;
 };
 
+// The boot chain has loaded the main scene and a level is up: what a test on the game's own
+// path steps until before it looks.
+bool BootedIntoALevel();
+
 }  // namespace ShellTest

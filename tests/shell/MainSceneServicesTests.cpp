@@ -86,14 +86,7 @@ class MainSceneServices : public ::testing::Test {
 TEST_F(MainSceneServices, TheBootChainBuildsEveryServiceTheGameControllerThePlayerAndTheSectionsNeed) {
   engine::Harness harness;
   engine::SceneManager::LoadScene("PreLoadingScreen");
-  ASSERT_TRUE(harness.StepUntil(
-      [] {
-        auto* loading = Service<LoadingController>::Get();
-        auto* levels = Service<LevelController>::Get();
-        return loading && loading->LoadingCompleted() && levels && !levels->IsLoading() && levels->ActiveLevel();
-      },
-      3000))
-      << harness.log().Dump();
+  ASSERT_TRUE(harness.StepUntil(ShellTest::BootedIntoALevel, 3000)) << harness.log().Dump();
 
   // What the game controller looks up and holds, the player controller's own parts, and
   // the presentation services the screens and the battle call.

@@ -54,14 +54,7 @@ class QuestVisuals : public ::testing::Test {
 TEST_F(QuestVisuals, APlayedLevelShowsItsQuestsLookAndItsLightCastsTheLooksShadows) {
   engine::Harness harness;
   engine::SceneManager::LoadScene("PreLoadingScreen");
-  ASSERT_TRUE(harness.StepUntil(
-      [] {
-        auto* loading = Service<LoadingController>::Get();
-        auto* levels = Service<LevelController>::Get();
-        return loading && loading->LoadingCompleted() && levels && !levels->IsLoading() && levels->ActiveLevel();
-      },
-      3000))
-      << harness.log().Dump();
+  ASSERT_TRUE(harness.StepUntil(ShellTest::BootedIntoALevel, 3000)) << harness.log().Dump();
   harness.Step();
 
   auto* quests = Service<ProgressionService>::Get()->QuestProgression();
