@@ -17,6 +17,9 @@ class SkillConfig;
 class CardConfig : public ItemConfig {
  public:
   using CardPropertyType = CardConfigProperty::CardPropertyType;
+  // The loadout slot a card of this kind is equipped in; a sidekick card has none.
+  enum class Slot { None, Armour, Ball, Skill };
+  virtual Slot EquipSlot() const { return Slot::None; }
 
   Quenzo::CardRequirementParameters CardRequirementParameters;
   bool CanBeOptainedFromSpecialOfferInShop = false;
@@ -68,6 +71,7 @@ class CardConfig : public ItemConfig {
 // Equips a helmet, an armour and a back piece.
 class ArmourCardConfig : public CardConfig {
  public:
+  Slot EquipSlot() const override { return Slot::Armour; }
   std::shared_ptr<EquipmentConfig> ArmourCardEquipmentItemHelmet;
   std::shared_ptr<EquipmentConfig> ArmourCardEquipmentItemBackpiece;
   std::shared_ptr<EquipmentConfig> ArmourCardEquipmentItemArmour;
@@ -86,6 +90,7 @@ class ArmourCardConfig : public CardConfig {
 // Equips a ball skill.
 class BallCardConfig : public CardConfig {
  public:
+  Slot EquipSlot() const override { return Slot::Ball; }
   std::shared_ptr<Quenzo::SkillConfig> BallCardSkillConfig;
 
   void Read(const nlohmann::json& j) override;
@@ -99,6 +104,7 @@ class BallCardConfig : public CardConfig {
 // Grants a skill.
 class SkillCardConfig : public CardConfig {
  public:
+  Slot EquipSlot() const override { return Slot::Skill; }
   std::shared_ptr<Quenzo::SkillConfig> SkillConfig;
   int DefaultNumberOfSkillsToEquip = 1;
 

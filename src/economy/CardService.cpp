@@ -170,23 +170,31 @@ bool CardService::IsCardConfigOwnedByPlayer(const CardConfig& card) const {
 bool CardService::IsEquipped(const CardConfig* card) const {
   if (!card) return false;
   std::shared_ptr<CardData> slot;
-  if (dynamic_cast<const ArmourCardConfig*>(card))
-    slot = _equippedCardData.EquippedArmourCardData;
-  else if (dynamic_cast<const BallCardConfig*>(card))
-    slot = _equippedCardData.EquippedBallCardData;
-  else if (dynamic_cast<const SkillCardConfig*>(card))
-    slot = _equippedCardData.EquippedSkillCardData;
+  switch (card->EquipSlot()) {
+    case CardConfig::Slot::Armour:
+      slot = _equippedCardData.EquippedArmourCardData;
+      break;
+    case CardConfig::Slot::Ball:
+      slot = _equippedCardData.EquippedBallCardData;
+      break;
+    case CardConfig::Slot::Skill:
+      slot = _equippedCardData.EquippedSkillCardData;
+      break;
+    case CardConfig::Slot::None:
+      break;
+  }
   return slot && slot->CardConfigUniqueID == card->UniqueID;
 }
 
 void CardService::Unlock(CardData& record, const CardConfig& card) {
   record.Owned = true;
   auto shared = GetDataForCard(record.CardConfigUniqueID);
-  if (!_equippedCardData.EquippedArmourCardData && dynamic_cast<const ArmourCardConfig*>(&card))
+  const auto slot = card.EquipSlot();
+  if (!_equippedCardData.EquippedArmourCardData && slot == CardConfig::Slot::Armour)
     EquipArmourData(shared);
-  else if (!_equippedCardData.EquippedBallCardData && dynamic_cast<const BallCardConfig*>(&card))
+  else if (!_equippedCardData.EquippedBallCardData && slot == CardConfig::Slot::Ball)
     EquipBallData(shared);
-  else if (!_equippedCardData.EquippedSkillCardData && dynamic_cast<const SkillCardConfig*>(&card))
+  else if (!_equippedCardData.EquippedSkillCardData && slot == CardConfig::Slot::Skill)
     EquipSkillData(shared);
   if (_playerData) {
     auto& unseen = _playerData->PlayerGeneralData()->NewCardIDsNotSeenInArmory;
@@ -267,8 +275,8 @@ bool CardService::LevelUpCardData(CardData& cardData, bool spendSC) {
       if (_playerData) {
         auto& general = *_playerData->PlayerGeneralData();
         auto soften = [](int& reduction) { reduction = reduction == 0 ? 2 : reduction + 1; };
-        if (dynamic_cast<const SkillCardConfig*>(card.get())) soften(general.SkillCardDiffucultyReduction);
-        if (dynamic_cast<const BallCardConfig*>(card.get())) soften(general.BallCardDiffucultyReduction);
+        if (card->EquipSlot() == CardConfig::Slot::Skill) soften(general.SkillCardDiffucultyReduction);
+        if (card->EquipSlot() == CardConfig::Slot::Ball) soften(general.BallCardDiffucultyReduction);
       }
       levelled = true;
       OnCardsChanged.Invoke();
@@ -279,8 +287,15 @@ bool CardService::LevelUpCardData(CardData& cardData, bool spendSC) {
   return levelled;
 }
 
+namespace {
+bool IsOfSlot(const std::shared_ptr<CardData>& cardData, CardConfig::Slot slot) {
+  auto card = cardData->CardConfig();
+  return card && card->EquipSlot() == slot;
+}
+}  // namespace
+
 bool CardService::EquipArmourData(const std::shared_ptr<CardData>& cardData) {
-  if (!cardData || !std::dynamic_pointer_cast<ArmourCardConfig>(cardData->CardConfig())) {
+  if (!cardData || !IsOfSlot(cardData, CardConfig::Slot::Armour)) {
     Log::Error("Card is not a armour card!");
     return false;
   }
@@ -289,7 +304,7 @@ bool CardService::EquipArmourData(const std::shared_ptr<CardData>& cardData) {
 }
 
 bool CardService::EquipBallData(const std::shared_ptr<CardData>& cardData) {
-  if (!cardData || !std::dynamic_pointer_cast<BallCardConfig>(cardData->CardConfig())) {
+  if (!cardData || !IsOfSlot(cardData, CardConfig::Slot::Ball)) {
     Log::Error("Card is not a ball card!");
     return false;
   }
@@ -298,7 +313,7 @@ bool CardService::EquipBallData(const std::shared_ptr<CardData>& cardData) {
 }
 
 bool CardService::EquipSkillData(const std::shared_ptr<CardData>& cardData) {
-  if (!cardData || !std::dynamic_pointer_cast<SkillCardConfig>(cardData->CardConfig())) {
+  if (!cardData || !IsOfSlot(cardData, CardConfig::Slot::Skill)) {
     Log::Error("Card is not a skill card!");
     return false;
   }
@@ -312,12 +327,19 @@ void CardService::SelectedCardDataToEquip(const std::shared_ptr<CardData>& cardD
     return;
   }
   auto card = cardData->CardConfig();
-  if (std::dynamic_pointer_cast<SkillCardConfig>(card))
-    EquipSkillData(cardData);
-  else if (std::dynamic_pointer_cast<BallCardConfig>(card))
-    EquipBallData(cardData);
-  else if (std::dynamic_pointer_cast<ArmourCardConfig>(card))
-    EquipArmourData(cardData);
+  switch (card ? card->EquipSlot() : CardConfig::Slot::None) {
+    case CardConfig::Slot::Skill:
+      EquipSkillData(cardData);
+      break;
+    case CardConfig::Slot::Ball:
+      EquipBallData(cardData);
+      break;
+    case CardConfig::Slot::Armour:
+      EquipArmourData(cardData);
+      break;
+    case CardConfig::Slot::None:
+      break;
+  }
   GenerateDifficultyMultiplier();
   GrantCommits::Request();
 }

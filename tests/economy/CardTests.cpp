@@ -50,6 +50,36 @@ TEST_F(Cards, FiveCopiesOfAnUnownedCardOwnItWithFourBoostersAndNoteItOnce) {
   EXPECT_EQ(run->cards->GetDataForCard("ballcard-fire")->BoosterQuantityForLevelOwned, 9);
 }
 
+TEST_F(Cards, AnOwnedCardIsEquippedInItsOwnSlotOnlyAndASidekickCardInNone) {
+  struct Case {
+    const char* id;
+    const char* slot;  // "armour", "ball", "skill" or "" for none
+  };
+  const Case cases[] = {{"armourcard-iron", "armour"},
+                        {"ballcard-fire", "ball"},
+                        {"splitter-ball-v2", "skill"},
+                        {"sidekickcard-owl", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    const auto before = run->cards->EquippedCardData();
+    auto record = run->cards->GetDataForCard(c.id);
+    ASSERT_NE(record, nullptr);
+    record->Owned = true;
+    run->cards->SelectedCardDataToEquip(record);
+    const auto after = run->cards->EquippedCardData();
+    const std::string slot = c.slot;
+    auto holds = [&](const std::shared_ptr<CardData>& data) { return data && data->CardConfigUniqueID == c.id; };
+    EXPECT_EQ(holds(after.EquippedArmourCardData), slot == "armour");
+    EXPECT_EQ(holds(after.EquippedBallCardData), slot == "ball");
+    EXPECT_EQ(holds(after.EquippedSkillCardData), slot == "skill");
+    EXPECT_EQ(run->cards->IsEquipped(CardCfg(c.id).get()), !slot.empty());
+    // The other slots keep what they held.
+    if (slot != "armour") EXPECT_EQ(after.EquippedArmourCardData, before.EquippedArmourCardData);
+    if (slot != "ball") EXPECT_EQ(after.EquippedBallCardData, before.EquippedBallCardData);
+    if (slot != "skill") EXPECT_EQ(after.EquippedSkillCardData, before.EquippedSkillCardData);
+  }
+}
+
 TEST_F(Cards, AGrantOfAnOwnedCardAddsExactlyOneBooster) {
   auto standard = run->cards->GetDataForCard("ballcard-standard");
   run->cards->GrantCardToPlayer(*CardCfg("ballcard-standard"));
