@@ -59,13 +59,11 @@ engine::Routine BrickVaried::RollBrickRoutine(int spacesToMove) {
       _pivot = pivot;
       _container = container;
       transform().SetParent(&pivot->transform(), true);
-      engine::Ref<BrickVaried> self(this);
-      // Whether the turn completes or something kills it, the brick comes back out.
+      // Kill() and OnDisable() bring the brick out of a step cut short; a kill callback
+      // holding a reference to the brick released it once too often when the pivot was
+      // despawned under it.
       co_await engine::Tween::Rotate(pivot->transform(), {s * 90, 0, 0}, duration, engine::RotateMode::LocalAxisAdd)
-          .SetEase(engine::Ease::OutBounce)
-          .OnKill([self] {
-            if (auto* brick = self.Get()) brick->LeavePivot();
-          });
+          .SetEase(engine::Ease::OutBounce);
       LeavePivot();
     } else {
       co_await engine::Tween::BlendableMoveBy(transform(), {0, 0, s}, duration).SetEase(engine::Ease::OutBounce);
