@@ -12,6 +12,8 @@
 #include "config/ABGroups.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -144,6 +146,24 @@ void MainSceneFixture::Tap(engine::Vector2 screen) {
   Input().Push(Finger(screen, false));
   Input().SetLive(Finger(screen, false));
   harness.Step(2);
+}
+
+BootChainTest::BootChainTest(const std::string& name)
+    : prefs(std::filesystem::temp_directory_path() / ("quenzo-" + name + "-" + std::to_string(::getpid()) + ".json")) {}
+
+void BootChainTest::SetUp() {
+  engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
+  Quenzo::ABGroups::SetCohortProvider(nullptr);
+  std::filesystem::remove(prefs);
+  engine::PlayerPrefs::ResetInMemory();
+  engine::PlayerPrefs::Open(prefs);
+  engine::Application::SetPlaying(true);
+  Quenzo::RegisterGameScenes();
+}
+
+void BootChainTest::TearDown() {
+  engine::PlayerPrefs::ResetInMemory();
+  std::filesystem::remove(prefs);
 }
 
 bool BootedIntoALevel() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -78,6 +79,18 @@ class MainSceneFixture : public ::testing::Test {
   ContentRootGuard contentRoot;
   engine::testing::Harness harness;
   std::string recordPath;
+};
+
+// The shipped content, the game's scenes and a preferences store of the test's own (named
+// after `name`), for tests that boot the game from its first scene.
+class BootChainTest : public ::testing::Test {
+ protected:
+  explicit BootChainTest(const std::string& name);
+  void SetUp() override;
+  void TearDown() override;
+
+  ContentRootGuard contentRoot;
+  std::filesystem::path prefs;
 };
 
 // The boot chain has loaded the main scene and a level is up: what a test on the game's own

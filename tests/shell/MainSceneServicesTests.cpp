@@ -62,25 +62,9 @@ Part ComponentOf(const char* name) {
   return {name, [] { return engine::GameObject::FindObjectOfType<T>() != nullptr; }};
 }
 
-class MainSceneServices : public ::testing::Test {
+class MainSceneServices : public BootChainTest {
  protected:
-  void SetUp() override {
-    engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
-    ABGroups::SetCohortProvider(nullptr);
-    prefs = std::filesystem::temp_directory_path() / ("quenzo-services-" + std::to_string(::getpid()) + ".json");
-    std::filesystem::remove(prefs);
-    engine::PlayerPrefs::ResetInMemory();
-    engine::PlayerPrefs::Open(prefs);
-    engine::Application::SetPlaying(true);
-    RegisterGameScenes();
-  }
-  void TearDown() override {
-    engine::PlayerPrefs::ResetInMemory();
-    std::filesystem::remove(prefs);
-  }
-
-  ContentRootGuard contentRoot;
-  std::filesystem::path prefs;
+  MainSceneServices() : BootChainTest("services") {}
 };
 
 TEST_F(MainSceneServices, TheBootChainBuildsEveryServiceTheGameControllerThePlayerAndTheSectionsNeed) {

@@ -30,25 +30,9 @@ namespace {
 
 using namespace Quenzo;
 
-class QuestVisuals : public ::testing::Test {
+class QuestVisuals : public BootChainTest {
  protected:
-  void SetUp() override {
-    engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
-    ABGroups::SetCohortProvider(nullptr);
-    prefs = std::filesystem::temp_directory_path() / ("quenzo-questvisuals-" + std::to_string(::getpid()) + ".json");
-    std::filesystem::remove(prefs);
-    engine::PlayerPrefs::ResetInMemory();
-    engine::PlayerPrefs::Open(prefs);
-    engine::Application::SetPlaying(true);
-    RegisterGameScenes();
-  }
-  void TearDown() override {
-    engine::PlayerPrefs::ResetInMemory();
-    std::filesystem::remove(prefs);
-  }
-
-  ContentRootGuard contentRoot;
-  std::filesystem::path prefs;
+  QuestVisuals() : BootChainTest("questvisuals") {}
 };
 
 TEST_F(QuestVisuals, APlayedLevelShowsItsQuestsLookAndItsLightCastsTheLooksShadows) {
