@@ -8,6 +8,7 @@
 #include "config/EnemyConfig.h"
 #include "enemies/EnemyGraphs.h"
 #include "enemies/EnemyKinds.h"
+#include "enemies/attacks/ProjectileAttackDamageable.h"
 #include "enemies/kinds/PlainEnemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -41,6 +42,7 @@ void RegisterEnemy(const DamageablePrefab& entry) {
 }  // namespace
 
 void RegisterEnemyTemplates(const AllDamageablesConfig* damageables) {
+  RegisterThrownObjectTemplates();
   if (!damageables) return;
   for (const auto& entry : damageables->AllEnemies) RegisterEnemy(entry);
 }

@@ -22,6 +22,8 @@ struct EnemyBodyStyle {
   // Above the floor: a flyer's model floats.
   float hover = 0;
   bool shield = false;
+  // Its attack kind, by its registered name.
+  const char* attack = "EnemyAttack";
 };
 
 // The plain enemy's object: a body of the style's shape on the "AI" layer standing on the
