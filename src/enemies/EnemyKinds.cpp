@@ -1,5 +1,6 @@
 #include "enemies/EnemyKinds.h"
 
+#include "enemies/boss/EnemyBossBorgKing.h"
 #include "enemies/kinds/PlainEnemy.h"
 
 namespace Quenzo {
@@ -39,7 +40,7 @@ void RegisterEnemyKinds(EnemyKindRegistry& kinds) {
   kinds.Add("oaf", Styled({PrimitiveType::Box, {0.6f, 0.4f, 0.35f, 1}, 0.8f, 1.0f, 0, true}));
   kinds.Add("skeleton-minion",
             Styled({PrimitiveType::Capsule, {0.92f, 0.9f, 0.82f, 1}, 0.5f, 0.9f, 0, false, "CrabAttack"}));
-  kinds.Add("boss-ogre", Styled({PrimitiveType::Capsule, {0.45f, 0.6f, 0.3f, 1}, 0.8f, 1.0f, 0, false}));
+  kinds.Add("boss-ogre", EnemyBossBorgKing::Build);
 }
 
 }  // namespace Quenzo

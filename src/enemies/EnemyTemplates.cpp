@@ -9,6 +9,7 @@
 #include "enemies/EnemyGraphs.h"
 #include "enemies/EnemyKinds.h"
 #include "enemies/attacks/ProjectileAttackDamageable.h"
+#include "enemies/boss/BossBattleBorgKingBattleOne.h"
 #include "enemies/kinds/PlainEnemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,7 @@ void RegisterEnemy(const DamageablePrefab& entry) {
 
 void RegisterEnemyTemplates(const AllDamageablesConfig* damageables) {
   RegisterThrownObjectTemplates();
+  RegisterBossLogicTemplates();
   if (!damageables) return;
   for (const auto& entry : damageables->AllEnemies) RegisterEnemy(entry);
 }

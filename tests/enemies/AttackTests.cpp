@@ -188,8 +188,9 @@ TEST_F(ShippedAttacker, AThrowWithoutATemplateSaysSoAndEndsWithoutAttacking) {
   kind->ProjectileAttackParamaters.reset();
   character->SetHealth(100, 100);
   EXPECT_FLOAT_EQ(DamageOfOneTurn(), 0);
-  EXPECT_TRUE(harness.log().Contains(
-      "Enemy config projectile attack parameter prefab is null on this config... Exiting projectile attack routineFrog"));
+  EXPECT_TRUE(
+      harness.log().Contains("Enemy config projectile attack parameter prefab is null on this config... Exiting "
+                             "projectile attack routineFrog"));
   EXPECT_EQ(frog->BehaviourGraph()->ActiveStateName(), "Idle");
 }
 

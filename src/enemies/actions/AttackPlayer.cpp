@@ -19,8 +19,7 @@ engine::Routine AttackPlayer::AttackRoutine() {
   Enemy* enemy = OwnEnemy();
   Character* character = PlayerCharacter();
   if (enemy && enemy->Alive() && character)
-    if (EnemyAttack* attack = enemy->MainAttack())
-      co_await attack->AttackRoutine(engine::Ref<Damageable>(character));
+    if (EnemyAttack* attack = enemy->MainAttack()) co_await attack->AttackRoutine(engine::Ref<Damageable>(character));
   _routine.Reset();
   Raise(FinishedEvent);
 }

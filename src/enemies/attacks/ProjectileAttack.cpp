@@ -18,7 +18,8 @@ const ProjectileAttackParamaters* ProjectileAttack::ChosenParameters() const {
   const Enemy* enemy = OwnEnemy();
   const EnemyConfig* config = enemy ? enemy->Config() : nullptr;
   if (!config) return nullptr;
-  const auto& chosen = enemy->IsFriend() ? config->FriendProjectileAttackParamaters : config->ProjectileAttackParamaters;
+  const auto& chosen =
+      enemy->IsFriend() ? config->FriendProjectileAttackParamaters : config->ProjectileAttackParamaters;
   return chosen ? &*chosen : nullptr;
 }
 
@@ -66,8 +67,8 @@ engine::Routine ProjectileAttack::AttackRoutine(engine::Ref<Damageable> target) 
   const ThrowDamage damage = ThrowDamageFor(*enemy, 2);
   engine::Ref<Damageable> victim = target;
   const bool leavesArea = parameters->CreatesAreaStateEffector;
-  held->InitialiseAndAttackDamageable(*target, damage.baseDamage, damage.multiplier, damage.isCriticalHit,
-                                      *parameters, [this, victim, leavesArea] {
+  held->InitialiseAndAttackDamageable(*target, damage.baseDamage, damage.multiplier, damage.isCriticalHit, *parameters,
+                                      [this, victim, leavesArea] {
                                         if (leavesArea && victim) DoAreaStateEffector(*victim);
                                       });
   // A thrown object that no longer exists has landed.
@@ -83,10 +84,9 @@ void ProjectileAttack::DoAreaStateEffector(Damageable& target) {
   auto* area = go ? go->GetComponent<AreaStateEffector>() : nullptr;
   if (!area) return;
   const EnemyConfig* config = enemy->Config();
-  area->ActivateAreaDamage(config ? config->DamageableStateParams.value_or(DamageableStateParams{})
-                                  : DamageableStateParams{},
-                           parameters->AreaStateActiveDuration(), parameters->AreaStateActiveRadius(),
-                           enemy->IsFriend(), 0);
+  area->ActivateAreaDamage(
+      config ? config->DamageableStateParams.value_or(DamageableStateParams{}) : DamageableStateParams{},
+      parameters->AreaStateActiveDuration(), parameters->AreaStateActiveRadius(), enemy->IsFriend(), 0);
 }
 
 }  // namespace Quenzo

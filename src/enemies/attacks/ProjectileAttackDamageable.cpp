@@ -61,13 +61,14 @@ void ProjectileAttackDamageable::InitialiseAndFlyToTarget(engine::Vector3 target
   if (spin.SqrMagnitude() >= 1e-10f) Rotate(spin);
   ToggleTrail(true);
   StopRoutine(_flight);
-  _flight = StartRoutine(AirbourneAttackRoutine({}, 0, 0, false, projectileParameters.ProjectileSpeed(),
-                                                projectileParameters.ProjectileArcHeight(), std::move(callback),
-                                                target));
+  _flight =
+      StartRoutine(AirbourneAttackRoutine({}, 0, 0, false, projectileParameters.ProjectileSpeed(),
+                                          projectileParameters.ProjectileArcHeight(), std::move(callback), target));
 }
 
 engine::Routine ProjectileAttackDamageable::SinusoidalMovementRoutine(float sineFrequency, float moveSpeed,
-                                                                      float sineAmplitude, engine::Vector3 startPosition,
+                                                                      float sineAmplitude,
+                                                                      engine::Vector3 startPosition,
                                                                       engine::Vector3 targetPosition,
                                                                       engine::Ref<engine::Transform> targetTransform) {
   const float duration = moveSpeed > 0 ? sineFrequency / moveSpeed : 0;
@@ -157,8 +158,8 @@ void ProjectileAttackDamageable::CreatePointsInbetweenOpenSpace(engine::Vector3 
 }
 
 engine::Routine ProjectileAttackDamageable::BounceAttackRoutine(engine::Ref<Damageable> damageable, float damageAmount,
-                                                                float damageMultiplier, bool isCriticalHit,
-                                                                float speed, float height, Completion callback) {
+                                                                float damageMultiplier, bool isCriticalHit, float speed,
+                                                                float height, Completion callback) {
   _isDoingRoutine = true;
   engine::Vector3 last = damageable ? damageable->transform().position() : transform().position();
   BuildHopPoints(transform().position(), last);
@@ -191,7 +192,8 @@ void ProjectileAttackDamageable::AddDamageToDamageable(Damageable* damageable, f
   if (!damageable || !damageable->Alive()) return;
   std::optional<DamageableStateParams> state;
   if (_projectileAttackParameters.InflictsDamageableState()) {
-    DamageableStateParams params = _projectileAttackParameters.DamageableStateParams().value_or(DamageableStateParams{});
+    DamageableStateParams params =
+        _projectileAttackParameters.DamageableStateParams().value_or(DamageableStateParams{});
     params.DPS *= damageMultiplier;
     state = params;
   }
@@ -265,8 +267,7 @@ void RegisterThrownObjectTemplates() {
     });
   if (!engine::Templates::Exists("Frog-Spit"))
     engine::Templates::Register("Frog-Spit", [](engine::GameObject& go) {
-      BuildThrownObject(go, engine::PrimitiveType::Sphere, {0.3f, 0.3f, 0.3f}, {0.5f, 0.85f, 0.2f, 1},
-                        "SFX-Frog-Spit");
+      BuildThrownObject(go, engine::PrimitiveType::Sphere, {0.3f, 0.3f, 0.3f}, {0.5f, 0.85f, 0.2f, 1}, "SFX-Frog-Spit");
     });
 }
 

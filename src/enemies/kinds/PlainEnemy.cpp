@@ -60,7 +60,7 @@ void BuildStyledEnemy(engine::GameObject& go, const std::shared_ptr<EnemyConfig>
     (*attack)(go, config.get());
   else
     engine::Log::Error(std::string("[PlainEnemy] No attack kind '") + style.attack + "' is registered");
-  auto* enemy = go.AddComponent<EnemyAnimated>();
+  EnemyAnimated* enemy = style.makeBody ? style.makeBody(go) : go.AddComponent<EnemyAnimated>();
   enemy->_enemyConfig = config;
   enemy->_model = model;
   enemy->_stunPositionTransform = &stunPoint->transform();
