@@ -141,8 +141,7 @@ TEST_F(BossFight, TheFirstFightBringsTheTurnsHiddenRowOntoItsFirstRowAndIsWonWit
     // Row 7 was laid at the even columns (rows alternate), now on row 5.
     EXPECT_EQ(brick->GridPosition().z, 5);
     EXPECT_EQ(brick->GridPosition().x % 2, 0);
-    EXPECT_EQ(section->Bricks()->GetAliveBrickInsideSectionAtGridPositionLocal(brick->GridPosition().x, 0, 5),
-              brick);
+    EXPECT_EQ(section->Bricks()->GetAliveBrickInsideSectionAtGridPositionLocal(brick->GridPosition().x, 0, 5), brick);
   }
   EXPECT_EQ(shown, 5);
 
