@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "config/BrickConfig.h"
+#include "config/QuestLevelData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "level/objects/Brick.h"
+#include "level/generation/Level.h"
 #include "level/objects/BrickKinds.h"
 #include "level/sections/GridBox.h"
 #include "level/sections/LevelRecordJson.h"
@@ -213,6 +215,14 @@ std::shared_ptr<LevelData> LevelData::FromJson(const std::string& json) {
   Json j;
   if (!LevelRecordJson::Parse(json, "LevelData", j) || !j.is_object()) return nullptr;
   return std::make_shared<LevelData>(FromJsonValue(j));
+}
+
+LevelData::LevelData(Level& level) {
+  if (const QuestLevelData* quest = level.GetQuestLevelData()) UniqueID = quest->ID;
+  EnviromentOffset = level.EnviromentOffset;
+  for (const auto& ref : level.LevelSections())
+    if (LevelSection* section = ref.Get())
+      if (auto record = section->CreateJsonAndData().second) LevelSectionDatas.push_back(*record);
 }
 
 }  // namespace Quenzo
