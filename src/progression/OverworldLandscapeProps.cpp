@@ -55,9 +55,10 @@ std::vector<ScatteredProp> OverworldLandscapeProps::Scatter(const std::vector<Pr
         prop.configIndex = static_cast<int>(c);
         prop.position = {static_cast<float>(x + bounds.position.x), rule.YPositionOffset,
                          static_cast<float>(z + bounds.position.z)};
-        const float t = falloff != 0 ? std::clamp((rule.DistanceScaleFalloff.x + v * rule.DistanceScaleFalloff.y) / falloff,
-                                                  0.0f, 1.0f)
-                                     : 0.0f;
+        const float t =
+            falloff != 0
+                ? std::clamp((rule.DistanceScaleFalloff.x + v * rule.DistanceScaleFalloff.y) / falloff, 0.0f, 1.0f)
+                : 0.0f;
         const float s = draws.Range(rule.Scale.x, rule.Scale.y);
         const float factor = rule.DistanceScaleFactor.x + (rule.DistanceScaleFactor.y - rule.DistanceScaleFactor.x) * t;
         prop.scale = s * factor * rule.ScaleMultiplier;

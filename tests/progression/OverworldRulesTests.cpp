@@ -6,9 +6,11 @@
 #include "config/EnviromentPropsConfig.h"
 #include "config/QuestConfig.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "progression/CheckpointRow.h"
 #include "progression/DisplayNameRules.h"
 #include "progression/LevelSpotPlan.h"
+#include "progression/OverworldLandscape.h"
 #include "progression/OverworldLandscapeProps.h"
 #include "progression/QuestSelectScrollData.h"
 
@@ -64,8 +66,8 @@ TEST(OverworldLandscapeProps, ScatterOnSyntheticTexture) {
                         Case{"the range's ends are strict", 0.5f, {5, 10}, 1.0f, 0},
                         Case{"frequency must exceed the draw", 0.5f, {2, 10}, 0.0f, 0}}) {
     ScriptedDraws draws;
-    const auto made = OverworldLandscapeProps::Scatter({Rule(c.frequency, c.visible)}, Field(8, 8, c.red),
-                                                       Bounds(8, 8), 10, draws);
+    const auto made =
+        OverworldLandscapeProps::Scatter({Rule(c.frequency, c.visible)}, Field(8, 8, c.red), Bounds(8, 8), 10, draws);
     EXPECT_EQ(made.size(), c.props) << c.what;
     // One draw per cell, two more per prop made: u, s, w.
     EXPECT_EQ(draws.order.size(), 64 + 2 * c.props) << c.what;
@@ -175,8 +177,8 @@ TEST(QuestSelectScrollData, TwentyQuestsWithQuestFiveNext) {
       EXPECT_EQ(look.background, QuestSelectRowLook::Background::Locked) << quest;
     } else {
       EXPECT_TRUE(look.infoShown);
-      EXPECT_EQ(look.background, quest == 5 ? QuestSelectRowLook::Background::Current
-                                            : QuestSelectRowLook::Background::Completed)
+      EXPECT_EQ(look.background,
+                quest == 5 ? QuestSelectRowLook::Background::Current : QuestSelectRowLook::Background::Completed)
           << quest;
     }
     EXPECT_EQ(look.pathDownShown, quest != 1) << quest;
@@ -194,7 +196,9 @@ TEST(QuestSelectScrollData, ACompletedNextQuestShowsCurrentAndAHoleIsLogged) {
   const QuestConfig* first = &firstQuest;
   const QuestConfig* second = &secondQuest;
   const auto rows = QuestSelectScrollData::Refresh(
-      3, 1, [&](int index) -> const QuestConfig* { return index == 0 ? first : index == 2 ? second : nullptr; },
+      3, 1, [&](int index) -> const QuestConfig* { return index == 0   ? first
+                                                          : index == 2 ? second
+                                                                       : nullptr; },
       [](const QuestConfig&) { return true; }, nullptr);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Refresh(): NULL quest config for index '1'"));
@@ -206,14 +210,14 @@ TEST(DisplayNameRules, ChecksInOrder) {
     const char* name;
     const char* term;  // null: passes
   };
-  for (const Case& c : {Case{"", "name-change-error-no-name"}, Case{"ab", "name-change-error-too-short"},
-                        Case{"abc", nullptr}, Case{"abcdefghijk", nullptr},
-                        Case{"abcdefghijkl", "name-change-error-too-long"}, Case{"Hero1", "name-change-error-same-name"},
-                        Case{"two words", "name-change-error-alpha-numeric"},
-                        Case{"hi!", "name-change-error-alpha-numeric"},
-                        // Letters of any script pass; length counts UTF-16 units, not bytes.
-                        Case{"Ĳsbrand", nullptr}, Case{"ЖукЖук", nullptr}, Case{"日本語", nullptr},
-                        Case{"ab?", "name-change-error-alpha-numeric"}}) {
+  for (const Case& c :
+       {Case{"", "name-change-error-no-name"}, Case{"ab", "name-change-error-too-short"}, Case{"abc", nullptr},
+        Case{"abcdefghijk", nullptr}, Case{"abcdefghijkl", "name-change-error-too-long"},
+        Case{"Hero1", "name-change-error-same-name"}, Case{"two words", "name-change-error-alpha-numeric"},
+        Case{"hi!", "name-change-error-alpha-numeric"},
+        // Letters of any script pass; length counts UTF-16 units, not bytes.
+        Case{"Ĳsbrand", nullptr}, Case{"ЖукЖук", nullptr}, Case{"日本語", nullptr},
+        Case{"ab?", "name-change-error-alpha-numeric"}}) {
     const auto term = DisplayNameRules::Validate(c.name, "Hero1");
     if (c.term)
       EXPECT_EQ(term.value_or("passes"), c.term) << c.name;
@@ -224,6 +228,28 @@ TEST(DisplayNameRules, ChecksInOrder) {
   EXPECT_EQ(DisplayNameRules::Utf16Length("\xF0\x9F\x98\x80"), 2);  // outside the basic plane
   EXPECT_FALSE(DisplayNameRules::CanConfirm("ab"));
   EXPECT_TRUE(DisplayNameRules::CanConfirm("abc"));
+}
+
+TEST(OverworldLandscape, TheShippedLayoutsHoldASpotPerLevelAndAPath) {
+  engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
+  for (const char* quest : {"quest-1", "quest-2"}) {
+    const auto layout = OverworldLandscape::LoadLayout(quest);
+    ASSERT_TRUE(layout.has_value()) << quest;
+    EXPECT_EQ(layout->spots.size(), 5u) << quest;
+    EXPECT_GE(layout->path.size(), layout->spots.size()) << quest;
+    // The field is clear (0) on the path and grows away from it.
+    const DistanceFieldPixels field = OverworldLandscape::MakeDistanceField(*layout, 20);
+    ASSERT_EQ(field.red.size(), static_cast<std::size_t>(layout->bounds.size.x * layout->bounds.size.z));
+    const engine::Vector3 first = layout->spots.front();
+    EXPECT_FLOAT_EQ(field.At(static_cast<int>(first.x) - layout->bounds.position.x,
+                             static_cast<int>(first.z) - layout->bounds.position.z),
+                    0.0f)
+        << quest;
+    EXPECT_GT(field.At(0, 0), 0.5f) << quest << ": the corner is far from the path";
+  }
+  engine::LogCapture log;
+  EXPECT_FALSE(OverworldLandscape::LoadLayout("no-such-quest").has_value());
+  EXPECT_TRUE(log.Contains("No overworld layout"));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "shell/presentation/VibrationController.h"
 #include "shell/ui/HomeScreen.h"
 #include "shell/ui/Localization.h"
+#include "shell/ui/ViewStack.h"
 
 namespace Quenzo {
 namespace {
@@ -279,6 +280,48 @@ TEST_F(HomeFlow, AccountDeletionWipesTheSaveOnlyAfterTheServerConfirms) {
       });
   popup->OnDeleteAccount();
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("keep-me"));
+}
+
+// The buttons a player can press on the screens showing now.
+std::vector<engine::Button*> Pressable() {
+  std::vector<engine::Button*> out;
+  if (ViewStack* stack = MainViewStack())
+    for (auto* button : stack->GetComponentsInChildren<engine::Button>())
+      if (button->gameObject().activeInHierarchy() && button->IsInteractable()) out.push_back(button);
+  return out;
+}
+
+TEST_F(HomeFlow, EveryHomeScreenOpensFromTheHomeAndEveryPressLeavesAWayOn) {
+  auto& game = Boot();
+  ASSERT_TRUE(game.StepUntilHome());
+  std::vector<std::string> walked;
+  for (const std::string& screen : ScreenOpener::ScreenNames()) {
+    if (!IsMenuScreen(screen)) continue;
+    ASSERT_TRUE(ScreenOpener::Open(screen)) << screen;
+    game.harness.Step(30);
+    std::vector<std::string> names;
+    for (auto* button : Pressable()) names.push_back(button->gameObject().name());
+    ASSERT_FALSE(names.empty()) << screen << " offers no way on";
+    for (const std::string& name : names) {
+      // Beginning a quest leaves the home; its own test follows it.
+      if (name == "QuestInfoPlayButton") continue;
+      ASSERT_TRUE(ScreenOpener::Open(screen)) << screen;
+      game.harness.Step(5);
+      auto* button = engine::GameObject::Find(name);
+      if (!button || !button->GetComponent<engine::Button>()->IsInteractable()) continue;
+      button->GetComponent<engine::Button>()->onClick.Invoke();
+      game.harness.Step(60);
+      EXPECT_FALSE(Pressable().empty()) << screen << " > " << name << " ends where nothing can be pressed";
+      EXPECT_TRUE(Service<HomeScreen>::Get()->HomeShown()) << screen << " > " << name;
+      walked.push_back(screen + " > " + name);
+    }
+  }
+  std::string all;
+  for (const auto& trail : walked) all += trail + "\n";
+  for (const char* must : {"settings > SoundToggle", "settings > GraphicsButton", "settings > LanguageButton",
+                           "settings-language > LanguageButton-de", "quest-info > QuestInfoReturnButton",
+                           "home > TabButton-Settings", "settings-graphics > GraphicsButton-Low"})
+    EXPECT_NE(all.find(must), std::string::npos) << must << " was not walked:\n" << all;
 }
 
 }  // namespace

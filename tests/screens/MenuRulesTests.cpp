@@ -23,16 +23,16 @@ FS Gate(State state, bool unlocked, bool shown, int order) {
 
 TEST(MainTabMenuRules, GateAndOrderTable) {
   std::map<T, FS> gates = {
-      {T::Shop, Gate(State::Unlockable, false, true, 0)},     // shown, locked, no page
-      {T::Equipment, Gate(State::Live, false, true, 1)},      // a page
-      {T::Play, Gate(State::Live, true, true, 2)},            // a page
-      {T::Armory, Gate(State::Unlockable, true, true, 2)},    // unlocked: a page; same order as Play
-      {T::Store, Gate(State::ComingSoon, false, true, 4)},    // shown, no page
+      {T::Shop, Gate(State::Unlockable, false, true, 0)},       // shown, locked, no page
+      {T::Equipment, Gate(State::Live, false, true, 1)},        // a page
+      {T::Play, Gate(State::Live, true, true, 2)},              // a page
+      {T::Armory, Gate(State::Unlockable, true, true, 2)},      // unlocked: a page; same order as Play
+      {T::Store, Gate(State::ComingSoon, false, true, 4)},      // shown, no page
       {T::Social, Gate(State::NotImplimented, true, true, 5)},  // hidden
-      {T::Events, Gate(State::Live, true, false, 6)},         // not in the bar
-      {T::Settings, Gate(State::Disabled, false, true, 3)},   // shown dimmed, no page
+      {T::Events, Gate(State::Live, true, false, 6)},           // not in the bar
+      {T::Settings, Gate(State::Disabled, false, true, 3)},     // shown dimmed, no page
   };
-  const std::vector<T> scene = {T::Store, T::Play, T::Social, T::Equipment, T::Armory,
+  const std::vector<T> scene = {T::Store,  T::Play,     T::Social,         T::Equipment, T::Armory,
                                 T::Events, T::Settings, T::CharacterLevel, T::Shop};
   const auto layout = MainTabMenuRules::Arrange(
       scene, [&](T type) -> const FS* { return gates.count(type) ? &gates[type] : nullptr; }, T::Play);
@@ -57,16 +57,14 @@ TEST(MainTabMenuRules, ButtonLookByGate) {
     float alpha;
     bool locked, greyscale, comingSoon, shakes;
   };
-  for (const Case& c : {Case{Gate(State::Live, false, true, 0), "Play", "Play", 1, false, false, false, false},
-                        Case{Gate(State::Unlockable, true, true, 0), "Shop", "Shop", 1, false, false, false, false},
-                        Case{Gate(State::Unlockable, false, true, 0), "Shop", "Level 7", 0.6f, true, false, false, true},
-                        Case{Gate(State::Unlockable, false, true, 0), "Armoury", "Level 3", 0.6f, true, false, false,
-                             true},
-                        Case{Gate(State::Unlockable, false, true, 0), "Events", "Locked", 0.6f, true, false, false,
-                             true},
-                        Case{Gate(State::ComingSoon, false, true, 0), "Store", "Store", 0.6f, false, false, true, true},
-                        Case{Gate(State::Disabled, false, true, 0), "Social", "Social", 0.6f, false, true, false,
-                             true}}) {
+  for (const Case& c :
+       {Case{Gate(State::Live, false, true, 0), "Play", "Play", 1, false, false, false, false},
+        Case{Gate(State::Unlockable, true, true, 0), "Shop", "Shop", 1, false, false, false, false},
+        Case{Gate(State::Unlockable, false, true, 0), "Shop", "Level 7", 0.6f, true, false, false, true},
+        Case{Gate(State::Unlockable, false, true, 0), "Armoury", "Level 3", 0.6f, true, false, false, true},
+        Case{Gate(State::Unlockable, false, true, 0), "Events", "Locked", 0.6f, true, false, false, true},
+        Case{Gate(State::ComingSoon, false, true, 0), "Store", "Store", 0.6f, false, false, true, true},
+        Case{Gate(State::Disabled, false, true, 0), "Social", "Social", 0.6f, false, true, false, true}}) {
     const auto look = MainTabMenuRules::Look(c.gate, c.label, 3, 7);
     EXPECT_EQ(look.label, c.shows) << c.label;
     EXPECT_FLOAT_EQ(look.alpha, c.alpha) << c.label;

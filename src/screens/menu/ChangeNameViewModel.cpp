@@ -5,9 +5,11 @@
 #include "data/QuenzoProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 #include "progression/DisplayNameRules.h"
+#include "screens/menu/PopupScrim.h"
 #include "shell/ui/Localization.h"
 #include "shell/ui/UIService.h"
 #include "shell/ui/Widgets.h"
@@ -20,11 +22,13 @@ void ChangeNameViewModel::Awake() {
   auto* rt = GetComponent<RectTransform>();
   if (!rt) rt = gameObject().AddComponent<RectTransform>();
   rt->Stretch();
-  gameObject().AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
+  _scrimCanvasGroup = AddPopupScrim(transform());
   auto* panel = UiKit::Panel(transform(), "Panel", {0.5f, 0.5f}, {0, 0}, {800, 640}, Color{0.16f, 0.17f, 0.25f, 1});
   _holder = &panel->gameObject();
-  _panelTitle = UiKit::Label(UiKit::Rect(panel->transform(), "Title", {0.5f, 1}, {0, -80}, {700, 90})->transform(), "", 54);
-  _panelBody = UiKit::Label(UiKit::Rect(panel->transform(), "Body", {0.5f, 1}, {0, -180}, {700, 70})->transform(), "", 32);
+  _panelTitle =
+      UiKit::Label(UiKit::Rect(panel->transform(), "Title", {0.5f, 1}, {0, -80}, {700, 90})->transform(), "", 54);
+  _panelBody =
+      UiKit::Label(UiKit::Rect(panel->transform(), "Body", {0.5f, 1}, {0, -180}, {700, 70})->transform(), "", 32);
   auto* field = UiKit::Panel(panel->transform(), "NameInputField", {0.5f, 0.5f}, {0, 0}, {600, 100}, Color::white);
   _nameInputField = UiKit::Label(field->transform(), "", 44, TextAnchor::MiddleCenter, Color::black);
   Ref<ChangeNameViewModel> self(this);

@@ -7,9 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 #include "platform/backend/BackendClient.h"
+#include "screens/menu/PopupScrim.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/ui/Localization.h"
 #include "shell/ui/UIService.h"
@@ -58,7 +60,7 @@ void DeleteAccountViewModel::Awake() {
   auto* rt = GetComponent<RectTransform>();
   if (!rt) rt = gameObject().AddComponent<RectTransform>();
   rt->Stretch();
-  gameObject().AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
+  _scrimCanvasGroup = AddPopupScrim(transform());
   auto* panel = UiKit::Panel(transform(), "Panel", {0.5f, 0.5f}, {0, 0}, {800, 640}, Color{0.16f, 0.17f, 0.25f, 1});
   _holder = &panel->gameObject();
   _title = UiKit::Label(UiKit::Rect(panel->transform(), "Title", {0.5f, 1}, {0, -80}, {700, 90})->transform(), "", 54);
@@ -137,7 +139,8 @@ void DeleteAccountViewModel::Deleted() {
   PlayerPrefs::DeleteAll();
   PlayerPrefs::Save();
   Hide();
-  if (auto* loading = Service<LoadingController>::Get()) loading->UnloadAllScenesAndRestart(ReloadGameReason::DeletedAccount);
+  if (auto* loading = Service<LoadingController>::Get())
+    loading->UnloadAllScenesAndRestart(ReloadGameReason::DeletedAccount);
 }
 
 void DeleteAccountViewModel::Failed(const std::string& why) {

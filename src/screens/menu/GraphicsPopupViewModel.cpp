@@ -2,9 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 #include "screens/Screens.h"
+#include "screens/menu/PopupScrim.h"
 #include "screens/menu/SettingsViewModel.h"
 #include "shell/presentation/GraphicsController.h"
 #include "shell/presentation/SoundController.h"
@@ -25,7 +27,7 @@ void GraphicsPopupViewModel::Awake() {
   auto* rt = GetComponent<RectTransform>();
   if (!rt) rt = gameObject().AddComponent<RectTransform>();
   rt->Stretch();
-  gameObject().AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
+  _scrimCanvasGroup = AddPopupScrim(transform());
   auto* panel = UiKit::Panel(transform(), "Panel", {0.5f, 0.5f}, {0, 0}, {760, 900}, Color{0.16f, 0.17f, 0.25f, 1});
   _holder = &panel->gameObject();
   UiKit::Label(UiKit::Rect(panel->transform(), "Title", {0.5f, 1}, {0, -80}, {700, 100})->transform(),

@@ -27,8 +27,8 @@ void MainMenuViewModel::Awake() {
   gameObject().AddComponent<Image>()->color = Color{0.1f, 0.11f, 0.17f, 0.92f};
   _levelText = UiKit::Label(UiKit::Rect(transform(), "LevelText", {0, 0.5f}, {170, 0}, {300, 90})->transform(), "", 46,
                             TextAnchor::MiddleLeft);
-  _displayNameText = UiKit::Label(
-      UiKit::Rect(transform(), "DisplayName", {0.5f, 0.5f}, {0, 0}, {420, 90})->transform(), "", 42);
+  _displayNameText =
+      UiKit::Label(UiKit::Rect(transform(), "DisplayName", {0.5f, 0.5f}, {0, 0}, {420, 90})->transform(), "", 42);
   _settingsButton = UiKit::MakeButton(transform(), "HeaderSettingsButton", "=", {1, 0.5f}, {-90, 0}, {110, 110},
                                       Color{0.3f, 0.32f, 0.45f, 1});
   Ref<MainMenuViewModel> self(this);

@@ -9,10 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
+#include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/menu/MainMenuViewModel.h"
 #include "screens/menu/MainTabMenuRules.h"
+#include "screens/menu/QuestLootSummaryViewModel.h"
 #include "screens/menu/QuestSelectViewModel.h"
 #include "shell/presentation/SoundController.h"
 #include "shell/presentation/VibrationController.h"
@@ -33,23 +35,33 @@ struct TabSpec {
   const char* term;
 };
 // The bar's buttons in scene order.
-constexpr TabSpec cTabs[] = {{MainTabMenuType::Shop, "tab-shop"},         {MainTabMenuType::Equipment, "tab-equipment"},
-                             {MainTabMenuType::Play, "tab-play"},         {MainTabMenuType::Armory, "tab-armory"},
-                             {MainTabMenuType::Store, "tab-store"},       {MainTabMenuType::Social, "tab-social"},
-                             {MainTabMenuType::Events, "tab-events"},     {MainTabMenuType::Settings, "tab-settings"},
-                             {MainTabMenuType::CharacterLevel, "tab-level"}};
+constexpr TabSpec cTabs[] = {
+    {MainTabMenuType::Shop, "tab-shop"},           {MainTabMenuType::Equipment, "tab-equipment"},
+    {MainTabMenuType::Play, "tab-play"},           {MainTabMenuType::Armory, "tab-armory"},
+    {MainTabMenuType::Store, "tab-store"},         {MainTabMenuType::Social, "tab-social"},
+    {MainTabMenuType::Events, "tab-events"},       {MainTabMenuType::Settings, "tab-settings"},
+    {MainTabMenuType::CharacterLevel, "tab-level"}};
 
 const char* TabName(MainTabMenuType type) {
   switch (type) {
-    case MainTabMenuType::Store: return "Store";
-    case MainTabMenuType::Play: return "Play";
-    case MainTabMenuType::Social: return "Social";
-    case MainTabMenuType::Equipment: return "Equipment";
-    case MainTabMenuType::Armory: return "Armory";
-    case MainTabMenuType::Events: return "Events";
-    case MainTabMenuType::Settings: return "Settings";
-    case MainTabMenuType::CharacterLevel: return "CharacterLevel";
-    case MainTabMenuType::Shop: return "Shop";
+    case MainTabMenuType::Store:
+      return "Store";
+    case MainTabMenuType::Play:
+      return "Play";
+    case MainTabMenuType::Social:
+      return "Social";
+    case MainTabMenuType::Equipment:
+      return "Equipment";
+    case MainTabMenuType::Armory:
+      return "Armory";
+    case MainTabMenuType::Events:
+      return "Events";
+    case MainTabMenuType::Settings:
+      return "Settings";
+    case MainTabMenuType::CharacterLevel:
+      return "CharacterLevel";
+    case MainTabMenuType::Shop:
+      return "Shop";
   }
   return "Unknown";
 }
@@ -116,7 +128,8 @@ void MainTabMenuView::Init() {
   auto* ui = Service<UIService>::Get();
   const GameConfig* game = ConfigFinder::Game();
   // The bar's own flags go into the title data, so every later reader sees them.
-  if (const auto& title = TitleDataService::QuenzoTitleData(); title && title->Features && title->Features->MajorFeatures) {
+  if (const auto& title = TitleDataService::QuenzoTitleData();
+      title && title->Features && title->Features->MajorFeatures) {
     auto& major = *title->Features->MajorFeatures;
     MainTabMenuRules::ApplyMenuFlags(major.Settings.get(), major.CharacterLevel.get(), major.Events.get(), NewMeta(),
                                      game && game->CharacterManualLevelUpTab);
@@ -127,8 +140,8 @@ void MainTabMenuView::Init() {
     if (!tab.state || !tab.state->Unlocked)
       tab.state = ui ? ui->GetFeatureStateForMenuType(tab.type) : std::make_shared<FS>();
     // Only a tab that owns a page looks for it; this build has no page for some of them.
-    tab.page = ui && tab.state && MainTabMenuRules::OwnsPage(*tab.state) ? ui->GetViewModelFromType(tab.type, false)
-                                                                         : nullptr;
+    tab.page =
+        ui && tab.state && MainTabMenuRules::OwnsPage(*tab.state) ? ui->GetViewModelFromType(tab.type, false) : nullptr;
 
     scene.push_back(tab.type);
   }
@@ -158,8 +171,8 @@ void MainTabMenuView::Init() {
     // A tab whose page this build does not have is shown, dimmed, like one coming soon.
     FS shownState = *tab->state;
     if (MainTabMenuRules::OwnsPage(shownState) && !tab->page) shownState.State = FS::FeatureState::ComingSoon;
-    const auto look = MainTabMenuRules::Look(shownState, Tr(tab->labelTerm), cards ? cards->ArmoryUnlockAtLevel() : 0,
-                                             0);
+    const auto look =
+        MainTabMenuRules::Look(shownState, Tr(tab->labelTerm), cards ? cards->ArmoryUnlockAtLevel() : 0, 0);
     tab->label->text = look.label;
     if (auto* group = UiKit::Group(tab->button->gameObject())) group->alpha = look.alpha;
     tab->button->interactable = !look.pressShakes;
@@ -252,6 +265,9 @@ void MainTabMenuView::ShowHome(bool questComplete) {
   GoToQuestTab(questComplete);
   if (auto* header = FindScreen<MainMenuViewModel>()) header->transform().SetAsLastSibling();
   transform().SetAsLastSibling();
+  // Back from a quest, what it brought in is listed over the home, once.
+  if (auto* loot = FindScreen<QuestLootSummaryViewModel>(); loot && loot->HasResourceToShow())
+    ShowScreenOnTop<QuestLootSummaryViewModel>();
   Log::Info(questComplete ? "[MainTabMenu] Home shows the quest just completed" : "[MainTabMenu] Home shows");
 }
 

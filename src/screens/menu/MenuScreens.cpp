@@ -18,6 +18,7 @@
 #include "screens/menu/MainMenuViewModel.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/QuestInfoViewModel.h"
+#include "screens/menu/QuestLootSummaryViewModel.h"
 #include "screens/menu/QuestSelectViewModel.h"
 #include "screens/menu/SettingsViewModel.h"
 #include "shell/ui/HomeScreen.h"
@@ -63,7 +64,7 @@ bool HomeUp() {
 }
 
 template <class T>
-bool Popup() {
+bool OpenOverHome() {
   return HomeUp() && ShowScreenOnTop<T>();
 }
 
@@ -114,6 +115,7 @@ void AttachMenuScreens() {
   MenuScreen<LanguagePopupViewModel>(*stack, "LanguagePopupViewModel");
   MenuScreen<ChangeNameViewModel>(*stack, "ChangeNameViewModel");
   MenuScreen<DeleteAccountViewModel>(*stack, "DeleteAccountViewModel");
+  MenuScreen<QuestLootSummaryViewModel>(*stack, "QuestLootSummaryViewModel");
   // The tab bar is no screen of its own: it sits among them and is drawn over its page.
   auto* bar = GameObject::Create("MainTabMenu", &stack->transform());
   bar->AddComponent<RectTransform>()->Stretch();
@@ -133,6 +135,7 @@ void RegisterMenuScreenKinds(ScreenKindRegistry& screens) {
   add("settings-delete", SettingsPopup<DeleteAccountViewModel>);
   add("quest-select", HomeUp);
   add("quest-info", OpenQuestInfo);
+  add("loot-summary", OpenOverHome<QuestLootSummaryViewModel>);
 }
 
 bool IsMenuScreen(const std::string& name) {

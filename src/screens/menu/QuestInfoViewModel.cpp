@@ -46,8 +46,10 @@ QuestInfoEntry InfoFor(const std::string& questId) {
   static const std::optional<nlohmann::json> json = Resources::LoadJson("quests/QuestInfo");
   if (!json || !json->is_object() || !json->contains("Quests") || !(*json)["Quests"].contains(questId)) return entry;
   const auto& quest = (*json)["Quests"][questId];
-  if (quest.contains("InfoTerm") && quest["InfoTerm"].is_string()) entry.infoTerm = quest["InfoTerm"].get<std::string>();
-  if (quest.contains("IconGlyph") && quest["IconGlyph"].is_string()) entry.glyph = quest["IconGlyph"].get<std::string>();
+  if (quest.contains("InfoTerm") && quest["InfoTerm"].is_string())
+    entry.infoTerm = quest["InfoTerm"].get<std::string>();
+  if (quest.contains("IconGlyph") && quest["IconGlyph"].is_string())
+    entry.glyph = quest["IconGlyph"].get<std::string>();
   if (quest.contains("IconColor") && quest["IconColor"].is_array() && quest["IconColor"].size() == 4) {
     const auto& c = quest["IconColor"];
     if (c[0].is_number() && c[1].is_number() && c[2].is_number() && c[3].is_number())
@@ -74,17 +76,17 @@ void QuestInfoViewModel::Awake() {
   _levelProgressIcons = UiKit::Rect(p, "LevelProgressIcons", {0.5f, 0.5f}, {0, -120}, {800, 260});
   auto* reward = UiKit::Rect(p, "RuneReward", {0.5f, 0}, {0, 330}, {800, 70});
   _runeRewardText = UiKit::Label(reward->transform(), "", 38);
-  _runesAwardedTick = &UiKit::Panel(reward->transform(), "RunesAwardedTick", {1, 0.5f}, {-60, 0}, {50, 50},
-                                    Color{0.3f, 0.85f, 0.4f, 1})
-                           ->gameObject();
+  _runesAwardedTick =
+      &UiKit::Panel(reward->transform(), "RunesAwardedTick", {1, 0.5f}, {-60, 0}, {50, 50}, Color{0.3f, 0.85f, 0.4f, 1})
+           ->gameObject();
   Ref<QuestInfoViewModel> self(this);
   _beginButton = UiKit::MakeButton(p, "QuestInfoPlayButton", Tr("play"), {0.5f, 0}, {0, 190}, {520, 150},
                                    Color{0.2f, 0.65f, 0.3f, 1});
   _beginButton->onClick.Subscribe(*this, [self] {
     if (self) self->OnBeginQuestPressed();
   });
-  _returnButton = UiKit::MakeButton(p, "QuestInfoReturnButton", "X", {1, 1}, {-60, -60}, {90, 90},
-                                    Color{0.55f, 0.2f, 0.2f, 1});
+  _returnButton =
+      UiKit::MakeButton(p, "QuestInfoReturnButton", "X", {1, 1}, {-60, -60}, {90, 90}, Color{0.55f, 0.2f, 0.2f, 1});
   _returnButton->onClick.Subscribe(*this, [self] {
     if (self) self->OnReturnPressed();
   });
@@ -144,8 +146,7 @@ void QuestInfoViewModel::LayoutButtons() {
                                 {0.5f, 0.5f}, {x, y}, {cell, cell},
                                 boss ? Color{0.4716981f, 0.4716981f, 0.4716981f, 1} : Color{0.3f, 0.5f, 0.85f, 1});
       const QuestLevelData* data = _questConfig->GetLevelDataForLevel(level + 1);
-      const int stars =
-          progression && data ? progression->GetStarsForQuestLevel(_questConfig, data->ID, level + 1) : 0;
+      const int stars = progression && data ? progression->GetStarsForQuestLevel(_questConfig, data->ID, level + 1) : 0;
       auto* label = UiKit::Label(icon->transform(), boss ? Tr("boss") : std::to_string(level + 1), boss ? 22 : 34);
       if (stars > 0)
         UiKit::Label(UiKit::Rect(icon->transform(), "Stars", {0.5f, 0}, {0, -12}, {cell, 24})->transform(),

@@ -36,12 +36,18 @@ AllQuestsConfig* Quests() {
 
 Color BackgroundColor(QuestSelectRowLook::Background background) {
   switch (background) {
-    case QuestSelectRowLook::Background::Current: return {0.95f, 0.68f, 0.2f, 1};
-    case QuestSelectRowLook::Background::Completed: return {0.25f, 0.55f, 0.3f, 1};
-    case QuestSelectRowLook::Background::Bonus: return {0.55f, 0.3f, 0.7f, 1};
-    case QuestSelectRowLook::Background::Hard: return {0.7f, 0.2f, 0.2f, 1};
-    case QuestSelectRowLook::Background::Locked: return {0.3f, 0.3f, 0.34f, 1};
-    case QuestSelectRowLook::Background::None: break;
+    case QuestSelectRowLook::Background::Current:
+      return {0.95f, 0.68f, 0.2f, 1};
+    case QuestSelectRowLook::Background::Completed:
+      return {0.25f, 0.55f, 0.3f, 1};
+    case QuestSelectRowLook::Background::Bonus:
+      return {0.55f, 0.3f, 0.7f, 1};
+    case QuestSelectRowLook::Background::Hard:
+      return {0.7f, 0.2f, 0.2f, 1};
+    case QuestSelectRowLook::Background::Locked:
+      return {0.3f, 0.3f, 0.34f, 1};
+    case QuestSelectRowLook::Background::None:
+      break;
   }
   return {0.2f, 0.2f, 0.25f, 1};
 }
@@ -118,7 +124,8 @@ void QuestSelectViewModel::Refresh(int next) {
       continue;
     }
     auto path = [&](const char* name, float offset, bool complete) {
-      UiKit::Panel(cell->transform(), name, {0.5f, 0.5f}, {0, offset}, {24, 60}, complete ? cPathCompleteColor : cPathColor);
+      UiKit::Panel(cell->transform(), name, {0.5f, 0.5f}, {0, offset}, {24, 60},
+                   complete ? cPathCompleteColor : cPathColor);
     };
     if (look.pathUpShown) path("PathUp", cRowHeight * 0.5f - 30, look.pathUpComplete);
     if (look.pathDownShown) path("PathDown", -cRowHeight * 0.5f + 30, look.pathDownComplete);
@@ -191,7 +198,8 @@ Routine QuestSelectViewModel::NewQuestCompleteRoutine(int questCompleteNumber) {
   JumpToQuest(questCompleteNumber);
   co_await WaitForSeconds(1);
   const int dataIndex = TotalQuests() - questCompleteNumber + 1;
-  if (dataIndex >= 0 && dataIndex < static_cast<int>(_rowObjects.size()) && _rowObjects[static_cast<std::size_t>(dataIndex)]) {
+  if (dataIndex >= 0 && dataIndex < static_cast<int>(_rowObjects.size()) &&
+      _rowObjects[static_cast<std::size_t>(dataIndex)]) {
     if (auto* row = _rowObjects[static_cast<std::size_t>(dataIndex)]->transform().Find(
             fmt::format("QuestRow-{0}", questCompleteNumber))) {
       if (auto* image = row->gameObject().GetComponent<Image>())

@@ -82,8 +82,8 @@ void SettingsViewModel::Awake() {
     auto* row = UiKit::Rect(root, std::string(name) + "Row", {0.5f, 1}, {0, y}, {860, 120});
     label = UiKit::Label(UiKit::Rect(row->transform(), "Label", {0, 0.5f}, {230, 0}, {440, 100})->transform(), "", 44,
                          TextAnchor::MiddleLeft);
-    auto* button = UiKit::MakeButton(row->transform(), name, "", {1, 0.5f}, {-170, 0}, {320, 100},
-                                     Color{0.3f, 0.32f, 0.5f, 1});
+    auto* button =
+        UiKit::MakeButton(row->transform(), name, "", {1, 0.5f}, {-170, 0}, {320, 100}, Color{0.3f, 0.32f, 0.5f, 1});
     value = UiKit::LabelOf(*button);
     button->onClick.Subscribe(*this, [self, press] {
       if (self) ((*self).*press)();
@@ -101,8 +101,8 @@ void SettingsViewModel::Awake() {
   wide("ChangeNameButton", top - 950, _changeNameLabel, Color{0.3f, 0.32f, 0.5f, 1}, &SettingsViewModel::OnChangeName);
   wide("DeleteAccountButton", top - 1080, _deleteAccountLabel, Color{0.6f, 0.22f, 0.2f, 1},
        &SettingsViewModel::OnDeleteAccount);
-  _backFromSettingsButton = UiKit::MakeButton(root, "SettingsBackButton", "X", {1, 1}, {-70, top}, {100, 100},
-                                              Color{0.55f, 0.2f, 0.2f, 1});
+  _backFromSettingsButton =
+      UiKit::MakeButton(root, "SettingsBackButton", "X", {1, 1}, {-70, top}, {100, 100}, Color{0.55f, 0.2f, 0.2f, 1});
   _backFromSettingsButton->onClick.Subscribe(*this, [self] {
     if (self) self->OnBackButtonPressed();
   });
@@ -127,7 +127,8 @@ void SettingsViewModel::Show() {
   // As a tab page the bar leads away; opened from the header it needs its own way back.
   const auto& title = TitleDataService::QuenzoTitleData();
   const bool tabPage = title && title->Features && title->Features->MajorFeatures &&
-                       title->Features->MajorFeatures->Settings && title->Features->MajorFeatures->Settings->ShowInTabMenu;
+                       title->Features->MajorFeatures->Settings &&
+                       title->Features->MajorFeatures->Settings->ShowInTabMenu;
   _backFromSettingsButton->gameObject().SetActive(!tabPage);
   UpdateFlag();
   _playerID->text = Tr("profile-playerID") + ": " + ClientPlayerInfo::MasterPlayerID();
@@ -145,8 +146,8 @@ void SettingsViewModel::Show() {
 
 void SettingsViewModel::RefreshGraphicsText() {
   auto* graphics = Service<GraphicsController>::Get();
-  _currentGraphicsText->text = GraphicsController::QualityName(
-      graphics ? graphics->GraphicsQualityLevel() : GraphicsController::cDefaultQuality);
+  _currentGraphicsText->text = GraphicsController::QualityName(graphics ? graphics->GraphicsQualityLevel()
+                                                                        : GraphicsController::cDefaultQuality);
 }
 
 void SettingsViewModel::UpdateFlag() {

@@ -169,7 +169,9 @@ void AutoPlayer::HomeStep(float now) {
     return;
   }
   if (now - _lastTap < 0.5f) return;
-  if (TapButton("QuestInfoPlayButton")) {
+  if (TapButton("QuestLootCloseButton")) {
+    engine::Log::Info("[AutoPlayer] home: the quest's loot seen");
+  } else if (TapButton("QuestInfoPlayButton")) {
     engine::Log::Info(fmt::format("[AutoPlayer] home: quest {} begun from its information", next));
   } else if (TapButton(fmt::format("QuestRow-{}", next).c_str())) {
     engine::Log::Info(fmt::format("[AutoPlayer] home: quest {} chosen in the quest select", next));
