@@ -241,6 +241,8 @@ bool BuildEnemyFigure(const std::string& kind, engine::GameObject& model, const 
   auto found = Builders().find(kind);
   if (found == Builders().end()) return false;
   found->second(model, style);
+  // The figures are about a cell tall; a kind styled taller (a boss) grows to its height.
+  if (style.height > 1.05f) model.transform().SetLocalScale(engine::Vector3::one * style.height);
   return true;
 }
 
