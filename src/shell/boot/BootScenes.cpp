@@ -1,6 +1,7 @@
 #include "shell/boot/BootScenes.h"
 
 #include "analytics/AnalyticsService.h"
+#include "data/NetworkService.h"
 #include "data/ProfileService.h"
 #include "data/QuenzoProfile.h"
 #include "economy/CardPackService.h"
@@ -64,6 +65,7 @@ void RegisterBootScenes() {
     services->AddComponent<AnalyticsService>();
     auto* profiles = services->AddComponent<ProfileService>();
     profiles->SetProfileCache(services->AddComponent<ProfileCache>());
+    services->AddComponent<NetworkService>();
     engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
   });
   SceneManager::RegisterScene(RestartSceneService::cSceneName, [](engine::Scene&) {
