@@ -126,6 +126,8 @@ const std::vector<std::pair<std::regex, Writer>>& Kinds() {
       {std::regex("camera/.*"), Writer{}},
       // Behaviour graphs are read by their runtime, and checked by the enemies' suite.
       {std::regex("graphs/.*"), Writer{}},
+      // The backend service's catalogue and news are its own; the service's suite reads them.
+      {std::regex("server/.*"), Writer{}},
       {std::regex("GameConfig"), Plain<GameConfig>()},
       {std::regex("abilities/AllAbilitiesConfig"), Plain<AllAbilitiesConfig>()},
       {std::regex("bricks/AllDamageablesConfig"), Plain<AllDamageablesConfig>()},
