@@ -159,7 +159,7 @@ void RegisterGameTemplates() {
         BrickTemplate{"Brick-varied-wide", "BrickVaried", {2, 1, 1}}})
     RegisterBrickTemplate(t.name, t.kind, t.size);
   RegisterBrickTemplate("Brick-direction-angled", "DirectionBrick", {1, 1, 1}, [](Brick& brick) {
-    if (auto* arrow = dynamic_cast<DirectionBrick*>(&brick))
+    if (auto* arrow = brick.GetComponent<DirectionBrick>())
       arrow->_directionType = DirectionBrick::DirectionType::Angled;
   });
   if (auto* finder = ConfigFinder::Instance())
