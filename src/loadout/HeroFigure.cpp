@@ -88,8 +88,7 @@ HumanoidOutfit* BuildHeroFigure(engine::GameObject& go) {
   // The round shield rides the left forearm, face out.
   auto& shield = Figure::Joint(*rig.elbow[0].Get(), "Shield", {-0.08f, -0.14f, 0})->transform();
   outfit->ShieldTransform = &shield;
-  Figure::Part(shield, "ShieldFace", PrimitiveType::Cylinder, {0, 0, 0}, {0.42f, 0.025f, 0.42f}, cShield,
-               {0, 0, 90});
+  Figure::Part(shield, "ShieldFace", PrimitiveType::Cylinder, {0, 0, 0}, {0.42f, 0.025f, 0.42f}, cShield, {0, 0, 90});
   Figure::Part(shield, "ShieldBoss", PrimitiveType::Sphere, {-0.03f, 0, 0}, {0.1f, 0.1f, 0.1f}, cShieldBoss);
   return outfit;
 }

@@ -267,8 +267,7 @@ void HumanoidOutfit::Play(HumanoidClip clip, float fade, float speed, int layer)
   if (!animation) return;
   // Asked again every frame while it plays: only its speed follows, the fade runs on.
   engine::AnimationState* current = animation->CurrentState(layer);
-  if (current && current->isPlaying() && current->targetWeight() >= 1.0f &&
-      current->name() == HumanoidClipName(clip)) {
+  if (current && current->isPlaying() && current->targetWeight() >= 1.0f && current->name() == HumanoidClipName(clip)) {
     current->SetSpeed(speed);
     return;
   }
@@ -296,7 +295,8 @@ const PlayerConfig* Player() {
 void HumanoidOutfit::PlayWalk() {
   const auto* player = Player();
   Play(HumanoidClip::Walk, 0.25f,
-       walkSpeedMultiplier * std::min(_speed / cWalkTransitionSpeed, cWalkTransitionSpeed) * (player ? player->WalkSpeed : 2));
+       walkSpeedMultiplier * std::min(_speed / cWalkTransitionSpeed, cWalkTransitionSpeed) *
+           (player ? player->WalkSpeed : 2));
 }
 
 void HumanoidOutfit::PlayRun() {
@@ -401,8 +401,8 @@ void HumanoidOutfit::LateUpdate() {
   float baseWeight = 0, upperWeight = 0;
   for (const auto& state : animation->states()) {
     if (state->weight() <= 0) continue;
-    const float t = state->clip().loop ? std::fmod(state->normalizedTime(), 1.0f)
-                                       : std::clamp(state->normalizedTime(), 0.0f, 1.0f);
+    const float t =
+        state->clip().loop ? std::fmod(state->normalizedTime(), 1.0f) : std::clamp(state->normalizedTime(), 0.0f, 1.0f);
     HumanoidClip clip = HumanoidClip::Idle;
     for (int i = 0; i < cHumanoidClipCount; ++i)
       if (state->name() == cClips[size_t(i)].name) clip = HumanoidClip(i);

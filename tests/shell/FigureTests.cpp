@@ -54,9 +54,9 @@ TEST_F(MainSceneFixture, TheHeroAndEveryEnemyKindStandAsFiguresOfTheirOwn) {
     for (const auto& entry : finder->AllDamageablesConfig()->AllEnemies)
       if (entry.EnemyConfig) kinds.push_back(entry.EnemyConfig->ID);
   // The catalogue is read by the scene; the shipped one is known before it opens.
-  if (kinds.empty()) kinds = {"bat", "ghost", "hider", "borg", "archernew", "frog", "oaf", "skeleton-minion", "boss-ogre"};
-  for (size_t i = 0; i < kinds.size(); ++i)
-    enemies.push_back({kinds[i], int(i % 9), 10 + int(i / 9)});
+  if (kinds.empty())
+    kinds = {"bat", "ghost", "hider", "borg", "archernew", "frog", "oaf", "skeleton-minion", "boss-ogre"};
+  for (size_t i = 0; i < kinds.size(); ++i) enemies.push_back({kinds[i], int(i % 9), 10 + int(i / 9)});
   Open({{"brick-standard", 4, 8, 500}}, 2);
   harness.Step(5);
 

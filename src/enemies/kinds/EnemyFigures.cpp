@@ -81,8 +81,7 @@ Transform& Body(GameObject& model, Sway sway, float y = 0) {
 
 void Eyes(Transform& at, float y, float z, float apart, float size, Color eye = cEye, Color pupil = cPupil) {
   for (float side : {-1.0f, 1.0f}) {
-    Figure::Part(at, side < 0 ? "EyeL" : "EyeR", PrimitiveType::Sphere, {apart * side, y, z}, Vector3::one * size,
-                 eye);
+    Figure::Part(at, side < 0 ? "EyeL" : "EyeR", PrimitiveType::Sphere, {apart * side, y, z}, Vector3::one * size, eye);
     Figure::Part(at, side < 0 ? "PupilL" : "PupilR", PrimitiveType::Sphere, {apart * side, y, z + size * 0.4f},
                  Vector3::one * size * 0.5f, pupil);
   }
@@ -98,8 +97,9 @@ void Legs(Transform& at, float hips, float apart, float thickness, Color colour)
 
 void Arms(Transform& at, float shoulder, float apart, float length, float thickness, Color colour, float outward = 12) {
   for (float side : {-1.0f, 1.0f})
-    Figure::Part(at, side < 0 ? "ArmL" : "ArmR", PrimitiveType::Capsule, {apart * side, shoulder - length * 0.5f, 0.02f},
-                 {thickness, length * 0.5f, thickness}, colour, {0, 0, side * outward});
+    Figure::Part(at, side < 0 ? "ArmL" : "ArmR", PrimitiveType::Capsule,
+                 {apart * side, shoulder - length * 0.5f, 0.02f}, {thickness, length * 0.5f, thickness}, colour,
+                 {0, 0, side * outward});
 }
 
 using Builder = std::function<void(GameObject&, const EnemyBodyStyle&)>;
@@ -111,7 +111,8 @@ const std::map<std::string, Builder>& Builders() {
        [](GameObject& m, const EnemyBodyStyle& s) {
          auto& b = Body(m, Sway::Flap, s.hover + 0.25f);
          Figure::Part(b, "Torso", PrimitiveType::Sphere, {0, 0, 0}, {0.42f, 0.38f, 0.36f}, s.colour);
-         Figure::Part(b, "Belly", PrimitiveType::Sphere, {0, -0.04f, 0.08f}, {0.26f, 0.26f, 0.22f}, Shade(s.colour, 1.4f));
+         Figure::Part(b, "Belly", PrimitiveType::Sphere, {0, -0.04f, 0.08f}, {0.26f, 0.26f, 0.22f},
+                      Shade(s.colour, 1.4f));
          Eyes(b, 0.06f, 0.15f, 0.08f, 0.09f, cRed);
          for (float side : {-1.0f, 1.0f})
            Figure::Part(b, side < 0 ? "EarL" : "EarR", PrimitiveType::Capsule, {0.1f * side, 0.2f, 0},
@@ -140,9 +141,10 @@ const std::map<std::string, Builder>& Builders() {
        [](GameObject& m, const EnemyBodyStyle& s) {
          auto& b = Body(m, Sway::Hop);
          Figure::Part(b, "Core", PrimitiveType::Sphere, {0, 0.3f, 0}, {0.55f, 0.5f, 0.5f}, Shade(s.colour, 0.7f));
-         const Vector3 leaves[] = {{-0.2f, 0.25f, 0.1f}, {0.2f, 0.25f, 0.1f}, {0, 0.5f, 0}, {-0.15f, 0.45f, -0.12f},
-                                   {0.17f, 0.44f, -0.1f}};
-         for (const Vector3& at : leaves) Figure::Part(b, "Leaf", PrimitiveType::Sphere, at, Vector3::one * 0.32f, s.colour);
+         const Vector3 leaves[] = {
+             {-0.2f, 0.25f, 0.1f}, {0.2f, 0.25f, 0.1f}, {0, 0.5f, 0}, {-0.15f, 0.45f, -0.12f}, {0.17f, 0.44f, -0.1f}};
+         for (const Vector3& at : leaves)
+           Figure::Part(b, "Leaf", PrimitiveType::Sphere, at, Vector3::one * 0.32f, s.colour);
          Eyes(b, 0.36f, 0.24f, 0.09f, 0.1f);
        }},
       // A squat robot: a box body with a visor, antenna and rivets, legs of steel.
@@ -176,7 +178,8 @@ const std::map<std::string, Builder>& Builders() {
        [](GameObject& m, const EnemyBodyStyle& s) {
          auto& b = Body(m, Sway::Hop);
          Figure::Part(b, "Torso", PrimitiveType::Sphere, {0, 0.26f, 0}, {0.62f, 0.42f, 0.56f}, s.colour);
-         Figure::Part(b, "Belly", PrimitiveType::Sphere, {0, 0.2f, 0.12f}, {0.44f, 0.3f, 0.36f}, {0.85f, 0.9f, 0.6f, 1});
+         Figure::Part(b, "Belly", PrimitiveType::Sphere, {0, 0.2f, 0.12f}, {0.44f, 0.3f, 0.36f},
+                      {0.85f, 0.9f, 0.6f, 1});
          for (float side : {-1.0f, 1.0f}) {
            Figure::Part(b, side < 0 ? "EyeBumpL" : "EyeBumpR", PrimitiveType::Sphere, {0.16f * side, 0.48f, 0.1f},
                         Vector3::one * 0.18f, s.colour);
@@ -192,7 +195,8 @@ const std::map<std::string, Builder>& Builders() {
          auto& b = Body(m, Sway::Bob);
          Legs(b, 0.34f, 0.16f, 0.2f, Shade(s.colour, 0.6f));
          Figure::Part(b, "Torso", PrimitiveType::Sphere, {0, 0.62f, 0}, {0.7f, 0.56f, 0.5f}, s.colour);
-         Figure::Part(b, "Head", PrimitiveType::Sphere, {0, 0.98f, 0.04f}, Vector3::one * 0.26f, Shade(s.colour, 1.15f));
+         Figure::Part(b, "Head", PrimitiveType::Sphere, {0, 0.98f, 0.04f}, Vector3::one * 0.26f,
+                      Shade(s.colour, 1.15f));
          Eyes(b, 1.0f, 0.15f, 0.06f, 0.06f);
          Arms(b, 0.82f, 0.38f, 0.46f, 0.16f, Shade(s.colour, 1.1f), 18);
        }},
@@ -204,8 +208,8 @@ const std::map<std::string, Builder>& Builders() {
          Figure::Part(b, "Pelvis", PrimitiveType::Box, {0, 0.38f, 0}, {0.24f, 0.08f, 0.12f}, s.colour);
          Figure::Part(b, "Spine", PrimitiveType::Cylinder, {0, 0.54f, 0}, {0.05f, 0.16f, 0.05f}, s.colour);
          for (int i = 0; i < 3; ++i)
-           Figure::Part(b, "Rib", PrimitiveType::Box, {0, 0.5f + 0.08f * float(i), 0.02f}, {0.3f - 0.04f * float(i), 0.04f, 0.16f},
-                        s.colour);
+           Figure::Part(b, "Rib", PrimitiveType::Box, {0, 0.5f + 0.08f * float(i), 0.02f},
+                        {0.3f - 0.04f * float(i), 0.04f, 0.16f}, s.colour);
          Figure::Part(b, "Skull", PrimitiveType::Sphere, {0, 0.86f, 0}, {0.3f, 0.28f, 0.28f}, cBone);
          Figure::Part(b, "Jaw", PrimitiveType::Box, {0, 0.74f, 0.04f}, {0.18f, 0.06f, 0.14f}, cBone);
          Eyes(b, 0.88f, 0.12f, 0.06f, 0.08f, cPupil, {0.9f, 0.3f, 0.2f, 1});
@@ -227,7 +231,8 @@ const std::map<std::string, Builder>& Builders() {
                         {0.04f, 0.05f, 0.04f}, cBone);
          }
          Arms(b, 0.84f, 0.42f, 0.5f, 0.18f, Shade(s.colour, 1.05f), 15);
-         Figure::Part(b, "Club", PrimitiveType::Capsule, {0.52f, 0.5f, 0.18f}, {0.14f, 0.32f, 0.14f}, cWood, {30, 0, 0});
+         Figure::Part(b, "Club", PrimitiveType::Capsule, {0.52f, 0.5f, 0.18f}, {0.14f, 0.32f, 0.14f}, cWood,
+                      {30, 0, 0});
        }},
   };
   return builders;
