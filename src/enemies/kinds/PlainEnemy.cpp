@@ -5,9 +5,10 @@
 
 #include "config/EnemyConfig.h"
 #include "enemies/Enemy.h"
-#include "enemies/EnemyAttack.h"
+#include "enemies/attacks/EnemyAttackKinds.h"
 #include "enemies/kinds/EnemyShieldProp.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -55,8 +56,11 @@ void BuildStyledEnemy(engine::GameObject& go, const std::shared_ptr<EnemyConfig>
   model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(BodyMaterial(style.colour));
   auto* stunPoint = engine::GameObject::Create("StunPoint", &go.transform());
   stunPoint->transform().SetLocalPosition({0, style.hover + style.height + 0.2f, 0});
-  go.AddComponent<EnemyAttack>();
-  auto* enemy = go.AddComponent<EnemyAnimated>();
+  if (const auto* attack = EnemyAttacks().Find(style.attack))
+    (*attack)(go, config.get());
+  else
+    engine::Log::Error(std::string("[PlainEnemy] No attack kind '") + style.attack + "' is registered");
+  EnemyAnimated* enemy = style.makeBody ? style.makeBody(go) : go.AddComponent<EnemyAnimated>();
   enemy->_enemyConfig = config;
   enemy->_model = model;
   enemy->_stunPositionTransform = &stunPoint->transform();
