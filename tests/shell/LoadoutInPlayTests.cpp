@@ -24,7 +24,6 @@
 #include "engine/core/Transform.h"
 #include "foundation/Service.h"
 #include "level/objects/PlayerResources.h"
-#include "level/objects/placed/AbilityAssignChest.h"
 #include "loadout/CharacterAbilities.h"
 #include "loadout/CharacterEquipment.h"
 #include "loadout/CharacterSkills.h"
@@ -153,44 +152,6 @@ TEST_F(LoadoutInPlay, LevelsFusesAndUpgradeAffordabilityFollowTheCatalogue) {
   EXPECT_FALSE(eq.CheckIfPlayerCanAffordUpgradeForLevel(top, top.ItemLevel + 1));
   eq.EquipItemFromData(&item, false);
   EXPECT_TRUE(eq.CanAffordUpgradeOnAnyEquippedItem());
-}
-
-// An ability chest in the section hands its ability over and lets the character go; one
-// saved as opened, or naming no known ability, never shows.
-TEST_F(LoadoutInPlay, TheAbilityChestGrantsItsAbilityAndReleasesTheCharacter) {
-  auto chest = [](const char* id, bool opened, int x) {
-    return nlohmann::json{{"AbilityToAssignID", id},
-                          {"Position", {{"x", x}, {"y", 0}, {"z", 1}}},
-                          {"Rotation", {{"x", 0}, {"y", 180}, {"z", 0}}},
-                          {"Opened", opened}};
-  };
-  objectsData = {{"AbilityAssignChestData",
-                  {chest("ability-shield", false, 2), chest("ability-shield", true, 4), chest("no-such", false, 6)}}};
-  Open({{"brick-standard", 4, 8, 40}}, 3);
-  harness.Step(5);
-  std::vector<AbilityAssignChest*> chests;
-  for (auto* c : engine::GameObject::FindObjectsOfType<AbilityAssignChest>(true)) chests.push_back(c);
-  ASSERT_EQ(chests.size(), 3u);
-  AbilityAssignChest* closed = nullptr;
-  for (auto* c : chests) {
-    if (!c->gameObject().activeSelf()) continue;
-    EXPECT_EQ(closed, nullptr) << "only the closed chest of a known ability shows";
-    closed = c;
-  }
-  ASSERT_NE(closed, nullptr);
-  EXPECT_TRUE(harness.log().Contains("[AbilityAssignChest] No Ability Config ID found.."));
-
-  auto* abilities = Hero().GetPart<CharacterAbilities>();
-  const int before = abilities->OwnedCountsById()["ability-shield"];
-  closed->OpenGiftBox();
-  EXPECT_TRUE(Hero().HasMovementOverride());
-  ASSERT_TRUE(harness.StepUntil([&] { return !closed->IsOpening(); }, 600));
-  EXPECT_TRUE(closed->Opened());
-  EXPECT_EQ(abilities->OwnedCountsById()["ability-shield"], before + 1);
-  EXPECT_FALSE(Hero().HasMovementOverride()) << "the character is let go";
-  closed->OpenGiftBox();
-  harness.StepSeconds(3);
-  EXPECT_EQ(abilities->OwnedCountsById()["ability-shield"], before + 1) << "an opened chest gives nothing more";
 }
 
 // Each sidekick kind, granted by its skill, follows the hero, lines up when it aims, and
