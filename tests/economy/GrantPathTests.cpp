@@ -36,6 +36,7 @@ TEST(GrantPath, TheCallersOfTheStoresGrantPathAreTheseAndNoOthers) {
   const std::set<std::string> expected = {
       "level/objects/Dropper.cpp",                        // resources sold at the level's end
       "level/objects/PlayerResources.cpp",                // battle loot: currency pickups
+      "progression/CutsceneOverworldBossComplete.cpp",    // the boss reward of the overworld
       "screens/level/LevelCompleteNewMetaViewModel.cpp",  // a level's coin reward
       "shell/autoplay/EconomyRound.cpp",                  // the bot's claims, packs and purchases
   };

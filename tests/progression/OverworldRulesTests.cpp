@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "combat/RewardGrants.h"
 #include "config/EnviromentPropsConfig.h"
 #include "config/QuestConfig.h"
+#include "config/ResourceConfig.h"
+#include "config/ResourceQuantityData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "progression/CheckpointRow.h"
+#include "progression/CutsceneOverworldBossComplete.h"
 #include "progression/DisplayNameRules.h"
 #include "progression/LevelSpotPlan.h"
 #include "progression/OverworldLandscape.h"
@@ -250,6 +257,67 @@ TEST(OverworldLandscape, TheShippedLayoutsHoldASpotPerLevelAndAPath) {
   engine::LogCapture log;
   EXPECT_FALSE(OverworldLandscape::LoadLayout("no-such-quest").has_value());
   EXPECT_TRUE(log.Contains("No overworld layout"));
+}
+
+// The reward path, counting what it grants by resource.
+class CountingGrants : public RewardGrants {
+ public:
+  std::map<std::string, int> granted;
+  void ProcessItem(const ResourceQuantityData& data, bool) override {
+    granted[data.ResourceConfig ? data.ResourceConfig->UniqueID : "none"] += data.Quantity;
+  }
+};
+
+TEST(CutsceneOverworldBossComplete, TheBossRewardIsPaidOncePerQuest) {
+  ClientServerShared::TextSet claimed;
+  CountingGrants grants;
+  auto rune = std::make_shared<ResourceConfig>();
+  rune->UniqueID = "rune";
+  auto gem = std::make_shared<ResourceConfig>();
+  gem->UniqueID = "gem";
+  EXPECT_TRUE(CutsceneOverworldBossComplete::PayBossReward("quest-1", claimed, grants, rune, gem));
+  // A second start, or a start after a quit with the mark saved, pays nothing more.
+  EXPECT_FALSE(CutsceneOverworldBossComplete::PayBossReward("quest-1", claimed, grants, rune, gem));
+  EXPECT_EQ(grants.granted["rune"], 500);
+  EXPECT_EQ(grants.granted["gem"], 3);
+  EXPECT_TRUE(claimed.Contains(CutsceneOverworldBossComplete::RewardKey("quest-1")));
+  // Another quest's boss pays its own.
+  EXPECT_TRUE(CutsceneOverworldBossComplete::PayBossReward("quest-2", claimed, grants, rune, gem));
+  EXPECT_EQ(grants.granted["rune"], 1000);
+}
+
+TEST(CutsceneOverworldBossComplete, EachStepComesAtItsTimeOnTheGameClock) {
+  engine::testing::Harness harness;
+  std::vector<std::pair<std::string, float>> steps;
+  auto* cutscene = engine::GameObject::Create("Cutscene")->AddComponent<CutsceneOverworldBossComplete>();
+  CutsceneOverworldBossComplete::Steps hooks;
+  auto at = [&steps, cutscene](std::string what) {
+    steps.emplace_back(std::move(what), cutscene->TimeSinceCutsceneStart());
+  };
+  hooks.showBossCompleteScreen = [at](bool shown) { at(shown ? "panel shown" : "panel hidden"); };
+  hooks.showQuestInfo = [at](bool shown) { at(shown ? "info shown" : "info hidden"); };
+  hooks.openChest = [at] { at("chest"); };
+  hooks.cloudTransition = [at](bool shown) { at(shown ? "clouds in" : "clouds out"); };
+  hooks.loadNextQuest = [at]() -> engine::Routine {
+    at("next quest");
+    co_await engine::NextFrame();
+  };
+  cutscene->SetSteps(hooks);
+  QuestConfig quest;
+  quest.ID = "quest-1";
+  bool done = false;
+  cutscene->PlayCutscene(quest, [&done] { done = true; });
+  ASSERT_TRUE(harness.StepUntil([&] { return done; }, 2000));
+  EXPECT_FALSE(cutscene->IsPlaying());
+  const std::vector<std::pair<std::string, float>> expected = {
+      {"panel shown", 0},  {"info hidden", 0}, {"info shown", 0.5f}, {"chest", 1},
+      {"panel hidden", 5}, {"clouds in", 5},   {"next quest", 6.5f}, {"clouds out", 6.5f}};
+  ASSERT_EQ(steps.size(), expected.size());
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(steps[i].first, expected[i].first);
+    // One frame of the clock either way.
+    EXPECT_NEAR(steps[i].second, expected[i].second, 0.05f) << steps[i].first;
+  }
 }
 
 }  // namespace
