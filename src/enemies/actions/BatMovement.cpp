@@ -23,7 +23,8 @@ engine::Vector3 BatMovement::Destination(const LevelSection& section) {
 
 float BatMovement::FollowHeight(const Enemy& enemy) const {
   const GameConfig* game = ConfigFinder::Game();
-  return GetYLevelAtPoint(enemy.transform().position(), game ? game->DamageablesLayerMask : 0, &enemy.gameObject());
+  return GetYLevelAtPoint(enemy.transform().position(), game ? game->DamageablesLayerMask : 0, &enemy.gameObject(),
+                          FloorHeight(enemy));
 }
 
 void BatMovement::ChaseStep(Enemy& enemy) { ChaseFlying(enemy, _followTarget); }

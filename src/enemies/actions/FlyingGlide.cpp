@@ -4,10 +4,10 @@
 
 #include "config/EnemyConfig.h"
 #include "enemies/Enemy.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
@@ -59,7 +59,7 @@ engine::Routine FlyingGlide::GlideRoutine() {
   }
   engine::Ref<Enemy> self(enemy);
   _destinationTarget = Destination(*section);
-  _destinationTarget.y = 0;
+  _destinationTarget.y = FloorHeight(*enemy);
   _followTarget = enemy->transform().position();
   _followTarget.y = FollowHeight(*enemy);
 
@@ -68,10 +68,10 @@ engine::Routine FlyingGlide::GlideRoutine() {
     const EnemyConfig* config = enemy->Config();
     const float turningSpeed = config && config->TurningSpeed > 0 ? config->TurningSpeed : 100.0f;
     const float angle = engine::Angle(enemy->FlatFacingDirection(), direction);
-    engine::Tween turn = engine::Tween::Rotate(enemy->transform(),
-                                               engine::Quaternion::LookRotation(direction).EulerAngles(),
-                                               angle / turningSpeed)
-                             .SetEase(engine::Ease::InOutSine);
+    engine::Tween turn =
+        engine::Tween::Rotate(enemy->transform(), engine::Quaternion::LookRotation(direction).EulerAngles(),
+                              angle / turningSpeed)
+            .SetEase(engine::Ease::InOutSine);
     co_await turn;
   }
   while (self && direction != engine::Vector3::zero &&
@@ -87,17 +87,22 @@ engine::Routine FlyingGlide::GlideRoutine() {
   Raise(FinishedEvent);
 }
 
-float GetYLevelAtPoint(engine::Vector3 point, int layerMask, const engine::GameObject* ignored) {
-  const auto hits = engine::Physics::SphereCastAll(point + engine::Vector3(0, 10, 0), 0.4f, engine::Vector3::down,
-                                                   engine::Mathf::Infinity, layerMask,
-                                                   engine::QueryTriggerInteraction::Ignore);
+float GetYLevelAtPoint(engine::Vector3 point, int layerMask, const engine::GameObject* ignored, float floor) {
+  const auto hits =
+      engine::Physics::SphereCastAll(point + engine::Vector3(0, 10, 0), 0.4f, engine::Vector3::down,
+                                     engine::Mathf::Infinity, layerMask, engine::QueryTriggerInteraction::Ignore);
   const engine::RaycastHit* first = nullptr;
   for (const auto& hit : hits) {
     // The flyer's own body is no ground to it.
     if (ignored && hit.collider && hit.collider->transform().IsChildOf(&ignored->transform())) continue;
     if (!first || hit.distance < first->distance) first = &hit;
   }
-  return first ? first->point.y : 0;
+  return first ? first->point.y : floor;
+}
+
+float FloorHeight(const Enemy& enemy) {
+  const engine::Transform* parent = enemy.transform().parent();
+  return (parent ? parent->position().y : 0) - 0.5f;
 }
 
 void ChaseFlying(Enemy& enemy, engine::Vector3 followTarget) {

@@ -51,8 +51,13 @@ class FlyingGlide : public EnemyGraphAction {
 };
 
 // Ground height under a point: a sphere of radius 0.4 cast down from 10 units above it on
-// `layerMask`, trigger volumes and `ignored`'s own colliders left out; 0 when it hits nothing.
-float GetYLevelAtPoint(engine::Vector3 point, int layerMask, const engine::GameObject* ignored = nullptr);
+// `layerMask`, trigger volumes and `ignored`'s own colliders left out; `floor` when it hits
+// nothing.
+float GetYLevelAtPoint(engine::Vector3 point, int layerMask, const engine::GameObject* ignored = nullptr,
+                       float floor = 0);
+// The height an enemy of the section stands at on its floor (feet half a cell below the
+// section's cells' centres).
+float FloorHeight(const Enemy& enemy);
 
 // The bat and the hover chase their follow target across as fast as they run, and up and
 // down faster still.

@@ -24,7 +24,7 @@ class GhostMovement : public FlyingGlide {
 
  protected:
   engine::Vector3 Destination(const LevelSection& section) override;
-  float FollowHeight(const Enemy& /*enemy*/) const override { return 0; }
+  float FollowHeight(const Enemy& enemy) const override { return FloorHeight(enemy); }
   void ChaseStep(Enemy& enemy) override;
   void AfterChase(Enemy& enemy) override;
 

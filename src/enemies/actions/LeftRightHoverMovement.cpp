@@ -21,7 +21,8 @@ engine::Vector3 LeftRightHoverMovement::Destination(const LevelSection& section)
 
 float LeftRightHoverMovement::FollowHeight(const Enemy& enemy) const {
   const GameConfig* game = ConfigFinder::Game();
-  return GetYLevelAtPoint(enemy.transform().position(), game ? game->PathfindingHeightMask : 0, &enemy.gameObject());
+  return GetYLevelAtPoint(enemy.transform().position(), game ? game->PathfindingHeightMask : 0, &enemy.gameObject(),
+                          FloorHeight(enemy));
 }
 
 void LeftRightHoverMovement::ChaseStep(Enemy& enemy) { ChaseFlying(enemy, _followTarget); }
