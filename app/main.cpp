@@ -26,6 +26,7 @@
 #include "engine/core/World.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenOpener.h"
+#include "screens/menu/MenuScreens.h"
 #include "shell/GameScenes.h"
 #include "shell/LevelPlay.h"
 #include "shell/autoplay/AutoPlayer.h"
@@ -45,6 +46,18 @@ constexpr int cUsageError = 2;
 constexpr int cStartError = 1;
 // Frames the bot has for the whole quest when --frames is not given.
 constexpr std::int64_t cAutoplayFrames = 1000000;
+
+// A home screen opens once the home shows; a battle screen once the hero stands in a battle,
+// the next quest begun from the home for it.
+void OpenScreenWhenReady(const std::string& name) {
+  if (name.empty()) return;
+  if (Quenzo::IsMenuScreen(name)) {
+    Quenzo::OpenScreenAfterHud(name);
+    return;
+  }
+  Quenzo::PlayNextQuestWhenHomeShows();
+  Quenzo::WhenCharacterPlaced([name] { Quenzo::OpenScreenAfterHud(name); });
+}
 
 int Fail(int code, const std::string& message) {
   engine::Log::Error("[quenzo] " + message);
@@ -82,7 +95,9 @@ int Run(int argc, char** argv) {
   app.add_option("--section", section,
                  "Open this hand-made battle section (a file under the content folder) instead of the quest")
       ->type_name("FILE");
-  app.add_option("--show-screen", showScreen, "Open this battle screen shortly after the HUD first shows")
+  app.add_option(
+         "--show-screen", showScreen,
+         "Open this screen: a battle screen shortly after the HUD first shows, a home screen once the home shows")
       ->type_name("NAME")
       ->check(CLI::IsMember(Quenzo::ScreenOpener::ScreenNames()));
   CLI11_PARSE(app, argc, argv);
@@ -169,7 +184,8 @@ int Run(int argc, char** argv) {
   // The battle's HUD and its end screens go over every main scene.
   scene.onBuilt = [showScreen](engine::Scene&) {
     Quenzo::AttachBattleScreens();
-    if (!showScreen.empty()) Quenzo::WhenCharacterPlaced([showScreen] { Quenzo::OpenScreenAfterHud(showScreen); });
+    Quenzo::AttachMenuScreens();
+    OpenScreenWhenReady(showScreen);
   };
   if (autoplay) {
     heldLog = std::make_unique<engine::LogCapture>();
@@ -180,7 +196,8 @@ int Run(int argc, char** argv) {
     };
     scene.onBuilt = [&bot, botSeed, passOn, showScreen, heldAGame](engine::Scene&) {
       Quenzo::AttachBattleScreens();
-      if (!showScreen.empty()) Quenzo::WhenCharacterPlaced([showScreen] { Quenzo::OpenScreenAfterHud(showScreen); });
+      Quenzo::AttachMenuScreens();
+      OpenScreenWhenReady(showScreen);
       auto* go = engine::GameObject::Create("AutoPlayer");
       bot = go->AddComponent<Quenzo::AutoPlayer>();
       bot->SetSeed(botSeed);

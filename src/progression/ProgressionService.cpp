@@ -27,6 +27,7 @@
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "progression/PlayedLevel.h"
+#include "progression/QuestLootReceiver.h"
 #include "progression/QuestProgression.h"
 
 namespace Quenzo {
@@ -140,6 +141,9 @@ void ProgressionService::CreateQuestProgression() {
   links.equippedProjectiles = [this] { return GetEquippedProjectileDataList(); };
   links.equippedSkills = [this] { return GetEquippedEquippableSkillDataList(); };
   links.takeLevelSnapshot = [this](PlayedLevel& level) { TakeLevelSnapshot(level); };
+  links.resourcesEarnedFromQuest = [](const ClientServerShared::TextMap<int>& earned) {
+    if (auto* loot = Service<QuestLootReceiver>::Get()) loot->InitResourcesEarnedFromQuest(earned);
+  };
   links.gemResource = []() -> const ResourceConfig* {
     auto* finder = ConfigFinder::Instance();
     auto* spawnables = finder ? finder->AllSpawnablesConfig() : nullptr;

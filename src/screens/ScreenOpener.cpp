@@ -7,8 +7,10 @@
 #include "screens/hud/InGameViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
+#include "screens/menu/MenuScreens.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
+#include "shell/ui/HomeScreen.h"
 
 namespace Quenzo {
 
@@ -78,6 +80,7 @@ void RegisterScreenKinds(ScreenKindRegistry& screens) {
   screens.Add("failed", OpenFailed);
   screens.Add("continue", OpenContinue);
   screens.Add("boss-complete", OpenBossComplete);
+  RegisterMenuScreenKinds(screens);
 }
 
 std::vector<std::string> ScreenOpener::ScreenNames() { return ScreenKinds().Names(); }
@@ -87,6 +90,13 @@ void ScreenOpener::Start() {
 }
 
 Routine ScreenOpener::OpenRoutine() {
+  if (IsMenuScreen(_screen)) {
+    // The home's screens open once the home shows.
+    while (!Service<HomeScreen>::Exists() || !Service<HomeScreen>::Get()->HomeShown()) co_await NextFrame();
+    for (int i = 0; i < cFramesAfterHud; ++i) co_await NextFrame();
+    Open(_screen);
+    co_return;
+  }
   // The HUD up and, in a quest, its level built: before that the level screens would read
   // no quest and show a one-level quest with nothing scored.
   while (true) {

@@ -24,6 +24,7 @@
 #include "shell/GameController.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/ui/CircleScreenTransitionViewModel.h"
+#include "shell/ui/HomeScreen.h"
 #include "shell/ui/ScreenTransitions.h"
 #include "shell/ui/UIService.h"
 #include "shell/ui/ViewStack.h"
@@ -368,6 +369,7 @@ engine::Routine LevelController::TeleportToOverworldSteps(const QuestConfig* /*q
   Save(save);
   ShowLoadingText(false);
   co_await WaitForCircleOpen(OpenCircle(true));
+  _lastLeftQuestComplete = questComplete;
   OnTeleportedToOverworld.Invoke(questComplete);
   _isLoading = false;
   if (questComplete)
@@ -377,6 +379,11 @@ engine::Routine LevelController::TeleportToOverworldSteps(const QuestConfig* /*q
 }
 
 void LevelController::EnterHub() {
+  if (auto* home = Service<HomeScreen>::Get()) {
+    Log::Info("[LevelController] Back home");
+    home->ShowHome(_lastLeftQuestComplete);
+    return;
+  }
   if (_enteringHub) return;
   auto* loading = Service<LoadingController>::Get();
   if (!loading) {

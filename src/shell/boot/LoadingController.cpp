@@ -45,6 +45,7 @@
 #include "shell/boot/RestartSceneService.h"
 #include "shell/boot/SaveDataMigrator.h"
 #include "shell/camera/CameraConfig.h"
+#include "shell/ui/Localization.h"
 #include "shell/ui/ViewModel.h"
 #include "shell/ui/ViewStack.h"
 
@@ -226,6 +227,9 @@ engine::Routine LoadingController::TrackLoadStartRoutine() {
 engine::Routine LoadingController::LoadAndMigrateDataRoutine() {
   Log::Info("LoadAndMigrateDataRoutine");
   SaveDataMigrator::CheckForMigrations();
+  // The player's language comes back with the rest of the save.
+  Localization::Instance().Load();
+  Log::Info("[LoadingController] Language: " + Localization::Instance().CurrentLanguageName());
   auto* profile = Service<ProfileService>::Get();
   if (!profile || !profile->ClientPlayerInfo()) throw std::runtime_error("No profile service to load the save into");
   profile->ClientPlayerInfo()->LoadDataFromLocalStorage();
