@@ -24,6 +24,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "platform/backend/BackendClient.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenOpener.h"
 #include "screens/menu/MenuScreens.h"
@@ -100,9 +101,17 @@ int Run(int argc, char** argv) {
          "Open this screen: a battle screen shortly after the HUD first shows, a home screen once the home shows")
       ->type_name("NAME")
       ->check(CLI::IsMember(Quenzo::ScreenOpener::ScreenNames()));
+  std::string backendUrl;
+  app.add_option("--backend", backendUrl,
+                 "Play online against this quenzo-server (http://127.0.0.1:PORT, or https:// beyond this machine); "
+                 "without it (and without a BackendURL setting) the game plays offline")
+      ->type_name("URL");
   CLI11_PARSE(app, argc, argv);
 
   std::string error;
+  if (!backendUrl.empty()) {
+    if (auto why = Quenzo::CheckBackendUrl(backendUrl)) return Fail(cUsageError, "--backend: " + *why);
+  }
   std::int64_t frames = -1;
   if (!framesText.empty()) {
     // The engine's clock numbers frames with an int.
@@ -147,6 +156,15 @@ int Run(int argc, char** argv) {
       return Fail(cStartError, "No battle section at '" + (content / section).string() + "'");
   }
   if (seed) engine::Random::InitState(static_cast<unsigned>(*seed));
+  // The settings entry stands in when no flag names a backend.
+  if (backendUrl.empty()) {
+    const std::string stored = engine::PlayerPrefs::GetString(std::string(Quenzo::cBackendUrlPrefsKey), "");
+    if (!stored.empty() && !Quenzo::CheckBackendUrl(stored)) backendUrl = stored;
+  }
+  if (!backendUrl.empty()) {
+    platform::backend::BackendClient::Configure(backendUrl, data.string());
+    engine::Log::Info("[Network] Online mode: backend " + backendUrl);
+  }
 
   std::unique_ptr<engine::SdlWindow> window;
   if (!headless) {

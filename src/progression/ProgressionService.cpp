@@ -16,6 +16,7 @@
 #include "config/QuestLevelData.h"
 #include "config/SkillConfig.h"
 #include "data/ClientPlayerData.h"
+#include "data/ProfileService.h"
 #include "data/TimeService.h"
 #include "economy/CardService.h"
 #include "economy/CurrencyService.h"
@@ -239,6 +240,9 @@ bool ProgressionService::SaveToDisk() {
   if (!_playerData) return false;
   const bool wrote = _playerData->SaveCheckpointsToDisk();
   NoteSave(wrote);
+  // Online, what reached the disk goes to the backend too.
+  if (wrote)
+    if (auto* profile = Service<ProfileService>::Get()) profile->UploadCheckpoints();
   return wrote;
 }
 

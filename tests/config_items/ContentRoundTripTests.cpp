@@ -126,6 +126,8 @@ const std::vector<std::pair<std::regex, Writer>>& Kinds() {
       {std::regex("camera/.*"), Writer{}},
       // Behaviour graphs are read by their runtime, and checked by the enemies' suite.
       {std::regex("graphs/.*"), Writer{}},
+      // The backend service's catalogue and news are its own; the service's suite reads them.
+      {std::regex("server/.*"), Writer{}},
       // The languages, the overworld layouts and the quests' descriptions have readers of the
       // shell and the progression; their suites read the shipped ones.
       {std::regex("languages/.*"), Writer{}},

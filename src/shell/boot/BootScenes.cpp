@@ -1,6 +1,7 @@
 #include "shell/boot/BootScenes.h"
 
 #include "analytics/AnalyticsService.h"
+#include "data/NetworkService.h"
 #include "data/ProfileService.h"
 #include "data/QuenzoProfile.h"
 #include "data/TitleData.h"
@@ -68,6 +69,7 @@ void RegisterBootScenes() {
     if (!Service<TitleDataService>::Exists()) services->AddComponent<TitleDataService>();
     auto* profiles = services->AddComponent<ProfileService>();
     profiles->SetProfileCache(services->AddComponent<ProfileCache>());
+    services->AddComponent<NetworkService>();
     engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
   });
   SceneManager::RegisterScene(RestartSceneService::cSceneName, [](engine::Scene&) {
