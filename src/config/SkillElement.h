@@ -10,6 +10,7 @@ namespace Quenzo {
 
 class SkillConfig;
 class CardDifficulty;
+class SidekickEquipableSkillElementConfig;
 
 // One level of a skill. The class says what the skill does: a ball kind, a placed object,
 // or a one-time boost. Every kind is one asset file whose "$type" names its class.
@@ -28,6 +29,9 @@ class SkillElement : public ConfigAsset {
   Quenzo::SkillConfig* SkillConfig() const { return _skillConfig; }
   // Extra damage growth per level in new-meta mode, added by companions.
   float ExtraDamageMultiplierPerLevelNewMetaMode() const { return _extraDamageMultiplierPerLevelNewMetaMode; }
+
+  // This level as a sidekick's, when it places one.
+  virtual const SidekickEquipableSkillElementConfig* SidekickElement() const { return nullptr; }
 
   // Remembers the owner.
   void Init(Quenzo::SkillConfig* owner);

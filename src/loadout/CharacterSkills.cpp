@@ -1,6 +1,7 @@
 #include "loadout/CharacterSkills.h"
 
 #include "combat/Character.h"
+#include "loadout/SidekickManager.h"
 
 namespace Quenzo {
 
@@ -11,12 +12,12 @@ void CharacterSkills::InitPart(Quenzo::Character& character) {
 
 void CharacterSkills::Init(Quenzo::Character& character) {
   _character = &character;
+  _sidekickManager = character.GetPart<SidekickManager>();
   _hitConnection = character.OnProjectileMadeHit.Subscribe(
       [this](Projectile& projectile, engine::Vector3 bounce) { ProjectileMadeHit(projectile, bounce); });
   _ballAddedConnection = character.OnSkillBallAdded.Subscribe(
       [this](SkillConfig* skill, int level) { IncrementOrAddSkill(skill, level); });
   _volleyConnection = character.OnVolleyReturned.Subscribe([this] {
-    if (auto* sidekicks = _sidekickManager.Get()) sidekicks->StartTurnEndSequences();
     if (auto* friends = _friendManager.Get()) friends->StartFriendTurnBegin();
   });
 }
@@ -25,6 +26,8 @@ void CharacterSkills::Init(Quenzo::Character& character) {
 void CharacterSkills::ProjectileMadeHit(Projectile& /*projectile*/, engine::Vector3 /*bounceDirection*/) {}
 
 void CharacterSkills::IncrementOrAddSkill(SkillConfig* skillConfig, int level) {
+  if (skillConfig)
+    if (auto* sidekicks = _sidekickManager.Get()) sidekicks->SkillLevelGranted(*skillConfig, level);
   for (auto& active : _activeSkills) {
     if (active.Skill == skillConfig) {
       active.Level = level;

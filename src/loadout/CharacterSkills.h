@@ -41,13 +41,6 @@ class CharacterSkills : public CharacterPart {
   engine::Connection _hitConnection, _ballAddedConnection, _volleyConnection;
 };
 
-// The character's sidekicks.
-class SidekickManager : public engine::Component {
- public:
-  // Every active sidekick starts its turn-end behaviour.
-  virtual void StartTurnEndSequences() {}
-};
-
 // The units that fight on the character's side.
 class FriendManager : public engine::Component {
  public:
