@@ -1,8 +1,11 @@
 #include "enemies/GraphActions.h"
 
 #include "enemies/actions/AttackPlayer.h"
+#include "enemies/actions/BatMovement.h"
 #include "enemies/actions/BeginSpecialRoutine.h"
 #include "enemies/actions/EndSpecialRoutine.h"
+#include "enemies/actions/GhostMovement.h"
+#include "enemies/actions/LeftRightHoverMovement.h"
 #include "enemies/actions/PlayDeathAnimation.h"
 #include "enemies/actions/StrikeOrStepNearer.h"
 #include "enemies/actions/WaitForEnemyReady.h"
@@ -32,6 +35,9 @@ void RegisterGraphActions(GraphActionRegistry& actions) {
   actions.Add("EndSpecialRoutine", Make<EndSpecialRoutine>);
   actions.Add("StrikeOrStepNearer", Make<StrikeOrStepNearer>);
   actions.Add("AttackPlayer", Make<AttackPlayer>);
+  actions.Add("GhostMovement", Make<GhostMovement>);
+  actions.Add("BatMovement", Make<BatMovement>);
+  actions.Add("LeftRightHoverMovement", Make<LeftRightHoverMovement>);
 }
 
 }  // namespace Quenzo

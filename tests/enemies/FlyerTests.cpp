@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "config/AllDamageablesConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/DamageablePrefab.h"
+#include "config/EnemyConfig.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyTemplates.h"
+#include "enemies/actions/BatMovement.h"
+#include "enemies/actions/GhostMovement.h"
+#include "enemies/actions/LeftRightHoverMovement.h"
+#include "engine/core/FileUtil.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "level/LevelFixture.h"
+#include "level/objects/Brick.h"
+#include "level/sections/LevelSectionBounds.h"
+#include "level/sections/LevelSectionEnemies.h"
+#include "platform/behaviour/BehaviourGraph.h"
+#include "support/battle/LevelContent.h"
+
+using namespace Quenzo;
+
+namespace {
+
+nlohmann::json Shipped(const std::string& file) {
+  const auto text = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / file);
+  return text ? nlohmann::json::parse(*text) : nlohmann::json();
+}
+
+class TestHover : public LeftRightHoverMovement {
+ public:
+  using LeftRightHoverMovement::Destination;
+};
+
+// A 9 × 12 section (aiming row 5) with one flyer of a shipped kind and its shipped graph.
+class Flyer : public LevelTest::LevelFixture {
+ protected:
+  EnemyAnimated* Place(const std::string& id, engine::Vector3 cell, const std::vector<BrickData>& bricks = {}) {
+    static int counter = 0;
+    LevelTest::WriteContent("graphs/FSM-" + id, Shipped("graphs/FSM-" + id + ".json"));
+    DamageablePrefab entry;
+    entry.Prefab.name = "FlyerTest-" + std::to_string(++counter);
+    entry.EnemyConfig = EnemyConfig::FromJson(Shipped("enemies/" + id + ".json"));
+    auto* catalogue = ConfigFinder::Instance()->AllDamageablesConfig();
+    catalogue->AllEnemies.insert(catalogue->AllEnemies.begin(), entry);
+    RegisterEnemyTemplates(catalogue);
+    LevelSectionData record = LevelTest::Record(9, 12);
+    EnemyData data;
+    data.ID = id;
+    data.GridPosition = cell;
+    record.EnemyData = {data};
+    record.BrickData = bricks;
+    Build(record);
+    harness.Step(2);
+    const auto& inside = section->Enemies()->EnemiesInsideSection();
+    return inside.empty() ? nullptr : inside[0]->GetComponent<EnemyAnimated>();
+  }
+
+  engine::Bounds Area(LevelSectionBounds::BoundsArea area) const {
+    return section->Bounds()->GetWorldBoundsForArea(area);
+  }
+};
+
+TEST_F(Flyer, OnItsTurnTheBatFliesToACellOfTheFarHalfAndLetsTheTurnGoOn) {
+  EnemyAnimated* bat = Place("bat", {4, 0, 7});
+  ASSERT_NE(bat, nullptr);
+  const engine::Bounds far = Area(LevelSectionBounds::BoundsArea::TopHalfPlayableArea);
+  for (int turn = 0; turn < 3; ++turn) {
+    SCOPED_TRACE(turn);
+    section->Enemies()->EnemyTurnStart();
+    EXPECT_TRUE(bat->IsDoingSpecialRoutine());
+    ASSERT_TRUE(harness.StepUntil([&] { return !bat->IsDoingSpecialRoutine(); }, 3000));
+    const engine::Vector3 p = bat->transform().position();
+    EXPECT_NEAR(p.x, std::nearbyint(p.x), 0.05f);
+    EXPECT_NEAR(p.z, std::nearbyint(p.z), 0.05f);
+    EXPECT_GE(p.z, far.Min().z - 0.5f);
+    EXPECT_LE(p.z, far.Max().z + 0.5f);
+    EXPECT_EQ(bat->BehaviourGraph()->ActiveStateName(), "Idle");
+  }
+}
+
+TEST_F(Flyer, ABatOverAStackKeepsToItsTopAndOverOpenGroundToTheGround) {
+  const std::vector<BrickData> stack = {LevelTest::BrickRecord("standard", 4, 0, 9),
+                                        LevelTest::BrickRecord("standard", 4, 1, 9)};
+  EnemyAnimated* bat = Place("bat", {4, 0, 9}, stack);
+  ASSERT_NE(bat, nullptr);
+  const int mask = ~0;
+  const engine::Vector3 over = section->transform().TransformPoint({4, 0, 9});
+  const engine::Vector3 open = section->transform().TransformPoint({1, 0, 9});
+  // The stack's top is two bricks up; the bat's own body is no ground.
+  EXPECT_GT(GetYLevelAtPoint(over, mask, &bat->gameObject()), GetYLevelAtPoint(open, mask, &bat->gameObject()) + 1);
+  EXPECT_LT(GetYLevelAtPoint(over + engine::Vector3(0, 0, 40), mask, &bat->gameObject()), 1e-4f);
+}
+
+struct ChaseCase {
+  float divisor;
+  float share;
+};
+
+TEST_F(Flyer, AChaseClosesAtMostTheWholeGapHoweverShortTheFrame) {
+  for (const auto& c : std::vector<ChaseCase>{{15.0f / 3.5f, 3.5f / 15}, {1, 1}, {0.25f, 1}, {0.01f, 1}})
+    EXPECT_FLOAT_EQ(FlyingGlide::ChaseShare(c.divisor), c.share) << c.divisor;
+
+  EnemyAnimated* bat = Place("bat", {4, 0, 7});
+  ASSERT_NE(bat, nullptr);
+  harness.frameTime = 1.0f / 2000;
+  harness.Step(1);
+  const engine::Vector3 start = bat->transform().position();
+  const engine::Vector3 target = start + engine::Vector3(1, 1, 1);
+  ChaseFlying(*bat, target);
+  const engine::Vector3 after = bat->transform().position();
+  EXPECT_LE(after.x, target.x + 1e-4f);
+  EXPECT_LE(after.y, target.y + 1e-4f);
+  EXPECT_LE(after.z, target.z + 1e-4f);
+}
+
+TEST_F(Flyer, EveryHoverDestinationLiesTwoInsideTheFarEdgeAndOneInsideTheSides) {
+  Place("bat", {4, 0, 7});
+  const engine::Bounds area = Area(LevelSectionBounds::BoundsArea::PlayableArea);
+  TestHover hover;
+  for (int i = 0; i < 200; ++i) {
+    const engine::Vector3 d = hover.Destination(*section);
+    EXPECT_FLOAT_EQ(d.z, area.center.z + area.extents.z - 2);
+    EXPECT_LE(std::abs(d.x - area.center.x), area.extents.x - 1 + 1e-4f);
+    EXPECT_FLOAT_EQ(d.y, 0);
+  }
+}
+
+TEST_F(Flyer, AGhostInBricksFadesSlowsAndHealsTheBrickAheadOnceEveryThreeSeconds) {
+  const std::vector<BrickData> bricks = {LevelTest::BrickRecord("standard", 4, 0, 8, 20),
+                                         LevelTest::BrickRecord("standard", 4, 0, 7, 20)};
+  EnemyAnimated* ghost = Place("ghost", {4, 0, 10}, bricks);
+  ASSERT_NE(ghost, nullptr);
+  Brick* first = BrickAt(4, 0, 8);
+  Brick* second = BrickAt(4, 0, 7);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  first->AddDamage(10, DamageType::Standard, std::nullopt, false);
+  second->AddDamage(10, DamageType::Standard, std::nullopt, false);
+  const float firstHurt = first->Health();
+  const float secondHurt = second->Health();
+  // Facing the player (-z), standing just before the first brick.
+  ghost->transform().SetRotation(engine::Quaternion::LookRotation(engine::Vector3::back));
+  ghost->transform().SetPosition(section->transform().TransformPoint({4.5f, 0, 8.9f}));
+  GhostMovement glide;
+  glide.BrickCheck(*ghost);
+  EXPECT_FLOAT_EQ(glide.AlphaTarget(), GhostMovement::cFadedAlpha);
+  EXPECT_FLOAT_EQ(glide.SpeedMultiplier(), GhostMovement::cSlowedMultiplier);
+  const float tenth = 0.1f * static_cast<float>(first->StartingHealth());
+  EXPECT_FLOAT_EQ(first->Health(), firstHurt + tenth);
+  harness.StepSeconds(1);
+  glide.BrickCheck(*ghost);
+  EXPECT_FLOAT_EQ(first->Health(), firstHurt + tenth);
+  harness.StepSeconds(2.1f);
+  glide.BrickCheck(*ghost);
+  EXPECT_FLOAT_EQ(first->Health(), firstHurt + 2 * tenth);
+  // Straight on into the next brick: healed at once.
+  ghost->transform().SetPosition(section->transform().TransformPoint({4.5f, 0, 7.9f}));
+  glide.BrickCheck(*ghost);
+  EXPECT_FLOAT_EQ(second->Health(), secondHurt + tenth);
+  // Out in the open it is whole again.
+  ghost->transform().SetPosition(section->transform().TransformPoint({1.5f, 0, 10.5f}));
+  glide.BrickCheck(*ghost);
+  EXPECT_FLOAT_EQ(glide.AlphaTarget(), 1);
+  EXPECT_FLOAT_EQ(glide.SpeedMultiplier(), 1);
+}
+
+TEST_F(Flyer, AGhostsFadeMovesATenthOfTheWayEachFrameOnItsOwnMaterial) {
+  EnemyAnimated* ghost = Place("ghost", {4, 0, 10}, {LevelTest::BrickRecord("standard", 4, 0, 10)});
+  ASSERT_NE(ghost, nullptr);
+  ghost->transform().SetPosition(section->transform().TransformPoint({4.5f, 0, 10.5f}));
+  GhostMovement glide;
+  glide.BrickCheck(*ghost);
+  glide.Fade(*ghost);
+  auto* renderer = ghost->GetComponentInChildren<engine::Renderer>();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_FLOAT_EQ(renderer->material()->GetFloat("_Alpha"), 1 + (0.2f - 1) / 10);
+  glide.Fade(*ghost);
+  EXPECT_FLOAT_EQ(renderer->material()->GetFloat("_Alpha"), 0.92f + (0.2f - 0.92f) / 10);
+}
+
+}  // namespace
