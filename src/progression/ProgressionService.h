@@ -61,6 +61,7 @@ class ProgressionService : public engine::Component,
   // The player's save parts (the profile's), handed over by the boot chain once loaded;
   // the carried bag and the character's level and experience are read back from them.
   void SetPlayerData(ClientPlayerData* playerData);
+  ClientPlayerData* PlayerData() const { return _playerData; }
   // The quest progression exists once the player's data is there.
   Quenzo::QuestProgression* QuestProgression() const { return _questProgression.get(); }
   bool Initiated() const { return _initiated; }

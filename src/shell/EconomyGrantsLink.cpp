@@ -45,7 +45,7 @@ bool EconomyGrantsLink::IncrementOrAddAbility(const ResourceConfig& ability) {
 bool EconomyGrantsLink::AddOrConsumeSkill(const ResourceConfig& skill) {
   auto* config = dynamic_cast<SkillConfig*>(const_cast<ResourceConfig*>(&skill));
   Character* character = PlayerCharacter();
-  auto* skills = character ? character->GetComponent<CharacterSkills>() : nullptr;
+  auto* skills = character ? character->GetPart<CharacterSkills>() : nullptr;
   if (!config || !skills) return false;
   skills->IncrementOrAddSkill(config, 1);
   return true;
