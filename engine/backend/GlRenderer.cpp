@@ -441,6 +441,25 @@ struct GlRenderer::Impl {
     }
   };
   std::map<const Texture*, Target> targets;
+  // Textures drawn on the CPU (sprites), uploaded once each while they live.
+  struct Uploaded {
+    std::weak_ptr<Texture> texture;
+    GLuint id = 0;
+  };
+  std::map<const Texture*, Uploaded> uploaded;
+  // The multisampled scene and the single-sample depth labels are tested against.
+  GLuint msFbo = 0, msColor = 0, msDepth = 0, depthFbo = 0, depthCopy = 0;
+  int msWidth = 0, msHeight = 0;
+  bool msFailed = false, drawingMs = false, depthResolved = false;
+  void ReleaseScene() {
+    glDeleteFramebuffers(1, &msFbo);
+    glDeleteRenderbuffers(1, &msColor);
+    glDeleteRenderbuffers(1, &msDepth);
+    glDeleteFramebuffers(1, &depthFbo);
+    glDeleteRenderbuffers(1, &depthCopy);
+    msFbo = msColor = msDepth = depthFbo = depthCopy = 0;
+    msWidth = msHeight = 0;
+  }
   // The world's labels as every camera sees them, then the canvases' widgets.
   std::vector<UiDrawItem> uiItems;
 
@@ -462,6 +481,8 @@ struct GlRenderer::Impl {
 
   ~Impl() {
     for (auto& [key, target] : targets) target.Release();
+    for (auto& [key, up] : uploaded) glDeleteTextures(1, &up.id);
+    ReleaseScene();
     for (auto& s : shapes) {
       glDeleteVertexArrays(1, &s.vao);
       glDeleteBuffers(1, &s.vbo);
@@ -588,6 +609,14 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
   auto byDepth = [](Camera* a, Camera* b) { return a->depth < b->depth; };
   std::stable_sort(cameras.begin(), cameras.end(), byDepth);
   std::stable_sort(d.textureCameras.begin(), d.textureCameras.end(), byDepth);
+  for (auto it = d.uploaded.begin(); it != d.uploaded.end();) {
+    if (it->second.texture.expired()) {
+      glDeleteTextures(1, &it->second.id);
+      it = d.uploaded.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = d.targets.begin(); it != d.targets.end();) {
     if (it->second.texture.expired()) {
       it->second.Release();
@@ -596,8 +625,10 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
       ++it;
     }
   }
+  d.drawingMs = false;
+  d.depthResolved = false;
   auto bindScreen = [&] {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.drawingMs ? d.msFbo : framebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -651,8 +682,20 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
   }
 
   for (Camera* cam : d.textureCameras) DrawIntoTexture(*cam);
+  d.drawingMs = _multisample && framebuffer != 0 && MakeSceneTarget(width, height);
   bindScreen();
-  for (Camera* cam : cameras) DrawCamera(*cam, width, height, true);
+  for (Camera* cam : cameras) {
+    DrawCamera(*cam, width, height, true);
+    d.depthResolved = false;
+  }
+  if (d.drawingMs) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    d.drawingMs = false;
+  }
 
   if (auto* ui = World::Current().Find<UiSystem>()) {
     std::vector<UiDrawItem> widgets = ui->BuildDrawList();
@@ -704,6 +747,27 @@ void GlRenderer::DrawIntoTexture(const Camera& cam) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   DrawCamera(cam, t.width, t.height, false);
+}
+
+unsigned GlRenderer::Upload(const std::shared_ptr<Texture>& texture) {
+  if (!_impl || texture->pixels.empty() || texture->width <= 0 || texture->height <= 0 ||
+      texture->pixels.size() < size_t(texture->width) * size_t(texture->height) * 4)
+    return 0;
+  Impl::Uploaded& up = _impl->uploaded[texture.get()];
+  if (up.id && up.texture.lock() == texture) return up.id;
+  if (up.id) glDeleteTextures(1, &up.id);
+  up.texture = texture;
+  glGenTextures(1, &up.id);
+  glBindTexture(GL_TEXTURE_2D, up.id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width, texture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texture->pixels.data());
+  ++_uploads;
+  return up.id;
 }
 
 unsigned GlRenderer::TextureOf(const Texture& texture) const {
@@ -976,8 +1040,11 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
     const Renderer* r = ps->GetComponent<Renderer>();
     Color tint = r ? tintOf(*r) : Color::white;
     for (const Particle& p : ps->particles()) {
-      float half = p.startSize * 0.5f;
+      // Each fades and shrinks a little over its life.
+      const float life = p.startLifetime > 0 ? Mathf::Clamp01(p.remainingLifetime / p.startLifetime) : 1.0f;
+      float half = p.startSize * 0.5f * (0.5f + 0.5f * life);
       glm::vec4 c = G(p.startColor) * G(tint);
+      c.a *= std::min(1.0f, life * 2.0f);
       Vector3 rr = right * half, uu = up * half;
       FlatVertex q[4] = {{G(p.position - rr - uu), c},
                          {G(p.position + rr - uu), c},
@@ -1114,9 +1181,7 @@ void GlRenderer::AddLabels(const Camera& cam, const glm::mat4& viewProj, int wid
     // hides (a brick before the brick it belongs to) is left out.
     if (sx >= 0 && sy >= 0 && sx < float(width) && sy < float(height)) {
       const float labelDepth = clip.z / clip.w * 0.5f + 0.5f;
-      GLfloat sceneDepth = 1.0f;
-      glReadPixels(GLint(sx), GLint(sy), 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &sceneDepth);
-      if (sceneDepth < labelDepth - cLabelDepthSlack) continue;
+      if (SceneDepth(int(sx), int(sy)) < labelDepth - cLabelDepthSlack) continue;
     }
     UiDrawItem item;
     item.kind = UiDrawItem::Kind::Text;
@@ -1128,6 +1193,79 @@ void GlRenderer::AddLabels(const Camera& cam, const glm::mat4& viewProj, int wid
     item.richText = false;
     d.uiItems.push_back(std::move(item));
   }
+}
+
+float GlRenderer::SceneDepth(int x, int y) {
+  Impl& d = *_impl;
+  GLfloat depth = 1.0f;
+  if (!d.drawingMs) {
+    glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    return depth;
+  }
+  // A multisampled buffer cannot be read: its depth is resolved once per camera.
+  if (!d.depthResolved) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.depthFbo);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, d.msWidth, d.msHeight, 0, 0, d.msWidth, d.msHeight, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    d.depthResolved = true;
+  }
+  // The resolved depth is one sample's, off the pixel's centre: the farthest of the pixels
+  // around stands for the surface the label sits on.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, d.depthFbo);
+  if (d.msWidth < 3 || d.msHeight < 3) {
+    glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.msFbo);
+    return depth;
+  }
+  const int x0 = std::clamp(x - 1, 0, d.msWidth - 3), y0 = std::clamp(y - 1, 0, d.msHeight - 3);
+  std::array<GLfloat, 9> around{};
+  glReadPixels(x0, y0, 3, 3, GL_DEPTH_COMPONENT, GL_FLOAT, around.data());
+  depth = *std::max_element(around.begin(), around.end());
+  glBindFramebuffer(GL_FRAMEBUFFER, d.msFbo);
+  return depth;
+}
+
+bool GlRenderer::MakeSceneTarget(int width, int height) {
+  Impl& d = *_impl;
+  if (d.msFailed) return false;
+  if (d.msFbo && d.msWidth == width && d.msHeight == height) return true;
+  d.ReleaseScene();
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most);
+  const int samples = std::min(cSamples, int(most));
+  auto fail = [&d](const char* why) {
+    Log::Warning(std::string("[GlRenderer] ") + why + "; edges are drawn without multisampling");
+    d.ReleaseScene();
+    d.msFailed = true;
+    return false;
+  };
+  if (samples < 2) return fail("The driver offers no multisampling");
+  glGenRenderbuffers(1, &d.msColor);
+  glBindRenderbuffer(GL_RENDERBUFFER, d.msColor);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+  glGenRenderbuffers(1, &d.msDepth);
+  glBindRenderbuffer(GL_RENDERBUFFER, d.msDepth);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+  glGenFramebuffers(1, &d.msFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, d.msFbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, d.msColor);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, d.msDepth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    return fail("Cannot draw into a multisampled frame");
+  glGenRenderbuffers(1, &d.depthCopy);
+  glBindRenderbuffer(GL_RENDERBUFFER, d.depthCopy);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glGenFramebuffers(1, &d.depthFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, d.depthFbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, d.depthCopy);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    return fail("Cannot resolve a multisampled frame's depth");
+  d.msWidth = width;
+  d.msHeight = height;
+  return true;
 }
 
 void GlRenderer::DrawUi(const std::vector<UiDrawItem>& items, int width, int height) {
@@ -1174,6 +1312,13 @@ void GlRenderer::DrawUi(const std::vector<UiDrawItem>& items, int width, int hei
         block.u1 = item.uv.xMax();
         block.v0 = item.uv.yMax();
         block.v1 = item.uv.y;
+      } else if (const GLuint sprite = Upload(item.texture)) {
+        // Sprites are kept top row first.
+        block.texture = sprite;
+        block.u0 = item.uv.x;
+        block.u1 = item.uv.xMax();
+        block.v0 = 1.0f - item.uv.yMax();
+        block.v1 = 1.0f - item.uv.y;
       }
     }
     GLuint texture = block.texture ? block.texture : d.white;

@@ -17,6 +17,9 @@ struct Texture;
 // particles; the canvases' widgets go on top. Needs a current context for its whole life.
 class GlRenderer {
  public:
+  // Samples a pixel for the scene's edges.
+  static constexpr int cSamples = 4;
+
   GlRenderer();
   ~GlRenderer();
   GlRenderer(const GlRenderer&) = delete;
@@ -25,8 +28,12 @@ class GlRenderer {
   // Compiles the programs and builds the shapes; false (with a log line) when the driver
   // lacks something.
   bool Init();
-  // Into `framebuffer` (0: the window's), `width` x `height` pixels.
+  // Into `framebuffer` (0: the window's, multisampled by the window itself), `width` x
+  // `height` pixels. Any other framebuffer must hold RGBA8 colour: the scene is drawn
+  // multisampled and resolved into it, then the UI goes on top.
   void Render(unsigned framebuffer, int width, int height);
+  // Off: the scene is drawn straight into the framebuffer (for comparison in the bench).
+  void SetMultisampling(bool on) { _multisample = on; }
   // The bound framebuffer's pixels, top row first.
   Bitmap ReadPixels(int width, int height) const;
 
@@ -39,6 +46,8 @@ class GlRenderer {
   // What the last frame drew, for tests and the bench.
   int drawCalls() const { return _drawCalls; }
   int instancesDrawn() const { return _instancesDrawn; }
+  // Sprites sent to the driver since the renderer began: each once while it lives.
+  int uploads() const { return _uploads; }
 
  private:
   struct Impl;
@@ -53,9 +62,17 @@ class GlRenderer {
   // The world's labels seen by a camera, as text for the UI pass.
   void AddLabels(const Camera& camera, const glm::mat4& viewProj, int width, int height);
   void DrawUi(const std::vector<UiDrawItem>& items, int width, int height);
+  // The multisampled scene buffer of that size; false (once logged) when the driver refuses.
+  bool MakeSceneTarget(int width, int height);
+  // The scene's depth at a pixel, read through the resolved copy when multisampled.
+  float SceneDepth(int x, int y);
+  // The OpenGL texture of a texture that carries its pixels, sent once; 0 for any other.
+  unsigned Upload(const std::shared_ptr<Texture>& texture);
   std::unique_ptr<Impl> _impl;
   int _drawCalls = 0;
   int _instancesDrawn = 0;
+  int _uploads = 0;
+  bool _multisample = true;
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ void ParticleSystem::Play(bool withChildren) {
     p->_emitDebt = 0.0f;
     p->_startFrame = World::Current().clock().frameCount;
     p->_timesPlayed++;
+    if (p->emission.enabled && p->emission.burstCount > 0) p->Spawn(p->emission.burstCount);
   }
 }
 
@@ -68,12 +69,39 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
   return false;
 }
 
+Vector3 ParticleSystem::Direction() {
+  const Vector3 forward = transform().forward();
+  if (!shape.enabled) return forward;
+  // Golden-angle steps: the same directions each run, evenly spread whatever the count.
+  const float k = float(_spawned++);
+  const float around = k * 2.39996323f;
+  switch (shape.shapeType) {
+    case ParticleSystemShapeType::Sphere:
+    case ParticleSystemShapeType::Hemisphere: {
+      const float y = 1.0f - 2.0f * std::fmod(k * 0.618034f, 1.0f);
+      const float r = std::sqrt(std::max(0.0f, 1.0f - y * y));
+      Vector3 d{r * std::cos(around), y, r * std::sin(around)};
+      if (shape.shapeType == ParticleSystemShapeType::Hemisphere) d.y = std::abs(d.y);
+      return d;
+    }
+    case ParticleSystemShapeType::Cone: {
+      // Within about 25 degrees of forward.
+      const float spread = 0.45f * std::sqrt(std::fmod(k * 0.618034f, 1.0f));
+      const Vector3 side = Cross(forward, std::abs(forward.y) > 0.9f ? Vector3::right : Vector3::up).Normalized();
+      const Vector3 up = Cross(side, forward);
+      return (forward + (side * std::cos(around) + up * std::sin(around)) * spread).Normalized();
+    }
+    default:
+      return forward;
+  }
+}
+
 void ParticleSystem::Spawn(int count) {
   const Vector3 at = transform().position();
   for (int i = 0; i < count && static_cast<int>(_particles.size()) < main.maxParticles; ++i) {
     Particle p;
     p.position = at;
-    p.velocity = transform().forward() * main.startSpeed;
+    p.velocity = Direction() * main.startSpeed;
     p.remainingLifetime = p.startLifetime = main.startLifetime;
     p.startColor = main.startColor;
     p.startSize = main.startSize;
@@ -90,6 +118,7 @@ void ParticleSystem::Simulate(float dt) {
   if (_paused || dt <= 0.0f) return;
   for (auto& p : _particles) {
     p.remainingLifetime -= dt;
+    p.velocity.y -= 9.81f * main.gravityModifier * dt;
     p.position += p.velocity * dt;
   }
   std::erase_if(_particles, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });

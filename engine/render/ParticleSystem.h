@@ -53,10 +53,13 @@ class ParticleSystem : public Component {
     Color startColor = Color::white;
     int maxParticles = 1000;
     bool useUnscaledTime = false;
+    // Pulls the particles down (units per second squared per unit).
+    float gravityModifier = 0.0f;
   };
   struct EmissionModule {
     bool enabled = true;
     float rateOverTime = 10.0f;  // particles per second
+    int burstCount = 0;          // particles all at once when played
   };
   struct ShapeModule {
     bool enabled = true;
@@ -104,6 +107,7 @@ class ParticleSystem : public Component {
  private:
   std::vector<ParticleSystem*> Family(bool withChildren) const;
   void Spawn(int count);
+  Vector3 Direction();
 
   bool _playing = false;
   bool _emitting = false;
@@ -113,6 +117,7 @@ class ParticleSystem : public Component {
   int _startFrame = -1;
   int _timesPlayed = 0;
   std::vector<Particle> _particles;
+  unsigned _spawned = 0;  // spreads the directions of a sphere or cone evenly
 };
 
 }  // namespace engine

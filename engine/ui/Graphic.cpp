@@ -1,5 +1,9 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/SpriteCache.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiSystem.h"
 
@@ -19,6 +23,12 @@ UiDrawItem Base(const UiNode& node, Color color) {
 void Image::Populate(const UiNode& node, std::vector<UiDrawItem>& out) const {
   UiDrawItem item = Base(node, color);
   item.texture = sprite;
+  if (!sprite && !spriteName.empty() && item.rect.width > 0 && item.rect.height > 0) {
+    const float side = std::min(item.rect.width, item.rect.height);
+    item.rect = {item.rect.x + (item.rect.width - side) * 0.5f, item.rect.y + (item.rect.height - side) * 0.5f, side,
+                 side};
+    item.texture = SpriteCache::Get(spriteName, static_cast<int>(std::ceil(side)));
+  }
   if (type == ImageType::Filled) {
     const float fill = Mathf::Clamp01(fillAmount);
     item.rect.width *= fill;

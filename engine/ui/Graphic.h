@@ -24,10 +24,13 @@ class Graphic : public Component {
 enum class ImageType { Simple, Filled };
 
 // A coloured rectangle; filled images show only `fillAmount` of their width, from the left.
-// A sprite that a camera draws into (a render texture) shows through the colour.
+// A sprite that a camera draws into (a render texture) shows through the colour. With
+// `spriteName` set and no `sprite`, it shows that SVG sprite, drawn at the size shown and
+// kept square in the middle of the rectangle, tinted by the colour.
 class Image : public Graphic {
  public:
   std::shared_ptr<Texture> sprite;
+  std::string spriteName;
   ImageType type = ImageType::Simple;
   float fillAmount = 1.0f;
   void Populate(const UiNode& node, std::vector<UiDrawItem>& out) const override;

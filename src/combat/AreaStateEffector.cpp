@@ -47,7 +47,7 @@ void AreaStateEffector::Inflict() {
   for (engine::Collider* collider : engine::Physics::OverlapSphere(transform().position(), _areaEffectorRadius)) {
     auto* damageable = collider->GetComponent<Damageable>();
     if (!damageable) continue;
-    if (_isFriendly && dynamic_cast<Character*>(damageable)) continue;
+    if (_isFriendly && collider->GetComponent<Character>()) continue;
     if (damageable->IsInflictable())
       if (auto* states = damageable->DamagebleStates()) states->InflictState(_damageableStateParams);
   }

@@ -8,6 +8,8 @@
 #include "config/EnemyConfig.h"
 #include "enemies/EnemyGraphs.h"
 #include "enemies/EnemyKinds.h"
+#include "enemies/attacks/ProjectileAttackDamageable.h"
+#include "enemies/boss/BossBattleBorgKingBattleOne.h"
 #include "enemies/kinds/PlainEnemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -41,6 +43,8 @@ void RegisterEnemy(const DamageablePrefab& entry) {
 }  // namespace
 
 void RegisterEnemyTemplates(const AllDamageablesConfig* damageables) {
+  RegisterThrownObjectTemplates();
+  RegisterBossLogicTemplates();
   if (!damageables) return;
   for (const auto& entry : damageables->AllEnemies) RegisterEnemy(entry);
 }

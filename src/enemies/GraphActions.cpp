@@ -1,5 +1,6 @@
 #include "enemies/GraphActions.h"
 
+#include "enemies/actions/AttackPlayer.h"
 #include "enemies/actions/BeginSpecialRoutine.h"
 #include "enemies/actions/EndSpecialRoutine.h"
 #include "enemies/actions/PlayDeathAnimation.h"
@@ -30,6 +31,7 @@ void RegisterGraphActions(GraphActionRegistry& actions) {
   actions.Add("BeginSpecialRoutine", Make<BeginSpecialRoutine>);
   actions.Add("EndSpecialRoutine", Make<EndSpecialRoutine>);
   actions.Add("StrikeOrStepNearer", Make<StrikeOrStepNearer>);
+  actions.Add("AttackPlayer", Make<AttackPlayer>);
 }
 
 }  // namespace Quenzo

@@ -1,4 +1,7 @@
 #pragma once
+#include <set>
+#include <string>
+
 #include "combat/BattleBoard.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
@@ -75,6 +78,8 @@ class BattleSection : public BattleBoard {
   // ---------------------------------------------------------------- what the bot reads
   // How many rows hold a living brick, inside or beyond the board.
   virtual int BrickRowsLeft() const = 0;
+  // The catalogue ids of the special brick kinds standing, inside or beyond the board.
+  virtual std::set<std::string> SpecialBrickKindsLeft() const = 0;
 };
 
 }  // namespace Quenzo

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "combat/CharacterPart.h"
 #include "engine/core/Component.h"
 
@@ -8,22 +10,24 @@ class Transform;
 
 namespace Quenzo {
 
-// The worn body of a character.
-class HumanoidOutfit : public engine::Component {
- public:
-  // Where the backpack sits.
-  engine::Ref<engine::Transform> _backpackTransform;
-};
+class HumanoidOutfit;
 
-// Dresses the character; `_outfit` is none until it is dressed.
+// Dresses the character: the worn model is made from an outfit template under the
+// character; `_outfit` is none until it is dressed.
 class CharacterOutfit : public CharacterPart {
  public:
   engine::Ref<HumanoidOutfit> _outfit;
+  // The template worn, empty until one is.
+  std::string ActiveOutfit;
 
-  engine::Transform* BackpackAnchor() const override {
-    auto* worn = _outfit.Get();
-    return worn ? worn->_backpackTransform.Get() : nullptr;
-  }
+  void InitPart(Quenzo::Character& character) override;
+  // Takes off every worn model and puts on a new one of the template.
+  void SetOutfit(const std::string& outfitTemplate);
+  void Reset();
+  HumanoidOutfit* Outfit() const { return _outfit.Get(); }
+
+  // The backpack of this game stays where the character's builder put it.
+  engine::Transform* BackpackAnchor() const override { return nullptr; }
 };
 
 }  // namespace Quenzo

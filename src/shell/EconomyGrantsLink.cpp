@@ -3,6 +3,9 @@
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
 #include "config/AbilityConfig.h"
+#include "config/AllAbilitiesConfig.h"
+#include "config/AllSkillsConfig.h"
+#include "config/ConfigFinder.h"
 #include "config/SkillConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -34,20 +37,24 @@ void EconomyGrantsLink::CollectResourceInstant(const std::shared_ptr<ResourceCon
 }
 
 bool EconomyGrantsLink::IncrementOrAddAbility(const ResourceConfig& ability) {
-  const auto* config = dynamic_cast<const AbilityConfig*>(&ability);
+  // The catalogue's own entry: a store line names the ability by its id.
+  auto* catalogue = ConfigFinder::Abilities();
+  const std::shared_ptr<AbilityConfig> config =
+      catalogue ? catalogue->GetAbilityConfigFromID(ability.UniqueID) : nullptr;
   Character* character = PlayerCharacter();
   auto* abilities = character ? character->GetComponent<CharacterAbilities>() : nullptr;
   if (!config || !abilities) return false;
-  abilities->AddOrConsumeAbilityToCharacter(config, true);
+  abilities->AddOrConsumeAbilityToCharacter(config.get(), true);
   return true;
 }
 
 bool EconomyGrantsLink::AddOrConsumeSkill(const ResourceConfig& skill) {
-  auto* config = dynamic_cast<SkillConfig*>(const_cast<ResourceConfig*>(&skill));
+  auto* catalogue = ConfigFinder::Skills();
+  const std::shared_ptr<SkillConfig> config = catalogue ? catalogue->GetSkillConfigFromID(skill.UniqueID) : nullptr;
   Character* character = PlayerCharacter();
   auto* skills = character ? character->GetPart<CharacterSkills>() : nullptr;
   if (!config || !skills) return false;
-  skills->IncrementOrAddSkill(config, 1);
+  skills->IncrementOrAddSkill(config.get(), 1);
   return true;
 }
 

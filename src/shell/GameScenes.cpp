@@ -47,7 +47,9 @@
 #include "level/sections/LevelSectionData.h"
 #include "loadout/CharacterAbilities.h"
 #include "loadout/CharacterMagnet.h"
+#include "loadout/CharacterOutfit.h"
 #include "loadout/CharacterSkills.h"
+#include "loadout/HeroFigure.h"
 #include "progression/CharacterMovementOverrideRoutines.h"
 #include "shell/BattleProgressLink.h"
 #include "shell/BrickKillTally.h"
@@ -61,6 +63,7 @@
 #include "shell/camera/GameplayCamera.h"
 #include "shell/input/XYInputHandler.h"
 #include "shell/presentation/AudioComponents.h"
+#include "shell/presentation/BattleEffects.h"
 #include "shell/presentation/BrickLook.h"
 #include "shell/presentation/GraphicsController.h"
 #include "shell/presentation/MaterialManager.h"
@@ -133,6 +136,7 @@ void BuildBall(engine::GameObject& go) {
   ball->_triggerCollider = pickUp;
   ball->_blobShadow = engine::GameObject::Create("BlobShadow", &go.transform());
   AddModel(go, engine::PrimitiveType::Sphere);
+  AddBallEffects(*ball);
 }
 
 }  // namespace
@@ -160,7 +164,7 @@ void RegisterGameTemplates() {
         BrickTemplate{"Brick-varied-wide", "BrickVaried", {2, 1, 1}}})
     RegisterBrickTemplate(t.name, t.kind, t.size);
   RegisterBrickTemplate("Brick-direction-angled", "DirectionBrick", {1, 1, 1}, [](Brick& brick) {
-    if (auto* arrow = dynamic_cast<DirectionBrick*>(&brick))
+    if (auto* arrow = brick.GetComponent<DirectionBrick>())
       arrow->_directionType = DirectionBrick::DirectionType::Angled;
   });
   if (auto* finder = ConfigFinder::Instance())
@@ -211,16 +215,6 @@ std::shared_ptr<LevelSectionData> ReadSection(const std::string& relative) {
   return record;
 }
 
-std::shared_ptr<engine::Material> HeroMaterial() {
-  static const std::shared_ptr<engine::Material> material = [] {
-    auto m = std::make_shared<engine::Material>();
-    m->SetName("Hero");
-    m->SetColor({0.16f, 0.38f, 0.86f, 1});
-    return m;
-  }();
-  return material;
-}
-
 Character* BuildCharacter() {
   auto* player = engine::GameObject::Create("Player");
   player->SetLayer(Layer("Character"));
@@ -230,11 +224,9 @@ Character* BuildCharacter() {
   auto* feet = player->AddComponent<engine::SphereCollider>();
   feet->SetRadius(0.4f);
   feet->SetCenter({0, 0.5f, 0});
-  AddModel(*player, engine::PrimitiveType::Capsule, {0, 1, 0});
-  // A colour of its own: a white figure among white balls on a white floor reads as one of them.
-  if (auto* body = player->transform().Find("Model"))
-    if (auto* renderer = body->gameObject().GetComponent<engine::MeshRenderer>())
-      renderer->SetSharedMaterial(HeroMaterial());
+  // The body: a figure of its own colours whose poses follow the hero's clips.
+  RegisterHeroFigure();
+  player->AddComponent<CharacterOutfit>()->SetOutfit(cHeroOutfitTemplate);
   // The backpack sits low on the hero's back, in wide rows of four by three: a quest's forty
   // balls stay under the hero's shoulders, so the camera behind sees the hero over them.
   auto* stackObject = engine::GameObject::Create("BallStack", &player->transform());

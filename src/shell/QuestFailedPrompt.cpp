@@ -7,11 +7,20 @@
 
 namespace Quenzo {
 
-QuestFailedPrompt::~QuestFailedPrompt() { Service<FlowScreens>::Unregister(this); }
+QuestFailedPrompt::~QuestFailedPrompt() {
+  Service<FlowScreens>::Unregister(this);
+  Service<QuestFailedPrompt>::Unregister(this);
+}
 
-void QuestFailedPrompt::Awake() { Service<FlowScreens>::Register(this, true); }
+void QuestFailedPrompt::Awake() {
+  Service<FlowScreens>::Register(this, true);
+  Service<QuestFailedPrompt>::Register(this, true);
+}
 
-void QuestFailedPrompt::OnDestroy() { Service<FlowScreens>::Unregister(this); }
+void QuestFailedPrompt::OnDestroy() {
+  Service<FlowScreens>::Unregister(this);
+  Service<QuestFailedPrompt>::Unregister(this);
+}
 
 QuestFailedPrompt::Area QuestFailedPrompt::ReviveButton() const {
   const float w = static_cast<float>(engine::Screen::width());

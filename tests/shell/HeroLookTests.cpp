@@ -61,9 +61,12 @@ TEST_F(MainSceneFixture, TheHerosBodyHasAColourOfItsOwn) {
   harness.Step(5);
   auto* body = Hero().transform().Find("Model");
   ASSERT_NE(body, nullptr);
-  auto* renderer = body->gameObject().GetComponent<engine::MeshRenderer>();
-  ASSERT_TRUE(renderer && renderer->sharedMaterial());
-  const engine::Color c = renderer->sharedMaterial()->color();
+  // The figure's largest piece, its torso, carries the hero's colour.
+  const engine::MeshRenderer* torso = nullptr;
+  for (auto* r : body->gameObject().GetComponentsInChildren<engine::MeshRenderer>())
+    if (r->gameObject().name() == "Torso") torso = r;
+  ASSERT_TRUE(torso && torso->sharedMaterial());
+  const engine::Color c = torso->sharedMaterial()->color();
   EXPECT_GT(std::fabs(c.b - c.r) + std::fabs(c.b - c.g), 0.5f) << "the hero is drawn grey or white";
 }
 

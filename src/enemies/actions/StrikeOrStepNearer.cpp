@@ -16,7 +16,10 @@
 
 namespace Quenzo {
 
-void StrikeOrStepNearer::BindInputs(platform::ActionInputs& inputs) { inputs.Event("FinishedEvent", FinishedEvent); }
+void StrikeOrStepNearer::BindInputs(platform::ActionInputs& inputs) {
+  inputs.Event("FinishedEvent", FinishedEvent);
+  inputs.Plain("StrikeInReach", StrikeInReach, true);
+}
 
 void StrikeOrStepNearer::OnEnter() {
   if (_behaviourCoroutine.IsRunning()) {
@@ -39,7 +42,8 @@ engine::Routine StrikeOrStepNearer::TurnRoutine() {
     }
     engine::Vector3Int cell;
     if (WithinReachOfPlayer(*enemy)) {
-      if (Character* character = PlayerCharacter()) {
+      Character* character = StrikeInReach ? PlayerCharacter() : nullptr;
+      if (character) {
         engine::Ref<Character> target(character);
         float faced = 0;
         while (target.Get() && faced < cMaxFaceSeconds) {

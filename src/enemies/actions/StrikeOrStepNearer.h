@@ -15,6 +15,8 @@ class StrikeOrStepNearer : public EnemyGraphAction {
   static constexpr float cMaxFaceSeconds = 1.0f;
 
   platform::EventRef FinishedEvent;
+  // false for the kinds that attack from afar in a state of their own: they only walk.
+  bool StrikeInReach = true;
 
   void BindInputs(platform::ActionInputs& inputs) override;
   void OnEnter() override;

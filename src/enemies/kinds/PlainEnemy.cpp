@@ -5,9 +5,11 @@
 
 #include "config/EnemyConfig.h"
 #include "enemies/Enemy.h"
-#include "enemies/EnemyAttack.h"
+#include "enemies/attacks/EnemyAttackKinds.h"
+#include "enemies/kinds/EnemyFigures.h"
 #include "enemies/kinds/EnemyShieldProp.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -48,15 +50,21 @@ void BuildStyledEnemy(engine::GameObject& go, const std::shared_ptr<EnemyConfig>
   body->SetHeight(cBodyHeight);
   body->SetCenter({0, cBodyHeight * 0.5f, 0});
   auto* model = engine::GameObject::Create("Model", &go.transform());
-  model->transform().SetLocalPosition({0, style.hover + style.height * 0.5f, 0});
-  const float modelHeight = style.shape == engine::PrimitiveType::Capsule ? style.height * 0.5f : style.height;
-  model->transform().SetLocalScale({style.width, modelHeight, style.width});
-  model->AddComponent<engine::MeshFilter>()->mesh = style.shape;
-  model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(BodyMaterial(style.colour));
+  // A kind with a figure of its own stands it on the floor; any other is its style's shape.
+  if (!config || !BuildEnemyFigure(config->ID, *model, style)) {
+    model->transform().SetLocalPosition({0, style.hover + style.height * 0.5f, 0});
+    const float modelHeight = style.shape == engine::PrimitiveType::Capsule ? style.height * 0.5f : style.height;
+    model->transform().SetLocalScale({style.width, modelHeight, style.width});
+    model->AddComponent<engine::MeshFilter>()->mesh = style.shape;
+    model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(BodyMaterial(style.colour));
+  }
   auto* stunPoint = engine::GameObject::Create("StunPoint", &go.transform());
   stunPoint->transform().SetLocalPosition({0, style.hover + style.height + 0.2f, 0});
-  go.AddComponent<EnemyAttack>();
-  auto* enemy = go.AddComponent<EnemyAnimated>();
+  if (const auto* attack = EnemyAttacks().Find(style.attack))
+    (*attack)(go, config.get());
+  else
+    engine::Log::Error(std::string("[PlainEnemy] No attack kind '") + style.attack + "' is registered");
+  EnemyAnimated* enemy = style.makeBody ? style.makeBody(go) : go.AddComponent<EnemyAnimated>();
   enemy->_enemyConfig = config;
   enemy->_model = model;
   enemy->_stunPositionTransform = &stunPoint->transform();

@@ -10,6 +10,7 @@ class GameObject;
 
 namespace Quenzo {
 
+class EnemyAnimated;
 class EnemyConfig;
 
 // How a kind's body looks: its shape, colour and size, and whether it holds a shield.
@@ -22,6 +23,10 @@ struct EnemyBodyStyle {
   // Above the floor: a flyer's model floats.
   float hover = 0;
   bool shield = false;
+  // Its attack kind, by its registered name.
+  const char* attack = "EnemyAttack";
+  // The enemy component of a kind with a body class of its own; the animated enemy without.
+  EnemyAnimated* (*makeBody)(engine::GameObject&) = nullptr;
 };
 
 // The plain enemy's object: a body of the style's shape on the "AI" layer standing on the

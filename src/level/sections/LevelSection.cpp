@@ -738,6 +738,17 @@ int LevelSection::BrickRowsLeft() const {
   return static_cast<int>(rows.size());
 }
 
+std::set<std::string> LevelSection::SpecialBrickKindsLeft() const {
+  std::set<std::string> ids;
+  auto* bricks = _levelSectionBricks.Get();
+  if (!bricks) return ids;
+  for (const auto* list : {&bricks->BricksInsideSection(), &bricks->BricksOutsideSection()})
+    for (const auto& ref : *list)
+      if (const Brick* b = ref.Get(); b && b->Alive() && b->BrickConfig() && b->BrickConfig()->IsSpecial)
+        ids.insert(b->ID());
+  return ids;
+}
+
 // ---------------------------------------------------------------- kills, falls and area damage
 
 void LevelSection::OnDamageableKilled(Hittable& killed) {

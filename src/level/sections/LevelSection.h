@@ -194,6 +194,7 @@ class LevelSection : public BattleSection {
   void ShiftStackAboveRisingBrick(Brick& riser, float duration) override;
   void AddProjectile(Projectile& projectile) override;
   int BrickRowsLeft() const override;
+  std::set<std::string> SpecialBrickKindsLeft() const override;
   void RefreshWarning() override;
   engine::Routine RefreshPathfindingAfterTurn() override;
   void EstablishPathfindingConnectionsBetweenSections() override;

@@ -26,6 +26,8 @@ void ProjectileUI::Awake() {
     if (self) self->OpenOwnedProjectilesViewmodel();
   });
   _projectileIconName = UiKit::Label(transform(), "", 20);
+  _projectileIconName->SetEnabled(false);
+  _projectileIcon = UiKit::Icon(transform(), "");
   auto* level = UiKit::Rect(transform(), "XPLevel", {0.5f, 1}, {0, -14}, {100, 28});
   _projectileXPLevel = UiKit::Label(level->transform(), "", 22);
   auto* xp = UiKit::Rect(transform(), "CurrentXP", {0.5f, 0}, {0, 10}, {100, 16});
@@ -45,7 +47,9 @@ void ProjectileUI::OnRefreshProjectiles() { RefreshUI(); }
 
 void ProjectileUI::RefreshUI() {
   auto* skill = _projectileConfig ? _projectileConfig->SkillConfig() : nullptr;
-  if (skill) _projectileIconName->text = skill->Sprite;
+  if (!skill) return;
+  _projectileIconName->text = skill->Sprite;
+  _projectileIcon->spriteName = skill->Sprite;
 }
 
 void ProjectileUI::OpenOwnedProjectilesViewmodel() {

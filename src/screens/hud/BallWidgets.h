@@ -25,13 +25,14 @@ class ProjectileUI : public engine::Component {
   void OpenOwnedProjectilesViewmodel();
 
   const std::shared_ptr<Quenzo::ProjectileConfig>& ProjectileConfig() const { return _projectileConfig; }
-  // The sprite the icon shows (its name: icons are drawn as labels).
+  // The sprite the icon shows.
   const std::string& IconName() const { return _projectileIconName->text; }
   engine::Button& Button() const { return *_button; }
 
  protected:
   engine::Ref<engine::Image> _projectileImage;
   engine::Ref<engine::Text> _projectileIconName;
+  engine::Ref<engine::Image> _projectileIcon;
   engine::Ref<engine::Text> _projectileXPLevel, _projectileCurrentXP;
   engine::Ref<engine::Image> _projectileXPFillImage;
   std::shared_ptr<Quenzo::ProjectileConfig> _projectileConfig;

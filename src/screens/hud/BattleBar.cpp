@@ -42,11 +42,13 @@ void AbilityButton::Awake() {
   });
   _lockedStateContainer = UiKit::Fill(transform(), "Locked");
   // Labels get rectangles only as tall as their lines: a text block is drawn over its whole rectangle.
-  auto* lockedText = UiKit::Rect(_lockedStateContainer->transform(), "LockedText", {0.5f, 0.5f}, {0, 0}, {150, 40});
+  UiKit::Icon(_lockedStateContainer->transform(), "LockedIcon", "icon-lock", {0.5f, 0.5f}, {0, 16}, {72, 72});
+  auto* lockedText = UiKit::Rect(_lockedStateContainer->transform(), "LockedText", {0.5f, 0}, {0, 22}, {150, 40});
   UiKit::Label(lockedText->transform(), "LOCKED", 26, TextAnchor::MiddleCenter, Color::gray);
   _readyStateContainer = UiKit::Fill(transform(), "Ready");
-  auto* icon = UiKit::Rect(_readyStateContainer->transform(), "Icon", {0.5f, 0.5f}, {0, 24}, {150, 64});
-  _powerUpImage = UiKit::Label(icon->transform(), "", 24);
+  _powerUpIcon = UiKit::Icon(_readyStateContainer->transform(), "Icon", "", {0.5f, 0.5f}, {0, 16}, {84, 84});
+  auto* name = UiKit::Rect(_readyStateContainer->transform(), "Name", {0.5f, 1}, {0, -14}, {150, 28});
+  _powerUpImage = UiKit::Label(name->transform(), "", 20);
   _gemCostContainer = UiKit::Rect(_readyStateContainer->transform(), "Cost", {0.5f, 0}, {0, 22}, {120, 40});
   _powerUpCostText =
       UiKit::Label(_gemCostContainer->transform(), "", 28, TextAnchor::MiddleCenter, Color{0.5f, 0.9f, 1, 1});
@@ -73,6 +75,7 @@ void AbilityButton::RefreshAbilityUI() {
   if (!_assignedAbilityConfig) return;
   _powerUpCostText->text = std::to_string(_assignedAbilityConfig->HardCurrencyCost);
   _powerUpImage->text = _assignedAbilityConfig->Name;
+  _powerUpIcon->spriteName = _assignedAbilityConfig->Sprite;
 }
 
 bool AbilityButton::AssignedAbilityIsOwnedByPlayer() const {

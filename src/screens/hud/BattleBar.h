@@ -60,6 +60,7 @@ class AbilityButton : public engine::Component {
   std::shared_ptr<AbilityConfig> _assignedAbilityConfig;
   engine::Ref<engine::RectTransform> _lockedStateContainer, _readyStateContainer, _rewardedVideoContainer;
   engine::Ref<engine::Text> _powerUpImage;
+  engine::Ref<engine::Image> _powerUpIcon;
   engine::Ref<engine::Image> _coolDownImage;
   engine::Ref<engine::Text> _powerUpCostText, _ownedPowerUpCountText;
   engine::Ref<engine::RectTransform> _gemCostContainer, _ownedCountContainer;

@@ -53,15 +53,14 @@ void InGameViewModel::Awake() {
 
   _healthContainer = UiKit::Rect(transform(), "Health", {0, 1}, {170, -90}, {280, 100});
   _healthContainer->gameObject().AddComponent<Image>()->color = Color{0, 0, 0, 0.45f};
-  _healthImage = UiKit::Panel(_healthContainer->transform(), "HealthIcon", {0, 0.5f}, {50, 0}, {70, 70},
-                              Color{0.9f, 0.2f, 0.25f, 1});
+  _healthImage = UiKit::Icon(_healthContainer->transform(), "HealthIcon", "icon-health", {0, 0.5f}, {50, 0}, {76, 76});
   auto* healthText = UiKit::Rect(_healthContainer->transform(), "HealthText", {0.5f, 0.5f}, {40, 0}, {180, 90});
   _healthText = UiKit::Label(healthText->transform(), "0", 48);
 
   _projectileContainer = UiKit::Rect(transform(), "Projectiles", {0, 1}, {170, -200}, {280, 100});
   _projectileContainer->gameObject().AddComponent<Image>()->color = Color{0, 0, 0, 0.45f};
-  _projectileImage = UiKit::Panel(_projectileContainer->transform(), "BallIcon", {0, 0.5f}, {50, 0}, {60, 60},
-                                  Color{0.95f, 0.95f, 0.85f, 1});
+  _projectileImage =
+      UiKit::Icon(_projectileContainer->transform(), "BallIcon", "icon-ball", {0, 0.5f}, {50, 0}, {66, 66});
   auto* projectileText = UiKit::Rect(_projectileContainer->transform(), "Count", {0.5f, 0.5f}, {40, 0}, {180, 90});
   _projectileText = UiKit::Label(projectileText->transform(), "x0", 48);
 

@@ -17,9 +17,15 @@ void QuestMechanicIcon::Awake() {
   _iconImage = gameObject().AddComponent<Image>();
   _iconImage->color = Color{0.2f, 0.22f, 0.3f, 1};
   _iconName = UiKit::Label(transform(), "", 16);
+  // The name stays for whoever asks which sprite shows; the picture is drawn over it.
+  _iconName->SetEnabled(false);
+  _iconSprite = UiKit::Icon(transform(), "");
 }
 
-void QuestMechanicIcon::Init(const EnemyConfig& enemy) { _iconName->text = enemy.IconSprite; }
+void QuestMechanicIcon::Init(const EnemyConfig& enemy) {
+  _iconName->text = enemy.IconSprite;
+  _iconSprite->spriteName = enemy.IconSprite;
+}
 
 void QuestMechanicIcon::Init(const BrickConfig& brick) {
   if (brick.Icon.empty()) {
@@ -27,6 +33,7 @@ void QuestMechanicIcon::Init(const BrickConfig& brick) {
     return;
   }
   _iconName->text = brick.Icon;
+  _iconSprite->spriteName = brick.Icon;
 }
 
 void QuestMechanicsUI::Awake() {

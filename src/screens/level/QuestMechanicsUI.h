@@ -19,12 +19,13 @@ class QuestMechanicIcon : public engine::Component {
   void Awake() override;
   void Init(const EnemyConfig& enemy);
   void Init(const BrickConfig& brick);
-  // The sprite the icon shows (its name: icons are drawn as labels).
+  // The sprite the icon shows.
   const std::string& IconName() const { return _iconName->text; }
 
  private:
   engine::Ref<engine::Image> _iconImage;
   engine::Ref<engine::Text> _iconName;
+  engine::Ref<engine::Image> _iconSprite;
 };
 
 // A row of icons saying which enemies (and, with brick progression, which bricks) a quest

@@ -166,16 +166,9 @@ void AutoPlayer::GiveUp(std::string line) {
 namespace {
 // The special brick kinds standing on the board, by their catalogue ids, in name order.
 std::string SpecialKindsOn(const BattleSection* board) {
-  const auto* section = dynamic_cast<const LevelSection*>(board);
-  const auto* bricks = section ? section->Bricks() : nullptr;
-  if (!bricks) return {};
-  std::set<std::string> ids;
-  for (const auto* list : {&bricks->BricksInsideSection(), &bricks->BricksOutsideSection()})
-    for (const auto& ref : *list)
-      if (const Brick* b = ref.Get(); b && b->Alive() && b->BrickConfig() && b->BrickConfig()->IsSpecial)
-        ids.insert(b->ID());
+  if (!board) return {};
   std::string out;
-  for (const auto& id : ids) out += (out.empty() ? "" : ", ") + id;
+  for (const auto& id : board->SpecialBrickKindsLeft()) out += (out.empty() ? "" : ", ") + id;
   return out;
 }
 }  // namespace
@@ -266,7 +259,7 @@ bool AutoPlayer::TapButton(const char* name) {
 }
 
 void AutoPlayer::Killed(Damageable& damageable) {
-  if (_turnOpen && damageable.CountsForBattle() && dynamic_cast<Brick*>(&damageable)) ++_killedThisTurn;
+  if (_turnOpen && damageable.CountsForBattle() && damageable.GetComponent<Brick>()) ++_killedThisTurn;
 }
 
 int AutoPlayer::RowsLeft() const {
@@ -513,7 +506,9 @@ void AutoPlayer::Update() {
       _fellIn = fmt::format("battle {} of level {}", progress ? progress->BattlesCompleteInLevel + 1 : 0,
                             progress ? progress->CurrentLevel : 0);
     }
-    auto* failed = dynamic_cast<QuestFailedPrompt*>(prompt);
+    // The bare prompt stands in only where no screen set took the flow's screens over.
+    QuestFailedPrompt* failed = Service<QuestFailedPrompt>::Get();
+    if (failed && static_cast<FlowScreens*>(failed) != prompt) failed = nullptr;
     if (failed && failed->Shown()) {
       const engine::Vector2 button = failed->ReviveButton().Centre();
       Press(button, true);

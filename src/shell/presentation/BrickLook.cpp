@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "level/objects/Brick.h"
 #include "level/objects/WorldText.h"
+#include "shell/presentation/BattleEffects.h"
 
 namespace Quenzo {
 
@@ -40,6 +41,7 @@ void AddBrickLook(Brick& brick, engine::GameObject& model) {
   auto* text = label->AddComponent<WorldText>();
   text->size = cLabelSize;
   brick._healthText = text;
+  AddBrickBreak(brick);
 }
 
 }  // namespace Quenzo

@@ -6,10 +6,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/EaseNames.h"
 #include "foundation/Service.h"
 #include "shell/camera/MainCameraController.h"
 #include "shell/ui/CanvasPositioning.h"
-#include "shell/ui/EaseNames.h"
 #include "shell/ui/UiTweens.h"
 
 namespace Quenzo {

@@ -47,6 +47,21 @@ Image* Panel(Transform& parent, const std::string& name, Vector2 anchor, Vector2
   return image;
 }
 
+Image* Icon(Transform& parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
+            Vector2 size) {
+  auto* image = Rect(parent, name, anchor, position, size)->gameObject().AddComponent<Image>();
+  image->spriteName = sprite;
+  image->raycastTarget = false;
+  return image;
+}
+
+Image* Icon(Transform& parent, const std::string& sprite) {
+  auto* image = Fill(parent, "Icon")->gameObject().AddComponent<Image>();
+  image->spriteName = sprite;
+  image->raycastTarget = false;
+  return image;
+}
+
 Text* Label(Transform& parent, const std::string& text, float fontSize, TextAnchor alignment, Color color) {
   auto* rt = Fill(parent, "Text");
   auto* label = rt->gameObject().AddComponent<Text>();

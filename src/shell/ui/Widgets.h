@@ -39,6 +39,12 @@ engine::RectTransform* Rect(engine::Transform& parent, const std::string& name, 
 engine::RectTransform* Fill(engine::Transform& parent, const std::string& name);
 engine::Image* Panel(engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
                      engine::Vector2 position, engine::Vector2 size, engine::Color color);
+// A sprite of the content's sprite folder, by name, drawn square in the middle of its
+// rectangle at the size shown; a name with no drawing shows a placeholder.
+engine::Image* Icon(engine::Transform& parent, const std::string& name, const std::string& sprite,
+                    engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
+// The same, filling `parent`.
+engine::Image* Icon(engine::Transform& parent, const std::string& sprite);
 // A label filling `parent`.
 engine::Text* Label(engine::Transform& parent, const std::string& text, float fontSize,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,

@@ -104,7 +104,7 @@ void FlameThrowerBrick::AttackDamageablesInRadius() {
   burning.DPS = damage;
   for (const auto& ref : targets) {
     Hittable* target = ref.Get();
-    if (!target || target == this || dynamic_cast<FlameThrowerBrick*>(target)) continue;
+    if (!target || target == this || target->GetComponent<FlameThrowerBrick>()) continue;
     if (auto* states = target->DamagebleStates(); states && states->HasAnyState()) continue;
     target->AddDamage(damage, DamageType::Fire, burning, false);
   }

@@ -126,7 +126,7 @@ void LaserBrick::AttackInRowsAndColumns() {
     std::vector<engine::Ref<Brick>> targets;
     for (const auto& c : BeamCells(flag, cell, grid))
       if (Brick* b = bricks->GetAliveBrickInsideSectionAtGridPositionLocal(c.x, c.y, c.z);
-          b && !dynamic_cast<LaserBrick*>(b))
+          b && !b->GetComponent<LaserBrick>())
         targets.emplace_back(b);
     for (const auto& ref : targets)
       if (Brick* b = ref.Get(); b && b->Alive()) b->AddDamage(damage, DamageType::Fire, std::nullopt, false);
@@ -157,7 +157,7 @@ void LaserBrick::AttackUsingCustomRotation() {
     for (const auto& hit : engine::Physics::RaycastAll(transform().position(), direction, reach, mask)) {
       if (!hit.collider) continue;
       auto* h = hit.collider->GetComponent<Hittable>();
-      if (h && !dynamic_cast<LaserBrick*>(h)) targets.emplace_back(h);
+      if (h && !hit.collider->GetComponent<LaserBrick>()) targets.emplace_back(h);
     }
     for (const auto& ref : targets)
       if (Hittable* h = ref.Get()) h->AddDamage(damage, DamageType::Fire, std::nullopt, false);

@@ -112,7 +112,7 @@ void LaserBrickV2::AttackInLaserDirections() {
     std::vector<engine::Ref<Brick>> targets;
     for (const auto& c : cells)
       if (Brick* b = bricks->GetAliveBrickInsideSectionAtGridPositionLocal(c.x, c.y, c.z);
-          b && !dynamic_cast<LaserBrickV2*>(b))
+          b && !b->GetComponent<LaserBrickV2>())
         targets.emplace_back(b);
     for (const auto& ref : targets)
       if (Brick* b = ref.Get(); b && b->Alive()) b->AddDamage(damage, DamageType::Standard, std::nullopt, false);

@@ -106,7 +106,7 @@ void Rocket::ContactStep(LevelSection& section) {
         model->transform().localRotation() *
         engine::Quaternion::AngleAxis(600 * engine::Time::deltaTime(), engine::Vector3::forward));
   if (!target) return;
-  const auto* enemy = dynamic_cast<BoardEnemy*>(target);
+  const auto* enemy = target->GetComponent<BoardEnemy>();
   if (enemy && enemy->Config() && enemy->Config()->IsBoss) {
     // A boss is worn down for every frame over its cell, not destroyed at once.
     target->AddDamage(static_cast<float>(target->StartingHealth()) / 8, DamageType::Standard, std::nullopt, false);

@@ -1,4 +1,4 @@
-#include "shell/ui/EaseNames.h"
+#include "foundation/EaseNames.h"
 
 #include <array>
 #include <string>

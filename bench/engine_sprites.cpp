@@ -1,0 +1,93 @@
+// The content's SVG sprites: 200 icons drawn to textures from nothing (files read and
+// parsed, pixels rendered), and a frame of 200 icon widgets once they are cached, drawn
+// offscreen on Mesa's software OpenGL: nothing is rendered or uploaded again.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/backend/GlContext.h"
+#include "engine/backend/GlRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int cIcons = 200;
+
+// 200 (name, size) pairs: every sprite of the content at the sizes the screens show.
+std::vector<std::pair<std::string, int>> Requests() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(QUENZO_CONTENT_DIR) / "sprites"))
+    if (e.path().extension() == ".svg") names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  std::vector<std::pair<std::string, int>> out;
+  for (int size : {64, 96, 128})
+    for (const auto& n : names)
+      if (out.size() < size_t(cIcons)) out.emplace_back(n, size);
+  return out;
+}
+
+void BM_DrawTwoHundredIcons(benchmark::State& state) {
+  Log::SetConsoleEnabled(false);
+  SpriteCache::SetFolder(std::filesystem::path(QUENZO_CONTENT_DIR) / "sprites");
+  const auto requests = Requests();
+  for (auto _ : state) {
+    SpriteCache::Clear();
+    for (const auto& [name, size] : requests) benchmark::DoNotOptimize(SpriteCache::Get(name, size));
+  }
+  state.SetLabel(std::to_string(SpriteCache::Rendered()) + " icons drawn");
+}
+BENCHMARK(BM_DrawTwoHundredIcons)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CachedIconFrame(benchmark::State& state) {
+  Log::SetConsoleEnabled(false);
+  SpriteCache::SetFolder(std::filesystem::path(QUENZO_CONTENT_DIR) / "sprites");
+  constexpr int cWidth = 1280, cHeight = 720;
+  Harness h(true);
+  auto context = OffscreenContext::Create();
+  GlRenderer renderer;
+  FrameTarget target;
+  if (!context || !renderer.Init() || !target.Resize(cWidth, cHeight)) {
+    state.SkipWithError("no offscreen OpenGL");
+    return;
+  }
+  Screen::SetSize(cWidth, cHeight);
+  auto* canvasGo = GameObject::Create("Canvas");
+  canvasGo->AddComponent<RectTransform>();
+  canvasGo->AddComponent<Canvas>()->referenceResolution = {cWidth, cHeight};
+  const auto requests = Requests();
+  for (int i = 0; i < cIcons; ++i) {
+    auto* w = GameObject::Create("icon", &canvasGo->transform());
+    auto* rt = w->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 1};
+    rt->sizeDelta = {56, 56};
+    rt->anchoredPosition = {34.0f + float(i % 20) * 62.0f, -34.0f - float(i / 20) * 62.0f};
+    w->AddComponent<Image>()->spriteName = requests[size_t(i)].first;
+  }
+  h.Step();
+  renderer.Render(target.id(), cWidth, cHeight);
+  glFinish();
+  const int rendered = SpriteCache::Rendered(), uploads = renderer.uploads();
+  for (auto _ : state) {
+    renderer.Render(target.id(), cWidth, cHeight);
+    glFinish();
+  }
+  state.counters["rendered_again"] = double(SpriteCache::Rendered() - rendered);
+  state.counters["uploaded_again"] = double(renderer.uploads() - uploads);
+  state.SetLabel(std::to_string(renderer.drawCalls()) + " draw calls");
+}
+BENCHMARK(BM_CachedIconFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
