@@ -6,8 +6,8 @@
 #include "combat/Character.h"
 #include "combat/CharacterProperties.h"
 #include "combat/PlayerController.h"
-#include "config/ConfigFinder.h"
 #include "config/AllAbilitiesConfig.h"
+#include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/PlayerConfig.h"
 #include "config/SkillConfig.h"
@@ -24,9 +24,7 @@ namespace Quenzo {
 
 namespace {
 
-CharacterSkills* SkillsOf(Character* character) {
-  return character ? character->GetPart<CharacterSkills>() : nullptr;
-}
+CharacterSkills* SkillsOf(Character* character) { return character ? character->GetPart<CharacterSkills>() : nullptr; }
 
 bool OnFinalQuestLevel() {
   auto* service = Service<ProgressionService>::Get();

@@ -114,9 +114,13 @@ TEST_F(Skills, MaxedSkillsLeaveFillersInTheOffer) {
   Catalogue({MakeSkill("s1", 3), MakeSkill("s2", 3), MakeSkill("s3", 3), MakeSkill("s4", 3), MakeSkill("s5", 3),
              MakeSkill("s6", 3), MakeSkill("s7", 3)});
   const Case cases[] = {
-      {"six maxed skills", {{"s1", 3}, {"s2", 3}, {"s3", 3}, {"s4", 3}, {"s5", 3}, {"s6", 3}}, 0,
+      {"six maxed skills",
+       {{"s1", 3}, {"s2", 3}, {"s3", 3}, {"s4", 3}, {"s5", 3}, {"s6", 3}},
+       0,
        {"bonus-runes", "bonus-runes", "bonus-runes"}},
-      {"five maxed, one below", {{"s1", 3}, {"s2", 3}, {"s3", 3}, {"s4", 3}, {"s5", 3}, {"s6", 2}}, 1,
+      {"five maxed, one below",
+       {{"s1", 3}, {"s2", 3}, {"s3", 3}, {"s4", 3}, {"s5", 3}, {"s6", 2}},
+       1,
        {"bonus-runes", "bonus-runes", "s6"}},
   };
   for (const auto& c : cases) {

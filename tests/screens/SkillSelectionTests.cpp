@@ -111,8 +111,9 @@ TEST(SkillSelection, AChestsOfferIsItsOwnSkillsAndItsOwnPick) {
   int gamePicks = 0;
   const int levelBefore = HeroSkills()->CurrentSkillProgresslevelInQuest();
   screen = SkillSelectionViewModel::PushToTop();
-  screen->Show(chest, [&](std::shared_ptr<SkillConfig> skill) { picked = skill; },
-               [&](std::shared_ptr<SkillConfig>) { ++gamePicks; });
+  screen->Show(
+      chest, [&](std::shared_ptr<SkillConfig> skill) { picked = skill; },
+      [&](std::shared_ptr<SkillConfig>) { ++gamePicks; });
   ASSERT_TRUE(WaitForStop(game, *screen));
   EXPECT_EQ(screen->FinalWeightedSkillBundlesToOffer(), chest);
   Tap(game, screen->Scroller(2).Cell().Button());

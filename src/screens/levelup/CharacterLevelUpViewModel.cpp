@@ -24,22 +24,22 @@ void CharacterLevelUpViewModel::Awake() {
   if (!rt) rt = gameObject().AddComponent<RectTransform>();
   rt->Stretch();
   gameObject().AddComponent<Image>()->color = Color{0.04f, 0.05f, 0.12f, 0.88f};
-  auto* badge = UiKit::Panel(transform(), "LevelUpBadge", {0.5f, 0.5f}, {0, 380}, {320, 320},
-                             Color{0.95f, 0.7f, 0.2f, 1});
+  auto* badge =
+      UiKit::Panel(transform(), "LevelUpBadge", {0.5f, 0.5f}, {0, 380}, {320, 320}, Color{0.95f, 0.7f, 0.2f, 1});
   badge->raycastTarget = false;
   _levelNumberText = UiKit::Label(badge->transform(), "1", 170, TextAnchor::MiddleCenter, Color{0.2f, 0.1f, 0, 1});
   auto* title = UiKit::Rect(transform(), "LevelUpText", {0.5f, 0.5f}, {0, 150}, {900, 110});
   _levelUpText = UiKit::Label(title->transform(), "LEVEL UP!", 84, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.35f, 1});
   auto* stats = UiKit::Rect(transform(), "Stats", {0.5f, 0.5f}, {0, -60}, {800, 220});
   _statsCanvasGroup = UiKit::Group(stats->gameObject());
-  auto* health = UiKit::Panel(stats->transform(), "Health", {0.5f, 0.5f}, {-200, 0}, {360, 180},
-                              Color{0.6f, 0.15f, 0.2f, 1});
+  auto* health =
+      UiKit::Panel(stats->transform(), "Health", {0.5f, 0.5f}, {-200, 0}, {360, 180}, Color{0.6f, 0.15f, 0.2f, 1});
   auto* healthLabel = UiKit::Rect(health->transform(), "Label", {0.5f, 1}, {0, -40}, {340, 60});
   UiKit::Label(healthLabel->transform(), "HEALTH", 36);
   auto* healthValue = UiKit::Rect(health->transform(), "Value", {0.5f, 0}, {0, 60}, {340, 90});
   _healthGainedFromLevelText = UiKit::Label(healthValue->transform(), "", 64);
-  auto* attack = UiKit::Panel(stats->transform(), "Attack", {0.5f, 0.5f}, {200, 0}, {360, 180},
-                              Color{0.2f, 0.3f, 0.65f, 1});
+  auto* attack =
+      UiKit::Panel(stats->transform(), "Attack", {0.5f, 0.5f}, {200, 0}, {360, 180}, Color{0.2f, 0.3f, 0.65f, 1});
   auto* attackLabel = UiKit::Rect(attack->transform(), "Label", {0.5f, 1}, {0, -40}, {340, 60});
   UiKit::Label(attackLabel->transform(), "ATTACK", 36);
   auto* attackValue = UiKit::Rect(attack->transform(), "Value", {0.5f, 0}, {0, 60}, {340, 90});

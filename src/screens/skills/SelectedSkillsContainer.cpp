@@ -39,7 +39,8 @@ void SelectedSkillsContainer::Init() {
   auto* players = Service<PlayerController>::Get();
   auto* hero = players ? players->Character() : nullptr;
   auto* skills = hero ? hero->GetPart<CharacterSkills>() : nullptr;
-  const auto held = skills ? skills->GetAllUniquePlayerSkillsAsSkillConfig() : std::vector<std::shared_ptr<SkillConfig>>{};
+  const auto held =
+      skills ? skills->GetAllUniquePlayerSkillsAsSkillConfig() : std::vector<std::shared_ptr<SkillConfig>>{};
   for (std::size_t i = 0; i < _skillInfoContainers.size(); ++i) {
     auto* container = _skillInfoContainers[i].Get();
     if (!container) continue;

@@ -82,9 +82,8 @@ void SkillLevelStars::AnimateSkillLevelStarUpgrade(int level) {
 }
 
 int SkillLevelStars::ShownStars() const {
-  return static_cast<int>(std::count_if(_starBGImages.begin(), _starBGImages.end(), [](const auto& bg) {
-    return bg && bg->gameObject().activeSelf();
-  }));
+  return static_cast<int>(std::count_if(_starBGImages.begin(), _starBGImages.end(),
+                                        [](const auto& bg) { return bg && bg->gameObject().activeSelf(); }));
 }
 
 int SkillLevelStars::LitStars() const {

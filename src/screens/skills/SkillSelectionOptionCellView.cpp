@@ -49,8 +49,8 @@ void SkillSelectionOptionCellView::Awake() {
   auto* title = UiKit::Rect(transform(), "Title", {0.5f, 1}, {0, -70}, {300, 90});
   _titleText = UiKit::Label(title->transform(), "", 40);
   auto* description = UiKit::Rect(transform(), "ShortDescription", {0.5f, 0.5f}, {0, -10}, {290, 150});
-  _shortDescriptionText = UiKit::Label(description->transform(), "", 28, TextAnchor::MiddleCenter,
-                                       Color{0.85f, 0.85f, 0.95f, 1});
+  _shortDescriptionText =
+      UiKit::Label(description->transform(), "", 28, TextAnchor::MiddleCenter, Color{0.85f, 0.85f, 0.95f, 1});
   auto* stars = UiKit::Rect(transform(), "Stars", {0.5f, 0}, {0, 60}, {280, 40});
   _starsObject = &stars->gameObject();
   _skillLevelStars = stars->gameObject().AddComponent<SkillLevelStars>();
@@ -59,8 +59,8 @@ void SkillSelectionOptionCellView::Awake() {
   badge->raycastTarget = false;
   UiKit::Label(badge->transform(), "NEW", 28);
   _newText = &badge->gameObject();
-  auto* upgrade = UiKit::Panel(transform(), "UpgradeContainer", {0, 1}, {70, -20}, {130, 44},
-                               Color{0.3f, 0.75f, 0.45f, 1});
+  auto* upgrade =
+      UiKit::Panel(transform(), "UpgradeContainer", {0, 1}, {70, -20}, {130, 44}, Color{0.3f, 0.75f, 0.45f, 1});
   upgrade->raycastTarget = false;
   UiKit::Label(upgrade->transform(), "UPGRADE", 24);
   _upgradeContainer = &upgrade->gameObject();

@@ -138,8 +138,9 @@ void SkillSelectionViewModel::SetFinalWeightedBundles(const std::vector<std::sha
     return;
   }
   auto* progression = Service<ProgressionService>::Get();
-  auto* quest = progression && progression->QuestProgression() ? progression->QuestProgression()->GetCurrentQuestConfig()
-                                                               : nullptr;
+  auto* quest = progression && progression->QuestProgression()
+                    ? progression->QuestProgression()->GetCurrentQuestConfig()
+                    : nullptr;
   if (!quest || !quest->UsesCustomSkills || _respun) {
     _finalWeightedSkillBundlesToOffer = offer();
     return;
@@ -171,8 +172,7 @@ void SkillSelectionViewModel::PopulateScrollers() {
     const auto once = pool;
     while (pool.size() < 30) pool.insert(pool.end(), once.begin(), once.end());
   }
-  for (std::size_t i = pool.size(); i > 1; --i)
-    std::swap(pool[i - 1], pool[Random::Range(0, static_cast<int>(i))]);
+  for (std::size_t i = pool.size(); i > 1; --i) std::swap(pool[i - 1], pool[Random::Range(0, static_cast<int>(i))]);
   _dealtPoolSize = static_cast<int>(pool.size());
   const std::size_t each = pool.size() / _scrollers.size();
   std::size_t next = 0;
