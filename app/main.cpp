@@ -24,8 +24,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "platform/backend/BackendClient.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenOpener.h"
+#include "screens/menu/MenuScreens.h"
 #include "shell/GameScenes.h"
 #include "shell/LevelPlay.h"
 #include "shell/autoplay/AutoPlayer.h"
@@ -45,6 +47,18 @@ constexpr int cUsageError = 2;
 constexpr int cStartError = 1;
 // Frames the bot has for the whole quest when --frames is not given.
 constexpr std::int64_t cAutoplayFrames = 1000000;
+
+// A home screen opens once the home shows; a battle screen once the hero stands in a battle,
+// the next quest begun from the home for it.
+void OpenScreenWhenReady(const std::string& name) {
+  if (name.empty()) return;
+  if (Quenzo::IsMenuScreen(name)) {
+    Quenzo::OpenScreenAfterHud(name);
+    return;
+  }
+  Quenzo::PlayNextQuestWhenHomeShows();
+  Quenzo::WhenCharacterPlaced([name] { Quenzo::OpenScreenAfterHud(name); });
+}
 
 int Fail(int code, const std::string& message) {
   engine::Log::Error("[quenzo] " + message);
@@ -82,12 +96,22 @@ int Run(int argc, char** argv) {
   app.add_option("--section", section,
                  "Open this hand-made battle section (a file under the content folder) instead of the quest")
       ->type_name("FILE");
-  app.add_option("--show-screen", showScreen, "Open this battle screen shortly after the HUD first shows")
+  app.add_option(
+         "--show-screen", showScreen,
+         "Open this screen: a battle screen shortly after the HUD first shows, a home screen once the home shows")
       ->type_name("NAME")
       ->check(CLI::IsMember(Quenzo::ScreenOpener::ScreenNames()));
+  std::string backendUrl;
+  app.add_option("--backend", backendUrl,
+                 "Play online against this quenzo-server (http://127.0.0.1:PORT, or https:// beyond this machine); "
+                 "without it (and without a BackendURL setting) the game plays offline")
+      ->type_name("URL");
   CLI11_PARSE(app, argc, argv);
 
   std::string error;
+  if (!backendUrl.empty()) {
+    if (auto why = Quenzo::CheckBackendUrl(backendUrl)) return Fail(cUsageError, "--backend: " + *why);
+  }
   std::int64_t frames = -1;
   if (!framesText.empty()) {
     // The engine's clock numbers frames with an int.
@@ -132,6 +156,15 @@ int Run(int argc, char** argv) {
       return Fail(cStartError, "No battle section at '" + (content / section).string() + "'");
   }
   if (seed) engine::Random::InitState(static_cast<unsigned>(*seed));
+  // The settings entry stands in when no flag names a backend.
+  if (backendUrl.empty()) {
+    const std::string stored = engine::PlayerPrefs::GetString(std::string(Quenzo::cBackendUrlPrefsKey), "");
+    if (!stored.empty() && !Quenzo::CheckBackendUrl(stored)) backendUrl = stored;
+  }
+  if (!backendUrl.empty()) {
+    platform::backend::BackendClient::Configure(backendUrl, data.string());
+    engine::Log::Info("[Network] Online mode: backend " + backendUrl);
+  }
 
   std::unique_ptr<engine::SdlWindow> window;
   if (!headless) {
@@ -169,7 +202,8 @@ int Run(int argc, char** argv) {
   // The battle's HUD and its end screens go over every main scene.
   scene.onBuilt = [showScreen](engine::Scene&) {
     Quenzo::AttachBattleScreens();
-    if (!showScreen.empty()) Quenzo::WhenCharacterPlaced([showScreen] { Quenzo::OpenScreenAfterHud(showScreen); });
+    Quenzo::AttachMenuScreens();
+    OpenScreenWhenReady(showScreen);
   };
   if (autoplay) {
     heldLog = std::make_unique<engine::LogCapture>();
@@ -180,7 +214,8 @@ int Run(int argc, char** argv) {
     };
     scene.onBuilt = [&bot, botSeed, passOn, showScreen, heldAGame](engine::Scene&) {
       Quenzo::AttachBattleScreens();
-      if (!showScreen.empty()) Quenzo::WhenCharacterPlaced([showScreen] { Quenzo::OpenScreenAfterHud(showScreen); });
+      Quenzo::AttachMenuScreens();
+      OpenScreenWhenReady(showScreen);
       auto* go = engine::GameObject::Create("AutoPlayer");
       bot = go->AddComponent<Quenzo::AutoPlayer>();
       bot->SetSeed(botSeed);

@@ -404,6 +404,17 @@ struct GlRenderer::Impl {
   GLuint shadowFbo = 0, shadowMap = 0;
   int shadowSize = 0;
   uint64_t shadowKey = 0;  // what the map holds
+  // The casters that kept still, drawn once into a map of their own: each frame the moving
+  // ones are drawn over a copy of it.
+  GLuint stillFbo = 0, stillMap = 0;
+  uint64_t stillKey = 0;
+  struct CasterPlace {
+    glm::mat4 model;
+    int stillFrames = 0;
+    uint64_t frame = 0;
+  };
+  std::map<const Renderer*, CasterPlace> casterPlaces;
+  uint64_t frameNumber = 0;
   const Light* light = nullptr;
   struct Shape {
     GLuint vao = 0, vbo = 0, ebo = 0;
@@ -470,6 +481,7 @@ struct GlRenderer::Impl {
     bool receives;
     float depth;
     Instance inst;
+    bool moving = false;  // a caster that moved lately
   };
   std::vector<Drawn> opaque, blended, casters;
   std::vector<Vector3> points;
@@ -498,6 +510,8 @@ struct GlRenderer::Impl {
     glDeleteProgram(shadow);
     glDeleteFramebuffers(1, &shadowFbo);
     glDeleteTextures(1, &shadowMap);
+    glDeleteFramebuffers(1, &stillFbo);
+    glDeleteTextures(1, &stillMap);
     glDeleteProgram(flat);
     glDeleteProgram(ui);
   }
@@ -627,6 +641,9 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
   }
   d.drawingMs = false;
   d.depthResolved = false;
+  ++d.frameNumber;
+  // Renderers gone since the last frame: their places are forgotten.
+  std::erase_if(d.casterPlaces, [&d](const auto& entry) { return entry.second.frame + 1 < d.frameNumber; });
   auto bindScreen = [&] {
     glBindFramebuffer(GL_FRAMEBUFFER, d.drawingMs ? d.msFbo : framebuffer);
     glViewport(0, 0, width, height);
@@ -838,7 +855,20 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
              center.z,
              {item.model, look.color, look.flash, look.params}};
     const ShadowCastingMode casting = item.renderer->shadowCastingMode;
-    if (shadows && !seeThrough && casting != ShadowCastingMode::Off) casters.push_back(dr);
+    if (shadows && !seeThrough && casting != ShadowCastingMode::Off) {
+      // Still for two frames running counts as still.
+      Impl::CasterPlace& place = d.casterPlaces[item.renderer];
+      if (place.frame != d.frameNumber) {
+        if (place.frame != 0 && place.model == item.model)
+          ++place.stillFrames;
+        else
+          place.stillFrames = 0;
+        place.model = item.model;
+        place.frame = d.frameNumber;
+      }
+      dr.moving = place.stillFrames < 2;
+      casters.push_back(dr);
+    }
     if (casting == ShadowCastingMode::ShadowsOnly) continue;
     (seeThrough ? blended : opaque).push_back(dr);
   }
@@ -848,7 +878,8 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
     return a.receives != b.receives ? b.receives : a.depth > b.depth;
   });
   std::stable_sort(blended.begin(), blended.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
-  std::stable_sort(casters.begin(), casters.end(), [](const Drawn& a, const Drawn& b) { return a.shape < b.shape; });
+  std::stable_sort(casters.begin(), casters.end(),
+                   [](const Drawn& a, const Drawn& b) { return a.moving != b.moving ? b.moving : a.shape < b.shape; });
 
   d.instances.clear();
   for (const Drawn& dr : opaque) d.instances.push_back(dr.inst);
@@ -880,23 +911,36 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
     if (FitShadow(projection(std::min(cam.farClipPlane, cam.nearClipPlane + QualitySettings::shadowDistance)) * view,
                   viewProj, lightDir, lightViewProj) &&
         MakeShadowMap(size)) {
-      // The map is drawn again only when a caster or the light's view moved: a still board
-      // (aiming, between volleys) keeps last frame's.
-      uint64_t key = 1469598103934665603ull;
-      auto mix = [&key](const void* bytes, size_t n) {
+      // The still casters' map is drawn again only when one of them or the light's view
+      // moved; the moving ones are drawn over a copy of it, and only when they moved: a
+      // still board (aiming, between volleys) keeps last frame's, a volley redraws its balls.
+      auto hash = [](uint64_t& key, const void* bytes, size_t n) {
         for (size_t k = 0; k < n; ++k) key = (key ^ static_cast<const unsigned char*>(bytes)[k]) * 1099511628211ull;
       };
-      mix(glm::value_ptr(lightViewProj), sizeof(glm::mat4));
-      for (const Drawn& dr : casters) {
-        mix(&dr.shape, sizeof dr.shape);
-        mix(glm::value_ptr(dr.inst.model), sizeof(glm::mat4));
+      uint64_t stillKey = 1469598103934665603ull;
+      hash(stillKey, glm::value_ptr(lightViewProj), sizeof(glm::mat4));
+      size_t firstMoving = casters.size();
+      for (size_t i = 0; i < casters.size(); ++i) {
+        const Drawn& dr = casters[i];
+        if (dr.moving) {
+          firstMoving = std::min(firstMoving, i);
+          continue;
+        }
+        hash(stillKey, &dr.shape, sizeof dr.shape);
+        hash(stillKey, glm::value_ptr(dr.inst.model), sizeof(glm::mat4));
       }
-      if (key != d.shadowKey) {
-        glBindFramebuffer(GL_FRAMEBUFFER, d.shadowFbo);
+      uint64_t key = stillKey;
+      for (size_t i = firstMoving; i < casters.size(); ++i) {
+        hash(key, &casters[i].shape, sizeof casters[i].shape);
+        hash(key, glm::value_ptr(casters[i].inst.model), sizeof(glm::mat4));
+      }
+      const size_t base = opaque.size() + blended.size();
+      auto drawCasters = [&](GLuint fbo, size_t from, size_t to, bool clear) {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glViewport(0, 0, size, size);
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        if (clear) glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDisable(GL_BLEND);
@@ -908,14 +952,30 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
         glPolygonOffset(1.5f, 4.0f);
         glUseProgram(d.shadow);
         glUniformMatrix4fv(d.shadowViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-        const size_t base = opaque.size() + blended.size();
-        for (size_t i = 0; i < casters.size();) {
+        for (size_t i = from; i < to;) {
           size_t j = i;
-          while (j < casters.size() && casters[j].shape == casters[i].shape) ++j;
+          while (j < to && casters[j].shape == casters[i].shape) ++j;
           drawRun(casters[i].shape, base + i, j - i);
           i = j;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
+      };
+      if (key != d.shadowKey) {
+        if (firstMoving == casters.size() || !d.stillFbo) {
+          // Nothing moves (or no copy can be kept): one map of everything.
+          drawCasters(d.shadowFbo, 0, casters.size(), true);
+          d.stillKey = 0;
+        } else {
+          if (stillKey != d.stillKey) {
+            drawCasters(d.stillFbo, 0, firstMoving, true);
+            d.stillKey = stillKey;
+          }
+          glBindFramebuffer(GL_READ_FRAMEBUFFER, d.stillFbo);
+          glBindFramebuffer(GL_DRAW_FRAMEBUFFER, d.shadowFbo);
+          glDisable(GL_SCISSOR_TEST);
+          glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+          drawCasters(d.shadowFbo, firstMoving, casters.size(), false);
+        }
         d.shadowKey = key;
       }
       // From the light's clip space to the map's texels and depth.
@@ -1125,10 +1185,29 @@ bool GlRenderer::MakeShadowMap(int size) {
   Impl& d = *_impl;
   if (d.shadowSize != size) {
     d.shadowKey = 0;
+    d.stillKey = 0;
     glDeleteFramebuffers(1, &d.shadowFbo);
     glDeleteTextures(1, &d.shadowMap);
-    d.shadowFbo = d.shadowMap = 0;
+    glDeleteFramebuffers(1, &d.stillFbo);
+    glDeleteTextures(1, &d.stillMap);
+    d.shadowFbo = d.shadowMap = d.stillFbo = d.stillMap = 0;
     d.shadowSize = size;
+    // The still casters' map; without it every caster is drawn each time any moves.
+    glGenTextures(1, &d.stillMap);
+    glBindTexture(GL_TEXTURE_2D, d.stillMap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &d.stillFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.stillFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, d.stillMap, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      glDeleteFramebuffers(1, &d.stillFbo);
+      glDeleteTextures(1, &d.stillMap);
+      d.stillFbo = d.stillMap = 0;
+    }
     glGenTextures(1, &d.shadowMap);
     glBindTexture(GL_TEXTURE_2D, d.shadowMap);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);

@@ -1,7 +1,9 @@
 #pragma once
-// Stand-in for the game backend's client SDK. This build plays offline: every call answers
-// at once through its error callback with a connection error, so every flow that asks the
-// backend gets an answer and goes on. A later backend answers the same calls for real.
+// The game backend's client. Offline (the default) every call answers at once through its
+// error callback with a connection error, so every flow that asks the backend gets an
+// answer and goes on. Configured with a service address it talks HTTP/JSON to
+// quenzo-server: it signs in with the install's own secret, names its session token in
+// every call, and gives every write a request id so a retry is applied once.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +16,8 @@ namespace platform::backend {
 
 // The backend's error codes travel as numbers; 2 is a connection error.
 inline constexpr int cConnectionError = 2;
+// The service refused the session token (expired or unknown): sign in again.
+inline constexpr int cNotAuthenticated = 1074;
 
 struct BackendError {
   int Error = cConnectionError;
@@ -49,24 +53,70 @@ struct UserDataRecord {
 };
 using UserDataMap = std::map<std::string, UserDataRecord>;
 
+// What a sign-in answers.
+struct LoginResult {
+  std::string PlayFabId;
+  EntityKey Entity;
+  bool NewlyCreated = false;
+  // The player's combined information: UserData, UserReadOnlyData, UserInventory, ...
+  nlohmann::ordered_json InfoResultPayload = nlohmann::ordered_json::object();
+};
+
 class BackendClient {
  public:
   using ErrorCallback = std::function<void(const BackendError&)>;
+  using DataCallback = std::function<void(const nlohmann::ordered_json& data)>;
 
-  static bool IsClientLoggedIn() { return false; }
+  // Online mode against the service at `url` (http://host:port); an empty url is offline.
+  // The install's credential lives in `dataDir`, made on the first start.
+  static void Configure(const std::string& url, const std::string& dataDir);
+  static bool IsConfigured();
+  static const std::string& Url();
+
+  static bool IsClientLoggedIn();
   // The signed-in player's entity; empty offline.
   static const EntityKey& Entity();
+  // The signed-in player's master id; empty offline.
+  static const std::string& PlayerId();
+
+  // Whether the service answered the last call or check. A call made while it is
+  // unreachable fails at once, sending nothing, until a reachability check succeeds.
+  static bool IsReachable();
+  // Asks the service's health endpoint; true when it answered.
+  static bool CheckReachability();
+  // Forced offline: every call fails at once as if offline, until cleared.
+  static void SetForcedOffline(bool forced);
+
+  // Signs the install in (making its account when `createAccount`).
+  static void LoginWithDevice(bool createAccount, const std::function<void(const LoginResult&)>& onResult,
+                              const ErrorCallback& onError);
+  // Forgets the session and the install's credential (an account deleted).
+  static void ForgetCredentials();
+
+  // One call of the service. Exactly one callback answers. A write carries a request id
+  // (the body's "RequestId", made when absent) and is retried with it after a lost
+  // connection, so the service applies it once.
+  static void Post(const std::string& path, nlohmann::ordered_json body, bool write, const DataCallback& onData,
+                   const ErrorCallback& onError);
+  // The bytes at a service address ("/content/...") or a full http(s) address.
+  static void Download(const std::string& address, const std::function<void(const std::string&)>& onBytes,
+                       const ErrorCallback& onError);
 
   static void ExecuteFunction(const ExecuteFunctionRequest& request,
                               const std::function<void(const ExecuteFunctionResult&)>& onResult,
                               const ErrorCallback& onError);
-  // Any other remote operation by name (GetUserInventory, GetCatalogItems, ...): answered
-  // offline the same way.
+  // Any other remote operation by name (GetUserInventory, GetCatalogItems, ...) that has no
+  // online half here: answered the offline way.
   static void Call(const std::string& operation, const ErrorCallback& onError);
 
-  // The error every call gets in this build.
+  // The error every call gets offline.
   static BackendError OfflineError(const std::string& operation);
+  // Back to offline with no session (tests).
+  static void Reset();
 };
+
+// The backend's user data as the client's records take it.
+UserDataMap ToUserDataMap(const nlohmann::ordered_json& data);
 
 }  // namespace platform::backend
 

@@ -1,5 +1,7 @@
 #include "data/ClientInventory.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -263,11 +265,60 @@ engine::Routine ClientInventory::GrantDefaultItems() {
 }
 
 void ClientInventory::RefreshInventory(const std::function<void()>& onSuccess, const IInventory::Failure& onFailure) {
-  platform::backend::BackendClient::Call("GetUserInventory", [onFailure](const platform::backend::BackendError& e) {
-    Log::Error("Could Not Refresh the inventory: " + e.GenerateErrorReport());
-    if (onFailure) onFailure(PlayfabUtils::ToQuenzoError(e));
-  });
-  (void)onSuccess;  // the offline backend never replies with an inventory
+  // Every call answers once: the pinata upgrade waits behind a spinner for it.
+  RefreshInventoryRemote(onSuccess, onFailure);
+}
+
+ItemInstanceList ClientInventory::FromRemote(const nlohmann::ordered_json& items) {
+  if (!items.is_array()) return {};
+  try {
+    return FromJson(items.dump());
+  } catch (const ClientServerShared::JsonReadError& e) {
+    Log::Error(std::string("[ClientInventory] The backend's inventory could not be read: ") + e.what());
+    return {};
+  }
+}
+
+void ClientInventory::RefreshInventoryRemote(const std::function<void()>& onSuccess,
+                                             const IInventory::Failure& onFailure) {
+  Log::Info("[Network] PlayfabRequest: GetUserInventory");
+  platform::backend::BackendClient::Post(
+      "/Client/GetUserInventory", nlohmann::ordered_json::object(), false,
+      [this, onSuccess](const nlohmann::ordered_json& data) {
+        RefreshFromRemoteData(FromRemote(data.value("Inventory", nlohmann::ordered_json::array())));
+        if (onSuccess) onSuccess();
+      },
+      [onFailure](const platform::backend::BackendError& e) {
+        Log::Error("Could Not Refresh the inventory: " + e.GenerateErrorReport());
+        if (onFailure) onFailure(PlayfabUtils::ToQuenzoError(e));
+      });
+}
+
+void ClientInventory::UnlockContainerRemote(const std::string& containerId, const IInventory::UnlockSuccess& onSuccess,
+                                            const IInventory::Failure& onFailure) {
+  Log::Info("[Network] PlayfabRequest: UnlockContainerItem");
+  platform::backend::BackendClient::Post(
+      "/Client/UnlockContainerItem", nlohmann::ordered_json{{"ContainerItemId", containerId}}, true,
+      [this, onSuccess](const nlohmann::ordered_json& data) {
+        const ItemInstanceList granted = FromRemote(data.value("GrantedItems", nlohmann::ordered_json::array()));
+        if (granted.empty()) {
+          Log::Error("Unlocked container but no items were within it!");
+          return;
+        }
+        std::vector<InventoryItem> items;
+        for (const auto& instance : granted) {
+          const std::string id = instance->ItemId.value_or("");
+          if (const CatalogBaseConfig* config = _catalogue ? _catalogue(id) : nullptr)
+            items.push_back(MakeItem(instance, config));
+          else
+            Log::Error(fmt::format("No item found with ID '{0}'", id));
+        }
+        if (onSuccess) onSuccess(items);
+      },
+      [onFailure](const platform::backend::BackendError& e) {
+        Log::Error("UnlockContainer: " + e.GenerateErrorReport());
+        if (onFailure) onFailure(PlayfabUtils::ToQuenzoError(e));
+      });
 }
 
 void ClientInventory::RefreshFromRemoteData(ItemInstanceList list) {
@@ -310,16 +361,21 @@ void ClientInventoryRemote::UpgradeContainerRemote(const std::string& containerI
 void ClientInventoryRemote::UpgradeCharacterRemote(const std::string& characterId,
                                                    const std::function<void(const std::string&)>& onSuccess,
                                                    const IInventory::Failure& onFailure) {
-  Upgrade("UpgradeCharacter", "UpgradeCharacter", characterId, onSuccess, onFailure);
+  // Characters upgrade through the same cloud function as containers.
+  Upgrade("UpgradeCharacter", "UpgradeContainer", characterId, onSuccess, onFailure);
 }
 
 void CatalogManager::FetchCatalog(const std::function<void()>& onSuccess, const IInventory::Failure& onFailure) {
   Log::Info("[Network] PlayfabRequest: GetCatalogItemsRequest");
-  platform::backend::BackendClient::Call("GetCatalogItems", [onFailure](const platform::backend::BackendError& e) {
-    Log::Error("[CatalogManager] " + e.GenerateErrorReport());
-    if (onFailure) onFailure(PlayfabUtils::ToQuenzoError(e));
-  });
-  (void)onSuccess;
+  platform::backend::BackendClient::Post(
+      "/Client/GetCatalogItems", nlohmann::ordered_json::object(), false,
+      [onSuccess](const nlohmann::ordered_json&) {
+        if (onSuccess) onSuccess();
+      },
+      [onFailure](const platform::backend::BackendError& e) {
+        Log::Error("[CatalogManager] " + e.GenerateErrorReport());
+        if (onFailure) onFailure(PlayfabUtils::ToQuenzoError(e));
+      });
 }
 
 CatalogItemType SharedEconomyUtils::GetCatalogItemType(const platform::backend::CatalogItem& item) {

@@ -168,6 +168,14 @@ class ClientInventory {
   // Asks the backend; answers exactly one callback (offline: the failure one).
   void RefreshInventory(const std::function<void()>& onSuccess, const IInventory::Failure& onFailure);
   void RefreshFromRemoteData(ItemInstanceList list);
+  // Asks the backend for the player's inventory; on a reply the mirror takes it, then the
+  // success callback; on an error the failure callback. Exactly one answers.
+  void RefreshInventoryRemote(const std::function<void()>& onSuccess, const IInventory::Failure& onFailure);
+  // Opens an owned container on the backend; the granted items, each with a configuration.
+  void UnlockContainerRemote(const std::string& containerId, const IInventory::UnlockSuccess& onSuccess,
+                             const IInventory::Failure& onFailure);
+  // The backend's item instances (a JSON array) as the mirror keeps them.
+  static ItemInstanceList FromRemote(const nlohmann::ordered_json& items);
   // Drops a used-up instance from the kept list.
   void Forget(const ItemInstancePtr& instance);
 

@@ -207,40 +207,73 @@ bool ClientPlayerData::SaveCurrencyDataToDisk() {
 }
 
 namespace {
+// True when the local copy must go up: it is newer, or the backend has none.
 template <class T>
-void MergePart(std::shared_ptr<T>& local, const platform::backend::UserDataMap& remote, std::string_view key,
+bool MergePart(std::shared_ptr<T>& local, const platform::backend::UserDataMap& remote, std::string_view key,
                bool reportMissing) {
   const std::string name(T::cRecordName);
   auto it = remote.find(std::string(key));
   if (it == remote.end() || it->second.Value.empty()) {
     if (reportMissing) Log::Error("Remote is missing " + name + ", triggering upload of client " + name);
-    return;
+    return true;
   }
   auto theirs = T::FromJson(it->second.Value);
-  if (!theirs) return;
+  if (!theirs) return true;
   if (theirs->LastModified >= local->LastModified) {
     Log::Info("Remote " + name + " '" + PlatformTime(theirs->LastModified) +
               "' has equal or more up to date than client '" + PlatformTime(local->LastModified) +
               "', using remote data");
     local = theirs;
-  } else {
-    Log::Info("Client has more up to date " + name);
+    return false;
   }
+  Log::Info("Client has more up to date " + name);
+  return true;
 }
 }  // namespace
 
 void ClientPlayerData::RefreshUsingRemoteData(const platform::backend::UserDataMap* remote) {
   Log::Info("ClientPlayerData: RefreshUsingRemoteData");
   if (!remote) return;
-  MergePart(_playerGeneralData, *remote, SharedGameConsts::PLAYER_GENERAL_DATA_KEY, false);
-  MergePart(_playerEquipmentData, *remote, SharedGameConsts::PLAYER_EQUIPMENT_DATA_KEY, true);
-  MergePart(_playerActiveQuestData, *remote, SharedGameConsts::PLAYER_ACTIVE_QUEST_DATA_KEY, true);
-  MergePart(_playerQuestHistoryData, *remote, SharedGameConsts::PLAYER_QUEST_HISTORY_DATA_KEY, true);
+  PlayerDataJSONContainer upload;
+  if (MergePart(_playerGeneralData, *remote, SharedGameConsts::PLAYER_GENERAL_DATA_KEY, false))
+    upload.PlayerGeneralDataJSON = _playerGeneralData->ToJson();
+  if (MergePart(_playerEquipmentData, *remote, SharedGameConsts::PLAYER_EQUIPMENT_DATA_KEY, true))
+    upload.PlayerEquipmentDataJSON = _playerEquipmentData->ToJson();
+  if (MergePart(_playerActiveQuestData, *remote, SharedGameConsts::PLAYER_ACTIVE_QUEST_DATA_KEY, true))
+    upload.PlayerActiveQuestDataJSON = _playerActiveQuestData->ToJson();
+  if (MergePart(_playerQuestHistoryData, *remote, SharedGameConsts::PLAYER_QUEST_HISTORY_DATA_KEY, true))
+    upload.PlayerQuestHistoryDataJSON = _playerQuestHistoryData->ToJson();
   SaveCheckpointsToDisk();
+  const bool any = upload.PlayerGeneralDataJSON || upload.PlayerEquipmentDataJSON || upload.PlayerActiveQuestDataJSON ||
+                   upload.PlayerQuestHistoryDataJSON;
+  // The merge said an upload follows: it does. The backend keeps the newer copy of each.
+  if (any && platform::backend::BackendClient::IsClientLoggedIn())
+    SendPlayerData(upload, nullptr, [](const std::optional<ErrorCodes::QuenzoError>&) {
+      Log::Error("[ClientPlayerData] The merged player data could not be uploaded; the next sync sends it");
+    });
 }
 
 engine::Routine ClientPlayerData::UploadPlayerDataRoutine(PlayerDataJSONContainer container, SuccessCallback onSuccess,
                                                           FailureCallback onFailure) {
+  // Shared with the callbacks, which may come after this routine was stopped.
+  auto answered = std::make_shared<bool>(false);
+  SendPlayerData(
+      container,
+      [answered, onSuccess] {
+        *answered = true;
+        if (onSuccess) onSuccess();
+      },
+      [answered, onFailure](const std::optional<ErrorCodes::QuenzoError>& error) {
+        *answered = true;
+        if (onFailure) onFailure(error);
+      });
+  // A plain loop, not a predicate holding `answered`: GCC 12 destroys a co_await
+  // temporary twice.
+  while (!*answered) co_await engine::NextFrame();
+}
+
+void ClientPlayerData::SendPlayerData(const PlayerDataJSONContainer& container, SuccessCallback onSuccess,
+                                      FailureCallback onFailure) {
   Log::Info("UploadPlayerData: Uploading player data...");
   Log::Info("[Network] AzureRequest: UpdatePlayerData");
   platform::backend::ExecuteFunctionRequest request;
@@ -252,18 +285,17 @@ engine::Routine ClientPlayerData::UploadPlayerDataRoutine(PlayerDataJSONContaine
   request.FunctionParameter["playerEquipmentDataJSON"] = text(container.PlayerEquipmentDataJSON);
   request.FunctionParameter["playerActiveQuestDataJSON"] = text(container.PlayerActiveQuestDataJSON);
   request.FunctionParameter["playerQuestHistoryDataJSON"] = text(container.PlayerQuestHistoryDataJSON);
-
-  // Shared with the callbacks, which may come after this routine was stopped.
-  auto answered = std::make_shared<bool>(false);
+  // Both replies share the callbacks; each lambda keeps its own copy.
+  const SuccessCallback succeed = std::move(onSuccess);
+  const FailureCallback fail = std::move(onFailure);
   platform::backend::BackendClient::ExecuteFunction(
       request,
-      [answered, onSuccess, onFailure](const platform::backend::ExecuteFunctionResult& result) {
-        *answered = true;
+      [succeed, fail](const platform::backend::ExecuteFunctionResult& result) {
         if (result.FunctionResultTooLarge) {
           Log::Error(
               "This can happen if you exceed the limit that can be returned from an Azure Function, See PlayFab "
               "Limits Page for details.");
-          if (onFailure) onFailure(std::nullopt);
+          if (fail) fail(std::nullopt);
           return;
         }
         Log::Info("The " + result.FunctionName + " function took " + std::to_string(result.ExecutionTimeMilliseconds) +
@@ -274,22 +306,17 @@ engine::Routine ClientPlayerData::UploadPlayerDataRoutine(PlayerDataJSONContaine
         if (!response.Success()) {
           Log::Error("[ClientPlayerData] UpdatePlayerData did not report success: " +
                      (response.QuenzoError() ? response.QuenzoError()->ToString() : std::string()));
-          if (onFailure) onFailure(response.QuenzoError());
+          if (fail) fail(response.QuenzoError());
           return;
         }
         Log::Info("Upload player data SUCCESS!");
-        if (onSuccess) onSuccess();
+        if (succeed) succeed();
       },
-      [answered, onFailure](const platform::backend::BackendError& error) {
-        *answered = true;
+      [fail](const platform::backend::BackendError& error) {
         Log::Error("Opps Something went wrong: " + error.GenerateErrorReport());
-        if (onFailure)
-          onFailure(
-              ErrorCodes::QuenzoError(PlayFabError{static_cast<PlayFabErrorCode>(error.Error), error.ErrorMessage}));
+        if (fail)
+          fail(ErrorCodes::QuenzoError(PlayFabError{static_cast<PlayFabErrorCode>(error.Error), error.ErrorMessage}));
       });
-  // A plain loop, not a predicate holding `answered`: GCC 12 destroys a co_await
-  // temporary twice.
-  while (!*answered) co_await engine::NextFrame();
 }
 
 engine::Routine ClientPlayerData::UploadCheckpointPlayerDataRoutine(SuccessCallback onSuccess,

@@ -51,10 +51,15 @@ class ClientPlayerData {
   bool SaveCheckpointsToDisk();
   bool SaveCurrencyDataToDisk();
 
+  // Merges the backend's copies; the parts whose local copy won, or that the backend lacks,
+  // are sent up at once when signed in (the reply says which copy the backend kept).
   void RefreshUsingRemoteData(const platform::backend::UserDataMap* remote);
 
   using SuccessCallback = std::function<void()>;
   using FailureCallback = std::function<void(const std::optional<ErrorCodes::QuenzoError>&)>;
+  // Sends the container's four non-currency texts; exactly one callback answers.
+  static void SendPlayerData(const ClientServerShared::PlayerDataJSONContainer& container, SuccessCallback onSuccess,
+                             FailureCallback onFailure);
   engine::Routine UploadPlayerDataRoutine(ClientServerShared::PlayerDataJSONContainer container,
                                           SuccessCallback onSuccess, FailureCallback onFailure);
   engine::Routine UploadCheckpointPlayerDataRoutine(SuccessCallback onSuccess, FailureCallback onFailure);

@@ -1,6 +1,8 @@
 #pragma once
 // The player's identity and the root of the player's local data, for the whole run.
+#include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 #include "data/ClientInventory.h"
@@ -8,6 +10,12 @@
 #include "data/QuenzoProfile.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "foundation/QuenzoError.h"
+
+namespace platform::backend {
+struct BackendError;
+}
 
 namespace Quenzo {
 
@@ -56,6 +64,18 @@ class ProfileService : public engine::Component {
 
   // Nothing calls it; kept as the logged stub it is.
   void SyncPlayerData();
+
+  // Signs the install in to the backend, merges what the backend holds, prepares a new
+  // account and makes the first upload (a routine over frames; offline it fails at once).
+  engine::Routine LoginWithPlayfab();
+  // Hands the combined information of a sign-in or refresh to the data holders.
+  void ProcessCombinedInfoResult(const nlohmann::ordered_json& payload);
+  engine::Routine RefreshCombinedInfo(std::function<void()> onSuccess,
+                                      std::function<void(const platform::backend::BackendError&)> onFailure);
+  engine::Routine NewPlayerInitializeRemote(std::function<void()> onSuccess,
+                                            std::function<void(const ErrorCodes::QuenzoError&)> onFailure);
+  // Sends the last checkpoint of the save parts when signed in (after each committed level).
+  void UploadCheckpoints();
 
  private:
   engine::Ref<Quenzo::ProfileCache> _profileCache;

@@ -1,11 +1,14 @@
 #include "data/TitleData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "config/ConfigFinder.h"
 #include "data/LocalQuenzoTitleData.h"
 #include "data/TimeService.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "foundation/Service.h"
+#include "platform/backend/BackendClient.h"
 
 namespace Quenzo::ClientServerShared {
 
@@ -88,6 +91,55 @@ bool TitleDataService::LoadLocalTitleData(const std::string& path) {
                        "); keeping the current one");
     return false;
   }
+}
+
+engine::Routine TitleDataService::FetchTitleData() {
+  if (!platform::backend::BackendClient::IsClientLoggedIn()) {
+    engine::Log::Info("Not fetching title data as we are not logged in");
+    co_return;
+  }
+  engine::Log::Info("Attempting fetch of TitleData from playfab..");
+  engine::Log::Info("[Network] PlayfabRequest: GetTitleData");
+  auto answered = std::make_shared<bool>(false);
+  platform::backend::BackendClient::Post(
+      "/Client/GetTitleData", nlohmann::ordered_json::object(), false,
+      [this, answered](const nlohmann::ordered_json& reply) {
+        *answered = true;
+        if (!reply.contains("Data") || !reply["Data"].is_object()) {
+          engine::Log::Info("No Title Data Found!");
+          return;
+        }
+        std::map<std::string, std::string> raw;
+        for (const auto& [key, value] : reply["Data"].items())
+          if (value.is_string()) raw[key] = value.get<std::string>();
+        _rawData = std::move(raw);
+      },
+      [answered](const platform::backend::BackendError& error) {
+        *answered = true;
+        engine::Log::Error("Error getting titleData:");
+        engine::Log::Error(error.GenerateErrorReport());
+      });
+  while (!*answered) co_await engine::NextFrame();
+}
+
+engine::Routine TitleDataService::ProcessTitleDataResult() {
+  if (!_rawData) co_return;
+  auto found = _rawData->find("development");
+  if (found == _rawData->end()) {
+    engine::Log::Error("ERROR: No TitleData found for version 'development'");
+    co_return;
+  }
+  std::shared_ptr<ClientServerShared::QuenzoTitleData> data;
+  try {
+    data = ClientServerShared::QuenzoTitleData::CreateFromJson(found->second);
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[TitleDataService] The backend's title data could not be read: ") + e.what());
+    co_return;
+  }
+  if (!data) co_return;
+  SetQuenzoTitleData(data);
+  engine::Log::Info("Got title data from server: " + found->second);
+  co_await engine::NextFrame();
 }
 
 }  // namespace Quenzo

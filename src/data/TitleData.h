@@ -1,4 +1,8 @@
 #pragma once
+#include <map>
+#include <optional>
+
+#include "engine/core/Routine.h"
 // Title data: the game-wide switches and lists the backend keeps for the game, with a local
 // copy built in. Field names are the JSON keys.
 #include <memory>
@@ -292,6 +296,15 @@ class TitleDataService : public engine::Component {
   static void SetQuenzoTitleData(std::shared_ptr<ClientServerShared::QuenzoTitleData> data);
   // Loads the local asset's JSON; a missing or broken file keeps the current record, logged.
   static bool LoadLocalTitleData(const std::string& path);
+
+  // Asks the backend for its title data (all keys) and keeps the reply's map.
+  engine::Routine FetchTitleData();
+  // Takes the fetched record under "development" into the slot; a missing or unreadable
+  // one keeps the current record, logged.
+  engine::Routine ProcessTitleDataResult();
+
+ private:
+  std::optional<std::map<std::string, std::string>> _rawData;
 };
 
 }  // namespace Quenzo

@@ -17,6 +17,7 @@
 #include "config/QuestLevelData.h"
 #include "config/SkillConfig.h"
 #include "data/ClientPlayerData.h"
+#include "data/ProfileService.h"
 #include "data/TimeService.h"
 #include "economy/CardService.h"
 #include "economy/CurrencyService.h"
@@ -28,6 +29,7 @@
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "progression/PlayedLevel.h"
+#include "progression/QuestLootReceiver.h"
 #include "progression/QuestProgression.h"
 
 namespace Quenzo {
@@ -150,6 +152,9 @@ void ProgressionService::CreateQuestProgression() {
   links.equippedProjectiles = [this] { return GetEquippedProjectileDataList(); };
   links.equippedSkills = [this] { return GetEquippedEquippableSkillDataList(); };
   links.takeLevelSnapshot = [this](PlayedLevel& level) { TakeLevelSnapshot(level); };
+  links.resourcesEarnedFromQuest = [](const ClientServerShared::TextMap<int>& earned) {
+    if (auto* loot = Service<QuestLootReceiver>::Get()) loot->InitResourcesEarnedFromQuest(earned);
+  };
   links.gemResource = []() -> const ResourceConfig* {
     auto* finder = ConfigFinder::Instance();
     auto* spawnables = finder ? finder->AllSpawnablesConfig() : nullptr;
@@ -254,6 +259,9 @@ bool ProgressionService::SaveToDisk() {
   if (!_playerData) return false;
   const bool wrote = _playerData->SaveCheckpointsToDisk();
   NoteSave(wrote);
+  // Online, what reached the disk goes to the backend too.
+  if (wrote)
+    if (auto* profile = Service<ProfileService>::Get()) profile->UploadCheckpoints();
   return wrote;
 }
 

@@ -8,9 +8,11 @@
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/levelup/CharacterLevelUpViewModel.h"
+#include "screens/menu/MenuScreens.h"
 #include "screens/skills/SkillSelectionViewModel.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
+#include "shell/ui/HomeScreen.h"
 
 namespace Quenzo {
 
@@ -104,6 +106,7 @@ void RegisterScreenKinds(ScreenKindRegistry& screens) {
   screens.Add("failed", OpenFailed);
   screens.Add("continue", OpenContinue);
   screens.Add("boss-complete", OpenBossComplete);
+  RegisterMenuScreenKinds(screens);
   screens.Add("skill-selection", OpenSkillSelection);
   screens.Add("level-up", OpenLevelUp);
 }
@@ -115,6 +118,13 @@ void ScreenOpener::Start() {
 }
 
 Routine ScreenOpener::OpenRoutine() {
+  if (IsMenuScreen(_screen)) {
+    // The home's screens open once the home shows.
+    while (!Service<HomeScreen>::Exists() || !Service<HomeScreen>::Get()->HomeShown()) co_await NextFrame();
+    for (int i = 0; i < cFramesAfterHud; ++i) co_await NextFrame();
+    Open(_screen);
+    co_return;
+  }
   // The HUD up and, in a quest, its level built: before that the level screens would read
   // no quest and show a one-level quest with nothing scored.
   while (true) {

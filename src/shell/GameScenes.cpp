@@ -48,6 +48,7 @@
 #include "loadout/CharacterAbilities.h"
 #include "loadout/CharacterMagnet.h"
 #include "loadout/CharacterOutfit.h"
+#include "loadout/CharacterPathPoints.h"
 #include "loadout/CharacterSkills.h"
 #include "loadout/HeroFigure.h"
 #include "progression/CharacterMovementOverrideRoutines.h"
@@ -227,6 +228,7 @@ Character* BuildCharacter() {
   // The body: a figure of its own colours whose poses follow the hero's clips.
   RegisterHeroFigure();
   player->AddComponent<CharacterOutfit>()->SetOutfit(cHeroOutfitTemplate);
+  player->AddComponent<CharacterPathPoints>();
   // The backpack sits low on the hero's back, in wide rows of four by three: a quest's forty
   // balls stay under the hero's shoulders, so the camera behind sees the hero over them.
   auto* stackObject = engine::GameObject::Create("BallStack", &player->transform());

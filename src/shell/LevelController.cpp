@@ -24,6 +24,7 @@
 #include "shell/GameController.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/ui/CircleScreenTransitionViewModel.h"
+#include "shell/ui/HomeScreen.h"
 #include "shell/ui/ScreenTransitions.h"
 #include "shell/ui/UIService.h"
 #include "shell/ui/ViewStack.h"
@@ -372,6 +373,7 @@ engine::Routine LevelController::TeleportToOverworldSteps(const QuestConfig* /*q
   Save(save);
   ShowLoadingText(false);
   co_await WaitForCircleOpen(OpenCircle(true));
+  _lastLeftQuestComplete = questComplete;
   OnTeleportedToOverworld.Invoke(questComplete);
   _isLoading = false;
   if (levelReached > 0)
@@ -387,6 +389,11 @@ engine::Routine LevelController::TeleportToOverworldSteps(const QuestConfig* /*q
 }
 
 void LevelController::EnterHub() {
+  if (auto* home = Service<HomeScreen>::Get()) {
+    Log::Info("[LevelController] Back home");
+    home->ShowHome(_lastLeftQuestComplete);
+    return;
+  }
   if (_enteringHub) return;
   auto* loading = Service<LoadingController>::Get();
   if (!loading) {

@@ -60,9 +60,9 @@ class LevelController : public engine::Component,
   void AwaitTransitionAndTeleportToOverworldFromQuest(const QuestConfig* questConfig, bool save, bool questComplete);
   // Seconds between leaving a quest and the game going on, when no screen holds it.
   static constexpr float cHubDelay = 1.0f;
-  // Where the player goes after a quest: the overworld, which this build does not have, so
-  // the game starts again from the save, as a new launch would (the boot chain then begins
-  // the quest the player is on).
+  // Where the player goes after a quest: the home screen when there is one; without it the
+  // game starts again from the save, as a new launch would (the boot chain then begins the
+  // quest the player is on).
   void EnterHub();
 
   void SetLevelGenerator(LevelGenerator generator) { _levelGenerator = std::move(generator); }
@@ -132,6 +132,8 @@ class LevelController : public engine::Component,
   // The exit gate was walked into in this level (its screen shows once).
   bool _exitTaken = false;
   bool _enteringHub = false;
+  // The quest the player last left was complete (the home celebrates it).
+  bool _lastLeftQuestComplete = false;
   engine::RoutineHandle _teleportToOverworldObservable;
   engine::RoutineHandle _teleportToLevelObservable;
   PlayedLevel* _activeLevel = nullptr;

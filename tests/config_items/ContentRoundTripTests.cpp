@@ -126,6 +126,13 @@ const std::vector<std::pair<std::regex, Writer>>& Kinds() {
       {std::regex("camera/.*"), Writer{}},
       // Behaviour graphs are read by their runtime, and checked by the enemies' suite.
       {std::regex("graphs/.*"), Writer{}},
+      // The backend service's catalogue and news are its own; the service's suite reads them.
+      {std::regex("server/.*"), Writer{}},
+      // The languages, the overworld layouts and the quests' descriptions have readers of the
+      // shell and the progression; their suites read the shipped ones.
+      {std::regex("languages/.*"), Writer{}},
+      {std::regex("overworlds/.*"), Writer{}},
+      {std::regex("quests/QuestInfo"), Writer{}},
       {std::regex("GameConfig"), Plain<GameConfig>()},
       {std::regex("abilities/AllAbilitiesConfig"), Plain<AllAbilitiesConfig>()},
       {std::regex("bricks/AllDamageablesConfig"), Plain<AllDamageablesConfig>()},

@@ -242,7 +242,8 @@ TEST_F(PlayerInfoTest, EveryRemoteInventoryCallAnswersExactlyOneCallback) {
   EXPECT_EQ(successes, 0);
   EXPECT_EQ(failures, 5);
   EXPECT_TRUE(log.Has(LogLevel::Info, "[Network] AzureRequest: UpgradeCharacter"));
-  EXPECT_TRUE(log.Contains("(UpgradeCharacter)"));
+  // A character upgrades through the containers' cloud function.
+  EXPECT_TRUE(log.Contains("(UpgradeContainer)"));
 }
 
 TEST_F(PlayerInfoTest, EquippingNeedsAnOwnedCharacterAndIsKept) {

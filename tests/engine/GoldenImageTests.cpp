@@ -409,3 +409,41 @@ TEST(OffscreenBackendTest, WritesTheScreenshotAfterTheRequestedFrameOnlyAndRepor
   EXPECT_TRUE(backend->screenshots().failed());
   EXPECT_TRUE(h.log().Contains("[ImageFile] Cannot write '/no/such/folder/shot.png'"));
 }
+
+// While one caster moves, the still ones' shadows come from the map drawn when they
+// stopped: the frame is the one a renderer drawing everything afresh makes, for fewer draws.
+TEST_F(OffscreenFrame, AMovingCasterOverStillOnesDrawsTheSameShadowsForFewerDraws) {
+  AddCamera({0, 7, -6}, {0, 0, 0.5f}, false);
+  MeshRenderer* floor = AddShape(PrimitiveType::Box, {0, 0, 0}, Color::white);
+  floor->transform().SetLocalScale({8, 0.2f, 8});
+  for (int i = 0; i < 4; ++i) AddShape(PrimitiveType::Box, {-2.5f + 1.6f * float(i), 1.0f, 1.5f}, Color::red);
+  MeshRenderer* ball = AddShape(PrimitiveType::Sphere, {-2, 1.5f, -1}, Color::green);
+  auto* light = GameObject::Create("Sun")->AddComponent<Light>();
+  light->transform().SetForward(Vector3(1, -1, 0.3f).Normalized());
+  light->shadows = LightShadows::Hard;
+  light->shadowStrength = 1.0f;
+  const ShadowQuality before = QualitySettings::shadows;
+  QualitySettings::shadows = ShadowQuality::All;
+  h.Step();
+  for (int i = 0; i < 3; ++i) Draw();  // the boxes and the ball have kept still
+  const int stillDraws = renderer.drawCalls();
+  Bitmap moved;
+  for (int i = 0; i < 4; ++i) {
+    ball->transform().SetPosition(ball->transform().position() + Vector3(0.6f, 0, 0));
+    moved = Draw();
+  }
+  const int movingDraws = renderer.drawCalls();
+  GlRenderer fresh;
+  ASSERT_TRUE(fresh.Init());
+  fresh.Render(target.id(), cWidth, cHeight);
+  const Bitmap expected = fresh.ReadPixels(cWidth, cHeight);
+  const int freshDraws = fresh.drawCalls();
+  QualitySettings::shadows = before;
+  ASSERT_EQ(moved.pixels.size(), expected.pixels.size());
+  int off = 0;
+  for (size_t i = 0; i < moved.pixels.size(); ++i) off += std::abs(int(moved.pixels[i]) - int(expected.pixels[i])) > 2;
+  EXPECT_EQ(off, 0) << "the cached shadows differ from those drawn afresh";
+  // Still: no shadow pass at all; moving: the ball's run only, not the boxes' again.
+  EXPECT_LT(stillDraws, movingDraws);
+  EXPECT_LT(movingDraws, freshDraws);
+}

@@ -50,6 +50,7 @@
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/FailedViewModel.h"
 #include "screens/level/PauseViewModel.h"
+#include "screens/menu/MenuScreens.h"
 #include "shell/GameController.h"
 #include "shell/GameScenes.h"
 #include "shell/LevelController.h"
@@ -583,7 +584,8 @@ TEST_F(PlayThrough, EveryButtonOfEveryScreenEndsOnAScreenOrInPlayWhereInputAnswe
   ASSERT_TRUE(BackToPlay(game)) << game.harness.log().Dump();
   std::vector<std::string> walked;
   for (const std::string& screen : ScreenOpener::ScreenNames()) {
-    if (screen == "hud") continue;
+    // The home's screens open from the home, not over a battle (HomeFlow walks them).
+    if (screen == "hud" || IsMenuScreen(screen)) continue;
     // Paths of presses from the opened screen, each walked from a fresh battle.
     std::vector<std::vector<std::string>> paths{{}};
     for (size_t next = 0; next < paths.size(); ++next) {

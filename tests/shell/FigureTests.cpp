@@ -21,6 +21,7 @@
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionEnemies.h"
 #include "loadout/CharacterOutfit.h"
+#include "loadout/CharacterPathPoints.h"
 #include "loadout/HumanoidOutfit.h"
 
 namespace ShellTest {
@@ -142,6 +143,23 @@ TEST_F(MainSceneFixture, TheHerosBodyRunsThenAims) {
   ASSERT_TRUE(hand && shoulder);
   const engine::Vector3 arm = hand->position() - shoulder->position();
   EXPECT_GT(engine::Dot(arm.Normalized(), Hero().transform().forward()), 0.7f);
+
+  // The run left its trail: newest first, each point
+  // more than 0.2 from the one taken before it, never more than twenty.
+  auto* trail = Hero().GetComponent<CharacterPathPoints>();
+  ASSERT_NE(trail, nullptr);
+  const auto& points = trail->PathPoints;
+  EXPECT_GT(points.size(), 5u);
+  // A longer walk than that keeps only the last twenty.
+  for (int i = 0; i < 30; ++i) {
+    Hero().transform().SetPosition(Hero().transform().position() + engine::Vector3(0.05f, 0, 0.3f));
+    harness.Step(1);
+  }
+  ASSERT_EQ(points.size(), size_t(CharacterPathPoints::cMaxPoints));
+  // The newest is where the hero stood this frame or the one before (one step of 0.3).
+  EXPECT_LE((points.front() - Hero().transform().position()).Magnitude(), 0.31f);
+  for (size_t i = 0; i + 1 < points.size(); ++i)
+    EXPECT_GT((points[i] - points[i + 1]).Magnitude(), CharacterPathPoints::cDistanceBetweenPoints) << i;
 }
 
 }  // namespace

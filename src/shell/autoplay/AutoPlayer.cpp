@@ -53,6 +53,7 @@
 #include "shell/QuestFailedPrompt.h"
 #include "shell/autoplay/EconomyRound.h"
 #include "shell/boot/LoadingController.h"
+#include "shell/ui/HomeScreen.h"
 
 namespace Quenzo {
 
@@ -123,9 +124,61 @@ std::string AutoPlayer::QuestState() {
 void AutoPlayer::LevelEntered() {
   _levelTurns = 0;
   _battleTurns = 0;
+  _homeSince = -1;
   auto* progression = Progression();
   auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
   if (progress) _seed = progress->QuestGenerationData.Seed;
+}
+
+bool AutoPlayer::EnteredNextQuest() {
+  if (!_questComplete || _enteredNextQuest) return false;
+  auto* progression = Progression();
+  const QuestConfig* quest = progression && progression->IsInQuest() ? progression->GetCurrentQuestConfig() : nullptr;
+  if (!quest || quest->QuestNumber() <= _questNumberDone) return false;
+  _enteredNextQuest = true;
+  // The bot's game ends as the next quest begins: its first level is the next game's.
+  Write(fmt::format("quest {} entered from the home", quest->QuestNumber()));
+  _quitAt = engine::Time::unscaledTime();
+  return true;
+}
+
+bool AutoPlayer::AtHome() const {
+  auto* home = Service<HomeScreen>::Get();
+  auto* loading = Service<LoadingController>::Get();
+  auto* levels = Service<LevelController>::Get();
+  return home && home->HomeShown() && !InQuestLevel() && (!loading || loading->LoadingCompleted()) &&
+         !(levels && levels->IsLoading());
+}
+
+void AutoPlayer::HomeStep(float now) {
+  if (_homeSince < 0) {
+    _homeSince = now;
+    engine::Log::Info("[AutoPlayer] home shows");
+  }
+  auto* progression = Progression();
+  const int next = progression ? progression->NextQuestNumber() : 1;
+  if (_questComplete && progression && next > progression->TotalQuests()) {
+    engine::Log::Info("[AutoPlayer] home: no quest after the last one");
+    _quitAt = now + 0.3f;
+    return;
+  }
+  // A quest just won is celebrated on its row first; the bot watches it.
+  if (_questComplete && now - _homeSince < cHomeCelebrationSeconds) return;
+  if (now - _homeSince > cHomeGiveUpSeconds) {
+    GiveUp(fmt::format("the home showed no way into quest {} after {:.0f} s", next, cHomeGiveUpSeconds));
+    return;
+  }
+  if (now - _lastTap < 0.5f) return;
+  if (TapButton("QuestLootCloseButton")) {
+    engine::Log::Info("[AutoPlayer] home: the quest's loot seen");
+  } else if (TapButton("QuestInfoPlayButton")) {
+    engine::Log::Info(fmt::format("[AutoPlayer] home: quest {} begun from its information", next));
+  } else if (TapButton(fmt::format("QuestRow-{}", next).c_str())) {
+    engine::Log::Info(fmt::format("[AutoPlayer] home: quest {} chosen in the quest select", next));
+  } else if (!TapButton("TabButton-Play")) {
+    return;
+  }
+  _lastTap = now;
 }
 
 void AutoPlayer::LevelCompleted(int questNumber, int levelNumber) {
@@ -148,6 +201,8 @@ void AutoPlayer::LeftForOverworld(bool questComplete) {
     Write(fmt::format("quest {} complete: {} levels, {} battles won, {} turns", _questNumberDone, _questLevels,
                       _questBattles, _questTurns));
     engine::Log::Info(PlayEconomyRound().Summary());
+    // With a home to go back to, the bot goes on into the next quest from there.
+    if (Service<HomeScreen>::Exists()) return;
   } else {
     Write(_fellIn.empty() ? "the quest was left before its end"
                           : "the hero fell in " + _fellIn + "; the quest was left before its end");
@@ -452,6 +507,11 @@ void AutoPlayer::Update() {
   const float now = engine::Time::unscaledTime();
   if (_quitAt >= 0) {
     if (now >= _quitAt) engine::Application::Quit();
+    return;
+  }
+  if (EnteredNextQuest()) return;
+  if (AtHome()) {
+    HomeStep(now);
     return;
   }
   if (_won) {

@@ -24,10 +24,12 @@ class Projectile;
 // the hero up to the aiming line (or into the exit gate), sweeps a spread of aims while
 // watching the preview line, then follows the volley of each aim of a finer spread through
 // the board (ball by ball, bounce by bounce) and takes the aim that does the most damage,
-// the row that strikes next counting most, and lets go. On the failed screen it taps Revive, on the
+// the row that strikes next counting most, and lets go. At home it presses into the next
+// quest (the play tab, the quest's row, its information's play). On the failed screen it taps Revive, on the
 // level-complete screen Continue; a volley that does not come back presses Recall.
-// In a quest it writes one line per level (quest, level, seed, battles won, turns) and a
-// last one when the quest is complete, then ends the game; its turns, checkpoints and the
+// In a quest it writes one line per level (quest, level, seed, battles won, turns) and one
+// when the quest is complete; with a home it then enters the next quest from there, says
+// so and ends the game; its turns, checkpoints and the
 // state it resumed in go to the log. On an authored battle alone it writes one line per
 // turn (turn number, balls fired, bricks killed, rows left) and a last one once the
 // section is won. A battle that takes more than `cMaxTurnsPerBattle` turns ends the game
@@ -42,6 +44,10 @@ class AutoPlayer : public engine::Component {
   // A volley still in flight after this long (game time) is called back with the recall
   // button, as a player would: a ball can bounce between the side walls for ever.
   static constexpr float cRecallAfterSeconds = 20;
+  // At home after a won quest the bot watches its row celebrate before it presses on.
+  static constexpr float cHomeCelebrationSeconds = 3;
+  // A home without a way into the next quest for this long ends the game.
+  static constexpr float cHomeGiveUpSeconds = 30;
 
   void Awake() override;
   void Start() override;
@@ -78,6 +84,12 @@ class AutoPlayer : public engine::Component {
   void LevelEntered();
   void LevelCompleted(int questNumber, int levelNumber);
   void LeftForOverworld(bool questComplete);
+  // The home shows, nothing is loading and no quest level is played.
+  bool AtHome() const;
+  // Presses on from the home into the next quest: its row, its information's play.
+  void HomeStep(float now);
+  // After a won quest: the next one has begun (written once; the game then ends).
+  bool EnteredNextQuest();
   void GiveUp(std::string line);
   void TurnStarted();
   void TurnEnded();
@@ -114,6 +126,8 @@ class AutoPlayer : public engine::Component {
   float _quitAt = -1;
   int _killedThisTurn = 0;
   bool _questComplete = false;
+  bool _enteredNextQuest = false;
+  float _homeSince = -1;
   bool _gaveUp = false;
   bool _resumeNoted = false;
   bool _playingOnFromSave = false;

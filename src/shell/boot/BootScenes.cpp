@@ -1,8 +1,10 @@
 #include "shell/boot/BootScenes.h"
 
 #include "analytics/AnalyticsService.h"
+#include "data/NetworkService.h"
 #include "data/ProfileService.h"
 #include "data/QuenzoProfile.h"
+#include "data/TitleData.h"
 #include "economy/CardPackService.h"
 #include "economy/CardService.h"
 #include "economy/CurrencyService.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/Service.h"
 #include "level/generation/LevelLoader.h"
 #include "progression/ProgressionService.h"
 #include "progression/TeleportGateTrigger.h"
@@ -62,8 +65,11 @@ void RegisterBootScenes() {
   SceneManager::RegisterScene("LoadingScreen", [](engine::Scene&) {
     auto* services = engine::GameObject::Create("LoadingServices");
     services->AddComponent<AnalyticsService>();
+    // The title data's gates (the home's tabs, the daily rewards) come with the boot.
+    if (!Service<TitleDataService>::Exists()) services->AddComponent<TitleDataService>();
     auto* profiles = services->AddComponent<ProfileService>();
     profiles->SetProfileCache(services->AddComponent<ProfileCache>());
+    services->AddComponent<NetworkService>();
     engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
   });
   SceneManager::RegisterScene(RestartSceneService::cSceneName, [](engine::Scene&) {

@@ -20,6 +20,7 @@
 #include "config/QuestConfig.h"
 #include "data/ClientPlayerData.h"
 #include "data/ClientPlayerInfo.h"
+#include "data/NetworkService.h"
 #include "data/ProfileService.h"
 #include "data/TitleData.h"
 #include "economy/CardPackService.h"
@@ -36,6 +37,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Service.h"
+#include "platform/backend/BackendClient.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
@@ -45,6 +47,7 @@
 #include "shell/boot/RestartSceneService.h"
 #include "shell/boot/SaveDataMigrator.h"
 #include "shell/camera/CameraConfig.h"
+#include "shell/ui/Localization.h"
 #include "shell/ui/ViewModel.h"
 #include "shell/ui/ViewStack.h"
 
@@ -226,6 +229,9 @@ engine::Routine LoadingController::TrackLoadStartRoutine() {
 engine::Routine LoadingController::LoadAndMigrateDataRoutine() {
   Log::Info("LoadAndMigrateDataRoutine");
   SaveDataMigrator::CheckForMigrations();
+  // The player's language comes back with the rest of the save.
+  Localization::Instance().Load();
+  Log::Info("[LoadingController] Language: " + Localization::Instance().CurrentLanguageName());
   auto* profile = Service<ProfileService>::Get();
   if (!profile || !profile->ClientPlayerInfo()) throw std::runtime_error("No profile service to load the save into");
   profile->ClientPlayerInfo()->LoadDataFromLocalStorage();
@@ -236,6 +242,18 @@ engine::Routine LoadingController::LoadAndMigrateDataRoutine() {
 engine::Routine LoadingController::TryEnableOnlineMode() {
   Log::Info("TryEnableOnlineMode");
   co_await engine::NextFrame();
+  // Online only when the player named a backend; the game plays on offline whatever it answers.
+  if (!platform::backend::BackendClient::IsConfigured()) co_return;
+  if (auto* network = Service<NetworkService>::Get())
+    co_await network->TryEnableOnlineModeRoutine();
+  else if (auto* profile = Service<ProfileService>::Get())
+    co_await profile->LoginWithPlayfab();
+  // The backend's title data replaces the built-in copy; the service that fetches it is
+  // made here, online only, once the root configuration it starts from is loaded.
+  auto* title = Service<TitleDataService>::Get();
+  if (!title) title = engine::GameObject::Create("TitleDataService")->AddComponent<TitleDataService>();
+  co_await title->FetchTitleData();
+  co_await title->ProcessTitleDataResult();
 }
 
 engine::Routine LoadingController::MainSceneLoadRoutine() {

@@ -25,6 +25,7 @@
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
 #include "shell/boot/SaveDataMigrator.h"
+#include "shell/ui/HomeScreen.h"
 
 namespace Quenzo {
 
@@ -116,9 +117,14 @@ engine::Routine PlayerSetup::GoToOverworld() {
     Log::Error("[LoadingController] No quest to begin from the overworld");
     co_return;
   }
-  general.InOverworld = false;
   if (auto* player = ConfigFinder::Player(); player && !(game && game->NewMetaMode()))
     general.CharacterHealth = static_cast<float>(player->GetCharacterLevelStatsForLevel(1).Health);
+  if (auto* home = Service<HomeScreen>::Get()) {
+    Log::Info("[LoadingController] The player waits at home");
+    home->ShowHome(false);
+    co_return;
+  }
+  general.InOverworld = false;
   Log::Info(fmt::format("[LoadingController] No overworld yet: quest {0} begins", next->QuestNumber()));
   co_await BeginQuestRoutine(*next);
 }
@@ -226,10 +232,17 @@ engine::Routine PlayerSetup::StartFirstQuest() {
   general.FirstTimeAppVersion = engine::Application::version();
   // Nothing of this save is older than the build that made it.
   SaveDataMigrator::MarkMigrationsDoneForNewSave();
-  Log::Info("[LoadingController] Player has not started game before, start the first quest");
   auto* quests = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllQuestsConfig() : nullptr;
   if (!quests || quests->QuestConfigs.empty() || !quests->QuestConfigs.front())
     throw std::runtime_error("No first quest to start");
+  if (auto* home = Service<HomeScreen>::Get()) {
+    // The first quest waits on the home's play page; the save is written once it is entered.
+    Log::Info("[LoadingController] Player has not started game before, the home shows the first quest");
+    general.InOverworld = true;
+    home->ShowHome(false);
+    co_return;
+  }
+  Log::Info("[LoadingController] Player has not started game before, start the first quest");
   co_await BeginQuestRoutine(*quests->QuestConfigs.front());
 }
 

@@ -281,7 +281,7 @@ UIService::FeatureState UIService::GetFeatureStateForMenuType(MainTabMenuType me
   return nullptr;
 }
 
-ViewModel* UIService::GetViewModelFromType(MainTabMenuType menuType) const {
+ViewModel* UIService::GetViewModelFromType(MainTabMenuType menuType, bool logMissing) const {
   if (!_viewStack) return nullptr;
   const char* screen = nullptr;
   switch (menuType) {
@@ -321,7 +321,7 @@ ViewModel* UIService::GetViewModelFromType(MainTabMenuType menuType) const {
     engine::Log::Error("No type set up for MainTabMenu '" + MenuTypeName(menuType) + "'");
     return nullptr;
   }
-  return _viewStack->GetViewModelByClassName(screen);
+  return logMissing ? _viewStack->GetViewModelByClassName(screen) : _viewStack->FindViewModelByClassName(screen);
 }
 
 ViewModel* UIService::GetViewModelFromSocialType(SocialTabs menuType) const {

@@ -88,8 +88,9 @@ class UIService : public engine::Component {
 
   // Whether a home tab is shown and usable; null for an unknown tab.
   FeatureState GetFeatureStateForMenuType(MainTabMenuType menuType) const;
-  // The tab's page screen; null for an unknown tab.
-  ViewModel* GetViewModelFromType(MainTabMenuType menuType) const;
+  // The tab's page screen; null for an unknown tab, and (logged unless `logMissing` is
+  // false) for a page this build does not have.
+  ViewModel* GetViewModelFromType(MainTabMenuType menuType, bool logMissing = true) const;
   ViewModel* GetViewModelFromSocialType(SocialTabs menuType) const;
 
   // `onComplete` runs once the circle has closed; also, logged, when the circle is missing or

@@ -33,9 +33,14 @@ void ViewStack::HideAll() {
     if (vm) vm->Hide();
 }
 
-ViewModel* ViewStack::GetViewModelByClassName(const std::string& className) const {
+ViewModel* ViewStack::FindViewModelByClassName(const std::string& className) const {
   for (const auto& vm : _viewModels)
     if (vm && TypeName::Simple(typeid(*vm.Get())) == className) return vm.Get();
+  return nullptr;
+}
+
+ViewModel* ViewStack::GetViewModelByClassName(const std::string& className) const {
+  if (ViewModel* found = FindViewModelByClassName(className)) return found;
   engine::Log::Error("Cant get viewmodel '" + className + "'");
   return nullptr;
 }

@@ -55,6 +55,8 @@ class ViewStack : public engine::Component {
   // The screen whose class has this bare name ("ShopViewModel"), for callers that cannot
   // name the class; null with the error line of GetViewModel when there is none.
   ViewModel* GetViewModelByClassName(const std::string& className) const;
+  // The same without the error line: null when there is none.
+  ViewModel* FindViewModelByClassName(const std::string& className) const;
 
   const std::vector<engine::Ref<ViewModel>>& ViewModels() const { return _viewModels; }
 

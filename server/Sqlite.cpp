@@ -1,0 +1,153 @@
+#include <sqlite3.h>
+
+#include <cctype>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+#include "Database.h"
+
+namespace quenzo_server {
+namespace {
+
+// $N placeholders become ?N, SQLite's numbered form, so the same text serves both engines.
+std::string ToSqlite(const std::string& sql) {
+  std::string out;
+  out.reserve(sql.size());
+  for (size_t i = 0; i < sql.size(); ++i) {
+    if (sql[i] == '$' && i + 1 < sql.size() && std::isdigit(static_cast<unsigned char>(sql[i + 1])))
+      out += '?';
+    else
+      out += sql[i];
+  }
+  return out;
+}
+
+class SqliteConnection : public Connection {
+ public:
+  explicit SqliteConnection(const std::string& path) {
+    if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+      std::string why = _db ? sqlite3_errmsg(_db) : "out of memory";
+      sqlite3_close(_db);
+      throw DatabaseError("cannot open " + path + ": " + why);
+    }
+    sqlite3_busy_timeout(_db, 10000);
+    // WAL: readers never wait for the writer; NORMAL sync keeps every committed write
+    // through a killed process (the WAL is in the file system), which is what we promise.
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=NORMAL");
+    Exec("PRAGMA foreign_keys=ON");
+  }
+  ~SqliteConnection() override {
+    for (auto& [sql, stmt] : _cache) sqlite3_finalize(stmt);
+    sqlite3_close(_db);
+  }
+
+  std::vector<Row> Query(const std::string& sql, const std::vector<Value>& params) override {
+    sqlite3_stmt* stmt = Prepare(sql);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    for (size_t i = 0; i < params.size(); ++i) {
+      const Value& v = params[i];
+      int at = static_cast<int>(i + 1);
+      int rc = SQLITE_OK;
+      switch (v.kind) {
+        case Value::Kind::Null:
+          rc = sqlite3_bind_null(stmt, at);
+          break;
+        case Value::Kind::Int:
+          rc = sqlite3_bind_int64(stmt, at, v.number);
+          break;
+        case Value::Kind::Text:
+          rc = sqlite3_bind_text(stmt, at, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
+          break;
+      }
+      if (rc != SQLITE_OK) throw DatabaseError(std::string("bind: ") + sqlite3_errmsg(_db));
+    }
+    std::vector<Row> rows;
+    for (;;) {
+      int rc = sqlite3_step(stmt);
+      if (rc == SQLITE_DONE) break;
+      if (rc != SQLITE_ROW) {
+        std::string why = sqlite3_errmsg(_db);
+        sqlite3_reset(stmt);
+        throw DatabaseError("sqlite: " + why);
+      }
+      Row row;
+      int n = sqlite3_column_count(stmt);
+      for (int c = 0; c < n; ++c) {
+        if (sqlite3_column_type(stmt, c) == SQLITE_NULL) {
+          row.emplace_back(std::nullopt);
+        } else {
+          const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+          row.emplace_back(std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt, c))));
+        }
+      }
+      rows.push_back(std::move(row));
+    }
+    sqlite3_reset(stmt);
+    return rows;
+  }
+  long long Changes() override { return sqlite3_changes(_db); }
+  // IMMEDIATE takes the write lock at the start, so two writers never deadlock upgrading.
+  // Inside one process the writers queue on a mutex instead: SQLite's busy handler sleeps
+  // in steps far longer than a transaction here takes.
+  void Begin() override {
+    _held = std::unique_lock<std::mutex>(WriterLock());
+    try {
+      Exec("BEGIN IMMEDIATE");
+    } catch (...) {
+      _held = {};
+      throw;
+    }
+  }
+  void Commit() override {
+    Exec("COMMIT");
+    _held = {};
+  }
+  void Rollback() override {
+    if (!sqlite3_get_autocommit(_db)) Exec("ROLLBACK");
+    _held = {};
+  }
+  std::string EngineName() const override { return "sqlite"; }
+
+ private:
+  sqlite3_stmt* Prepare(const std::string& sql) {
+    auto found = _cache.find(sql);
+    if (found != _cache.end()) return found->second;
+    sqlite3_stmt* stmt = nullptr;
+    const std::string text = ToSqlite(sql);
+    if (sqlite3_prepare_v2(_db, text.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
+      throw DatabaseError(std::string("prepare: ") + sqlite3_errmsg(_db));
+    _cache.emplace(sql, stmt);
+    return stmt;
+  }
+
+  static std::mutex& WriterLock() {
+    static std::mutex m;
+    return m;
+  }
+
+  std::unique_lock<std::mutex> _held;
+  sqlite3* _db = nullptr;
+  std::map<std::string, sqlite3_stmt*> _cache;
+};
+
+class SqliteFactory : public ConnectionFactory {
+ public:
+  explicit SqliteFactory(std::string path) : _path(std::move(path)) {}
+  std::unique_ptr<Connection> Open() override { return std::make_unique<SqliteConnection>(_path); }
+  std::string Describe() const override { return "sqlite:" + _path; }
+
+ private:
+  std::string _path;
+};
+
+}  // namespace
+
+std::unique_ptr<ConnectionFactory> MakeSqliteFactory(const std::string& path) {
+  return std::make_unique<SqliteFactory>(path);
+}
+
+}  // namespace quenzo_server

@@ -1,0 +1,282 @@
+#include "screens/menu/MainTabMenuView.h"
+
+#include <fmt/format.h>
+
+#include "config/AllCardsConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+#include "foundation/Service.h"
+#include "screens/ScreenOpener.h"
+#include "screens/Screens.h"
+#include "screens/hud/InGameViewModel.h"
+#include "screens/menu/MainMenuViewModel.h"
+#include "screens/menu/MainTabMenuRules.h"
+#include "screens/menu/QuestLootSummaryViewModel.h"
+#include "screens/menu/QuestSelectViewModel.h"
+#include "shell/presentation/SoundController.h"
+#include "shell/presentation/VibrationController.h"
+#include "shell/ui/Localization.h"
+#include "shell/ui/UIService.h"
+#include "shell/ui/ViewModel.h"
+#include "shell/ui/Widgets.h"
+
+namespace Quenzo {
+
+using namespace engine;
+using FS = ClientServerShared::TDFeatureState;
+
+namespace {
+
+struct TabSpec {
+  MainTabMenuType type;
+  const char* term;
+};
+// The bar's buttons in scene order.
+constexpr TabSpec cTabs[] = {
+    {MainTabMenuType::Shop, "tab-shop"},           {MainTabMenuType::Equipment, "tab-equipment"},
+    {MainTabMenuType::Play, "tab-play"},           {MainTabMenuType::Armory, "tab-armory"},
+    {MainTabMenuType::Store, "tab-store"},         {MainTabMenuType::Social, "tab-social"},
+    {MainTabMenuType::Events, "tab-events"},       {MainTabMenuType::Settings, "tab-settings"},
+    {MainTabMenuType::CharacterLevel, "tab-level"}};
+
+const char* TabName(MainTabMenuType type) {
+  switch (type) {
+    case MainTabMenuType::Store:
+      return "Store";
+    case MainTabMenuType::Play:
+      return "Play";
+    case MainTabMenuType::Social:
+      return "Social";
+    case MainTabMenuType::Equipment:
+      return "Equipment";
+    case MainTabMenuType::Armory:
+      return "Armory";
+    case MainTabMenuType::Events:
+      return "Events";
+    case MainTabMenuType::Settings:
+      return "Settings";
+    case MainTabMenuType::CharacterLevel:
+      return "CharacterLevel";
+    case MainTabMenuType::Shop:
+      return "Shop";
+  }
+  return "Unknown";
+}
+
+bool NewMeta() {
+  const GameConfig* game = ConfigFinder::Game();
+  return game && game->NewMetaMode();
+}
+
+}  // namespace
+
+MainTabMenuView::~MainTabMenuView() { OnDestroy(); }
+
+void MainTabMenuView::Awake() {
+  Service<HomeScreen>::Register(this, true);
+  Service<MainTabMenuView>::Register(this, true);
+  if (auto* ui = Service<UIService>::Get()) ui->_mainTabMenu = this;
+  auto* rt = GetComponent<RectTransform>();
+  if (!rt) rt = gameObject().AddComponent<RectTransform>();
+  rt->Stretch();
+  _bar = UiKit::Rect(transform(), "TabBar", {0.5f, 0}, {0, cBarHeight * 0.5f}, {1080, cBarHeight});
+  _bar->gameObject().AddComponent<Image>()->color = Color{0.1f, 0.11f, 0.17f, 1};
+  _tabFocusIndicator = UiKit::Panel(_bar->transform(), "TabFocusIndicator", {0, 0.5f}, {0, -cBarHeight * 0.5f + 6},
+                                    {200, 12}, Color{1, 0.8f, 0.25f, 1})
+                           ->GetComponent<RectTransform>();
+  Ref<MainTabMenuView> self(this);
+  for (const TabSpec& spec : cTabs) {
+    TabButton tab;
+    tab.type = spec.type;
+    tab.labelTerm = spec.term;
+    tab.button = UiKit::MakeButton(_bar->transform(), std::string("TabButton-") + TabName(spec.type), Tr(spec.term),
+                                   {0, 0.5f}, {0, 0}, {200, 130}, Color{0.22f, 0.26f, 0.4f, 1});
+    tab.label = UiKit::LabelOf(*tab.button);
+    tab.label->fontSize = 38;
+    const MainTabMenuType type = spec.type;
+    tab.button->onClick.Subscribe(*this, [self, type] {
+      if (self) self->OnPressed(type);
+    });
+    tab.button->gameObject().SetActive(false);
+    _allTabButtons.push_back(std::move(tab));
+  }
+  gameObject().SetActive(false);
+}
+
+void MainTabMenuView::OnDestroy() {
+  Service<HomeScreen>::Unregister(this);
+  Service<MainTabMenuView>::Unregister(this);
+  if (auto* ui = Service<UIService>::Get(); ui && ui->_mainTabMenu.Get() == this) ui->_mainTabMenu = nullptr;
+}
+
+MainTabMenuView::TabButton* MainTabMenuView::Find(MainTabMenuType type) {
+  for (auto& tab : _allTabButtons)
+    if (tab.type == type) return &tab;
+  return nullptr;
+}
+
+const MainTabMenuView::TabButton* MainTabMenuView::Find(MainTabMenuType type) const {
+  for (const auto& tab : _allTabButtons)
+    if (tab.type == type) return &tab;
+  return nullptr;
+}
+
+void MainTabMenuView::Init() {
+  auto* ui = Service<UIService>::Get();
+  const GameConfig* game = ConfigFinder::Game();
+  // The bar's own flags go into the title data, so every later reader sees them.
+  if (const auto& title = TitleDataService::QuenzoTitleData();
+      title && title->Features && title->Features->MajorFeatures) {
+    auto& major = *title->Features->MajorFeatures;
+    MainTabMenuRules::ApplyMenuFlags(major.Settings.get(), major.CharacterLevel.get(), major.Events.get(), NewMeta(),
+                                     game && game->CharacterManualLevelUpTab);
+  }
+  std::vector<MainTabMenuType> scene;
+  for (auto& tab : _allTabButtons) {
+    // A copy marked unlocked by a banner keeps its mark.
+    if (!tab.state || !tab.state->Unlocked)
+      tab.state = ui ? ui->GetFeatureStateForMenuType(tab.type) : std::make_shared<FS>();
+    // Only a tab that owns a page looks for it; this build has no page for some of them.
+    tab.page =
+        ui && tab.state && MainTabMenuRules::OwnsPage(*tab.state) ? ui->GetViewModelFromType(tab.type, false) : nullptr;
+
+    scene.push_back(tab.type);
+  }
+  const auto layout = MainTabMenuRules::Arrange(
+      scene,
+      [this](MainTabMenuType type) -> const FS* {
+        const TabButton* tab = Find(type);
+        return tab && tab->state ? tab->state.get() : nullptr;
+      },
+      _defaultTab);
+  _visible = layout.visible;
+  _live = layout.live;
+  if (layout.defaultTabIndex < 0)
+    Log::Error(fmt::format(
+        "NEEDS FIX: The defualt tab is set to {0} but it could not be located in the tabs being shown in game",
+        TabName(_defaultTab)));
+  for (auto& tab : _allTabButtons) tab.button->gameObject().SetActive(false);
+  const float width = 1080.0f / static_cast<float>(std::max<std::size_t>(1, _visible.size()));
+  const auto* cards = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllCardsConfig() : nullptr;
+  for (std::size_t i = 0; i < _visible.size(); ++i) {
+    TabButton* tab = Find(_visible[i]);
+    auto* rt = tab->button->GetComponent<RectTransform>();
+    rt->anchoredPosition = {width * (static_cast<float>(i) + 0.5f), 0};
+    rt->sizeDelta = {width - 12, 130};
+    tab->button->gameObject().SetActive(true);
+    tab->button->transform().SetSiblingIndex(static_cast<int>(i) + 1);
+    // A tab whose page this build does not have is shown, dimmed, like one coming soon.
+    FS shownState = *tab->state;
+    if (MainTabMenuRules::OwnsPage(shownState) && !tab->page) shownState.State = FS::FeatureState::ComingSoon;
+    const auto look =
+        MainTabMenuRules::Look(shownState, Tr(tab->labelTerm), cards ? cards->ArmoryUnlockAtLevel() : 0, 0);
+    tab->label->text = look.label;
+    if (auto* group = UiKit::Group(tab->button->gameObject())) group->alpha = look.alpha;
+    tab->button->interactable = !look.pressShakes;
+  }
+  _initiated = true;
+  if (_shown) GoToDefaultTab();
+}
+
+void MainTabMenuView::Relabel() {
+  // The labels the gates set (a locked tab's "Level 3") come back with the arrangement.
+  if (_initiated) {
+    const MainTabMenuType active = _activeTab;
+    Init();
+    if (active != _activeTab && Find(active) && Find(active)->page) SetTabActive(active);
+  }
+}
+
+ViewModel* MainTabMenuView::ActivePage() const {
+  const TabButton* tab = Find(_activeTab);
+  return tab ? tab->page.Get() : nullptr;
+}
+
+void MainTabMenuView::SetTabActive(MainTabMenuType type) {
+  TabButton* tab = Find(type);
+  if (!tab || !tab->page) return;
+  if (TabButton* previous = Find(_activeTab); previous && previous != tab) {
+    if (previous->page) previous->page->Hide();
+    auto* rt = previous->button->GetComponent<RectTransform>();
+    rt->anchoredPosition = {rt->anchoredPosition.x, 0};
+  }
+  _activeTab = type;
+  tab->page->Show();
+  tab->page->transform().SetAsLastSibling();
+  auto* rt = tab->button->GetComponent<RectTransform>();
+  rt->anchoredPosition = {rt->anchoredPosition.x, cSelectedYMovement};
+  _tabFocusIndicator->anchoredPosition = {rt->anchoredPosition.x, _tabFocusIndicator->anchoredPosition.y};
+  _tabFocusIndicator->sizeDelta = {rt->sizeDelta.x - 8, _tabFocusIndicator->sizeDelta.y};
+  // The bar stays over the page it opened.
+  transform().SetAsLastSibling();
+}
+
+void MainTabMenuView::OnPressed(MainTabMenuType type) {
+  if (auto* vibration = Service<VibrationController>::Get()) vibration->MediumVibration();
+  auto* ui = Service<UIService>::Get();
+  if (ui && !ui->AllowMenuControl()) return;
+  if (type == _activeTab && ActivePage() && ActivePage()->gameObject().activeSelf()) return;
+  if (auto* sound = Service<SoundController>::Get()) sound->PlaySFXFromString("GenericClick");
+  SetTabActive(type);
+}
+
+void MainTabMenuView::GoToDefaultTab() { SetTabActive(_defaultTab); }
+
+void MainTabMenuView::GoToQuestTab(bool questComplete) {
+  SetTabActive(MainTabMenuType::Play);
+  if (questComplete && !NewMeta())
+    if (auto* quests = FindScreen<QuestSelectViewModel>()) quests->ShowQuestComplete();
+}
+
+void MainTabMenuView::GoToTab(MainTabMenuType type) {
+  const TabButton* tab = Find(type);
+  if (tab && tab->state && tab->state->Unlocked) SetTabActive(type);
+}
+
+Component* MainTabMenuView::FindVisibleTabButton(MainTabMenuType menuType) const {
+  for (MainTabMenuType type : _visible)
+    if (type == menuType)
+      if (const TabButton* tab = Find(type)) return tab->button.Get();
+  return nullptr;
+}
+
+void MainTabMenuView::UnlockTabMenuSequence(Component* tabButton) {
+  for (auto& tab : _allTabButtons)
+    if (tab.button.Get() == tabButton && tab.state) {
+      auto unlocked = std::make_shared<FS>(*tab.state);
+      unlocked->Unlocked = true;
+      tab.state = unlocked;
+      Log::Info(fmt::format("[MainTabMenu] The {0} tab is unlocked", TabName(tab.type)));
+      Init();
+      return;
+    }
+}
+
+void MainTabMenuView::ShowHome(bool questComplete) {
+  _shown = true;
+  gameObject().SetActive(true);
+  Init();
+  // The battle's HUD has no place over the home.
+  if (auto* hud = FindScreen<InGameViewModel>()) hud->Hide();
+  if (auto* header = FindScreen<MainMenuViewModel>()) header->Show();
+  GoToQuestTab(questComplete);
+  if (auto* header = FindScreen<MainMenuViewModel>()) header->transform().SetAsLastSibling();
+  transform().SetAsLastSibling();
+  // Back from a quest, what it brought in is listed over the home, once.
+  if (auto* loot = FindScreen<QuestLootSummaryViewModel>(); loot && loot->HasResourceToShow())
+    ShowScreenOnTop<QuestLootSummaryViewModel>();
+  Log::Info(questComplete ? "[MainTabMenu] Home shows the quest just completed" : "[MainTabMenu] Home shows");
+}
+
+void MainTabMenuView::HideHome() {
+  _shown = false;
+  for (auto& tab : _allTabButtons)
+    if (tab.page) tab.page->Hide();
+  if (auto* header = FindScreen<MainMenuViewModel>()) header->Hide();
+  gameObject().SetActive(false);
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,81 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/TitleData.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "shell/ui/HomeScreen.h"
+#include "shell/ui/MainTabMenu.h"
+
+namespace Quenzo {
+
+class ViewModel;
+
+// The home screen's bar of tab buttons over one page per reachable tab (the play page, the
+// settings). It decides the tabs from the title data's gates and the meta, orders them,
+// keeps the focus on the active tab and shows the home between quests.
+class MainTabMenuView : public MainTabMenu, public HomeScreen {
+ public:
+  static constexpr float cBarHeight = 170;
+  static constexpr float cSelectedYMovement = 15;
+
+  struct TabButton {
+    MainTabMenuType type = MainTabMenuType::Play;
+    std::string labelTerm;
+    engine::Ref<engine::Button> button;
+    engine::Ref<engine::Text> label;
+    engine::Ref<ViewModel> page;
+    std::shared_ptr<ClientServerShared::TDFeatureState> state;
+  };
+
+  ~MainTabMenuView() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Arranges the bar; again after an unlock.
+  void Init();
+  bool Initiated() const { return _initiated; }
+  // The labels again, in the current language; the active tab is kept.
+  void Relabel();
+
+  // HomeScreen
+  void ShowHome(bool questComplete) override;
+  void HideHome() override;
+  bool HomeShown() const override { return _shown; }
+
+  // MainTabMenu
+  engine::Component* FindVisibleTabButton(MainTabMenuType menuType) const override;
+  void UnlockTabMenuSequence(engine::Component* tabButton) override;
+  bool InMenuTabButtonUnlockSequence() const override { return false; }
+  void SetPagingEnabled(bool enabled) override { _pagingEnabled = enabled; }
+
+  void OnPressed(MainTabMenuType type);
+  void GoToDefaultTab();
+  void GoToQuestTab(bool questComplete);
+  void GoToTab(MainTabMenuType type);
+  MainTabMenuType ActiveTab() const { return _activeTab; }
+  ViewModel* ActivePage() const;
+  const std::vector<MainTabMenuType>& VisibleButtons() const { return _visible; }
+  const std::vector<MainTabMenuType>& LiveTabButtons() const { return _live; }
+
+ private:
+  TabButton* Find(MainTabMenuType type);
+  const TabButton* Find(MainTabMenuType type) const;
+  void SetTabActive(MainTabMenuType type);
+
+  std::vector<TabButton> _allTabButtons;
+  std::vector<MainTabMenuType> _visible, _live;
+  MainTabMenuType _defaultTab = MainTabMenuType::Play;
+  MainTabMenuType _activeTab = MainTabMenuType::Play;
+  engine::Ref<engine::RectTransform> _bar;
+  engine::Ref<engine::RectTransform> _tabFocusIndicator;
+  bool _initiated = false;
+  bool _shown = false;
+  bool _pagingEnabled = true;
+};
+
+}  // namespace Quenzo

@@ -1,0 +1,196 @@
+#include "screens/menu/QuestInfoViewModel.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "config/QuestConfig.h"
+#include "config/QuestLevelData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/tween/Tween.h"
+#include "foundation/Service.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
+#include "screens/Screens.h"
+#include "screens/menu/LevelProgressIcons.h"
+#include "screens/menu/QuestSelectViewModel.h"
+#include "shell/GameController.h"
+#include "shell/presentation/SoundController.h"
+#include "shell/ui/HomeScreen.h"
+#include "shell/ui/Localization.h"
+#include "shell/ui/Widgets.h"
+
+namespace Quenzo {
+
+using namespace engine;
+
+namespace {
+
+QuestProgression* Progression() {
+  auto* service = Service<ProgressionService>::Get();
+  return service ? service->QuestProgression() : nullptr;
+}
+
+struct QuestInfoEntry {
+  std::string infoTerm;
+  std::string glyph;
+  Color color{0.4f, 0.4f, 0.45f, 1};
+};
+
+// The quest's description and icon from content/quests/QuestInfo.json.
+QuestInfoEntry InfoFor(const std::string& questId) {
+  QuestInfoEntry entry;
+  entry.infoTerm = "quest-info-" + questId;
+  static const std::optional<nlohmann::json> json = Resources::LoadJson("quests/QuestInfo");
+  if (!json || !json->is_object() || !json->contains("Quests") || !(*json)["Quests"].contains(questId)) return entry;
+  const auto& quest = (*json)["Quests"][questId];
+  if (quest.contains("InfoTerm") && quest["InfoTerm"].is_string())
+    entry.infoTerm = quest["InfoTerm"].get<std::string>();
+  if (quest.contains("IconGlyph") && quest["IconGlyph"].is_string())
+    entry.glyph = quest["IconGlyph"].get<std::string>();
+  if (quest.contains("IconColor") && quest["IconColor"].is_array() && quest["IconColor"].size() == 4) {
+    const auto& c = quest["IconColor"];
+    if (c[0].is_number() && c[1].is_number() && c[2].is_number() && c[3].is_number())
+      entry.color = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()};
+  }
+  return entry;
+}
+
+}  // namespace
+
+void QuestInfoViewModel::Awake() {
+  auto* rt = GetComponent<RectTransform>();
+  if (!rt) rt = gameObject().AddComponent<RectTransform>();
+  rt->Stretch();
+  gameObject().AddComponent<Image>()->color = Color{0, 0, 0, 0.65f};
+  auto* panel = UiKit::Panel(transform(), "Panel", {0.5f, 0.5f}, {0, 0}, {900, 1300}, Color{0.16f, 0.17f, 0.25f, 1});
+  auto& p = panel->transform();
+  _icon = UiKit::Panel(p, "QuestIcon", {0.5f, 1}, {0, -130}, {160, 160}, Color::gray);
+  _iconGlyph = UiKit::Label(_icon->transform(), "", 96);
+  _questNumberText = UiKit::Label(UiKit::Rect(p, "QuestNumber", {0.5f, 1}, {0, -270}, {800, 80})->transform(), "", 56);
+  _questNameText = UiKit::Label(UiKit::Rect(p, "QuestName", {0.5f, 1}, {0, -350}, {800, 70})->transform(), "", 46);
+  _difficultyText = UiKit::Label(UiKit::Rect(p, "Difficulty", {0.5f, 1}, {0, -420}, {800, 60})->transform(), "", 34);
+  _infoText = UiKit::Label(UiKit::Rect(p, "Info", {0.5f, 1}, {0, -540}, {780, 170})->transform(), "", 32);
+  _levelProgressIcons = UiKit::Rect(p, "LevelProgressIcons", {0.5f, 0.5f}, {0, -120}, {800, 260});
+  auto* reward = UiKit::Rect(p, "RuneReward", {0.5f, 0}, {0, 330}, {800, 70});
+  _runeRewardText = UiKit::Label(reward->transform(), "", 38);
+  _runesAwardedTick =
+      &UiKit::Panel(reward->transform(), "RunesAwardedTick", {1, 0.5f}, {-60, 0}, {50, 50}, Color{0.3f, 0.85f, 0.4f, 1})
+           ->gameObject();
+  Ref<QuestInfoViewModel> self(this);
+  _beginButton = UiKit::MakeButton(p, "QuestInfoPlayButton", Tr("play"), {0.5f, 0}, {0, 190}, {520, 150},
+                                   Color{0.2f, 0.65f, 0.3f, 1});
+  _beginButton->onClick.Subscribe(*this, [self] {
+    if (self) self->OnBeginQuestPressed();
+  });
+  _returnButton =
+      UiKit::MakeButton(p, "QuestInfoReturnButton", "X", {1, 1}, {-60, -60}, {90, 90}, Color{0.55f, 0.2f, 0.2f, 1});
+  _returnButton->onClick.Subscribe(*this, [self] {
+    if (self) self->OnReturnPressed();
+  });
+  gameObject().SetActive(false);
+}
+
+void QuestInfoViewModel::Show(const QuestConfig* quest, std::function<void()> onClose) {
+  ViewModel::Show();
+  // A quest already beginning keeps the screen as it is until it has begun.
+  if (_beginning) return;
+  _questConfig = quest;
+  _onClose = std::move(onClose);
+  if (!quest) {
+    Log::Error("[QuestInfoViewModel] No quest to show");
+    return;
+  }
+  _questNumberText->text = fmt::format("Quest {0}", quest->QuestNumber());
+  _questNameText->text = quest->QuestName;
+  const int difficulty = static_cast<int>(quest->QuestDifficulty);
+  static const char* cDifficulty[] = {"difficulty-Easy", "difficulty-Medium", "difficulty-Hard", "difficulty-Extreme"};
+  if (difficulty >= 0 && difficulty <= 3) _difficultyText->text = Tr(cDifficulty[difficulty]);
+  const QuestInfoEntry info = InfoFor(quest->ID);
+  _infoText->text = Tr(info.infoTerm);
+  _icon->color = info.color;
+  _iconGlyph->text = info.glyph;
+  LayoutButtons();
+  auto* progression = Progression();
+  _runesAwardedTick->SetActive(progression && quest->QuestNumber() <= progression->FurthestQuestCompleteNumber());
+  _runeRewardText->text = fmt::format("{0}  x{1}", Tr("rune-reward"), quest->RuneRewardCount);
+  if (auto* group = UiKit::Group(gameObject())) {
+    group->alpha = 0;
+    UiKit::Fade(*group, 1, 0.1f).SetDelay(0.01f);
+    group->interactable = true;
+  }
+}
+
+bool QuestInfoViewModel::RewardTicksShown() const { return _runesAwardedTick && _runesAwardedTick->activeSelf(); }
+
+void QuestInfoViewModel::LayoutButtons() {
+  for (auto& icon : _activeButtons)
+    if (icon) Destroy(&icon->transform().parent()->gameObject());
+  _activeButtons.clear();
+  if (!_questConfig) return;
+  const int levels = static_cast<int>(_questConfig->QuestLevelData.size());
+  const auto grids = LevelProgressIcons::Layout(levels, true);
+  const float cell = levels > 1 ? 80 : 130, spacing = levels > 1 ? 10 : 20;
+  int level = 0;
+  auto* progression = Progression();
+  for (std::size_t g = 0; g < grids.size(); ++g) {
+    for (int k = 0; k < grids[g].icons; ++k, ++level) {
+      const int column = grids[g].startsUpperRight ? grids[g].icons - 1 - k : k;
+      const float width = static_cast<float>(grids[g].icons) * (cell + spacing) - spacing;
+      const float x = -width * 0.5f + cell * 0.5f + static_cast<float>(column) * (cell + spacing);
+      const float y = 60 - static_cast<float>(g) * (cell + spacing);
+      const bool boss = _questConfig->GetIsBossLevel(level + 1);
+      auto* icon = UiKit::Panel(_levelProgressIcons->transform(), fmt::format("LevelProgressIcon {0}", level + 1),
+                                {0.5f, 0.5f}, {x, y}, {cell, cell},
+                                boss ? Color{0.4716981f, 0.4716981f, 0.4716981f, 1} : Color{0.3f, 0.5f, 0.85f, 1});
+      const QuestLevelData* data = _questConfig->GetLevelDataForLevel(level + 1);
+      const int stars = progression && data ? progression->GetStarsForQuestLevel(_questConfig, data->ID, level + 1) : 0;
+      auto* label = UiKit::Label(icon->transform(), boss ? Tr("boss") : std::to_string(level + 1), boss ? 22 : 34);
+      if (stars > 0)
+        UiKit::Label(UiKit::Rect(icon->transform(), "Stars", {0.5f, 0}, {0, -12}, {cell, 24})->transform(),
+                     std::string(static_cast<std::size_t>(std::min(stars, 3)), '*'), 22, TextAnchor::MiddleCenter,
+                     Color{1, 0.85f, 0.2f, 1});
+      _activeButtons.emplace_back(label);
+    }
+  }
+}
+
+std::vector<std::string> QuestInfoViewModel::LevelIconLabels() const {
+  std::vector<std::string> labels;
+  for (const auto& icon : _activeButtons)
+    if (icon) labels.push_back(icon->text);
+  return labels;
+}
+
+void QuestInfoViewModel::OnBeginQuestPressed() {
+  if (_beginning || !_questConfig) return;
+  _beginning = true;
+  if (auto* sound = Service<SoundController>::Get()) sound->PlaySFXFromString("SFX-Begin-Quest");
+  if (auto* group = UiKit::Group(gameObject())) group->interactable = false;
+  Ref<QuestInfoViewModel> self(this);
+  const QuestConfig* quest = _questConfig;
+  RectTransform* target = _activeButtons.empty() ? nullptr : _activeButtons.front()->GetComponent<RectTransform>();
+  Log::Info(fmt::format("[QuestInfoViewModel] Quest {0} begins", quest->QuestNumber()));
+  if (auto* quests = FindScreen<QuestSelectViewModel>()) quests->SetRowsInteractable(false);
+  AfterCircleTransition(target, [self, quest] {
+    if (!self) return;
+    self->_beginning = false;
+    self->Hide();
+    if (auto* home = Service<HomeScreen>::Get()) home->HideHome();
+    if (auto* controller = Service<GameController>::Get())
+      controller->BeginQuest(*quest, [] {});
+    else
+      Log::Error("[QuestInfoViewModel] No game controller to begin the quest");
+  });
+}
+
+void QuestInfoViewModel::OnReturnPressed() {
+  if (auto* group = UiKit::Group(gameObject())) group->interactable = false;
+  Hide();
+  if (auto* group = UiKit::Group(gameObject())) group->interactable = true;
+  if (_onClose) _onClose();
+}
+
+}  // namespace Quenzo

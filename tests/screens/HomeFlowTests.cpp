@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "config/AllQuestsConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/QuestConfig.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "foundation/Service.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
+#include "screens/BattleHudBridge.h"
+#include "screens/Screens.h"
+#include "screens/level/PauseViewModel.h"
+#include "screens/menu/DeleteAccountViewModel.h"
+#include "screens/menu/GraphicsPopupViewModel.h"
+#include "screens/menu/LanguagePopupViewModel.h"
+#include "screens/menu/MainTabMenuView.h"
+#include "screens/menu/MenuScreens.h"
+#include "screens/menu/QuestInfoViewModel.h"
+#include "screens/menu/QuestSelectViewModel.h"
+#include "screens/menu/SettingsToggleButton.h"
+#include "screens/menu/SettingsViewModel.h"
+#include "shell/GameScenes.h"
+#include "shell/LevelController.h"
+#include "shell/presentation/GraphicsController.h"
+#include "shell/presentation/SoundController.h"
+#include "shell/presentation/VibrationController.h"
+#include "shell/ui/HomeScreen.h"
+#include "shell/ui/Localization.h"
+#include "shell/ui/ViewStack.h"
+
+namespace Quenzo {
+namespace {
+
+// The game booted as the executable boots it: the battle screens and the home's screens
+// over the main scene, on a preferences file that outlives one boot.
+class GameWithHome {
+ public:
+  explicit GameWithHome(const std::filesystem::path& prefs) {
+    engine::PlayerPrefs::ResetInMemory();
+    engine::PlayerPrefs::Open(prefs);
+    engine::Application::SetPlaying(true);
+    RegisterGameScenes();
+    MainSceneOptions options;
+    options.onBuilt = [](engine::Scene&) {
+      AttachBattleScreens();
+      AttachMenuScreens();
+    };
+    SetMainSceneOptions(options);
+    engine::SceneManager::LoadScene("PreLoadingScreen");
+  }
+  GameWithHome(const GameWithHome&) = delete;
+  GameWithHome& operator=(const GameWithHome&) = delete;
+  ~GameWithHome() {
+    engine::PlayerPrefs::Save();
+    SetMainSceneOptions(MainSceneOptions{});
+    engine::PlayerPrefs::ResetInMemory();
+  }
+  bool StepUntilHome() {
+    return harness.StepUntil(
+        [] {
+          auto* home = Service<HomeScreen>::Get();
+          return home && home->HomeShown();
+        },
+        3000);
+  }
+  bool StepUntilInLevel() {
+    return harness.StepUntil(
+        [] {
+          auto* levels = Service<LevelController>::Get();
+          return levels && levels->ActiveLevel() && !levels->IsLoading();
+        },
+        6000);
+  }
+  engine::Harness harness;
+};
+
+class HomeFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _prefs = std::filesystem::temp_directory_path() / ("quenzo-home-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(_prefs);
+    DeleteAccountViewModel::SetRemote(nullptr);
+  }
+  void TearDown() override {
+    _game.reset();
+    DeleteAccountViewModel::SetRemote(nullptr);
+    std::filesystem::remove(_prefs);
+    // The next test starts from the shipped language.
+    Localization::Instance().Load();
+  }
+  GameWithHome& Boot() {
+    _game.reset();
+    _game = std::make_unique<GameWithHome>(_prefs);
+    return *_game;
+  }
+  void Restart() { _game.reset(); }
+  std::filesystem::path _prefs;
+  std::unique_ptr<GameWithHome> _game;
+};
+
+QuestProgression* Progression() {
+  auto* service = Service<ProgressionService>::Get();
+  return service ? service->QuestProgression() : nullptr;
+}
+
+TEST_F(HomeFlow, AFreshStartWaitsAtHomeOnTheQuestSelectWithQuestOneNext) {
+  auto& game = Boot();
+  ASSERT_TRUE(game.StepUntilHome());
+  auto* home = Service<MainTabMenuView>::Get();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->ActiveTab(), MainTabMenuType::Play);
+  // The classic meta's bar: the play and settings pages; the store shown as coming soon.
+  EXPECT_NE(home->FindVisibleTabButton(MainTabMenuType::Play), nullptr);
+  EXPECT_NE(home->FindVisibleTabButton(MainTabMenuType::Settings), nullptr);
+  EXPECT_EQ(home->FindVisibleTabButton(MainTabMenuType::Armory), nullptr);
+  auto* quests = FindScreen<QuestSelectViewModel>();
+  ASSERT_NE(quests, nullptr);
+  EXPECT_TRUE(quests->gameObject().activeSelf());
+  ASSERT_EQ(quests->Rows().size(), 3u);  // coming soon, quest 2, quest 1
+  EXPECT_TRUE(quests->Rows()[2].IsNextQuest);
+  EXPECT_TRUE(quests->Rows()[1].Locked);
+  // Nothing was begun: no level, no quest in the save.
+  EXPECT_EQ(Service<LevelController>::Get()->ActiveLevel(), nullptr);
+  EXPECT_FALSE(Progression()->IsInQuest());
+}
+
+TEST_F(HomeFlow, TheQuestRowOpensItsInformationAndPlayEntersTheQuest) {
+  auto& game = Boot();
+  ASSERT_TRUE(game.StepUntilHome());
+  auto* row = engine::GameObject::Find("QuestRow-1");
+  ASSERT_NE(row, nullptr);
+  row->GetComponent<engine::Button>()->onClick.Invoke();
+  auto* info = FindScreen<QuestInfoViewModel>();
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(info->gameObject().activeSelf());
+  EXPECT_EQ(info->QuestNumberText(), "Quest 1");
+  EXPECT_EQ(info->DifficultyText(), "Difficulty: Easy");
+  EXPECT_NE(info->InfoText().find("ogre king"), std::string::npos) << info->InfoText();
+  EXPECT_EQ(info->LevelIconLabels(), (std::vector<std::string>{"1", "2", "3", "4", "BOSS"}));
+  EXPECT_FALSE(info->RewardTicksShown());
+  // A locked row answers nothing.
+  engine::GameObject::Find("QuestRow-2")->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_EQ(info->Quest()->QuestNumber(), 1);
+
+  info->OnBeginQuestPressed();
+  ASSERT_TRUE(game.StepUntilInLevel());
+  EXPECT_FALSE(Service<HomeScreen>::Get()->HomeShown());
+  EXPECT_EQ(Progression()->GetCurrentQuestConfig()->QuestNumber(), 1);
+}
+
+TEST_F(HomeFlow, AbandoningFromThePauseScreenReturnsHome) {
+  auto& game = Boot();
+  ASSERT_TRUE(game.StepUntilHome());
+  ASSERT_TRUE(PlayNextQuestFromHome());
+  ASSERT_TRUE(game.StepUntilInLevel());
+  auto* pause = FindScreen<PauseViewModel>();
+  ASSERT_NE(pause, nullptr);
+  pause->Show();
+  pause->OnConfirmAbandonQuest();
+  ASSERT_TRUE(game.StepUntilHome());
+  EXPECT_EQ(Service<LevelController>::Get()->ActiveLevel(), nullptr);
+  EXPECT_EQ(Service<MainTabMenuView>::Get()->ActiveTab(), MainTabMenuType::Play);
+}
+
+TEST_F(HomeFlow, SettingsSurviveARestart) {
+  {
+    auto& game = Boot();
+    ASSERT_TRUE(game.StepUntilHome());
+    ASSERT_TRUE(ScreenOpener::Open("settings"));
+    auto* settings = FindScreen<SettingsViewModel>();
+    ASSERT_TRUE(settings && settings->gameObject().activeSelf());
+    // As a tab page the settings need no back button.
+    EXPECT_FALSE(settings->BackButtonShown());
+    ASSERT_TRUE(settings->SoundButton().Toggled());
+    settings->SoundButton().OnPressed();
+    settings->MusicButton().OnPressed();
+    settings->OnChangeGraphicsButton();
+    auto* graphics = FindScreen<GraphicsPopupViewModel>();
+    ASSERT_NE(graphics, nullptr);
+    graphics->OnPressed(static_cast<int>(GraphicsController::GraphicsQuality::Low));
+    EXPECT_EQ(graphics->HighlightedLevel(), 0);
+    EXPECT_EQ(settings->CurrentGraphicsText(), "Low");
+    settings->OnChangeLanguageButton();
+    auto* languages = FindScreen<LanguagePopupViewModel>();
+    ASSERT_NE(languages, nullptr);
+    ASSERT_EQ(languages->Buttons().size(), 2u);
+    languages->OnPressed(1);
+    EXPECT_EQ(settings->LanguageText(), "Deutsch");
+    // Every language button now reads in the language chosen; exactly one is marked.
+    EXPECT_EQ(languages->Buttons()[0].buttonText->text, "Englisch");
+    EXPECT_FALSE(languages->Buttons()[0].activeButton);
+    EXPECT_TRUE(languages->Buttons()[1].activeButton);
+    Restart();
+    // What is kept on disk is what counts: nothing of the first boot's memory is left.
+    engine::PlayerPrefs::ResetInMemory();
+    Localization::Instance().Load();
+    ASSERT_EQ(Localization::Instance().CurrentLanguageCode(), "en");
+  }
+  auto& game = Boot();
+  ASSERT_TRUE(game.StepUntilHome());
+  EXPECT_EQ(Localization::Instance().CurrentLanguageCode(), "de");
+  EXPECT_TRUE(Service<SoundController>::Get()->SoundMuted());
+  EXPECT_TRUE(Service<SoundController>::Get()->MusicMuted());
+  EXPECT_EQ(Service<GraphicsController>::Get()->GraphicsQualityLevel(), GraphicsController::GraphicsQuality::Low);
+  ASSERT_TRUE(ScreenOpener::Open("settings"));
+  auto* settings = FindScreen<SettingsViewModel>();
+  EXPECT_FALSE(settings->SoundButton().Toggled());
+  EXPECT_FALSE(settings->MusicButton().Toggled());
+  EXPECT_EQ(settings->LanguageText(), "Deutsch");
+  EXPECT_EQ(settings->CurrentGraphicsText(), "Low");
+}
+
+TEST_F(HomeFlow, VibrationSurvivesARestart) {
+  bool before = false;
+  {
+    auto& game = Boot();
+    ASSERT_TRUE(game.StepUntilHome());
+    ASSERT_TRUE(ScreenOpener::Open("settings"));
+    auto* settings = FindScreen<SettingsViewModel>();
+    before = settings->VibrationButton().Toggled();
+    settings->VibrationButton().OnPressed();
+    EXPECT_EQ(Service<VibrationController>::Get()->Vibration(), !before);
+  }
+  Restart();
+  auto& game = Boot();
+  ASSERT_TRUE(game.StepUntilHome());
+  EXPECT_EQ(Service<VibrationController>::Get()->Vibration(), !before);
+}
+
+TEST_F(HomeFlow, AccountDeletionWipesTheSaveOnlyAfterTheServerConfirms) {
+  auto& game = Boot();
+  ASSERT_TRUE(game.StepUntilHome());
+  engine::PlayerPrefs::SetString("keep-me", "yes");
+  // Offline the option says it needs a connection and opens nothing.
+  engine::LogCapture log;
+  ASSERT_TRUE(ScreenOpener::Open("settings"));
+  FindScreen<SettingsViewModel>()->OnDeleteAccount();
+  EXPECT_TRUE(log.Contains("Deleting your account needs a connection"));
+  EXPECT_FALSE(FindScreen<DeleteAccountViewModel>() && FindScreen<DeleteAccountViewModel>()->gameObject().activeSelf());
+
+  ASSERT_TRUE(ScreenOpener::Open("settings-delete"));
+  auto* popup = FindScreen<DeleteAccountViewModel>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->ConfirmPressable());
+  EXPECT_EQ(popup->CountdownText(), "(5) Delete");
+  game.harness.Step(60);
+  EXPECT_FALSE(popup->ConfirmPressable());
+  game.harness.Step(250);
+  ASSERT_TRUE(popup->ConfirmPressable());
+
+  // A server that fails: the save is kept and the player told.
+  DeleteAccountViewModel::SetRemote(
+      [](const std::string&, std::function<void()>, std::function<void(const std::string&)> failed) {
+        failed("no route to the server");
+      });
+  popup->OnDeleteAccount();
+  EXPECT_EQ(engine::PlayerPrefs::GetString("keep-me"), "yes");
+  EXPECT_TRUE(log.Contains("nothing was removed"));
+  EXPECT_FALSE(popup->Waiting());
+
+  // The default call of this build: offline, it fails and keeps everything.
+  DeleteAccountViewModel::SetRemote(nullptr);
+  popup->OnDeleteAccount();
+  EXPECT_EQ(engine::PlayerPrefs::GetString("keep-me"), "yes");
+
+  DeleteAccountViewModel::SetRemote(
+      [](const std::string& id, std::function<void()> deleted, std::function<void(const std::string&)>) {
+        EXPECT_FALSE(id.empty());
+        deleted();
+      });
+  popup->OnDeleteAccount();
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("keep-me"));
+}
+
+// The buttons a player can press on the screens showing now.
+std::vector<engine::Button*> Pressable() {
+  std::vector<engine::Button*> out;
+  if (ViewStack* stack = MainViewStack())
+    for (auto* button : stack->GetComponentsInChildren<engine::Button>())
+      if (button->gameObject().activeInHierarchy() && button->IsInteractable()) out.push_back(button);
+  return out;
+}
+
+TEST_F(HomeFlow, EveryHomeScreenOpensFromTheHomeAndEveryPressLeavesAWayOn) {
+  auto& game = Boot();
+  ASSERT_TRUE(game.StepUntilHome());
+  std::vector<std::string> walked;
+  for (const std::string& screen : ScreenOpener::ScreenNames()) {
+    if (!IsMenuScreen(screen)) continue;
+    ASSERT_TRUE(ScreenOpener::Open(screen)) << screen;
+    game.harness.Step(30);
+    std::vector<std::string> names;
+    for (auto* button : Pressable()) names.push_back(button->gameObject().name());
+    ASSERT_FALSE(names.empty()) << screen << " offers no way on";
+    for (const std::string& name : names) {
+      // Beginning a quest leaves the home; its own test follows it.
+      if (name == "QuestInfoPlayButton") continue;
+      ASSERT_TRUE(ScreenOpener::Open(screen)) << screen;
+      game.harness.Step(5);
+      auto* button = engine::GameObject::Find(name);
+      if (!button || !button->GetComponent<engine::Button>()->IsInteractable()) continue;
+      button->GetComponent<engine::Button>()->onClick.Invoke();
+      game.harness.Step(60);
+      EXPECT_FALSE(Pressable().empty()) << screen << " > " << name << " ends where nothing can be pressed";
+      EXPECT_TRUE(Service<HomeScreen>::Get()->HomeShown()) << screen << " > " << name;
+      walked.push_back(screen + " > " + name);
+    }
+  }
+  std::string all;
+  for (const auto& trail : walked) all += trail + "\n";
+  for (const char* must : {"settings > SoundToggle", "settings > GraphicsButton", "settings > LanguageButton",
+                           "settings-language > LanguageButton-de", "quest-info > QuestInfoReturnButton",
+                           "home > TabButton-Settings", "settings-graphics > GraphicsButton-Low"})
+    EXPECT_NE(all.find(must), std::string::npos) << must << " was not walked:\n" << all;
+}
+
+}  // namespace
+}  // namespace Quenzo
