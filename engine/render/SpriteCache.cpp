@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <set>
 #include <utility>
@@ -115,19 +116,28 @@ std::shared_ptr<Texture> Draw(const std::string& name, RsvgHandle* doc, int size
     out->pixels.resize(size_t(size) * size_t(size) * 4);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < size; ++y)
-      for (int x = 0; x < size; ++x) {
+    std::uint8_t* p = out->pixels.data();
+    for (int y = 0; y < size; ++y) {
+      const unsigned char* row = data + size_t(y) * size_t(stride);
+      for (int x = 0; x < size; ++x, p += 4) {
         // Cairo keeps premultiplied 0xAARRGGBB words; the UI pass blends straight alpha.
         std::uint32_t word = 0;
-        std::copy_n(data + size_t(y) * size_t(stride) + size_t(x) * 4, 4, reinterpret_cast<unsigned char*>(&word));
+        std::memcpy(&word, row + size_t(x) * 4, 4);
         const std::uint32_t a = word >> 24;
-        std::uint8_t* p = &out->pixels[(size_t(y) * size_t(size) + size_t(x)) * 4];
-        for (int c = 0; c < 3; ++c) {
-          const std::uint32_t v = (word >> (16 - 8 * c)) & 0xffu;
-          p[c] = a ? std::uint8_t(std::min<std::uint32_t>(255, (v * 255 + a / 2) / a)) : 0;
-        }
+        const std::uint32_t r = (word >> 16) & 0xffu, g = (word >> 8) & 0xffu, b = word & 0xffu;
         p[3] = std::uint8_t(a);
+        if (a == 255 || a == 0) {
+          p[0] = std::uint8_t(r);
+          p[1] = std::uint8_t(g);
+          p[2] = std::uint8_t(b);
+          continue;
+        }
+        const std::uint32_t half = a / 2;
+        p[0] = std::uint8_t(std::min<std::uint32_t>(255, (r * 255 + half) / a));
+        p[1] = std::uint8_t(std::min<std::uint32_t>(255, (g * 255 + half) / a));
+        p[2] = std::uint8_t(std::min<std::uint32_t>(255, (b * 255 + half) / a));
       }
+    }
     ++S().rendered;
   }
   cairo_surface_destroy(surface);

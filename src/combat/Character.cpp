@@ -36,7 +36,9 @@ namespace Quenzo {
 
 namespace {
 constexpr const char* cMoveOnLineTweenID = "MoveToPositionOnLine";
-}
+// The longest the companions' attacks may hold the turn (the Zeus head's takes about 7 s).
+constexpr float cCompanionTurnCapSeconds = 15.0f;
+}  // namespace
 
 void Character::Awake() {
   _characterBackPack = GetComponentInChildren<Quenzo::CharacterBackPack>(true);
@@ -130,7 +132,18 @@ void Character::EarnBombAbility() {
   if (catalogue) OnAbilityEarned.Invoke(catalogue->GetAbilityConfigFromID(cBombAbilityID).get());
 }
 
+void Character::EarnAbility(const AbilityConfig* ability) {
+  if (ability) OnAbilityEarned.Invoke(ability);
+}
+
 void Character::VolleyReturned() { OnVolleyReturned.Invoke(); }
+
+void Character::EquipmentChanged() { OnEquipmentChanged.Invoke(); }
+
+void Character::ForEachWornItem(const std::function<void(const EquipmentConfig&, int)>& visit) const {
+  for (const auto& part : _parts)
+    if (auto* p = part.Get()) p->ForEachWornItem(visit);
+}
 
 // ---------------------------------------------------------------- modes
 
@@ -176,7 +189,11 @@ void Character::EnterAimingMode(engine::Vector3 directionToBricks) {
   if (auto* shield = _shieldCollider.Get()) shield->SetActive(false);
   auto* flow = Flow();
   auto* board = ActiveBoard();
-  if (flow && board && !flow->HasSectionBattleBegun(*board)) flow->SectionBattleBegin(*board);
+  if (flow && board && !flow->HasSectionBattleBegun(*board)) {
+    OnBattleBegin.Invoke();
+    flow->SectionBattleBegin(*board);
+  }
+  OnEnteredAimingMode.Invoke();
 }
 
 void Character::EnterRunningMode() {
@@ -202,6 +219,7 @@ void Character::EnterSheildMode() {
 void Character::QuestBattleComplete() {
   _movingOnLine = false;
   engine::Tween::KillById(cMoveOnLineTweenID);
+  OnBattleWon.Invoke();
 }
 
 // ---------------------------------------------------------------- every frame
@@ -392,6 +410,7 @@ void Character::Reset(engine::Vector3 position, engine::Quaternion rotation) {
   if (auto* shield = _shieldCollider.Get()) shield->SetActive(false);
   StopCharacterGameFlowLogic();
   _waitingForPlayerTurn = false;
+  OnPlaced.Invoke();
 }
 
 void Character::SetCharacterMovementOverride(bool isOverride, CharacterMovementType type) {
@@ -415,6 +434,7 @@ void Character::FireProjectiles() {
   }
   if (auto* guide = _aimingGuide.Get()) guide->ResetAimingGuide();
   if (_characterMode == CharacterMode::Aiming) {
+    OnFiredBalls.Invoke();
     auto* guide = _aimingGuide.Get();
     if (guide && guide->CurrentAimingMode() == AimingGuide::AimingMode::HeldAbility) {
       _fireHeldProjectileRoutine = StartRoutine(FireHandHeldProjectileRoutine(_aimDirection));
@@ -618,9 +638,24 @@ void Character::MoveToPointOnLine(engine::Vector3 point) {
       });
 }
 
+bool Character::PartsDoingTurnRoutine() const {
+  for (const auto& part : _parts)
+    if (auto* p = part.Get(); p && p->DoingTurnRoutine()) return true;
+  return false;
+}
+
 engine::Routine Character::WaitForGameTurnEndRoutine() {
   co_await engine::NextFrame();
   engine::Ref<BattleBoard> board(ActiveBoard());
+  // The companions' side of the turn first. Each attack ends on its own; the cap only
+  // keeps a broken one from holding the battle.
+  for (const float since = engine::Time::time(); PartsDoingTurnRoutine();) {
+    if (engine::Time::time() - since >= cCompanionTurnCapSeconds) {
+      engine::Log::Error("[Character] The companions' turn outlasted its cap; the enemies' turn goes on");
+      break;
+    }
+    co_await engine::WaitForSeconds(0.1f);
+  }
   auto* flow = Flow();
   if (flow && board) flow->EnemyTurnBegin(*board);
   // Bounded by the turn's cap, as every wait of the turn is.

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class Transform;
 namespace Quenzo {
 
 class AbilityConfig;
+class EquipmentConfig;
 class AimingGuide;
 class AimingTrigger;
 class BattleBoard;
@@ -54,6 +56,18 @@ class Character : public Damageable {
   OwnedEvent<Character, const AbilityConfig*> OnAbilityEarned;
   // The volley is back and the battle goes on: the character's side takes its turn.
   OwnedEvent<Character> OnVolleyReturned;
+  // The first aim at a board whose battle has not begun: raised just before it begins.
+  OwnedEvent<Character> OnBattleBegin;
+  // Every entry into aiming mode, after the battle began.
+  OwnedEvent<Character> OnEnteredAimingMode;
+  // A volley or a hand-held ball is fired.
+  OwnedEvent<Character> OnFiredBalls;
+  // The board's battle was won.
+  OwnedEvent<Character> OnBattleWon;
+  // The character was placed anew.
+  OwnedEvent<Character> OnPlaced;
+  // What it owns or wears changed: its stats follow the worn items.
+  OwnedEvent<Character> OnEquipmentChanged;
 
   // Raise the events above; the character's combat companions call them.
   void ProjectileMadeHit(Projectile& projectile, engine::Vector3 bounceDirection);
@@ -61,7 +75,12 @@ class Character : public Damageable {
   void DamageableDestroyed();
   // The bomb ability of the ability catalogue, when there is one.
   void EarnBombAbility();
+  // One more of the ability (a chest, an angel, a card).
+  void EarnAbility(const AbilityConfig* ability);
   void VolleyReturned();
+  void EquipmentChanged();
+  // Every worn equipment item of its parts, with its level.
+  void ForEachWornItem(const std::function<void(const EquipmentConfig&, int)>& visit) const;
 
   void Awake() override;
 
@@ -211,6 +230,7 @@ class Character : public Damageable {
   engine::Routine WaitForBallsToReturn();
   engine::Routine MoveCharacterToFirstBallPosition();
   engine::Routine WaitForGameTurnEndRoutine();
+  bool PartsDoingTurnRoutine() const;
   void StopTurnRoutines();
 
   engine::RoutineHandle _fireProjectileInBackpackRoutine;

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -8,6 +10,7 @@ class Transform;
 namespace Quenzo {
 
 class Character;
+class EquipmentConfig;
 class ShieldAbility;
 
 // A part of a character that sits on its object or below it and is built outside combat
@@ -25,6 +28,11 @@ class CharacterPart : public engine::Component {
 
   // The shield this part holds up in front of the character, or none.
   virtual ShieldAbility* Shield() const { return nullptr; }
+  // The part is busy with the character's side of the turn (companions attacking): the
+  // enemies' turn waits for it.
+  virtual bool DoingTurnRoutine() { return false; }
+  // Each worn equipment item with its level (the equipment part wears them).
+  virtual void ForEachWornItem(const std::function<void(const EquipmentConfig&, int)>& /*visit*/) const {}
   // Where the character's backpack sits (on the worn outfit), or none.
   virtual engine::Transform* BackpackAnchor() const { return nullptr; }
 

@@ -19,6 +19,8 @@ class GameFlow : public engine::Component {
   Tick OnTickQuaterSecond;
   Tick OnTickHalfSecond;
   Tick OnTickOneSecond;
+  // An enemy of the board died.
+  OwnedEvent<GameFlow, Damageable&> OnEnemyKilled;
 
   virtual bool IsGameInProgress() const = 0;
   // The pause screen holds the game: no touch reaches the board meanwhile.
@@ -57,6 +59,7 @@ class GameFlow : public engine::Component {
 
  protected:
   static void Raise(Tick& tick) { tick.Invoke(); }
+  void RaiseEnemyKilled(Damageable& enemy) { OnEnemyKilled.Invoke(enemy); }
 };
 
 }  // namespace Quenzo

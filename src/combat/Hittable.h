@@ -151,6 +151,9 @@ class Hittable : public Damageable {
   virtual bool TakesBallDamage() const { return true; }
   // Takes the ball's special-enemy damage when the ball deals it.
   virtual bool TakesSpecialEnemyDamage() const { return false; }
+  // Enemies can be stunned (a sidekick harasses them); the rest cannot.
+  virtual bool IsStunned() const { return false; }
+  virtual void Stun() {}
   // Takes the status state a ball inflicts.
   virtual bool AcceptsBallStates() const { return true; }
   // Once broken the ball flies straight through; false keeps reflecting it.

@@ -140,6 +140,7 @@ class SidekickEquipableSkillElementConfig : public EquipableSkillElementConfig {
   std::optional<Quenzo::DamageableStateParams> DamageableStateParams = Quenzo::DamageableStateParams{};
   float Health = 25;
 
+  const SidekickEquipableSkillElementConfig* SidekickElement() const override { return this; }
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 

@@ -10,6 +10,7 @@ namespace Quenzo {
 
 class SkillConfig;
 class CardDifficulty;
+class SidekickEquipableSkillElementConfig;
 
 // What granting a skill level gives, so its grant is chosen without a test of its class.
 enum class SkillGrantKind { Nothing = 0, Ball, Friend, Sidekick, FireAttack, SplitterBall, Consumable };
@@ -31,6 +32,9 @@ class SkillElement : public ConfigAsset {
   Quenzo::SkillConfig* SkillConfig() const { return _skillConfig; }
   // Extra damage growth per level in new-meta mode, added by companions.
   float ExtraDamageMultiplierPerLevelNewMetaMode() const { return _extraDamageMultiplierPerLevelNewMetaMode; }
+
+  // This level as a sidekick's, when it places one.
+  virtual const SidekickEquipableSkillElementConfig* SidekickElement() const { return nullptr; }
 
   // Remembers the owner.
   void Init(Quenzo::SkillConfig* owner);

@@ -6,6 +6,7 @@ namespace Quenzo::ClientServerShared {
 
 struct ProjectileData;
 struct CharacterSkillsAndLevel;
+struct CharacterEquipmentData;
 struct QuestGenerationData;
 class LevelSnapshotData;
 class QuestProgressData;

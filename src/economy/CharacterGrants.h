@@ -3,6 +3,7 @@
 
 namespace Quenzo {
 
+class EquipmentConfig;
 class ResourceConfig;
 
 // What a grant asks of the character and its carried bag, which the economy does not see:
@@ -18,6 +19,9 @@ class CharacterGrants {
   virtual bool AddOrConsumeSkill(const ResourceConfig& skill) = 0;
   // Takes `count` units of a carried resource; false, and nothing taken, when short.
   virtual bool TakeResource(const ResourceConfig& resource, int count) = 0;
+  // A new owned copy of the item in the character's equipment; false when the character
+  // keeps none (the save's list takes it then).
+  virtual bool GrantEquipment(const EquipmentConfig& /*equipment*/) { return false; }
 };
 
 }  // namespace Quenzo

@@ -216,6 +216,10 @@ void StoreService::ProcessItem(const ResourceQuantityData& data, bool showGiftBo
 }
 
 void StoreService::GrantEquipment(const EquipmentConfig& equipment) {
+  if (auto* grants = Service<CharacterGrants>::Get(); grants && grants->GrantEquipment(equipment)) {
+    GrantCommits::Request();
+    return;
+  }
   if (!_playerData) {
     Log::Error("[StoreService] No player data to keep the equipment '" + equipment.UniqueID + "' in");
     return;

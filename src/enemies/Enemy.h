@@ -53,7 +53,7 @@ class Enemy : public BoardEnemy {
   bool IsFriend() const override { return _isFriend; }
   bool IsReady() const override { return _isReady; }
   bool Initialized() const override { return _enemyInitialized; }
-  bool IsStunned() const { return _isStunned; }
+  bool IsStunned() const override { return _isStunned; }
   bool IsStationary() const { return _isStationary; }
   int EnemyLevel() const { return _enemyLevel; }
   EnemyAttack* MainAttack() const { return _mainAttack.Get(); }
@@ -79,7 +79,7 @@ class Enemy : public BoardEnemy {
   // one; `completion` after that, if given.
   virtual void LeaveBoardAfterDeath(const std::function<void()>& completion);
   // Every surviving hit restarts the full stun.
-  virtual void Stun();
+  void Stun() override;
   // Ends the stun now (at turn start, at death), its routine with it.
   void FinishStun();
 

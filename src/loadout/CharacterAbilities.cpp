@@ -78,8 +78,24 @@ void CharacterAbilities::AddToChargeAbility(float charge) {
   _chargeAmount += charge;
 }
 
+bool CharacterAbilities::CanCarryOut(const AbilityConfig& ability) const {
+  if (ability.UniqueID != cAbilityRocketClearRowConfigId) return true;
+  auto* board = Service<BattleBoard>::Get();
+  if (board && !AbilityEffects::AliveDamageablesInside(*board).empty()) return true;
+  engine::Log::Warning("[RocketAbility] Doesn't seem to be a damageable to aim for!");
+  return false;
+}
+
+bool CharacterAbilities::ChargeAbilityFullCharge() const {
+  const auto* catalogue = AbilitiesCatalogue();
+  const int needed = catalogue && catalogue->DamageNeededForFullCharge > 0 ? catalogue->DamageNeededForFullCharge : 50;
+  return _chargeAmount > static_cast<float>(needed);
+}
+
 bool CharacterAbilities::UseStackableAbility(const AbilityConfig& ability) {
   const std::string& id = ability.UniqueID;
+  // Nothing to aim at: the use is kept.
+  if (!CanCarryOut(ability)) return false;
   // By id: the bar's catalogue and the character's grants may hold different copies.
   auto it = std::find_if(_ownedAbilities.begin(), _ownedAbilities.end(),
                          [&](const auto& entry) { return entry.first && entry.first->UniqueID == id; });

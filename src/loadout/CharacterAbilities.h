@@ -52,6 +52,11 @@ class CharacterAbilities : public CharacterPart {
   // Spends one use (never below zero; the entry stays) and carries the ability out on the
   // active board. False (logged) when the character has no entry for it.
   virtual bool UseStackableAbility(const AbilityConfig& ability);
+  // Using it now would do something: a rocket needs a damageable on the active board to aim
+  // at (logged when it has none).
+  bool CanCarryOut(const AbilityConfig& ability) const;
+  // Strictly above the damage needed: the charged shot is ready.
+  bool ChargeAbilityFullCharge() const;
   // The battle is over: the shield goes and the balls are no longer charged.
   void OnBattleComplete();
   // A mega bomb still held (the quest is left or failed) is put away and its use given

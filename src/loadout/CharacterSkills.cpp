@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "loadout/SidekickManager.h"
 
 namespace Quenzo {
 
@@ -39,6 +40,7 @@ void CharacterSkills::InitPart(Quenzo::Character& character) {
 
 void CharacterSkills::Init(Quenzo::Character& character) {
   _character = &character;
+  _sidekickManager = character.GetPart<SidekickManager>();
   _hitConnection = character.OnProjectileMadeHit.Subscribe(
       [this](Projectile& projectile, engine::Vector3 bounce) { ProjectileMadeHit(projectile, bounce); });
   _ballAddedConnection = character.OnSkillBallAdded.Subscribe(
@@ -124,8 +126,11 @@ void CharacterSkills::GrantElement(const SkillConfig& skill, const std::shared_p
         if (IsStandardBall(skill.UniqueID)) IncrementOrAddSkill(&skill, element->ItemLevel);
       }
       break;
-    case SkillGrantKind::Friend:
     case SkillGrantKind::Sidekick:
+      if (auto* sidekicks = _sidekickManager.Get()) sidekicks->SkillLevelGranted(skill, element->ItemLevel);
+      if (count > 0) OnSkillLevelGranted.Invoke(skill, *element, count);
+      break;
+    case SkillGrantKind::Friend:
     case SkillGrantKind::FireAttack:
       // Their managers make the objects.
       if (count > 0) OnSkillLevelGranted.Invoke(skill, *element, count);
@@ -178,6 +183,10 @@ std::shared_ptr<SkillElement> CharacterSkills::UpgradeSkill(const std::shared_pt
         balls->UpgradeProjectiles(skill->UniqueID, std::static_pointer_cast<ProjectileConfig>(next));
       break;
     case SkillGrantKind::Sidekick:
+      if (auto* sidekicks = _sidekickManager.Get(); sidekicks && next->SidekickElement())
+        sidekicks->UpgradeSidekick(*next->SidekickElement());
+      OnSkillUpgraded.Invoke(*skill, *next);
+      break;
     case SkillGrantKind::Friend:
     case SkillGrantKind::FireAttack:
       OnSkillUpgraded.Invoke(*skill, *next);
@@ -214,6 +223,7 @@ void CharacterSkills::ClearAllEquipedSkillsAndProjectiles() {
 
 void CharacterSkills::ClearAllSkills() {
   OnSkillsCleared.Invoke();
+  if (auto* sidekicks = _sidekickManager.Get()) sidekicks->ClearSidekicks();
   _activeEquipableSkills.clear();
   const GameConfig* game = Game();
   if (!(game && game->NewMetaMode())) RefreshSkillUpgradeLevelProgressFromQuest();

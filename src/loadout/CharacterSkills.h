@@ -14,6 +14,7 @@ namespace Quenzo {
 class AllSkillsConfig;
 class GameConfig;
 class Projectile;
+class SidekickManager;
 class SkillConfig;
 class SkillElement;
 
@@ -122,9 +123,17 @@ class CharacterSkills : public CharacterPart {
   void ProgressChanged();
 
   Links _links;
+  engine::Ref<SidekickManager> _sidekickManager;
   int _currentSkillProgresslevelInQuest = 0;
   int _skillsToAwardFromSkillBrickThisTurn = 0;
   engine::Connection _hitConnection, _ballAddedConnection;
+};
+
+// The units that fight on the character's side.
+class FriendManager : public engine::Component {
+ public:
+  // Every active friendly unit starts its turn.
+  virtual void StartFriendTurnBegin() {}
 };
 
 }  // namespace Quenzo

@@ -226,8 +226,14 @@ void ProgressionService::CacheSaveCheckpoint() {
   if (auto* game = ConfigFinder::Game(); !game || !game->NewMetaMode())
     active.EquipedProjectiles = GetEquippedProjectileDataList();
   active.ActiveEquipableSkills = GetEquippedEquippableSkillDataList();
-  // Equipment is copied only from an outfit the character wears; this build dresses it in
-  // none, so the saved equipment lists stay as they were read.
+  // From the live equipment once it has read the save; the saved lists stay until then.
+  if (auto* equipment = Service<EquipmentSource>::Get()) {
+    EquipmentSource::Items owned, equipped;
+    if (equipment->PlayerEquipment(owned, equipped)) {
+      _playerData->PlayerEquipmentData()->OwnedEquipment = std::move(owned);
+      _playerData->PlayerEquipmentData()->EquippedItems = std::move(equipped);
+    }
+  }
   if (auto* cards = Service<CardService>::Get()) cards->WriteToSave(*_playerData->PlayerEquipmentData());
   if (Character* character = PlayerCharacter()) {
     general.CharacterHealth = character->Health();

@@ -38,6 +38,17 @@ class OwnedAbilitiesSource {
   virtual std::optional<std::map<std::string, int>> OwnedAbilities() const = 0;
 };
 
+// The character's owned and worn equipment as the commit saves them. Registered beside the
+// player's equipment; while it answers none (the saved lists not read yet) the saved
+// lists stay.
+class EquipmentSource {
+ public:
+  using Items = std::vector<ClientServerShared::CharacterEquipmentData>;
+  virtual ~EquipmentSource() = default;
+  // Fills both lists; false when the live equipment has no say yet.
+  virtual bool PlayerEquipment(Items& owned, Items& equipped) const = 0;
+};
+
 // The character's active skills as the commit saves them, in the active list's order. The
 // shell, which sees the character's skills, registers one; without one the list is empty.
 class EquippedSkillsSource {

@@ -124,6 +124,12 @@ void BattleHudBridge::UseStackableAbility(const AbilityConfig& ability) {
   AbilitiesChanged();
 }
 
+bool BattleHudBridge::CanUseAbilityNow(const AbilityConfig& ability) const {
+  Character* hero = Hero();
+  auto* abilities = hero ? hero->GetPart<CharacterAbilities>() : nullptr;
+  return abilities && abilities->CanCarryOut(ability);
+}
+
 std::optional<std::map<std::string, int>> BattleHudBridge::OwnedAbilities() const {
   return HudAbilities::SavedForm(Hero());
 }

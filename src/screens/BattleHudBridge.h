@@ -49,6 +49,7 @@ class BattleHudBridge : public engine::Component,
   void UseChargeAblity() override;
   std::optional<int> OwnedAbilityCount(const AbilityConfig& ability) const override;
   void UseStackableAbility(const AbilityConfig& ability) override;
+  bool CanUseAbilityNow(const AbilityConfig& ability) const override;
   bool HasActiveSection() const override;
   bool HasAliveEnemiesInsideSection() const override { return true; }
   bool IsInOverworld() const override { return false; }

@@ -31,6 +31,9 @@ class HudCharacter {
   // Uses left of an owned ability; none when the character does not own it.
   virtual std::optional<int> OwnedAbilityCount(const AbilityConfig& ability) const = 0;
   virtual void UseStackableAbility(const AbilityConfig& ability) = 0;
+  // The ability would do something now (a rocket needs something to aim at): otherwise it
+  // is neither used nor bought.
+  virtual bool CanUseAbilityNow(const AbilityConfig& /*ability*/) const { return true; }
   // For the magic attack: a battle section is active and holds living enemies.
   virtual bool HasActiveSection() const = 0;
   virtual bool HasAliveEnemiesInsideSection() const = 0;

@@ -4,6 +4,7 @@
 #include "config/ConfigFinder.h"
 #include "engine/core/Log.h"
 #include "foundation/Service.h"
+#include "screens/abilities/AbilityAssignViewModel.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
@@ -106,6 +107,7 @@ void RegisterScreenKinds(ScreenKindRegistry& screens) {
   screens.Add("failed", OpenFailed);
   screens.Add("continue", OpenContinue);
   screens.Add("boss-complete", OpenBossComplete);
+  screens.Add("ability-granted", AbilityAssignViewModel::OpenWithFirstAbility);
   RegisterMenuScreenKinds(screens);
   screens.Add("skill-selection", OpenSkillSelection);
   screens.Add("level-up", OpenLevelUp);

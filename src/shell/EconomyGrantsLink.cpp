@@ -12,6 +12,7 @@
 #include "foundation/Service.h"
 #include "level/objects/PlayerResources.h"
 #include "loadout/CharacterAbilities.h"
+#include "loadout/CharacterEquipment.h"
 #include "loadout/CharacterSkills.h"
 
 namespace Quenzo {
@@ -55,6 +56,15 @@ bool EconomyGrantsLink::AddOrConsumeSkill(const ResourceConfig& skill) {
   auto* skills = character ? character->GetPart<CharacterSkills>() : nullptr;
   if (!config || !skills) return false;
   skills->IncrementOrAddSkill(config.get(), 1);
+  return true;
+}
+
+bool EconomyGrantsLink::GrantEquipment(const EquipmentConfig& equipment) {
+  Character* character = PlayerCharacter();
+  auto* worn = character ? character->GetPart<CharacterEquipment>() : nullptr;
+  // Until the save's lists are read the save holds the truth, so the grant goes there.
+  if (!worn || !worn->Loaded()) return false;
+  worn->GrantEquipmentToPlayer(equipment, false);
   return true;
 }
 

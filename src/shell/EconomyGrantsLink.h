@@ -16,6 +16,7 @@ class EconomyGrantsLink : public engine::Component, public CharacterGrants {
   bool IncrementOrAddAbility(const ResourceConfig& ability) override;
   bool AddOrConsumeSkill(const ResourceConfig& skill) override;
   bool TakeResource(const ResourceConfig& resource, int count) override;
+  bool GrantEquipment(const EquipmentConfig& equipment) override;
 };
 
 }  // namespace Quenzo

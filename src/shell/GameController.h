@@ -80,7 +80,6 @@ class GameController : public GameFlow {
   OwnedEvent<GameController> OnBattleCompleted;
   // The boot chain's loading is complete: props and collectables go back to their start.
   OwnedEvent<GameController> OnResetGame;
-  OwnedEvent<GameController, Damageable&> OnEnemyKilled;
 
   void Awake() override;
   void OnDestroy() override;

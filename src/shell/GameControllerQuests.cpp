@@ -138,6 +138,6 @@ engine::Routine GameController::BeginQuestAtCheckpointRoutine(const QuestConfig&
   if (onComplete) onComplete();
 }
 
-void GameController::EnemyKilled(Damageable& enemy) { OnEnemyKilled.Invoke(enemy); }
+void GameController::EnemyKilled(Damageable& enemy) { RaiseEnemyKilled(enemy); }
 
 }  // namespace Quenzo

@@ -46,14 +46,18 @@
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "loadout/CharacterAbilities.h"
+#include "loadout/CharacterEquipment.h"
 #include "loadout/CharacterMagnet.h"
 #include "loadout/CharacterOutfit.h"
 #include "loadout/CharacterPathPoints.h"
 #include "loadout/CharacterSkills.h"
 #include "loadout/HeroFigure.h"
+#include "loadout/SidekickManager.h"
+#include "loadout/SidekickTemplates.h"
 #include "progression/CharacterMovementOverrideRoutines.h"
 #include "shell/BattleProgressLink.h"
 #include "shell/BrickKillTally.h"
+#include "shell/EquipmentSaveLink.h"
 #include "shell/GameController.h"
 #include "shell/GateSqueekSoundLink.h"
 #include "shell/HeroGrowthLinks.h"
@@ -172,6 +176,7 @@ void RegisterGameTemplates() {
     RegisterLevelObjectTemplates(finder->PrefabsConfig(), finder->AllSpawnablesConfig());
   if (auto* finder = ConfigFinder::Instance()) RegisterEnemyTemplates(finder->AllDamageablesConfig());
   RegisterSpawnEffectTemplates();
+  RegisterSidekickTemplates();
   if (!engine::Templates::Exists("Projectile")) engine::Templates::Register("Projectile", BuildBall);
   // A tumbling brick turns about this over its front edge.
   if (!engine::Templates::Exists("PivotPoint")) engine::Templates::Register("PivotPoint", [](engine::GameObject&) {});
@@ -246,6 +251,8 @@ Character* BuildCharacter() {
   player->AddComponent<CharacterProperties>();
   player->AddComponent<CharacterSkills>();
   player->AddComponent<CharacterAbilities>();
+  player->AddComponent<SidekickManager>();
+  player->AddComponent<CharacterEquipment>();
   auto* guide = player->AddComponent<AimingGuide>();
   auto* line = engine::GameObject::Create("StandardLine", &player->transform());
   auto* aim = line->AddComponent<engine::LineRenderer>();
@@ -340,6 +347,7 @@ void BuildMainScene(engine::Scene& scene) {
   services->AddComponent<InputVelocityHandler>();
   services->AddComponent<QuestFailedPrompt>();
   services->AddComponent<BattleProgressLink>();
+  services->AddComponent<EquipmentSaveLink>();
   // A brick's kill counts for the quest.
   services->AddComponent<BrickKillTally>();
   // The generated level's battles; a scene opened on an authored section plays that alone.

@@ -54,7 +54,7 @@ TEST_F(LevelRewards, ClaimAllTakesEveryClaimableRewardAndItsPacks) {
   EXPECT_EQ(run->currency->SoftCurrency(), 400);
   EXPECT_EQ(run->currency->HardCurrency(), 10);
   EXPECT_EQ(run->packs->MidCardPacksLeftToOpen(), 2);
-  EXPECT_EQ(run->data.PlayerEquipmentData()->OwnedEquipment.size(), 1u) << "the level 5 chest";
+  EXPECT_EQ(run->data.PlayerEquipmentData()->OwnedEquipment.size(), 2u) << "the level 2 helmet and the level 5 chest";
   EXPECT_EQ(Progress().LevelRewardsClaimableCount(), 0);
 }
 

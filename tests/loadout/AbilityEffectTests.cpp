@@ -85,14 +85,21 @@ TEST_F(AbilityTest, MoreRowsOfRocketsClearThatManyRowsFromTheNearest) {
   EXPECT_TRUE(third.Alive());
 }
 
-TEST_F(AbilityTest, ARocketOnAnEmptyBoardDoesNothingButTheUseIsStillSpent) {
+TEST_F(AbilityTest, ARocketOnAnEmptyBoardDoesNothingAndTheUseIsKept) {
   Own("ability-rocket-clear-row", 1);
-  ASSERT_TRUE(abilities->UseStackableAbility(Config("ability-rocket-clear-row")));
-  EXPECT_EQ(Owned("ability-rocket-clear-row"), 0);
+  EXPECT_FALSE(abilities->CanCarryOut(Config("ability-rocket-clear-row")));
+  EXPECT_FALSE(abilities->UseStackableAbility(Config("ability-rocket-clear-row")));
+  EXPECT_EQ(Owned("ability-rocket-clear-row"), 1);
   EXPECT_TRUE(harness.log().Contains("[RocketAbility] Doesn't seem to be a damageable to aim for!"));
+  // With something to aim at it is spent as usual.
+  auto& brick = board->AddBrick({2, 0, 5}, 10);
+  EXPECT_TRUE(abilities->UseStackableAbility(Config("ability-rocket-clear-row")));
+  EXPECT_FALSE(brick.Alive());
+  EXPECT_EQ(Owned("ability-rocket-clear-row"), 0);
 }
 
 TEST_F(AbilityTest, AUseWithNoneLeftStaysAtZeroAndAnAbilityNeverOwnedCannotBeUsed) {
+  board->AddBrick({2, 0, 5}, 10);
   Own("ability-rocket-clear-row", 0);
   EXPECT_TRUE(abilities->UseStackableAbility(Config("ability-rocket-clear-row")));
   EXPECT_EQ(Owned("ability-rocket-clear-row"), 0);

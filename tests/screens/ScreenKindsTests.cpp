@@ -17,6 +17,7 @@
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/abilities/AbilityAssignViewModel.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/FailedViewModel.h"
@@ -51,6 +52,8 @@ TEST(ScreenKinds, EachShippedNameOpensItsScreenInTheBootedGame) {
        [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<ContinueFromCheckpointViewModel>(); }},
       {"boss-complete",
        [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<OverworldBossCompleteViewModel>(); }},
+      {"ability-granted",
+       [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<AbilityAssignViewModel>(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

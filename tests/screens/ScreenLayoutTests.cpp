@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "screens/abilities/AbilityAssignViewModel.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/FailedViewModel.h"
@@ -92,6 +93,8 @@ TEST(ScreenLayout, EveryButtonOfEveryShippedScreenIsInsideItsPanelAndTheScreenAn
        [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<ContinueFromCheckpointViewModel>(); }},
       {"boss-complete",
        [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<OverworldBossCompleteViewModel>(); }},
+      {"ability-granted",
+       [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<AbilityAssignViewModel>(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -42,8 +42,11 @@ void PlayerResources::CollectResourceInstant(const std::shared_ptr<ResourceConfi
     Add(resource, 1);
     if (updateResourceCount) ProcessCollectedItemVisuals(*resource);
   } else if (type == Type::Equipment) {
-    engine::Log::Warning("[PlayerResources] The character wears no equipment yet: '" + resource->UniqueID +
-                         "' is not granted");
+    // A new owned copy in the character's equipment, through the economy's grant path.
+    if (auto* grants = Service<RewardGrants>::Get())
+      grants->ProcessItem({resource, 1}, updateResourceCount);
+    else
+      engine::Log::Warning("[PlayerResources] No grant path for the equipment '" + resource->UniqueID + "'");
   }
   const bool questLoot = type == Type::Currency || type == Type::EquipmentChestKey || type == Type::Equipment ||
                          type == Type::EquipmentScroll;

@@ -267,7 +267,8 @@ void BattleBar::Init() {
     int i = 0;
     for (const auto& ability : abilities->AllAbilityConfigs) {
       if (!ability) continue;
-      auto* go = GameObject::Create("AbilityButton", &_abilityButtonContainer->transform());
+      // Named by the ability, so a finger (or the bot) can find the one it wants.
+      auto* go = GameObject::Create("AbilityButton-" + ability->UniqueID, &_abilityButtonContainer->transform());
       auto* button = go->AddComponent<AbilityButton>();
       auto* rt = go->GetComponent<RectTransform>();
       rt->anchorMin = rt->anchorMax = {0, 0.5f};
@@ -369,7 +370,7 @@ void BattleBar::OnUseAbilityPressed(const std::shared_ptr<AbilityConfig>& config
   }
   int cost = config->HardCurrencyCost;
   std::optional<int> owned = character->OwnedAbilityCount(*config);
-  if (!owned) {
+  if (!owned || !character->CanUseAbilityNow(*config)) {
     if (onFailedPurchase) onFailedPurchase();
     return;
   }

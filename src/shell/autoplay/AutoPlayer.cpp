@@ -18,6 +18,7 @@
 #include "combat/Hittable.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
+#include "config/AbilityConfig.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
@@ -45,6 +46,7 @@
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionData.h"
+#include "loadout/CharacterAbilities.h"
 #include "progression/PlayedLevel.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
@@ -297,6 +299,28 @@ bool AutoPlayer::TakeSkillOffer() {
     }
   }
   return true;
+}
+
+bool AutoPlayer::UseAnOwnedAbility() {
+  if (_abilityTurn == _turn) return false;
+  _abilityTurn = _turn;
+  Character* hero = Hero();
+  auto* abilities = hero ? hero->GetPart<CharacterAbilities>() : nullptr;
+  auto* projectiles = hero ? hero->CharacterProjectiles() : nullptr;
+  if (!abilities || (projectiles && projectiles->HandHeldProjectile())) return false;
+  // The board-clearing ones first; the held bomb last, as it takes the turn's volley.
+  for (const char* id :
+       {CharacterAbilities::cAbilityRocketClearRowConfigId, CharacterAbilities::cAbilityMagicAttackConfigId,
+        CharacterAbilities::cAbilitySheildConfigId, CharacterAbilities::cBombAbilityID}) {
+    for (const auto& [config, count] : abilities->_ownedAbilities) {
+      if (!config || config->UniqueID != id || count < 1 || !abilities->CanCarryOut(*config)) continue;
+      const std::string button = std::string("AbilityButton-") + id;
+      if (!TapButton(button.c_str())) continue;
+      engine::Log::Info(std::string("[AutoPlayer] used the ability ") + id);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool AutoPlayer::TapButton(const char* name) {
@@ -614,6 +638,10 @@ void AutoPlayer::Update() {
   }
   switch (_phase) {
     case Phase::Idle:
+      if (UseAnOwnedAbility()) {
+        _waitFrames = 30;
+        break;
+      }
       _hits.clear();
       _sweepIndex = 0;
       Press(ScreenPointFor(AimAt(0)), true);

@@ -107,6 +107,8 @@ class AutoPlayer : public engine::Component {
   bool TakeSkillOffer();
   // Taps the centre of the active, usable button of that name; false when there is none.
   bool TapButton(const char* name);
+  // At most once a turn: one owned ability that would do something, from the battle bar.
+  bool UseAnOwnedAbility();
   void Press(engine::Vector2 screen, bool down);
   void Lift(engine::Vector2 screen);
 
@@ -142,6 +144,7 @@ class AutoPlayer : public engine::Component {
   int _skillPick = -1;
   // Game time the volley in flight was fired at; negative while none is.
   float _volleyFiredAt = -1;
+  int _abilityTurn = -1;
   std::set<const Projectile*> _firedThisTurn;
   std::vector<std::string> _lines;
   std::function<void()> _everyFrame;
