@@ -51,6 +51,12 @@ void AnalyticsService::TrackMigratedCharacterLevel(int oldLevel, int newLevel) {
   Send("Migrated Character Level", {{"Old Character Level", oldLevel}, {"New Character Level", newLevel}});
 }
 
+void AnalyticsService::TrackSkillSelected(const std::string& bundleID, const std::string& skillID, bool isUpgrade,
+                                          int currentLevel) {
+  Send("Skill Selected",
+       {{"Buindle ID", bundleID}, {"Skill ID", skillID}, {"Is Upgrade", isUpgrade}, {"Skill Level", currentLevel}});
+}
+
 void AnalyticsService::TrackQuestBegin(const std::string& questId) { Send("Quest Begin", {{"Quest ID", questId}}); }
 
 void AnalyticsService::TrackQuestComplete(const std::string& questId) {

@@ -40,6 +40,8 @@ class AnalyticsService : public engine::Component {
   static void TrackLevelLoadStart();
   static void TrackSavedLevelHashMismatch(const std::string& savedHash, const std::string& generatedHash);
   static void TrackMigratedCharacterLevel(int oldLevel, int newLevel);
+  static void TrackSkillSelected(const std::string& bundleID, const std::string& skillID, bool isUpgrade,
+                                 int currentLevel);
   static void TrackQuestBegin(const std::string& questId);
   static void TrackQuestComplete(const std::string& questId);
   static void TrackQuestAbandoned(const std::string& questId, const std::string& levelId, int levelInQuest);

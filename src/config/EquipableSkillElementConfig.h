@@ -47,6 +47,7 @@ class EquipableSkillElementConfig : public SkillElement {
 // An attack fired from the character around its volley.
 class CharacterFireAttackSkillElementConfig : public EquipableSkillElementConfig {
  public:
+  SkillGrantKind GrantKind() const override { return SkillGrantKind::FireAttack; }
   const std::shared_ptr<ArrowBallCustomProjectilesConfig>& ArrowBallConfig() const { return _arrowBallConfig; }
   const engine::TemplateRef& CharacterFireAttackSkillPrefab() const { return _characterFireAttackSkillPrefab; }
   float Damage() const { return _damage; }
@@ -121,6 +122,7 @@ class ArrowCharacterFireAttackSkillConfig : public CharacterFireAttackSkillEleme
 
 class SidekickEquipableSkillElementConfig : public EquipableSkillElementConfig {
  public:
+  SkillGrantKind GrantKind() const override { return SkillGrantKind::Sidekick; }
   bool AttacksWithProjectile = false;
   std::optional<ProjectileAttackParamaters> ProjectileAttackParameters;
   Quenzo::SidekickAttackType SidekickAttackType() const { return _sidekickAttackType; }
@@ -170,6 +172,7 @@ class SidekickEquipableSkillElementConfig : public EquipableSkillElementConfig {
 // A summoned friend: an enemy kind fighting on the player's side.
 class FriendEquipableSkillElementConfig : public EquipableSkillElementConfig {
  public:
+  SkillGrantKind GrantKind() const override { return SkillGrantKind::Friend; }
   // The friend's enemy template.
   const engine::TemplateRef& Prefab() const { return _prefab; }
 

@@ -11,6 +11,7 @@ namespace Quenzo {
 // One ball kind at one level.
 class ProjectileConfig : public SkillElement {
  public:
+  SkillGrantKind GrantKind() const override { return SkillGrantKind::Ball; }
   engine::TemplateRef Prefab;
   bool AddProjectileToTopOfStack = false;
   float DamageMultiplier = 5;

@@ -12,6 +12,9 @@ class SkillConfig;
 class CardDifficulty;
 class SidekickEquipableSkillElementConfig;
 
+// What granting a skill level gives, so its grant is chosen without a test of its class.
+enum class SkillGrantKind { Nothing = 0, Ball, Friend, Sidekick, FireAttack, SplitterBall, Consumable };
+
 // One level of a skill. The class says what the skill does: a ball kind, a placed object,
 // or a one-time boost. Every kind is one asset file whose "$type" names its class.
 class SkillElement : public ConfigAsset {
@@ -39,6 +42,8 @@ class SkillElement : public ConfigAsset {
   // card service lives in a scene and may be gone or not yet there (none then).
   static CardDifficulty* Cards();
 
+  virtual SkillGrantKind GrantKind() const { return SkillGrantKind::Nothing; }
+
   static std::shared_ptr<SkillElement> FromJson(const nlohmann::json& j);
   virtual void Read(const nlohmann::json& j);
   virtual void Write(nlohmann::ordered_json& j) const;
@@ -59,6 +64,9 @@ class SkillElement : public ConfigAsset {
 };
 
 // A skill that is used up as soon as it is granted (more health, the aiming guide).
-class ConsumableSkillConfig : public SkillElement {};
+class ConsumableSkillConfig : public SkillElement {
+ public:
+  SkillGrantKind GrantKind() const override { return SkillGrantKind::Consumable; }
+};
 
 }  // namespace Quenzo

@@ -12,6 +12,7 @@ class SplitterBallCustomProjectilesConfig;
 // card; the base chance and its growth are offered beside it.
 class SplitterBallV2SkillElementConfig : public SkillElement {
  public:
+  SkillGrantKind GrantKind() const override { return SkillGrantKind::SplitterBall; }
   float BasePercentageChanceToSplit() const { return _basePercentageChanceToSplit; }
   float PercentToIncreasePerLevel() const { return _percentToIncreasePerLevel; }
   int NumberOfClonesToSpawn() const { return _numberOfClonesToSpawn; }

@@ -1,6 +1,7 @@
 #include "progression/ProgressionService.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "combat/CardData.h"
@@ -127,6 +128,15 @@ void ProgressionService::RestoreFromSave() {
     if (auto* properties = character->CharacterProperties()) {
       properties->SetCharacterToLevel(std::max(1, general.CharacterLevel));
       properties->_totalXPGained = std::max(0, general.TotalXPGained);
+      std::vector<CharacterAttributeBoost> boosts;
+      for (const auto& saved : general.ActiveAttributeBoosts) {
+        CharacterAttributeBoost boost;
+        boost.BoostPercentage = saved.BoostPercentage;
+        boost.BoostTimeRemaining = std::chrono::duration<double>(saved.BoostTimeRemaining).count();
+        boosts.push_back(boost);
+      }
+      properties->SetActiveAttributeBoosts(std::move(boosts));
+      properties->StartActiveAttributeBoosts();
     }
 }
 
@@ -230,6 +240,15 @@ void ProgressionService::CacheSaveCheckpoint() {
     if (const auto* properties = character->CharacterProperties()) {
       general.CharacterLevel = properties->_characterLevel;
       general.TotalXPGained = properties->_totalXPGained;
+      // The boosts with the time they have left, as the stats hold them now.
+      general.ActiveAttributeBoosts.clear();
+      for (const auto& boost : properties->ActiveAttributeBoosts()) {
+        AttributeBoostData saved;
+        saved.BoostPercentage = boost.BoostPercentage;
+        saved.BoostTimeRemaining =
+            std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(boost.BoostTimeRemaining));
+        general.ActiveAttributeBoosts.push_back(saved);
+      }
     }
   }
   general.InOverworld = level == nullptr;

@@ -35,6 +35,8 @@
 #include "screens/level/LevelCompleteNewMetaViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/PauseViewModel.h"
+#include "screens/levelup/CharacterLevelUpViewModel.h"
+#include "screens/skills/SkillSelectionViewModel.h"
 #include "shell/LevelController.h"
 #include "shell/ui/Widgets.h"
 
@@ -456,6 +458,26 @@ void BattleHudBridge::EnterHub() {
     return;
   }
   Restart();
+}
+
+bool BattleHudBridge::ShowSkillSelection(std::function<void(std::shared_ptr<SkillConfig>)> onSelected) {
+  auto* screen = SkillSelectionViewModel::PushToTop();
+  if (!screen) return false;
+  screen->Show({}, nullptr, std::move(onSelected));
+  return true;
+}
+
+void BattleHudBridge::ShowLevelUp(int level, std::function<void()> onContinue) {
+  auto* screen = EnsureScreenOnTop<CharacterLevelUpViewModel>("CharacterLevelUpViewModel");
+  if (!screen) {
+    if (onContinue) onContinue();
+    return;
+  }
+  screen->Show(level, false, std::move(onContinue));
+}
+
+void BattleHudBridge::HideSkillSelection() {
+  if (auto* screen = FindScreen<SkillSelectionViewModel>()) screen->Hide();
 }
 
 bool BattleHudBridge::ShowQuestCompleteScreen() {

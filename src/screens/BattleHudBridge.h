@@ -12,6 +12,7 @@ namespace Quenzo {
 
 class GameController;
 class QuestConfig;
+class SkillConfig;
 class QuestProgression;
 
 // Feeds the battle screens from the running game: the player's character as the HUD reads
@@ -92,6 +93,9 @@ class BattleHudBridge : public engine::Component,
   // The quest-complete panel: it shows its quest information, then closes by itself after
   // a few seconds (or at its close button) and the game goes on.
   bool ShowQuestCompleteScreen() override;
+  bool ShowSkillSelection(std::function<void(std::shared_ptr<SkillConfig>)> onSelected) override;
+  void HideSkillSelection() override;
+  void ShowLevelUp(int level, std::function<void()> onContinue) override;
 
   // BattleProgress (only when no progression service is there)
   void QuestBattleComplete(BattleSection& /*section*/) override {}

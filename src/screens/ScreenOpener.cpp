@@ -8,7 +8,9 @@
 #include "screens/hud/InGameViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
+#include "screens/levelup/CharacterLevelUpViewModel.h"
 #include "screens/menu/MenuScreens.h"
+#include "screens/skills/SkillSelectionViewModel.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
 #include "shell/ui/HomeScreen.h"
@@ -41,6 +43,30 @@ template <class T>
 bool InsteadOfHud() {
   if (auto* hud = FindScreen<InGameViewModel>()) hud->Hide();
   return ShowScreenOnTop<T>();
+}
+
+// As an earned choice does: the pick goes to the game.
+bool OpenSkillSelection() {
+  auto* screen = SkillSelectionViewModel::PushToTop();
+  if (!screen) return false;
+  engine::Ref<GameController> controller(Service<GameController>::Get());
+  screen->Show({}, nullptr, [controller](std::shared_ptr<SkillConfig> skill) {
+    if (controller) controller->SkillSelected(skill);
+  });
+  return true;
+}
+
+// As a completed quest's level rise does, for the level the hero would reach.
+bool OpenLevelUp() {
+  auto* hud = FindScreen<InGameViewModel>();
+  if (hud) hud->Hide();
+  auto* screen = EnsureScreenOnTop<CharacterLevelUpViewModel>("CharacterLevelUpViewModel");
+  if (!screen) return false;
+  Ref<InGameViewModel> hudRef(hud);
+  screen->Show(2, false, [hudRef] {
+    if (hudRef) hudRef->Show();
+  });
+  return true;
 }
 
 bool OpenBossComplete() {
@@ -83,6 +109,8 @@ void RegisterScreenKinds(ScreenKindRegistry& screens) {
   screens.Add("boss-complete", OpenBossComplete);
   screens.Add("ability-granted", AbilityAssignViewModel::OpenWithFirstAbility);
   RegisterMenuScreenKinds(screens);
+  screens.Add("skill-selection", OpenSkillSelection);
+  screens.Add("level-up", OpenLevelUp);
 }
 
 std::vector<std::string> ScreenOpener::ScreenNames() { return ScreenKinds().Names(); }

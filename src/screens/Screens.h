@@ -30,6 +30,22 @@ T* PushScreenToTop() {
   return stack->GetViewModelAndPushToTop<T>();
 }
 
+// The screen brought to the front of the main stack, built there (hidden, filling the
+// stack) the first time; null without a main view stack.
+template <class T>
+T* EnsureScreenOnTop(const char* name) {
+  ViewStack* stack = MainViewStack();
+  if (!stack) return nullptr;
+  if (!stack->HasViewModel<T>()) {
+    auto* go = engine::GameObject::Create(name, &stack->transform());
+    go->AddComponent<engine::RectTransform>()->Stretch();
+    auto* screen = go->AddComponent<T>();
+    go->SetActive(false);
+    stack->PushViewModel(screen);
+  }
+  return stack->GetViewModelAndPushToTop<T>();
+}
+
 template <class T>
 T* FindScreen() {
   ViewStack* stack = MainViewStack();

@@ -51,14 +51,14 @@ std::vector<ClientServerShared::CharacterSkillsAndLevel> BattleProgressLink::Equ
   std::vector<ClientServerShared::CharacterSkillsAndLevel> list;
   auto* controller = Service<PlayerController>::Get();
   Character* character = controller ? controller->Character() : nullptr;
-  const auto* skills = character ? character->GetComponent<CharacterSkills>() : nullptr;
+  const auto* skills = character ? character->GetPart<CharacterSkills>() : nullptr;
   if (!skills) return list;
-  for (const auto& active : skills->ActiveSkills()) {
-    if (!active.Skill) continue;
+  for (const auto& active : skills->ActiveEquipableSkills()) {
     ClientServerShared::CharacterSkillsAndLevel saved;
-    saved.SkillConfigUniqueID = active.Skill->UniqueID;
-    saved.SkillQuantityOwned = active.Quantity;
-    saved.SkillLevel = active.Level;
+    saved.SkillConfigUniqueID = active.SkillConfigUniqueID;
+    saved.SkillQuantityOwned = active.SkillQuantityOwned;
+    saved.SkillLevel = active.SkillLevel;
+    saved.TimeStampFirstEquipped = active.TimeStampFirstEquipped;
     list.push_back(saved);
   }
   return list;

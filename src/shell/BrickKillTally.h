@@ -5,8 +5,8 @@
 namespace Quenzo {
 
 // Takes what a brick's kill reports to the game: a broken brick counts for the running
-// quest. Neither the skill progress bar nor a skill-brick award count exists in the game
-// yet, so those two reports have nowhere to go. A scene component; registered while it lives.
+// quest and fills the skill bar; a skill brick owes the hero one more skill choice. A scene
+// component; registered while it lives.
 class BrickKillTally : public engine::Component, public BrickKillCounters {
  public:
   ~BrickKillTally() override;
@@ -14,8 +14,8 @@ class BrickKillTally : public engine::Component, public BrickKillCounters {
   void OnDestroy() override;
 
   void AddBricksBrokenFromQuest(int amount) override;
-  void AddSkillProgress(int /*amount*/) override {}
-  void IncrementSkillsToAwardFromSkillBrickThisTurn(int /*amount*/) override {}
+  void AddSkillProgress(int amount) override;
+  void IncrementSkillsToAwardFromSkillBrickThisTurn(int amount) override;
 };
 
 }  // namespace Quenzo

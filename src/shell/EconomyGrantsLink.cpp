@@ -53,7 +53,7 @@ bool EconomyGrantsLink::AddOrConsumeSkill(const ResourceConfig& skill) {
   auto* catalogue = ConfigFinder::Skills();
   const std::shared_ptr<SkillConfig> config = catalogue ? catalogue->GetSkillConfigFromID(skill.UniqueID) : nullptr;
   Character* character = PlayerCharacter();
-  auto* skills = character ? character->GetComponent<CharacterSkills>() : nullptr;
+  auto* skills = character ? character->GetPart<CharacterSkills>() : nullptr;
   if (!config || !skills) return false;
   skills->IncrementOrAddSkill(config.get(), 1);
   return true;

@@ -215,6 +215,11 @@ engine::Routine GameController::SectionBattleComplete(engine::Ref<BattleSection>
   }
   _sectionBattleCompleteRoutine.Reset();
   OnBattleCompleted.Invoke();
+  const auto* game = ConfigFinder::Game();
+  if (game && game->EarnSkillsFromBricksBroken) {
+    co_await engine::WaitForSeconds(0.3f);
+    OfferEarnedSkills();
+  }
 }
 
 void GameController::ShowQuestFailedScreen() {
@@ -363,6 +368,7 @@ engine::Routine GameController::GameTurnRoutine(engine::Ref<BattleSection> secti
       engine::RoutineHandle refresh = StartRoutine(section->RefreshPathfindingAfterTurn());
       while (refresh.IsRunning()) co_await engine::NextFrame();
     }
+    OfferEarnedSkills();
   }
 
   if (auto* section = sectionRef.Get()) section->PostBricksRolled();

@@ -15,6 +15,7 @@ class Damageable;
 class DataStore;
 class BattleSection;
 class QuestConfig;
+class SkillConfig;
 namespace ClientServerShared {
 struct QuestCheckpointSnapshot;
 }
@@ -44,6 +45,21 @@ class FlowScreens {
   // The quest-complete panel after the quest's last level; when it closes it asks the level
   // controller to go on (`EnterHub`). False when there is none (the flow goes on itself).
   virtual bool ShowQuestCompleteScreen() { return false; }
+  // The skill choice; a pick goes to `onSelected`. False when there is none to show.
+  virtual bool ShowSkillSelection(std::function<void(std::shared_ptr<SkillConfig>)> onSelected) {
+    (void)onSelected;
+    return false;
+  }
+  virtual void HideSkillSelection() {}
+  // The skill bar: a brick broken fills it, a level change sets it.
+  virtual void AddSkillProgress() {}
+  virtual void RefreshSkillProgress() {}
+  // The level-up popup for the level just reached; `onContinue` runs when it closes (at
+  // once when there is none to show).
+  virtual void ShowLevelUp(int level, std::function<void()> onContinue) {
+    if (onContinue) onContinue();
+    (void)level;
+  }
 };
 
 // The flow service of the game: one component in the main scene, registered while it
@@ -148,6 +164,19 @@ class GameController : public GameFlow {
   bool HasAliveDamageablesInsideSection(const BattleBoard& board) const override;
   bool HasAliveDamageablesOutsideSection(const BattleBoard& board) const override;
 
+  // ---------------------------------------------------------------- skill choices
+  // A choice is earned, the hero lives, none is open, and a won final battle is not over.
+  bool CanOfferNewSkillCheck() const;
+  // Offers choices while one is earned, one after another (classic regime only).
+  void OfferEarnedSkills();
+  engine::Routine EarnedNewSkillRoutine();
+  // The pick of an offer the game made: upgrade or grant, then one choice is used up.
+  void SkillSelected(const std::shared_ptr<SkillConfig>& skill);
+  // After a completed quest (classic regime, no manual level track) the hero rises one level
+  // while below the furthest completed quest + 1 and the top level: saved, the level's
+  // abilities granted, full health. The level reached, or 0 when it did not rise.
+  int LevelUpCharacterAfterQuest();
+
   // ---------------------------------------------------------------- time
   // Only the game controller writes the time scale; the engine keeps the physics step at
   // 0.02 s times it.
@@ -192,6 +221,8 @@ class GameController : public GameFlow {
   engine::RoutineHandle _dropBricksRoutine;
   engine::RoutineHandle _sectionBattleCompleteRoutine;
   engine::RoutineHandle _questRoutine;
+  engine::RoutineHandle _earnedSkillRoutine;
+  bool _skillPicked = false;
   // The board whose battle has been completed (or is being): a battle completes once.
   engine::Ref<BattleBoard> _completedBoard;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/Service.h"
+#include "loadout/CharacterSkills.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
@@ -71,6 +72,9 @@ engine::Routine GameController::BeginQuestRoutine(const QuestConfig& quest, std:
   if (!progression || !levels) throw std::runtime_error("No progression to begin a quest with");
   progression->QuestStarted(quest);
   FullHealth();
+  // Skills are earned anew in every quest.
+  if (auto* controller = Service<PlayerController>::Get(); controller && controller->Character())
+    if (auto* skills = controller->Character()->GetPart<CharacterSkills>()) skills->ClearAllSkills();
   co_await engine::NextFrame();
   const QuestGenerationData generation = FreshGeneration(DrawQuestSeed());
   QuestProgressData* progress = (progression = Progression()) ? progression->GetCurrentQuestProgression() : nullptr;

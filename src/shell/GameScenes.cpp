@@ -60,6 +60,7 @@
 #include "shell/EquipmentSaveLink.h"
 #include "shell/GameController.h"
 #include "shell/GateSqueekSoundLink.h"
+#include "shell/HeroGrowthLinks.h"
 #include "shell/LevelController.h"
 #include "shell/LevelPlay.h"
 #include "shell/QuestFailedPrompt.h"
@@ -361,6 +362,7 @@ void BuildMainScene(engine::Scene& scene) {
   auto* character = BuildCharacter();
   world.EndConstruction();
   players->SetCharacter(character);
+  LinkHeroGrowth(*character);
 
   auto* opener = engine::GameObject::Create("Battle")->AddComponent<MainSceneBattle>();
   engine::Ref<GameController> controllerRef(controller);

@@ -366,12 +366,22 @@ engine::Routine LevelController::TeleportToOverworldSteps(const QuestConfig* /*q
   _activeLevel = nullptr;
   if (_showLevel) _showLevel(false);
   co_await engine::NextFrame();
+  // The completed quest raises the hero's level before the save, so a restart keeps it.
+  const int levelReached = questComplete && Service<GameController>::Exists()
+                               ? Service<GameController>::Get()->LevelUpCharacterAfterQuest()
+                               : 0;
   Save(save);
   ShowLoadingText(false);
   co_await WaitForCircleOpen(OpenCircle(true));
   _lastLeftQuestComplete = questComplete;
   OnTeleportedToOverworld.Invoke(questComplete);
   _isLoading = false;
+  if (levelReached > 0)
+    if (auto* screens = Service<FlowScreens>::Get()) {
+      auto closed = std::make_shared<bool>(false);
+      screens->ShowLevelUp(levelReached, [closed] { *closed = true; });
+      while (!*closed) co_await engine::NextFrame();
+    }
   if (questComplete)
     if (auto* screens = Service<FlowScreens>::Get(); screens && screens->ShowQuestCompleteScreen()) co_return;
   co_await engine::WaitForSecondsRealtime(cHubDelay);

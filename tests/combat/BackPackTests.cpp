@@ -171,8 +171,8 @@ TEST_F(BackPack, UpgradingFromTwoToThreeEquipsOneMoreAndNeverRemoves) {
   Balls().UpgradeProjectiles("projectile-standard", level2);
   ASSERT_EQ(Equipped().size(), 3u);
   for (auto* ball : Equipped()) EXPECT_EQ(ball->ProjectilesConfig(), level2.get());
-  ASSERT_EQ(board->Player().GetPart<Quenzo::CharacterSkills>()->ActiveSkills().size(), 1u);
-  EXPECT_EQ(board->Player().GetPart<Quenzo::CharacterSkills>()->ActiveSkills()[0].Level, 2);
+  ASSERT_EQ(board->Player().GetPart<Quenzo::CharacterSkills>()->ActiveEquipableSkills().size(), 1u);
+  EXPECT_EQ(board->Player().GetPart<Quenzo::CharacterSkills>()->ActiveEquipableSkills()[0].SkillLevel, 2);
 
   auto level3 = std::dynamic_pointer_cast<Quenzo::ProjectileConfig>(
       skills->GetSkillElementConfigLevelFromID("projectile-standard", 3));

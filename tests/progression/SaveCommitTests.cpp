@@ -121,6 +121,7 @@ TEST_F(SaveCommit, EveryPartOfTheLiveStateTheCommitCopiesSurvivesARestart) {
   helmet.ItemLevel = 2;
   AttributeBoostData boost;
   boost.BoostPercentage = 0.25f;
+  boost.BoostTimeRemaining = std::chrono::seconds(90);
   CharacterSkillsAndLevel skill;
   skill.SkillConfigUniqueID = "projectile-fire";
   skill.SkillLevel = 2;
@@ -137,10 +138,13 @@ TEST_F(SaveCommit, EveryPartOfTheLiveStateTheCommitCopiesSurvivesARestart) {
     equipped.EquippedArmourCardData = Card("card-armour", 2);
     equipped.EquippedBallCardData = Card("card-ball", 4);
     first.cards->Equip(equipped);
-    // What the character wears and its boosts were read with the save; no outfit is worn.
+    // What the character wears was read with the save (no outfit is worn); the boost is the hero's.
     first.data.PlayerEquipmentData()->OwnedEquipment = {helmet};
     first.data.PlayerEquipmentData()->EquippedItems = {helmet};
-    first.data.PlayerGeneralData()->ActiveAttributeBoosts = {boost};
+    Quenzo::CharacterAttributeBoost live;
+    live.BoostPercentage = 0.25f;
+    live.BoostTimeRemaining = 90;
+    first.properties->AddAttributeToPlayer(live);
     first.Commit();
   }
   Restart();
@@ -157,6 +161,8 @@ TEST_F(SaveCommit, EveryPartOfTheLiveStateTheCommitCopiesSurvivesARestart) {
   EXPECT_EQ(general.TotalXPGained, 140);
   ASSERT_EQ(general.ActiveAttributeBoosts.size(), 1u);
   EXPECT_EQ(general.ActiveAttributeBoosts[0], boost);
+  ASSERT_EQ(second.properties->ActiveAttributeBoosts().size(), 1u) << "the restarted hero has its boost back";
+  EXPECT_DOUBLE_EQ(second.properties->ActiveAttributeBoosts()[0].BoostTimeRemaining, 90);
   const auto& equipment = *second.data.PlayerEquipmentData();
   ASSERT_EQ(equipment.OwnedEquipment.size(), 1u);
   EXPECT_EQ(equipment.OwnedEquipment[0], helmet);

@@ -278,6 +278,29 @@ void AutoPlayer::SectionWon() {
   _wonAt = engine::Time::unscaledTime();
 }
 
+bool AutoPlayer::TakeSkillOffer() {
+  engine::GameObject* screen = engine::GameObject::Find("SkillSelectionViewModel");
+  if (!screen || !screen->activeInHierarchy()) {
+    _skillPick = -1;
+    return false;
+  }
+  if (_phase != Phase::Idle) Lift(_lastPoint);
+  _phase = Phase::Idle;
+  // A seeded pick among the three, drawn once an opening; the next one along when that reel
+  // offers nothing.
+  if (_skillPick < 0) _skillPick = static_cast<int>(_random() % 3);
+  const int first = _skillPick;
+  for (int k = 0; k < 3; ++k) {
+    const std::string name = fmt::format("SkillOptionCell{}", (first + k) % 3);
+    if (TapButton(name.c_str())) {
+      engine::Log::Info("[AutoPlayer] took skill option " + std::to_string((first + k) % 3));
+      _waitFrames = 30;
+      break;
+    }
+  }
+  return true;
+}
+
 bool AutoPlayer::UseAnOwnedAbility() {
   if (_abilityTurn == _turn) return false;
   _abilityTurn = _turn;
@@ -540,6 +563,7 @@ void AutoPlayer::Update() {
     --_waitFrames;
     return;
   }
+  if (TakeSkillOffer()) return;
   auto* hero = Hero();
   if (hero) {
     for (const auto& ball : hero->CharacterProjectiles()->EquipedProjectiles())

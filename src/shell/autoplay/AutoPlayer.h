@@ -102,6 +102,9 @@ class AutoPlayer : public engine::Component {
   std::optional<float> PreviewTargetZ() const;
   int NearestRowAim();
   float ScoreVolley(engine::Vector3 direction) const;
+  // While the skill choice is up the bot takes one of its options, as a finger would; true
+  // while the screen is up.
+  bool TakeSkillOffer();
   // Taps the centre of the active, usable button of that name; false when there is none.
   bool TapButton(const char* name);
   // At most once a turn: one owned ability that would do something, from the battle bar.
@@ -138,6 +141,7 @@ class AutoPlayer : public engine::Component {
   int _seed = 0;
   int _questNumberDone = 0;
   float _lastTap = -1;
+  int _skillPick = -1;
   // Game time the volley in flight was fired at; negative while none is.
   float _volleyFiredAt = -1;
   int _abilityTurn = -1;

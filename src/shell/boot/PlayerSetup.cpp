@@ -18,6 +18,7 @@
 #include "foundation/Service.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
+#include "loadout/CharacterSkills.h"
 #include "progression/PlayedLevel.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
@@ -210,6 +211,14 @@ engine::Routine PlayerSetup::RestoreLevel(bool& saveWhenLoadingComplete) {
     balls->RemoveAndDestoryAllProjectilesFromPlayer();
     for (const auto& ball : active.EquipedProjectiles)
       balls->AddProjectileFromIDToEquipedProjectiles(ball.UniqueID.value_or(""), ball.CurrentLevel);
+  }
+  // The skills held at the commit, with their sidekicks and guides; their balls came back above.
+  if (auto* skills = character ? character->GetPart<CharacterSkills>() : nullptr) {
+    std::vector<Quenzo::CharacterSkillsAndLevel> held;
+    for (const auto& record : active.ActiveEquipableSkills)
+      held.push_back({record.SkillConfigUniqueID.value_or(""), record.SkillQuantityOwned, record.SkillLevel,
+                      record.TimeStampFirstEquipped});
+    skills->SetSkillsFromList(held, balls && !active.EquipedProjectiles.empty());
   }
   // A hero saved fallen comes back fallen: the failed screen, not a fresh life.
   if (character && (character->Health() <= 0 || general.CharacterHealth <= 0)) character->Kill();

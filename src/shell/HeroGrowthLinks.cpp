@@ -1,0 +1,55 @@
+#include "shell/HeroGrowthLinks.h"
+
+#include "combat/Character.h"
+#include "combat/CharacterProperties.h"
+#include "data/ClientPlayerData.h"
+#include "data/SaveRecords.h"
+#include "engine/core/GameObject.h"
+#include "foundation/Service.h"
+#include "loadout/CharacterSkills.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
+#include "shell/GameController.h"
+
+namespace Quenzo {
+
+namespace {
+
+ProgressionService* Progression() { return Service<ProgressionService>::Get(); }
+
+void CommitSave() {
+  if (auto* progress = Service<BattleProgress>::Get()) progress->CacheSaveCheckpoint();
+}
+
+}  // namespace
+
+void LinkHeroGrowth(Character& hero) {
+  if (auto* properties = hero.CharacterProperties()) {
+    properties->SetSaveHook(CommitSave);
+    properties->SetOverworldQuery([] {
+      auto* progression = Progression();
+      return progression && progression->IsInOverworld();
+    });
+  }
+  auto* skills = hero.GetComponent<CharacterSkills>();
+  if (!skills) return;
+  CharacterSkills::Links links;
+  links.bricksBrokenFromQuest = [] {
+    auto* progression = Progression();
+    auto* quest = progression ? progression->QuestProgression() : nullptr;
+    return quest ? quest->BricksBrokenFromQuest() : 0;
+  };
+  links.savedBricksBrokenInQuest = [] {
+    auto* progression = Progression();
+    auto* data = progression ? progression->PlayerData() : nullptr;
+    return data ? data->PlayerActiveQuestData()->BricksBrokenInQuest : 0;
+  };
+  links.cacheSaveCheckpoint = CommitSave;
+  links.skillProgressChanged = [] {
+    if (auto* screens = Service<FlowScreens>::Get()) screens->RefreshSkillProgress();
+  };
+  skills->SetLinks(std::move(links));
+  skills->RefreshSkillUpgradeLevelProgressFromQuest();
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "GameShowingScreen.h"
+#include "combat/Character.h"
+#include "combat/PlayerController.h"
+#include "config/AllSkillsConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/SkillConfig.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "foundation/Service.h"
+#include "loadout/CharacterSkills.h"
+#include "screens/skills/SelectedSkillsContainer.h"
+#include "screens/skills/SkillInfoContainer.h"
+#include "screens/skills/SkillScrollAreaController.h"
+#include "screens/skills/SkillSelectionOptionCellView.h"
+#include "screens/skills/SkillSelectionViewModel.h"
+#include "shell/GameController.h"
+
+namespace quenzo_test {
+namespace {
+
+using namespace Quenzo;
+
+Character* Hero() {
+  auto* players = Service<PlayerController>::Get();
+  return players ? players->Character() : nullptr;
+}
+
+CharacterSkills* HeroSkills() { return Hero() ? Hero()->GetPart<CharacterSkills>() : nullptr; }
+
+void Tap(GameShowingScreen& game, const engine::Button& button) {
+  auto& input = game.harness.world().Get<engine::InputSystem>();
+  input.Tap(button.GetComponent<engine::RectTransform>()->screenRect().center());
+  game.harness.Step(3);
+}
+
+// The reels stop one after the other; then a press on one takes its skill.
+bool WaitForStop(GameShowingScreen& game, SkillSelectionViewModel& screen) {
+  return game.harness.StepUntil([&] { return !screen.Blocked(); }, 600);
+}
+
+TEST(SkillSelection, TheEarnedOfferSpinsStopsAndAPressGivesTheHeroThatSkill) {
+  GameShowingScreen game("skill-selection");
+  auto* screen = game.StepUntilShown<SkillSelectionViewModel>();
+  ASSERT_NE(screen, nullptr) << game.harness.log().Dump();
+  ASSERT_TRUE(screen->Blocked()) << "no option takes a press while the reels spin";
+  EXPECT_FALSE(screen->Scroller(0).Cell().Button().interactable);
+  ASSERT_TRUE(WaitForStop(game, *screen));
+  const auto offer = screen->FinalWeightedSkillBundlesToOffer();
+  ASSERT_EQ(offer.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(screen->Scroller(i).Cell().ActiveSkillConfig(), offer[i]) << i;
+  EXPECT_FALSE(screen->RespinShown()) << "no advert is ever ready offline";
+
+  const int levelBefore = HeroSkills()->CurrentSkillProgresslevelInQuest();
+  Tap(game, screen->Scroller(1).Cell().Button());
+  ASSERT_TRUE(HeroSkills()->PlayerAlreadyHasSkill(*offer[1])) << game.harness.log().Dump();
+  EXPECT_EQ(HeroSkills()->CurrentSkillProgresslevelInQuest(), levelBefore + 1) << "one choice used up";
+  game.harness.StepUntil([&] { return !screen->gameObject().activeSelf(); }, 120);
+  EXPECT_FALSE(screen->gameObject().activeSelf()) << "the pick closes the screen";
+}
+
+TEST(SkillSelection, TheReelsAreDealtFromTheCatalogueDoubledToThirty) {
+  GameShowingScreen game("skill-selection");
+  auto* screen = game.StepUntilShown<SkillSelectionViewModel>();
+  ASSERT_NE(screen, nullptr) << game.harness.log().Dump();
+  const int catalogue = static_cast<int>(ConfigFinder::Skills()->AllSkillConfigs().size());
+  int expected = catalogue;
+  while (expected < 30) expected += catalogue;
+  EXPECT_EQ(screen->DealtPoolSize(), expected);
+  const int each = expected / 3;
+  EXPECT_EQ(screen->Scroller(1).GetNumberOfCells(), each);
+  EXPECT_EQ(screen->Scroller(2).GetNumberOfCells(), each);
+  EXPECT_EQ(screen->Scroller(0).GetNumberOfCells(), each + expected % 3) << "what is left goes to the first reel";
+}
+
+TEST(SkillSelection, TheHeldRowShowsEverySkillThenBlanksUpToTheLimit) {
+  GameShowingScreen game("hud");
+  ASSERT_TRUE(game.harness.StepUntil([] { return HeroSkills() != nullptr; }, 3000));
+  auto* catalogue = ConfigFinder::Skills();
+  HeroSkills()->AddOrConsumeSkill(catalogue->GetSkillConfigFromID("projectile-fire"));
+  HeroSkills()->AddOrConsumeSkill(catalogue->GetSkillConfigFromID("aiming-guide"));
+  auto* screen = SkillSelectionViewModel::PushToTop();
+  ASSERT_NE(screen, nullptr);
+  screen->Show({}, nullptr, nullptr);
+  const auto& slots = screen->SkillContentContainer().SkillInfoContainers();
+  ASSERT_EQ(slots.size(), 6u);
+  EXPECT_EQ(slots[0]->CurrentAssignedItem()->UniqueID, "projectile-fire");
+  EXPECT_EQ(slots[0]->MaxSkillLevel(), 3);
+  EXPECT_EQ(slots[1]->CurrentAssignedItem()->UniqueID, "aiming-guide");
+  for (std::size_t i = 2; i < slots.size(); ++i) EXPECT_TRUE(slots[i]->Blank()) << i;
+}
+
+TEST(SkillSelection, AChestsOfferIsItsOwnSkillsAndItsOwnPick) {
+  GameShowingScreen game("skill-selection");
+  auto* screen = game.StepUntilShown<SkillSelectionViewModel>();
+  ASSERT_NE(screen, nullptr) << game.harness.log().Dump();
+  ASSERT_TRUE(WaitForStop(game, *screen));
+  Tap(game, screen->Scroller(0).Cell().Button());  // the game's offer, taken
+  game.harness.StepUntil([&] { return !screen->gameObject().activeSelf(); }, 120);
+
+  auto* catalogue = ConfigFinder::Skills();
+  const std::vector<std::shared_ptr<SkillConfig>> chest = {catalogue->GetSkillConfigFromID("projectile-ink"),
+                                                           catalogue->GetSkillConfigFromID("sidekick-owl"),
+                                                           catalogue->GetSkillConfigFromID("arrow-volley")};
+  std::shared_ptr<SkillConfig> picked;
+  int gamePicks = 0;
+  const int levelBefore = HeroSkills()->CurrentSkillProgresslevelInQuest();
+  screen = SkillSelectionViewModel::PushToTop();
+  screen->Show(
+      chest, [&](std::shared_ptr<SkillConfig> skill) { picked = skill; },
+      [&](std::shared_ptr<SkillConfig>) { ++gamePicks; });
+  ASSERT_TRUE(WaitForStop(game, *screen));
+  EXPECT_EQ(screen->FinalWeightedSkillBundlesToOffer(), chest);
+  Tap(game, screen->Scroller(2).Cell().Button());
+  EXPECT_EQ(picked, chest[2]);
+  EXPECT_EQ(gamePicks, 0);
+  EXPECT_EQ(HeroSkills()->CurrentSkillProgresslevelInQuest(), levelBefore) << "the last offer's callback never ran";
+}
+
+}  // namespace
+}  // namespace quenzo_test
