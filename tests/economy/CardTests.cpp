@@ -74,9 +74,15 @@ TEST_F(Cards, AnOwnedCardIsEquippedInItsOwnSlotOnlyAndASidekickCardInNone) {
     EXPECT_EQ(holds(after.EquippedSkillCardData), slot == "skill");
     EXPECT_EQ(run->cards->IsEquipped(CardCfg(c.id).get()), !slot.empty());
     // The other slots keep what they held.
-    if (slot != "armour") EXPECT_EQ(after.EquippedArmourCardData, before.EquippedArmourCardData);
-    if (slot != "ball") EXPECT_EQ(after.EquippedBallCardData, before.EquippedBallCardData);
-    if (slot != "skill") EXPECT_EQ(after.EquippedSkillCardData, before.EquippedSkillCardData);
+    if (slot != "armour") {
+      EXPECT_EQ(after.EquippedArmourCardData, before.EquippedArmourCardData);
+    }
+    if (slot != "ball") {
+      EXPECT_EQ(after.EquippedBallCardData, before.EquippedBallCardData);
+    }
+    if (slot != "skill") {
+      EXPECT_EQ(after.EquippedSkillCardData, before.EquippedSkillCardData);
+    }
   }
 }
 

@@ -239,7 +239,7 @@ TEST_F(SectionTurn, ATransparentBrickDrawsWithTheSeeThroughMaterialUntilItIsNorm
   auto clear = std::make_shared<engine::Shader>("Clear");
   clear->AddColor("_Color").AddTexture("_BaseTexture");
   auto own = std::make_shared<engine::Material>(lit, "brick");
-  auto bark = std::make_shared<engine::Texture>(engine::Texture{"bark", 4, 4});
+  auto bark = std::make_shared<engine::Texture>(engine::Texture{"bark", 4, 4, {}});
   own->SetTexture("_BaseTexture", bark);
   SeeThroughVariants variants;
   variants.seeThrough = std::make_shared<engine::Material>(clear, "brick-alpha");

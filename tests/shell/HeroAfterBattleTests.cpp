@@ -41,8 +41,9 @@ TEST_F(HeroAfterBattle, AStatusEffectsParticlesStopWhenItsBrickDies) {
   DSEffectFire* after = ref.Get();
   ASSERT_NE(after, nullptr);
   EXPECT_FALSE(after->Running()) << "a dead brick still burns";
-  if (after->gameObject().activeInHierarchy())
+  if (after->gameObject().activeInHierarchy()) {
     for (const auto& system : after->_allPersistantPS) EXPECT_FALSE(system && system->isEmitting());
+  }
 }
 
 // The hero starts a battle with the shield exactly when the game's settings say so, the

@@ -92,7 +92,9 @@ TEST_F(PlayedLevelTest, EverySectionHasItsOwnGraphAndKnowsTheSectionsTouchingIt)
   }
   // Each battle warns of the bricks about to strike.
   for (LevelSection* section : sections)
-    if (section->GetLevelSectionData()->IsBattle) EXPECT_NE(section->WarningArea(), nullptr) << section->UniqueID();
+    if (section->GetLevelSectionData()->IsBattle) {
+      EXPECT_NE(section->WarningArea(), nullptr) << section->UniqueID();
+    }
   // The level's graphs and no others: the ones of the loading chain's earlier builds are gone.
   EXPECT_EQ(static_cast<int>(platform::PathfindingSystem::Active().Graphs().size()), withGraphs);
   // A level is one chain of parts: every section but the last touches one further along.

@@ -87,10 +87,11 @@ TEST_F(QuestVisuals, EveryFrameThatShowsALevelWearsItsQuestsLookFromTheFirstOnAn
       if (framesWithALevel > 30 && loading && loading->LoadingCompleted() && levels && !levels->IsLoading()) break;
     }
     EXPECT_GT(framesWithALevel, 30) << harness.log().Dump();
-    if (std::string(start) == "resumed")
+    if (std::string(start) == "resumed") {
       EXPECT_NE(harness.log().Dump().find("Placed character at"), std::string::npos)
           << "the second start was no resume\n"
           << harness.log().Dump();
+    }
     EXPECT_EQ(firstWrong, "") << "the level is shown in another look";
     // The level as it stands is saved, so the second start resumes it.
     auto* progression = Service<ProgressionService>::Get();
