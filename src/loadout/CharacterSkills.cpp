@@ -38,9 +38,14 @@ void CharacterSkills::InitPart(Quenzo::Character& character) {
   Init(character);
 }
 
+// The sidekicks' part may be added after this one, so it is looked up when needed.
+SidekickManager* CharacterSkills::Sidekicks() const {
+  auto* character = Character();
+  return character ? character->GetPart<SidekickManager>() : nullptr;
+}
+
 void CharacterSkills::Init(Quenzo::Character& character) {
   _character = &character;
-  _sidekickManager = character.GetPart<SidekickManager>();
   _hitConnection = character.OnProjectileMadeHit.Subscribe(
       [this](Projectile& projectile, engine::Vector3 bounce) { ProjectileMadeHit(projectile, bounce); });
   _ballAddedConnection = character.OnSkillBallAdded.Subscribe(
@@ -127,7 +132,7 @@ void CharacterSkills::GrantElement(const SkillConfig& skill, const std::shared_p
       }
       break;
     case SkillGrantKind::Sidekick:
-      if (auto* sidekicks = _sidekickManager.Get()) sidekicks->SkillLevelGranted(skill, element->ItemLevel);
+      if (auto* sidekicks = Sidekicks()) sidekicks->SkillLevelGranted(skill, element->ItemLevel);
       if (count > 0) OnSkillLevelGranted.Invoke(skill, *element, count);
       break;
     case SkillGrantKind::Friend:
@@ -183,7 +188,7 @@ std::shared_ptr<SkillElement> CharacterSkills::UpgradeSkill(const std::shared_pt
         balls->UpgradeProjectiles(skill->UniqueID, std::static_pointer_cast<ProjectileConfig>(next));
       break;
     case SkillGrantKind::Sidekick:
-      if (auto* sidekicks = _sidekickManager.Get(); sidekicks && next->SidekickElement())
+      if (auto* sidekicks = Sidekicks(); sidekicks && next->SidekickElement())
         sidekicks->UpgradeSidekick(*next->SidekickElement());
       OnSkillUpgraded.Invoke(*skill, *next);
       break;
@@ -223,7 +228,7 @@ void CharacterSkills::ClearAllEquipedSkillsAndProjectiles() {
 
 void CharacterSkills::ClearAllSkills() {
   OnSkillsCleared.Invoke();
-  if (auto* sidekicks = _sidekickManager.Get()) sidekicks->ClearSidekicks();
+  if (auto* sidekicks = Sidekicks()) sidekicks->ClearSidekicks();
   _activeEquipableSkills.clear();
   const GameConfig* game = Game();
   if (!(game && game->NewMetaMode())) RefreshSkillUpgradeLevelProgressFromQuest();

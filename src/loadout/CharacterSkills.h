@@ -123,7 +123,7 @@ class CharacterSkills : public CharacterPart {
   void ProgressChanged();
 
   Links _links;
-  engine::Ref<SidekickManager> _sidekickManager;
+  SidekickManager* Sidekicks() const;
   int _currentSkillProgresslevelInQuest = 0;
   int _skillsToAwardFromSkillBrickThisTurn = 0;
   engine::Connection _hitConnection, _ballAddedConnection;

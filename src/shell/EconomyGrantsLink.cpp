@@ -55,7 +55,7 @@ bool EconomyGrantsLink::AddOrConsumeSkill(const ResourceConfig& skill) {
   Character* character = PlayerCharacter();
   auto* skills = character ? character->GetPart<CharacterSkills>() : nullptr;
   if (!config || !skills) return false;
-  skills->IncrementOrAddSkill(config.get(), 1);
+  skills->AddOrConsumeSkill(config);
   return true;
 }
 

@@ -164,7 +164,7 @@ TEST_P(SidekicksInPlay, TheSkillsSidekickFollowsAndItsAttackEndsBeforeTheEnemies
   harness.Step(5);
   auto skill = ConfigFinder::Instance()->AllSkillsConfig()->GetSkillConfigFromID(GetParam());
   ASSERT_NE(skill, nullptr);
-  Hero().GetPart<CharacterSkills>()->IncrementOrAddSkill(skill.get(), 1);
+  Hero().GetPart<CharacterSkills>()->AddOrConsumeSkill(skill);
   auto* sidekicks = Hero().GetPart<SidekickManager>();
   ASSERT_NE(sidekicks, nullptr);
   ASSERT_FALSE(sidekicks->ActiveSidekicks().empty());
