@@ -534,6 +534,11 @@ void AutoPlayer::Update() {
     return;
   }
   if (EnteredNextQuest()) return;
+  // A popup between the quest and the home (the hero's level-up) is closed as a player would.
+  if (!InQuestLevel() && input.queued() == 0 && now - _lastTap > 0.5f && TapButton("ContinueButton")) {
+    _lastTap = now;
+    return;
+  }
   if (AtHome()) {
     HomeStep(now);
     return;
