@@ -42,30 +42,6 @@ constexpr TabSpec cTabs[] = {
     {MainTabMenuType::Events, "tab-events"},       {MainTabMenuType::Settings, "tab-settings"},
     {MainTabMenuType::CharacterLevel, "tab-level"}};
 
-const char* TabName(MainTabMenuType type) {
-  switch (type) {
-    case MainTabMenuType::Store:
-      return "Store";
-    case MainTabMenuType::Play:
-      return "Play";
-    case MainTabMenuType::Social:
-      return "Social";
-    case MainTabMenuType::Equipment:
-      return "Equipment";
-    case MainTabMenuType::Armory:
-      return "Armory";
-    case MainTabMenuType::Events:
-      return "Events";
-    case MainTabMenuType::Settings:
-      return "Settings";
-    case MainTabMenuType::CharacterLevel:
-      return "CharacterLevel";
-    case MainTabMenuType::Shop:
-      return "Shop";
-  }
-  return "Unknown";
-}
-
 bool NewMeta() {
   const GameConfig* game = ConfigFinder::Game();
   return game && game->NewMetaMode();
@@ -92,8 +68,8 @@ void MainTabMenuView::Awake() {
     TabButton tab;
     tab.type = spec.type;
     tab.labelTerm = spec.term;
-    tab.button = UiKit::MakeButton(_bar->transform(), std::string("TabButton-") + TabName(spec.type), Tr(spec.term),
-                                   {0, 0.5f}, {0, 0}, {200, 130}, Color{0.22f, 0.26f, 0.4f, 1});
+    tab.button = UiKit::MakeButton(_bar->transform(), "TabButton-" + EnumName(spec.type), Tr(spec.term), {0, 0.5f},
+                                   {0, 0}, {200, 130}, Color{0.22f, 0.26f, 0.4f, 1});
     tab.label = UiKit::LabelOf(*tab.button);
     tab.label->fontSize = 38;
     const MainTabMenuType type = spec.type;
@@ -157,7 +133,7 @@ void MainTabMenuView::Init() {
   if (layout.defaultTabIndex < 0)
     Log::Error(fmt::format(
         "NEEDS FIX: The defualt tab is set to {0} but it could not be located in the tabs being shown in game",
-        TabName(_defaultTab)));
+        EnumName(_defaultTab)));
   for (auto& tab : _allTabButtons) tab.button->gameObject().SetActive(false);
   const float width = 1080.0f / static_cast<float>(std::max<std::size_t>(1, _visible.size()));
   const auto* cards = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllCardsConfig() : nullptr;
@@ -249,7 +225,7 @@ void MainTabMenuView::UnlockTabMenuSequence(Component* tabButton) {
       auto unlocked = std::make_shared<FS>(*tab.state);
       unlocked->Unlocked = true;
       tab.state = unlocked;
-      Log::Info(fmt::format("[MainTabMenu] The {0} tab is unlocked", TabName(tab.type)));
+      Log::Info(fmt::format("[MainTabMenu] The {0} tab is unlocked", EnumName(tab.type)));
       Init();
       return;
     }

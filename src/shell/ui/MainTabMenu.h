@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "foundation/EnumNames.h"
 
 namespace Quenzo {
 
@@ -14,6 +15,15 @@ enum class MainTabMenuType {
   CharacterLevel = 7,
   Shop = 8
 };
+QUENZO_ENUM_NAMES(MainTabMenuType, {{MainTabMenuType::Store, "Store"},
+                                    {MainTabMenuType::Play, "Play"},
+                                    {MainTabMenuType::Social, "Social"},
+                                    {MainTabMenuType::Equipment, "Equipment"},
+                                    {MainTabMenuType::Armory, "Armory"},
+                                    {MainTabMenuType::Events, "Events"},
+                                    {MainTabMenuType::Settings, "Settings"},
+                                    {MainTabMenuType::CharacterLevel, "CharacterLevel"},
+                                    {MainTabMenuType::Shop, "Shop"}})
 enum class SocialTabs { Clans = 0, Friends = 1 };
 
 // The home screen's tab menu as the UI service drives it; the screens implement it.

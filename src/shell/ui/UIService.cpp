@@ -33,30 +33,6 @@ namespace {
 // game carries translations.
 const std::string cOkTerm = "ok";
 
-std::string MenuTypeName(MainTabMenuType t) {
-  switch (t) {
-    case MainTabMenuType::Store:
-      return "Store";
-    case MainTabMenuType::Play:
-      return "Play";
-    case MainTabMenuType::Social:
-      return "Social";
-    case MainTabMenuType::Equipment:
-      return "Equipment";
-    case MainTabMenuType::Armory:
-      return "Armory";
-    case MainTabMenuType::Events:
-      return "Events";
-    case MainTabMenuType::Settings:
-      return "Settings";
-    case MainTabMenuType::CharacterLevel:
-      return "CharacterLevel";
-    case MainTabMenuType::Shop:
-      return "Shop";
-  }
-  return std::to_string(static_cast<int>(t));
-}
-
 std::string SocialTabName(SocialTabs t) {
   switch (t) {
     case SocialTabs::Clans:
@@ -277,7 +253,7 @@ UIService::FeatureState UIService::GetFeatureStateForMenuType(MainTabMenuType me
       return title(&M::Shop);
     }
   }
-  engine::Log::Error("No type set up for MainTabMenu '" + MenuTypeName(menuType) + "', cant see if menu is disabled");
+  engine::Log::Error("No type set up for MainTabMenu '" + EnumName(menuType) + "', cant see if menu is disabled");
   return nullptr;
 }
 
@@ -318,7 +294,7 @@ ViewModel* UIService::GetViewModelFromType(MainTabMenuType menuType, bool logMis
       break;
   }
   if (!screen) {
-    engine::Log::Error("No type set up for MainTabMenu '" + MenuTypeName(menuType) + "'");
+    engine::Log::Error("No type set up for MainTabMenu '" + EnumName(menuType) + "'");
     return nullptr;
   }
   return logMissing ? _viewStack->GetViewModelByClassName(screen) : _viewStack->FindViewModelByClassName(screen);
