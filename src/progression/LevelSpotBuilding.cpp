@@ -1,5 +1,7 @@
 #include "progression/LevelSpotBuilding.h"
 
+#include <cmath>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -46,7 +48,7 @@ void LevelSpotBuilding::Build(bool castle) {
         castle ? Color{0.75f, 0.2f, 0.25f, 1} : Color{0.3f, 0.35f, 0.7f, 1});
   _fractureContainer = GameObject::Create("Fractures", &root);
   for (int i = 0; i < 6; ++i) {
-    const float y = h * (0.15f + 0.3f * static_cast<float>(i / 2));
+    const float y = h * (0.15f + 0.3f * std::floor(static_cast<float>(i) / 2));
     const float x = (i % 2 ? 0.25f : -0.25f) * w;
     auto* piece =
         Shape(_fractureContainer->transform(), "Piece", PrimitiveType::Box, {x, y, 0}, {w * 0.5f, h * 0.3f, w}, stone);

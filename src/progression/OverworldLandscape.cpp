@@ -130,7 +130,8 @@ DistanceFieldPixels OverworldLandscape::MakeDistanceField(const Layout& layout, 
       for (const Vector3& spot : layout.spots)
         nearest =
             std::min(nearest, std::sqrt((p.x - spot.x) * (p.x - spot.x) + (p.y - spot.z) * (p.y - spot.z)) * 0.8f);
-      field.red[static_cast<std::size_t>(x + z * field.width)] = std::clamp(nearest / falloff, 0.0f, 1.0f);
+      field.red[static_cast<std::size_t>(x) + static_cast<std::size_t>(z) * static_cast<std::size_t>(field.width)] =
+          std::clamp(nearest / falloff, 0.0f, 1.0f);
     }
   return field;
 }
@@ -146,7 +147,7 @@ Vector3 OverworldLandscape::Centre() const {
           static_cast<float>(b.position.z) + static_cast<float>(b.size.z) * 0.5f};
 }
 
-void OverworldLandscape::Init(std::shared_ptr<const QuestConfig> quest, int currentLevelInQuest) {
+void OverworldLandscape::Init(const std::shared_ptr<const QuestConfig>& quest, int currentLevelInQuest) {
   if (!quest) {
     Log::Error("[OverworldLandscape] No quest to show");
     return;

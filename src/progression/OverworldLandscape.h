@@ -38,7 +38,7 @@ class OverworldLandscape : public engine::Component {
 
   // Builds the spots (once), the ground and the path for the quest, and scatters its props;
   // `currentLevelInQuest` is the level whose spot is active.
-  void Init(std::shared_ptr<const QuestConfig> quest, int currentLevelInQuest);
+  void Init(const std::shared_ptr<const QuestConfig>& quest, int currentLevelInQuest);
   void GenerateProps();
   void SetupMaterials();
 

@@ -18,7 +18,7 @@ namespace Quenzo {
 
 float DistanceFieldPixels::At(int x, int z) const {
   if (x < 0 || z < 0 || x >= width || z >= depth) return 0;
-  const auto index = static_cast<std::size_t>(x + z * width);
+  const auto index = static_cast<std::size_t>(x) + static_cast<std::size_t>(z) * static_cast<std::size_t>(width);
   return index < red.size() ? red[index] : 0;
 }
 
@@ -96,7 +96,7 @@ class SeededDraws : public PropDraws {
 
 int OverworldLandscapeProps::PropCount() const { return static_cast<int>(transform().childCount()); }
 
-void OverworldLandscapeProps::GenerateEnviroment(std::shared_ptr<const QuestConfig> quest,
+void OverworldLandscapeProps::GenerateEnviroment(const std::shared_ptr<const QuestConfig>& quest,
                                                  const DistanceFieldPixels& field, const OverworldBounds& bounds) {
   if (engine::Application::isPlaying() && quest && quest == _currentQuestConfig) return;
   // A fresh seed each build: the landscape looks a little different every time it is made.

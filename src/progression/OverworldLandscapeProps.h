@@ -60,7 +60,7 @@ class OverworldLandscapeProps : public engine::Component {
   static engine::Vector3 FieldDirection(const DistanceFieldPixels& field, int x, int z);
 
   // Places the quest's props as children; nothing while the quest's props already stand.
-  void GenerateEnviroment(std::shared_ptr<const QuestConfig> quest, const DistanceFieldPixels& field,
+  void GenerateEnviroment(const std::shared_ptr<const QuestConfig>& quest, const DistanceFieldPixels& field,
                           const OverworldBounds& bounds);
   const QuestConfig* CurrentQuestConfig() const { return _currentQuestConfig.get(); }
   int PropCount() const;

@@ -50,7 +50,7 @@ bool OpenSkillSelection() {
   auto* screen = SkillSelectionViewModel::PushToTop();
   if (!screen) return false;
   engine::Ref<GameController> controller(Service<GameController>::Get());
-  screen->Show({}, nullptr, [controller](std::shared_ptr<SkillConfig> skill) {
+  screen->Show({}, nullptr, [controller](const std::shared_ptr<SkillConfig>& skill) {
     if (controller) controller->SkillSelected(skill);
   });
   return true;

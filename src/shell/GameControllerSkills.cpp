@@ -60,7 +60,7 @@ engine::Routine GameController::EarnedNewSkillRoutine() {
     _skillPicked = false;
     _playerSelectingSkill = true;
     engine::Ref<GameController> self(this);
-    if (!screens || !screens->ShowSkillSelection([self](std::shared_ptr<SkillConfig> skill) {
+    if (!screens || !screens->ShowSkillSelection([self](const std::shared_ptr<SkillConfig>& skill) {
           if (self) self->SkillSelected(skill);
         })) {
       engine::Log::Warning("[GameController] No skill selection screen to offer the earned skill on");

@@ -63,9 +63,7 @@ void GhostMovement::BrickCheck(Enemy& enemy) {
     _alphaTarget = cFadedAlpha;
     _speedMultiplier = cSlowedMultiplier;
     if (ahead) {
-      if (ahead != _lastBrickHealed.Get())
-        HealBrick(*ahead);
-      else if (engine::Time::time() - _timeOfLastHealedBrick > cHealEverySeconds)
+      if (ahead != _lastBrickHealed.Get() || engine::Time::time() - _timeOfLastHealedBrick > cHealEverySeconds)
         HealBrick(*ahead);
     }
   } else {

@@ -65,7 +65,7 @@ engine::Routine ProjectileAttack::AttackRoutine(engine::Ref<Damageable> target) 
     co_return;
   }
   const ThrowDamage damage = ThrowDamageFor(*enemy, 2);
-  engine::Ref<Damageable> victim = target;
+  const engine::Ref<Damageable>& victim = target;
   const bool leavesArea = parameters->CreatesAreaStateEffector;
   held->InitialiseAndAttackDamageable(*target, damage.baseDamage, damage.multiplier, damage.isCriticalHit, *parameters,
                                       [this, victim, leavesArea] {

@@ -25,6 +25,7 @@ engine::Vector3Int RoundedCell(const Brick& brick) {
 
 std::vector<Brick*> Raw(const std::vector<engine::Ref<Brick>>& row) {
   std::vector<Brick*> out;
+  out.reserve(row.size());
   for (const auto& ref : row) out.push_back(ref.Get());
   return out;
 }

@@ -23,8 +23,8 @@ using namespace engine;
 
 namespace {
 
-void BackendDelete(const std::string& playerId, std::function<void()> deleted,
-                   std::function<void(const std::string&)> failed) {
+void BackendDelete(const std::string& playerId, const std::function<void()>& deleted,
+                   const std::function<void(const std::string&)>& failed) {
   platform::backend::ExecuteFunctionRequest request;
   request.Entity = platform::backend::BackendClient::Entity();
   request.FunctionName = "DeleteAccount";

@@ -87,7 +87,7 @@ void SkillSelectionOptionCellView::Init(const std::shared_ptr<SkillConfig>& skil
   const int max = skills ? skills->GetMaxLevelFromItemConfig(*skill) : static_cast<int>(skill->SkillElements().size());
   const bool consumable = AllSkillsConfig::ItemConfigIsOneTimeConsumable(skill.get());
   auto description = [&](int n) { return skills ? skills->GetSkillElementNextUpgradeDescription(*skill, n) : ""; };
-  auto orTitle = [&](std::string text) { return text.empty() ? skill->ResourceTitle : text; };
+  auto orTitle = [&](const std::string& text) { return text.empty() ? skill->ResourceTitle : text; };
   if (!held) {
     if (consumable) {
       _starsObject->SetActive(false);
