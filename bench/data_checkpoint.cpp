@@ -43,7 +43,8 @@ void Fill(ClientPlayerData& data) {
   a.QuestProgressData->QuestID = "quest_3";
   a.QuestProgressData->QuestGenerationData.CurrentLevelPartsInOrder = std::vector<std::string>(30, "level_part_id");
   for (int i = 0; i < 12; ++i) {
-    ordered_json section = {{"UniqueID", "section_" + std::to_string(i)}, {"GridSize", {{"x", 10}, {"y", 14}}}};
+    nlohmann::ordered_json section = {{"UniqueID", "section_" + std::to_string(i)},
+                                      {"GridSize", {{"x", 10}, {"y", 14}}}};
     for (int b = 0; b < 40; ++b)
       section["BrickData"].push_back({{"ID", "brick"}, {"Health", 12.5}, {"PositionX", b % 10}, {"PositionZ", b / 10}});
     a.LevelSectionData["section_" + std::to_string(i)] = section;

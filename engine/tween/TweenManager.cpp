@@ -124,8 +124,11 @@ void TweenManager::Finish(TweenCore& c) {
   if (c.finished) return;
   c.finished = true;
   c.completed = true;
-  if (c.onComplete) c.onComplete();
-  if (c.onKill) c.onKill();
+  // A callback may drop the last handle to this tween: neither runs from inside the core.
+  auto complete = std::move(c.onComplete);
+  auto kill = std::move(c.onKill);
+  if (complete) complete();
+  if (kill) kill();
 }
 
 void TweenManager::Complete(TweenCore& c) {
@@ -154,7 +157,9 @@ void TweenManager::Kill(TweenCore& c, bool complete) {
     return;
   }
   c.finished = true;
-  if (c.onKill && !c.TargetGone()) c.onKill();
+  if (c.TargetGone()) return;
+  auto kill = std::move(c.onKill);
+  if (kill) kill();
 }
 
 template <class Pred>

@@ -4,33 +4,14 @@
 // answer and goes on. Configured with a service address it talks HTTP/JSON to
 // quenzo-server: it signs in with the install's own secret, names its session token in
 // every call, and gives every write a request id so a retry is applied once.
-#include <cstdint>
 #include <functional>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "platform/backend/BackendRecords.h"
 
 namespace platform::backend {
-
-// The backend's error codes travel as numbers; 2 is a connection error.
-inline constexpr int cConnectionError = 2;
-// The service refused the session token (expired or unknown): sign in again.
-inline constexpr int cNotAuthenticated = 1074;
-
-struct BackendError {
-  int Error = cConnectionError;
-  int HttpCode = 0;
-  std::string ErrorMessage;
-  // One readable line: the message and the code.
-  std::string GenerateErrorReport() const;
-};
-
-struct EntityKey {
-  std::string Id;
-  std::string Type;
-};
 
 struct ExecuteFunctionRequest {
   EntityKey Entity;
@@ -46,12 +27,6 @@ struct ExecuteFunctionResult {
   bool FunctionResultTooLarge = false;
   int ExecutionTimeMilliseconds = 0;
 };
-
-// One user-data value as the backend keeps it.
-struct UserDataRecord {
-  std::string Value;
-};
-using UserDataMap = std::map<std::string, UserDataRecord>;
 
 // What a sign-in answers.
 struct LoginResult {
@@ -117,37 +92,5 @@ class BackendClient {
 
 // The backend's user data as the client's records take it.
 UserDataMap ToUserDataMap(const nlohmann::ordered_json& data);
-
-}  // namespace platform::backend
-
-namespace platform::backend {
-
-// One item the player owns, as the backend's inventory lists it. Dates are kept as the
-// backend's text.
-struct ItemInstance {
-  std::optional<std::string> Annotation;
-  std::optional<std::vector<std::string>> BundleContents;
-  std::optional<std::string> BundleParent;
-  std::optional<std::string> CatalogVersion;
-  std::optional<std::map<std::string, std::string>> CustomData;
-  std::optional<std::string> DisplayName;
-  std::optional<std::string> Expiration;
-  std::optional<std::string> ItemClass;
-  std::optional<std::string> ItemId;
-  std::optional<std::string> ItemInstanceId;
-  std::optional<std::string> PurchaseDate;
-  std::optional<int> RemainingUses;
-  std::optional<std::string> UnitCurrency;
-  int64_t UnitPrice = 0;
-  std::optional<int> UsesIncrementedBy;
-};
-
-// One item of the backend's catalogue, as far as the game reads it.
-struct CatalogItem {
-  std::string ItemId;
-  std::optional<std::string> ItemClass;
-  bool HasBundle = false;
-  bool HasContainer = false;
-};
 
 }  // namespace platform::backend

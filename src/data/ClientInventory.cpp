@@ -6,11 +6,37 @@
 #include <stdexcept>
 
 #include "data/ClientPlayerInfo.h"
+#include "data/JsonSerializer.h"
 #include "data/ServerResponse.h"
 #include "data/StoredText.h"
 #include "data/TitleData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "platform/backend/BackendClient.h"
+
+namespace Quenzo::ClientServerShared::detail {
+// The backend's custom data is a text-to-text map.
+template <>
+struct JsonValue<std::map<std::string, std::string>> {
+  static constexpr bool kEnumerable = true;
+  static ordered_json Write(const std::map<std::string, std::string>& v, const JsonSerializerSettings&) {
+    ordered_json o = ordered_json::object();
+    for (const auto& [k, e] : v) o[k] = e;
+    return o;
+  }
+  static void Read(const ordered_json& j, std::map<std::string, std::string>& v, ReadContext& ctx) {
+    if (!j.is_object()) return ctx.Fail(std::string("expected an object, found ") + TypeName(j));
+    for (const auto& [k, e] : j.items()) {
+      if (e.is_string())
+        v[k] = e.get<std::string>();
+      else
+        ctx.Fail("expected a text under '" + k + "'");
+    }
+  }
+  static bool IsDefault(const std::map<std::string, std::string>&) { return false; }
+  static bool IsEmpty(const std::map<std::string, std::string>& v) { return v.empty(); }
+};
+}  // namespace Quenzo::ClientServerShared::detail
 
 namespace Quenzo {
 

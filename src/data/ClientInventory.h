@@ -3,15 +3,17 @@
 // instances and, built from it, one lookup per item kind.
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "data/JsonSerializer.h"
+#include "data/JsonValues.h"
+#include "data/RecordMembers.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "foundation/QuenzoError.h"
-#include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendRecords.h"
 
 namespace Quenzo::ClientServerShared::Economy {
 enum class CatalogItemType { Unknown = 0, Bundle = 1, Container = 2, InventoryItem = 3, Character = 4 };
@@ -36,30 +38,6 @@ struct Quenzo::MembersOf<platform::backend::ItemInstance> {
                        Field("UsesIncrementedBy", &I::UsesIncrementedBy));
   }
 };
-
-namespace Quenzo::ClientServerShared::detail {
-// The backend's custom data is a text-to-text map.
-template <>
-struct JsonValue<std::map<std::string, std::string>> {
-  static constexpr bool kEnumerable = true;
-  static ordered_json Write(const std::map<std::string, std::string>& v, const JsonSerializerSettings&) {
-    ordered_json o = ordered_json::object();
-    for (const auto& [k, e] : v) o[k] = e;
-    return o;
-  }
-  static void Read(const ordered_json& j, std::map<std::string, std::string>& v, ReadContext& ctx) {
-    if (!j.is_object()) return ctx.Fail(std::string("expected an object, found ") + TypeName(j));
-    for (const auto& [k, e] : j.items()) {
-      if (e.is_string())
-        v[k] = e.get<std::string>();
-      else
-        ctx.Fail("expected a text under '" + k + "'");
-    }
-  }
-  static bool IsDefault(const std::map<std::string, std::string>&) { return false; }
-  static bool IsEmpty(const std::map<std::string, std::string>& v) { return v.empty(); }
-};
-}  // namespace Quenzo::ClientServerShared::detail
 
 namespace Quenzo {
 

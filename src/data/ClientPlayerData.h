@@ -8,7 +8,7 @@
 #include "data/SaveRecords.h"
 #include "engine/core/Routine.h"
 #include "foundation/QuenzoError.h"
-#include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendRecords.h"
 
 namespace Quenzo {
 

@@ -17,9 +17,9 @@
 // there (path, message) and that member keeps its value.
 // Member types: bool, int, int64_t, float, double, std::string, Text, enums, RecordDateTime,
 // TimeSpan, std::optional<X>, std::shared_ptr<Record> (null-able nested record), Record by
-// value, std::vector<X>, TextSet, std::set<std::string>, TextMap<X>, nlohmann::ordered_json (kept as is), the engine's
-// Vector2, Vector3, Quaternion and Color, std::pair<A, B> ({"Item1": a, "Item2": b}).
-// A record without a public default constructor names its starting value with `static R Defaults()`.
+// value, std::vector<X>, TextSet, std::set<std::string>, TextMap<X>, nlohmann::ordered_json and HeldJson (kept as is),
+// the engine's Vector2, Vector3, Quaternion and Color, std::pair<A, B> ({"Item1": a, "Item2": b}). A record without a
+// public default constructor names its starting value with `static R Defaults()`.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -37,6 +37,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/HeldJson.h"
 #include "data/JsonValues.h"
 #include "data/RecordMembers.h"
 #include "engine/core/JsonRead.h"
@@ -356,6 +357,14 @@ struct JsonValue<ordered_json> {
   static bool IsDefault(const ordered_json& v) { return v.is_null(); }
 };
 
+template <>
+struct JsonValue<HeldJson> {
+  static constexpr bool kEnumerable = false;
+  static ordered_json Write(const HeldJson& v, const JsonSerializerSettings&) { return *v; }
+  static void Read(const ordered_json& j, HeldJson& v, ReadContext& ctx) { JsonValue<ordered_json>::Read(j, *v, ctx); }
+  static bool IsDefault(const HeldJson& v) { return v->is_null(); }
+};
+
 template <class X>
 struct JsonValue<std::optional<X>> {
   static constexpr bool kEnumerable = JsonValue<X>::kEnumerable;
@@ -542,6 +551,8 @@ template <class V>
 bool WritesNull(const V& v) {
   if constexpr (std::is_same_v<V, ordered_json>)
     return v.is_null();
+  else if constexpr (std::is_same_v<V, HeldJson>)
+    return v->is_null();
   else if constexpr (IsOptional<V> || IsShared<V>)
     return !v || WritesNull(*v);
   else
@@ -810,6 +821,8 @@ void WriteText(const V& v, const JsonSerializerSettings& s, TextOut& w, int dept
     WriteRecordText(v, s, w, depth);
   } else if constexpr (std::is_same_v<V, ordered_json>) {
     DumpInto(v, w.out, w.indent, depth);
+  } else if constexpr (std::is_same_v<V, HeldJson>) {
+    DumpInto(*v, w.out, w.indent, depth);
   } else if constexpr (std::is_same_v<V, std::string>) {
     w.String(v);
   } else if constexpr (IsOptional<V> || IsShared<V>) {

@@ -1,5 +1,7 @@
 #include "data/LegacySaveData.h"
 
+#include "data/JsonSerializer.h"
+
 namespace Quenzo::ClientServerShared {
 
 std::shared_ptr<JsonSerializerSettings> LegacySaveData::GetJsonSerializerSettings() {

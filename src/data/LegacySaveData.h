@@ -9,6 +9,8 @@
 
 namespace Quenzo::ClientServerShared {
 
+struct JsonSerializerSettings;
+
 class LegacySaveData {
  public:
   static constexpr std::string_view PLAYFAB_KEY = "data";

@@ -9,8 +9,10 @@
 
 #include "config/CurrencyType.h"
 #include "config/ItemTier.h"
-#include "data/JsonSerializer.h"
+#include "data/HeldJson.h"
+#include "data/JsonValues.h"
 #include "data/QuestGenerationProgress.h"
+#include "data/RecordMembers.h"
 
 namespace Quenzo::ClientServerShared {
 
@@ -26,9 +28,9 @@ QUENZO_ENUM_NAMES(AvatarType, {{AvatarType::None, "None"},
 
 // The level records nested in the save are kept as their JSON until the level subsystem's
 // typed records are used here; they round-trip unchanged.
-using LevelSectionData = ordered_json;
-using LevelData = ordered_json;
-using SpawnableObjectsData = ordered_json;
+using LevelSectionData = HeldJson;
+using LevelData = HeldJson;
+using SpawnableObjectsData = HeldJson;
 
 struct ProjectileData {
   Text UniqueID;
@@ -436,11 +438,6 @@ class SharedGameConsts {
 class SharedUtils {
  public:
   static std::string GenerateDefaultDisplayName(std::string_view masterPlayerId);
-  // Indented, enumerations as names, library defaults otherwise.
-  template <class T>
-  static std::string ConvertToJson(const T& value) {
-    return RecordJson::Serialize(value, *SerializerSettings::EnumNamesOnly());
-  }
   static void LogInfo(std::string_view) {}
   static void LogError(std::string_view) {}
 };

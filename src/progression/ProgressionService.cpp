@@ -332,16 +332,16 @@ int ProgressionService::GetHighScoreForLevel(const std::string& levelId) const {
   if (!_playerData) return 0;
   const auto& table = _playerData->PlayerQuestHistoryData()->LevelData;
   auto it = table.find(levelId);
-  if (it == table.end() || !it->second.is_object()) return 0;
-  return it->second.value("CurrentHighScore", 0);
+  if (it == table.end() || !it->second->is_object()) return 0;
+  return it->second->value("CurrentHighScore", 0);
 }
 
 int ProgressionService::GetStarsEarnedForLevel(const QuestLevelData& level) const {
   if (!_playerData) return 0;
   const auto& table = _playerData->PlayerQuestHistoryData()->LevelData;
   auto it = table.find(level.ID);
-  if (it == table.end() || !it->second.is_object()) return 0;
-  return it->second.value("StarsUnlockedOnLevel", 0);
+  if (it == table.end() || !it->second->is_object()) return 0;
+  return it->second->value("StarsUnlockedOnLevel", 0);
 }
 
 std::vector<ProjectileData> ProgressionService::GetEquippedProjectileDataList() const {

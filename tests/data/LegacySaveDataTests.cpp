@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Golden.h"
+#include "data/JsonSerializer.h"
 #include "data/LegacySaveData.h"
 
 namespace Quenzo::ClientServerShared {

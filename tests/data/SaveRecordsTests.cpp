@@ -92,7 +92,7 @@ TEST(SaveRecords, TextWrittenStraightFromARecordIsTheDumpOfItsTreeUnderEverySett
   // whichever keys a setting leaves out.
   PlayerActiveQuestData quest = FilledActiveQuest();
   quest.LevelSectionData["empty"] = ordered_json::object();
-  quest.LevelSectionData["none"] = nullptr;
+  quest.LevelSectionData["none"] = ordered_json(nullptr);
   const std::shared_ptr<JsonSerializerSettings> owned[] = {
       ProfileEntityData::GetJsonSerializerSettings(), SerializerSettings::GetJsonSerializerSettings(),
       SerializerSettings::GetModifyableOnlyJsonSerializerSettings(),

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "level/sections/HeldJson.h"
+#include "data/HeldJson.h"
 #include "level/sections/SpawnableObjectsData.h"
 
 namespace LevelTest {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "data/JsonSerializer.h"
 #include "data/SaveRecords.h"
 #include "engine/core/FileUtil.h"
 #include "level/generation/GenerationRecords.h"

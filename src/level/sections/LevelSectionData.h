@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "config/BrickConfig.h"
+#include "data/HeldJson.h"
 #include "engine/core/Math.h"
 #include "level/objects/HittableData.h"
-#include "level/sections/HeldJson.h"
 #include "level/sections/LevelRecordSpelling.h"
 #include "level/sections/SpawnableObjectsData.h"
 

@@ -4,6 +4,7 @@
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/QuestConfig.h"
+#include "data/JsonSerializer.h"
 #include "data/SaveRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -34,7 +35,7 @@ Quenzo::LevelSnapshotData ToGenerator(const CS::LevelSnapshotData& saved) {
   snapshot.RandHash = saved.RandHash;
   snapshot.CompletedLevelBattles = saved.CompletedLevelBattles;
   for (const auto& [id, objects] : saved.SectionObjectsData)
-    snapshot.SectionObjectsData[id] = Quenzo::SpawnableObjectsData::FromJsonValue(objects);
+    snapshot.SectionObjectsData[id] = Quenzo::SpawnableObjectsData::FromJsonValue(*objects);
   return snapshot;
 }
 

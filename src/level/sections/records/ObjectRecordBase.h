@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/HeldJson.h"
 #include "data/RecordMembers.h"
-#include "level/sections/HeldJson.h"
 
 // What every placed-object record is written with: its member helpers and the dictionary
 // and list shapes the records share.

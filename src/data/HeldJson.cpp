@@ -1,4 +1,4 @@
-#include "level/sections/HeldJson.h"
+#include "data/HeldJson.h"
 
 #include <nlohmann/json.hpp>
 #include <utility>
