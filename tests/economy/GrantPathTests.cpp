@@ -39,6 +39,10 @@ TEST(GrantPath, TheCallersOfTheStoresGrantPathAreTheseAndNoOthers) {
       "progression/CutsceneOverworldBossComplete.cpp",    // the boss reward of the overworld
       "screens/level/LevelCompleteNewMetaViewModel.cpp",  // a level's coin reward
       "shell/autoplay/EconomyRound.cpp",                  // the bot's claims, packs and purchases
+      "shell/autoplay/EconomyTour.cpp",                   // the packs the bot opens at home
+      "screens/cards/ArmoryViewModel.cpp",                // the bought packs opened on the armory's show
+      "screens/store/StoreUIItem.cpp",                    // a tile's purchase, key and video grant
+      "screens/store/StoreUIPackItem.cpp",                // a pack tile's purchase
   };
   EXPECT_EQ(
       FilesMatching(std::regex(R"(ProcessItems?\(|UserSelectedItemToPurchase\(|ClaimAll\(|OpenRemainingCardPacks\()")),
