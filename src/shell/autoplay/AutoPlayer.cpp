@@ -53,7 +53,6 @@
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
 #include "shell/QuestFailedPrompt.h"
-#include "shell/autoplay/EconomyRound.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/ui/HomeScreen.h"
 
@@ -166,6 +165,15 @@ void AutoPlayer::HomeStep(float now) {
   }
   // A quest just won is celebrated on its row first; the bot watches it.
   if (_questComplete && now - _homeSince < cHomeCelebrationSeconds) return;
+  // Then what the quest brought in is spent, screen by screen, before the next quest.
+  if (_questComplete && !_tour.Done()) {
+    if (now - _lastTap < 0.5f) return;
+    _lastTap = now;
+    // The quest's loot is looked at first: its popup covers the home.
+    if (TapButton("QuestLootCloseButton")) return;
+    if (_tour.Act([this](const char* name) { return TapButton(name); }, now)) _homeSince = now;
+    return;
+  }
   if (now - _homeSince > cHomeGiveUpSeconds) {
     GiveUp(fmt::format("the home showed no way into quest {} after {:.0f} s", next, cHomeGiveUpSeconds));
     return;
@@ -202,7 +210,6 @@ void AutoPlayer::LeftForOverworld(bool questComplete) {
     _questComplete = true;
     Write(fmt::format("quest {} complete: {} levels, {} battles won, {} turns", _questNumberDone, _questLevels,
                       _questBattles, _questTurns));
-    engine::Log::Info(PlayEconomyRound().Summary());
     // With a home to go back to, the bot goes on into the next quest from there.
     if (Service<HomeScreen>::Exists()) return;
   } else {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "shell/autoplay/EconomyTour.h"
 
 namespace engine {
 class InputSystem;
@@ -141,6 +142,7 @@ class AutoPlayer : public engine::Component {
   int _seed = 0;
   int _questNumberDone = 0;
   float _lastTap = -1;
+  EconomyTour _tour;
   int _skillPick = -1;
   // Game time the volley in flight was fired at; negative while none is.
   float _volleyFiredAt = -1;
