@@ -12,6 +12,7 @@
 #include "progression/QuestProgression.h"
 #include "screens/Screens.h"
 #include "screens/cards/CardScreens.h"
+#include "screens/equipment/EquipmentScreens.h"
 #include "screens/menu/ChangeNameViewModel.h"
 #include "screens/menu/DeleteAccountViewModel.h"
 #include "screens/menu/GraphicsPopupViewModel.h"
@@ -122,6 +123,7 @@ void AttachMenuScreens() {
   AttachStoreScreens(*stack);
   AttachCardScreens(*stack);
   AttachRewardScreens(*stack);
+  AttachEquipmentScreens();
   // The tab bar is no screen of its own: it sits among them and is drawn over its page.
   auto* bar = GameObject::Create("MainTabMenu", &stack->transform());
   bar->AddComponent<RectTransform>()->Stretch();
@@ -145,6 +147,8 @@ void RegisterMenuScreenKinds(ScreenKindRegistry& screens) {
   RegisterStoreScreenKinds(add);
   RegisterCardScreenKinds(add);
   RegisterRewardScreenKinds(add);
+  for (const char* name : {"equipment", "item-info", "fuse", "recycle", "stats"}) MenuNames().insert(name);
+  RegisterEquipmentScreenKinds(screens, HomeUp);
 }
 
 bool IsMenuScreen(const std::string& name) {
