@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigAssets.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "progression/encounters/DevilTradeOfferConfig.h"
 #include "progression/encounters/WheelOfFortuneConfig.h"
@@ -234,6 +236,23 @@ TEST(DevilTradeOffer, OnlyWhatThePlayerMayHaveIsOffered) {
   std::set<std::string> offered;
   for (int i = 0; i < 200; ++i) offered.insert(config.GetItemForOffer(none)->ResourceConfig->UniqueID);
   EXPECT_EQ(offered, (std::set<std::string>{"gem"}));
+}
+
+// The shipped pools name only resources the catalogue has, each pool holds something, and
+// the forfeit bounds are a range.
+TEST(ShippedEncounterPools, EveryEntryNamesAKnownResource) {
+  engine::testing::Harness harness;
+  engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
+  engine::LogCapture log;
+  auto wheel = LoadConfigAsset<WheelOfFortuneConfig>("encounters/WheelOfFortuneConfig");
+  auto devil = LoadConfigAsset<DevilTradeOfferConfig>("encounters/DevilTradeOfferConfig");
+  ASSERT_NE(wheel, nullptr) << log.Dump();
+  ASSERT_NE(devil, nullptr) << log.Dump();
+  for (const auto* pool : {&wheel->BestItems, &wheel->GreatItems, &wheel->MidItems, &wheel->BadItems})
+    EXPECT_FALSE(pool->empty());
+  EXPECT_FALSE(devil->DevilTradeOfferItems.empty());
+  EXPECT_LT(devil->HealthForfeitPercentageMin, devil->HealthForfeitPercentageMax);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
 }
 
 }  // namespace
