@@ -39,6 +39,7 @@ TEST(GrantPath, TheCallersOfTheStoresGrantPathAreTheseAndNoOthers) {
       "progression/CutsceneOverworldBossComplete.cpp",             // the boss reward of the overworld
       "progression/encounters/DevilTraderOfferEncounter.cpp",      // the devil's item
       "progression/encounters/WheelOfFortuneTraderEncounter.cpp",  // the prize wheel's prize
+      "screens/equipment/EquipmentRecycleViewModel.cpp",           // the runes and scrolls of a recycle
       "screens/level/LevelCompleteNewMetaViewModel.cpp",           // a level's coin reward
       "shell/autoplay/EconomyRound.cpp",                           // the bot's claims, packs and purchases
   };
