@@ -92,6 +92,12 @@ std::shared_ptr<StoreItemConfig> ReadItem(const json& j, Pending& pending) {
   Get(j, "StoreItemTitle", i.StoreItemTitle);
   Get(j, "StoreItemDescription", i.StoreItemDescription);
   Get(j, "StoreItemSprite", i.StoreItemSprite);
+  Get(j, "StoreItemBackgroundColor", i.StoreItemBackgroundColor);
+  GetEnum(j, "StoreItemSize", i.StoreItemSize);
+  Get(j, "ItemPackTitle", i.ItemPackTitle);
+  Get(j, "ItemPackDiscount", i.ItemPackDiscount);
+  Get(j, "ItemPackDescription", i.ItemPackDescription);
+  Get(j, "ItemPackImage", i.ItemPackImage);
   Get(j, "HasTier", i.HasTier);
   GetEnum(j, "StoreItemTier", i.StoreItemTier);
   Get(j, "HasItemTierDropChances", i.HasItemTierDropChances);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -43,6 +44,10 @@ QUENZO_ENUM_NAMES(StoreItemCategory, {{StoreItemCategory::None, "None"},
                                       {StoreItemCategory::BoosterPack, "BoosterPack"},
                                       {StoreItemCategory::CardItem, "CardItem"}})
 
+enum class StoreItemSize { Small = 0, Large = 1 };
+
+QUENZO_ENUM_NAMES(StoreItemSize, {{StoreItemSize::Small, "Small"}, {StoreItemSize::Large, "Large"}})
+
 enum class StoreErrorCode { None = 0, InsufficientHC = 1, InsufficientSC = 2, PaymentProcessFailed = 3 };
 
 QUENZO_ENUM_NAMES(StoreErrorCode, {{StoreErrorCode::None, "None"},
@@ -65,6 +70,13 @@ struct StoreItemConfig {
   std::string StoreItemTitle;
   std::string StoreItemDescription;
   std::string StoreItemSprite;
+  // Red, green, blue, alpha in 0..1: the tile's background when the item has no tier.
+  std::array<float, 4> StoreItemBackgroundColor{0, 210.0f / 255.0f, 1, 1};
+  Quenzo::StoreItemSize StoreItemSize = Quenzo::StoreItemSize::Small;
+  std::string ItemPackTitle;
+  std::string ItemPackDiscount;
+  std::string ItemPackDescription;
+  std::string ItemPackImage;
   bool HasTier = false;
   ItemTier StoreItemTier = ItemTier::Common;
   bool HasItemTierDropChances = false;

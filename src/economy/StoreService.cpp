@@ -15,6 +15,7 @@
 #include "economy/CharacterGrants.h"
 #include "economy/CurrencyService.h"
 #include "economy/GrantCommit.h"
+#include "economy/StoreItemOffer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -408,7 +409,22 @@ std::string StoreService::GetBrazikPurchasingErrorCode(PurchaseFailureReason rea
   }
 }
 
+void StoreService::OfferItemToUser(const StoreItemConfig& item, std::function<void()> onCancel) {
+  if (auto* offer = Service<StoreItemOffer>::Get()) {
+    offer->OfferItemToUser(item, std::move(onCancel));
+    return;
+  }
+  Log::Error("[StoreService] No confirmation to offer '" + item.StoreItemUniqueID + "' with");
+  if (onCancel) onCancel();
+}
+
 void StoreService::UserSelectedItemToPurchase(const StoreItemConfig& item) {
+  // Whatever the attempt's outcome, the question that led to it is answered.
+  struct CloseOffer {
+    ~CloseOffer() {
+      if (auto* offer = Service<StoreItemOffer>::Get()) offer->CloseOffer();
+    }
+  } closeOffer;
   if (item.CurrencyType == CurrencyType::Cash) {
     if (_pending.count(item.StoreItemUniqueID)) {
       Log::Error("[StoreService] A purchase of '" + item.StoreItemUniqueID + "' is already under way");

@@ -36,6 +36,7 @@ class StoreService : public engine::Component, public RewardGrants, public platf
   // The store configuration it keeps using and the player's data (which outlives it).
   void Init(std::shared_ptr<StoreConfig> config, ClientPlayerData* playerData);
   const StoreConfig* Config() const { return _storeConfig.get(); }
+  std::shared_ptr<const StoreConfig> SharedConfig() const { return _storeConfig; }
 
   // Grants one store item. `quantityMultiplier` scales doublable quantities (rounded, halves
   // to even).
@@ -62,6 +63,9 @@ class StoreService : public engine::Component, public RewardGrants, public platf
 
   // The purchase entry of every screen.
   void UserSelectedItemToPurchase(const StoreItemConfig& item);
+  // Asks the player to confirm a soft- or hard-currency purchase; without anyone to ask
+  // (no screens) the offer is logged and `onCancel` runs.
+  void OfferItemToUser(const StoreItemConfig& item, std::function<void()> onCancel);
   // Pays (soft, hard or star currency, or units of a resource) and grants in one commit;
   // a free item reports `onComplete` first. A short balance grants and spends nothing.
   void PurchaseNonCashItem(const StoreItemConfig& item, const std::function<void()>& onComplete,

@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
 #include "screens/hud/InGameViewModel.h"
@@ -16,6 +18,7 @@
 #include "screens/menu/MainTabMenuRules.h"
 #include "screens/menu/QuestLootSummaryViewModel.h"
 #include "screens/menu/QuestSelectViewModel.h"
+#include "screens/store/StoreViewModel.h"
 #include "shell/presentation/SoundController.h"
 #include "shell/presentation/VibrationController.h"
 #include "shell/ui/Localization.h"
@@ -197,6 +200,14 @@ void MainTabMenuView::OnPressed(MainTabMenuType type) {
   if (type == _activeTab && ActivePage() && ActivePage()->gameObject().activeSelf()) return;
   if (auto* sound = Service<SoundController>::Get()) sound->PlaySFXFromString("GenericClick");
   SetTabActive(type);
+  // Keys from a quest past the first are taught on the chest they open, once.
+  if (auto* store = FindScreen<StoreViewModel>(); type == MainTabMenuType::Store && store) {
+    auto* progression = Service<ProgressionService>::Get();
+    auto* quests = progression ? progression->QuestProgression() : nullptr;
+    if (quests && quests->FurthestQuestCompleteNumber() > 1 && store->EquipmentChestKeysOwned() > 0 &&
+        !store->HasViewedEquipmentChestKeyTutorial() && !store->StartedStoreTutorial())
+      store->ShowTutorial();
+  }
 }
 
 void MainTabMenuView::GoToDefaultTab() { SetTabActive(_defaultTab); }

@@ -11,6 +11,8 @@
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "screens/Screens.h"
+#include "screens/cards/CardScreens.h"
+#include "screens/equipment/EquipmentScreens.h"
 #include "screens/menu/ChangeNameViewModel.h"
 #include "screens/menu/DeleteAccountViewModel.h"
 #include "screens/menu/GraphicsPopupViewModel.h"
@@ -21,6 +23,8 @@
 #include "screens/menu/QuestLootSummaryViewModel.h"
 #include "screens/menu/QuestSelectViewModel.h"
 #include "screens/menu/SettingsViewModel.h"
+#include "screens/rewards/RewardScreens.h"
+#include "screens/store/StoreScreens.h"
 #include "shell/ui/HomeScreen.h"
 
 namespace Quenzo {
@@ -116,6 +120,10 @@ void AttachMenuScreens() {
   MenuScreen<ChangeNameViewModel>(*stack, "ChangeNameViewModel");
   MenuScreen<DeleteAccountViewModel>(*stack, "DeleteAccountViewModel");
   MenuScreen<QuestLootSummaryViewModel>(*stack, "QuestLootSummaryViewModel");
+  AttachStoreScreens(*stack);
+  AttachCardScreens(*stack);
+  AttachRewardScreens(*stack);
+  AttachEquipmentScreens();
   // The tab bar is no screen of its own: it sits among them and is drawn over its page.
   auto* bar = GameObject::Create("MainTabMenu", &stack->transform());
   bar->AddComponent<RectTransform>()->Stretch();
@@ -136,6 +144,11 @@ void RegisterMenuScreenKinds(ScreenKindRegistry& screens) {
   add("quest-select", HomeUp);
   add("quest-info", OpenQuestInfo);
   add("loot-summary", OpenOverHome<QuestLootSummaryViewModel>);
+  RegisterStoreScreenKinds(add);
+  RegisterCardScreenKinds(add);
+  RegisterRewardScreenKinds(add);
+  for (const char* name : {"equipment", "item-info", "fuse", "recycle", "stats"}) MenuNames().insert(name);
+  RegisterEquipmentScreenKinds(screens, HomeUp);
 }
 
 bool IsMenuScreen(const std::string& name) {

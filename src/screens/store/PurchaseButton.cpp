@@ -1,0 +1,68 @@
+#include "screens/store/PurchaseButton.h"
+
+#include <fmt/format.h>
+
+#include "config/ResourceConfig.h"
+#include "economy/StoreConfig.h"
+#include "economy/StoreService.h"
+#include "engine/core/GameObject.h"
+#include "foundation/Service.h"
+#include "platform/publisher/InAppPurchases.h"
+#include "shell/ui/Widgets.h"
+
+namespace Quenzo {
+
+using namespace engine;
+
+void PurchaseButton::Build() {
+  _rectTransform = GetComponent<engine::RectTransform>();
+  if (!_rectTransform) _rectTransform = gameObject().AddComponent<engine::RectTransform>();
+  gameObject().AddComponent<Image>()->color = Color{0.2f, 0.65f, 0.3f, 1};
+  _button = gameObject().AddComponent<engine::Button>();
+  _currencyImageParent = UiKit::Rect(transform(), "CurrencyImage", {0, 0.5f}, {44, 0}, {64, 64});
+  _currencyImage = UiKit::Icon(_currencyImageParent->transform(), "");
+  _currencyImage->raycastTarget = false;
+  auto* price = UiKit::Rect(transform(), "Price", {0.5f, 0.5f}, {26, 0}, {200, 70});
+  _priceText = UiKit::Label(price->transform(), "", 40);
+  _priceText->raycastTarget = false;
+  _alert = &UiKit::Panel(transform(), "Alert", {1, 1}, {-8, -8}, {30, 30}, Color{0.95f, 0.25f, 0.2f, 1})->gameObject();
+  _alert->SetActive(false);
+}
+
+std::string PurchaseButton::PriceText(double cost) { return fmt::format("x{}", cost); }
+
+bool PurchaseButton::CurrencyImageShown() const { return _currencyImageParent->gameObject().activeSelf(); }
+
+bool PurchaseButton::AlertShown() const { return _alert->activeSelf(); }
+
+void PurchaseButton::InitWithPrimaryCurrencyOption(const StoreItemConfig& item) {
+  _alert->SetActive(false);
+  auto* store = Service<StoreService>::Get();
+  const StoreConfig* config = store ? store->Config() : nullptr;
+  _currencyImageParent->gameObject().SetActive(true);
+  switch (item.CurrencyType) {
+    case CurrencyType::SC:
+      _currencyImage->spriteName = config ? config->SoftCurrencyIcon : "icon-rune";
+      _priceText->text = PriceText(item.StoreItemCost);
+      break;
+    case CurrencyType::HC:
+      _currencyImage->spriteName = config ? config->HardCurrencyIcon : "icon-gem";
+      _priceText->text = PriceText(item.StoreItemCost);
+      break;
+    case CurrencyType::Cash:
+      _currencyImageParent->gameObject().SetActive(false);
+      _priceText->text = platform::publisher::InAppPurchases::LocalizedPrice(item.StoreItemUniqueID);
+      break;
+    default:
+      break;
+  }
+}
+
+void PurchaseButton::InitWithSecondaryCurrencyOption(const ResourceConfig& resource, int quantityOwned) {
+  _currencyImageParent->gameObject().SetActive(true);
+  _currencyImage->spriteName = resource.Sprite;
+  _priceText->text = fmt::format("1/{0}", quantityOwned);
+  _alert->SetActive(true);
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace Quenzo {
+
+struct StoreItemConfig;
+class ResourceConfig;
+
+// The price button of a store tile: the currency's icon and the price, or the owned units
+// of the resource that can pay instead (with an alert marker).
+class PurchaseButton : public engine::Component {
+ public:
+  static constexpr float cHeight = 86;
+
+  // Lays the button out over its own rectangle (its tile calls it as it builds itself, so an
+  // inactive parent does not matter).
+  void Build();
+  void InitWithPrimaryCurrencyOption(const StoreItemConfig& item);
+  void InitWithSecondaryCurrencyOption(const ResourceConfig& resource, int quantityOwned);
+  // "x" and the price in its shortest form (x100, x99.5).
+  static std::string PriceText(double cost);
+
+  engine::RectTransform* RectTransform() const { return _rectTransform.Get(); }
+  engine::Button* Button() const { return _button.Get(); }
+  const std::string& Text() const { return _priceText->text; }
+  bool CurrencyImageShown() const;
+  const std::string& CurrencySprite() const { return _currencyImage->spriteName; }
+  bool AlertShown() const;
+
+ private:
+  engine::Ref<engine::Image> _currencyImage;
+  engine::Ref<engine::RectTransform> _currencyImageParent;
+  engine::Ref<engine::GameObject> _alert;
+  engine::Ref<engine::Text> _priceText;
+  engine::Ref<engine::RectTransform> _rectTransform;
+  engine::Ref<engine::Button> _button;
+};
+
+}  // namespace Quenzo

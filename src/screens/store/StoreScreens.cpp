@@ -1,0 +1,106 @@
+#include "screens/store/StoreScreens.h"
+
+#include "economy/StoreService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/Service.h"
+#include "screens/ScreenOpener.h"
+#include "screens/Screens.h"
+#include "screens/store/StoreItemConfirmationPopup.h"
+#include "screens/store/StoreViewModel.h"
+#include "shell/ui/HomeScreen.h"
+#include "screens/menu/MainTabMenuView.h"
+#include "screens/store/StoreUIItem.h"
+#include "shell/ui/UIService.h"
+#include "shell/ui/ViewStack.h"
+
+namespace Quenzo {
+
+using namespace engine;
+
+namespace {
+
+template <class T>
+T* StoreScreen(ViewStack& stack, const char* name) {
+  auto* go = GameObject::Create(name, &stack.transform());
+  go->AddComponent<RectTransform>()->Stretch();
+  auto* screen = go->AddComponent<T>();
+  go->SetActive(false);
+  stack.PushViewModel(screen);
+  return screen;
+}
+
+bool HomeUp() {
+  auto* home = Service<HomeScreen>::Get();
+  return home && home->HomeShown();
+}
+
+// As the player does: the Store tab of the home.
+bool OpenStore() {
+  if (!HomeUp()) return false;
+  auto* menu = Service<MainTabMenuView>::Get();
+  if (menu && menu->FindVisibleTabButton(MainTabMenuType::Store)) {
+    menu->OnPressed(MainTabMenuType::Store);
+    if (auto* store = FindScreen<StoreViewModel>(); store && store->gameObject().activeSelf()) return true;
+  }
+  return ShowScreenOnTop<StoreViewModel>();
+}
+
+// The store, and the question before buying its first chest.
+bool OpenConfirmation() {
+  if (!OpenStore()) return false;
+  auto* store = FindScreen<StoreViewModel>();
+  if (!store) return false;
+  for (const auto& tile : store->ActiveStoreUIItems())
+    if (tile && tile->AssignedStoreItemConfig() && tile->AssignedStoreItemConfig()->IsEquipmentChest()) {
+      if (auto* service = Service<StoreService>::Get()) service->OfferItemToUser(*tile->AssignedStoreItemConfig(), nullptr);
+      return FindScreen<StoreItemConfirmationPopup>() != nullptr;
+    }
+  return false;
+}
+
+}  // namespace
+
+void AttachStoreScreens(ViewStack& stack) {
+  StoreScreen<StoreViewModel>(stack, "StoreViewModel");
+  StoreScreen<StoreItemConfirmationPopup>(stack, "StoreItemConfirmationPopup");
+  GameObject::Create("StorePurchaseFeedback", &stack.transform())->AddComponent<StorePurchaseFeedback>();
+}
+
+void RegisterStoreScreenKinds(const std::function<void(const char*, bool (*)())>& add) {
+  add("store", OpenStore);
+  add("store-confirmation", OpenConfirmation);
+}
+
+void StorePurchaseFeedback::Update() {
+  if (_linked) return;
+  auto* store = Service<StoreService>::Get();
+  if (!store) return;
+  _linked = true;
+  store->OnSpinnerChanged.Subscribe(*this, [](bool shown) {
+    auto* ui = Service<UIService>::Get();
+    if (!ui) return;
+    if (shown)
+      ui->ShowSpinner();
+    else
+      ui->HideSpinner();
+  });
+  store->OnPurchaseError.Subscribe(*this, [](const std::string& title, const std::string& body) {
+    if (auto* ui = Service<UIService>::Get())
+      ui->ShowErrorPopup(title, body);
+    else
+      Log::Error("[StorePurchaseFeedback] " + title + ": " + body);
+  });
+  store->OnItemProcessed.Subscribe(*this, [](const StoreItemConfig& item) {
+    auto* screen = FindScreen<StoreViewModel>();
+    if (!screen || !screen->gameObject().activeSelf()) return;
+    // A bought pack can leave the store; any other grant changes offers and counters only.
+    if (item.IsPackOfItems)
+      screen->InitStore();
+    else
+      screen->RefreshActiveStoreItemsUI();
+  });
+}
+
+}  // namespace Quenzo
