@@ -146,13 +146,15 @@ std::vector<WheelOfFortuneConfig::RewardData> WheelOfFortuneConfig::ValidateWhee
     const ResourceConfig& resource = *item.ResourceConfig;
     if (resource.ResourceConfigType == Type::Skill) {
       if (!Holds(rules.availableSkills, resource.UniqueID) && !rules.availableSkills.empty()) {
-        engine::Log::Error("[WheelOfFortuneTrader] Skill prize not unlocked yet, swapping for random unlocked skill!");
+        engine::Log::Warning(
+            "[WheelOfFortuneTrader] Skill prize not unlocked yet, swapping for random unlocked skill!");
         item.ResourceConfig = rules.availableSkills[static_cast<size_t>(
             engine::Random::Range(0, static_cast<int>(rules.availableSkills.size())))];
       }
     } else if (resource.ResourceConfigType == Type::Ability && !Holds(rules.ownedAbilities, resource.UniqueID)) {
       if (rules.ownedAbilities.empty()) {
-        engine::Log::Error(
+        // A fresh player owns no ability: an ordinary swap, not a fault.
+        engine::Log::Warning(
             "[WheelOfFortuneTrader] Ability prize not unlocked yet, Swapping for random equipment item!");
         const ItemTier rare = ItemTier::Rare, uncommon = ItemTier::Uncommon;
         const ItemTier* tier =

@@ -394,11 +394,8 @@ bool AutoPlayer::AnswerEncounter() {
   if (shown("DevilTradeOfferViewModel")) {
     if (_phase != Phase::Idle) Lift(_lastPoint);
     _phase = Phase::Idle;
-    // The devil's price is health: taken only with most of it to spare.
-    Character* hero = Hero();
-    const bool healthy = hero && hero->PlayerHealth() >= 0.7f * hero->MaxHealth();
-    if (!(healthy && tap("DevilAcceptButton", "accepted the devil's offer")))
-      tap("DevilDeclineButton", "declined the devil's offer");
+    // The devil's price is health the quest's battles need: the bot keeps it.
+    tap("DevilDeclineButton", "declined the devil's offer");
     return true;
   }
   if (shown("AbilityAssignViewModel")) {
