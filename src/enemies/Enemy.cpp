@@ -17,15 +17,20 @@
 #include "config/PlayerConfig.h"
 #include "config/QuestConfig.h"
 #include "config/ResourceConfig.h"
+#include "enemies/EnemyAnimationClips.h"
 #include "enemies/EnemyAttack.h"
 #include "enemies/EnemyGraphs.h"
+#include "enemies/EnemyMovementTools.h"
 #include "enemies/EnemyShield.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
 #include "level/generation/Level.h"
@@ -37,6 +42,7 @@
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionEnemies.h"
 #include "platform/behaviour/BehaviourGraph.h"
+#include "platform/pathfinding/PathFollower.h"
 
 namespace Quenzo {
 
@@ -402,6 +408,44 @@ void Enemy::TurnToFaceDirection(engine::Vector3 direction) {
   transform().SetRotation(engine::Quaternion::Slerp(current, target, t));
 }
 
+bool Enemy::IsDirectionToLeftOfOurDirection(engine::Vector3 direction) const {
+  const float length = direction.Magnitude();
+  const engine::Vector3 d = length <= 1e-5f ? engine::Vector3::zero : direction / length;
+  const engine::Vector3 f = transform().forward();
+  return d.z * f.x - d.x * f.z < 0;
+}
+
+engine::Routine Enemy::TurnByAngle(float angle, float duration) {
+  StopAgent();
+  engine::Vector3 euler = transform().eulerAngles();
+  euler.y += angle;
+  engine::Tween::Rotate(transform(), euler, duration);
+  co_await engine::NextFrame();
+}
+
+platform::PathFollower* Enemy::AI() const { return GetComponent<platform::PathFollower>(); }
+
+bool Enemy::HasMovementTools() const { return GetComponent<EnemyMovementTools>() != nullptr; }
+
+bool Enemy::MovementToolsInitialized() const {
+  const auto* tools = GetComponent<EnemyMovementTools>();
+  if (!tools) return true;
+  const LevelSection* section = Section();
+  return tools->Initialized() || (section && !section->HasPathfinding());
+}
+
+void Enemy::CanMove(bool canMove) {
+  if (auto* tools = GetComponent<EnemyMovementTools>()) tools->CanMove(canMove);
+}
+
+void Enemy::StopAgent() {
+  if (auto* ai = AI()) ai->SetIsStopped(true);
+}
+
+void Enemy::ReleaseAgent() {
+  if (auto* ai = AI()) ai->SetIsStopped(false);
+}
+
 // ---------------------------------------------------------------- the animated kind
 
 Hittable* EnemyAnimated::Shield() const { return _enemyShield.Get(); }
@@ -414,6 +458,7 @@ bool EnemyAnimated::IsShieldAlive() const {
 void EnemyAnimated::Init(const Quenzo::EnemyData& data, LevelSection* section) {
   const bool first = !Initialized();
   Enemy::Init(data, section);
+  if (auto* tools = GetComponent<EnemyMovementTools>()) tools->Init(*this);
   if (auto* model = _model.Get(); model && Alive()) _initialModelScale = model->transform().localScale();
   if (first) InitShield(section);
   if (Alive()) {
@@ -493,6 +538,58 @@ void EnemyAnimated::FadeAwayBody(std::function<void()> completion) {
     return;
   }
   engine::Tween::Scale(model->transform(), engine::Vector3::zero, 0.4f).SetEase(engine::Ease::InBack).OnComplete(done);
+}
+
+// ---------------------------------------------------------------- clips, sleep, ragdoll
+
+bool EnemyAnimated::HasClip(std::string_view clip) const {
+  const auto* player = GetComponent<engine::Animation>();
+  return player && player->GetClip(clip);
+}
+
+engine::AnimationState* EnemyAnimated::PlayClip(std::string_view clip, float fade, int layer) {
+  auto* player = GetComponent<engine::Animation>();
+  if (!player || !player->GetClip(clip)) return nullptr;
+  return fade > 0 ? player->CrossFade(clip, fade, layer) : player->Play(clip, layer);
+}
+
+void EnemyAnimated::PutToSleep() {
+  if (IsOutsideSection()) return;
+  // A sleeper under a stack has nowhere to lie down.
+  const bool lieDown = HasClip(EnemyClips::cSleepingClip) && !CarryingDamageables();
+  PlayClip(lieDown ? EnemyClips::cSleepingClip : EnemyClips::cIdleClip, 0);
+  _isSleeping = true;
+  StopAgent();
+}
+
+engine::Routine EnemyAnimated::WakeUpEnemyRoutine() {
+  engine::Ref<EnemyAnimated> self(this);
+  if (_isSleeping) {
+    engine::AnimationState* state = PlayClip(EnemyClips::cGetUpClip, 0.2f);
+    if (!state) state = PlayClip(EnemyClips::cIdleClip, 0.5f);
+    if (state && !state->clip().loop) co_await state->WaitForEnd();
+    if (!self) co_return;
+  }
+  bool busy = IsDoingSpecialRoutine();
+  if (auto* flow = Service<GameFlow>::Get(); flow && Board())
+    busy = busy || flow->BricksAreDoingSpecialRoutine(*Board());
+  if (!busy) ReleaseAgent();
+  _isSleeping = false;
+}
+
+void EnemyAnimated::ShowHealthBar(bool show) {
+  if (auto* bar = _healthBarUI.Get()) bar->SetActive(show);
+}
+
+void EnemyAnimated::EnableRagdoll(bool enabled) {
+  _ragdollEnabled = enabled;
+  for (const auto& ref : _ragdollRigidbodies) {
+    auto* body = ref.Get();
+    if (!body) continue;
+    body->SetVelocity(engine::Vector3::zero);
+    body->SetIsKinematic(!enabled);
+    body->SetMass(enabled ? 0.5f : 1.0f);
+  }
 }
 
 }  // namespace Quenzo

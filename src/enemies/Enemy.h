@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "combat/Hittable.h"
@@ -10,9 +11,15 @@
 #include "level/sections/BoardEnemy.h"
 #include "level/sections/LevelSectionData.h"
 
+namespace engine {
+class AnimationState;
+class Rigidbody;
+}  // namespace engine
+
 namespace platform {
 class BehaviourGraph;
-}
+class PathFollower;
+}  // namespace platform
 
 namespace Quenzo {
 
@@ -39,6 +46,8 @@ class Enemy : public BoardEnemy {
   bool _isReady = false;
   // Fights for the player: takes no damage and no status effect from the player's balls.
   bool _isFriend = false;
+  // Asleep: its agent stays stopped until it wakes.
+  bool _isSleeping = false;
   bool _dropsResource = false;
   int _resourceCountToDrop = 0;
   std::shared_ptr<ResourceConfig> _dropResourceConfig;
@@ -121,6 +130,22 @@ class Enemy : public BoardEnemy {
   // Turning, at most the kind's turning speed a frame.
   void TurnToFaceDirection(engine::Vector3 direction);
   bool IsFacingDirection(engine::Vector3 direction) const;
+  // Seen from above, the direction lies to the right of the way it faces.
+  bool IsDirectionToLeftOfOurDirection(engine::Vector3 direction) const;
+  // Starts a turn by `angle` degrees about the vertical over `duration` seconds and ends a
+  // frame later, the turn going on.
+  engine::Routine TurnByAngle(float angle, float duration);
+  // Its path-following agent, or none.
+  platform::PathFollower* AI() const;
+  bool HasMovementTools() const override;
+  // Its tools are bound to the section's graph; on a section without one there is nothing
+  // to wait for.
+  bool MovementToolsInitialized() const override;
+  void CanMove(bool canMove) override;
+  // Holds the agent where it is (it keeps its path).
+  void StopAgent();
+  void ReleaseAgent();
+  bool IsSleeping() const { return _isSleeping; }
 
  protected:
   void SendEvent(const std::string& name);
@@ -164,12 +189,29 @@ class EnemyAnimated : public Enemy {
   void FadeAwayBody(std::function<void()> completion);
   void LeaveBoardAfterDeath(const std::function<void()>& completion) override { FadeAwayBody(completion); }
 
+  // ---- clips, by the names of EnemyAnimationClips.h; a kind without one skips it
+  bool HasClip(std::string_view clip) const;
+  // Cross-faded in over `fade` seconds at fixed speed (0: at once); none without the clip.
+  engine::AnimationState* PlayClip(std::string_view clip, float fade, int layer = 0);
+
+  // ---- sleep, health bar, ragdoll
+  void PutToSleep();
+  engine::Routine WakeUpEnemyRoutine();
+  void ShowHealthBar(bool show);
+  void EnableRagdoll(bool enabled);
+  bool RagdollEnabled() const { return _ragdollEnabled; }
+  // Shown over the enemy, or none (a kind without a bar).
+  engine::Ref<engine::GameObject> _healthBarUI;
+  // The bodies that go limp with the ragdoll; empty for a kind without one.
+  std::vector<engine::Ref<engine::Rigidbody>> _ragdollRigidbodies;
+
  private:
   void InitShield(LevelSection* section);
   engine::Vector3 _initialModelScale = engine::Vector3::one;
   std::vector<std::function<void()>> _fadeCompletions;
   bool _fading = false;
   bool _fadedAway = false;
+  bool _ragdollEnabled = false;
 };
 
 }  // namespace Quenzo

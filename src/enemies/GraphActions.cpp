@@ -3,12 +3,43 @@
 #include "enemies/actions/AttackPlayer.h"
 #include "enemies/actions/BatMovement.h"
 #include "enemies/actions/BeginSpecialRoutine.h"
+#include "enemies/actions/DestroyAllDamageables.h"
+#include "enemies/actions/EnableRagdoll.h"
 #include "enemies/actions/EndSpecialRoutine.h"
+#include "enemies/actions/FacePlayer.h"
+#include "enemies/actions/FaceTowardsAimLine.h"
+#include "enemies/actions/FaceTowardsBattle.h"
+#include "enemies/actions/FadeAwayBody.h"
 #include "enemies/actions/GhostMovement.h"
+#include "enemies/actions/HideHealthBar.h"
+#include "enemies/actions/HideSelf.h"
+#include "enemies/actions/IdleForDuration.h"
+#include "enemies/actions/IdleLookAround.h"
+#include "enemies/actions/IdleTurnAround.h"
+#include "enemies/actions/IsReworkAB.h"
+#include "enemies/actions/IsShieldAlive.h"
+#include "enemies/actions/IsSummonedEnemy.h"
+#include "enemies/actions/JumpDownToRandomNode.h"
+#include "enemies/actions/JumpUpToRandomBrick.h"
 #include "enemies/actions/LeftRightHoverMovement.h"
+#include "enemies/actions/MoveToCover.h"
+#include "enemies/actions/MoveToPositionNearPlayer.h"
+#include "enemies/actions/MoveToRandomNode.h"
+#include "enemies/actions/PlayBattleCry.h"
 #include "enemies/actions/PlayDeathAnimation.h"
+#include "enemies/actions/PlayLookAround.h"
+#include "enemies/actions/PutToSleep.h"
+#include "enemies/actions/ShieldTowardsAimLine.h"
+#include "enemies/actions/ShowHealthBar.h"
+#include "enemies/actions/ShowSelf.h"
+#include "enemies/actions/ShowSpeachBubble.h"
+#include "enemies/actions/SleepForDuration.h"
 #include "enemies/actions/StrikeOrStepNearer.h"
+#include "enemies/actions/TakeCover.h"
+#include "enemies/actions/TileMovement.h"
 #include "enemies/actions/WaitForEnemyReady.h"
+#include "enemies/actions/WaitForGameTurnEnd.h"
+#include "enemies/actions/WakeUpFromSleep.h"
 
 namespace Quenzo {
 
@@ -38,6 +69,37 @@ void RegisterGraphActions(GraphActionRegistry& actions) {
   actions.Add("GhostMovement", Make<GhostMovement>);
   actions.Add("BatMovement", Make<BatMovement>);
   actions.Add("LeftRightHoverMovement", Make<LeftRightHoverMovement>);
+  actions.Add("FacePlayer", Make<FacePlayer>);
+  actions.Add("IdleTurnAround", Make<IdleTurnAround>);
+  actions.Add("PlayBattleCry", Make<PlayBattleCry>);
+  actions.Add("WaitForGameTurnEnd", Make<WaitForGameTurnEnd>);
+  actions.Add("PutToSleep", Make<PutToSleep>);
+  actions.Add("SleepForDuration", Make<SleepForDuration>);
+  actions.Add("WakeUpFromSleep", Make<WakeUpFromSleep>);
+  actions.Add("IdleForDuration", Make<IdleForDuration>);
+  actions.Add("IdleLookAround", Make<IdleLookAround>);
+  actions.Add("PlayLookAround", Make<PlayLookAround>);
+  actions.Add("FaceTowardsAimLine", Make<FaceTowardsAimLine>);
+  actions.Add("FaceTowardsBattle", Make<FaceTowardsBattle>);
+  actions.Add("ShowSelf", Make<ShowSelf>);
+  actions.Add("HideSelf", Make<HideSelf>);
+  actions.Add("ShowHealthBar", Make<ShowHealthBar>);
+  actions.Add("HideHealthBar", Make<HideHealthBar>);
+  actions.Add("ShowSpeachBubble", Make<ShowSpeachBubble>);
+  actions.Add("EnableRagdoll", Make<EnableRagdoll>);
+  actions.Add("FadeAwayBody", Make<FadeAwayBody>);
+  actions.Add("DestroyAllDamageables", Make<DestroyAllDamageables>);
+  actions.Add("IsReworkAB", Make<IsReworkAB>);
+  actions.Add("IsShieldAlive", Make<IsShieldAlive>);
+  actions.Add("IsSummonedEnemy", Make<IsSummonedEnemy>);
+  actions.Add("TileMovement", Make<TileMovement>);
+  actions.Add("ShieldTowardsAimLine", Make<ShieldTowardsAimLine>);
+  actions.Add("MoveToCover", Make<MoveToCover>);
+  actions.Add("MoveToRandomNode", Make<MoveToRandomNode>);
+  actions.Add("JumpUpToRandomBrick", Make<JumpUpToRandomBrick>);
+  actions.Add("JumpDownToRandomNode", Make<JumpDownToRandomNode>);
+  actions.Add("TakeCover", Make<TakeCover>);
+  actions.Add("MoveToPositionNearPlayer", Make<MoveToPositionNearPlayer>);
 }
 
 }  // namespace Quenzo

@@ -117,7 +117,9 @@ TEST_F(ShippedAttacker, EachKindHurtsTheCharacterOnItsTurnWithItsAttacksDamageAt
     ASSERT_NE(enemy->MainAttack(), nullptr);
     character->SetHealth(100, 100);
     EXPECT_FLOAT_EQ(DamageOfOneTurn(), c.damage);
-    EXPECT_EQ(enemy->BehaviourGraph()->ActiveStateName(), "Idle");
+    // After its turn it looks about and comes back to rest.
+    EXPECT_TRUE(harness.StepUntil([&] { return enemy->BehaviourGraph()->ActiveStateName() == "Idle"; }, 600))
+        << enemy->BehaviourGraph()->ActiveStateName();
     engine::Destroy(&section->gameObject());
     harness.Step(2);
   }
@@ -191,7 +193,8 @@ TEST_F(ShippedAttacker, AThrowWithoutATemplateSaysSoAndEndsWithoutAttacking) {
   EXPECT_TRUE(
       harness.log().Contains("Enemy config projectile attack parameter prefab is null on this config... Exiting "
                              "projectile attack routineFrog"));
-  EXPECT_EQ(frog->BehaviourGraph()->ActiveStateName(), "Idle");
+  EXPECT_TRUE(harness.StepUntil([&] { return frog->BehaviourGraph()->ActiveStateName() == "Idle"; }, 600))
+      << frog->BehaviourGraph()->ActiveStateName();
 }
 
 // ---------------------------------------------------------------- the thrown object

@@ -132,7 +132,8 @@ TEST_F(EnemyOnBoard, StandsOnTheFloorOfItsRecordsCell) {
   EXPECT_EQ(enemy->gameObject().layer(), engine::LayerMask::NameToLayer("AI"));
   ASSERT_NE(enemy->BehaviourGraph(), nullptr);
   harness.Step(2);
-  EXPECT_EQ(enemy->BehaviourGraph()->ActiveStateName(), "Idle");
+  // Ready, it lies down until the battle begins.
+  EXPECT_EQ(enemy->BehaviourGraph()->ActiveStateName(), "Asleep");
 }
 
 TEST_F(EnemyOnBoard, SurvivedHitStunsAndCreditsTheDamageKillingHitCreditsWhatWasLeft) {
@@ -245,7 +246,8 @@ TEST_F(EnemyOnBoard, InTheAttackZoneItStrikesTheCharacterForItsLevelsAttack) {
   // (1 + 0.5 × 2) × 4
   EXPECT_FLOAT_EQ(before - character->Health(), 8);
   EXPECT_EQ(enemy->GridPosition(), engine::Vector3Int(2, 0, 7));
-  EXPECT_EQ(enemy->BehaviourGraph()->ActiveStateName(), "Idle");
+  EXPECT_TRUE(harness.StepUntil([&] { return enemy->BehaviourGraph()->ActiveStateName() == "Idle"; }, 600))
+      << enemy->BehaviourGraph()->ActiveStateName();
 }
 
 TEST_F(EnemyOnBoard, FurtherBackItWalksOneRowNearerUpToTheFrontRowUnlessBlockedStationaryOrBearingAStack) {

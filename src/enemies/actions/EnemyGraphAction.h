@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "platform/behaviour/BehaviourAction.h"
 
@@ -7,6 +8,7 @@ namespace Quenzo {
 class Character;
 class Enemy;
 class EnemyAnimated;
+class EnemyMovementTools;
 
 // Base of the enemies' behaviour actions: the enemy they work on is found among the graph
 // owner's parents, once, and then kept.
@@ -16,6 +18,13 @@ class EnemyGraphAction : public platform::BehaviourAction {
   Enemy* OwnEnemy();
   EnemyAnimated* OwnAnimated();
   static Character* PlayerCharacter();
+  // The enemy's movement tools, or none.
+  EnemyMovementTools* Tools();
+  // The clip a walk starts with: idle while carried, running, or walking when asked.
+  void PlayStartClip(bool walk, float fade);
+  // One frame of turning toward `direction`, with the turning clip while the turn goes
+  // right-about; true once it faces that way (and then nothing turns).
+  static bool FaceStep(EnemyAnimated& enemy, engine::Vector3 direction);
 
  private:
   engine::Ref<Enemy> _enemy;

@@ -20,7 +20,7 @@ namespace {
 constexpr float cBattleCrySeconds = 1.0f;
 constexpr float cHitSeconds = 0.4f;
 
-void PlayClip(engine::GameObject& go, const char* clip, float fade) {
+void PlayBossClip(engine::GameObject& go, const char* clip, float fade) {
   if (auto* player = go.GetComponent<engine::Animation>(); player && player->GetClip(clip))
     player->CrossFade(clip, fade);
 }
@@ -47,7 +47,7 @@ void EnemyBossBorgKing::Init(const Quenzo::EnemyData& data, LevelSection* sectio
   EnemyAnimated::Init(data, section);
   // Said on every set-up, as a trace of which boss body came up; nothing is wrong.
   engine::Log::Info("Init2");
-  PlayClip(gameObject(), "Idle", 0);
+  PlayBossClip(gameObject(), "Idle", 0);
   if (auto* flame = _flameThrowerVFX.Get()) flame->Stop();
 }
 
@@ -60,13 +60,13 @@ float EnemyBossBorgKing::AddDamage(float damageAmount, DamageType damageType,
 
 void EnemyBossBorgKing::Stun() {
   if (TimeSinceLastHit() < cHitAnimationGap) return;
-  PlayClip(gameObject(), "Hit", 0.1f);
+  PlayBossClip(gameObject(), "Hit", 0.1f);
 }
 
 void EnemyBossBorgKing::Kill() {
   EnemyAnimated::Kill();
   engine::Log::Info("Kill()");
-  PlayClip(gameObject(), "Kill", 0.1f);
+  PlayBossClip(gameObject(), "Kill", 0.1f);
   // Its fall blasts what is left of the board.
   if (LevelSection* section = Section())
     section->StartAreaDamageRoutine(transform().position(), 100, 50000,
@@ -81,7 +81,7 @@ void EnemyBossBorgKing::Hover() {
 }
 
 engine::Routine EnemyBossBorgKing::HoverRoutine() {
-  PlayClip(gameObject(), "Flying", 0.1f);
+  PlayBossClip(gameObject(), "Flying", 0.1f);
   while (_hovering) {
     const float t = engine::Time::time();
     transform().SetLocalPosition(_hoverTarget +
@@ -107,14 +107,14 @@ engine::WaitUntil EnemyBossBorgKing::BattleCry() {
     flame->Play();
     flame->PointAt(transform().position() + transform().forward() * 2 + engine::Vector3(0, -1, 0));
   }
-  PlayClip(gameObject(), "BattleCry", 0.1f);
+  PlayBossClip(gameObject(), "BattleCry", 0.1f);
   const float ends = engine::Time::time() + cBattleCrySeconds;
   _battleCryEndsAt = ends;
   engine::Ref<EnemyBossBorgKing> self(this);
   return engine::WaitUntil([self, flame, ends] {
     if (!self) return true;
     if (engine::Time::time() < ends) return false;
-    PlayClip(self->gameObject(), self->_hovering ? "Flying" : "Idle", 1.0f);
+    PlayBossClip(self->gameObject(), self->_hovering ? "Flying" : "Idle", 1.0f);
     // A later cry keeps its own flame.
     if (flame && self->_battleCryEndsAt <= ends) flame->Stop();
     return true;

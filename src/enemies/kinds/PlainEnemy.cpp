@@ -5,6 +5,8 @@
 
 #include "config/EnemyConfig.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyAnimationClips.h"
+#include "enemies/EnemyMovementTools.h"
 #include "enemies/attacks/EnemyAttackKinds.h"
 #include "enemies/kinds/EnemyFigures.h"
 #include "enemies/kinds/EnemyShieldProp.h"
@@ -64,6 +66,8 @@ void BuildStyledEnemy(engine::GameObject& go, const std::shared_ptr<EnemyConfig>
     (*attack)(go, config.get());
   else
     engine::Log::Error(std::string("[PlainEnemy] No attack kind '") + style.attack + "' is registered");
+  AddBodyClips(go);
+  go.AddComponent<EnemyMovementTools>();
   EnemyAnimated* enemy = style.makeBody ? style.makeBody(go) : go.AddComponent<EnemyAnimated>();
   enemy->_enemyConfig = config;
   enemy->_model = model;

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/Service.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -62,7 +63,13 @@ void SpeachBubbleUI::Despawn() {
   gameObject().SetActive(false);
 }
 
+SpeachBubbleUIManager::~SpeachBubbleUIManager() { OnDestroy(); }
+
+void SpeachBubbleUIManager::OnDestroy() { Service<EnemySpeech>::Unregister(this); }
+
 void SpeachBubbleUIManager::Awake() {
+  // The newest battle canvas wins.
+  Service<EnemySpeech>::Register(this, true);
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>()->Stretch();
   for (int i = 0; i < cPoolSize; ++i) {
     auto* go = GameObject::Create("SpeachBubbleUI", &transform());

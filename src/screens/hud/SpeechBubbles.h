@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/EnemySpeech.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -37,12 +38,17 @@ class SpeachBubbleUI : public engine::Component {
   float _duration = 1;
 };
 
-// Hands out pooled bubbles; a ready-made effect the battle flow does not call yet.
-class SpeachBubbleUIManager : public engine::Component {
+// Hands out pooled bubbles; the enemies' bubbles while it lives.
+class SpeachBubbleUIManager : public engine::Component, public EnemySpeech {
  public:
   static constexpr int cPoolSize = 8;
 
+  ~SpeachBubbleUIManager() override;
   void Awake() override;
+  void OnDestroy() override;
+  void ShowBubble(engine::Transform* follow, const std::string& text, float duration, float delay) override {
+    ShowSpeachBubble(follow, text, duration, delay);
+  }
   // The bubble that will show (after `delay` seconds), or null when every bubble is in use.
   SpeachBubbleUI* ShowSpeachBubble(engine::Transform* followTransform, const std::string& text, float duration,
                                    float delay);

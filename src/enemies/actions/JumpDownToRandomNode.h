@@ -1,0 +1,22 @@
+#pragma once
+#include "enemies/actions/EnemyGraphAction.h"
+#include <memory>
+
+namespace Quenzo {
+
+// Jumps down to a lower node within Radius world units; FailedEvent when there is
+// nowhere to jump or the enemy is busy. The answer comes after the landing, whatever state the graph is in by then.
+class JumpDownToRandomNode : public EnemyGraphAction {
+ public:
+  platform::EventRef FinishedEvent;
+  platform::EventRef FailedEvent;
+  int Radius = 5;
+
+  void BindInputs(platform::ActionInputs& inputs) override;
+  void OnEnter() override;
+
+ private:
+  engine::Routine AttemptRoutine();
+};
+
+}  // namespace Quenzo
