@@ -6,19 +6,17 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/AnalyticsProperties.h"
+#include "config/ConfigFinder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "foundation/TypeName.h"
 
 namespace Quenzo::Analytics {
 
-std::shared_ptr<const AnalyticsConfig> AnalyticsConfig::Load() {
-  auto json = engine::Resources::LoadJson("analytics/AnalyticsConfig");
-  if (!json || !json->is_object()) return nullptr;
-  auto config = std::make_shared<AnalyticsConfig>();
-  const auto id = json->find("GameID");
-  if (id != json->end() && id->is_number_integer()) config->GameID = id->get<int>();
-  return config;
+std::shared_ptr<const AnalyticsConfig> LoadAnalyticsConfig() {
+  auto* finder = ConfigFinder::Instance();
+  const AnalyticsConfig* config = finder ? finder->AnalyticsConfig() : nullptr;
+  return config ? std::make_shared<const AnalyticsConfig>(*config) : nullptr;
 }
 
 void Analytics::AddPlatform(AnalyticsPlatform* platform) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/AnalyticsConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -10,12 +11,10 @@ namespace Quenzo::Analytics {
 
 class AnalyticsProperties;
 
-// The game's number in the analytics back end (content/analytics/AnalyticsConfig.json).
-struct AnalyticsConfig {
-  int GameID = 0;
-  // Reads the configuration asset; none when it is missing or unreadable.
-  static std::shared_ptr<const AnalyticsConfig> Load();
-};
+// The game's number in the analytics back end: the root configuration's asset.
+using AnalyticsConfig = Quenzo::AnalyticsConfig;
+// A copy of the root configuration's asset; none when the configuration has none.
+std::shared_ptr<const AnalyticsConfig> LoadAnalyticsConfig();
 
 // One outside analytics service. The dispatcher hands every event, super-property refresh
 // and nickname to each platform in its list; a platform reads the maps and never keeps

@@ -27,7 +27,12 @@ void AnalyticsPlatformAWS::Init(std::shared_ptr<const AnalyticsConfig> analytics
   if (!_dataDir.empty()) platform::device::SetDataDir(_dataDir);
   _deviceId = platform::device::HashedIdentifier();
   _nickname = platform::device::DeviceName();
-  _stream->Open(_dataDir.empty() ? std::filesystem::path() : std::filesystem::path(_dataDir) / cOutboxFile);
+  if (_dataDir.empty()) {
+    engine::Log::Info("[AnalyticsPlatformAWS] No data folder: events are not streamed in this run");
+    return;
+  }
+  _stream->Open(std::filesystem::path(_dataDir) / cOutboxFile);
+  _open = true;
 }
 
 void AnalyticsPlatformAWS::SetNickname(const std::string& /*userID*/) {}
@@ -56,9 +61,9 @@ std::string AnalyticsPlatformAWS::BuildRecord(const std::string& eventName, int 
 }
 
 void AnalyticsPlatformAWS::TrackEvent(const std::string& eventName, const AnalyticsProperties* properties) {
-  if (!_analyticsConfig) {
+  if (!_analyticsConfig || !_open) {
     // Never initialised (no configuration): there is no game number to write.
-    if (!_warnedUninitialised)
+    if (!_analyticsConfig && !_warnedUninitialised)
       engine::Log::Warning("[AnalyticsPlatformAWS] Not initialised: events are not streamed in this run");
     _warnedUninitialised = true;
     return;

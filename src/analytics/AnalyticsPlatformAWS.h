@@ -59,6 +59,7 @@ class AnalyticsPlatformAWS : public AnalyticsPlatform {
   std::string _deviceId, _nickname;
   float _sinceFlush = 0;
   bool _warnedUninitialised = false;
+  bool _open = false;  // the outbox is there
 };
 
 }  // namespace Quenzo::Analytics

@@ -38,20 +38,13 @@ AnalyticsProperties AnalyticsPlatformPlayfab::Body(const AnalyticsProperties& su
 }
 
 void AnalyticsPlatformPlayfab::Init(std::shared_ptr<const AnalyticsConfig> /*analyticsConfig*/) {
-  // Without the backend there is nothing to sign in to in this run.
-  if (!BackendClient::IsConfigured() || !BackendClient::IsReachable()) return;
-  if (BackendClient::IsClientLoggedIn()) {
-    OnLoginSuccess();
-    return;
-  }
-  BackendClient::LoginWithDevice(
-      true, [this](const platform::backend::LoginResult&) { OnLoginSuccess(); },
-      [](const BackendError& error) {
-        engine::Log::Error("Error logging into playfab: " + error.GenerateErrorReport());
-      });
+  // The device's one sign-in is the profile service's, made when the backend is named; the
+  // platform reports under it from the first event after it, and drops events before it.
+  _signedInSeen = false;
 }
 
 void AnalyticsPlatformPlayfab::OnLoginSuccess() {
+  _signedInSeen = true;
   engine::Log::Info("Congratulations, you made your first successful API call!");
   UpdateStatisitics();
   // The account's public name is not set from the device: it may carry the owner's name.
@@ -81,7 +74,8 @@ void AnalyticsPlatformPlayfab::UpdateStatisitics() {
 }
 
 void AnalyticsPlatformPlayfab::TrackEvent(const std::string& eventName, const AnalyticsProperties* properties) {
-  if (!BackendClient::IsClientLoggedIn()) return;
+  if (!BackendClient::IsClientLoggedIn() || !BackendClient::IsReachable()) return;
+  if (!_signedInSeen) OnLoginSuccess();
   const AnalyticsProperties body = Body(*_superProperties, properties);
   BackendClient::Post(cWriteEventEndpoint,
                       nlohmann::ordered_json{{"EventName", EventName(eventName)}, {"Body", ToJson(body)}}, true,

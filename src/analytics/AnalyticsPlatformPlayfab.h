@@ -18,7 +18,7 @@ class AnalyticsStatisticsSource {
   virtual int TotalFails() const = 0;
 };
 
-// Reports to the game's backend: signs the device in when the backend is reachable, writes
+// Reports to the game's backend under the device's sign-in (the profile service's): writes
 // every event as a player event and keeps three player statistics up to date. Events
 // before the sign-in (or in a run without the backend) are dropped by this platform.
 class AnalyticsPlatformPlayfab : public AnalyticsPlatform {
@@ -45,6 +45,7 @@ class AnalyticsPlatformPlayfab : public AnalyticsPlatform {
   AnalyticsProperties _ownSuperProperties;
   // The statistics last sent: unchanged values are not sent again.
   std::optional<std::array<int, 3>> _sentStatistics;
+  bool _signedInSeen = false;
 };
 
 }  // namespace Quenzo::Analytics

@@ -16,7 +16,7 @@ namespace Quenzo::Analytics {
 
 AnalyticsService* AddAnalyticsServices(engine::GameObject& object) {
   auto* dispatcher = object.AddComponent<Analytics>();
-  dispatcher->SetConfig(AnalyticsConfig::Load());
+  dispatcher->SetConfig(LoadAnalyticsConfig());
   dispatcher->AddPlatform(object.AddComponent<AnalyticsPlatformAWS>());
   dispatcher->AddPlatform(object.AddComponent<AnalyticsPlatformPlayfab>());
   dispatcher->AddPlatform(object.AddComponent<AnalyticsPlatformBrazik>());

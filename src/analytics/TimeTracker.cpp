@@ -27,6 +27,13 @@ void TimeTracker::OnDestroy() { Service<TimeTracker>::Unregister(this); }
 void TimeTracker::Start() {
   engine::Log::Info("Time set to " + FormatTime(GetCurrentTime()));
   Init();
+  if (!_sessionStarted) StartRoutine(StartWhenReleasedRoutine());
+}
+
+engine::Routine TimeTracker::StartWhenReleasedRoutine() {
+  // One frame first: the boot that holds the session is told of it in this frame.
+  co_await engine::NextFrame();
+  while (Held()) co_await engine::NextFrame();
   if (!_sessionStarted) StartSession();
 }
 
@@ -35,6 +42,7 @@ void TimeTracker::Init() { _totalSecondsPlayed = PlayerPrefs::GetInt(cTotalSecon
 void TimeTracker::Update() { AddPlayTime(engine::Time::unscaledDeltaTime()); }
 
 void TimeTracker::OnApplicationPause(bool paused) {
+  if (Held()) return;
   if (paused) {
     _lastAppLoadTime = _now;
     StoreTime(cLastDayAppLoadTimeKey, _now);
@@ -44,7 +52,9 @@ void TimeTracker::OnApplicationPause(bool paused) {
   }
 }
 
-void TimeTracker::OnApplicationQuit() { GetTotalSecondsPlayed(); }
+void TimeTracker::OnApplicationQuit() {
+  if (_sessionStarted) GetTotalSecondsPlayed();
+}
 
 TimeTracker::Clock::time_point TimeTracker::GetCurrentTime() const { return _clock(); }
 
@@ -54,7 +64,7 @@ long long TimeTracker::GetSecondsSinceInstall() const {
 
 int TimeTracker::GetTotalSecondsPlayed() {
   const int whole = static_cast<int>(std::trunc(_totalSecondsPlayed));
-  PlayerPrefs::SetInt(cTotalSecondsPlayedKey, whole);
+  if (!Held()) PlayerPrefs::SetInt(cTotalSecondsPlayedKey, whole);
   return whole;
 }
 

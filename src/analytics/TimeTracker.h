@@ -47,6 +47,9 @@ class TimeTracker : public engine::Component {
   void AddPlayTime(float seconds) { _totalSecondsPlayed += seconds; }
   // Tests set their own clock.
   void SetClock(std::function<Clock::time_point()> clock) { _clock = std::move(clock); }
+  // While this holds (the game's first boot is loading) the session waits and nothing is
+  // stored, so the boot writes no record of its own into the player's store.
+  void SetHoldWhile(std::function<bool()> hold) { _hold = std::move(hold); }
 
   // The round-trip text of a time: local time with seven fractional digits and the offset.
   static std::string FormatTime(Clock::time_point time);
@@ -59,7 +62,11 @@ class TimeTracker : public engine::Component {
   bool ReadTime(const char* key, Clock::time_point& time) const;
   void StoreTime(const char* key, Clock::time_point time) const;
 
+  bool Held() const { return _hold && _hold(); }
+  engine::Routine StartWhenReleasedRoutine();
+
   std::function<Clock::time_point()> _clock;
+  std::function<bool()> _hold;
   Clock::time_point _now{}, _firstAppLoadTime{}, _lastAppLoadTime{}, _lastDayAppLoadTime{};
   double _totalSecondsPlayed = 0;
   int _consecutiveDays = 0;

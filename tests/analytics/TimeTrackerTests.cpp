@@ -33,7 +33,7 @@ struct TimeRig {
 TEST(TimeTracker, TheFirstRunCountsOneSessionAndStoresItsStartThreeTimes) {
   TimeRig rig;
   auto* tracker = rig.Make();
-  rig.harness.Step();
+  rig.harness.Step(2);
   EXPECT_TRUE(tracker->SessionStarted());
   EXPECT_EQ(tracker->GetSessionCount(), 1);
   const std::string text = TimeTracker::FormatTime(rig.start);
@@ -50,7 +50,7 @@ TEST(TimeTracker, AResumeCountsANewSessionFromThirtyMinutesAfterThePreviousStart
   for (const Case c : {Case{29, 1}, Case{30, 2}}) {
     TimeRig rig;
     auto* tracker = rig.Make();
-    rig.harness.Step();
+    rig.harness.Step(2);
     tracker->OnApplicationPause(true);
     rig.now = rig.start + minutes(c.minutes);
     tracker->OnApplicationPause(false);
@@ -67,10 +67,10 @@ TEST(TimeTracker, ConsecutiveDaysCountOnlyADayAfterTheReference) {
   for (const Case c : {Case{23, 0, false}, Case{24, 1, true}, Case{47, 1, true}, Case{48, 0, true}}) {
     TimeRig rig;
     auto* first = rig.Make();
-    rig.harness.Step();
+    rig.harness.Step(2);
     // The next run.
     engine::Destroy(&first->gameObject());
-    rig.harness.Step();
+    rig.harness.Step(2);
     rig.now = rig.start + hours(c.hours);
     auto* next = rig.Make();
     next->Init();
@@ -85,7 +85,7 @@ TEST(TimeTracker, AStoredDayReferenceIsUsedWhenThePreviousStartIsMissing) {
   PlayerPrefs::SetString(TimeTracker::cLastDayAppLoadTimeKey, TimeTracker::FormatTime(rig.start - hours(30)));
   PlayerPrefs::SetInt(TimeTracker::cSessionCountKey, 4);
   auto* tracker = rig.Make();
-  rig.harness.Step();
+  rig.harness.Step(2);
   EXPECT_EQ(tracker->GetConsecutiveDaysPlayed(), 1);
   EXPECT_EQ(tracker->GetSessionCount(), 4) << "the previous start is taken as now";
 }
@@ -107,7 +107,7 @@ TEST(TimeTracker, PlayTimeCountsRealSecondsAndIsStoredAtPauseAndQuit) {
 TEST(TimeTracker, SecondsSinceInstallUseTheClockAndDaysUseTheSessionStart) {
   TimeRig rig;
   auto* tracker = rig.Make();
-  rig.harness.Step();
+  rig.harness.Step(2);
   rig.now = rig.start + hours(50) + seconds(7);
   EXPECT_EQ(tracker->GetSecondsSinceInstall(), 50 * 3600 + 7);
   EXPECT_EQ(tracker->GetDaysSinceInstall(), 0);

@@ -95,7 +95,10 @@ TEST_F(MainSceneServices, TheBootChainBringsTheAnalyticsWithItsPlatformsInOrderA
   EXPECT_FALSE(analytics->UseMixpanalTracking());
   EXPECT_TRUE(harness.log().Contains("AnalyticsService: Mixpanel tracking set to 'False'"));
   EXPECT_TRUE(Service<Analytics::FirebaseService>::Get() && Service<Analytics::FirebaseService>::Get()->IsReady());
-  EXPECT_TRUE(Service<Analytics::TimeTracker>::Get() && Service<Analytics::TimeTracker>::Get()->SessionStarted());
+  // The play session starts once the boot has loaded, so the boot writes nothing of its own.
+  EXPECT_TRUE(harness.StepUntil(
+      [] { return Service<Analytics::TimeTracker>::Get() && Service<Analytics::TimeTracker>::Get()->SessionStarted(); },
+      600));
   EXPECT_TRUE(Service<Analytics::AnalyticsGameContext>::Exists());
   EXPECT_TRUE(harness.log().Contains("Facebook Initialized"));
   // Once the main scene is there, the super properties read the game.

@@ -7,6 +7,7 @@
 #include "analytics/AnalyticsPlatformMixpanel.h"
 #include "analytics/AnalyticsService.h"
 #include "analytics/PlatformManagers.h"
+#include "analytics/TimeTracker.h"
 #include "config/ABGroups.h"
 #include "config/AllCardsConfig.h"
 #include "config/AllDamageablesConfig.h"
@@ -169,6 +170,8 @@ void LoadingController::Start() {
   _isFirstLoad = true;
   if (auto* firebase = Service<Analytics::FirebaseService>::Get()) firebase->Init();
   if (auto* analytics = Service<AnalyticsService>::Get()) analytics->Init();
+  if (auto* time = Service<Analytics::TimeTracker>::Get())
+    time->SetHoldWhile([self = engine::Ref<LoadingController>(this)] { return self && self->IsFirstLoad(); });
   if (auto* profile = Service<ProfileService>::Get()) profile->Init();
   _loadStartTime = engine::Time::time();
   Log::Info("Starting main loading..");
