@@ -94,6 +94,7 @@ std::optional<Data> Fuse(CharacterEquipment& equipment, const std::vector<Data>&
   current.EquipmentID = selection.front().EquipmentID;
   // The owned copies, as the owned list holds them (levels included).
   std::vector<Data> picks;
+  picks.reserve(selection.size());
   for (const auto& pick : selection) picks.push_back(*Owned(equipment, pick));
   auto result = equipment.GetNextTierCharacterEquipmentDataWithInvestmentFromFusedItems(picks, current);
   if (!result) return std::nullopt;

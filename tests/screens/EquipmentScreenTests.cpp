@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@
 #include "loadout/EquipmentUpgradeRules.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/Screens.h"
+#include "screens/equipment/AbilitiesScrollAreaController.h"
+#include "screens/equipment/AttributeDetailedStatContainer.h"
 #include "screens/equipment/CharacterItemSlotContainer.h"
 #include "screens/equipment/CharacterItemsScrollAreaController.h"
 #include "screens/equipment/CharacterStatsInfoViewModel.h"
@@ -45,6 +48,7 @@
 #include "screens/equipment/FusedItemInfoViewModel.h"
 #include "screens/menu/MenuScreens.h"
 #include "shell/GameScenes.h"
+#include "shell/autoplay/AutoPlayer.h"
 #include "shell/presentation/RenderTextureService.h"
 #include "shell/ui/HomeScreen.h"
 
@@ -549,6 +553,92 @@ TEST_F(EquipmentPage, TheStatsPopupRoundsHalvesToEven) {
   EXPECT_EQ(rows[2].value, 12);
   ASSERT_TRUE(game.Tap("EquipmentStatsButton"));
   EXPECT_TRUE(FindScreen<CharacterStatsInfoViewModel>()->Showing());
+}
+
+}  // namespace
+}  // namespace Quenzo
+
+namespace Quenzo {
+namespace {
+
+TEST_F(EquipmentPage, TheBotAtHomeWearsItsStrongestItemOfEachTypeByTaps) {
+  auto& game = Boot();
+  Grant("helmet-leather_Common");
+  const Data best = Grant("helmet-iron_Rare");
+  const Data armour = Grant("armour-chain_Common");
+  auto* bot = engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+  bot->SetQuiet(true);
+  ASSERT_TRUE(game.harness.StepUntil([] { return HeroEquipment()->CurrentlyEquippedItems().size() == 2; }, 1200));
+  std::set<std::string> worn;
+  for (const auto& item : HeroEquipment()->CurrentlyEquippedItems()) worn.insert(item.EquipmentItemSeed.value_or(""));
+  EXPECT_EQ(worn, (std::set<std::string>{best.EquipmentItemSeed.value_or(""), armour.EquipmentItemSeed.value_or("")}));
+  EXPECT_TRUE(game.harness.log().Contains("wore the strongest item"));
+}
+
+TEST_F(EquipmentPage, TheInfoOfAWornItemComparesNothingAndAnUnwornOneShowsTheDifference) {
+  auto& game = Boot();
+  const Data worn = Grant("helmet-iron_Common");
+  const Data other = Grant("helmet-iron_Legendary");
+  HeroEquipment()->EquipItemFromData(&worn, true);
+  OpenPage(game);
+  ASSERT_TRUE(game.Tap("WornHelmetSlot"));
+  auto* info = FindScreen<EquipmentInfoViewModel>();
+  ASSERT_TRUE(info && info->Showing());
+  EXPECT_TRUE(info->UnequipShown());
+  EXPECT_FALSE(info->HealthRow()->Arrow()->gameObject().activeSelf());
+  ASSERT_TRUE(game.Tap("EquipmentInfoCloseButton"));
+  game.harness.StepSeconds(0.5f);  // the backdrop fades out
+  ASSERT_TRUE(game.Tap(SlotName(other)));
+  EXPECT_EQ(info->Item()->EquipmentItemSeed, other.EquipmentItemSeed);
+  auto* arrow = info->HealthRow()->Arrow();
+  ASSERT_TRUE(arrow->gameObject().activeSelf());
+  EXPECT_EQ(arrow->ValueText().rfind("+ ", 0), 0u) << arrow->ValueText();
+  // Unequipping from the worn slot's information puts the helmet back in the grid.
+  ASSERT_TRUE(game.Tap("EquipmentInfoCloseButton"));
+  game.harness.StepSeconds(0.5f);
+  ASSERT_TRUE(game.Tap("WornHelmetSlot"));
+  ASSERT_TRUE(game.Tap("EquipmentInfoUnequipButton"));
+  EXPECT_TRUE(HeroEquipment()->CurrentlyEquippedItems().empty());
+  EXPECT_NE(engine::GameObject::Find(SlotName(worn)), nullptr);
+}
+
+TEST_F(EquipmentPage, UpgradingAWornItemRaisesTheWornCopyAndTheHerosNumbers) {
+  auto& game = Boot();
+  const Data helmet = Grant("helmet-iron_Legendary");
+  HeroEquipment()->EquipItemFromData(&helmet, true);
+  const int health = PlayerHero()->CharacterProperties()->CharacterMaxHealth();
+  OpenPage(game);
+  ASSERT_NE(HeroEquipment()->SetEquipmenItemDataToLevel(helmet, 6), nullptr);
+  EXPECT_EQ(HeroEquipment()->CurrentlyEquippedItems()[0].ItemLevel, 6);
+  EXPECT_GT(PlayerHero()->CharacterProperties()->CharacterMaxHealth(), health);
+}
+
+TEST_F(EquipmentPage, TheFirstShowCountsUpWithGainsAndAZeroAttackHidesItsRow) {
+  auto& game = Boot();
+  auto* page = OpenPage(game);
+  ASSERT_NE(page, nullptr);
+  auto* display = page->CharacterDisplay();
+  auto* hero = PlayerHero()->CharacterProperties();
+  EXPECT_EQ(display->CurrentShowedHealth(), hero->CharacterMaxHealth());
+  EXPECT_EQ(display->_healthAttributeStatsContainer->Arrow()->ValueText(),
+            "+ " + std::to_string(hero->CharacterMaxHealth()));
+  display->UpdateCharacterAttackUI(0);
+  EXPECT_FALSE(display->_attackAttributeStatsContainer->gameObject().activeSelf());
+  display->UpdateCharacterHealthUI(hero->CharacterMaxHealth() - 7);
+  EXPECT_EQ(display->_healthAttributeStatsContainer->Arrow()->ValueText(), "- 7");
+}
+
+TEST_F(EquipmentPage, TheAbilitiesTabListsOwnedAbilitiesInCatalogueOrderFiveARow) {
+  auto& game = Boot();
+  auto* page = OpenPage(game);
+  ASSERT_TRUE(game.Tap("AbilitiesTabButton"));
+  EXPECT_EQ(page->View(), CurrentEquipmentView::Abilities);
+  auto* abilities = page->AbilitiesController();
+  ASSERT_NE(abilities, nullptr);
+  ASSERT_NE(abilities->AbilityData(), nullptr);
+  const int owned = static_cast<int>(abilities->AbilityData()->size());
+  EXPECT_EQ(abilities->GetNumberOfCells(), (owned + 4) / 5);
+  EXPECT_EQ(page->EmptyPanelShown(), owned == 0);
 }
 
 }  // namespace

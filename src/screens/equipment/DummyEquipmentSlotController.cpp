@@ -22,7 +22,7 @@ DummyEquipmentSlotController* DummyEquipmentSlotController::Build(Transform& pag
   return controller;
 }
 
-void DummyEquipmentSlotController::TravelToDestination(Arrived onArrival) {
+void DummyEquipmentSlotController::TravelToDestination(const Arrived& onArrival) {
   CharacterItemSlotContainer* origin = EquipmentSlotContainerOrigin.Get();
   EquippableDestinationContainer* destination = EquipmentSlotContainerDestination.Get();
   auto* rt = GetComponent<RectTransform>();

@@ -31,7 +31,7 @@ class DummyEquipmentSlotController : public engine::Component {
   void SetOrigin(CharacterItemSlotContainer* origin) { EquipmentSlotContainerOrigin = origin; }
   void SetDestination(EquippableDestinationContainer* destination) { EquipmentSlotContainerDestination = destination; }
   // Without an origin or a destination the callback runs at once.
-  void TravelToDestination(Arrived onArrival);
+  void TravelToDestination(const Arrived& onArrival);
   bool Travelling() const { return _travelling; }
 
  private:

@@ -58,7 +58,7 @@ void EquipmentAttributeStatsContainer::SetEquipmentImageSprite(const std::string
 void EquipmentAttributeStatsContainer::TweenEquipmentIntValueFrom0(int target) {
   Ref<Text> text = _valueText;
   if (!text) return;
-  text->text = "0";
+  text->text = std::to_string(0);
   Tween::Float(0, static_cast<float>(target), 1, [text](float v) {
     if (text) text->text = std::to_string(static_cast<int>(std::lround(v)));
   }).SetTarget(text.Get());
@@ -67,7 +67,8 @@ void EquipmentAttributeStatsContainer::TweenEquipmentIntValueFrom0(int target) {
 void EquipmentAttributeStatsContainer::TweenEquipmentPercentageValueFrom0(int target) {
   Ref<Text> text = _valueText;
   if (!text) return;
-  const char* sign = target > 0 ? "+" : "-";
+  // A zero shows no sign: "-0 %" would read as a loss.
+  const char* sign = target > 0 ? "+" : target < 0 ? "-" : "";
   auto write = [text, sign](float v) {
     if (text) text->text = fmt::format("{0}{1} %", sign, static_cast<int>(std::lround(std::fabs(v))));
   };

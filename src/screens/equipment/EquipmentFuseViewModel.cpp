@@ -60,7 +60,9 @@ void EquipmentFuseViewModel::Awake() {
   rt->Stretch();
   gameObject().AddComponent<Image>()->color = Color{0.14f, 0.1f, 0.2f, 1};
   auto& t = transform();
-  UiKit::Label(UiKit::Rect(t, "Title", {0.5f, 1}, {0, -190}, {800, 90})->transform(), "FUSE THREE INTO ONE", 52);
+  UiKit::Label(UiKit::Rect(t, "Title", {0.5f, 1}, {60, -190}, {760, 90})->transform(), "FUSE THREE INTO ONE", 50);
+  UiKit::Label(UiKit::Rect(t, "Hint", {0.5f, 1}, {-180, -940}, {600, 70})->transform(),
+               "Pick three of one item and tier", 32, TextAnchor::MiddleLeft, Color{0.8f, 0.8f, 0.85f, 1});
   auto fuseSlot = [&](const char* name, Vector2 position) {
     return EquippableDestinationContainer::BuildFor(t, name, {0.5f, 1}, position, cFuseSlotSize, EquipmentType::Helmet,
                                                     false);
