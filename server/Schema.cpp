@@ -100,6 +100,24 @@ const std::vector<std::vector<std::string>>& Migrations() {
             value BIGINT NOT NULL,
             PRIMARY KEY (player_id, name)))sql",
       },
+      {
+          // The game's event stream, one row per record, numbered per player in arrival order.
+          R"sql(CREATE TABLE analytics_events (
+            player_id TEXT NOT NULL,
+            seq BIGINT NOT NULL,
+            stream TEXT NOT NULL,
+            event_name TEXT NOT NULL,
+            record TEXT NOT NULL,
+            received_at BIGINT NOT NULL,
+            PRIMARY KEY (player_id, seq)))sql",
+          R"sql(CREATE TABLE player_events (
+            player_id TEXT NOT NULL,
+            seq BIGINT NOT NULL,
+            event_name TEXT NOT NULL,
+            body TEXT NOT NULL,
+            received_at BIGINT NOT NULL,
+            PRIMARY KEY (player_id, seq)))sql",
+      },
   };
   return all;
 }

@@ -433,6 +433,36 @@ struct Service::Impl {
       }
       return json::object();
     });
+    // The event stream's records, in the order sent; the batch's request id keeps a retried
+    // batch from being stored twice.
+    Route("/Analytics/PutRecords", true, [](Context& c, const json& body) {
+      const std::string stream = TextParam(body, "StreamName", 64);
+      const json records = body.value("Records", json::array());
+      if (!records.is_array() || records.size() > 500) throw ApiError{400, Codes::InvalidParams, "bad records"};
+      auto last = c.db.One("SELECT MAX(seq) FROM analytics_events WHERE player_id = $1", {c.playerId});
+      long long seq = last && (*last)[0] ? std::stoll(*(*last)[0]) : 0;
+      for (const auto& record : records) {
+        if (!record.is_object() || !record.contains("Event Name") || !record["Event Name"].is_string())
+          throw ApiError{400, Codes::InvalidParams, "a record without its event name"};
+        const std::string name = record["Event Name"];
+        if (name.empty() || name.size() > 128) throw ApiError{400, Codes::InvalidParams, "bad event name"};
+        c.db.Exec(
+            "INSERT INTO analytics_events (player_id, seq, stream, event_name, record, received_at) "
+            "VALUES ($1, $2, $3, $4, $5, $6)",
+            {c.playerId, ++seq, stream, name, record.dump(), c.now});
+      }
+      return json{{"FailedRecordCount", 0}, {"RecordCount", records.size()}};
+    });
+    Route("/Client/WritePlayerEvent", true, [](Context& c, const json& body) {
+      const std::string name = TextParam(body, "EventName", 128);
+      const json event = body.value("Body", json::object());
+      if (!event.is_object()) throw ApiError{400, Codes::InvalidParams, "Body is not an object"};
+      auto last = c.db.One("SELECT MAX(seq) FROM player_events WHERE player_id = $1", {c.playerId});
+      const long long seq = (last && (*last)[0] ? std::stoll(*(*last)[0]) : 0) + 1;
+      c.db.Exec("INSERT INTO player_events (player_id, seq, event_name, body, received_at) VALUES ($1, $2, $3, $4, $5)",
+                {c.playerId, seq, name, event.dump(), c.now});
+      return json{{"EventId", std::to_string(seq)}};
+    });
     Route("/Client/GetPlayerStatistics", false, [](Context& c, const json&) {
       json list = json::array();
       for (const auto& row :

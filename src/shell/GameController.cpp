@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "analytics/AnalyticsService.h"
+#include "analytics/Profilers.h"
 #include "combat/BattleBoard.h"
 #include "combat/BattleServices.h"
 #include "combat/Character.h"
@@ -192,10 +193,14 @@ void GameController::SectionCompleteCheck() {
 }
 
 engine::Routine GameController::SectionBattleComplete(engine::Ref<BattleSection> section) {
+  using Profiler = Analytics::BattleCompleteProfiler;
+  Profiler::Reset();
+  const float began = engine::Time::realtimeSinceStartup();
   BattleTurnEnd();
   // A won battle leaves no row to warn of, and opens its ground to the sections beyond.
   if (section) {
     section->RefreshWarning();
+    Profiler::TotalTime = engine::Time::realtimeSinceStartup() - began;
     section->EstablishPathfindingConnectionsBetweenSections();
   }
   AnalyticsService::TrackBattleComplete();
@@ -204,7 +209,11 @@ engine::Routine GameController::SectionBattleComplete(engine::Ref<BattleSection>
   auto* progress = Service<BattleProgress>::Get();
   if (progress && section) progress->QuestBattleComplete(*section);
   co_await engine::NextFrame();
-  if ((progress = Service<BattleProgress>::Get())) progress->CacheSaveCheckpoint();
+  if ((progress = Service<BattleProgress>::Get())) {
+    const float saving = engine::Time::realtimeSinceStartup();
+    progress->CacheSaveCheckpoint();
+    Profiler::SavingTime = engine::Time::realtimeSinceStartup() - saving;
+  }
   Battle::PlaySound("LevelSectionComplete");
   Battle::PlaySound("LargeVibration");
   _isSectionInProgress = false;

@@ -119,6 +119,7 @@ int GameController::LevelUpCharacterAfterQuest() {
   hero->SetHealthPercentage(1);
   Battle::PlaySound("LevelUp");
   engine::Log::Info(fmt::format("[GameController] The hero rose to level {}", level + 1));
+  AnalyticsService::TrackCharacterLeveledUp(level + 1);
   return level + 1;
 }
 

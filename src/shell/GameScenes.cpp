@@ -65,8 +65,10 @@
 #include "shell/LevelController.h"
 #include "shell/LevelPlay.h"
 #include "shell/QuestFailedPrompt.h"
+#include "shell/analytics/AnalyticsGameContextLink.h"
 #include "shell/boot/BootScenes.h"
 #include "shell/camera/GameplayCamera.h"
+#include "shell/devtools/DevTools.h"
 #include "shell/input/XYInputHandler.h"
 #include "shell/presentation/AudioComponents.h"
 #include "shell/presentation/BattleEffects.h"
@@ -324,6 +326,8 @@ void BuildMainScene(engine::Scene& scene) {
   // Through the boot chain the loading scene brought these already.
   if (!Service<DataStore>::Exists()) services->AddComponent<DataStore>();
   if (!Service<AnalyticsService>::Exists()) services->AddComponent<AnalyticsService>();
+  services->AddComponent<AnalyticsGameContextLink>();
+  AddDevTools(*services);
   if (!Service<LevelController>::Exists()) AddProgressionServices(*services);
   // No sound files are shipped yet: short generated groups stand in for every one asked for.
   LoadStandInSounds();

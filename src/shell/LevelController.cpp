@@ -177,6 +177,8 @@ bool LevelController::LevelCompleted() {
   }
   _levelCompleted = true;
   const int levelNumber = progress->CurrentLevel;
+  // Sent before the progression moves on, so it names the level just won.
+  AnalyticsService::TrackLevelComplete();
   progression->QuestLevelComplete(*quest, _activeLevel->CurrentGenerationData());
   OnLevelCompleted.Invoke(*quest, levelNumber);
   return true;
@@ -248,6 +250,9 @@ engine::Routine LevelController::PlanQuestRoutine(const QuestConfig* quest, int 
 void LevelController::LevelEntered(PlayedLevel& level) {
   _levelCompleted = false;
   _exitTaken = false;
+  // The boot chain's first load restores a level rather than entering one.
+  auto* loading = Service<LoadingController>::Get();
+  if (!(loading && loading->IsFirstLoad())) AnalyticsService::TrackLevelBegin();
   OnLevelEntered.Invoke(level);
 }
 

@@ -7,7 +7,14 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
+#include "analytics/Analytics.h"
+#include "analytics/AnalyticsGameContext.h"
+#include "analytics/AnalyticsPlatformAWS.h"
+#include "analytics/AnalyticsPlatformBrazik.h"
+#include "analytics/AnalyticsPlatformMixpanel.h"
+#include "analytics/AnalyticsPlatformPlayfab.h"
 #include "analytics/AnalyticsService.h"
+#include "analytics/TimeTracker.h"
 #include "combat/PlayerController.h"
 #include "config/ABGroups.h"
 #include "data/ProfileService.h"
@@ -32,6 +39,7 @@
 #include "shell/LevelController.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/camera/MainCameraController.h"
+#include "shell/devtools/DevTools.h"
 #include "shell/input/XYInputHandler.h"
 #include "shell/presentation/GraphicsController.h"
 #include "shell/presentation/MaterialManager.h"
@@ -66,6 +74,46 @@ class MainSceneServices : public BootChainTest {
  protected:
   MainSceneServices() : BootChainTest("services") {}
 };
+
+TEST_F(MainSceneServices, TheBootChainBringsTheAnalyticsWithItsPlatformsInOrderAndNoDeveloperTools) {
+  engine::Harness harness;
+  engine::SceneManager::LoadScene("PreLoadingScreen");
+  ASSERT_TRUE(harness.StepUntil(ShellTest::BootedIntoALevel, 3000)) << harness.log().Dump();
+  auto* analytics = Service<AnalyticsService>::Get();
+  ASSERT_NE(analytics, nullptr);
+  ASSERT_NE(analytics->Dispatcher(), nullptr);
+  ASSERT_NE(analytics->Dispatcher()->Config(), nullptr);
+  EXPECT_EQ(analytics->Dispatcher()->Config()->GameID, 7411);
+  const auto platforms = analytics->Dispatcher()->Platforms();
+  ASSERT_EQ(platforms.size(), 5u);
+  EXPECT_NE(dynamic_cast<Analytics::AnalyticsPlatformAWS*>(platforms[0]), nullptr);
+  EXPECT_NE(dynamic_cast<Analytics::AnalyticsPlatformPlayfab*>(platforms[1]), nullptr);
+  EXPECT_NE(dynamic_cast<Analytics::AnalyticsPlatformBrazik*>(platforms[2]), nullptr);
+  EXPECT_NE(dynamic_cast<Analytics::AnalyticsPlatformMixpanel*>(platforms[3]), nullptr);
+  EXPECT_NE(dynamic_cast<Analytics::AnalyticsPlatformFirebase*>(platforms[4]), nullptr);
+  EXPECT_TRUE(analytics->IsPostLoadInitDone());
+  EXPECT_FALSE(analytics->UseMixpanalTracking());
+  EXPECT_TRUE(harness.log().Contains("AnalyticsService: Mixpanel tracking set to 'False'"));
+  EXPECT_TRUE(Service<Analytics::FirebaseService>::Get() && Service<Analytics::FirebaseService>::Get()->IsReady());
+  // The play session starts once the boot has loaded, so the boot writes nothing of its own.
+  EXPECT_TRUE(harness.StepUntil(
+      [] { return Service<Analytics::TimeTracker>::Get() && Service<Analytics::TimeTracker>::Get()->SessionStarted(); },
+      600));
+  EXPECT_TRUE(Service<Analytics::AnalyticsGameContext>::Exists());
+  EXPECT_TRUE(harness.log().Contains("Facebook Initialized"));
+  // Once the main scene is there, the super properties read the game.
+  analytics->UpdateSuperProperties();
+  EXPECT_TRUE(analytics->SuperProperties().Contains("Character Level"));
+  EXPECT_TRUE(analytics->SuperProperties().Contains("Total Seconds Played"));
+  if (!DevToolsBuilt()) {
+    // A release game: no shortcuts, no hidden trigger, no options to list.
+    EXPECT_FALSE(Service<DevShortcutsService>::Exists());
+    EXPECT_EQ(engine::GameObject::Find("DisplayDebugger"), nullptr);
+    EXPECT_EQ(SROptions::Current(), nullptr);
+  } else {
+    EXPECT_TRUE(Service<DevShortcutsService>::Exists());
+  }
+}
 
 TEST_F(MainSceneServices, TheBootChainBuildsEveryServiceTheGameControllerThePlayerAndTheSectionsNeed) {
   engine::Harness harness;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "MainSceneFixture.h"
 #include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsService.h"
+#include "analytics/Profilers.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/CharacterProperties.h"
@@ -165,7 +167,33 @@ TEST_F(QuestPlay, AShortQuestIsPlayedThroughItsTeleportsToItsEnd) {
   const size_t won = lines[2].find(" battles won");
   ASSERT_NE(won, std::string::npos) << lines[2];
   const size_t from = lines[2].rfind(' ', won - 1) + 1;
-  EXPECT_EQ(analytics->EventsNamed("Battle Begin").size(), std::stoul(lines[2].substr(from, won - from))) << lines[2];
+  // A boss level's battles begin twice: once with their battle kind, once without.
+  int battlesBegun = 0;
+  for (const auto& event : analytics->EventsNamed("Battle Begin"))
+    battlesBegun += event.properties.contains("BattleType");
+  EXPECT_EQ(battlesBegun, std::stoi(lines[2].substr(from, won - from))) << lines[2];
+  // The quest's flow, each moment once and in its order, with the level it names.
+  std::vector<std::string> flow;
+  for (const auto& event : analytics->RecordedEvents())
+    if (event.name == "Quest Begin" || event.name == "Level Begin" || event.name == "Level Complete" ||
+        event.name == "Quest Complete")
+      flow.push_back(event.name + (event.name.rfind("Level", 0) == 0
+                                       ? " " + std::to_string(event.properties.value("Level In Quest", 0))
+                                       : ""));
+  // The boot chain puts a new player into the first level: that entry is no "Level Begin".
+  EXPECT_EQ(flow, (std::vector<std::string>{"Quest Begin", "Level Complete 1", "Level Begin 2", "Level Complete 2",
+                                            "Quest Complete"}));
+  const auto begun = analytics->EventsNamed("Level Begin");
+  ASSERT_FALSE(begun.empty());
+  EXPECT_EQ(begun.front().properties.value("Quest ID", ""), quest->ID);
+  EXPECT_NE(begun.front().properties.value("Level ID", "null"), "null");
+  // The profilers measured the last level's load and the last battle won, largest first.
+  const auto load = Analytics::LevelLoadProfiler::Results();
+  ASSERT_EQ(load.size(), 27u);
+  EXPECT_EQ(load.front().first, "TotalTime");
+  EXPECT_GT(load.front().second, 0.0f);
+  EXPECT_TRUE(std::is_sorted(load.begin(), load.end(), [](auto& a, auto& b) { return a.second > b.second; }));
+  EXPECT_GT(Analytics::BattleCompleteProfiler::SavingTime, 0.0f);
 }
 
 // Quests whose level 2 opens with a battle of bricks alone (seeds 29 and 50) lost that battle

@@ -1,9 +1,11 @@
 #include "level/generation/LevelLoader.h"
 
+#include "analytics/Profilers.h"
 #include "config/QuestConfig.h"
 #include "config/QuestLevelData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "level/generation/Level.h"
 #include "level/generation/LevelCache.h"
 #include "level/generation/LevelConstructor.h"
@@ -72,6 +74,9 @@ engine::Routine LevelLoader::GenerateLevel(std::shared_ptr<QuestConfig> questCon
                                            GenerationSettings generationSettings) {
   if (_isGenerating) engine::Log::Error("ALLREADY GENERATING!!!");
   _isGenerating = true;
+  using Profiler = Analytics::LevelLoadProfiler;
+  Profiler::Reset();
+  const float began = engine::Time::realtimeSinceStartup();
   Awake();
   // The record is this routine's own copy (its set included), so the caller's is untouched.
   const Quenzo::QuestLevelData* questLevelData =
@@ -84,17 +89,26 @@ engine::Routine LevelLoader::GenerateLevel(std::shared_ptr<QuestConfig> questCon
   else
     co_await levelConstructor->ConstructLevelFromSeed(questConfig, levelInQuest, checkpointSnapshot,
                                                       questGenerationData, generationSettings);
+  Profiler::TotalConstructLevelTime += engine::Time::realtimeSinceStartup() - began;
   _generatedRecord = levelConstructor->BuildRecord();
+  float step = engine::Time::realtimeSinceStartup();
   BuildSections(questConfig, levelInQuest, loadedSnapshot, generationSettings);
+  Profiler::TotalCreateFromParts += engine::Time::realtimeSinceStartup() - step;
   co_await engine::NextFrame{};
   level->CalculateAllBounds();
   if (generationSettings.GenerateEnviroment) {
     if (auto* textures = level->GetLevelTextures()) {
+      step = engine::Time::realtimeSinceStartup();
       textures->GenerateWalkableAreaTexture();
+      Profiler::GenerateWalkableAreaTexture = engine::Time::realtimeSinceStartup() - step;
+      step = engine::Time::realtimeSinceStartup();
       co_await textures->GenerateEnviromentDistanceFieldRoutine();
+      Profiler::GenerateEnviromentDistanceField = engine::Time::realtimeSinceStartup() - step;
     }
     co_await engine::NextFrame{};
+    step = engine::Time::realtimeSinceStartup();
     co_await level->RefreshEntireEnviromentRoutine();
+    Profiler::TotalRefreshEntireEnviromentRoutine = engine::Time::realtimeSinceStartup() - step;
     engine::Log::Info("[LoadProcGenLevel] Refreshed environment");
     co_await engine::NextFrame{};
   } else {
@@ -104,6 +118,7 @@ engine::Routine LevelLoader::GenerateLevel(std::shared_ptr<QuestConfig> questCon
   engine::Log::Info("[LoadProcGenLevel] Activated aiming trigger");
   co_await level->ActivateLevelSectionsPathfinding();
   engine::Log::Info("[LoadProcGenLevel] Activated pathfinding");
+  Profiler::TotalTime = engine::Time::realtimeSinceStartup() - began;
   _isGenerating = false;
   Show();
 }

@@ -61,7 +61,7 @@ void AbilityAngelEncounter::BeginEncounter() {
   _inEncounter = true;
   if (MarketOwner* owner = _marketOwner.Get()) owner->PlayWaveClip();
   HideInGameHud();
-  AnalyticsService::Send("ViewedAbilityAngel");
+  AnalyticsService::TrackViewedAbilityAngel();
   engine::Ref<AbilityAngelEncounter> self(this);
   const engine::Vector3 face = _marketOwner ? _marketOwner->transform().position() : transform().position();
   WalkCharacterTo(_activationAreaTransform.Get(), face, [self] {

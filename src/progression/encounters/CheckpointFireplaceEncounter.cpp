@@ -89,7 +89,7 @@ void CheckpointFireplaceEncounter::CheckpointReached() {
   SetActive(_fireActivateVFX, true);
   SetActive(_fireActiveVFX, true);
   SetActive(_fireInActiveVFX, false);
-  AnalyticsService::Send("ReachedCheckpoint", {{"CheckpointNumber", CheckpointNumber()}});
+  AnalyticsService::TrackReachedCheckpoint(CheckpointNumber());
   StartRoutine(FadeToBlackRoutine());
 }
 

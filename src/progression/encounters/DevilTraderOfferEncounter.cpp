@@ -78,7 +78,7 @@ void DevilTraderOfferEncounter::BeginEncounter() {
   _inEncounter = true;
   if (TraderOfferMarketOwner* owner = _marketOwner.Get()) owner->PlayWaveClip();
   HideInGameHud();
-  AnalyticsService::Send("ViewedTradeOfferDevil");
+  AnalyticsService::TrackViewedTradeOfferDevil();
   engine::Ref<DevilTraderOfferEncounter> self(this);
   const engine::Vector3 face = _marketOwner ? _marketOwner->transform().position() : transform().position();
   WalkCharacterTo(_activationAreaTransform.Get(), face, [self] {
@@ -135,7 +135,7 @@ void DevilTraderOfferEncounter::AcceptedTradeOffer(float healthForfeitPercentage
       if (damage > 0) character->AddDamage(damage, DamageType::Standard, std::nullopt, false);
     }
     self->TradeCompleted();
-    AnalyticsService::Send("AcceptedDevilTradeOffer", {{"Item", IdOf(&item)}, {"Share", healthForfeitPercentage}});
+    AnalyticsService::TrackAcceptedDevilTradeOffer(IdOf(&item), static_cast<float>(healthForfeitPercentage));
   };
   if (auto* screens = Service<EncounterScreens>::Get())
     screens->AwardItem(item, nullptr, finished);
@@ -147,7 +147,7 @@ void DevilTraderOfferEncounter::DeclinedTradeOffer() {
   if (TradeComplete()) return;
   const std::string item = IdOf(RewardData());
   TradeCompleted();
-  AnalyticsService::Send("DeclinedDevilTradeOffer", {{"Item", item}, {"Share", _share}});
+  AnalyticsService::TrackDeclinedDevilTradeOffer(item, static_cast<float>(_share));
 }
 
 void DevilTraderOfferEncounter::TradeCompleted() {

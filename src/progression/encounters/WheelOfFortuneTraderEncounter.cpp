@@ -93,7 +93,7 @@ void WheelOfFortuneTraderEncounter::BeginEncounter() {
   Init();
   if (_walkedIn || _busy) return;
   if (MarketOwner* owner = _marketOwner.Get()) owner->PlayWaveClip();
-  AnalyticsService::Send("VisitedWheelOfFortuneTrader");
+  AnalyticsService::TrackVisitedWheelOfFortuneTrader();
   engine::Ref<WheelOfFortuneTraderEncounter> self(this);
   const engine::Vector3 face = _marketOwner ? _marketOwner->transform().position() : transform().position();
   _walkedIn = true;
@@ -142,8 +142,8 @@ engine::Routine WheelOfFortuneTraderEncounter::LandedOnPrizeRoutine() {
   const ResourceConfig* resource = prize.ResourceQuantityData && prize.ResourceQuantityData->ResourceConfig
                                        ? prize.ResourceQuantityData->ResourceConfig.get()
                                        : nullptr;
-  AnalyticsService::Send("WonWheelOfFortuneReward", {{"Reward", resource ? resource->UniqueID : std::string()},
-                                                     {"Tier", static_cast<int>(prize.Tier)}});
+  AnalyticsService::TrackWonWheelOfFortuneReward(resource ? resource->UniqueID : std::string(),
+                                                 prize.ResourceQuantityData ? prize.ResourceQuantityData->Quantity : 0);
   if (prize.Tier == RewardTier::Best) {
     SetActive(_winBestVFX, true);
     co_await engine::WaitForSeconds(2);

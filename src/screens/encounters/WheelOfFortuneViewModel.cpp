@@ -67,7 +67,7 @@ void WheelOfFortuneViewModel::Show(WheelOfFortuneTraderEncounter* trader) {
   _canvasGroup->alpha = 0;
   _canvasGroup->interactable = true;
   UiKit::Fade(*_canvasGroup, 1, cFadeSeconds);
-  AnalyticsService::Send("ViewedWheelOfFortune");
+  AnalyticsService::TrackViewedWheelOfFortune();
   const auto* ads = Service<MonetizationService>::Get();
   const bool video = ads && ads->IsRewardedAdReady();
   if (!trader || !trader->MadeFreeSpin())
@@ -119,7 +119,10 @@ void WheelOfFortuneViewModel::SpinWheel(bool isRV) {
   _noMoreSpinsContainer->gameObject().SetActive(false);
   // The way on waits for the prize: the spin is the trader's until it has been awarded.
   _exitRect->gameObject().SetActive(false);
-  AnalyticsService::Send(isRV ? "BonusSpinWheelOfFortune" : "FreeSpinWheelOfFortune");
+  if (isRV)
+    AnalyticsService::TrackBonuSpinWheelOfFortune();
+  else
+    AnalyticsService::TrackFreeSpinWheelOfFortune();
 }
 
 void WheelOfFortuneViewModel::Hide() {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analytics/AnalyticsService.h"
 #include "config/QuestConfig.h"
 #include "config/QuestLevelData.h"
 #include "engine/core/GameObject.h"
@@ -113,6 +114,8 @@ void QuestInfoViewModel::Show(const QuestConfig* quest, std::function<void()> on
   _icon->color = info.color;
   _iconGlyph->text = info.glyph;
   LayoutButtons();
+  AnalyticsService::TrackQuestBeginScreenShown(quest->ID);
+  AnalyticsService::TrackOpenedQuestInfo(quest->ID);
   auto* progression = Progression();
   _runesAwardedTick->SetActive(progression && quest->QuestNumber() <= progression->FurthestQuestCompleteNumber());
   _runeRewardText->text = fmt::format("{0}  x{1}", Tr("rune-reward"), quest->RuneRewardCount);
@@ -187,6 +190,7 @@ void QuestInfoViewModel::OnBeginQuestPressed() {
 }
 
 void QuestInfoViewModel::OnReturnPressed() {
+  if (_questConfig) AnalyticsService::TrackClosedQuestInfo(_questConfig->ID);
   if (auto* group = UiKit::Group(gameObject())) group->interactable = false;
   Hide();
   if (auto* group = UiKit::Group(gameObject())) group->interactable = true;

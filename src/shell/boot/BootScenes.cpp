@@ -1,6 +1,7 @@
 #include "shell/boot/BootScenes.h"
 
 #include "analytics/AnalyticsService.h"
+#include "analytics/AnalyticsSetup.h"
 #include "data/NetworkService.h"
 #include "data/ProfileService.h"
 #include "data/QuenzoProfile.h"
@@ -64,7 +65,7 @@ void RegisterBootScenes() {
   });
   SceneManager::RegisterScene("LoadingScreen", [](engine::Scene&) {
     auto* services = engine::GameObject::Create("LoadingServices");
-    services->AddComponent<AnalyticsService>();
+    Analytics::AddAnalyticsServices(*services);
     // The title data's gates (the home's tabs, the daily rewards) come with the boot.
     if (!Service<TitleDataService>::Exists()) services->AddComponent<TitleDataService>();
     auto* profiles = services->AddComponent<ProfileService>();

@@ -4,7 +4,10 @@
 
 #include <exception>
 
+#include "analytics/AnalyticsPlatformMixpanel.h"
 #include "analytics/AnalyticsService.h"
+#include "analytics/PlatformManagers.h"
+#include "analytics/TimeTracker.h"
 #include "config/ABGroups.h"
 #include "config/AllCardsConfig.h"
 #include "config/AllDamageablesConfig.h"
@@ -165,6 +168,10 @@ void LoadingController::InitCatalogues() {
 
 void LoadingController::Start() {
   _isFirstLoad = true;
+  if (auto* firebase = Service<Analytics::FirebaseService>::Get()) firebase->Init();
+  if (auto* analytics = Service<AnalyticsService>::Get()) analytics->Init();
+  if (auto* time = Service<Analytics::TimeTracker>::Get())
+    time->SetHoldWhile([self = engine::Ref<LoadingController>(this)] { return self && self->IsFirstLoad(); });
   if (auto* profile = Service<ProfileService>::Get()) profile->Init();
   _loadStartTime = engine::Time::time();
   Log::Info("Starting main loading..");
@@ -218,6 +225,9 @@ engine::Routine LoadingController::WaitForCountryDataRoutine() {
   Log::Info("WaitForCountryDataRoutine()..");
   // No remote configuration in this build: it counts as ready at once.
   co_await engine::NextFrame();
+  while (Service<Analytics::FirebaseService>::Exists() && !Service<Analytics::FirebaseService>::Get()->IsReady())
+    co_await engine::NextFrame();
+  if (auto* analytics = Service<AnalyticsService>::Get()) analytics->SetAllowMixpanelTracking(false);
 }
 
 engine::Routine LoadingController::TrackLoadStartRoutine() {
@@ -282,6 +292,8 @@ engine::Routine LoadingController::MainSceneLoadRoutine() {
   if (auto* progression = Service<ProgressionService>::Get()) progression->SetPlayerData(PlayerData());
   if (auto* currency = Service<CurrencyService>::Get(); currency && PlayerData())
     currency->LoadFrom(*PlayerData()->PlayerCurrencyData());
+  // From here the analytics' super properties read the game's services.
+  if (auto* analytics = Service<AnalyticsService>::Get()) analytics->PostLoadInit();
   co_await LoadAdditive("EquipmentRTScene");
   co_await LoadAdditive("GachaScene");
 }
@@ -329,7 +341,11 @@ engine::Routine LoadingController::PostTryEnableOnlineModeRoutine() {
     const bool enabled = title && title->Features && title->Features->DailyRewardsEnabled;
     daily->Init(info ? info->ClientReadOnlyPlayerData() : nullptr, title, enabled);
   }
-  co_return;
+  auto* analytics = Service<AnalyticsService>::Get();
+  if (auto* facebook = analytics ? analytics->GetComponent<Analytics::FacebookManager>() : nullptr) {
+    co_await facebook->InitFacebook();
+    Log::Info("Facebook Initialized");
+  }
 }
 
 namespace {

@@ -1,0 +1,132 @@
+#include "platform/analytics/EventStream.h"
+
+#include <exception>
+
+namespace platform::analytics {
+
+namespace {
+constexpr std::size_t cMaxCompletions = 4096;
+}
+
+EventStream::EventStream() : _worker([this] { Run(); }) {}
+
+EventStream::~EventStream() {
+  {
+    std::lock_guard guard(_queueLock);
+    _stop = true;
+  }
+  _wake.notify_all();
+  if (_worker.joinable()) _worker.join();
+}
+
+void EventStream::Open(const std::filesystem::path& outbox) {
+  Drain();
+  std::lock_guard guard(_fileLock);
+  _out.close();
+  _outbox = outbox;
+  if (_outbox.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(_outbox.parent_path(), ec);
+  _out.open(_outbox, std::ios::app);
+}
+
+void EventStream::PutRecord(std::string eventName, std::function<std::string()> makeRecord) {
+  {
+    std::lock_guard guard(_queueLock);
+    _queue.push_back(Item{std::move(eventName), std::move(makeRecord)});
+  }
+  _wake.notify_one();
+}
+
+void EventStream::Drain() {
+  std::unique_lock guard(_queueLock);
+  _idle.wait(guard, [this] { return _queue.empty() && !_busy; });
+}
+
+void EventStream::Run() {
+  std::unique_lock guard(_queueLock);
+  while (true) {
+    _wake.wait(guard, [this] { return _stop || !_queue.empty(); });
+    if (_queue.empty() && _stop) break;
+    // Take everything queued so far and write it without holding the queue.
+    std::deque<Item> batch;
+    batch.swap(_queue);
+    _busy = true;
+    guard.unlock();
+    for (auto& item : batch) {
+      Completion done{std::move(item.eventName), false, 0};
+      std::string line;
+      try {
+        line = item.make();
+      } catch (const std::exception&) {
+        line.clear();
+      }
+      std::lock_guard file(_fileLock);
+      if (!line.empty() && _out.is_open()) {
+        _out << line << '\n';
+        _out.flush();
+        done.Ok = static_cast<bool>(_out);
+      }
+      done.SequenceNumber = done.Ok ? ++_sequence : 0;
+      if (_completions.size() < cMaxCompletions) _completions.push_back(std::move(done));
+    }
+    guard.lock();
+    _busy = false;
+    if (_queue.empty()) _idle.notify_all();
+  }
+  _busy = false;
+  _idle.notify_all();
+}
+
+std::vector<std::string> EventStream::ReadOutbox() {
+  std::vector<std::string> lines;
+  if (_outbox.empty()) return lines;
+  std::ifstream in(_outbox);
+  std::string line;
+  while (std::getline(in, line))
+    if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+void EventStream::WriteOutbox(const std::vector<std::string>& lines) {
+  _out.close();
+  // Written beside and renamed, so a crash leaves the old outbox or the new one, whole.
+  const std::filesystem::path tmp = _outbox.string() + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::trunc);
+    for (const auto& line : lines) out << line << '\n';
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, _outbox, ec);
+  _out.open(_outbox, std::ios::app);
+}
+
+std::size_t EventStream::Flush(const Sender& send, std::size_t batch) {
+  if (!send || batch == 0) return 0;
+  std::lock_guard guard(_fileLock);
+  std::vector<std::string> lines = ReadOutbox();
+  std::size_t sent = 0;
+  while (sent < lines.size()) {
+    const std::size_t n = std::min(batch, lines.size() - sent);
+    std::vector<std::string> part(lines.begin() + static_cast<std::ptrdiff_t>(sent),
+                                  lines.begin() + static_cast<std::ptrdiff_t>(sent + n));
+    if (!send(part)) break;
+    sent += n;
+  }
+  if (sent > 0) WriteOutbox(std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(sent), lines.end()));
+  return sent;
+}
+
+std::vector<EventStream::Completion> EventStream::TakeCompletions() {
+  std::lock_guard guard(_fileLock);
+  std::vector<Completion> out;
+  out.swap(_completions);
+  return out;
+}
+
+std::size_t EventStream::PendingLines() {
+  std::lock_guard guard(_fileLock);
+  return ReadOutbox().size();
+}
+
+}  // namespace platform::analytics

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform::publisher {
+
+// The publisher SDK's analytics providers.
+enum class AnalyticsProvider { BrazikAnalytics = 0, GameAnalytics = 1, FirebaseAnalytics = 2, Adjust = 3 };
+
+struct CustomEvent {
+  std::string Name;
+  std::vector<std::pair<std::string, std::string>> Properties;
+  std::string Type;
+  std::vector<AnalyticsProvider> Providers;
+};
+
+struct GameHook {
+  bool Started = false;  // true: game started; false: game finished
+  bool LevelComplete = false;
+  float Score = 0;
+  int LevelNumber = 0;
+};
+
+// A local stand-in of the publisher SDK's analytics side: no publisher service is on this
+// machine, so custom events and the game hooks are kept (the last few hundred) where the
+// tests and the developer tools read them, and the player has no cohort.
+class Orvane {
+ public:
+  static constexpr std::size_t cKept = 512;
+
+  // The A/B cohort name; empty for none.
+  static const std::string& CohortName();
+  static void TrackCustomEvent(std::string eventName, std::vector<std::pair<std::string, std::string>> properties,
+                               std::string eventType, const std::vector<AnalyticsProvider>& providers);
+  static void OnGameStarted(int levelNumber);
+  static void OnGameFinished(bool levelComplete, float score, int levelNumber);
+
+  static const std::deque<CustomEvent>& CustomEvents();
+  static const std::deque<GameHook>& GameHooks();
+  // Test seams.
+  static void SetCohortName(std::string cohort);
+  static void Reset();
+};
+
+}  // namespace platform::publisher

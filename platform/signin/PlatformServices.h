@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform::signin {
+
+// Local stand-ins of the phone platform's games service and in-app review. This machine
+// has neither: every call answers at once, the games service as "not signed in", the
+// review as launched (tests script a failure).
+class GamesService {
+ public:
+  static void Authenticate(const std::function<void(bool)>& onResult);
+  static void ReportProgress(const std::string& id, double progress, const std::function<void(bool)>& onResult);
+  static void ReportScore(const std::string& id, long long score, const std::function<void(bool)>& onResult);
+  static void ShowLeaderboardUI();
+  static void ShowAchievementsUI();
+  // Calls that reached the stand-in (tests).
+  static int Calls();
+  static void Reset();
+};
+
+class ReviewClient {
+ public:
+  // Answers with none, or the name of the error.
+  void RequestReviewFlow(const std::function<void(const std::optional<std::string>& error)>& onDone);
+  void LaunchReviewFlow();
+  // Test seams: the next request's error, and counts of requests and launches.
+  static void SetNextError(std::optional<std::string> error);
+  static int Requests();
+  static int Launches();
+  static void Reset();
+};
+
+}  // namespace platform::signin

@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "analytics/Analytics.h"
+#include "analytics/AnalyticsProperties.h"
+
+namespace platform::analytics {
+class EventStream;
+}
+
+namespace Quenzo::Analytics {
+
+// The raw event feed: one JSON record per event with the game's number, the device's
+// identity (a salted hash: the identifier itself never leaves the machine) and the super
+// properties merged with the event's own. Records are written off the game's thread to an
+// outbox in the data folder and sent on to the backend's event endpoint while online,
+// in order, so a run played offline reaches the service with the next online run.
+class AnalyticsPlatformAWS : public AnalyticsPlatform {
+ public:
+  static constexpr const char* cOutboxFile = "analytics-outbox.jsonl";
+  static constexpr const char* cEndpoint = "/Analytics/PutRecords";
+
+  AnalyticsPlatformAWS();
+  ~AnalyticsPlatformAWS() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  void Init(std::shared_ptr<const AnalyticsConfig> analyticsConfig) override;
+  void SetNickname(const std::string& userID) override;
+  void TrackEvent(const std::string& eventName, const AnalyticsProperties* properties) override;
+  void SetSuperProperties(const AnalyticsProperties& properties) override;
+
+  // The record exactly as it goes out (compact JSON).
+  static std::string BuildRecord(const std::string& eventName, int gameId, const std::string& deviceId,
+                                 const std::string& nickname, const AnalyticsProperties& merged);
+  // Super properties first, then the event's own; an event key equal to a super key
+  // replaces its value in place. An absent event map sends no super property.
+  static AnalyticsProperties Merge(const AnalyticsProperties& superProperties, const AnalyticsProperties* properties);
+
+  // Where the outbox lives (the data folder); set before `Init`.
+  void SetDataDir(const std::string& dir) { _dataDir = dir; }
+  platform::analytics::EventStream& Stream() { return *_stream; }
+  // Sends the outbox now when the backend is signed in; the number of records sent.
+  std::size_t FlushToService();
+  // Seconds of real time between flushes while online.
+  static constexpr float cFlushInterval = 2.0f;
+
+ private:
+  void PutRecord(const std::string& eventName, AnalyticsProperties merged);
+  void LogCompletions();
+
+  std::string _streamName = "GameEvents";
+  std::string _dataDir;
+  std::unique_ptr<platform::analytics::EventStream> _stream;
+  const AnalyticsProperties* _superProperties = nullptr;
+  AnalyticsProperties _ownSuperProperties;
+  std::string _deviceId, _nickname;
+  float _sinceFlush = 0;
+  bool _warnedUninitialised = false;
+  bool _open = false;  // the outbox is there
+};
+
+}  // namespace Quenzo::Analytics

@@ -1,0 +1,116 @@
+#include "analytics/PlatformManagers.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "foundation/Service.h"
+#include "platform/signin/PlatformServices.h"
+
+namespace Quenzo::Analytics {
+
+using platform::signin::GamesService;
+
+GoogleManager::~GoogleManager() { OnDestroy(); }
+void GoogleManager::Awake() { Service<GoogleManager>::Register(this); }
+void GoogleManager::OnDestroy() { Service<GoogleManager>::Unregister(this); }
+
+engine::Routine GoogleManager::Init() { co_await engine::NextFrame(); }
+
+void GoogleManager::SignedIn() {
+  _isLoggedInWithGoogle = true;
+  if (!_socialFeaturesEnabled) return;
+  GamesService::Authenticate([this](bool success) { ProcessAuthentication(success); });
+}
+
+void GoogleManager::ProcessAuthentication(bool success) {
+  if (success)
+    engine::Log::Info("Authentication with Google Games successful");
+  else
+    engine::Log::Error("Failed to authenticate Google Games");
+}
+
+void GoogleManager::ReportAchievementProgress(const std::string& id, double progress) {
+  if (!_socialFeaturesEnabled) return;
+  GamesService::ReportProgress(id, progress, [](bool ok) {
+    engine::Log::Info(std::string("updated achievement result: ") + (ok ? "True" : "False"));
+  });
+}
+
+void GoogleManager::ReportLeaderboardScore(const std::string& id, long long score) {
+  if (!_socialFeaturesEnabled) return;
+  GamesService::ReportScore(id, score, [](bool ok) {
+    engine::Log::Info(std::string("updated leaderboard entry: ") + (ok ? "True" : "False"));
+  });
+}
+
+void GoogleManager::ShowLeaderboard() {
+  if (_socialFeaturesEnabled) GamesService::ShowLeaderboardUI();
+}
+
+void GoogleManager::ShowAchievements() {
+  if (_socialFeaturesEnabled) GamesService::ShowAchievementsUI();
+}
+
+engine::Routine FacebookManager::InitFacebook() { co_await engine::NextFrame(); }
+
+engine::Routine FacebookManager::LinkAccountWithFacebook(std::function<void()> /*onSuccess*/,
+                                                         std::function<void()> onFailure) {
+  co_await engine::NextFrame();
+  // No Facebook on this platform: the link fails, and says so to the screen waiting on it.
+  NotConnectedToFacebook(false);
+  if (onFailure) onFailure();
+}
+
+void FacebookManager::ConnectedToFacebook() {
+  _isConnectedWithFacebook = true;
+  _facebookErrorOccurred = false;
+}
+
+void FacebookManager::NotConnectedToFacebook(bool wasError) {
+  _isConnectedWithFacebook = false;
+  _showFacebookFriends = false;
+  _facebookErrorOccurred = wasError;
+  if (wasError) OnFacebookLoginError.Invoke();
+}
+
+void FacebookManager::ApplyFeatureState(FeatureState state) {
+  switch (state) {
+    case FeatureState::Live:
+    case FeatureState::Unlockable:
+      _showFacebookFriends = true;
+      _isConnectedWithFacebook = true;
+      _facebookErrorOccurred = false;
+      break;
+    case FeatureState::ComingSoon:
+      _showFacebookFriends = false;
+      _isConnectedWithFacebook = true;
+      _facebookErrorOccurred = false;
+      break;
+    case FeatureState::Disabled:
+      _showFacebookFriends = false;
+      _isConnectedWithFacebook = false;
+      _facebookErrorOccurred = false;
+      break;
+    case FeatureState::NotImplimented:
+      break;
+  }
+}
+
+ReviewManager::ReviewManager() : _googleReviewManager(std::make_unique<platform::signin::ReviewClient>()) {}
+ReviewManager::~ReviewManager() = default;
+
+void ReviewManager::ShowNativateReviewPopup() {
+  if (engine::PlayerPrefs::HasKey(cShownKey)) return;
+  _googleReviewManager->RequestReviewFlow([this](const std::optional<std::string>& error) {
+    if (error) {
+      engine::Log::Error("[Review Manager] Android Native review popup failed with error: " + *error);
+      return;
+    }
+    _googleReviewManager->LaunchReviewFlow();
+    NativeReviewPopupShown();
+    engine::Log::Info("[Review Manager] Android Native review popup triggered");
+  });
+}
+
+void ReviewManager::NativeReviewPopupShown() { engine::PlayerPrefs::SetString(cShownKey, "true"); }
+
+}  // namespace Quenzo::Analytics

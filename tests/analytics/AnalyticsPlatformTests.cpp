@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "analytics/Analytics.h"
+#include "analytics/AnalyticsPlatformAWS.h"
+#include "analytics/AnalyticsPlatformBrazik.h"
+#include "analytics/AnalyticsPlatformPlayfab.h"
+#include "analytics/AnalyticsService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Log.h"
+#include "platform/analytics/EventStream.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/publisher/Orvane.h"
+
+namespace Quenzo::Analytics {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TempDir(const std::string& name) {
+  const fs::path dir = fs::temp_directory_path() / ("quenzo-analytics-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::vector<std::string> Lines(const fs::path& file) {
+  std::vector<std::string> out;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+TEST(EventStreamRecord, TheRecordHasItsFiveMembersCompactAndTypedValues) {
+  AnalyticsProperties super{
+      {"AB Cohort", std::string("none")}, {"Hard Currency", int32_t{5}}, {"Graphics Level", AnalyticsEnum{"High", 2}}};
+  AnalyticsProperties event{{"Quest ID", std::string("q1")},
+                            {"Hard Currency", int32_t{9}},
+                            {"Damage", 2.5f},
+                            {"From RV", true},
+                            {"Nothing", std::monostate{}}};
+  const auto merged = AnalyticsPlatformAWS::Merge(super, &event);
+  EXPECT_EQ(AnalyticsPlatformAWS::BuildRecord("Basic Revive", 7411, "abc", "Linux x86_64", merged),
+            R"({"Event Name":"Basic Revive","Game ID":7411,"Device ID":"abc","Nickname":"Linux x86_64",)"
+            R"("Properties":{"AB Cohort":"none","Hard Currency":9,"Graphics Level":2,"Quest ID":"q1",)"
+            R"("Damage":2.5,"From RV":true,"Nothing":null}})");
+  // No event map: no super property either.
+  EXPECT_EQ(AnalyticsPlatformAWS::Merge(super, nullptr).Size(), 0u);
+}
+
+TEST(EventStreamRecord, RecordsGoToTheOutboxInOrderWithTheDevicesHashNotItsIdentifier) {
+  engine::Harness harness;
+  const fs::path dir = TempDir("outbox");
+  platform::device::ResetForTests();
+  auto* object = engine::GameObject::Create("Analytics");
+  auto* aws = object->AddComponent<AnalyticsPlatformAWS>();
+  aws->SetDataDir(dir.string());
+  auto config = std::make_shared<AnalyticsConfig>();
+  config->GameID = 42;
+  aws->Init(config);
+  AnalyticsProperties super{{"AB Cohort", std::string("none")}};
+  aws->SetSuperProperties(super);
+  AnalyticsProperties a{{"Quest ID", std::string("q1")}};
+  aws->TrackEvent("Load Start", nullptr);
+  aws->TrackEvent("Quest Begin", &a);
+  aws->Stream().Drain();
+  const auto lines = Lines(dir / AnalyticsPlatformAWS::cOutboxFile);
+  ASSERT_EQ(lines.size(), 2u);
+  const auto first = nlohmann::ordered_json::parse(lines[0]);
+  EXPECT_EQ(first["Event Name"], "Load Start");
+  EXPECT_EQ(first["Properties"], nlohmann::ordered_json::object());
+  const auto second = nlohmann::ordered_json::parse(lines[1]);
+  EXPECT_EQ(second["Game ID"], 42);
+  EXPECT_EQ(second["Properties"].dump(), R"({"AB Cohort":"none","Quest ID":"q1"})");
+  const std::string id = platform::device::UniqueIdentifier();
+  EXPECT_EQ(second["Device ID"], platform::device::HashedIdentifier());
+  EXPECT_EQ(lines[1].find(id), std::string::npos) << "the identifier left in clear";
+  engine::LogCapture log;
+  harness.Step();
+  EXPECT_TRUE(
+      log.Has(engine::LogLevel::Info, "Successfully send event 'Quest Begin' to kinesis with sequence number 2"))
+      << log.Dump();
+  platform::device::ResetForTests();
+  fs::remove_all(dir);
+}
+
+TEST(EventStreamOutbox, AFlushSendsOldestFirstAndARefusedBatchStays) {
+  const fs::path dir = TempDir("flush");
+  platform::analytics::EventStream stream;
+  stream.Open(dir / "out.jsonl");
+  for (int i = 0; i < 5; ++i) stream.PutRecord("e", [i] { return std::to_string(i); });
+  stream.Drain();
+  std::vector<std::string> got;
+  int calls = 0;
+  const auto sent = stream.Flush(
+      [&](const std::vector<std::string>& lines) {
+        if (++calls == 2) return false;  // the second batch is refused
+        got.insert(got.end(), lines.begin(), lines.end());
+        return true;
+      },
+      2);
+  EXPECT_EQ(sent, 2u);
+  EXPECT_EQ(got, (std::vector<std::string>{"0", "1"}));
+  EXPECT_EQ(Lines(dir / "out.jsonl"), (std::vector<std::string>{"2", "3", "4"}));
+  stream.PutRecord("e", [] { return std::string("5"); });
+  stream.Drain();
+  got.clear();
+  EXPECT_EQ(stream.Flush([&](const std::vector<std::string>& lines) {
+    got.insert(got.end(), lines.begin(), lines.end());
+    return true;
+  }),
+            4u);
+  EXPECT_EQ(got, (std::vector<std::string>{"2", "3", "4", "5"}));
+  EXPECT_EQ(stream.PendingLines(), 0u);
+  fs::remove_all(dir);
+}
+
+TEST(PlayfabPlatform, NamesAndBodyKeysFollowTheBackendsForm) {
+  EXPECT_EQ(AnalyticsPlatformPlayfab::EventName("Battle Turn End"), "battle_turn_end");
+  EXPECT_EQ(AnalyticsPlatformPlayfab::EventName("Charater Leveled Up"), "charater_leveled_up");
+  EXPECT_EQ(AnalyticsPlatformPlayfab::PlayfabStyleKey("Percentage of Bricks Broken"), "PercentageofBricksBroken");
+  AnalyticsProperties super{{"AB Cohort", std::string("none")}, {"Hard Currency", int32_t{5}}};
+  AnalyticsProperties event{{"HardCurrency", int32_t{9}}};
+  const auto body = AnalyticsPlatformPlayfab::Body(super, &event);
+  ASSERT_EQ(body.Size(), 2u);
+  EXPECT_EQ(std::get<int32_t>(*body.Find("HardCurrency")), 9);
+  EXPECT_EQ(AnalyticsPlatformPlayfab::Body(super, nullptr).Size(), 0u);
+}
+
+TEST(PlayfabPlatform, OfflineItSignsInToNothingAndDropsEvents) {
+  engine::Harness harness;
+  auto* playfab = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsPlatformPlayfab>();
+  engine::LogCapture log;
+  playfab->Init(std::make_shared<AnalyticsConfig>());
+  AnalyticsProperties event{{"Quest ID", std::string("q")}};
+  playfab->TrackEvent("Quest Begin", &event);
+  EXPECT_TRUE(log.Lines().empty()) << log.Dump();
+}
+
+TEST(PublisherPlatform, TookDamageArrivesAsACustomEventOfTexts) {
+  engine::Harness harness;
+  platform::publisher::Orvane::Reset();
+  auto* brazik = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsPlatformBrazik>();
+  brazik->Init(std::make_shared<AnalyticsConfig>());
+  AnalyticsProperties event{{"Quest ID", std::string("q1")},
+                            {"Level ID", std::string("l")},
+                            {"Battle Section ID", std::string("12")},
+                            {"Level In Quest", int32_t{2}},
+                            {"Battle In Quest", int32_t{3}},
+                            {"Damage Type", std::string("Enemy")},
+                            {"Damage", 25.0f},
+                            {"Damage Percent", 0.25f},
+                            {"Average FPS", int32_t{60}},
+                            {"From RV", true},
+                            {"Tier", AnalyticsEnum{"Rare", 2}},
+                            {"Gone", std::monostate{}}};
+  brazik->TrackEvent("Took Damage", &event);
+  const auto& events = platform::publisher::Orvane::CustomEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].Name, "tookdamage");
+  EXPECT_EQ(events[0].Type, "custom");
+  ASSERT_EQ(events[0].Providers.size(), 2u);
+  std::vector<std::string> keys, values;
+  for (const auto& [k, v] : events[0].Properties) {
+    keys.push_back(k);
+    values.push_back(v);
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{"questid", "levelid", "battlesectionid", "levelinquest", "battleinquest",
+                                            "damagetype", "damage", "damagepercent", "averagefps", "fromrv", "tier"}));
+  EXPECT_EQ(values, (std::vector<std::string>{"q1", "l", "12", "2", "3", "Enemy", "25", "0.25", "60", "True", "Rare"}));
+  EXPECT_EQ(AnalyticsPlatformBrazik::ToBrazikFormatString("TrackMaxAllowedTimeForTurnExceeded"),
+            "trackmaxallowedtimeforturnexceeded");
+  EXPECT_EQ(AnalyticsPlatformBrazik::ToBrazikFormatString("Buindle_ID"), "buindleid");
+  brazik->TrackEvent("Load Start", nullptr);
+  EXPECT_TRUE(platform::publisher::Orvane::CustomEvents().back().Properties.empty());
+}
+
+}  // namespace
+}  // namespace Quenzo::Analytics

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Database.h"
+#include "server/OnlineFixture.h"
+
+namespace server_test {
+namespace {
+
+using json = nlohmann::json;
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<json> OutboxRecords(const fs::path& dir) {
+  std::vector<json> out;
+  std::ifstream in(dir / "analytics-outbox.jsonl");
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) out.push_back(json::parse(line));
+  return out;
+}
+
+// The event names in the service's stream table, in arrival order.
+std::vector<json> StoredRecords(ServerProcess& server) {
+  auto factory = quenzo_server::MakeConnectionFactory(ServerProcess::DatabaseFor(server.Dir()));
+  auto db = factory->Open();
+  std::vector<json> out;
+  for (const auto& row : db->Query("SELECT record FROM analytics_events ORDER BY player_id, seq", {}))
+    out.push_back(json::parse(*row[0]));
+  return out;
+}
+
+std::vector<std::string> Names(const std::vector<json>& records, const std::vector<std::string>& of) {
+  std::vector<std::string> out;
+  for (const auto& r : records) {
+    const std::string name = r["Event Name"];
+    if (std::find(of.begin(), of.end(), name) != of.end()) out.push_back(name);
+  }
+  return out;
+}
+
+const std::vector<std::string> cQuestFlow = {"Load Start", "Quest Begin", "Level Begin", "Level Complete",
+                                             "Quest Complete"};
+
+// A run of the bot: Load Start, the quest begins, its levels begun and won, the quest
+// complete, and the next quest begun from the home.
+std::vector<std::string> ExpectedFlow(int levels) {
+  std::vector<std::string> out{"Load Start", "Quest Begin"};
+  for (int i = 0; i < levels; ++i) {
+    out.push_back("Level Begin");
+    out.push_back("Level Complete");
+  }
+  out.push_back("Quest Complete");
+  out.push_back("Quest Begin");
+  return out;
+}
+
+class AnalyticsStream : public OnlineTest {
+ protected:
+  int Play(const fs::path& data, const std::string& backend, int frames) {
+    const std::string command = std::string(QUENZO_GAME_BIN) + " --headless --autoplay --seed 5 --frames " +
+                                std::to_string(frames) + " --data-dir " + data.string() +
+                                (backend.empty() ? "" : " --backend " + backend) + " >" +
+                                (server->Dir() / "game.out").string() + " 2>" + (server->Dir() / "game.err").string();
+    return std::system(command.c_str());
+  }
+  int LevelsPlayed() {
+    const std::string out = Read(server->Dir() / "game.out");
+    int levels = 0;
+    for (std::size_t at = out.find("quest 1 level "); at != std::string::npos; at = out.find("quest 1 level ", at + 1))
+      ++levels;
+    return levels;
+  }
+};
+
+std::vector<json> OfDevice(const std::vector<json>& records, const json& device) {
+  std::vector<json> out;
+  for (const auto& r : records)
+    if (r["Device ID"] == device) out.push_back(r);
+  return out;
+}
+
+TEST_F(AnalyticsStream, AnOnlineQuestReachesTheServiceInOrderEachOnceAndOfflineRunsFollowLater) {
+  // Online: the quest's records reach the event table in order.
+  const fs::path online = server->Dir() / "online";
+  Play(online, server->Url(), 200000);
+  const int onlineLevels = LevelsPlayed();
+  ASSERT_GT(onlineLevels, 0) << Read(server->Dir() / "game.out");
+  const auto all = StoredRecords(*server);
+  ASSERT_FALSE(all.empty()) << Read(server->Dir() / "game.err").substr(0, 3000);
+  const auto onlineRecords = OfDevice(all, all.front()["Device ID"]);
+  EXPECT_EQ(onlineRecords.size(), all.size());
+  EXPECT_EQ(Names(onlineRecords, cQuestFlow), ExpectedFlow(onlineLevels));
+  EXPECT_TRUE(OutboxRecords(online).empty());
+  // No credential or reply body of the service reaches the log.
+  const std::string log = Read(server->Dir() / "game.err");
+  const json install = json::parse(Read(online / "backend-install.json"));
+  EXPECT_EQ(log.find(install["InstallSecret"].get<std::string>()), std::string::npos);
+  EXPECT_EQ(log.find("SessionTicket"), std::string::npos);
+
+  // Offline: the records wait in the outbox, with the device's hash and not its identifier.
+  const fs::path offline = server->Dir() / "offline";
+  Play(offline, "", 200000);
+  const auto waiting = OutboxRecords(offline);
+  EXPECT_EQ(Names(waiting, cQuestFlow), ExpectedFlow(LevelsPlayed()));
+  const json identity = json::parse(Read(offline / "device-identity.json"));
+  ASSERT_FALSE(waiting.empty());
+  for (const auto& record : waiting) {
+    ASSERT_NE(record["Device ID"], identity["DeviceId"]) << "the device id left in clear";
+    EXPECT_EQ(record["Game ID"], 7411);
+  }
+  EXPECT_EQ(StoredRecords(*server).size(), all.size());
+
+  // The next run is online: the waiting records go first, each once, in their order.
+  Play(offline, server->Url(), 600);
+  const auto later = OfDevice(StoredRecords(*server), waiting.front()["Device ID"]);
+  ASSERT_GE(later.size(), waiting.size()) << Read(server->Dir() / "game.err").substr(0, 3000);
+  for (std::size_t i = 0; i < waiting.size(); ++i) EXPECT_EQ(later[i], waiting[i]) << i;
+  EXPECT_TRUE(OutboxRecords(offline).empty());
+}
+
+}  // namespace
+}  // namespace server_test
