@@ -55,6 +55,7 @@
 #include "shell/QuestFailedPrompt.h"
 #include "shell/autoplay/EconomyRound.h"
 #include "shell/boot/LoadingController.h"
+#include "shell/tutorials/Tutorials.h"
 #include "shell/ui/HomeScreen.h"
 
 namespace Quenzo {
@@ -321,6 +322,23 @@ bool AutoPlayer::UseAnOwnedAbility() {
     }
   }
   return false;
+}
+
+bool AutoPlayer::AimingLessonShows() const {
+  auto* tutorials = Service<TutorialService>::Get();
+  Tutorial* active = tutorials ? tutorials->ActiveTutorial() : nullptr;
+  if (!active || !active->TutorialRunning()) return false;
+  return active->Type() == TutorialType::Aiming ||
+         (tutorials->HeldAbilityTutorial() == active && tutorials->HeldAbilityTutorial()->HandShown());
+}
+
+bool AutoPlayer::HeldAbilityLessonWaits() const {
+  auto* tutorials = Service<TutorialService>::Get();
+  auto* held = tutorials ? tutorials->HeldAbilityTutorial() : nullptr;
+  Character* hero = Hero();
+  auto* projectiles = hero ? hero->CharacterProjectiles() : nullptr;
+  return held && tutorials->ActiveTutorial() == held && held->TutorialRunning() && !held->HandShown() &&
+         !(projectiles && projectiles->HandHeldProjectile());
 }
 
 bool AutoPlayer::TapButton(const char* name) {
@@ -639,6 +657,20 @@ void AutoPlayer::Update() {
   if (!canAim) {
     if (_phase != Phase::Idle) Lift(_lastPoint);
     _phase = Phase::Idle;
+    return;
+  }
+  // A lesson's hand is watched for a moment before the finger answers it.
+  if (_phase == Phase::Idle && AimingLessonShows()) {
+    if (_lessonSince < 0) _lessonSince = now;
+    if (now - _lessonSince < cWatchLessonSeconds) return;
+  } else {
+    _lessonSince = -1;
+  }
+  // The held-ability lesson darkens all but the bomb's button: the finger takes the bomb.
+  if (_phase == Phase::Idle && HeldAbilityLessonWaits()) {
+    if (TapButton((std::string("AbilityButton-") + CharacterAbilities::cBombAbilityID).c_str()))
+      engine::Log::Info("[AutoPlayer] took the bomb the lesson shows");
+    _waitFrames = 30;
     return;
   }
   switch (_phase) {
