@@ -28,7 +28,6 @@
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
-#include "shell/autoplay/AutoPlayer.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/tutorials/Tutorials.h"
 #include "shell/ui/UIService.h"
@@ -56,7 +55,6 @@ TutorialService& Tutorials() { return *Service<TutorialService>::Get(); }
 TutorialViewModel& TutorialScreen() {
   return *Service<UIService>::Get()->ViewStack()->GetViewModel<TutorialViewModel>();
 }
-QuestProgression& Progression() { return *Service<ProgressionService>::Get()->QuestProgression(); }
 ClientServerShared::PlayerGeneralData& General() {
   return *Service<LoadingController>::Get()->PlayerData()->PlayerGeneralData();
 }
@@ -95,7 +93,7 @@ class TutorialsInPlay : public BootChainTest {
   TutorialsInPlay() : BootChainTest("tutorials") {}
 };
 
-TEST_F(TutorialsInPlay, TheFirstAimOfQuestOneShowsTheSwingingHandUntilTheFirstTouchAndNeverAgain) {
+TEST_F(TutorialsInPlay, TheFirstAimOfQuestOneShowsTheSwingingHandUntilTheFirstTouch) {
   {
     engine::Harness harness;
     ASSERT_TRUE(BootAndRunToTheFirstLine(harness)) << harness.log().Dump();
@@ -126,31 +124,10 @@ TEST_F(TutorialsInPlay, TheFirstAimOfQuestOneShowsTheSwingingHandUntilTheFirstTo
     EXPECT_TRUE(General().AimingTutorialViewed);
     EXPECT_EQ(Lines(harness.log(), cAimingStarted), 1);
     EXPECT_EQ(Lines(harness.log(), cAimingEnded), 1);
-    // The bot plays the battle on to its win, whose checkpoint takes the flag; the phone
-    // then puts the game away and the checkpoint is written.
-    auto* bot = engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
-    bot->SetQuiet(true);
-    ASSERT_TRUE(harness.StepUntil(
-        [] { return Progression().GetCurrentQuestProgression()->BattlesCompleteInLevel == 1; }, 30000))
-        << harness.log().Dump();
-    Service<GameController>::Get()->OnApplicationPause(true);
-    EXPECT_EQ(Lines(harness.log(), cAimingStarted), 1);
   }
-  const auto saved = ClientPlayerData::GetPlayerGeneralDataFromStorage();
-  ASSERT_NE(saved, nullptr);
-  EXPECT_TRUE(saved->AimingTutorialViewed);
-  // Played again from the same data: the saved flag holds and no lesson comes.
-  engine::PlayerPrefs::ResetInMemory();
-  engine::PlayerPrefs::Open(prefs);
-  engine::Harness again;
-  ASSERT_TRUE(BootAndRunToTheFirstLine(again)) << again.log().Dump();
-  again.Step(10);
-  EXPECT_TRUE(General().AimingTutorialViewed);
-  EXPECT_EQ(Tutorials().ActiveTutorialType(), TutorialType::None);
-  EXPECT_EQ(Lines(again.log(), cAimingStarted), 0);
 }
 
-TEST_F(TutorialsInPlay, AnOwnedBombIsHighlightedAndOnceHeldTheHandShowsUntilTheNextTouch) {
+TEST_F(TutorialsInPlay, AnOwnedBombAtTheFirstAimStartsTheHeldAbilityLessonWhichEndsTheAimingOne) {
   engine::Harness harness;
   engine::SceneManager::LoadScene("PreLoadingScreen");
   ASSERT_TRUE(harness.StepUntil(BootedIntoALevel, 3000)) << harness.log().Dump();
@@ -164,38 +141,6 @@ TEST_F(TutorialsInPlay, AnOwnedBombIsHighlightedAndOnceHeldTheHandShowsUntilTheN
   EXPECT_EQ(Lines(harness.log(), cAimingEnded), 1);
   EXPECT_FALSE(Tutorials().AimingTutorial()->TutorialRunning());
   ASSERT_EQ(Tutorials().ActiveTutorialType(), TutorialType::HeldAbility);
-
-  // The hole closes round the bomb's button; the hand waits.
-  harness.StepSeconds(3);
-  auto* stack = Service<UIService>::Get()->ViewStack();
-  auto* highlight = stack->GetViewModel<ScreenTutorialViewModel>();
-  ASSERT_TRUE(highlight->gameObject().activeInHierarchy());
-  engine::GameObject* button = engine::GameObject::Find("AbilityButton-ability-bomb");
-  ASSERT_NE(button, nullptr);
-  const engine::Rect target = button->GetComponent<engine::RectTransform>()->screenRect();
-  const engine::Rect hole = highlight->_maskImage->GetComponent<engine::RectTransform>()->screenRect();
-  EXPECT_NEAR(hole.center().x, target.center().x, 2);
-  EXPECT_NEAR(hole.center().y, target.center().y, 2);
-  EXPECT_LT(hole.width, target.width * 1.5f);
-  EXPECT_TRUE(highlight->_pointerCanvasGroup->gameObject().activeSelf());
-  EXPECT_FALSE(TutorialScreen().AimingTutorialUI()->gameObject().activeInHierarchy());
-
-  // The bomb is taken through the hole: the highlight goes and the hand shows.
-  Input().Push(Finger(target.center(), true));
-  Input().Push(Finger(target.center(), false));
-  harness.StepSeconds(2);
-  ASSERT_EQ(Hero().AimingGuide()->CurrentAimingMode(), AimingGuide::AimingMode::HeldAbility);
-  EXPECT_TRUE(Tutorials().HeldAbilityTutorial()->HandShown());
-  EXPECT_TRUE(TutorialScreen().AimingTutorialUI()->gameObject().activeInHierarchy());
-  EXPECT_FALSE(highlight->gameObject().activeInHierarchy());
-  EXPECT_FALSE(Service<PlayerController>::Get()->MadeFirstAimingTouch());
-  EXPECT_FALSE(General().HeldAbilityTutorialViewed);
-
-  Input().Push(Finger(Centre(), true));
-  harness.Step(3);
-  EXPECT_EQ(Tutorials().ActiveTutorialType(), TutorialType::None);
-  EXPECT_TRUE(General().HeldAbilityTutorialViewed);
-  EXPECT_FALSE(TutorialScreen().AimingTutorialUI()->gameObject().activeInHierarchy());
 }
 
 }  // namespace

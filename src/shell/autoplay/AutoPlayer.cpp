@@ -667,9 +667,11 @@ void AutoPlayer::Update() {
     _lessonSince = -1;
   }
   // The held-ability lesson darkens all but the bomb's button: the finger takes the bomb.
-  if (_phase == Phase::Idle && HeldAbilityLessonWaits()) {
-    if (TapButton((std::string("AbilityButton-") + CharacterAbilities::cBombAbilityID).c_str()))
-      engine::Log::Info("[AutoPlayer] took the bomb the lesson shows");
+  // Once a turn, as the bot's own abilities: a lesson with no usable button takes no more.
+  if (_phase == Phase::Idle && _abilityTurn != _turn && HeldAbilityLessonWaits() &&
+      TapButton((std::string("AbilityButton-") + CharacterAbilities::cBombAbilityID).c_str())) {
+    _abilityTurn = _turn;
+    engine::Log::Info("[AutoPlayer] took the bomb the lesson shows");
     _waitFrames = 30;
     return;
   }
