@@ -148,8 +148,11 @@ class Tween {
 
   // Inside a routine: `co_await tween.WaitForCompletion();` (or `co_await tween;`). Ends
   // when the tween completes or is killed, so a routine never hangs on a lost tween.
+  // Await a named tween only: GCC 12 destroys a temporary of a co_await expression twice,
+  // which releases the tween's core (and what it holds) once too often.
   WaitUntil WaitForCompletion() const;
-  WaitUntil operator co_await() const { return WaitForCompletion(); }
+  WaitUntil operator co_await() const& { return WaitForCompletion(); }
+  WaitUntil operator co_await() && = delete;
 
   // ---------------------------------------------------------------- all tweens of the world
   // Every tween with the id; returns how many.

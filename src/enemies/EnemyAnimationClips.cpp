@@ -15,11 +15,12 @@ void AddBodyClips(engine::GameObject& go) {
     float length;
     bool loop;
   };
-  for (const Slot& slot : {Slot{EnemyClips::cIdleClip, 1.0f, true}, Slot{EnemyClips::cIdleLookAroundClip, 1.6f, false},
-                           Slot{EnemyClips::cTurningLeftClip, 0.6f, true}, Slot{EnemyClips::cTurningRightClip, 0.6f, true},
-                           Slot{EnemyClips::cJumpClip, 0.5f, false}, Slot{EnemyClips::cGetUpClip, 0.6f, false},
-                           Slot{EnemyClips::cSleepingClip, 2.0f, true}, Slot{EnemyClips::cBattleCryClip, 0.8f, false},
-                           Slot{EnemyClips::cWalkingClip, 1.0f, true}, Slot{EnemyClips::cMovingClip, 0.6f, true}})
+  for (const Slot& slot :
+       {Slot{EnemyClips::cIdleClip, 1.0f, true}, Slot{EnemyClips::cIdleLookAroundClip, 1.6f, false},
+        Slot{EnemyClips::cTurningLeftClip, 0.6f, true}, Slot{EnemyClips::cTurningRightClip, 0.6f, true},
+        Slot{EnemyClips::cJumpClip, 0.5f, false}, Slot{EnemyClips::cGetUpClip, 0.6f, false},
+        Slot{EnemyClips::cSleepingClip, 2.0f, true}, Slot{EnemyClips::cBattleCryClip, 0.8f, false},
+        Slot{EnemyClips::cWalkingClip, 1.0f, true}, Slot{EnemyClips::cMovingClip, 0.6f, true}})
     if (!player->GetClip(slot.name)) player->AddClip({std::string(slot.name), slot.length, slot.loop, {}});
 }
 

@@ -114,7 +114,8 @@ float EnemyMovementTools::SpeedFor(MovementType movementType) const {
   const EnemyAnimated* enemy = _enemy.Get();
   const EnemyConfig* config = enemy ? enemy->Config() : nullptr;
   if (!config) return 0;
-  if (enemy->IsFriend()) return movementType == MovementType::Running ? config->RunSpeedFriend : config->WalkSpeedFriend;
+  if (enemy->IsFriend())
+    return movementType == MovementType::Running ? config->RunSpeedFriend : config->WalkSpeedFriend;
   const auto* states = enemy->DamagebleStates();
   const float factor = states ? states->DSProperties().MovementSpeedFactor : 1.0f;
   const float global = enemy->IsStunned() ? 0.0f : 1.0f;
@@ -287,7 +288,8 @@ void EnemyMovementTools::JumpToPosition(engine::Vector3 target) {
     leap();
     return;
   }
-  engine::Tween::LocalRotate(enemy->transform(), engine::Quaternion::LookRotation(look.Normalized()).EulerAngles(), 0.5f)
+  engine::Tween::LocalRotate(enemy->transform(), engine::Quaternion::LookRotation(look.Normalized()).EulerAngles(),
+                             0.5f)
       .OnComplete(leap);
 }
 
@@ -388,7 +390,8 @@ std::vector<platform::GridNode*> EnemyMovementTools::GetAnyWalkableGraphNodesWit
     for (const auto& ref : section->Enemies()->EnemiesInsideSection())
       if (const auto* other = ref.Get()) cells.push_back(other->GridPosition());
     std::erase_if(nodes, [&](const platform::GridNode* n) {
-      return std::any_of(cells.begin(), cells.end(), [&](engine::Vector3Int c) { return c.x == n->X() && c.z == n->Z(); });
+      return std::any_of(cells.begin(), cells.end(),
+                         [&](engine::Vector3Int c) { return c.x == n->X() && c.z == n->Z(); });
     });
   }
   return nodes;
@@ -480,7 +483,8 @@ engine::Routine EnemyMovementTools::GetPathToRandomWalkableNodeAtCurrentHeightWi
   const std::vector<platform::GridNode*> nodes = GetWalkableGraphNodesAtEnemyHeightWithinArea(areaMode, false);
   while (!nodes.empty() && attempts < maxAttempts) {
     ++attempts;
-    platform::GridNode* drawn = nodes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(nodes.size())))];
+    platform::GridNode* drawn =
+        nodes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(nodes.size())))];
     auto path = StartPathTo(drawn->WorldPosition());
     while (!path->IsDone()) co_await engine::NextFrame();
     if (!path->Nodes().empty() && path->Nodes().back()) {
@@ -509,7 +513,8 @@ engine::Routine EnemyMovementTools::AttemptToJumpUpToRandomBrickWithinRadius(int
   const engine::Vector3 own = transform().position();
   if (bricks)
     for (const auto& ref : bricks->BricksInsideSection())
-      if (Brick* b = ref.Get(); b && b->Alive() && engine::Distance(b->transform().position(), own) < static_cast<float>(radius))
+      if (Brick* b = ref.Get();
+          b && b->Alive() && engine::Distance(b->transform().position(), own) < static_cast<float>(radius))
         inReach.push_back(b);
   if (inReach.empty()) {
     engine::Log::Info("[EnemyMovementTools] No bricks within radius to jump to");

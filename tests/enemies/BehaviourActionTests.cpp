@@ -47,7 +47,8 @@ nlohmann::json Shipped(const std::string& file) {
 class ActionOnBoard : public LevelTest::LevelFixture {
  protected:
   void TearDown() override {
-    for (auto* graph : platform::PathfindingSystem::Active().Graphs()) platform::PathfindingSystem::Active().RemoveGraph(graph);
+    for (auto* graph : platform::PathfindingSystem::Active().Graphs())
+      platform::PathfindingSystem::Active().RemoveGraph(graph);
     LevelFixture::TearDown();
   }
 
@@ -58,7 +59,8 @@ class ActionOnBoard : public LevelTest::LevelFixture {
     static int counter = 0;
     const std::string name = "FSM-act-" + std::to_string(++counter);
     LevelTest::WriteContent("graphs/" + name, graph);
-    auto kind = id == "grunt" ? std::make_shared<EnemyConfig>() : EnemyConfig::FromJson(Shipped("enemies/" + id + ".json"));
+    auto kind =
+        id == "grunt" ? std::make_shared<EnemyConfig>() : EnemyConfig::FromJson(Shipped("enemies/" + id + ".json"));
     kind->ID = id;
     kind->BaseHealth = 10;
     kind->DefaultFSMPrefab.name = name;
@@ -180,8 +182,8 @@ TEST_F(ActionOnBoard, ItTurnsOnlyTowardADirectionToItsRightAsLeft) {
 }
 
 TEST_F(ActionOnBoard, IdleTurnAroundFinishesAFrameLaterEvenForANoughtTurnAndTurnsByTheDrawnAngle) {
-  EnemyAnimated* still = WithAction(
-      {{"action", "IdleTurnAround"}, {"FinishedEvent", "FINISHED"}, {"MinRotation", 0}, {"MaxRotation", 0}});
+  EnemyAnimated* still =
+      WithAction({{"action", "IdleTurnAround"}, {"FinishedEvent", "FINISHED"}, {"MinRotation", 0}, {"MaxRotation", 0}});
   ASSERT_NE(still, nullptr);
   const float before = still->transform().eulerAngles().y;
   Go(*still);
@@ -205,13 +207,15 @@ TEST_F(ActionOnBoard, IdleTurnAroundFinishesAFrameLaterEvenForANoughtTurnAndTurn
 }
 
 TEST_F(ActionOnBoard, IdleForANoughtDurationFinishesOnEnteringOtherwiseAfterItsTime) {
-  EnemyAnimated* none = WithAction({{"action", "IdleForDuration"}, {"FinishedEvent", "FINISHED"}, {"min", 0}, {"max", 0}});
+  EnemyAnimated* none =
+      WithAction({{"action", "IdleForDuration"}, {"FinishedEvent", "FINISHED"}, {"min", 0}, {"max", 0}});
   ASSERT_NE(none, nullptr);
   Go(*none);
   EXPECT_EQ(StateOf(*none), "FINISHED");
   engine::DestroyImmediate(&section->gameObject());
 
-  EnemyAnimated* idler = WithAction({{"action", "IdleForDuration"}, {"FinishedEvent", "FINISHED"}, {"min", 0.5}, {"max", 0.5}});
+  EnemyAnimated* idler =
+      WithAction({{"action", "IdleForDuration"}, {"FinishedEvent", "FINISHED"}, {"min", 0.5}, {"max", 0.5}});
   ASSERT_NE(idler, nullptr);
   Go(*idler);
   harness.StepSeconds(0.4f);
@@ -284,10 +288,11 @@ struct BranchCase {
 };
 
 TEST_F(ActionOnBoard, ConditionsBranchOnShieldSummoningAndTheReworkSwitch) {
-  for (const BranchCase& c : {BranchCase{"IsSummonedEnemy", "IsSummonedEnemyEvent", "IsNotSummonedEnemyEvent", true, "YES"},
-                              BranchCase{"IsSummonedEnemy", "IsSummonedEnemyEvent", "IsNotSummonedEnemyEvent", false, "NO"},
-                              BranchCase{"IsShieldAlive", "ShieldAliveEvent", "ShieldDeadEvent", false, "NO"},
-                              BranchCase{"IsReworkAB", "IsABEvent", "IsNotABEvent", false, "NO"}}) {
+  for (const BranchCase& c :
+       {BranchCase{"IsSummonedEnemy", "IsSummonedEnemyEvent", "IsNotSummonedEnemyEvent", true, "YES"},
+        BranchCase{"IsSummonedEnemy", "IsSummonedEnemyEvent", "IsNotSummonedEnemyEvent", false, "NO"},
+        BranchCase{"IsShieldAlive", "ShieldAliveEvent", "ShieldDeadEvent", false, "NO"},
+        BranchCase{"IsReworkAB", "IsABEvent", "IsNotABEvent", false, "NO"}}) {
     SCOPED_TRACE(std::string(c.action) + " " + c.expected);
     EnemyAnimated* enemy = WithAction({{"action", c.action}, {c.yes, "YES"}, {c.no, "NO"}});
     ASSERT_NE(enemy, nullptr);
@@ -299,7 +304,8 @@ TEST_F(ActionOnBoard, ConditionsBranchOnShieldSummoningAndTheReworkSwitch) {
 }
 
 TEST_F(ActionOnBoard, TheBattleCryPlaysToItsEndAndAKindWithoutOneLogsAndFinishesAtOnce) {
-  EnemyAnimated* crier = WithAction({{"action", "PlayBattleCry"}, {"FinishedEvent", "FINISHED"}, {"AnimationSpeed", 2}});
+  EnemyAnimated* crier =
+      WithAction({{"action", "PlayBattleCry"}, {"FinishedEvent", "FINISHED"}, {"AnimationSpeed", 2}});
   ASSERT_NE(crier, nullptr);
   Go(*crier);
   harness.Step(2);
@@ -335,8 +341,11 @@ class Speech : public EnemySpeech {
 TEST_F(ActionOnBoard, ASpeechBubbleFollowsTheEnemysHighestPointAndTheActionFinishesAtOnce) {
   Speech speech;
   Service<EnemySpeech>::Register(&speech, true);
-  EnemyAnimated* enemy = WithAction(
-      {{"action", "ShowSpeachBubble"}, {"FinishedEvent", "FINISHED"}, {"Text", "Halt!"}, {"Delay", 0.5}, {"Duration", 3}});
+  EnemyAnimated* enemy = WithAction({{"action", "ShowSpeachBubble"},
+                                     {"FinishedEvent", "FINISHED"},
+                                     {"Text", "Halt!"},
+                                     {"Delay", 0.5},
+                                     {"Duration", 3}});
   ASSERT_NE(enemy, nullptr);
   Go(*enemy);
   EXPECT_EQ(StateOf(*enemy), "FINISHED");
@@ -378,12 +387,14 @@ struct CoverCase {
 
 TEST_F(ActionOnBoard, TheCoverSearchTakesANodeWithABrickInFrontAndLimitsOnlyTheLowerSides) {
   using Area = EnemyMovementTools::Area;
-  for (const CoverCase& c : {CoverCase{"the cell behind a brick", 6, {3, 0, 10}, {1, 0, 8}, true, 1, 9},
-                             CoverCase{"eight cells to its greater-x side", 12, {2, 0, 10}, {10, 0, 8}, false, 10, 9},
-                             CoverCase{"seven cells to its lower-x side", 12, {8, 0, 10}, {1, 0, 8}, false, -1, 0},
-                             CoverCase{"only covered behind it, which it ignores", 6, {3, 0, 8}, {1, 0, 9}, true, -1, 0}}) {
+  for (const CoverCase& c :
+       {CoverCase{"the cell behind a brick", 6, {3, 0, 10}, {1, 0, 8}, true, 1, 9},
+        CoverCase{"eight cells to its greater-x side", 12, {2, 0, 10}, {10, 0, 8}, false, 10, 9},
+        CoverCase{"seven cells to its lower-x side", 12, {8, 0, 10}, {1, 0, 8}, false, -1, 0},
+        CoverCase{"only covered behind it, which it ignores", 6, {3, 0, 8}, {1, 0, 9}, true, -1, 0}}) {
     SCOPED_TRACE(c.name);
-    EnemyAnimated* enemy = WithAction({{"action", "PutToSleep"}}, c.enemy, {LevelTest::BrickRecord("standard", int(c.brick.x), 0, int(c.brick.z))}, c.width);
+    EnemyAnimated* enemy = WithAction({{"action", "PutToSleep"}}, c.enemy,
+                                      {LevelTest::BrickRecord("standard", int(c.brick.x), 0, int(c.brick.z))}, c.width);
     ASSERT_NE(enemy, nullptr);
     EnemyMovementTools* tools = ReadyTools(harness, *enemy);
     ASSERT_NE(tools, nullptr) << harness.log().Dump();
@@ -401,7 +412,8 @@ TEST_F(ActionOnBoard, TheCoverSearchTakesANodeWithABrickInFrontAndLimitsOnlyTheL
 
 TEST_F(ActionOnBoard, EveryPathSearchDeliversOneAnswerAndNoAttemptsMeansNoneAtOnce) {
   using Area = EnemyMovementTools::Area;
-  EnemyAnimated* enemy = WithAction({{"action", "PutToSleep"}}, {3, 0, 10}, {LevelTest::BrickRecord("standard", 1, 0, 8)});
+  EnemyAnimated* enemy =
+      WithAction({{"action", "PutToSleep"}}, {3, 0, 10}, {LevelTest::BrickRecord("standard", 1, 0, 8)});
   ASSERT_NE(enemy, nullptr);
   EnemyMovementTools* tools = ReadyTools(harness, *enemy);
   ASSERT_NE(tools, nullptr);
@@ -420,11 +432,11 @@ TEST_F(ActionOnBoard, EveryPathSearchDeliversOneAnswerAndNoAttemptsMeansNoneAtOn
 }
 
 TEST_F(ActionOnBoard, FromTheGroundItJumpsOntoTheTopOfTheStackBesideItAndTellsTheGraphOnceLanded) {
-  EnemyAnimated* enemy =
-      WithAction({{"action", "JumpUpToRandomBrick"}, {"FinishedEvent", "FINISHED"}, {"FailedEvent", "FAILED"}, {"Radius", 2}},
-                 {2, 0, 10},
-                 {LevelTest::BrickRecord("standard", 3, 0, 10), LevelTest::BrickRecord("standard", 3, 1, 10),
-                  LevelTest::BrickRecord("standard", 3, 2, 10)});
+  EnemyAnimated* enemy = WithAction(
+      {{"action", "JumpUpToRandomBrick"}, {"FinishedEvent", "FINISHED"}, {"FailedEvent", "FAILED"}, {"Radius", 2}},
+      {2, 0, 10},
+      {LevelTest::BrickRecord("standard", 3, 0, 10), LevelTest::BrickRecord("standard", 3, 1, 10),
+       LevelTest::BrickRecord("standard", 3, 2, 10)});
   ASSERT_NE(enemy, nullptr);
   ASSERT_NE(ReadyTools(harness, *enemy), nullptr);
   Brick* top = BrickAt(3, 2, 10);
@@ -440,7 +452,8 @@ TEST_F(ActionOnBoard, FromTheGroundItJumpsOntoTheTopOfTheStackBesideItAndTellsTh
 }
 
 TEST_F(ActionOnBoard, AJumpAskedForWhileTheEnemyIsBusyFailsAtOnce) {
-  EnemyAnimated* enemy = WithAction({{"action", "JumpDownToRandomNode"}, {"FinishedEvent", "FINISHED"}, {"FailedEvent", "FAILED"}});
+  EnemyAnimated* enemy =
+      WithAction({{"action", "JumpDownToRandomNode"}, {"FinishedEvent", "FINISHED"}, {"FailedEvent", "FAILED"}});
   ASSERT_NE(enemy, nullptr);
   enemy->SetIsDoingSpecialRoutine(true);
   Go(*enemy);
@@ -448,7 +461,8 @@ TEST_F(ActionOnBoard, AJumpAskedForWhileTheEnemyIsBusyFailsAtOnce) {
 }
 
 TEST_F(ActionOnBoard, OnItsTurnTheHiderWalksToCoverBehindTheBrickBesideItAndLetsTheTurnGo) {
-  EnemyAnimated* hider = Place(Shipped("graphs/FSM-hider.json"), {3, 0, 10}, {LevelTest::BrickRecord("standard", 2, 0, 9)}, "hider");
+  EnemyAnimated* hider =
+      Place(Shipped("graphs/FSM-hider.json"), {3, 0, 10}, {LevelTest::BrickRecord("standard", 2, 0, 9)}, "hider");
   ASSERT_NE(hider, nullptr);
   ASSERT_NE(ReadyTools(harness, *hider), nullptr);
   section->Enemies()->EnemyTurnStart();
@@ -466,8 +480,8 @@ TEST_F(ActionOnBoard, TakeCoverWithNoBrickInFrontFailsAndBehindOneDrawsAndHoldsT
   EXPECT_TRUE(harness.log().Contains("There is no brick in front to take cover on"));
   engine::DestroyImmediate(&section->gameObject());
 
-  EnemyAnimated* archer = Place(Shipped("graphs/FSM-archernew.json"), {2, 0, 10}, {LevelTest::BrickRecord("standard", 2, 0, 9)},
-                                "archernew");
+  EnemyAnimated* archer = Place(Shipped("graphs/FSM-archernew.json"), {2, 0, 10},
+                                {LevelTest::BrickRecord("standard", 2, 0, 9)}, "archernew");
   ASSERT_NE(archer, nullptr);
   ASSERT_TRUE(harness.StepUntil([&] { return StateOf(*archer) == "Asleep"; }, 200));
   archer->BattleBegin();

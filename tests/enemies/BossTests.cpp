@@ -112,11 +112,6 @@ TEST_F(BossFight, TheFlameRowReportsEveryColumnFromZeroOnceAndInOrderAlsoInLongF
 }
 
 TEST_F(BossFight, TheFirstFightBringsTheTurnsHiddenRowOntoItsFirstRowAndIsWonWithTheBossAlive) {
-#if defined(__SANITIZE_ADDRESS__)
-  // Known fault, not yet found: tearing this world down frees a life token still held (a
-  // reference released twice by the awaited flame routine); the normal build runs the test.
-  GTEST_SKIP() << "the world's teardown after the flame sweep frees a life token twice";
-#endif
   BuildFight("logic-test-one", 0);
   auto* logic = Logic<BossBattleBorgKingBattleOne>();
   ASSERT_NE(logic, nullptr);

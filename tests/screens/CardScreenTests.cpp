@@ -218,8 +218,8 @@ TEST_F(CardScreens, APackOpensIntoItsCardsAlreadyGranted) {
   packs->IncrementCardPacksLeftToOpen(KelvaPackTier::Standard);
   packs->IncrementCardPacksLeftToOpen(KelvaPackTier::Mid);
   std::vector<CardPackData> opened;
-  packs->OnCardPackOpened.Subscribe(*Service<CardService>::Get(),
-                                    [&opened](KelvaPackTier, const CardPackData& pack, bool) { opened.push_back(pack); });
+  packs->OnCardPackOpened.Subscribe(*Service<CardService>::Get(), [&opened](KelvaPackTier, const CardPackData& pack,
+                                                                            bool) { opened.push_back(pack); });
   packs->OpenCardPack(KelvaPackTier::Standard, true, nullptr, true);
   ASSERT_EQ(opened.size(), 1u);
   auto* screen = FindScreen<OpenKelvaPackViewModel>();

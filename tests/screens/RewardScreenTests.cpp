@@ -26,7 +26,9 @@ namespace {
 
 QuestProgression* Progression() { return Service<ProgressionService>::Get()->QuestProgression(); }
 
-const QuestConfig* Quest(int index) { return ConfigFinder::Instance()->AllQuestsConfig()->GetQuestConfigFromIndex(index); }
+const QuestConfig* Quest(int index) {
+  return ConfigFinder::Instance()->AllQuestsConfig()->GetQuestConfigFromIndex(index);
+}
 
 class RewardScreens : public ::testing::Test {
  protected:
@@ -55,7 +57,8 @@ class RewardScreens : public ::testing::Test {
 TEST_F(RewardScreens, EightClaimableRewardsFillFourBoxesAndOfferClaimAll) {
   Boot();
   auto* quests = Progression();
-  for (int level = 1; level <= Quest(0)->TotalLevelsInQuest(); ++level) quests->SetCanClaimRewardForLevel(Quest(0), level);
+  for (int level = 1; level <= Quest(0)->TotalLevelsInQuest(); ++level)
+    quests->SetCanClaimRewardForLevel(Quest(0), level);
   for (int level = 1; level <= 8 - Quest(0)->TotalLevelsInQuest(); ++level)
     quests->SetCanClaimRewardForLevel(Quest(1), level);
   ASSERT_EQ(quests->LevelRewardsClaimableCount(), 8);

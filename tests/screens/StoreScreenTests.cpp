@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "HomeGame.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/ResourceConfig.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/Service.h"
 #include "level/objects/PlayerResources.h"
@@ -36,11 +38,9 @@
 #include "screens/store/StoreUIPackItem.h"
 #include "screens/store/StoreViewModel.h"
 #include "shell/GameScenes.h"
+#include "shell/ui/GenericPopup.h"
 #include "shell/ui/HomeScreen.h"
 #include "shell/ui/UIService.h"
-#include "HomeGame.h"
-#include "engine/ui/Canvas.h"
-#include "shell/ui/GenericPopup.h"
 
 namespace Quenzo {
 namespace {
@@ -100,10 +100,10 @@ TEST(StoreTileTexts, QuantitiesAsTheTileShowsThem) {
     std::string shown;
   };
   const Case cases[] = {
-      {StoreItemCategory::SCItem, 1500, 1, true, "1,500"},     {StoreItemCategory::HCItem, 1200000, 1, true, "1,200,000"},
-      {StoreItemCategory::HCItem, 50, 1, true, "50"},          {StoreItemCategory::Resource, 3, 1, true, "x3"},
-      {StoreItemCategory::Resource, 3, 2, true, "x6"},         {StoreItemCategory::Ability, 5, 0.5f, true, "x2"},
-      {StoreItemCategory::Ability, 7, 0.5f, true, "x4"},       {StoreItemCategory::EquipmentChest, 1, 1, true, "x1"},
+      {StoreItemCategory::SCItem, 1500, 1, true, "1,500"}, {StoreItemCategory::HCItem, 1200000, 1, true, "1,200,000"},
+      {StoreItemCategory::HCItem, 50, 1, true, "50"},      {StoreItemCategory::Resource, 3, 1, true, "x3"},
+      {StoreItemCategory::Resource, 3, 2, true, "x6"},     {StoreItemCategory::Ability, 5, 0.5f, true, "x2"},
+      {StoreItemCategory::Ability, 7, 0.5f, true, "x4"},   {StoreItemCategory::EquipmentChest, 1, 1, true, "x1"},
   };
   for (const Case& c : cases) {
     StoreItemConfig item;

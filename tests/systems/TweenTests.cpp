@@ -430,9 +430,12 @@ TEST_F(TweenTest, PausedTweenHoldsItsPlace) {
 // ---------------------------------------------------------------- routines
 
 Routine MoveThenMark(Transform& t, std::vector<int>& log) {
-  co_await Tween::Move(t, {1, 0, 0}, 0.5f).WaitForCompletion();
+  // Named, not awaited as temporaries: GCC 12 destroys those twice.
+  auto first = Tween::Move(t, {1, 0, 0}, 0.5f);
+  co_await first.WaitForCompletion();
   log.push_back(Time::frameCount());
-  co_await Tween::Move(t, {2, 0, 0}, 0.5f);
+  auto second = Tween::Move(t, {2, 0, 0}, 0.5f);
+  co_await second;
   log.push_back(Time::frameCount());
 }
 

@@ -17,7 +17,8 @@ void FacePlayer::OnUpdate() {
   if (!enemy) return;
   enemy->StopAgent();
   const Character* character = PlayerCharacter();
-  engine::Vector3 d = character ? character->transform().position() - enemy->transform().position() : engine::Vector3::zero;
+  engine::Vector3 d =
+      character ? character->transform().position() - enemy->transform().position() : engine::Vector3::zero;
   d.y = 0;
   // Standing on the character there is no way to face: waiting would hold the graph for ever.
   if (d.SqrMagnitude() > 1e-10f && !FaceStep(*enemy, d.Normalized())) return;

@@ -12,7 +12,10 @@ void MoveToCover::BindInputs(platform::ActionInputs& inputs) {
   inputs.Event("FinishedEvent", FinishedEvent);
   inputs.Event("FailedEvent", FailedEvent);
   inputs.Int("MaxAttempts", MaxAttempts, 5);
-  inputs.Choice("NodeSearchAreaMode", NodeSearchAreaMode, {"PlayableArea", "BottomHalfPlayableArea", "TopHalfPlayableArea", "TopThirdPlayableArea", "MiddleThirdPlayableArea", "BottomThirdPlayableArea"}, 0);
+  inputs.Choice("NodeSearchAreaMode", NodeSearchAreaMode,
+                {"PlayableArea", "BottomHalfPlayableArea", "TopHalfPlayableArea", "TopThirdPlayableArea",
+                 "MiddleThirdPlayableArea", "BottomThirdPlayableArea"},
+                0);
   inputs.Bool("IgnoreNodesBehind", IgnoreNodesBehind, false);
   inputs.Bool("WalkToDestination", WalkToDestination, false);
   inputs.Plain("Radius", Radius, 5);

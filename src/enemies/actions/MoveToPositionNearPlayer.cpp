@@ -33,7 +33,8 @@ engine::Routine MoveToPositionNearPlayer::MoveRoutine() {
     const engine::Vector3 u = engine::Random::onUnitSphere();
     engine::Vector3 target = character->transform().position() +
                              engine::Vector3(u.x * static_cast<float>(Radius), 0, u.z * static_cast<float>(Radius));
-    if (auto nearest = platform::PathfindingSystem::Active().GetNearest(target, platform::NearestNodeConstraint::Walkable()))
+    if (auto nearest =
+            platform::PathfindingSystem::Active().GetNearest(target, platform::NearestNodeConstraint::Walkable()))
       target = nearest.position;
     auto sink = std::make_shared<PathResult>();
     co_await tools->GetPathToWorldPosition(sink, target);

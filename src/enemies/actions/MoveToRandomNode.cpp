@@ -15,7 +15,10 @@ void MoveToRandomNode::BindInputs(platform::ActionInputs& inputs) {
   inputs.Event("FinishedEvent", FinishedEvent);
   inputs.Event("FailedEvent", FailedEvent);
   inputs.Int("_maxAttempts", _maxAttempts, 5);
-  inputs.Choice("NodeSearchBoundsMode", NodeSearchBoundsMode, {"PlayableArea", "BottomHalfPlayableArea", "TopHalfPlayableArea", "TopThirdPlayableArea", "MiddleThirdPlayableArea", "BottomThirdPlayableArea"}, 0);
+  inputs.Choice("NodeSearchBoundsMode", NodeSearchBoundsMode,
+                {"PlayableArea", "BottomHalfPlayableArea", "TopHalfPlayableArea", "TopThirdPlayableArea",
+                 "MiddleThirdPlayableArea", "BottomThirdPlayableArea"},
+                0);
   inputs.Bool("WalkToDestination", WalkToDestination, false);
 }
 
@@ -76,9 +79,10 @@ void MoveToRandomNode::PullBackInside() {
   const engine::Vector3 c = area.ClosestPoint(p);
   const engine::Vector3 snapped(std::nearbyint(c.x), std::nearbyint(c.y), std::nearbyint(c.z));
   const engine::Vector3 local = section->transform().InverseTransformPoint(snapped);
-  const int height = section->Bricks() ? section->Bricks()->GetHeightAtXZPositionLocal(
-                                             static_cast<int>(std::nearbyint(local.x)), static_cast<int>(std::nearbyint(local.z)))
-                                       : 0;
+  const int height = section->Bricks()
+                         ? section->Bricks()->GetHeightAtXZPositionLocal(static_cast<int>(std::nearbyint(local.x)),
+                                                                         static_cast<int>(std::nearbyint(local.z)))
+                         : 0;
   enemy->transform().SetPosition({snapped.x, static_cast<float>(height), snapped.z});
   engine::Log::Error("[MoveToRandomNode] Enemy has got outside playable area, teleporting to nearset point");
 }

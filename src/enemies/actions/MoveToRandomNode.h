@@ -1,6 +1,7 @@
 #pragma once
-#include "enemies/actions/EnemyGraphAction.h"
 #include <memory>
+
+#include "enemies/actions/EnemyGraphAction.h"
 
 namespace platform {
 class Path;

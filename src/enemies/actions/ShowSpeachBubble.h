@@ -1,6 +1,7 @@
 #pragma once
-#include "enemies/actions/EnemyGraphAction.h"
 #include <string>
+
+#include "enemies/actions/EnemyGraphAction.h"
 
 namespace Quenzo {
 

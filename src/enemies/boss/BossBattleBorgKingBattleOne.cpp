@@ -112,9 +112,10 @@ engine::Routine BossBattleBorgKingBattleOne::AddNewBricksRoutine() {
     const int turn = section->CurrentTurn();
     const int newRowZ = _firstBrickZ + turn;
     engine::Ref<BossBattleBorgKingBattleOne> self(this);
-    co_await boss->FlameRow(_firstBrickZ, section->GridSize().x, [self, newRowZ, turn](int column) {
+    auto sweep = boss->FlameRow(_firstBrickZ, section->GridSize().x, [self, newRowZ, turn](int column) {
       if (self) self->RevealColumn(column, newRowZ, turn);
     });
+    co_await std::move(sweep);
   }
   _isRunningEnemyTurnRoutine = false;
 }

@@ -867,7 +867,8 @@ engine::Routine Brick::AttackPlayerRoutine() {
   }
   const engine::Vector3 raised(raisedX, from.y + static_cast<float>(b.y) * 0.2f + 4.0f, from.z);
   const float rise = _gameConfig ? _gameConfig->BrickMoveToAttackPositionSpeed : 0.5f;
-  co_await engine::Tween::Move(transform(), raised, rise).SetEase(engine::Ease::OutSine);
+  auto rising = engine::Tween::Move(transform(), raised, rise).SetEase(engine::Ease::OutSine);
+  co_await rising;
   co_await engine::WaitForSeconds(0.1f);
   if (b.y > 0) co_await engine::WaitForSeconds(static_cast<float>(b.y) * 0.25f);
   if (auto* bricks = section ? section->_levelSectionBricks.Get() : nullptr) {
@@ -881,7 +882,8 @@ engine::Routine Brick::AttackPlayerRoutine() {
   auto* players = _playerController.Get();
   Character* character = players ? players->Character() : nullptr;
   const engine::Vector3 target = character ? character->transform().position() + engine::Vector3(0, 1, 0) : from;
-  co_await engine::Tween::Move(transform(), target, 0.2f).SetEase(engine::Ease::InSine);
+  auto strike = engine::Tween::Move(transform(), target, 0.2f).SetEase(engine::Ease::InSine);
+  co_await strike;
 
   Battle::PlaySound("BrickAttackHitPlayer");
   if (character) character->AddDamageFromBrick(TruncatedHealth(_health));

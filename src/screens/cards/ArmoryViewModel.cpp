@@ -8,6 +8,9 @@
 #include "config/AllCardsConfig.h"
 #include "config/CardConfig.h"
 #include "config/ConfigFinder.h"
+#include "data/ClientPlayerData.h"
+#include "data/ProfileService.h"
+#include "data/SaveRecords.h"
 #include "economy/CardPackService.h"
 #include "economy/CardService.h"
 #include "economy/StoreService.h"
@@ -19,9 +22,6 @@
 #include "foundation/Service.h"
 #include "screens/cards/CardUI.h"
 #include "screens/menu/MainMenuViewModel.h"
-#include "data/SaveRecords.h"
-#include "data/ClientPlayerData.h"
-#include "data/ProfileService.h"
 #include "shell/ui/UIService.h"
 #include "shell/ui/Widgets.h"
 
@@ -75,14 +75,14 @@ void ArmoryViewModel::Awake() {
   for (int s = 0; s < 3; ++s) {
     auto* header = UiKit::Panel(_content->transform(), std::string("Header-") + cSectionTitles[s], {0.5f, 1}, {0, 0},
                                 {1020, cHeaderHeight - 10}, Color{0.25f, 0.2f, 0.4f, 1});
-    UiKit::Label(UiKit::Rect(header->transform(), "Title", {0, 0.5f}, {200, 0}, {360, 70})->transform(), cSectionTitles[s],
-                 44, TextAnchor::MiddleLeft);
+    UiKit::Label(UiKit::Rect(header->transform(), "Title", {0, 0.5f}, {200, 0}, {360, 70})->transform(),
+                 cSectionTitles[s], 44, TextAnchor::MiddleLeft);
     _sections[s].header = header->GetComponent<RectTransform>();
     _sections[s].counter =
         UiKit::Label(UiKit::Rect(header->transform(), "Counter", {1, 0.5f}, {-200, 0}, {360, 70})->transform(), "", 36,
                      TextAnchor::MiddleRight, Color{1, 0.85f, 0.3f, 1});
-    _sections[s].grid = UiKit::Rect(_content->transform(), std::string("Grid-") + cSectionTitles[s], {0.5f, 1}, {0, 0},
-                                    {1020, 0});
+    _sections[s].grid =
+        UiKit::Rect(_content->transform(), std::string("Grid-") + cSectionTitles[s], {0.5f, 1}, {0, 0}, {1020, 0});
     _sections[s].grid->pivot = {0.5f, 1};
   }
   gameObject().SetActive(false);
@@ -93,7 +93,7 @@ void ArmoryViewModel::Show() {
   ViewModel::Show();
   if (auto* store = Service<StoreService>::Get()) store->OpenRemainingCardPacks();
   LayOut();
-  AnalyticsService::Send("Viewed Armory Screen");
+  AnalyticsService::TrackViewedArmory();
 }
 
 void ArmoryViewModel::Hide() {
@@ -105,7 +105,8 @@ void ArmoryViewModel::Hide() {
 void ArmoryViewModel::InitCardUI() {
   _activeCardUIs.clear();
   for (auto& section : _sections)
-    for (Transform* child : std::vector<Transform*>(section.grid->transform().children())) Destroy(&child->gameObject());
+    for (Transform* child : std::vector<Transform*>(section.grid->transform().children()))
+      Destroy(&child->gameObject());
   const AllCardsConfig* catalogue = ConfigFinder::Cards();
   auto* cards = Service<CardService>::Get();
   if (!catalogue || !cards) return;
@@ -164,7 +165,7 @@ void ArmoryViewModel::RefreshActiveCardUI() {
 
 void ArmoryViewModel::GoToScrollPositionForData(const CardData& data) {
   auto card = data.CardConfig();
-  const float to = !card                                         ? 1
+  const float to = !card                                           ? 1
                    : card->EquipSlot() == CardConfig::Slot::Armour ? 1
                    : card->EquipSlot() == CardConfig::Slot::Ball   ? 0.5f
                                                                    : 0;
@@ -182,9 +183,12 @@ void ArmoryViewModel::OnFreeBoosterPressed() {
     auto* ui = Service<UIService>::Get();
     if (ui) ui->Toggle3DRenderingUIObjectsActiveState(false);
     if (auto* packs = Service<CardPackService>::Get())
-      packs->OpenCardPack(KelvaPackTier::Free, false, [] {
-        if (auto* service = Service<UIService>::Get()) service->Toggle3DRenderingUIObjectsActiveState(true);
-      }, false);
+      packs->OpenCardPack(
+          KelvaPackTier::Free, false,
+          [] {
+            if (auto* service = Service<UIService>::Get()) service->Toggle3DRenderingUIObjectsActiveState(true);
+          },
+          false);
   });
 }
 

@@ -100,12 +100,14 @@ void CardInfoViewModel::Awake() {
   _container = panel->GetComponent<RectTransform>();
   auto& p = panel->transform();
   _equippedBorder =
-      &UiKit::Panel(p, "EquippedBorder", {0.5f, 1}, {0, -8}, {cPanelWidth, 16}, Color{0.3f, 0.9f, 0.4f, 1})->gameObject();
+      &UiKit::Panel(p, "EquippedBorder", {0.5f, 1}, {0, -8}, {cPanelWidth, 16}, Color{0.3f, 0.9f, 0.4f, 1})
+           ->gameObject();
   _nameText = UiKit::Label(UiKit::Rect(p, "Name", {0.5f, 1}, {0, -80}, {800, 80})->transform(), "", 56);
   _smallImage = UiKit::Icon(p, "SmallImage", "", {0, 1}, {100, -80}, {100, 100});
   _armourImage = UiKit::Icon(p, "ArmourImage", "", {0.5f, 1}, {0, -330}, {360, 360});
   _otherImage = UiKit::Icon(p, "OtherImage", "", {0.5f, 1}, {0, -300}, {280, 280});
-  _levelContainer = &UiKit::Panel(p, "Level", {0.5f, 1}, {0, -530}, {220, 64}, Color{0.1f, 0.1f, 0.15f, 1})->gameObject();
+  _levelContainer =
+      &UiKit::Panel(p, "Level", {0.5f, 1}, {0, -530}, {220, 64}, Color{0.1f, 0.1f, 0.15f, 1})->gameObject();
   _levelText = UiKit::Label(_levelContainer->transform(), "", 40, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
   _descriptionText = UiKit::Label(UiKit::Rect(p, "Description", {0.5f, 1}, {0, -610}, {900, 80})->transform(), "", 30,
                                   TextAnchor::MiddleCenter, Color{0.85f, 0.88f, 0.95f, 1});
@@ -115,16 +117,16 @@ void CardInfoViewModel::Awake() {
   _detail = detail->gameObject().AddComponent<CardInfoDetailContainer>();
   _detail->Build(520);
   Ref<CardInfoViewModel> self(this);
-  _equipButton = UiKit::MakeButton(p, "EquipButton", "Equip", {0.5f, 0}, {300, 110}, {300, 100},
-                                   Color{0.2f, 0.45f, 0.85f, 1});
+  _equipButton =
+      UiKit::MakeButton(p, "EquipButton", "Equip", {0.5f, 0}, {300, 110}, {300, 100}, Color{0.2f, 0.45f, 0.85f, 1});
   _equipButton->onClick.Subscribe(*this, [self] {
     if (self) self->OnEquipPressed();
   });
-  _equippedArea = &UiKit::Panel(p, "EquippedArea", {0.5f, 0}, {300, 110}, {300, 100}, Color{0.3f, 0.32f, 0.4f, 1})
-                       ->gameObject();
+  _equippedArea =
+      &UiKit::Panel(p, "EquippedArea", {0.5f, 0}, {300, 110}, {300, 100}, Color{0.3f, 0.32f, 0.4f, 1})->gameObject();
   UiKit::Label(_equippedArea->transform(), "Equipped", 36);
-  auto* close = UiKit::MakeButton(p, "CardInfoCloseButton", "X", {1, 1}, {-60, -60}, {90, 90},
-                                  Color{0.55f, 0.25f, 0.25f, 1});
+  auto* close =
+      UiKit::MakeButton(p, "CardInfoCloseButton", "X", {1, 1}, {-60, -60}, {90, 90}, Color{0.55f, 0.25f, 0.25f, 1});
   close->onClick.Subscribe(*this, [self] {
     if (self) self->OnClosePressed();
   });
@@ -147,7 +149,7 @@ void CardInfoViewModel::Show(const std::shared_ptr<CardData>& cardData) {
   Refresh();
   ViewModel::Show();
   Click();
-  AnalyticsService::Send("Viewed Card Info");
+  if (_cardData) AnalyticsService::TrackViewedCardInfo(_cardData->CardConfigUniqueID, _cardData->CardLevel);
 }
 
 void CardInfoViewModel::Refresh() {
@@ -182,8 +184,9 @@ void CardInfoViewModel::SetupCardProperties() {
   for (const auto& property : card->CardConfigProperties()) {
     if (property.DontShowPropertyToPlayer) continue;
     const StatRow texts = StatTexts(*card, property, _cardData->CardLevel);
-    auto* rect = UiKit::Rect(_statParent->transform(), "StatRow", {0.5f, 1}, {0, y - CardInfoUpgradeStatContainer::cHeight / 2},
-                             {900, CardInfoUpgradeStatContainer::cHeight});
+    auto* rect =
+        UiKit::Rect(_statParent->transform(), "StatRow", {0.5f, 1}, {0, y - CardInfoUpgradeStatContainer::cHeight / 2},
+                    {900, CardInfoUpgradeStatContainer::cHeight});
     auto* row = rect->gameObject().AddComponent<CardInfoUpgradeStatContainer>();
     row->Build(900);
     row->Init(texts.title, texts.current, texts.next);

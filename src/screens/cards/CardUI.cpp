@@ -34,15 +34,17 @@ void CardUI::Build() {
            ->gameObject();
   const float top = cHeight - CardUIDetailContainer::cHeight;
   _owned = &UiKit::Rect(transform(), "Owned", {0.5f, 1}, {0, -top / 2}, {cWidth, top})->gameObject();
-  _ownedName =
-      UiKit::Label(UiKit::Rect(_owned->transform(), "Name", {0.5f, 1}, {0, -50}, {cWidth - 20, 50})->transform(), "", 30);
+  _ownedName = UiKit::Label(
+      UiKit::Rect(_owned->transform(), "Name", {0.5f, 1}, {0, -50}, {cWidth - 20, 50})->transform(), "", 30);
   _ownedIcon = UiKit::Icon(_owned->transform(), "Icon", "", {0.5f, 0.5f}, {0, -10}, {150, 150});
   _levelContainer =
-      &UiKit::Panel(_owned->transform(), "Level", {0.5f, 0}, {0, 36}, {150, 50}, Color{0.1f, 0.1f, 0.15f, 1})->gameObject();
+      &UiKit::Panel(_owned->transform(), "Level", {0.5f, 0}, {0, 36}, {150, 50}, Color{0.1f, 0.1f, 0.15f, 1})
+           ->gameObject();
   _levelText = UiKit::Label(_levelContainer->transform(), "", 32, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
   _locked = &UiKit::Rect(transform(), "Locked", {0.5f, 1}, {0, -top / 2}, {cWidth, top})->gameObject();
-  _lockedName = UiKit::Label(UiKit::Rect(_locked->transform(), "Name", {0.5f, 1}, {0, -50}, {cWidth - 20, 50})->transform(),
-                             "", 30, TextAnchor::MiddleCenter, Color{0.6f, 0.6f, 0.65f, 1});
+  _lockedName =
+      UiKit::Label(UiKit::Rect(_locked->transform(), "Name", {0.5f, 1}, {0, -50}, {cWidth - 20, 50})->transform(), "",
+                   30, TextAnchor::MiddleCenter, Color{0.6f, 0.6f, 0.65f, 1});
   _lockedIcon = UiKit::Icon(_locked->transform(), "Icon", "", {0.5f, 0.5f}, {0, -10}, {150, 150});
   _lockedIcon->color = Color{0.3f, 0.3f, 0.35f, 1};
   _newBadge =
@@ -85,7 +87,8 @@ void CardUI::InitOwned() {
   _ownedIcon->spriteName = card ? card->Sprite : "";
   _levelText->text = std::to_string(_cardData->CardLevel);
   const auto* unseen = ArmoryViewModel::NewCardIDsNotSeenInArmory();
-  _newBadge->SetActive(unseen && std::find(unseen->begin(), unseen->end(), _cardData->CardConfigUniqueID) != unseen->end());
+  _newBadge->SetActive(unseen &&
+                       std::find(unseen->begin(), unseen->end(), _cardData->CardConfigUniqueID) != unseen->end());
   if (auto* cards = Service<CardService>::Get()) {
     const auto equipped = cards->EquippedCardData();
     _equippedBorder->SetActive(_cardData == equipped.EquippedArmourCardData ||

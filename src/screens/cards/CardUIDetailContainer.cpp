@@ -5,21 +5,21 @@
 #include "analytics/MonetizationService.h"
 #include "combat/CardData.h"
 #include "config/CardConfig.h"
+#include "data/ClientPlayerData.h"
+#include "data/ProfileService.h"
 #include "data/SaveRecords.h"
 #include "economy/CardService.h"
+#include "economy/StoreService.h"
 #include "engine/core/GameObject.h"
 #include "foundation/Common.h"
 #include "foundation/Service.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
 #include "screens/Screens.h"
 #include "screens/cards/ArmoryViewModel.h"
 #include "screens/cards/CardInfoViewModel.h"
 #include "screens/cards/CardUI.h"
 #include "screens/menu/MainTabMenuView.h"
-#include "data/ClientPlayerData.h"
-#include "data/ProfileService.h"
-#include "economy/StoreService.h"
-#include "progression/ProgressionService.h"
-#include "progression/QuestProgression.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -48,7 +48,8 @@ bool ShopAvailable() {
 void CardUIDetailContainer::Build(float width) {
   _progress = &UiKit::Rect(transform(), "Progress", {0.5f, 0.5f}, {0, 0}, {width - 30, 56})->gameObject();
   UiKit::Panel(_progress->transform(), "Back", {0.5f, 0.5f}, {0, 0}, {width - 30, 56}, Color{0.08f, 0.08f, 0.12f, 1});
-  _fillBar = UiKit::Panel(_progress->transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {width - 36, 50}, Color{0.3f, 0.6f, 1, 1});
+  _fillBar =
+      UiKit::Panel(_progress->transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {width - 36, 50}, Color{0.3f, 0.6f, 1, 1});
   _fillBar->type = ImageType::Filled;
   _fillBar->fillAmount = 0;
   _countText = UiKit::Label(UiKit::Fill(_progress->transform(), "Count")->transform(), "", 30);
@@ -63,7 +64,8 @@ void CardUIDetailContainer::Build(float width) {
     if (self) self->OnUpgradePressed();
   });
   _rewardedVideo =
-      &UiKit::Panel(transform(), "RewardedVideo", {1, 1}, {-24, -14}, {40, 40}, Color{0.85f, 0.5f, 0.1f, 1})->gameObject();
+      &UiKit::Panel(transform(), "RewardedVideo", {1, 1}, {-24, -14}, {40, 40}, Color{0.85f, 0.5f, 0.1f, 1})
+           ->gameObject();
   _locked = &UiKit::Rect(transform(), "Locked", {0.5f, 0.5f}, {0, 0}, {width - 20, 70})->gameObject();
   _lockText = UiKit::Label(_locked->transform(), "", 28, TextAnchor::MiddleCenter, Color{0.8f, 0.8f, 0.85f, 1});
   auto* offer = UiKit::MakeButton(transform(), "SpecialOfferButton", "Shop offer", {0.5f, 1}, {0, 20}, {width - 60, 50},
@@ -96,7 +98,8 @@ void CardUIDetailContainer::InitDetailContainer(const std::shared_ptr<CardData>&
     _progress->SetActive(true);
     if (cards->HasReachedBoosterCardRequirementForCardData(*cardData)) {
       _upgradeReady->SetActive(true);
-      _costText->text = Common::FormatNumberIntoReadableString(card->GetSoftCurrencyCostRequiredForLevel(cardData->CardLevel));
+      _costText->text =
+          Common::FormatNumberIntoReadableString(card->GetSoftCurrencyCostRequiredForLevel(cardData->CardLevel));
       if (cardData->CardLevel >= card->MaxCardLevel()) {
         gameObject().SetActive(false);
         return;

@@ -55,8 +55,8 @@ void OpenKelvaPackViewModel::Awake() {
     if (self) self->OnPackPressed();
   });
   _packXYZ = UiKit::Rect(transform(), "PackXYZ", {0.5f, 0.5f}, {0, 0}, {420, 560});
-  auto* model = UiKit::Panel(_packXYZ->transform(), "PackModel", {0.5f, 0.5f}, {0, 0}, {420, 560},
-                             Color{0.55f, 0.4f, 0.85f, 1});
+  auto* model =
+      UiKit::Panel(_packXYZ->transform(), "PackModel", {0.5f, 0.5f}, {0, 0}, {420, 560}, Color{0.55f, 0.4f, 0.85f, 1});
   model->raycastTarget = false;
   _packModel = UiKit::Icon(model->transform(), "");
   _packModel->raycastTarget = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/SaveRecords.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "shell/ui/Popup.h"
 

@@ -48,7 +48,8 @@ Routine LevelCardProgress::AnimateProgressRoutine(int pointsReached, float durat
   _pointsPercent = _maxPointsInBar > 0
                        ? std::clamp(static_cast<float>(pointsReached) / static_cast<float>(_maxPointsInBar), 0.0f, 1.0f)
                        : 1.0f;
-  co_await UiKit::Fill(*_barFill, _pointsPercent, duration).SetEase(Ease::OutQuad);
+  auto fill = UiKit::Fill(*_barFill, _pointsPercent, duration).SetEase(Ease::OutQuad);
+  co_await fill;
 }
 
 // ------------------------------------------------------------------ new-meta screen

@@ -24,7 +24,9 @@ const Color cDefaultPathColour{0.35f, 0.37f, 0.5f, 1};
 std::string IconForReward(const ClientServerShared::TitleDataReward* reward) {
   if (!reward) return "";
   if (reward->IsCurrency)
-    return reward->CurrencyType == CurrencyType::HC ? "icon-gem" : reward->CurrencyType == CurrencyType::SC ? "icon-rune" : "";
+    return reward->CurrencyType == CurrencyType::HC   ? "icon-gem"
+           : reward->CurrencyType == CurrencyType::SC ? "icon-rune"
+                                                      : "";
   return "icon-" + reward->CatalogItemID.value_or("");
 }
 }  // namespace
@@ -43,8 +45,8 @@ void DailyRewardTile::Build() {
   gameObject().AddComponent<Button>()->onClick.Subscribe(*this, [self] {
     if (self) self->OnClick();
   });
-  _claimableBackgroundImage =
-      UiKit::Panel(transform(), "Claimable", {0.5f, 0.5f}, {0, 0}, {cSize - 10, cSize - 10}, Color{0.25f, 0.6f, 0.35f, 1});
+  _claimableBackgroundImage = UiKit::Panel(transform(), "Claimable", {0.5f, 0.5f}, {0, 0}, {cSize - 10, cSize - 10},
+                                           Color{0.25f, 0.6f, 0.35f, 1});
   _rewardImage = UiKit::Icon(transform(), "RewardImage", "", {0.5f, 0.5f}, {0, 18}, {100, 100});
   _rewardValueText =
       UiKit::Label(UiKit::Rect(transform(), "Value", {0.5f, 0}, {0, 34}, {cSize, 40})->transform(), "", 30);

@@ -47,7 +47,8 @@ void DailyRewardsWelcomeBoxViewmodel::Awake() {
   auto* rt = GetComponent<RectTransform>();
   if (!rt) rt = gameObject().AddComponent<RectTransform>();
   rt->Stretch();
-  auto* panel = UiKit::Panel(transform(), "WelcomeBox", {0.5f, 0.5f}, {-1500, 300}, {800, 220}, Color{0.95f, 0.65f, 0.15f, 1});
+  auto* panel =
+      UiKit::Panel(transform(), "WelcomeBox", {0.5f, 0.5f}, {-1500, 300}, {800, 220}, Color{0.95f, 0.65f, 0.15f, 1});
   UiKit::Label(panel->transform(), "Daily Rewards!", 64);
   _holder = &panel->gameObject();
   gameObject().SetActive(false);
@@ -60,9 +61,12 @@ void DailyRewardsWelcomeBoxViewmodel::Show(PopupLevel level) {
   Ref<RectTransform> rt(panel);
   UiKit::AnchorMove(*panel, {0, panel->anchoredPosition.y}, 0.5f).SetEase(Ease::OutElastic).OnComplete([rt] {
     if (!rt) return;
-    UiKit::AnchorMove(*rt, {1500, rt->anchoredPosition.y}, 0.5f).SetEase(Ease::InElastic).SetDelay(0.5f).OnComplete([rt] {
-      if (rt) rt->anchoredPosition = {-1500, rt->anchoredPosition.y};
-    });
+    UiKit::AnchorMove(*rt, {1500, rt->anchoredPosition.y}, 0.5f)
+        .SetEase(Ease::InElastic)
+        .SetDelay(0.5f)
+        .OnComplete([rt] {
+          if (rt) rt->anchoredPosition = {-1500, rt->anchoredPosition.y};
+        });
   });
 }
 
@@ -76,13 +80,14 @@ void DailyRewardsViewModel::Awake() {
   if (!rt) rt = gameObject().AddComponent<RectTransform>();
   rt->Stretch();
   _scrimCanvasGroup = AddPopupScrim(transform());
-  auto* panel = UiKit::Panel(transform(), "Panel", {0.5f, 0.5f}, {0, 0}, {cPanelWidth, 1300}, Color{0.16f, 0.17f, 0.25f, 1});
+  auto* panel =
+      UiKit::Panel(transform(), "Panel", {0.5f, 0.5f}, {0, 0}, {cPanelWidth, 1300}, Color{0.16f, 0.17f, 0.25f, 1});
   _holder = &panel->gameObject();
   auto& p = panel->transform();
   UiKit::Label(UiKit::Rect(p, "Title", {0.5f, 1}, {0, -70}, {900, 90})->transform(), "Daily Rewards", 60);
   UiKit::Label(UiKit::Rect(p, "StreakTitle", {0.5f, 1}, {-150, -170}, {400, 70})->transform(), "Day streak", 40);
-  _dayStreakNumber = UiKit::Label(UiKit::Rect(p, "StreakNumber", {0.5f, 1}, {120, -170}, {140, 90})->transform(), "0", 72,
-                                  TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
+  _dayStreakNumber = UiKit::Label(UiKit::Rect(p, "StreakNumber", {0.5f, 1}, {120, -170}, {140, 90})->transform(), "0",
+                                  72, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
   _hourGlass = UiKit::Rect(p, "HourGlass", {0.5f, 1}, {-200, -290}, {90, 90});
   UiKit::Panel(_hourGlass->transform(), "Glass", {0.5f, 0.5f}, {0, 0}, {60, 90}, Color{0.9f, 0.75f, 0.4f, 1});
   _hourGlassScale = _hourGlass->transform().localScale();
@@ -149,8 +154,8 @@ Routine DailyRewardsViewModel::SlideInRoutine() {
 Routine DailyRewardsViewModel::CountdownRoutine() {
   while (true) {
     auto* service = Service<DailyRewardsService>::Get();
-    const auto left = service ? std::chrono::duration_cast<std::chrono::seconds>(service->TimeUntilNextUnlock()).count()
-                              : 0;
+    const auto left =
+        service ? std::chrono::duration_cast<std::chrono::seconds>(service->TimeUntilNextUnlock()).count() : 0;
     _timeRemaining->text = TimeText(left);
     co_await NextFrame();
   }
@@ -208,7 +213,8 @@ void DailyRewardsViewModel::RewardClaimed(ClientServerShared::PlayerDataDailyRew
   auto* service = Service<DailyRewardsService>::Get();
   if (_dailyRewardEvent && service)
     for (std::size_t i = 0; i < _dailyRewardEvent->Days.size(); ++i)
-      if (_dailyRewardEvent->Days[i].get() == &reward && !reward.Claimed) service->ClaimRewardForDay(static_cast<int>(i));
+      if (_dailyRewardEvent->Days[i].get() == &reward && !reward.Claimed)
+        service->ClaimRewardForDay(static_cast<int>(i));
   reward.Claimed = true;
   if (auto* vibration = Service<VibrationController>::Get()) vibration->MediumVibration();
   if (_tutorialActive) UiKit::FadeImage(*_tutorialGreyOut, 0, 1);
@@ -220,8 +226,12 @@ void DailyRewardsViewModel::WiggleHourGlass() {
   Tween::KillById("hourglasswiggle");
   _hourGlass->transform().SetLocalScale(_hourGlassScale);
   _hourGlass->transform().SetLocalRotation(Quaternion::identity);
-  Tween::PunchScale(_hourGlass->transform(), {0.4f, 0.4f, 0}, 1, 10, 1).SetEase(Ease::OutElastic).SetId("hourglasswiggle");
-  Tween::PunchRotation(_hourGlass->transform(), {0, 0, 20}, 2, 10, 1).SetEase(Ease::OutElastic).SetId("hourglasswiggle");
+  Tween::PunchScale(_hourGlass->transform(), {0.4f, 0.4f, 0}, 1, 10, 1)
+      .SetEase(Ease::OutElastic)
+      .SetId("hourglasswiggle");
+  Tween::PunchRotation(_hourGlass->transform(), {0, 0, 20}, 2, 10, 1)
+      .SetEase(Ease::OutElastic)
+      .SetId("hourglasswiggle");
   Sound("HourGlassWiggle");
 }
 

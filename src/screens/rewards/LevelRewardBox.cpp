@@ -34,7 +34,8 @@ void LevelRewardBox::Build() {
   _waveContainer = UiKit::Fill(transform(), "Wave");
   auto& wave = _waveContainer->transform();
   _glowContainer =
-      &UiKit::Panel(wave, "Glow", {0.5f, 0.5f}, {0, 0}, {cWidth + 16, cHeight + 16}, Color{1, 0.85f, 0.3f, 0.6f})->gameObject();
+      &UiKit::Panel(wave, "Glow", {0.5f, 0.5f}, {0, 0}, {cWidth + 16, cHeight + 16}, Color{1, 0.85f, 0.3f, 0.6f})
+           ->gameObject();
   _claimNowBG = UiKit::Panel(wave, "ClaimNowBG", {0.5f, 0.5f}, {0, 0}, {cWidth, cHeight}, Color{0.2f, 0.5f, 0.3f, 1});
   _normalBG = UiKit::Panel(wave, "NormalBG", {0.5f, 0.5f}, {0, 0}, {cWidth, cHeight}, Color{0.22f, 0.3f, 0.45f, 1});
   _lockedBG = UiKit::Panel(wave, "LockedBG", {0.5f, 0.5f}, {0, 0}, {cWidth, cHeight}, Color{0.2f, 0.2f, 0.25f, 1});
@@ -79,8 +80,9 @@ void LevelRewardBox::Setup(const QuestConfig* quest, int number, bool claimable,
   _glowContainer->SetActive(claimable);
   _claimableContainer->SetActive(claimable);
   _lockedContainer->SetActive(!claimable);
-  _headerText->text = checkpointMode ? fmt::format("Unlocked at Quest {0}, Checkpoint {1}", quest->QuestNumber(), number)
-                                     : fmt::format("Unlocked at Quest {0}, Level {1}", quest->QuestNumber(), number);
+  _headerText->text = checkpointMode
+                          ? fmt::format("Unlocked at Quest {0}, Checkpoint {1}", quest->QuestNumber(), number)
+                          : fmt::format("Unlocked at Quest {0}, Level {1}", quest->QuestNumber(), number);
   _questNumberText->text = std::to_string(quest->QuestNumber());
   _questLevelText->text = std::to_string(number);
   _rewards = checkpointMode ? LevelRewardTrack::CheckpointRewards(*quest, number)

@@ -49,8 +49,9 @@ void LevelRewardsViewModel::Awake() {
   rt->Stretch();
   _canvasGroup = gameObject().AddComponent<CanvasGroup>();
   gameObject().AddComponent<Image>()->color = Color{0.1f, 0.11f, 0.18f, 1};
-  UiKit::Label(UiKit::Rect(transform(), "Title", {0.5f, 1}, {0, -MainMenuViewModel::cHeight - 60}, {900, 90})->transform(),
-               "Level Rewards", 60);
+  UiKit::Label(
+      UiKit::Rect(transform(), "Title", {0.5f, 1}, {0, -MainMenuViewModel::cHeight - 60}, {900, 90})->transform(),
+      "Level Rewards", 60);
   _rewardBoxContainer = UiKit::Fill(transform(), "RewardBoxes");
   for (int i = 0; i < cBoxes; ++i) {
     auto* box = LevelRewardBox::Create(_rewardBoxContainer->transform(), "LevelRewardBox");
@@ -61,7 +62,8 @@ void LevelRewardsViewModel::Awake() {
   }
   auto* area = UiKit::Rect(transform(), "ButtonArea", {0.5f, 0}, {0, 170}, {1000, 300});
   _buttonArea = area->gameObject().AddComponent<CanvasGroup>();
-  _claimButtonsObject = &UiKit::Rect(area->transform(), "ClaimButtons", {0.5f, 0.5f}, {0, 60}, {1000, 120})->gameObject();
+  _claimButtonsObject =
+      &UiKit::Rect(area->transform(), "ClaimButtons", {0.5f, 0.5f}, {0, 60}, {1000, 120})->gameObject();
   Ref<LevelRewardsViewModel> self(this);
   _claimButton = UiKit::MakeButton(_claimButtonsObject->transform(), "LevelRewardsClaimButton", "Claim", {0.5f, 0.5f},
                                    {-230, 0}, {420, 110}, Color{0.2f, 0.65f, 0.3f, 1});
@@ -73,8 +75,9 @@ void LevelRewardsViewModel::Awake() {
   _claimAllButton->onClick.Subscribe(*this, [self] {
     if (self) self->OnClaimAllPressed();
   });
-  _nothingToClaimText = UiKit::Label(UiKit::Rect(area->transform(), "NothingToClaim", {0.5f, 0.5f}, {0, 60}, {1000, 90})->transform(),
-                                     "", 38, TextAnchor::MiddleCenter, Color{0.8f, 0.82f, 0.9f, 1});
+  _nothingToClaimText =
+      UiKit::Label(UiKit::Rect(area->transform(), "NothingToClaim", {0.5f, 0.5f}, {0, 60}, {1000, 90})->transform(), "",
+                   38, TextAnchor::MiddleCenter, Color{0.8f, 0.82f, 0.9f, 1});
   _backButton = UiKit::MakeButton(area->transform(), "LevelRewardsBackButton", "Back", {0.5f, 0.5f}, {0, -80},
                                   {360, 100}, Color{0.35f, 0.38f, 0.5f, 1});
   _backButton->onClick.Subscribe(*this, [self] {
@@ -124,9 +127,8 @@ void LevelRewardsViewModel::InitRewardBoxes(bool fromAutoClaim) {
     const int order = static_cast<int>(i);
     if (i < entries.size()) {
       const auto& entry = entries[i];
-      const QuestConfig* quest = checkpoints && entry.Quest && entry.Quest->LevelRewardsPerCheckpoint.empty()
-                                     ? nullptr
-                                     : entry.Quest;
+      const QuestConfig* quest =
+          checkpoints && entry.Quest && entry.Quest->LevelRewardsPerCheckpoint.empty() ? nullptr : entry.Quest;
       if (checkpoints)
         box->InitCheckpoint(quest, entry.Number, entry.Claimable, top, fromAutoClaim, order);
       else
@@ -198,10 +200,7 @@ void LevelRewardsViewModel::ClaimLevelRewardBox(bool autoClaim, LevelRewardBox* 
     if (onComplete) onComplete();
     if (auto* sound = Service<SoundController>::Get()) sound->PlaySFXFromString("GenericClick");
   });
-  nlohmann::ordered_json properties;
-  properties["Quest"] = quest->ID;
-  properties[CheckpointMode() ? "Checkpoint" : "Level"] = number;
-  AnalyticsService::Send("Claimed Level Reward", std::move(properties));
+  AnalyticsService::TrackClaimedLevelReward(quest ? quest->QuestNumber() : 0, number, nullptr);
 }
 
 void LevelRewardsViewModel::ShiftBoxesUpAndAddNew(bool fromAutoClaim) {

@@ -7,11 +7,11 @@
 #include "foundation/Service.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/menu/MainTabMenuView.h"
 #include "screens/store/StoreItemConfirmationPopup.h"
+#include "screens/store/StoreUIItem.h"
 #include "screens/store/StoreViewModel.h"
 #include "shell/ui/HomeScreen.h"
-#include "screens/menu/MainTabMenuView.h"
-#include "screens/store/StoreUIItem.h"
 #include "shell/ui/UIService.h"
 #include "shell/ui/ViewStack.h"
 
@@ -54,7 +54,8 @@ bool OpenConfirmation() {
   if (!store) return false;
   for (const auto& tile : store->ActiveStoreUIItems())
     if (tile && tile->AssignedStoreItemConfig() && tile->AssignedStoreItemConfig()->IsEquipmentChest()) {
-      if (auto* service = Service<StoreService>::Get()) service->OfferItemToUser(*tile->AssignedStoreItemConfig(), nullptr);
+      if (auto* service = Service<StoreService>::Get())
+        service->OfferItemToUser(*tile->AssignedStoreItemConfig(), nullptr);
       return FindScreen<StoreItemConfirmationPopup>() != nullptr;
     }
   return false;

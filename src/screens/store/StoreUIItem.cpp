@@ -77,8 +77,8 @@ void StoreUIItem::Build(Look look) {
                     ->transform();
   inner.GetComponent<Image>()->raycastTarget = false;
   _textsParent = &UiKit::Rect(transform(), "Texts", {0.5f, 1}, {0, -70}, {width - 24, 110})->gameObject();
-  _title = UiKit::Label(UiKit::Rect(_textsParent->transform(), "Title", {0.5f, 1}, {0, -24}, {width - 24, 48})->transform(),
-                        "", 34);
+  _title = UiKit::Label(
+      UiKit::Rect(_textsParent->transform(), "Title", {0.5f, 1}, {0, -24}, {width - 24, 48})->transform(), "", 34);
   _description = UiKit::Label(
       UiKit::Rect(_textsParent->transform(), "Description", {0.5f, 0}, {0, 26}, {width - 24, 44})->transform(), "", 24,
       TextAnchor::MiddleCenter, Color{0.8f, 0.85f, 0.95f, 1});
@@ -97,7 +97,8 @@ void StoreUIItem::Build(Look look) {
   _specialOfferBadge->SetActive(false);
 
   // The price and the video side by side at the bottom.
-  auto* priceRect = UiKit::Rect(transform(), "PurchaseButton", {0.5f, 0}, {0, 58}, {width - 40, PurchaseButton::cHeight});
+  auto* priceRect =
+      UiKit::Rect(transform(), "PurchaseButton", {0.5f, 0}, {0, 58}, {width - 40, PurchaseButton::cHeight});
   _purchaseButton = priceRect->gameObject().AddComponent<Quenzo::PurchaseButton>();
   _purchaseButton->Build();
   _purchaseButton->Button()->onClick.Subscribe(*this, [self] {
@@ -108,16 +109,14 @@ void StoreUIItem::Build(Look look) {
   _rvButton->onClick.Subscribe(*this, [self] {
     if (self) self->OnPressedRewardedAd();
   });
-  _rvRemainingText =
-      UiKit::Label(UiKit::Rect(_rvButton->transform(), "Remaining", {1, 0.5f}, {-44, 0}, {80, 50})->transform(), "",
-                   28);
+  _rvRemainingText = UiKit::Label(
+      UiKit::Rect(_rvButton->transform(), "Remaining", {1, 0.5f}, {-44, 0}, {80, 50})->transform(), "", 28);
   _rvNotification =
       &UiKit::Panel(_rvButton->transform(), "Notification", {1, 1}, {-8, -8}, {30, 30}, Color{0.95f, 0.25f, 0.2f, 1})
            ->gameObject();
-  _claimedContainer =
-      &UiKit::Panel(transform(), "Claimed", {0.5f, 0}, {0, 58}, {width - 40, PurchaseButton::cHeight},
-                    Color{0.3f, 0.32f, 0.4f, 1})
-           ->gameObject();
+  _claimedContainer = &UiKit::Panel(transform(), "Claimed", {0.5f, 0}, {0, 58}, {width - 40, PurchaseButton::cHeight},
+                                    Color{0.3f, 0.32f, 0.4f, 1})
+                           ->gameObject();
   UiKit::Label(_claimedContainer->transform(), "Claimed", 36, TextAnchor::MiddleCenter, Color{0.75f, 0.78f, 0.85f, 1});
   _claimedContainer->SetActive(false);
   _infoButton =
@@ -129,12 +128,10 @@ void StoreUIItem::Build(Look look) {
   _packDescriptionBox =
       &UiKit::Panel(transform(), "PackDescription", {0.5f, 1}, {0, 70}, {360, 130}, Color{0.08f, 0.08f, 0.12f, 0.95f})
            ->gameObject();
-  _packDescriptionTitle =
-      UiKit::Label(UiKit::Rect(_packDescriptionBox->transform(), "Title", {0.5f, 1}, {0, -30}, {340, 44})->transform(),
-                   "", 30);
-  _packDescriptionBody =
-      UiKit::Label(UiKit::Rect(_packDescriptionBox->transform(), "Body", {0.5f, 0}, {0, 36}, {340, 60})->transform(),
-                   "", 24);
+  _packDescriptionTitle = UiKit::Label(
+      UiKit::Rect(_packDescriptionBox->transform(), "Title", {0.5f, 1}, {0, -30}, {340, 44})->transform(), "", 30);
+  _packDescriptionBody = UiKit::Label(
+      UiKit::Rect(_packDescriptionBox->transform(), "Body", {0.5f, 0}, {0, 36}, {340, 60})->transform(), "", 24);
   _packDescriptionBox->SetActive(false);
 }
 

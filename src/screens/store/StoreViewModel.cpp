@@ -5,6 +5,9 @@
 #include <chrono>
 
 #include "analytics/AnalyticsService.h"
+#include "config/AllSpawnablesConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/ResourceConfig.h"
 #include "data/ClientPlayerData.h"
 #include "data/ProfileService.h"
 #include "data/SaveRecords.h"
@@ -17,9 +20,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
-#include "config/AllSpawnablesConfig.h"
-#include "config/ConfigFinder.h"
-#include "config/ResourceConfig.h"
 #include "foundation/Service.h"
 #include "level/objects/PlayerResources.h"
 #include "screens/menu/MainMenuViewModel.h"
@@ -38,8 +38,8 @@ using Cat = StoreItemCategory;
 namespace {
 
 // The screen's category areas, top to bottom.
-constexpr Cat cLayout[] = {Cat::SpecialOffer,   Cat::QuestPack, Cat::DailyStoreItem, Cat::EquipmentChest,
-                           Cat::BoosterPack,    Cat::CardItem,  Cat::Ability,        Cat::Resource,
+constexpr Cat cLayout[] = {Cat::SpecialOffer,  Cat::QuestPack, Cat::DailyStoreItem, Cat::EquipmentChest,
+                           Cat::BoosterPack,   Cat::CardItem,  Cat::Ability,        Cat::Resource,
                            Cat::EquipmentItem, Cat::HCItem,    Cat::SCItem};
 
 const char* BannerText(Cat category) {
@@ -92,9 +92,7 @@ int KeysOwned(const char* id) {
   return it == general->Resources.end() ? 0 : std::max(0, it->second);
 }
 
-int TodayNumber() {
-  return static_cast<int>(TimeService::TimeNow().time_since_epoch() / std::chrono::hours(24));
-}
+int TodayNumber() { return static_cast<int>(TimeService::TimeNow().time_since_epoch() / std::chrono::hours(24)); }
 
 constexpr float cBannerHeight = 80;
 
@@ -108,8 +106,8 @@ void StoreViewModel::Awake() {
   auto* title = UiKit::Rect(transform(), "Title", {0.5f, 1}, {0, -MainMenuViewModel::cHeight - 60}, {900, 90});
   UiKit::Label(title->transform(), "Store", 64);
   auto* countdown = UiKit::Rect(transform(), "Countdown", {0.5f, 1}, {0, -MainMenuViewModel::cHeight - 135}, {900, 60});
-  _dailyStorePackRemainingTimeText = UiKit::Label(countdown->transform(), "", 36, TextAnchor::MiddleCenter,
-                                                  Color{1, 0.85f, 0.3f, 1});
+  _dailyStorePackRemainingTimeText =
+      UiKit::Label(countdown->transform(), "", 36, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
   auto* view = UiKit::Fill(transform(), "StoreScroll");
   view->SetOffsetMin({0, cBottomOffset});
   view->SetOffsetMax({0, -cTopOffset});
@@ -225,7 +223,8 @@ void StoreViewModel::InitStore() {
         continue;
       }
       for (const auto& item : items) {
-        auto* tile = StoreUIItem::Create(parent, StoreUIItem::Look::DailyReward, "StoreTile-" + item->StoreItemUniqueID);
+        auto* tile =
+            StoreUIItem::Create(parent, StoreUIItem::Look::DailyReward, "StoreTile-" + item->StoreItemUniqueID);
         tile->Init(item, false, 1);
         _activeStoreUIItems.emplace_back(tile);
         Place(*container, tile->gameObject());
@@ -309,7 +308,9 @@ std::string StoreViewModel::RemainingText(long long secondsLeft) {
   return fmt::format("Refresh: {0:02d}:{1:02d}:{2:02d}", secondsLeft / 3600, secondsLeft / 60 % 60, secondsLeft % 60);
 }
 
-int StoreViewModel::EquipmentChestKeysOwned() const { return KeysOwned("chestkey-gold") + KeysOwned("chestkey-silver"); }
+int StoreViewModel::EquipmentChestKeysOwned() const {
+  return KeysOwned("chestkey-gold") + KeysOwned("chestkey-silver");
+}
 
 int StoreViewModel::LasViewedEquipmentChestKeyCount() const { return PlayerPrefs::GetInt(cKeyCountLastViewedKey, 0); }
 
@@ -367,7 +368,7 @@ Routine StoreViewModel::TutorialRoutine() {
     EndTutorialControlLoss();
     co_return;
   }
-  AnalyticsService::Send("Started Equipment Chest Tutorial");
+  AnalyticsService::TrackStartedEquipmentChestKeyTutorial();
   auto owns = [](const char* id) { return KeysOwned(id) > 0; };
   StoreUIItem* target = nullptr;
   for (const auto& tile : _activeStoreUIItems) {
@@ -389,13 +390,13 @@ Routine StoreViewModel::TutorialRoutine() {
   // Only the chest the keys open can be pressed until it is.
   target->StoreItemButton()->interactable = true;
   target->PurchaseButton()->Button()->interactable = true;
-  Log::Info("[StoreViewModel] The chest-key tutorial points at '" + target->AssignedStoreItemConfig()->StoreItemUniqueID +
-            "'");
+  Log::Info("[StoreViewModel] The chest-key tutorial points at '" +
+            target->AssignedStoreItemConfig()->StoreItemUniqueID + "'");
 }
 
 void StoreViewModel::EquipmentChestKeyTutorialCompleted() {
   if (auto* general = General()) general->StoreChestTutorialViewed = true;
-  AnalyticsService::Send("Completed Equipment Chest Tutorial");
+  AnalyticsService::TrackEndedEquipmentChestKeyTutorial();
   _startedStoreTutorial = false;
   EndTutorialControlLoss();
 }

@@ -74,7 +74,7 @@ bool EconomyTour::Act(const Tap& tap, float now) {
       return false;
     case Step::Rewards:
       Go(progression && progression->HasLevelRewardsToClaim() && tap("LevelRewardsButton") ? Step::Claiming
-                                                                                             : Step::Packs,
+                                                                                           : Step::Packs,
          now);
       return false;
     case Step::Claiming:

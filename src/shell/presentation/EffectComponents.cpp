@@ -193,7 +193,8 @@ void RePooler::RePool(float time) { StartRoutine(ShrinkAfter(time)); }
 
 engine::Routine RePooler::ShrinkAfter(float time) {
   co_await engine::WaitForSeconds{time};
-  co_await engine::Tween::Scale(transform(), 0.0f, 0.5f).SetEase(engine::Ease::InQuad);
+  auto shrink = engine::Tween::Scale(transform(), 0.0f, 0.5f).SetEase(engine::Ease::InQuad);
+  co_await shrink;
   gameObject().SetActive(false);
 }
 

@@ -39,17 +39,20 @@ engine::Routine BrickPow::KillPowBlockRoutine() {
   engine::GameObject* model = _model.Get();
   engine::Tween::MoveY(transform(), transform().localPosition().y + jumpheight, jumpduration)
       .SetEase(engine::Ease::OutQuint);
-  if (model)
-    co_await engine::Tween::LocalRotate(model->transform(), rotateToVector, flipSpeed,
-                                        engine::RotateMode::FastBeyond360)
-        .SetEase(engine::Ease::OutQuint);
+  if (model) {
+    auto flip =
+        engine::Tween::LocalRotate(model->transform(), rotateToVector, flipSpeed, engine::RotateMode::FastBeyond360)
+            .SetEase(engine::Ease::OutQuint);
+    co_await flip;
+  }
   co_await engine::WaitForSeconds(timeWaitingAtTop);
 
   engine::Tween::MoveY(transform(), transform().position().y - jumpheight, slamDownSpeed)
       .SetEase(engine::Ease::InQuint);
   Battle::PlaySound("PowDescent");
-  co_await engine::Tween::BlendableRotateBy(transform(), {0, 720, 0}, slamDownSpeed, engine::Space::World)
-      .SetEase(engine::Ease::OutQuint);
+  auto spin = engine::Tween::BlendableRotateBy(transform(), {0, 720, 0}, slamDownSpeed, engine::Space::World)
+                  .SetEase(engine::Ease::OutQuint);
+  co_await spin;
 
   Battle::PlaySound("PowExplode");
   DamageBricks();

@@ -59,14 +59,15 @@ engine::Routine BrickVaried::RollBrickRoutine(int spacesToMove) {
       _pivot = pivot;
       _container = container;
       transform().SetParent(&pivot->transform(), true);
-      // Kill() and OnDisable() bring the brick out of a step cut short; a kill callback
-      // holding a reference to the brick released it once too often when the pivot was
-      // despawned under it.
-      co_await engine::Tween::Rotate(pivot->transform(), {s * 90, 0, 0}, duration, engine::RotateMode::LocalAxisAdd)
-          .SetEase(engine::Ease::OutBounce);
+      // Kill() and OnDisable() bring the brick out of a step cut short.
+      auto tumble =
+          engine::Tween::Rotate(pivot->transform(), {s * 90, 0, 0}, duration, engine::RotateMode::LocalAxisAdd)
+              .SetEase(engine::Ease::OutBounce);
+      co_await tumble;
       LeavePivot();
     } else {
-      co_await engine::Tween::BlendableMoveBy(transform(), {0, 0, s}, duration).SetEase(engine::Ease::OutBounce);
+      auto slide = engine::Tween::BlendableMoveBy(transform(), {0, 0, s}, duration).SetEase(engine::Ease::OutBounce);
+      co_await slide;
     }
     CalculateBrickBoundsInt();
   }

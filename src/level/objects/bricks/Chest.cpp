@@ -67,8 +67,10 @@ engine::Routine Chest::GiveContentsRoutine() {
   co_await engine::WaitForSeconds(0.5f);
   GiveContents();
   co_await engine::WaitForSeconds(2);
-  if (auto* model = _model.Get())
-    co_await engine::Tween::Scale(model->transform(), engine::Vector3::zero, 0.15f).SetEase(engine::Ease::InBack);
+  if (auto* model = _model.Get()) {
+    auto shrink = engine::Tween::Scale(model->transform(), engine::Vector3::zero, 0.15f).SetEase(engine::Ease::InBack);
+    co_await shrink;
+  }
   if (auto* vfx = _openParticles.Get()) {
     vfx->Stop();
     vfx->Clear();
