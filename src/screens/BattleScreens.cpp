@@ -7,7 +7,6 @@
 #include "screens/hud/BallWidgets.h"
 #include "screens/hud/BattleBanners.h"
 #include "screens/hud/BattleBar.h"
-#include "screens/hud/BattleBarTutorialLink.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/hud/SpeechBubbles.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
@@ -90,7 +89,6 @@ BattleScreens BuildBattleScreens() {
   // The bar screen stays active: its bar shows and hides itself.
   s.battleBar->gameObject().SetActive(true);
   s.battleBar->GetBattleBar().Init();
-  s.battleBar->gameObject().AddComponent<BattleBarTutorialLink>()->_battleBar = &s.battleBar->GetBattleBar();
   return s;
 }
 
