@@ -1,5 +1,6 @@
 #include "level/sections/LevelSectionPathfinding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -46,9 +47,14 @@ const engine::Bounds* FullSection(const LevelSection& section) {
 }  // namespace
 
 // Only its own graph: after the level removed it, a new section's graph may stand at the
-// same address.
+// same address. A path still held by an enemy may keep the graph alive after the system let
+// it go (at the world's end the systems go first): such a graph is not the system's to remove.
 LevelSectionPathfinding::~LevelSectionPathfinding() {
-  if (platform::GridGraph* graph = Graph()) platform::PathfindingSystem::Active().RemoveGraph(graph);
+  platform::GridGraph* graph = Graph();
+  if (!graph) return;
+  auto& system = platform::PathfindingSystem::Active();
+  const auto graphs = system.Graphs();
+  if (std::find(graphs.begin(), graphs.end(), graph) != graphs.end()) system.RemoveGraph(graph);
 }
 
 void LevelSectionPathfinding::InitPathfinding(LevelSection& section) {
