@@ -14,6 +14,17 @@ class GameConfig;
 // battle screens set up), or null while none is set up.
 ViewStack* MainViewStack();
 
+// A screen of kind T on `stack`, stretched over it and hidden until opened.
+template <class T>
+T* AddStackedScreen(ViewStack& stack, const char* name) {
+  auto* go = engine::GameObject::Create(name, &stack.transform());
+  go->AddComponent<engine::RectTransform>()->Stretch();
+  auto* screen = go->AddComponent<T>();
+  go->SetActive(false);
+  stack.PushViewModel(screen);
+  return screen;
+}
+
 // Runs `then` once a circle transition has closed on `target`, or at once when the UI has no
 // transitions set up.
 void AfterCircleTransition(engine::RectTransform* target, std::function<void()> then);

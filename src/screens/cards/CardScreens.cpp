@@ -23,16 +23,6 @@ using namespace engine;
 
 namespace {
 
-template <class T>
-T* CardScreen(ViewStack& stack, const char* name) {
-  auto* go = GameObject::Create(name, &stack.transform());
-  go->AddComponent<RectTransform>()->Stretch();
-  auto* screen = go->AddComponent<T>();
-  go->SetActive(false);
-  stack.PushViewModel(screen);
-  return screen;
-}
-
 bool HomeUp() {
   auto* home = Service<HomeScreen>::Get();
   return home && home->HomeShown();
@@ -84,10 +74,10 @@ bool OpenCardUnlocked() {
 }  // namespace
 
 void AttachCardScreens(ViewStack& stack) {
-  CardScreen<ArmoryViewModel>(stack, "ArmoryViewModel");
-  CardScreen<CardInfoViewModel>(stack, "CardInfoViewModel");
-  CardScreen<CardUnlockedViewModel>(stack, "CardUnlockedViewModel");
-  CardScreen<OpenKelvaPackViewModel>(stack, "OpenKelvaPackViewModel");
+  AddStackedScreen<ArmoryViewModel>(stack, "ArmoryViewModel");
+  AddStackedScreen<CardInfoViewModel>(stack, "CardInfoViewModel");
+  AddStackedScreen<CardUnlockedViewModel>(stack, "CardUnlockedViewModel");
+  AddStackedScreen<OpenKelvaPackViewModel>(stack, "OpenKelvaPackViewModel");
   GameObject::Create("CardPackPresentation", &stack.transform())->AddComponent<CardPackPresentation>();
 }
 

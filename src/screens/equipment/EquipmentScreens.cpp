@@ -28,16 +28,6 @@ using Data = ClientServerShared::CharacterEquipmentData;
 
 namespace {
 
-template <class T>
-T* StackScreen(ViewStack& stack, const char* name) {
-  auto* go = GameObject::Create(name, &stack.transform());
-  go->AddComponent<RectTransform>()->Stretch();
-  auto* screen = go->AddComponent<T>();
-  go->SetActive(false);
-  stack.PushViewModel(screen);
-  return screen;
-}
-
 std::function<bool()>& HomeUp() {
   static std::function<bool()> up;
   return up;
@@ -149,12 +139,12 @@ void AttachEquipmentScreens() {
     return;
   }
   if (!EquipmentRTEnviroment::Current()) EquipmentRTEnviroment::Create();
-  StackScreen<EquipmentViewModel>(*stack, "EquipmentViewModel");
-  StackScreen<EquipmentFuseViewModel>(*stack, "EquipmentFuseViewModel");
-  StackScreen<EquipmentInfoViewModel>(*stack, "EquipmentInfoViewModel");
-  StackScreen<EquipmentRecycleViewModel>(*stack, "EquipmentRecycleViewModel");
-  StackScreen<FusedItemInfoViewModel>(*stack, "FusedItemInfoViewModel");
-  StackScreen<CharacterStatsInfoViewModel>(*stack, "CharacterStatsInfoViewModel");
+  AddStackedScreen<EquipmentViewModel>(*stack, "EquipmentViewModel");
+  AddStackedScreen<EquipmentFuseViewModel>(*stack, "EquipmentFuseViewModel");
+  AddStackedScreen<EquipmentInfoViewModel>(*stack, "EquipmentInfoViewModel");
+  AddStackedScreen<EquipmentRecycleViewModel>(*stack, "EquipmentRecycleViewModel");
+  AddStackedScreen<FusedItemInfoViewModel>(*stack, "FusedItemInfoViewModel");
+  AddStackedScreen<CharacterStatsInfoViewModel>(*stack, "CharacterStatsInfoViewModel");
 }
 
 void RegisterEquipmentScreenKinds(ScreenKindRegistry& screens, const std::function<bool()>& homeUp) {

@@ -33,16 +33,6 @@ using namespace engine;
 
 namespace {
 
-template <class T>
-T* MenuScreen(ViewStack& stack, const char* name) {
-  auto* go = GameObject::Create(name, &stack.transform());
-  go->AddComponent<RectTransform>()->Stretch();
-  auto* screen = go->AddComponent<T>();
-  go->SetActive(false);
-  stack.PushViewModel(screen);
-  return screen;
-}
-
 std::set<std::string>& MenuNames() {
   static std::set<std::string> names;
   return names;
@@ -111,15 +101,15 @@ void AttachMenuScreens() {
     Log::Error("[MenuScreens] No view stack for the home's screens");
     return;
   }
-  MenuScreen<QuestSelectViewModel>(*stack, "QuestSelectViewModel");
-  MenuScreen<SettingsViewModel>(*stack, "SettingsViewModel");
-  MenuScreen<MainMenuViewModel>(*stack, "MainMenuViewModel");
-  MenuScreen<QuestInfoViewModel>(*stack, "QuestInfoViewModel");
-  MenuScreen<GraphicsPopupViewModel>(*stack, "GraphicsPopupViewModel");
-  MenuScreen<LanguagePopupViewModel>(*stack, "LanguagePopupViewModel");
-  MenuScreen<ChangeNameViewModel>(*stack, "ChangeNameViewModel");
-  MenuScreen<DeleteAccountViewModel>(*stack, "DeleteAccountViewModel");
-  MenuScreen<QuestLootSummaryViewModel>(*stack, "QuestLootSummaryViewModel");
+  AddStackedScreen<QuestSelectViewModel>(*stack, "QuestSelectViewModel");
+  AddStackedScreen<SettingsViewModel>(*stack, "SettingsViewModel");
+  AddStackedScreen<MainMenuViewModel>(*stack, "MainMenuViewModel");
+  AddStackedScreen<QuestInfoViewModel>(*stack, "QuestInfoViewModel");
+  AddStackedScreen<GraphicsPopupViewModel>(*stack, "GraphicsPopupViewModel");
+  AddStackedScreen<LanguagePopupViewModel>(*stack, "LanguagePopupViewModel");
+  AddStackedScreen<ChangeNameViewModel>(*stack, "ChangeNameViewModel");
+  AddStackedScreen<DeleteAccountViewModel>(*stack, "DeleteAccountViewModel");
+  AddStackedScreen<QuestLootSummaryViewModel>(*stack, "QuestLootSummaryViewModel");
   AttachStoreScreens(*stack);
   AttachCardScreens(*stack);
   AttachRewardScreens(*stack);

@@ -21,16 +21,6 @@ using namespace engine;
 
 namespace {
 
-template <class T>
-T* StoreScreen(ViewStack& stack, const char* name) {
-  auto* go = GameObject::Create(name, &stack.transform());
-  go->AddComponent<RectTransform>()->Stretch();
-  auto* screen = go->AddComponent<T>();
-  go->SetActive(false);
-  stack.PushViewModel(screen);
-  return screen;
-}
-
 bool HomeUp() {
   auto* home = Service<HomeScreen>::Get();
   return home && home->HomeShown();
@@ -64,8 +54,8 @@ bool OpenConfirmation() {
 }  // namespace
 
 void AttachStoreScreens(ViewStack& stack) {
-  StoreScreen<StoreViewModel>(stack, "StoreViewModel");
-  StoreScreen<StoreItemConfirmationPopup>(stack, "StoreItemConfirmationPopup");
+  AddStackedScreen<StoreViewModel>(stack, "StoreViewModel");
+  AddStackedScreen<StoreItemConfirmationPopup>(stack, "StoreItemConfirmationPopup");
   GameObject::Create("StorePurchaseFeedback", &stack.transform())->AddComponent<StorePurchaseFeedback>();
 }
 
