@@ -19,6 +19,11 @@
 
 namespace Quenzo {
 
+bool HomeScreenUp() {
+  auto* home = Service<HomeScreen>::Get();
+  return home && home->HomeShown();
+}
+
 using namespace engine;
 
 namespace {

@@ -22,6 +22,9 @@ ScreenKindRegistry& ScreenKinds();
 // One line per screen.
 void RegisterScreenKinds(ScreenKindRegistry& screens);
 
+// True while the home's screen is up (the home's screens open only over it).
+bool HomeScreenUp();
+
 // Brings the screen to the front of the main view stack and shows it. A screen the battle's
 // screens did not set up is built there first (hidden, filling the stack), so a new screen
 // needs only its own files and its line. False without a main view stack.
@@ -29,13 +32,7 @@ template <class T>
 bool ShowScreenOnTop() {
   ViewStack* stack = MainViewStack();
   if (!stack) return false;
-  if (!stack->HasViewModel<T>()) {
-    auto* go = engine::GameObject::Create(TypeName::Simple(typeid(T)), &stack->transform());
-    go->AddComponent<engine::RectTransform>()->Stretch();
-    auto* screen = go->AddComponent<T>();
-    go->SetActive(false);
-    stack->PushViewModel(screen);
-  }
+  if (!stack->HasViewModel<T>()) AddStackedScreen<T>(*stack, TypeName::Simple(typeid(T)).c_str());
   T* screen = stack->GetViewModelAndPushToTop<T>();
   if (!screen) return false;
   screen->Show();

@@ -23,14 +23,9 @@ using namespace engine;
 
 namespace {
 
-bool HomeUp() {
-  auto* home = Service<HomeScreen>::Get();
-  return home && home->HomeShown();
-}
-
 // The Armory tab where the meta has one, else the screen over the home.
 bool OpenArmory() {
-  if (!HomeUp()) return false;
+  if (!HomeScreenUp()) return false;
   auto* menu = Service<MainTabMenuView>::Get();
   if (menu && menu->FindVisibleTabButton(MainTabMenuType::Armory)) {
     menu->OnPressed(MainTabMenuType::Armory);
@@ -54,7 +49,7 @@ bool OpenCardInfo() {
 
 // A free pack, as the armory's video gives one.
 bool OpenPack() {
-  if (!HomeUp()) return false;
+  if (!HomeScreenUp()) return false;
   auto* packs = Service<CardPackService>::Get();
   if (!packs) return false;
   packs->OpenCardPack(KelvaPackTier::Free, false, nullptr, false);
@@ -63,7 +58,7 @@ bool OpenPack() {
 }
 
 bool OpenCardUnlocked() {
-  if (!HomeUp()) return false;
+  if (!HomeScreenUp()) return false;
   auto* cards = Service<CardService>::Get();
   auto* screen = PushScreenToTop<CardUnlockedViewModel>();
   if (!cards || !screen) return false;

@@ -10,6 +10,7 @@
 #include "foundation/Service.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
+#include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
 #include "screens/cards/CardScreens.h"
 #include "screens/equipment/EquipmentScreens.h"
@@ -52,18 +53,13 @@ const QuestConfig* NextQuest() {
   return quest ? quest : quests->GetQuestConfigFromIndex(0);
 }
 
-bool HomeUp() {
-  auto* home = Service<HomeScreen>::Get();
-  return home && home->HomeShown();
-}
-
 template <class T>
 bool OpenOverHome() {
-  return HomeUp() && ShowScreenOnTop<T>();
+  return HomeScreenUp() && ShowScreenOnTop<T>();
 }
 
 bool OpenSettings() {
-  if (!HomeUp()) return false;
+  if (!HomeScreenUp()) return false;
   if (auto* home = Service<MainTabMenuView>::Get(); home && home->FindVisibleTabButton(MainTabMenuType::Settings)) {
     home->OnPressed(MainTabMenuType::Settings);
     return true;
@@ -78,7 +74,7 @@ bool SettingsPopup() {
 
 bool OpenQuestInfo() {
   const QuestConfig* quest = NextQuest();
-  if (!HomeUp() || !quest || !ShowScreenOnTop<QuestInfoViewModel>()) return false;
+  if (!HomeScreenUp() || !quest || !ShowScreenOnTop<QuestInfoViewModel>()) return false;
   if (auto* info = FindScreen<QuestInfoViewModel>()) info->Show(quest, nullptr);
   return true;
 }
@@ -125,20 +121,20 @@ void RegisterMenuScreenKinds(ScreenKindRegistry& screens) {
     MenuNames().insert(name);
     screens.Add(name, open);
   };
-  add("home", HomeUp);
+  add("home", HomeScreenUp);
   add("settings", OpenSettings);
   add("settings-graphics", SettingsPopup<GraphicsPopupViewModel>);
   add("settings-language", SettingsPopup<LanguagePopupViewModel>);
   add("settings-name", SettingsPopup<ChangeNameViewModel>);
   add("settings-delete", SettingsPopup<DeleteAccountViewModel>);
-  add("quest-select", HomeUp);
+  add("quest-select", HomeScreenUp);
   add("quest-info", OpenQuestInfo);
   add("loot-summary", OpenOverHome<QuestLootSummaryViewModel>);
   RegisterStoreScreenKinds(add);
   RegisterCardScreenKinds(add);
   RegisterRewardScreenKinds(add);
   for (const char* name : {"equipment", "item-info", "fuse", "recycle", "stats"}) MenuNames().insert(name);
-  RegisterEquipmentScreenKinds(screens, HomeUp);
+  RegisterEquipmentScreenKinds(screens, HomeScreenUp);
 }
 
 bool IsMenuScreen(const std::string& name) {

@@ -21,14 +21,9 @@ using namespace engine;
 
 namespace {
 
-bool HomeUp() {
-  auto* home = Service<HomeScreen>::Get();
-  return home && home->HomeShown();
-}
-
 // As the player does: the Store tab of the home.
 bool OpenStore() {
-  if (!HomeUp()) return false;
+  if (!HomeScreenUp()) return false;
   auto* menu = Service<MainTabMenuView>::Get();
   if (menu && menu->FindVisibleTabButton(MainTabMenuType::Store)) {
     menu->OnPressed(MainTabMenuType::Store);
