@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Api.h"
+#include "SocialRoutes.h"
 
 namespace quenzo_server {
 
@@ -202,13 +203,16 @@ json MailClaimGift(Context& c, const json& p) {
       GrantItem(c, gift["CatalogItemID"], "mail " + mailId);
     }
   }
-  return Reply(true, "", hard);
+  // The reply names every claimed gift: the client's set is replaced by it.
+  return Reply(true, claimed.dump(), hard);
 }
 
 json BlockPlayer(Context& c, const json& p) {
   const std::string other = TextParam(p, "friendPlayFabId", 64);
   if (auto refused = CheckOther(c, other)) return *refused;
+  if (Blocked(c, c.playerId, other)) return Refusal(PlayerOnBlockedList, "Already blocked");
   c.db.Exec("INSERT INTO blocks (player_id, blocked_id) VALUES ($1, $2) ON CONFLICT DO NOTHING", {c.playerId, other});
+  SyncBlockedPlayers(c);
   Unfriend(c, c.playerId, other);
   return Reply(true);
 }

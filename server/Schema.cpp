@@ -118,6 +118,27 @@ const std::vector<std::vector<std::string>>& Migrations() {
             received_at BIGINT NOT NULL,
             PRIMARY KEY (player_id, seq)))sql",
       },
+      {
+          // Other players' view of a player's entity, and the chat channels with their clock.
+          R"sql(CREATE TABLE entity_objects (
+            entity_id TEXT NOT NULL,
+            name TEXT NOT NULL,
+            value TEXT NOT NULL,
+            PRIMARY KEY (entity_id, name)))sql",
+          R"sql(CREATE TABLE presence (
+            player_id TEXT PRIMARY KEY,
+            seen_at BIGINT NOT NULL))sql",
+          R"sql(CREATE TABLE chat_messages (
+            channel TEXT NOT NULL,
+            timetoken BIGINT NOT NULL,
+            sender TEXT NOT NULL,
+            payload TEXT NOT NULL,
+            PRIMARY KEY (channel, timetoken)))sql",
+          R"sql(CREATE TABLE chat_clock (
+            id INTEGER PRIMARY KEY,
+            last BIGINT NOT NULL))sql",
+          R"sql(INSERT INTO chat_clock (id, last) VALUES (1, 0))sql",
+      },
   };
   return all;
 }

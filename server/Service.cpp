@@ -12,6 +12,7 @@
 
 #include "Api.h"
 #include "Crypto.h"
+#include "SocialRoutes.h"
 
 namespace quenzo_server {
 
@@ -485,6 +486,7 @@ struct Service::Impl {
                   {"FunctionResultTooLarge", false},
                   {"ExecutionTimeMilliseconds", ms.count()}};
     });
+    AddSocialRoutes([this](const std::string& path, bool write, const SocialHandler& h) { Route(path, write, h); });
     http->Get(R"(/content/([A-Za-z0-9._-]+))", [this](const httplib::Request& req, httplib::Response& res) {
       const std::string name = req.matches[1];
       const fs::path path = fs::path(content.filesDir) / name;

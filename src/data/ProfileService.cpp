@@ -41,6 +41,34 @@ void ProfileService::Init() {
 
 bool ProfileService::IsLoggedIn() const { return platform::backend::BackendClient::IsClientLoggedIn(); }
 
+void ProfileService::ReportPlayer(const std::string& comment, const std::string& playerID,
+                                  const std::function<void()>& onSuccess,
+                                  const std::function<void(PlayFabErrorCode)>& onFailure) {
+  Log::Info("[Network] PlayfabRequest: ReportPlayerClientRequest");
+  platform::backend::BackendClient::Post(
+      "/Client/ReportPlayer", nlohmann::ordered_json{{"Comment", comment}, {"ReporteeId", playerID}}, true,
+      [onSuccess](const nlohmann::ordered_json&) {
+        if (onSuccess) onSuccess();
+      },
+      [onFailure](const platform::backend::BackendError& error) {
+        Log::Error(error.GenerateErrorReport());
+        if (onFailure) onFailure(static_cast<PlayFabErrorCode>(error.Error));
+      });
+}
+
+void ProfileService::BlockPlayer(const std::string& playerID, const std::function<void()>& onSuccess,
+                                 const std::function<void(const ErrorCodes::QuenzoError&)>& onFailure) {
+  Log::Info("[Network] PlayfabRequest: ExecuteCloudScriptRequest(BlockPlayer)");
+  CloudFunctions::Call(
+      "BlockPlayer", "BlockPlayer", nlohmann::ordered_json{{"friendPlayFabId", playerID}},
+      [onSuccess](const QuenzoServerResponse&) {
+        if (onSuccess) onSuccess();
+      },
+      [onFailure](const ErrorCodes::QuenzoError& error) {
+        if (onFailure) onFailure(error);
+      });
+}
+
 void ProfileService::SyncPlayerData() { Log::Error("Sync player data"); }
 
 engine::Routine ProfileService::LoginWithPlayfab() {

@@ -20,6 +20,7 @@ struct BackendError;
 namespace Quenzo {
 
 class ProfileService;
+class ClientPlayerFriends;
 
 // The remote side of the player's own profile (rename, avatar, account); offline it only
 // knows its owner.
@@ -55,12 +56,25 @@ class ProfileService : public engine::Component {
   void SetItemCatalogue(CatalogLookup catalogue) { _itemCatalogue = std::move(catalogue); }
 
   Quenzo::ProfileCache* ProfileCache() const { return _profileCache.Get(); }
+  // The local player's friends model; absent until the social layer makes one (offline
+  // screens must not count on it).
+  Quenzo::ClientPlayerFriends* ClientPlayerFriends() const { return _clientPlayerFriends.get(); }
+  void SetClientPlayerFriends(std::shared_ptr<Quenzo::ClientPlayerFriends> friends) {
+    _clientPlayerFriends = std::move(friends);
+  }
   bool IsLoggedIn() const;
   bool IsLoggingIn() const { return _isLoggingIn; }
   bool IsFirstLaunch() const { return _isFirstLaunch; }
   bool NewPlayfabAccount() const { return _newPlayfabAccount; }
   ProfileRemote* Remote() const { return _remote.get(); }
   Quenzo::ClientPlayerInfo* ClientPlayerInfo() const { return _clientPlayerInfo.get(); }
+
+  // Reports another player to the backend with the player's comment.
+  void ReportPlayer(const std::string& comment, const std::string& playerID, const std::function<void()>& onSuccess,
+                    const std::function<void(PlayFabErrorCode)>& onFailure);
+  // Blocks another player through the game's cloud function.
+  void BlockPlayer(const std::string& playerID, const std::function<void()>& onSuccess,
+                   const std::function<void(const ErrorCodes::QuenzoError&)>& onFailure);
 
   // Nothing calls it; kept as the logged stub it is.
   void SyncPlayerData();
@@ -84,6 +98,7 @@ class ProfileService : public engine::Component {
   bool _newPlayfabAccount = false;
   std::unique_ptr<ProfileRemote> _remote;
   std::unique_ptr<Quenzo::ClientPlayerInfo> _clientPlayerInfo;
+  std::shared_ptr<Quenzo::ClientPlayerFriends> _clientPlayerFriends;
   CatalogLookup _itemCatalogue;
 };
 

@@ -25,6 +25,9 @@
 #include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/boot/RestartSceneService.h"
+#include "social/MessagingService.h"
+#include "social/SeenService.h"
+#include "social/SocialService.h"
 
 namespace Quenzo {
 
@@ -71,6 +74,9 @@ void RegisterBootScenes() {
     auto* profiles = services->AddComponent<ProfileService>();
     profiles->SetProfileCache(services->AddComponent<ProfileCache>());
     services->AddComponent<NetworkService>();
+    services->AddComponent<Messaging::MessagingService>();
+    services->AddComponent<SeenService>();
+    services->AddComponent<SocialService>();
     engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
   });
   SceneManager::RegisterScene(RestartSceneService::cSceneName, [](engine::Scene&) {
