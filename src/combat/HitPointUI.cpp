@@ -196,9 +196,12 @@ engine::Routine HitPointUI::FadeRoutine() {
   co_await engine::WaitForSeconds(0.2f);
   if (auto* group = _canvasGroup.Get()) {
     engine::Ref<engine::CanvasGroup> faded(group);
-    co_await engine::Tween::Float(group->alpha, 0, 0.5f, [faded](float a) {
+    // A named tween: the routine waits on it across frames.
+    engine::Tween fade = engine::Tween::Float(group->alpha, 0, 0.5f, [faded](float a) {
       if (auto* g = faded.Get()) g->alpha = a;
-    }).SetTarget(group);
+    });
+    fade.SetTarget(group);
+    co_await fade;
   }
   if (auto* text = _text.Get()) engine::Tween::KillTweensOf(text);
   if (auto* target = _assignedHittable.Get()) target->RemoveHitPointUI(this);
@@ -235,16 +238,19 @@ engine::Routine HitPointUI::PlayerHitPointRoutine(float damage, engine::Vector3 
   SetText(damage < 1 ? std::string("1") : "-" + Common::FormatNumberIntoReadableString(damage));
   auto* text = _text.Get();
   if (!text) co_return;
-  if (punch)
-    co_await engine::Tween::PunchScale(text->transform(), engine::Vector3::one * 1.15f, 0.15f, 0, 1.0f);
-  else
-    co_await engine::Tween::Scale(text->transform(), 1.0f, 0.15f).SetEase(engine::Ease::OutBounce);
+  engine::Tween show = punch
+                           ? engine::Tween::PunchScale(text->transform(), engine::Vector3::one * 1.15f, 0.15f, 0, 1.0f)
+                           : engine::Tween::Scale(text->transform(), 1.0f, 0.15f);
+  if (!punch) show.SetEase(engine::Ease::OutBounce);
+  co_await show;
   if (auto* label = _text.Get()) {
     engine::Ref<engine::Text> faded(label);
     const engine::Color start = label->color;
-    co_await engine::Tween::Float(start.a, 0, 2.5f, [faded](float a) {
+    engine::Tween fade = engine::Tween::Float(start.a, 0, 2.5f, [faded](float a) {
       if (auto* t = faded.Get()) t->color.a = a;
-    }).SetTarget(label);
+    });
+    fade.SetTarget(label);
+    co_await fade;
   }
   SetText("");
 }

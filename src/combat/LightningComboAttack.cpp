@@ -6,8 +6,8 @@
 #include "config/ComboAttackConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPool.h"
-#include "engine/input/Input.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/Service.h"
@@ -47,8 +47,9 @@ void LightningComboAttack::Strike(engine::Vector3 start, engine::Vector3 end) {
   if (_lightningEffect.empty()) return;
   auto& pool = engine::ObjectPool::Instance();
   const engine::Vector3 along = end - start;
-  auto* bolt = pool.Spawn(_lightningEffect, start,
-                          along.SqrMagnitude() > 0 ? engine::Quaternion::LookRotation(along) : engine::Quaternion::identity);
+  auto* bolt =
+      pool.Spawn(_lightningEffect, start,
+                 along.SqrMagnitude() > 0 ? engine::Quaternion::LookRotation(along) : engine::Quaternion::identity);
   if (!bolt) return;
   const engine::Vector3 scale = bolt->transform().localScale();
   bolt->transform().SetLocalScale({scale.x, scale.y, along.Magnitude() * 0.083f});

@@ -181,8 +181,8 @@ TEST_F(BallKindsInPlay, TheSplitterBallSplitsAtItsThirdBounceAndGoesHome) {
   }
   EXPECT_FALSE(ball->IsTraveling()) << "the ball that split should go home";
 
-  ASSERT_TRUE(harness.StepUntil([&] { return Hero().CharacterProjectiles()->SpawnedProjectilesInPlay().empty(); },
-                                6000));
+  ASSERT_TRUE(
+      harness.StepUntil([&] { return Hero().CharacterProjectiles()->SpawnedProjectilesInPlay().empty(); }, 6000));
   EXPECT_TRUE(harness.StepUntil([&] { return ball->InBackPack(); }, 600));
 }
 

@@ -82,13 +82,12 @@ void CrystalBallCustomProjectile::ShatterAndLaunchCrystals() {
     target->SetAsTargetedForAttack(true);
     const std::string& name = templates[prefabIndex].name;
     prefabIndex = (prefabIndex + 1) % templates.size();
-    auto [damage, critical] = properties
-                                  ? properties->GetDamageForDamageType(config->CustomDamageType,
-                                                                       config->CustomDamageMultiplier)
-                                  : std::pair<float, bool>{0.0f, false};
+    auto [damage, critical] =
+        properties ? properties->GetDamageForDamageType(config->CustomDamageType, config->CustomDamageMultiplier)
+                   : std::pair<float, bool>{0.0f, false};
     if (NewMeta()) damage = GetShardDamageNewMetaMode();
-    auto* go = pool.Spawn(name, at + engine::Vector3::up + engine::Random::insideUnitSphere(),
-                          engine::Quaternion::identity);
+    auto* go =
+        pool.Spawn(name, at + engine::Vector3::up + engine::Random::insideUnitSphere(), engine::Quaternion::identity);
     auto* shard = go ? go->GetComponent<ShardAttack>() : nullptr;
     if (!shard) {
       target->SetAsTargetedForAttack(false);

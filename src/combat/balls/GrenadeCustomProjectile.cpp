@@ -92,7 +92,8 @@ void GrenadeCustomProjectile::ExplodeGrenade() {
   } else if (auto* players = Service<PlayerController>::Get()) {
     auto* character = players->Character();
     if (auto* properties = character ? character->CharacterProperties() : nullptr)
-      amount = properties->GetDamageForDamageType(config->DamageType, config->CustomProjectileAreaDamageMultiplier).first;
+      amount =
+          properties->GetDamageForDamageType(config->DamageType, config->CustomProjectileAreaDamageMultiplier).first;
   }
   const engine::Vector3 at = ball->transform().position();
   if (auto* board = Service<BattleBoard>::Get())

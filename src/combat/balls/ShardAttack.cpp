@@ -30,8 +30,8 @@ void ShardAttack::OnDisable() { engine::Tween::KillTweensOf(&transform()); }
 void ShardAttack::AttackDamageable(Damageable& damageable, float damageAmount, bool isCriticalHit,
                                    DamageType damageType, std::function<void()> onComplete) {
   StopRoutine(_attack);
-  _attack = StartRoutine(
-      AttackRoutine(engine::Ref<Damageable>(&damageable), damageAmount, isCriticalHit, damageType, std::move(onComplete)));
+  _attack = StartRoutine(AttackRoutine(engine::Ref<Damageable>(&damageable), damageAmount, isCriticalHit, damageType,
+                                       std::move(onComplete)));
 }
 
 engine::Routine ShardAttack::AttackRoutine(engine::Ref<Damageable> damageable, float damageAmount, bool isCriticalHit,
@@ -64,7 +64,9 @@ engine::Routine ShardAttack::AttackRoutine(engine::Ref<Damageable> damageable, f
   // the shard last knew it.
   engine::Vector3 target = transform().position();
   if (auto* d = damageable.Get()) target = d->transform().position();
-  co_await engine::Tween::Move(transform(), target, 0.6f).SetEase(engine::Ease::InQuint);
+  engine::Tween dive = engine::Tween::Move(transform(), target, 0.6f);
+  dive.SetEase(engine::Ease::InQuint);
+  co_await dive;
 
   if (!_impactParticlePrefab.empty()) {
     auto& pool = engine::ObjectPool::Instance();

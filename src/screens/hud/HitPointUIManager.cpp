@@ -29,8 +29,8 @@ void BuildNumber(GameObject& go, float fontSize, Color flame) {
   flameLook->raycastTarget = false;
   flameLook->gameObject().SetActive(false);
   auto* shadowRect = UiKit::Rect(scale->transform(), "Shadow", {0.5f, 0.5f}, {3, -3}, {260, 90});
-  number->_textShadow = UiKit::Label(shadowRect->transform(), "", fontSize, TextAnchor::MiddleCenter,
-                                     Color{0.08f, 0.06f, 0.12f, 0.9f});
+  number->_textShadow =
+      UiKit::Label(shadowRect->transform(), "", fontSize, TextAnchor::MiddleCenter, Color{0.08f, 0.06f, 0.12f, 0.9f});
   number->_text = UiKit::Label(scale->transform(), "", fontSize);
   number->_textContainer = container;
   number->_scaleTransform = scale;
@@ -41,10 +41,10 @@ void BuildNumber(GameObject& go, float fontSize, Color flame) {
 
 void HitPointUIManager::RegisterTemplates() {
   if (Templates::Exists(cHitPointTemplate)) return;
-  Templates::Register(cHitPointTemplate,
-                      [](GameObject& go) { BuildNumber(go, 44, Color{1, 0.42f, 0.1f, 0.75f}); });
-  Templates::Register(cCriticalHitPointTemplate,
-                      [](GameObject& go) { BuildNumber(go, 58, Color{1, 0.85f, 0.2f, 0.75f}); });
+  Templates::Register(cHitPointTemplate, [](GameObject& go) { BuildNumber(go, 44, Color{1, 0.42f, 0.1f, 0.75f}); });
+  Templates::Register(cCriticalHitPointTemplate, [](GameObject& go) {
+    BuildNumber(go, 58, Color{1, 0.85f, 0.2f, 0.75f});
+  });
 }
 
 HitPointUIManager::~HitPointUIManager() { OnDestroy(); }

@@ -60,8 +60,9 @@ void RegisterEffectTemplates() {
   const engine::Color crystal{0.55f, 0.85f, 1.0f, 1};
   engine::Templates::Register(cCrystalSmash, [crystal](engine::GameObject& go) { Burst(go, 12, 0.2f, crystal); });
   engine::Templates::Register(cShardImpact, [crystal](engine::GameObject& go) { Burst(go, 8, 0.14f, crystal); });
-  engine::Templates::Register(cGrenadeBlast,
-                              [](engine::GameObject& go) { Burst(go, 24, 0.35f, {1, 0.55f, 0.15f, 1}); });
+  engine::Templates::Register(cGrenadeBlast, [](engine::GameObject& go) {
+    Burst(go, 24, 0.35f, {1, 0.55f, 0.15f, 1});
+  });
   // Two cuts of shard, used in turn.
   for (const auto& [name, stretch] : {std::pair{"Shard-A", 1.6f}, std::pair{"Shard-B", 1.1f}}) {
     const float length = stretch;
