@@ -37,6 +37,7 @@ TEST(GrantPath, TheCallersOfTheStoresGrantPathAreTheseAndNoOthers) {
       "level/objects/Dropper.cpp",                        // resources sold at the level's end
       "level/objects/PlayerResources.cpp",                // battle loot: currency pickups
       "progression/CutsceneOverworldBossComplete.cpp",    // the boss reward of the overworld
+      "screens/equipment/EquipmentRecycleViewModel.cpp",  // the runes and scrolls of a recycle
       "screens/level/LevelCompleteNewMetaViewModel.cpp",  // a level's coin reward
       "shell/autoplay/EconomyRound.cpp",                  // the bot's claims, packs and purchases
   };

@@ -88,6 +88,9 @@ class AutoPlayer : public engine::Component {
   bool AtHome() const;
   // Presses on from the home into the next quest: its row, its information's play.
   void HomeStep(float now);
+  // Between quests: wears, by taps on the equipment page, the strongest owned item of each
+  // type that beats what is worn. True while it is busy with that.
+  bool WearStrongestStep();
   // After a won quest: the next one has begun (written once; the game then ends).
   bool EnteredNextQuest();
   void GiveUp(std::string line);
@@ -141,6 +144,10 @@ class AutoPlayer : public engine::Component {
   int _seed = 0;
   int _questNumberDone = 0;
   float _lastTap = -1;
+  // 0 nothing under way; 1 the page is open; 2 the item's information is open.
+  int _wearStep = 0;
+  int _wearTries = 0;
+  std::string _wearSeed;
   int _skillPick = -1;
   // Game time the volley in flight was fired at; negative while none is.
   float _volleyFiredAt = -1;
