@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "foundation/Service.h"
 #include "screens/abilities/AbilityAssignViewModel.h"
+#include "screens/encounters/DevilTradeOfferViewModel.h"
+#include "screens/encounters/WheelOfFortuneViewModel.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
@@ -111,6 +113,8 @@ void RegisterScreenKinds(ScreenKindRegistry& screens) {
   RegisterMenuScreenKinds(screens);
   screens.Add("skill-selection", OpenSkillSelection);
   screens.Add("level-up", OpenLevelUp);
+  screens.Add("wheel-of-fortune", WheelOfFortuneViewModel::OpenForShowing);
+  screens.Add("devil-trade-offer", DevilTradeOfferViewModel::OpenForShowing);
 }
 
 std::vector<std::string> ScreenOpener::ScreenNames() { return ScreenKinds().Names(); }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "progression/encounters/RoadRun.h"
 
 namespace engine {
 class Transform;
@@ -20,7 +21,7 @@ class Character;
 class LevelSection;
 class PlayedLevel;
 
-class LevelPlay : public engine::Component {
+class LevelPlay : public engine::Component, public RoadRun {
  public:
   // Steps the character is put short of the aiming line; it runs the rest.
   static constexpr float cStepsBeforeLine = 3.0f;
@@ -31,8 +32,14 @@ class LevelPlay : public engine::Component {
   // Longest run to the next spot before the character is put there.
   static constexpr float cMaxRunTime = 20.0f;
 
+  ~LevelPlay() override;
+  void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void Update() override;
+  // An encounter on the road takes the character; the run goes on once it is handed back.
+  bool IsRunningOnTheRoad() const override;
+  void StopForEncounter() override;
 
   // The battle the character was last put at; null before the exit gate or outside a level.
   LevelSection* CurrentBattle() const { return _current.Get(); }

@@ -367,6 +367,42 @@ bool AutoPlayer::TakeSkillOffer() {
   return true;
 }
 
+bool AutoPlayer::AnswerEncounter() {
+  auto shown = [](const char* name) {
+    engine::GameObject* screen = engine::GameObject::Find(name);
+    return screen && screen->activeInHierarchy();
+  };
+  auto tap = [&](const char* button, const char* line) {
+    if (!TapButton(button)) return false;
+    engine::Log::Info(std::string("[AutoPlayer] ") + line);
+    _waitFrames = 20;
+    return true;
+  };
+  if (shown("WheelOfFortuneViewModel")) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
+    if (!tap("FreeSpinButton", "spun the prize wheel")) tap("WheelExitButton", "left the prize wheel");
+    return true;
+  }
+  if (shown("DevilTradeOfferViewModel")) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
+    // The devil's price is health: taken only with most of it to spare.
+    Character* hero = Hero();
+    const bool healthy = hero && hero->PlayerHealth() >= 0.7f * hero->MaxHealth();
+    if (!(healthy && tap("DevilAcceptButton", "accepted the devil's offer")))
+      tap("DevilDeclineButton", "declined the devil's offer");
+    return true;
+  }
+  if (shown("AbilityAssignViewModel")) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
+    tap("ClaimButton", "claimed the angel's ability");
+    return true;
+  }
+  return false;
+}
+
 bool AutoPlayer::UseAnOwnedAbility() {
   if (_abilityTurn == _turn) return false;
   _abilityTurn = _turn;
@@ -634,6 +670,7 @@ void AutoPlayer::Update() {
     --_waitFrames;
     return;
   }
+  if (AnswerEncounter()) return;
   if (TakeSkillOffer()) return;
   auto* hero = Hero();
   if (hero) {
