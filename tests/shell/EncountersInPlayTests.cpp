@@ -6,6 +6,7 @@
 
 #include "MainSceneFixture.h"
 #include "combat/Character.h"
+#include "config/ConfigFinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -13,7 +14,9 @@
 #include "engine/input/InputSystem.h"
 #include "level/objects/placed/CheckpointFireplace.h"
 #include "level/sections/LevelSection.h"
+#include "progression/encounters/AbilityAngelEncounter.h"
 #include "progression/encounters/CheckpointFireplaceEncounter.h"
+#include "progression/encounters/DevilTradeOfferConfig.h"
 
 namespace ShellTest {
 namespace {
@@ -90,6 +93,48 @@ TEST_F(EncountersInPlay, ALitFireplaceLetsTheHeroRunPast) {
   EXPECT_FALSE(fire->LightingInProgress());
   EXPECT_LT(Hero().PlayerHealth(), Hero().MaxHealth());
   EXPECT_TRUE(fire->_activationAreaTransform && !fire->_activationAreaTransform->gameObject().activeSelf());
+}
+
+nlohmann::json Record(const char* list, nlohmann::json fields) {
+  fields["Position"] = {{"x", 4.0}, {"y", 0.0}, {"z", 1.0}};
+  fields["Rotation"] = {{"x", 0.0}, {"y", 0.0}, {"z", 0.0}};
+  return {{list, {fields}}};
+}
+
+// Every way out of an encounter hands the hero back: it reaches the battle's line after.
+class EncounterWaysOut : public EncountersInPlay {
+ protected:
+  void MeetAndGoOn(const nlohmann::json& objects, bool emptyDevilPool, const char* line) {
+    objectsData = objects;
+    beforeScene = [emptyDevilPool] {
+      if (emptyDevilPool) ConfigFinder::Instance()->DevilTradeOfferConfig()->DevilTradeOfferItems.clear();
+    };
+    Open({{"brick-standard", 0, 12, 5000}}, 3);
+    HoldForward(true);
+    ASSERT_TRUE(harness.StepUntil([&] { return Hero().HasMovementOverride(); }, 600)) << harness.log().Dump();
+    HoldForward(false);
+    ASSERT_TRUE(harness.StepUntil([&] { return harness.log().Contains(line); }, 600)) << harness.log().Dump();
+    ASSERT_TRUE(harness.StepUntil([&] { return !Hero().HasMovementOverride(); }, 600)) << harness.log().Dump();
+    EXPECT_FLOAT_EQ(Hero().PlayerHealth(), Hero().MaxHealth());
+    EXPECT_TRUE(RunToTheLine()) << harness.log().Dump();
+  }
+};
+
+TEST_F(EncounterWaysOut, ADevilWithoutItsScreenIsDeclined) {
+  MeetAndGoOn(Record("TradeOfferData", {{"TradeComplete", false}}), false,
+              "[DevilTraderOffer] No offer screen to show; the offer is declined");
+}
+
+TEST_F(EncounterWaysOut, ADevilWithNothingToOfferLetsTheHeroGoOn) {
+  MeetAndGoOn(Record("TradeOfferData", {{"TradeComplete", false}}), true,
+              "[FIX] No resource item to offer player, this should not happen");
+}
+
+// A level-1 hero has earned no ability: the angel vanishes after the walk.
+TEST_F(EncounterWaysOut, AnAngelWithNothingDueVanishes) {
+  MeetAndGoOn(Record("AbilityAngelData", {{"AbilityGranted", false}}), false,
+              "Character does not have any abilities to earn at character level, this should not happen");
+  EXPECT_EQ(engine::GameObject::FindObjectOfType<AbilityAngelEncounter>(), nullptr);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ void Label(GameObject& root, const char* text, Vector3 at) {
   auto* label = Child(root, "Label", at);
   auto* world = label->AddComponent<WorldText>();
   world->text = text;
-  world->size = 0.5f;
+  world->size = 0.3f;
 }
 
 template <class Builder>
@@ -135,7 +135,7 @@ void BuildWheelOfFortuneTrader(GameObject& go) {
     segment->_highestPoint = &top->transform();
     auto* label = Child(*segmentGo, "Quantity", {0, cRadius * 0.55f, -0.1f});
     auto* text = label->AddComponent<WorldText>();
-    text->size = 0.22f;
+    text->size = 0.1f;
     segment->_quantityText = text;
     face->_uiSegments.emplace_back(segment);
   }

@@ -30,8 +30,10 @@ void WheelOfFortuneSegmentUI::Init(const WheelRewardEntry& reward) {
   _rewardData = reward;
   const auto& item = reward.ResourceQuantityData;
   if (engine::TextMesh* text = _quantityText.Get()) {
-    const std::string title = item && item->ResourceConfig ? item->ResourceConfig->ResourceTitle : std::string("-");
-    text->text = item ? title + " x" + std::to_string(item->Quantity) : title;
+    // The quantity, with the first word of the item's name standing in for its icon.
+    std::string title = item && item->ResourceConfig ? item->ResourceConfig->ResourceTitle : std::string("-");
+    if (const auto space = title.find(' '); space != std::string::npos) title.resize(space);
+    text->text = item ? title + "\n" + std::to_string(item->Quantity) : title;
   }
   if (engine::GameObject* flash = _flashImage.Get()) flash->SetActive(false);
   if (engine::GameObject* background = _background.Get()) BrickModelParts::Paint(*background, TierColour(reward.Tier));
