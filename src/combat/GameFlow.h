@@ -21,6 +21,8 @@ class GameFlow : public engine::Component {
   Tick OnTickOneSecond;
   // An enemy of the board died.
   OwnedEvent<GameFlow, Damageable&> OnEnemyKilled;
+  // The battle of the active section has been won.
+  OwnedEvent<GameFlow> OnLevelSectionComplete;
 
   virtual bool IsGameInProgress() const = 0;
   // The pause screen holds the game: no touch reaches the board meanwhile.
@@ -60,6 +62,7 @@ class GameFlow : public engine::Component {
  protected:
   static void Raise(Tick& tick) { tick.Invoke(); }
   void RaiseEnemyKilled(Damageable& enemy) { OnEnemyKilled.Invoke(enemy); }
+  void RaiseLevelSectionComplete() { OnLevelSectionComplete.Invoke(); }
 };
 
 }  // namespace Quenzo

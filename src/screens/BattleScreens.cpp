@@ -7,6 +7,7 @@
 #include "screens/hud/BallWidgets.h"
 #include "screens/hud/BattleBanners.h"
 #include "screens/hud/BattleBar.h"
+#include "screens/hud/HitPointUIManager.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/hud/SpeechBubbles.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
@@ -52,6 +53,10 @@ BattleScreens BuildBattleScreens() {
   s.canvas = GameObject::Create("BattleCanvas");
   s.canvas->AddComponent<RectTransform>();
   s.canvas->AddComponent<Canvas>()->sortingOrder = 10;
+  // Hit numbers sit under the player's bar and the screens.
+  auto* hitPoints = GameObject::Create("HitPointUIManager", &s.canvas->transform());
+  hitPoints->AddComponent<RectTransform>()->Stretch();
+  hitPoints->AddComponent<HitPointUIManager>();
   auto* health = GameObject::Create("PlayerHealthBar", &s.canvas->transform());
   health->AddComponent<RectTransform>();
   s.healthBar = health->AddComponent<AdvancedHealthBarUI>();

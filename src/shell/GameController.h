@@ -75,7 +75,6 @@ class GameController : public GameFlow {
   OwnedEvent<GameController> OnGameBegin;
   OwnedEvent<GameController> OnTurnStarted;
   OwnedEvent<GameController> OnTurnEnded;
-  OwnedEvent<GameController> OnLevelSectionComplete;
   // The battle-completion routine has run to its end (progress committed).
   OwnedEvent<GameController> OnBattleCompleted;
   // The boot chain's loading is complete: props and collectables go back to their start.
