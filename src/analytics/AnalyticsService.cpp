@@ -68,6 +68,37 @@ void AnalyticsService::TrackQuestAbandoned(const std::string& questId, const std
        {{"Quest ID", questId.empty() ? "null" : questId}, {"Level ID", levelId}, {"Level In Quest", levelInQuest}});
 }
 
+namespace {
+
+nlohmann::ordered_json ChestEquipment(const std::string& questId, const std::string& levelId, int levelInQuest,
+                                      const std::string& equipmentId, const std::string& equipmentName,
+                                      const std::string& equipmentTier) {
+  return {{"Quest ID", questId},
+          {"Level ID", levelId},
+          {"Level In Quest", levelInQuest},
+          {"Equipment ID", equipmentId},
+          {"Equipment Name", equipmentName},
+          {"Equipment Tier", equipmentTier}};
+}
+
+}  // namespace
+
+void AnalyticsService::TrackOfferedEquipmentFromChest(const std::string& questId, const std::string& levelId,
+                                                      int levelInQuest, const std::string& equipmentId,
+                                                      const std::string& equipmentName,
+                                                      const std::string& equipmentTier) {
+  Send("Offered Equipment From Chest",
+       ChestEquipment(questId, levelId, levelInQuest, equipmentId, equipmentName, equipmentTier));
+}
+
+void AnalyticsService::TrackSelectedEquipmentFromChest(const std::string& questId, const std::string& levelId,
+                                                       int levelInQuest, const std::string& equipmentId,
+                                                       const std::string& equipmentName,
+                                                       const std::string& equipmentTier) {
+  Send("Selected Equipment From Chest",
+       ChestEquipment(questId, levelId, levelInQuest, equipmentId, equipmentName, equipmentTier));
+}
+
 void AnalyticsService::TrackQuestFailed(const std::string& questId) { Send("Quest Failed", {{"Quest ID", questId}}); }
 
 void AnalyticsService::TrackBasicRevive() { Send("Basic Revive"); }

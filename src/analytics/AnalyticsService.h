@@ -78,6 +78,13 @@ class AnalyticsService : public engine::Component {
   // ---- an enemy killed on a battle section ("null" and turn 0 when none is active)
   static void TrackEnemyKilled(const std::string& enemyId, const std::string& battleSectionId, int turn);
   // An enemy dropped `quantity` of the item for the player, on its own battle section.
+  // An item selection chest's offer and the player's choice, one event per piece of equipment.
+  static void TrackOfferedEquipmentFromChest(const std::string& questId, const std::string& levelId, int levelInQuest,
+                                             const std::string& equipmentId, const std::string& equipmentName,
+                                             const std::string& equipmentTier);
+  static void TrackSelectedEquipmentFromChest(const std::string& questId, const std::string& levelId, int levelInQuest,
+                                              const std::string& equipmentId, const std::string& equipmentName,
+                                              const std::string& equipmentTier);
   static void TrackEnemyDrop(const std::string& enemyId, const std::string& itemId, int quantity,
                              const std::string& battleSectionId);
 

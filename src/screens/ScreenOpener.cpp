@@ -6,10 +6,12 @@
 #include "foundation/Service.h"
 #include "screens/abilities/AbilityAssignViewModel.h"
 #include "screens/hud/InGameViewModel.h"
+#include "screens/itemselection/ItemSelectionViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/levelup/CharacterLevelUpViewModel.h"
 #include "screens/menu/MenuScreens.h"
+#include "screens/rewards/AwardStoreItemViewModel.h"
 #include "screens/skills/SkillSelectionViewModel.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
@@ -111,6 +113,8 @@ void RegisterScreenKinds(ScreenKindRegistry& screens) {
   RegisterMenuScreenKinds(screens);
   screens.Add("skill-selection", OpenSkillSelection);
   screens.Add("level-up", OpenLevelUp);
+  screens.Add("item-selection", ItemSelectionViewModel::OpenWithFirstEquipment);
+  screens.Add("award", AwardStoreItemViewModel::OpenWithFirstStoreItem);
 }
 
 std::vector<std::string> ScreenOpener::ScreenNames() { return ScreenKinds().Names(); }

@@ -6,6 +6,7 @@
 // the quest's end. One component in the main scene beside the level controller.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -17,6 +18,7 @@ class Transform;
 namespace Quenzo {
 
 class Character;
+class AssignChest;
 class LevelSection;
 class PlayedLevel;
 
@@ -30,6 +32,8 @@ class LevelPlay : public engine::Component {
   static constexpr float cMaxBallReturnWait = 5.0f;
   // Longest run to the next spot before the character is put there.
   static constexpr float cMaxRunTime = 20.0f;
+  // Time the character stands in a chest's ring before the chest holds it.
+  static constexpr float cChestSettleSeconds = 0.3f;
 
   void Start() override;
   void Update() override;
@@ -44,7 +48,7 @@ class LevelPlay : public engine::Component {
   bool Running() const { return _goal != Goal::None; }
 
  private:
-  enum class Goal { None, Battle, ExitGate };
+  enum class Goal { None, Battle, Chest, ExitGate };
 
   bool ReadyToPlace() const;
   void PlaceAtNextBattle();
@@ -54,6 +58,9 @@ class LevelPlay : public engine::Component {
   void UpdateRun();
   void StopRun();
   void Arrive(Goal goal);
+  // An unused chest of a walkway on the way to the next battle or the exit gate, not yet
+  // visited this level; null when none.
+  AssignChest* ChestOnTheWay(PlayedLevel& level) const;
   void PlaceAtBattle(LevelSection& section, PlayedLevel& level);
   void PlaceAtExitGate(PlayedLevel& level);
   void FrameCamera(engine::Vector3 focus, engine::Vector3 forward);
@@ -67,7 +74,12 @@ class LevelPlay : public engine::Component {
   bool _atExitGate = false;
   int _battleNumber = 0;
   float _battleWonAt = -1;
+  // After a chest's ring is reached the next place waits until then, so the chest's volume
+  // notices the character first.
+  float _holdUntil = -1;
   engine::Ref<LevelSection> _current;
+  // The chests the character was run to this level: each is visited once.
+  std::vector<engine::Ref<AssignChest>> _visitedChests;
 };
 
 // Runs `then` once, as soon as the main scene's character stands at its first battle or at

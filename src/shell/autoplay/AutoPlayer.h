@@ -105,6 +105,8 @@ class AutoPlayer : public engine::Component {
   // While the skill choice is up the bot takes one of its options, as a finger would; true
   // while the screen is up.
   bool TakeSkillOffer();
+  // A chest's screen is up: the first item offered is taken, a gift box's award claimed.
+  bool TakeChestOffer();
   // Taps the centre of the active, usable button of that name; false when there is none.
   bool TapButton(const char* name);
   // At most once a turn: one owned ability that would do something, from the battle bar.
