@@ -5,6 +5,7 @@
 
 #include "combat/BattleServices.h"
 #include "combat/Character.h"
+#include "combat/CharacterProperties.h"
 #include "combat/Wallet.h"
 #include "config/AllEquipmentConfig.h"
 #include "config/ConfigFinder.h"
@@ -67,7 +68,22 @@ engine::Color TierColour(ItemTier tier) {
 
 }  // namespace
 
-void CharacterEquipment::InitPart(Quenzo::Character& character) { CharacterPart::InitPart(character); }
+void CharacterEquipment::InitPart(Quenzo::Character& character) {
+  CharacterPart::InitPart(character);
+  // The stats read what this part wears and owns.
+  if (auto* properties = character.CharacterProperties()) {
+    engine::Ref<CharacterEquipment> self(this);
+    auto items = [self](bool worn) {
+      std::vector<CharacterEquipmentItem> out;
+      if (!self) return out;
+      for (const auto& d : worn ? self->_currentlyEquippedItems : self->_ownedEquipment)
+        out.push_back({IdOf(d), d.ItemTier, d.ItemLevel, d.EquipmentType});
+      return out;
+    };
+    properties->SetWornEquipmentSource([items] { return items(true); });
+    properties->SetOwnedEquipmentSource([items] { return items(false); });
+  }
+}
 
 void CharacterEquipment::ForEachWornItem(const std::function<void(const EquipmentConfig&, int)>& visit) const {
   for (const auto& worn : _currentlyEquippedItems)
@@ -160,6 +176,12 @@ void CharacterEquipment::UnEquipItem(const Data& data, bool save) {
   engine::Log::Info("[CharacterEquipment] UnEquipped item with ID: " + IdOf(record));
 }
 
+bool CharacterEquipment::RemoveFromWornList(const Data& data) {
+  const Data record = data;
+  return std::erase_if(_currentlyEquippedItems,
+                       [&](const Data& worn) { return worn.EquipmentItemSeed == record.EquipmentItemSeed; }) > 0;
+}
+
 void CharacterEquipment::ResetToDefault() {
   RemovePiece(EquipmentType::Helmet);
   RemovePiece(EquipmentType::Armour);
@@ -218,6 +240,12 @@ CharacterEquipment::Data* CharacterEquipment::SetEquipmenItemDataToLevel(const D
     return &*it;
   }
   it->ItemLevel = std::max(1, level);
+  // The worn copy is the same item: it carries the new level too.
+  for (auto& worn : _currentlyEquippedItems)
+    if (worn.EquipmentItemSeed == it->EquipmentItemSeed) worn.ItemLevel = it->ItemLevel;
+  for (auto* slot : {&_currentEquippedHelmetData, &_currentEquippedArmourData, &_currentEquippedBackPieceData})
+    if (*slot && (*slot)->EquipmentItemSeed == it->EquipmentItemSeed) (*slot)->ItemLevel = it->ItemLevel;
+  Refresh();
   engine::Log::Info("[CharacterEquipment] Set item to level: " + std::to_string(it->ItemLevel) + " / " +
                     std::to_string(maxLevel));
   SaveEquipment();
@@ -303,7 +331,10 @@ void CharacterEquipment::SaveEquipment() {
 }
 
 void CharacterEquipment::Refresh() {
-  if (auto* character = _character.Get()) character->EquipmentChanged();
+  auto* character = _character.Get();
+  if (!character) return;
+  if (auto* properties = character->CharacterProperties()) properties->RefreshCharacterProperties();
+  character->EquipmentChanged();
 }
 
 }  // namespace Quenzo

@@ -39,6 +39,9 @@ class CharacterEquipment : public CharacterPart {
   void RemoveEquipmentFromPlayer(const Data& data);
   void EquipItemFromData(const Data* data, bool save);
   void UnEquipItem(const Data& data, bool save);
+  // Takes the record (by seed) out of the worn list only: the model keeps its piece until
+  // the next equip of that type. False when it was not worn.
+  bool RemoveFromWornList(const Data& data);
   void ResetToDefault();
   // The owned record (by seed) at that level; none when it is not owned.
   Data* SetEquipmenItemDataToLevel(const Data& data, int level);

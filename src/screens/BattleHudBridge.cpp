@@ -25,6 +25,7 @@
 #include "progression/QuestProgression.h"
 #include "screens/QuestCheckpointFlow.h"
 #include "screens/Screens.h"
+#include "screens/encounters/EncounterScreensLink.h"
 #include "screens/hud/AdvancedHealthBarUI.h"
 #include "screens/hud/BallRecall.h"
 #include "screens/hud/BattleBar.h"
@@ -528,6 +529,7 @@ void AttachBattleScreens() {
   auto* bridge = screens.canvas->AddComponent<BattleHudBridge>();
   bridge->SetScreens(screens);
   screens.canvas->AddComponent<QuestCheckpointFlow>();
+  screens.canvas->AddComponent<EncounterScreensLink>();
 }
 
 }  // namespace Quenzo

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "foundation/Service.h"
 #include "screens/abilities/AbilityAssignViewModel.h"
+#include "screens/encounters/DevilTradeOfferViewModel.h"
+#include "screens/encounters/WheelOfFortuneViewModel.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/itemselection/ItemSelectionViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
@@ -115,6 +117,8 @@ void RegisterScreenKinds(ScreenKindRegistry& screens) {
   screens.Add("level-up", OpenLevelUp);
   screens.Add("item-selection", ItemSelectionViewModel::OpenWithFirstEquipment);
   screens.Add("award", AwardStoreItemViewModel::OpenWithFirstStoreItem);
+  screens.Add("wheel-of-fortune", WheelOfFortuneViewModel::OpenForShowing);
+  screens.Add("devil-trade-offer", DevilTradeOfferViewModel::OpenForShowing);
 }
 
 std::vector<std::string> ScreenOpener::ScreenNames() { return ScreenKinds().Names(); }

@@ -55,6 +55,7 @@
 #include "loadout/SidekickManager.h"
 #include "loadout/SidekickTemplates.h"
 #include "progression/CharacterMovementOverrideRoutines.h"
+#include "progression/encounters/EncounterTemplates.h"
 #include "shell/BattleProgressLink.h"
 #include "shell/BrickKillTally.h"
 #include "shell/EquipmentSaveLink.h"
@@ -172,8 +173,11 @@ void RegisterGameTemplates() {
     if (auto* arrow = brick.GetComponent<DirectionBrick>())
       arrow->_directionType = DirectionBrick::DirectionType::Angled;
   });
-  if (auto* finder = ConfigFinder::Instance())
+  if (auto* finder = ConfigFinder::Instance()) {
+    // The encounters' own templates first: the level's would be plain record holders.
+    RegisterEncounterTemplates(finder->PrefabsConfig());
     RegisterLevelObjectTemplates(finder->PrefabsConfig(), finder->AllSpawnablesConfig());
+  }
   if (auto* finder = ConfigFinder::Instance()) RegisterEnemyTemplates(finder->AllDamageablesConfig());
   RegisterSpawnEffectTemplates();
   RegisterSidekickTemplates();

@@ -124,6 +124,20 @@ void AddBattleArena(engine::Transform* parent, engine::Vector2Int size) {
          {w + 4, 1, d + 12}, false);
 }
 
+LevelPlay::~LevelPlay() { Service<RoadRun>::Unregister(this); }
+
+void LevelPlay::Awake() { Service<RoadRun>::Register(this, true); }
+
+void LevelPlay::OnDestroy() { Service<RoadRun>::Unregister(this); }
+
+bool LevelPlay::IsRunningOnTheRoad() const { return _goal != Goal::None; }
+
+void LevelPlay::StopForEncounter() {
+  StopRun();
+  _placePending = true;
+  _battleWonAt = -1;
+}
+
 void LevelPlay::Start() {
   if (auto* levels = Service<LevelController>::Get())
     levels->OnLevelEntered.Subscribe(*this, [this](PlayedLevel&) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "progression/encounters/RoadRun.h"
 
 namespace engine {
 class Transform;
@@ -22,7 +23,7 @@ class AssignChest;
 class LevelSection;
 class PlayedLevel;
 
-class LevelPlay : public engine::Component {
+class LevelPlay : public engine::Component, public RoadRun {
  public:
   // Steps the character is put short of the aiming line; it runs the rest.
   static constexpr float cStepsBeforeLine = 3.0f;
@@ -35,8 +36,14 @@ class LevelPlay : public engine::Component {
   // Time the character stands in a chest's ring before the chest holds it.
   static constexpr float cChestSettleSeconds = 0.3f;
 
+  ~LevelPlay() override;
+  void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void Update() override;
+  // An encounter on the road takes the character; the run goes on once it is handed back.
+  bool IsRunningOnTheRoad() const override;
+  void StopForEncounter() override;
 
   // The battle the character was last put at; null before the exit gate or outside a level.
   LevelSection* CurrentBattle() const { return _current.Get(); }

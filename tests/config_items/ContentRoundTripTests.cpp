@@ -122,6 +122,8 @@ const std::vector<std::pair<std::regex, Writer>>& Kinds() {
       // The store's catalogue has a reader of the economy's own and no writer; the economy's
       // tests read every item of it.
       {std::regex("store/.*"), Writer{}},
+      // The encounters' pools have readers of the progression; its suite reads the shipped ones.
+      {std::regex("encounters/.*"), Writer{}},
       // Camera framings are the shell's camera records, read by its boot chain.
       {std::regex("camera/.*"), Writer{}},
       // Behaviour graphs are read by their runtime, and checked by the enemies' suite.

@@ -34,11 +34,14 @@ std::set<std::string> FilesMatching(const std::regex& pattern) {
 // economy. A new caller is added here on purpose, never by accident.
 TEST(GrantPath, TheCallersOfTheStoresGrantPathAreTheseAndNoOthers) {
   const std::set<std::string> expected = {
-      "level/objects/Dropper.cpp",                        // resources sold at the level's end
-      "level/objects/PlayerResources.cpp",                // battle loot: currency pickups
-      "progression/CutsceneOverworldBossComplete.cpp",    // the boss reward of the overworld
-      "screens/level/LevelCompleteNewMetaViewModel.cpp",  // a level's coin reward
-      "shell/autoplay/EconomyRound.cpp",                  // the bot's claims, packs and purchases
+      "level/objects/Dropper.cpp",                                 // resources sold at the level's end
+      "level/objects/PlayerResources.cpp",                         // battle loot: currency pickups
+      "progression/CutsceneOverworldBossComplete.cpp",             // the boss reward of the overworld
+      "progression/encounters/DevilTraderOfferEncounter.cpp",      // the devil's item
+      "progression/encounters/WheelOfFortuneTraderEncounter.cpp",  // the prize wheel's prize
+      "screens/equipment/EquipmentRecycleViewModel.cpp",           // the runes and scrolls of a recycle
+      "screens/level/LevelCompleteNewMetaViewModel.cpp",           // a level's coin reward
+      "shell/autoplay/EconomyRound.cpp",                           // the bot's claims, packs and purchases
   };
   EXPECT_EQ(
       FilesMatching(std::regex(R"(ProcessItems?\(|UserSelectedItemToPurchase\(|ClaimAll\(|OpenRemainingCardPacks\()")),

@@ -247,7 +247,7 @@ TEST_F(SectionObjects, CreationPlacesObjectsAndLinksTheTutorialChain) {
   EXPECT_EQ(objects.Breakables()[0]->DropResource(), Res("coin").get());
 }
 
-TEST_F(SectionObjects, MissingTemplatesAndAFireplaceWithoutGateAreSkippedWithALine) {
+TEST_F(SectionObjects, MissingTemplatesAreSkippedWithALine) {
   struct Case {
     const char* name;
     std::function<void(SpawnableObjectsData&)> fill;
@@ -272,8 +272,6 @@ TEST_F(SectionObjects, MissingTemplatesAndAFireplaceWithoutGateAreSkippedWithALi
          d.WorldResources.back().ResourceID = "nope";
        },
        "No template for world resource 'nope'"},
-      {"fireplace without teleport gate", [](SpawnableObjectsData& d) { d.CheckpointFireplaceData.emplace_back(); },
-       "has no teleport gate to take; the fireplace is skipped"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -293,6 +291,19 @@ TEST_F(SectionObjects, MissingTemplatesAndAFireplaceWithoutGateAreSkippedWithALi
     EXPECT_TRUE(recorded.CheckpointFireplaceData.empty());
     EXPECT_EQ(recorded.PlayerStarts.size(), 1u);
   }
+}
+
+TEST_F(SectionObjects, AFireplaceWithoutATeleportGateIsKeptWithALine) {
+  SpawnableObjectsData d;
+  d.CheckpointFireplaceData.emplace_back();
+  d.CheckpointFireplaceData.back().CheckpointNumber = 2;
+  engine::LogCapture capture;
+  BuildWith(d);
+  EXPECT_TRUE(capture.Contains("TeleportGate not found for checkpoint!")) << capture.Dump();
+  ASSERT_EQ(section->Objects()->CheckpointFireplaces().size(), 1u);
+  EXPECT_EQ(section->Objects()->CheckpointFireplaces()[0]->Gate(), nullptr);
+  ASSERT_EQ(Recorded().CheckpointFireplaceData.size(), 1u);
+  EXPECT_EQ(Recorded().CheckpointFireplaceData[0].CheckpointNumber, 2);
 }
 
 TEST_F(SectionObjects, AResumedSectionComesBackAsItWasLeft) {

@@ -18,6 +18,8 @@
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
 #include "screens/abilities/AbilityAssignViewModel.h"
+#include "screens/encounters/DevilTradeOfferViewModel.h"
+#include "screens/encounters/WheelOfFortuneViewModel.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/FailedViewModel.h"
@@ -54,6 +56,10 @@ TEST(ScreenKinds, EachShippedNameOpensItsScreenInTheBootedGame) {
        [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<OverworldBossCompleteViewModel>(); }},
       {"ability-granted",
        [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<AbilityAssignViewModel>(); }},
+      {"wheel-of-fortune",
+       [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<WheelOfFortuneViewModel>(); }},
+      {"devil-trade-offer",
+       [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<DevilTradeOfferViewModel>(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

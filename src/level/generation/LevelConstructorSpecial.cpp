@@ -12,6 +12,7 @@
 #include "config/GameConfig.h"
 #include "config/GraphicsConfig.h"
 #include "config/LevelPartConfig.h"
+#include "config/PlayerConfig.h"
 #include "config/QuestConfig.h"
 #include "config/QuestLevelData.h"
 #include "config/ResourceConfig.h"
@@ -102,15 +103,19 @@ void LevelConstructor::AddSpecialPart() {
   if ((!game || !game->EarnSkillsFromBricksBroken) &&
       p.NextSkillChestChance < static_cast<float>(p.BattlesSinceChest) * 0.16666667f)
     AddSkillChest();
+  // This game meets the wheel, the devil's offer and the angel on every quest's road.
+  if (_levelPartFinder.HasPartForType(LevelPartType::WheelOfFortune) && p.BattlesSinceWheelOfFortune > 3 &&
+      p.NextWheelOfFortuneChance < static_cast<float>(p.BattlesSinceWheelOfFortune - 3) * 0.2f)
+    AppendWheelOfFortune();
+  // The angel comes once, in a quest whose number brings an ability.
+  const auto* player = ConfigFinder::Player();
+  if (_levelPartFinder.HasPartForType(LevelPartType::AbilityAngel) && p.AbilityAngelCount == 0 && player &&
+      _questConfig && player->GetNewAbilityGrantedAtCharacterLevel(_questConfig->QuestNumber()))
+    AppendAbilityAngel(false);
+  if (_levelPartFinder.HasPartForType(LevelPartType::TradeOffer) && p.BattlesSinceTradeOffer > 3 &&
+      p.NextTradeOfferChance < static_cast<float>(p.BattlesSinceTradeOffer - 3) * 0.2f)
+    AppendDevilTradeOffer();
   if (game && game->MoreEncountersAB()) {
-    if (_levelPartFinder.HasPartForType(LevelPartType::WheelOfFortune) && p.BattlesSinceWheelOfFortune > 3 &&
-        p.NextWheelOfFortuneChance < static_cast<float>(p.BattlesSinceWheelOfFortune - 3) * 0.2f)
-      AppendWheelOfFortune();
-    if (_levelPartFinder.HasPartForType(LevelPartType::AbilityAngel) && p.AbilityAngelCount == 0)
-      AppendAbilityAngel(false);
-    if (_levelPartFinder.HasPartForType(LevelPartType::TradeOffer) && p.BattlesSinceTradeOffer > 3 &&
-        p.NextTradeOfferChance < static_cast<float>(p.BattlesSinceTradeOffer - 3) * 0.2f)
-      AppendDevilTradeOffer();
     if (_levelPartFinder.HasPartForType(LevelPartType::SkillShop) && p.BattlesSinceSkillShop > 3 &&
         p.NextSkillShopChance < static_cast<float>(p.BattlesSinceSkillShop - 3) * 0.2f) {
       GatedAppend(*this, LevelPartType::SkillShop);

@@ -11,6 +11,7 @@
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "screens/Screens.h"
+#include "screens/equipment/EquipmentScreens.h"
 #include "screens/menu/ChangeNameViewModel.h"
 #include "screens/menu/DeleteAccountViewModel.h"
 #include "screens/menu/GraphicsPopupViewModel.h"
@@ -116,6 +117,7 @@ void AttachMenuScreens() {
   MenuScreen<ChangeNameViewModel>(*stack, "ChangeNameViewModel");
   MenuScreen<DeleteAccountViewModel>(*stack, "DeleteAccountViewModel");
   MenuScreen<QuestLootSummaryViewModel>(*stack, "QuestLootSummaryViewModel");
+  AttachEquipmentScreens();
   // The tab bar is no screen of its own: it sits among them and is drawn over its page.
   auto* bar = GameObject::Create("MainTabMenu", &stack->transform());
   bar->AddComponent<RectTransform>()->Stretch();
@@ -136,6 +138,8 @@ void RegisterMenuScreenKinds(ScreenKindRegistry& screens) {
   add("quest-select", HomeUp);
   add("quest-info", OpenQuestInfo);
   add("loot-summary", OpenOverHome<QuestLootSummaryViewModel>);
+  for (const char* name : {"equipment", "item-info", "fuse", "recycle", "stats"}) MenuNames().insert(name);
+  RegisterEquipmentScreenKinds(screens, HomeUp);
 }
 
 bool IsMenuScreen(const std::string& name) {

@@ -19,6 +19,7 @@
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
 #include "config/AbilityConfig.h"
+#include "config/AllEquipmentConfig.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
@@ -47,6 +48,8 @@
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionData.h"
 #include "loadout/CharacterAbilities.h"
+#include "loadout/CharacterEquipment.h"
+#include "loadout/EquipmentGridRules.h"
 #include "progression/PlayedLevel.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
@@ -171,6 +174,11 @@ void AutoPlayer::HomeStep(float now) {
     return;
   }
   if (now - _lastTap < 0.5f) return;
+  // The loot of the quest just won is closed first: it covers the tab bar.
+  if (!engine::GameObject::Find("QuestLootCloseButton") && WearStrongestStep()) {
+    _lastTap = now;
+    return;
+  }
   if (TapButton("QuestLootCloseButton")) {
     engine::Log::Info("[AutoPlayer] home: the quest's loot seen");
   } else if (TapButton("QuestInfoPlayButton")) {
@@ -181,6 +189,64 @@ void AutoPlayer::HomeStep(float now) {
     return;
   }
   _lastTap = now;
+}
+
+namespace {
+
+// The unworn item the hero should wear next: of a type with nothing worn, or stronger than
+// the worn one in both attack and health; the strongest such, by attack plus health.
+std::string StrongestUnwornSeed(const CharacterEquipment& equipment) {
+  auto* finder = ConfigFinder::Instance();
+  const AllEquipmentConfig* catalogue = finder ? finder->AllEquipmentConfig() : nullptr;
+  if (!catalogue) return {};
+  std::string best;
+  int bestScore = -1;
+  const auto& worn = equipment.CurrentlyEquippedItems();
+  for (const auto& item : equipment.OwnedEquipment()) {
+    bool isWorn = false, typeWorn = false;
+    for (const auto& w : worn) {
+      if (w.EquipmentItemSeed == item.EquipmentItemSeed) isWorn = true;
+      if (w.EquipmentType == item.EquipmentType) typeWorn = true;
+    }
+    if (isWorn || (typeWorn && !EquipmentGridRules::IsStrongerThanEquipped(item, worn, *catalogue))) continue;
+    const int score =
+        EquipmentGridRules::LevelledAttack(item, *catalogue) + EquipmentGridRules::LevelledHealth(item, *catalogue);
+    if (score > bestScore) {
+      bestScore = score;
+      best = item.EquipmentItemSeed.value_or("");
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+bool AutoPlayer::WearStrongestStep() {
+  Character* hero = Hero();
+  auto* equipment = hero ? hero->GetPart<CharacterEquipment>() : nullptr;
+  if (!equipment || !equipment->Loaded() || _wearTries > 6) return false;
+  switch (_wearStep) {
+    case 0: {
+      _wearSeed = StrongestUnwornSeed(*equipment);
+      if (_wearSeed.empty()) return false;
+      if (!TapButton("TabButton-Equipment")) {
+        _wearTries = 99;
+        return false;
+      }
+      ++_wearTries;
+      _wearStep = 1;
+      return true;
+    }
+    case 1:
+      _wearStep = TapButton(("EquipmentSlot-" + _wearSeed).c_str()) ? 2 : 0;
+      if (_wearStep == 0) ++_wearTries;
+      return true;
+    default:
+      if (TapButton("EquipmentInfoEquipButton"))
+        engine::Log::Info("[AutoPlayer] home: wore the strongest item " + _wearSeed + " from the equipment page");
+      _wearStep = 0;
+      return true;
+  }
 }
 
 void AutoPlayer::LevelCompleted(int questNumber, int levelNumber) {
@@ -318,6 +384,42 @@ bool AutoPlayer::TakeChestOffer() {
       engine::Log::Info("[AutoPlayer] claimed the gift box's award");
       _waitFrames = 30;
     }
+    return true;
+  }
+  return false;
+}
+
+bool AutoPlayer::AnswerEncounter() {
+  auto shown = [](const char* name) {
+    engine::GameObject* screen = engine::GameObject::Find(name);
+    return screen && screen->activeInHierarchy();
+  };
+  auto tap = [&](const char* button, const char* line) {
+    if (!TapButton(button)) return false;
+    engine::Log::Info(std::string("[AutoPlayer] ") + line);
+    _waitFrames = 20;
+    return true;
+  };
+  if (shown("WheelOfFortuneViewModel")) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
+    if (!tap("FreeSpinButton", "spun the prize wheel")) tap("WheelExitButton", "left the prize wheel");
+    return true;
+  }
+  if (shown("DevilTradeOfferViewModel")) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
+    // The devil's price is health: taken only with most of it to spare.
+    Character* hero = Hero();
+    const bool healthy = hero && hero->PlayerHealth() >= 0.7f * hero->MaxHealth();
+    if (!(healthy && tap("DevilAcceptButton", "accepted the devil's offer")))
+      tap("DevilDeclineButton", "declined the devil's offer");
+    return true;
+  }
+  if (shown("AbilityAssignViewModel")) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
+    tap("ClaimButton", "claimed the angel's ability");
     return true;
   }
   return false;
@@ -590,6 +692,7 @@ void AutoPlayer::Update() {
     --_waitFrames;
     return;
   }
+  if (AnswerEncounter()) return;
   if (TakeSkillOffer()) return;
   if (TakeChestOffer()) return;
   auto* hero = Hero();

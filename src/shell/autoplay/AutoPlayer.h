@@ -88,6 +88,9 @@ class AutoPlayer : public engine::Component {
   bool AtHome() const;
   // Presses on from the home into the next quest: its row, its information's play.
   void HomeStep(float now);
+  // Between quests: wears, by taps on the equipment page, the strongest owned item of each
+  // type that beats what is worn. True while it is busy with that.
+  bool WearStrongestStep();
   // After a won quest: the next one has begun (written once; the game then ends).
   bool EnteredNextQuest();
   void GiveUp(std::string line);
@@ -107,6 +110,8 @@ class AutoPlayer : public engine::Component {
   bool TakeSkillOffer();
   // A chest's screen is up: the first item offered is taken, a gift box's award claimed.
   bool TakeChestOffer();
+  // An encounter's screen is up: answered by its buttons (true while one is up).
+  bool AnswerEncounter();
   // Taps the centre of the active, usable button of that name; false when there is none.
   bool TapButton(const char* name);
   // At most once a turn: one owned ability that would do something, from the battle bar.
@@ -143,6 +148,10 @@ class AutoPlayer : public engine::Component {
   int _seed = 0;
   int _questNumberDone = 0;
   float _lastTap = -1;
+  // 0 nothing under way; 1 the page is open; 2 the item's information is open.
+  int _wearStep = 0;
+  int _wearTries = 0;
+  std::string _wearSeed;
   int _skillPick = -1;
   // Game time the volley in flight was fired at; negative while none is.
   float _volleyFiredAt = -1;

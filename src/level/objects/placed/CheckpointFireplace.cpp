@@ -17,12 +17,8 @@ void CheckpointFireplace::PlaceAll(ObjectPlacing& placing) {
     TeleportGate* gate = nullptr;
     for (const auto& ref : placing.objects.TeleportGates())
       if ((gate = ref.Get())) break;
-    if (!gate) {
-      engine::Log::Error("[LevelSectionObjects] A checkpoint fireplace in section '" +
-                         (placing.section ? placing.section->UniqueID() : std::string()) +
-                         "' has no teleport gate to take; the fireplace is skipped");
-      continue;
-    }
+    // Without a gate the fireplace still lights and saves; its gate steps are skipped.
+    if (!gate) engine::Log::Error("TeleportGate not found for checkpoint!");
     auto* go = placing.Make(placing.Fixed(&PrefabsConfig::CheckpointFireplacePrefab), "checkpoint fireplace", "");
     if (!go) continue;
     ObjectPlacing::Put(*go, r.Position, r.Rotation);

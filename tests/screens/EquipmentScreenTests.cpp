@@ -1,0 +1,555 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/Character.h"
+#include "combat/CharacterProperties.h"
+#include "combat/Wallet.h"
+#include "config/AllEquipmentConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/EquipmentConfig.h"
+#include "config/ResourceConfig.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "foundation/Service.h"
+#include "level/objects/PlayerResources.h"
+#include "loadout/CharacterEquipment.h"
+#include "loadout/EquipmentGridRules.h"
+#include "loadout/EquipmentUpgradeRules.h"
+#include "screens/BattleHudBridge.h"
+#include "screens/Screens.h"
+#include "screens/equipment/CharacterItemSlotContainer.h"
+#include "screens/equipment/CharacterItemsScrollAreaController.h"
+#include "screens/equipment/CharacterStatsInfoViewModel.h"
+#include "screens/equipment/EquipmentCharacterDisplay.h"
+#include "screens/equipment/EquipmentFuseViewModel.h"
+#include "screens/equipment/EquipmentInfoViewModel.h"
+#include "screens/equipment/EquipmentRTEnviroment.h"
+#include "screens/equipment/EquipmentRecycleViewModel.h"
+#include "screens/equipment/EquipmentResultArrow.h"
+#include "screens/equipment/EquipmentScreens.h"
+#include "screens/equipment/EquipmentViewModel.h"
+#include "screens/equipment/EquippableDestinationContainer.h"
+#include "screens/equipment/EquippedAttributeSlotContainer.h"
+#include "screens/equipment/FusedItemInfoViewModel.h"
+#include "screens/menu/MenuScreens.h"
+#include "shell/GameScenes.h"
+#include "shell/presentation/RenderTextureService.h"
+#include "shell/ui/HomeScreen.h"
+
+namespace Quenzo {
+namespace {
+
+using Data = ClientServerShared::CharacterEquipmentData;
+namespace Rules = EquipmentGridRules;
+
+Data Item(const char* id, ItemTier tier, EquipmentType type, int level, const char* seed) {
+  Data d;
+  d.EquipmentID = id;
+  d.ItemTier = tier;
+  d.EquipmentType = type;
+  d.ItemLevel = level;
+  d.EquipmentItemSeed = seed;
+  return d;
+}
+
+std::vector<std::string> Seeds(const std::vector<Data>& items) {
+  std::vector<std::string> out;
+  for (const auto& d : items) out.push_back(d.EquipmentItemSeed.value_or(""));
+  return out;
+}
+
+// ---------------------------------------------------------------- the grid's rules
+
+TEST(EquipmentGridRules, TheThreeOrdersAndTheirButtonTexts) {
+  const std::vector<Data> owned = {
+      Item("armour-chain", ItemTier::Rare, EquipmentType::Armour, 5, "rareArmour5"),
+      Item("helmet-iron", ItemTier::Legendary, EquipmentType::Helmet, 1, "legendHelmet1"),
+      Item("backpiece-cape", ItemTier::Rare, EquipmentType::BackPiece, 2, "rareCape2"),
+      Item("helmet-iron", ItemTier::Rare, EquipmentType::Helmet, 3, "rareHelmet3"),
+  };
+  struct Case {
+    CharacterEquipmentOrganizationType order;
+    std::vector<std::string> expected;
+    const char* button;
+  };
+  const Case cases[] = {
+      // Highest tier first; within a tier back piece, armour, helmet.
+      {CharacterEquipmentOrganizationType::ByTier,
+       {"legendHelmet1", "rareCape2", "rareArmour5", "rareHelmet3"},
+       "TIER"},
+      // Helmets first although Helmet is the smallest type value.
+      {CharacterEquipmentOrganizationType::ByType,
+       {"legendHelmet1", "rareHelmet3", "rareArmour5", "rareCape2"},
+       "TYPE"},
+      // Highest level first: the level-5 armour before the legendary helmet.
+      {CharacterEquipmentOrganizationType::ByLevel,
+       {"rareArmour5", "rareHelmet3", "rareCape2", "legendHelmet1"},
+       "LEVEL"},
+  };
+  for (const auto& c : cases) {
+    auto items = owned;
+    Rules::Sort(items, c.order);
+    EXPECT_EQ(Seeds(items), c.expected) << Rules::ButtonText(c.order);
+    EXPECT_STREQ(Rules::ButtonText(c.order), c.button);
+  }
+  // Three presses come back to the first order.
+  auto order = CharacterEquipmentOrganizationType::ByTier;
+  for (int i = 0; i < 3; ++i) order = Rules::Next(order);
+  EXPECT_EQ(order, CharacterEquipmentOrganizationType::ByTier);
+}
+
+TEST(EquipmentGridRules, EqualRecordsAreListedNewestFirstInEveryOrder) {
+  const std::vector<Data> owned = {Item("helmet-iron", ItemTier::Rare, EquipmentType::Helmet, 1, "older"),
+                                   Item("helmet-iron", ItemTier::Rare, EquipmentType::Helmet, 1, "newer")};
+  for (auto order : {CharacterEquipmentOrganizationType::ByTier, CharacterEquipmentOrganizationType::ByType,
+                     CharacterEquipmentOrganizationType::ByLevel}) {
+    auto items = owned;
+    Rules::Sort(items, order);
+    EXPECT_EQ(Seeds(items), (std::vector<std::string>{"newer", "older"}));
+  }
+}
+
+TEST(EquipmentGridRules, RowsAndTheResourcesHeader) {
+  struct Case {
+    int items, resources, cells;
+    std::vector<float> heights;
+  };
+  const Case cases[] = {{7, 3, 4, {100, 100, 70, 100}}, {5, 0, 1, {100}}, {0, 0, 0, {}}, {0, 6, 3, {70, 100, 100}}};
+  for (const auto& c : cases) {
+    const auto layout = Rules::LayoutFor(c.items, c.resources);
+    ASSERT_EQ(layout.Cells(), c.cells) << c.items << " items, " << c.resources << " resources";
+    for (int row = 0; row < c.cells; ++row) EXPECT_EQ(layout.RowHeight(row), c.heights[static_cast<size_t>(row)]);
+  }
+}
+
+TEST(EquipmentGridRules, FiltersByWornSeedAndByFuseSelection) {
+  const std::vector<Data> owned = {Item("helmet-iron", ItemTier::Rare, EquipmentType::Helmet, 1, "a"),
+                                   Item("helmet-iron", ItemTier::Rare, EquipmentType::Helmet, 1, "b"),
+                                   Item("armour-chain", ItemTier::Rare, EquipmentType::Armour, 1, "c")};
+  const std::vector<Data> worn = {owned[1]}, fuse = {owned[0], owned[2]};
+  using T = CharacterEquipmentDisplayType;
+  EXPECT_EQ(Seeds(Rules::ListedItems(T::All, owned, worn, fuse)), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(Seeds(Rules::ListedItems(T::UnEquippedEquipmentAndResource, owned, worn, fuse)),
+            (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(Seeds(Rules::ListedItems(T::EquipmentNotSelectedForFuse, owned, worn, fuse)),
+            (std::vector<std::string>{"b"}));
+  EXPECT_TRUE(Rules::ListedItems(T::ResourcesOnly, owned, worn, fuse).empty());
+  EXPECT_TRUE(Rules::ListsResources(T::UnEquippedEquipmentAndResource));
+  EXPECT_FALSE(Rules::ListsResources(T::EquipmentNotSelectedForFuse));
+}
+
+// A catalogue of two armours with set stats, and the upgrade tables of the examples.
+std::shared_ptr<AllEquipmentConfig> SmallCatalogue() {
+  auto catalogue = std::make_shared<AllEquipmentConfig>();
+  auto armour = [&](const char* id, int attack, int health) {
+    auto config = std::make_shared<EquipmentConfig>();
+    config->EquipmentID = id;
+    config->UniqueID = id;
+    config->EquipmentType = EquipmentType::Armour;
+    config->ItemTier = ItemTier::Common;
+    config->AttackValue = attack;
+    config->HealthValue = health;
+    catalogue->AllEquipmentConfigs.push_back(config);
+  };
+  armour("worn", 10, 50);
+  armour("stronger", 12, 60);
+  armour("sameHealth", 12, 50);
+  catalogue->UpgradeRuneCostPerLevelUpgradeAB = {{100, 250, 400}};
+  catalogue->UpgradeScrollCostPerLevelUpgradeAB = {{2, 5, 9}};
+  catalogue->UpgradeBoostValuesPerLevel = {{0, 0, 0}};
+  return catalogue;
+}
+
+TEST(EquipmentGridRules, StrongerMeansBothAttackAndHealthAboveTheWornItem) {
+  auto catalogue = SmallCatalogue();
+  const std::vector<Data> worn = {Item("worn", ItemTier::Common, EquipmentType::Armour, 1, "w")};
+  EXPECT_TRUE(Rules::IsStrongerThanEquipped(Item("stronger", ItemTier::Common, EquipmentType::Armour, 1, "s"), worn,
+                                            *catalogue));
+  EXPECT_FALSE(Rules::IsStrongerThanEquipped(Item("sameHealth", ItemTier::Common, EquipmentType::Armour, 1, "h"), worn,
+                                             *catalogue));
+  EXPECT_FALSE(Rules::IsStrongerThanEquipped(worn[0], worn, *catalogue));
+}
+
+TEST(EquipmentUpgradeRules, RecyclingRefundsEveryLevelUpToTheItemsOwn) {
+  auto catalogue = SmallCatalogue();
+  const struct {
+    int level;
+    EquipmentUpgradeRules::Cost refund;
+  } cases[] = {{1, {0, 0}}, {2, {100, 2}}, {3, {350, 7}}, {4, {750, 16}}};
+  for (const auto& c : cases)
+    EXPECT_EQ(EquipmentUpgradeRules::RecycleRefund(Item("worn", ItemTier::Common, EquipmentType::Armour, c.level, "x"),
+                                                   *catalogue),
+              c.refund)
+        << "level " << c.level;
+}
+
+// ---------------------------------------------------------------- the arrows and rows
+
+class EquipmentWidgets : public ::testing::Test {
+ protected:
+  engine::Harness h;
+};
+
+TEST_F(EquipmentWidgets, ArrowTextsTurnsAndColours) {
+  auto* canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::RectTransform>();
+  auto* arrow = EquipmentResultArrow::Build(canvas->transform(), {0.5f, 0.5f}, {0, 0});
+  struct Case {
+    int kind;  // 0 gain, 1 loss, 2 none
+    const char* text;
+    float turn;
+    engine::Color colour;
+  };
+  const Case cases[] = {{0, "+ 1.2K", 0, arrow->_positiveChangeArrowColor},
+                        {1, "- 1.2K", 180, arrow->_negativeChangeArrowColor},
+                        {2, "+ 0", 0, arrow->_noChangeArrowColor}};
+  for (const auto& c : cases) {
+    if (c.kind == 0) arrow->ShowPositiveResult("1.2K", false);
+    if (c.kind == 1) arrow->ShowNegativeResult("1.2K", false);
+    if (c.kind == 2) arrow->ShowNoChange(false);
+    EXPECT_EQ(arrow->ValueText(), c.text);
+    EXPECT_EQ(arrow->ArrowTurn(), c.turn);
+    EXPECT_EQ(arrow->ArrowColor(), c.colour);
+  }
+  // Shown to fade away: transparent 3 s later; shown to stay: still there.
+  arrow->ShowPositiveResult("5", true);
+  h.StepSeconds(3.1f);
+  EXPECT_NEAR(arrow->Alpha(), 0, 1e-3f);
+  arrow->ShowPositiveResult("5", false);
+  h.StepSeconds(3.1f);
+  EXPECT_NEAR(arrow->Alpha(), 1, 1e-3f);
+}
+
+TEST_F(EquipmentWidgets, APercentageCountsToItsSignedValue) {
+  auto* canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::RectTransform>();
+  auto* row = EquippedAttributeSlotContainer::Build(canvas->transform(), "Row", {0.5f, 0.5f}, {0, 0});
+  row->TweenEquipmentPercentageValueFrom0(12);
+  h.StepSeconds(1.2f);
+  EXPECT_EQ(row->Value(), "+12 %");
+  row->TweenEquipmentIntValueFrom0(340);
+  h.StepSeconds(1.2f);
+  EXPECT_EQ(row->Value(), "340");
+}
+
+// ---------------------------------------------------------------- the game's own page
+
+// The game booted as the executable boots it, on a preferences file that outlives a boot.
+class GameAtHome {
+ public:
+  explicit GameAtHome(const std::filesystem::path& prefs) {
+    engine::PlayerPrefs::ResetInMemory();
+    engine::PlayerPrefs::Open(prefs);
+    engine::Application::SetPlaying(true);
+    RegisterGameScenes();
+    MainSceneOptions options;
+    options.onBuilt = [](engine::Scene&) {
+      AttachBattleScreens();
+      AttachMenuScreens();
+    };
+    SetMainSceneOptions(options);
+    engine::SceneManager::LoadScene("PreLoadingScreen");
+  }
+  GameAtHome(const GameAtHome&) = delete;
+  GameAtHome& operator=(const GameAtHome&) = delete;
+  ~GameAtHome() {
+    engine::PlayerPrefs::Save();
+    SetMainSceneOptions(MainSceneOptions{});
+    engine::PlayerPrefs::ResetInMemory();
+  }
+  bool StepUntilHome() {
+    return harness.StepUntil(
+        [] {
+          auto* home = Service<HomeScreen>::Get();
+          auto* equipment = HeroEquipment();
+          return home && home->HomeShown() && equipment && equipment->Loaded();
+        },
+        3000);
+  }
+  // A player's tap on the named button; false when it is not there to tap.
+  bool Tap(const std::string& name) {
+    auto* go = engine::GameObject::Find(name);
+    auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !go->GetComponent<engine::Button>()) return false;
+    harness.world().Get<engine::InputSystem>().Tap(rect->screenRect().center());
+    harness.Step(3);
+    return true;
+  }
+  engine::Harness harness;
+};
+
+class EquipmentPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _prefs = std::filesystem::temp_directory_path() / ("quenzo-equipment-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(_prefs);
+  }
+  void TearDown() override {
+    _game.reset();
+    std::filesystem::remove(_prefs);
+  }
+  GameAtHome& Boot() {
+    _game.reset();
+    _game = std::make_unique<GameAtHome>(_prefs);
+    EXPECT_TRUE(_game->StepUntilHome());
+    return *_game;
+  }
+  static std::shared_ptr<EquipmentConfig> Config(const char* uniqueId) {
+    for (const auto& config : EquipmentCatalogue()->AllEquipmentConfigs)
+      if (config && config->UniqueID == uniqueId) return config;
+    return nullptr;
+  }
+  static Data Grant(const char* uniqueId) {
+    auto config = Config(uniqueId);
+    EXPECT_NE(config, nullptr) << uniqueId;
+    return HeroEquipment()->GrantEquipmentToPlayer(*config, true);
+  }
+  static std::string SlotName(const Data& item) { return "EquipmentSlot-" + item.EquipmentItemSeed.value_or(""); }
+  EquipmentViewModel* OpenPage(GameAtHome& game) {
+    EXPECT_TRUE(game.Tap("TabButton-Equipment"));
+    auto* page = FindScreen<EquipmentViewModel>();
+    EXPECT_TRUE(page && page->ViewingEquipmentScreen());
+    return page;
+  }
+  std::filesystem::path _prefs;
+  std::unique_ptr<GameAtHome> _game;
+};
+
+TEST_F(EquipmentPage, EquippingFromTheGridByTapsChangesTheHeroAndItsStageAndOutlivesARestart) {
+  auto& game = Boot();
+  const Data armour = Grant("armour-chain_Legendary");
+  auto* hero = PlayerHero();
+  const int healthBefore = hero->CharacterProperties()->CharacterMaxHealth();
+  auto* page = OpenPage(game);
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->EmptyPanelShown());
+  ASSERT_TRUE(game.Tap(SlotName(armour)));
+  auto* info = FindScreen<EquipmentInfoViewModel>();
+  ASSERT_TRUE(info && info->Showing());
+  EXPECT_EQ(info->TitleText(), Config("armour-chain_Legendary")->Name);
+  EXPECT_TRUE(info->EquipShown());
+  ASSERT_TRUE(game.Tap("EquipmentInfoEquipButton"));
+  game.harness.StepSeconds(0.7f);
+  ASSERT_EQ(HeroEquipment()->CurrentlyEquippedItems().size(), 1u);
+  EXPECT_EQ(HeroEquipment()->CurrentlyEquippedItems()[0].EquipmentItemSeed, armour.EquipmentItemSeed);
+  EXPECT_GT(hero->CharacterProperties()->CharacterMaxHealth(), healthBefore);
+  // The worn slot holds it, the grid no longer lists it, the stage's figure wears it.
+  const auto* worn = page->Destinations().ArmourEquippableDestinationContainer.Get();
+  ASSERT_TRUE(worn && worn->Item());
+  EXPECT_EQ(worn->Item()->EquipmentItemSeed, armour.EquipmentItemSeed);
+  EXPECT_EQ(engine::GameObject::Find(SlotName(armour)), nullptr);
+  auto* stage = EquipmentRTEnviroment::Current();
+  ASSERT_TRUE(stage && stage->ModelEquipment());
+  ASSERT_EQ(stage->ModelEquipment()->CurrentlyEquippedItems().size(), 1u);
+  EXPECT_EQ(stage->ModelEquipment()->CurrentlyEquippedItems()[0].EquipmentID, armour.EquipmentID);
+  EXPECT_NE(page->CharacterRenderImage()->texture, nullptr);
+
+  // A restart shows the same page.
+  _game.reset();
+  auto& again = Boot();
+  auto* shown = OpenPage(again);
+  ASSERT_NE(shown, nullptr);
+  const auto* wornAgain = shown->Destinations().ArmourEquippableDestinationContainer.Get();
+  ASSERT_TRUE(wornAgain && wornAgain->Item());
+  EXPECT_EQ(wornAgain->Item()->EquipmentItemSeed, armour.EquipmentItemSeed);
+}
+
+TEST_F(EquipmentPage, OpeningAndRefreshingThePageHealsNothing) {
+  auto& game = Boot();
+  Grant("helmet-iron_Rare");
+  auto* hero = PlayerHero();
+  hero->SetHealthPercentage(0.5f);
+  const float health = hero->Health();
+  auto* page = OpenPage(game);
+  ASSERT_NE(page, nullptr);
+  page->RefreshAllEquipmentUI();
+  game.harness.Step(5);
+  EXPECT_EQ(hero->Health(), health);
+}
+
+TEST_F(EquipmentPage, TheStageSubscribesOnceAndHandsItsTextureBackWhenThePageCloses) {
+  auto& game = Boot();
+  auto* stage = EquipmentRTEnviroment::Current();
+  auto* textures = Service<RenderTextureService>::Get();
+  ASSERT_TRUE(stage && textures);
+  std::shared_ptr<engine::Texture> last;
+  for (int i = 0; i < 3; ++i) {
+    auto* page = OpenPage(game);
+    ASSERT_NE(page, nullptr);
+    game.harness.Step(3);
+    last = stage->TargetTexture();
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(textures->IsInUse(last));
+    ASSERT_TRUE(game.Tap("TabButton-Play"));
+    EXPECT_FALSE(stage->gameObject().activeSelf());
+    EXPECT_FALSE(textures->IsInUse(last));
+  }
+  EXPECT_TRUE(stage->Subscribed());
+  // A change of resolutions fetches one texture, for the stage that is on.
+  OpenPage(game);
+  game.harness.Step(3);
+  textures->OnTextureResolutionsUpdated.Invoke();
+  EXPECT_EQ(FindScreen<EquipmentViewModel>()->CharacterRenderImage()->texture, stage->TargetTexture());
+}
+
+TEST_F(EquipmentPage, BadgeCountersComeBackOnlyPastTheStoredCount) {
+  auto& game = Boot();
+  std::vector<Data> helmets;
+  for (int i = 0; i < 12; ++i) helmets.push_back(Grant(i < 3 ? "helmet-leather_Common" : "armour-leather_Common"));
+  auto* page = OpenPage(game);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(EquipmentViewModel::LastViewedEquipmentCount(), 12);
+  EXPECT_FALSE(page->HasNewEquipmentSinceLastViewed());
+  Grant("backpiece-cape_Common");
+  EXPECT_TRUE(page->HasNewEquipmentSinceLastViewed());
+  game.Tap("TabButton-Play");
+  OpenPage(game);
+  EXPECT_EQ(EquipmentViewModel::LastViewedEquipmentCount(), 13);
+  ASSERT_TRUE(EquipmentUpgradeRules::Fuse(*HeroEquipment(), {helmets[0], helmets[1], helmets[2]}).has_value());
+  EXPECT_EQ(HeroEquipment()->OwnedEquipment().size(), 11u);
+  EXPECT_FALSE(page->HasNewEquipmentSinceLastViewed());
+}
+
+TEST_F(EquipmentPage, UpgradeSpendsRunesThenScrollsAndAnUnaffordableOneSpendsNothing) {
+  auto& game = Boot();
+  const Data helmet = Grant("helmet-iron_Common");
+  auto* wallet = Service<Wallet>::Get();
+  auto* bag = Service<PlayerResources>::Get();
+  auto scroll = EquipmentCatalogue()->GetRequiredScrollResourceConfig("helmet-iron", ItemTier::Common);
+  ASSERT_TRUE(wallet && bag && scroll);
+  const auto cost = EquipmentUpgradeRules::UpgradeCost(helmet, 2, *EquipmentCatalogue());
+  bag->RemoveAmountOfResource(*scroll, bag->GetAmount(*scroll));
+  bag->Add(scroll, cost.scrolls - 1);
+  wallet->AwardCurrency(CurrencyType::SC, cost.runes + 40);
+  const int runes = wallet->SoftCurrency();
+  OpenPage(game);
+  ASSERT_TRUE(game.Tap(SlotName(helmet)));
+  auto* info = FindScreen<EquipmentInfoViewModel>();
+  ASSERT_TRUE(info && info->UpgradeShown());
+  EXPECT_FALSE(info->UpgradeLooksAffordable());
+  EXPECT_EQ(info->ScrollCostText(), std::to_string(cost.scrolls - 1) + "/" + std::to_string(cost.scrolls));
+  EXPECT_FALSE(info->RecycleShown());
+  ASSERT_TRUE(game.Tap("EquipmentInfoUpgradeButton"));
+  EXPECT_EQ(wallet->SoftCurrency(), runes);
+  EXPECT_EQ(bag->GetAmount(*scroll), cost.scrolls - 1);
+  EXPECT_EQ(HeroEquipment()->OwnedEquipment()[0].ItemLevel, 1);
+
+  bag->Add(scroll, 1);
+  info->RefreshOfferStates(*info->Item());
+  EXPECT_TRUE(info->UpgradeLooksAffordable());
+  ASSERT_TRUE(game.Tap("EquipmentInfoUpgradeButton"));
+  EXPECT_EQ(wallet->SoftCurrency(), runes - cost.runes);
+  EXPECT_EQ(bag->GetAmount(*scroll), 0);
+  EXPECT_EQ(HeroEquipment()->OwnedEquipment()[0].ItemLevel, 2);
+  EXPECT_EQ(info->LevelText(), "Level 2 / " + std::to_string(Config("helmet-iron_Common")->MaxItemLevel));
+  EXPECT_TRUE(info->RecycleShown());
+}
+
+TEST_F(EquipmentPage, RecycleResetsTheLevelAndRefundsInOneWriteThatARestartKeeps) {
+  auto& game = Boot();
+  const Data helmet = Grant("helmet-iron_Common");
+  ASSERT_NE(HeroEquipment()->SetEquipmenItemDataToLevel(helmet, 3), nullptr);
+  const auto refund = EquipmentUpgradeRules::RecycleRefund(HeroEquipment()->OwnedEquipment()[0], *EquipmentCatalogue());
+  auto* wallet = Service<Wallet>::Get();
+  auto* bag = Service<PlayerResources>::Get();
+  auto scroll = EquipmentCatalogue()->GetRequiredScrollResourceConfig("helmet-iron", ItemTier::Common);
+  const int runes = wallet->SoftCurrency(), scrolls = bag->GetAmount(*scroll);
+  OpenPage(game);
+  ASSERT_TRUE(game.Tap(SlotName(helmet)));
+  ASSERT_TRUE(game.Tap("EquipmentInfoRecycleButton"));
+  auto* recycle = FindScreen<EquipmentRecycleViewModel>();
+  ASSERT_TRUE(recycle && recycle->Showing());
+  EXPECT_EQ(recycle->RuneRefundText(), "x" + std::to_string(refund.runes));
+  ASSERT_TRUE(game.Tap("EquipmentRecycleButton"));
+  game.harness.StepSeconds(1);
+  EXPECT_FALSE(recycle->Showing());
+  EXPECT_FALSE(FindScreen<EquipmentInfoViewModel>()->Showing());
+  EXPECT_EQ(HeroEquipment()->OwnedEquipment()[0].ItemLevel, 1);
+  EXPECT_EQ(wallet->SoftCurrency(), runes + refund.runes);
+  EXPECT_EQ(bag->GetAmount(*scroll), scrolls + refund.scrolls);
+  // Killed right after: what is on the disk now is all the next start gets.
+  const auto onDisk = _prefs.string() + ".killed";
+  std::filesystem::copy_file(_prefs, onDisk, std::filesystem::copy_options::overwrite_existing);
+  _game.reset();
+  std::filesystem::copy_file(onDisk, _prefs, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::remove(onDisk);
+  Boot();
+  EXPECT_EQ(HeroEquipment()->OwnedEquipment()[0].ItemLevel, 1);
+  EXPECT_EQ(Service<Wallet>::Get()->SoftCurrency(), runes + refund.runes);
+  EXPECT_EQ(Service<PlayerResources>::Get()->GetAmount(*scroll), scrolls + refund.scrolls);
+}
+
+TEST_F(EquipmentPage, FusingThreeRareCopiesByTapsWearsTheLegendaryInPlaceOfTheWornOne) {
+  auto& game = Boot();
+  std::vector<Data> copies;
+  for (int i = 0; i < 3; ++i) copies.push_back(Grant("helmet-iron_Rare"));
+  const Data other = Grant("helmet-iron_Uncommon");
+  HeroEquipment()->EquipItemFromData(&copies[0], true);
+  auto* page = OpenPage(game);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->FuseAlertShown());
+  ASSERT_TRUE(game.Tap("EquipmentFuseButton"));
+  auto* fuse = FindScreen<EquipmentFuseViewModel>();
+  ASSERT_TRUE(fuse && fuse->gameObject().activeSelf());
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(game.Tap(SlotName(copies[static_cast<size_t>(i)]))) << i;
+    game.harness.StepSeconds(0.6f);
+    // Another tier of the same item is refused, whatever the grid shows.
+    if (i == 0) {
+      ASSERT_TRUE(game.Tap(SlotName(other)));
+      EXPECT_EQ(fuse->EquipmentSelectedForFuse().size(), 1u);
+    }
+  }
+  game.harness.StepSeconds(1.2f);
+  ASSERT_TRUE(fuse->ConfirmShown());
+  ASSERT_TRUE(game.Tap("FuseConfirmButton"));
+  game.harness.StepSeconds(0.8f);
+  const auto& owned = HeroEquipment()->OwnedEquipment();
+  ASSERT_EQ(owned.size(), 2u);
+  const Data& result = owned[1];
+  EXPECT_EQ(result.ItemTier, ItemTier::Legendary);
+  EXPECT_EQ(result.ItemLevel, 1);
+  ASSERT_EQ(HeroEquipment()->CurrentlyEquippedItems().size(), 1u);
+  EXPECT_EQ(HeroEquipment()->CurrentlyEquippedItems()[0].EquipmentItemSeed, result.EquipmentItemSeed);
+  auto* popup = FindScreen<FusedItemInfoViewModel>();
+  ASSERT_TRUE(popup && popup->Showing());
+  EXPECT_EQ(popup->TierText(), "Legendary");
+}
+
+TEST_F(EquipmentPage, AFuseOfMixedTiersIsRefusedByTheRule) {
+  Boot();
+  const Data a = Grant("helmet-iron_Rare"), b = Grant("helmet-iron_Rare"), c = Grant("helmet-iron_Uncommon");
+  const Data epic1 = Grant("helmet-iron_Epic"), epic2 = Grant("helmet-iron_Epic"), epic3 = Grant("helmet-iron_Epic");
+  EXPECT_FALSE(EquipmentUpgradeRules::Fuse(*HeroEquipment(), {a, b, c}).has_value());
+  EXPECT_FALSE(EquipmentUpgradeRules::Fuse(*HeroEquipment(), {epic1, epic2, epic3}).has_value());
+  EXPECT_FALSE(EquipmentUpgradeRules::Fuse(*HeroEquipment(), {a, a, b}).has_value());
+  EXPECT_EQ(HeroEquipment()->OwnedEquipment().size(), 6u);
+}
+
+TEST_F(EquipmentPage, TheStatsPopupRoundsHalvesToEven) {
+  auto& game = Boot();
+  OpenPage(game);
+  auto* stats = PlayerHero()->CharacterProperties();
+  EXPECT_EQ(CharacterStatsInfoViewModel::Rows().size(), 2u);
+  stats->_equippedCriticalHitChancePercentage = 0.125f;
+  const auto rows = CharacterStatsInfoViewModel::Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[2].value, 12);
+  ASSERT_TRUE(game.Tap("EquipmentStatsButton"));
+  EXPECT_TRUE(FindScreen<CharacterStatsInfoViewModel>()->Showing());
+}
+
+}  // namespace
+}  // namespace Quenzo
