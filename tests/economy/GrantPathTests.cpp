@@ -36,11 +36,13 @@ TEST(GrantPath, TheCallersOfTheStoresGrantPathAreTheseAndNoOthers) {
   const std::set<std::string> expected = {
       "level/objects/Dropper.cpp",                                 // resources sold at the level's end
       "level/objects/PlayerResources.cpp",                         // battle loot: currency pickups
+      "level/objects/placed/ItemSelectionChest.cpp",               // the item chosen from a chest
       "progression/CutsceneOverworldBossComplete.cpp",             // the boss reward of the overworld
       "progression/encounters/DevilTraderOfferEncounter.cpp",      // the devil's item
       "progression/encounters/WheelOfFortuneTraderEncounter.cpp",  // the prize wheel's prize
       "screens/equipment/EquipmentRecycleViewModel.cpp",           // the runes and scrolls of a recycle
       "screens/level/LevelCompleteNewMetaViewModel.cpp",           // a level's coin reward
+      "screens/rewards/AwardStoreItemViewModel.cpp",               // a gift box's store items, on the claim
       "shell/autoplay/EconomyRound.cpp",                           // the bot's claims, packs and purchases
   };
   EXPECT_EQ(
