@@ -706,4 +706,9 @@ void Character::StopCharacterGameFlowLogic() {
   _characterMode = CharacterMode::Running;
 }
 
+engine::Vector3 Character::Velocity() const {
+  const engine::Rigidbody* body = _rigidbody.Get();
+  return body ? body->velocity() : engine::Vector3::zero;
+}
+
 }  // namespace Quenzo

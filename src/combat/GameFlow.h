@@ -23,6 +23,9 @@ class GameFlow : public engine::Component {
   OwnedEvent<GameFlow, Damageable&> OnEnemyKilled;
   // The battle of the active section has been won.
   OwnedEvent<GameFlow> OnLevelSectionComplete;
+  // The game was reset (a restart): level objects that can be taken or that track bodies
+  // start again.
+  OwnedEvent<GameFlow> OnResetGame;
 
   virtual bool IsGameInProgress() const = 0;
   // The pause screen holds the game: no touch reaches the board meanwhile.
@@ -63,6 +66,7 @@ class GameFlow : public engine::Component {
   static void Raise(Tick& tick) { tick.Invoke(); }
   void RaiseEnemyKilled(Damageable& enemy) { OnEnemyKilled.Invoke(enemy); }
   void RaiseLevelSectionComplete() { OnLevelSectionComplete.Invoke(); }
+  void RaiseResetGame() { OnResetGame.Invoke(); }
 };
 
 }  // namespace Quenzo

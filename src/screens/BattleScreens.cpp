@@ -10,11 +10,13 @@
 #include "screens/hud/HitPointUIManager.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/hud/SpeechBubbles.h"
+#include "screens/itemselection/ItemSelectionViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/FailedViewModel.h"
 #include "screens/level/LevelCompleteNewMetaViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/PauseViewModel.h"
+#include "screens/rewards/AwardStoreItemViewModel.h"
 #include "shell/ui/UIService.h"
 
 namespace Quenzo {
@@ -91,6 +93,9 @@ BattleScreens BuildBattleScreens() {
   s.continueFromCheckpoint = Screen<ContinueFromCheckpointViewModel>(*s.stack, "ContinueFromCheckpointViewModel");
   s.bossComplete = Screen<OverworldBossCompleteViewModel>(*s.stack, "OverworldBossCompleteViewModel");
   s.ownedProjectiles = Screen<OwnedProjectileViewModel>(*s.stack, "OwnedProjectileViewModel");
+  // The chests' screens: an item choice and a store award.
+  s.itemSelection = Screen<ItemSelectionViewModel>(*s.stack, "ItemSelectionViewModel");
+  s.awardStoreItems = Screen<AwardStoreItemViewModel>(*s.stack, "AwardStoreItemViewModel");
   // The bar screen stays active: its bar shows and hides itself.
   s.battleBar->gameObject().SetActive(true);
   s.battleBar->GetBattleBar().Init();

@@ -374,6 +374,28 @@ bool AutoPlayer::TakeSkillOffer() {
   return true;
 }
 
+bool AutoPlayer::TakeChestOffer() {
+  auto shown = [](const char* name) {
+    engine::GameObject* screen = engine::GameObject::Find(name);
+    return screen && screen->activeInHierarchy();
+  };
+  if (shown("ItemSelectionViewModel")) {
+    if (TapButton("ItemOptionCell0")) {
+      engine::Log::Info("[AutoPlayer] took the chest's first offer");
+      _waitFrames = 30;
+    }
+    return true;
+  }
+  if (shown("AwardStoreItemViewModel")) {
+    if (TapButton("AwardClaimButton")) {
+      engine::Log::Info("[AutoPlayer] claimed the gift box's award");
+      _waitFrames = 30;
+    }
+    return true;
+  }
+  return false;
+}
+
 bool AutoPlayer::AnswerEncounter() {
   auto shown = [](const char* name) {
     engine::GameObject* screen = engine::GameObject::Find(name);
@@ -676,6 +698,7 @@ void AutoPlayer::Update() {
   }
   if (AnswerEncounter()) return;
   if (TakeSkillOffer()) return;
+  if (TakeChestOffer()) return;
   auto* hero = Hero();
   if (hero) {
     for (const auto& ball : hero->CharacterProjectiles()->EquipedProjectiles())

@@ -109,6 +109,8 @@ class AutoPlayer : public engine::Component {
   // While the skill choice is up the bot takes one of its options, as a finger would; true
   // while the screen is up.
   bool TakeSkillOffer();
+  // A chest's screen is up: the first item offered is taken, a gift box's award claimed.
+  bool TakeChestOffer();
   // An encounter's screen is up: answered by its buttons (true while one is up).
   bool AnswerEncounter();
   // Taps the centre of the active, usable button of that name; false when there is none.
