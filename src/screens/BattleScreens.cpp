@@ -7,6 +7,7 @@
 #include "screens/hud/BallWidgets.h"
 #include "screens/hud/BattleBanners.h"
 #include "screens/hud/BattleBar.h"
+#include "screens/hud/BattleBarTutorialLink.h"
 #include "screens/hud/HitPointUIManager.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/hud/SpeechBubbles.h"
@@ -99,6 +100,7 @@ BattleScreens BuildBattleScreens() {
   // The bar screen stays active: its bar shows and hides itself.
   s.battleBar->gameObject().SetActive(true);
   s.battleBar->GetBattleBar().Init();
+  s.battleBar->gameObject().AddComponent<BattleBarTutorialLink>()->_battleBar = &s.battleBar->GetBattleBar();
   return s;
 }
 

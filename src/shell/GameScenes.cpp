@@ -85,6 +85,8 @@
 #include "shell/presentation/StandInSounds.h"
 #include "shell/presentation/StatusEffectTemplates.h"
 #include "shell/presentation/VibrationController.h"
+#include "shell/tutorials/TutorialScreens.h"
+#include "shell/tutorials/Tutorials.h"
 #include "shell/ui/MainCanvas.h"
 #include "shell/ui/UIService.h"
 
@@ -375,7 +377,10 @@ void BuildMainScene(engine::Scene& scene) {
     graphics->AddComponent<RenderTextureService>();
   }
   // The UI service and its screens: popups, spinner, toasts and the screen transitions.
-  if (!Service<UIService>::Exists()) BuildMainCanvas();
+  UIService* ui = Service<UIService>::Get();
+  if (!ui) ui = BuildMainCanvas();
+  // The battle lessons and their screens on the main stack.
+  if (ui && ui->ViewStack() && !Service<TutorialService>::Exists()) BuildTutorials(*ui->ViewStack());
   auto* controller = services->AddComponent<GameController>();
   auto* players = services->AddComponent<PlayerController>();
   // The carried bag sits with the player controller; the dropper with the game controller.

@@ -49,6 +49,8 @@ class AutoPlayer : public engine::Component {
   static constexpr float cHomeCelebrationSeconds = 3;
   // A home without a way into the next quest for this long ends the game.
   static constexpr float cHomeGiveUpSeconds = 30;
+  // A lesson's hand is watched this long (real time) before the first touch answers it.
+  static constexpr float cWatchLessonSeconds = 1.5f;
 
   void Awake() override;
   void Start() override;
@@ -117,6 +119,10 @@ class AutoPlayer : public engine::Component {
   bool TapButton(const char* name);
   // At most once a turn: one owned ability that would do something, from the battle bar.
   bool UseAnOwnedAbility();
+  // The held-ability lesson waits for the bomb to be taken.
+  bool HeldAbilityLessonWaits() const;
+  // A lesson's hand shows over the board.
+  bool AimingLessonShows() const;
   void Press(engine::Vector2 screen, bool down);
   void Lift(engine::Vector2 screen);
 
@@ -154,6 +160,7 @@ class AutoPlayer : public engine::Component {
   int _wearStep = 0;
   int _wearTries = 0;
   std::string _wearSeed;
+  float _lessonSince = -1;
   int _skillPick = -1;
   // Game time the volley in flight was fired at; negative while none is.
   float _volleyFiredAt = -1;
