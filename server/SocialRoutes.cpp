@@ -37,8 +37,8 @@ void MarkSeen(Context& c) {
 
 // An entity profile as the Profiles API gives it: ids, avatar and the two objects.
 std::optional<json> EntityProfile(Context& c, const std::string& entityId) {
-  auto row = c.db.One(
-      "SELECT player_id, entity_id, display_name, avatar_url FROM accounts WHERE entity_id = $1", {entityId});
+  auto row =
+      c.db.One("SELECT player_id, entity_id, display_name, avatar_url FROM accounts WHERE entity_id = $1", {entityId});
   if (!row) return std::nullopt;
   const std::string player = *(*row)[0];
   const std::string avatar = (*row)[3].value_or("");
@@ -66,11 +66,11 @@ std::string EntityIdParam(const json& entity) {
 
 json FriendsList(Context& c) {
   json friends = json::array();
-  for (const auto& row : c.db.Query(
-           "SELECT f.friend_id, f.state, a.entity_id, a.display_name, a.avatar_url, a.last_login "
-           "FROM friends f JOIN accounts a ON a.player_id = f.friend_id WHERE f.player_id = $1 "
-           "ORDER BY f.friend_id",
-           {c.playerId})) {
+  for (const auto& row :
+       c.db.Query("SELECT f.friend_id, f.state, a.entity_id, a.display_name, a.avatar_url, a.last_login "
+                  "FROM friends f JOIN accounts a ON a.player_id = f.friend_id WHERE f.player_id = $1 "
+                  "ORDER BY f.friend_id",
+                  {c.playerId})) {
     const std::string id = *row[0];
     const std::string state = *row[1];
     // Ours "requested" is theirs to answer (pending on our side); "pending" waits for us.
@@ -96,7 +96,9 @@ bool IsHexId(const std::string& s) {
 }  // namespace
 
 void CheckChannelAccess(Context& c, const std::string& channel, bool publish) {
-  const auto refuse = [&](const char* why) { throw ApiError{403, Codes::NotAuthorized, std::string(why) + ": " + channel}; };
+  const auto refuse = [&](const char* why) {
+    throw ApiError{403, Codes::NotAuthorized, std::string(why) + ": " + channel};
+  };
   if (channel.rfind("player-", 0) == 0) {
     const std::string owner = channel.substr(7);
     if (owner == c.playerId) return;

@@ -46,7 +46,9 @@ std::string ProfileUtils::GetTitleAccountID(const PlayerProfileModel& profile) {
 
 FriendStatus ProfileUtils::GetFriendStatus(const FriendInfo& info) {
   if (!info.Tags) return FriendStatus::Friend;
-  const auto has = [&](const char* tag) { return std::find(info.Tags->begin(), info.Tags->end(), tag) != info.Tags->end(); };
+  const auto has = [&](const char* tag) {
+    return std::find(info.Tags->begin(), info.Tags->end(), tag) != info.Tags->end();
+  };
   if (has("pending")) return FriendStatus::Pending;
   if (has("unconfirmed")) return FriendStatus::Unconfirmed;
   return FriendStatus::Friend;

@@ -53,8 +53,7 @@ EntityProfileBody EntityProfileBody::FromJson(const nlohmann::ordered_json& json
   b.AvatarUrl = Text(json, "AvatarUrl");
   if (json.is_object() && json.contains("Objects") && json["Objects"].is_object()) {
     b.Objects.emplace();
-    for (const auto& [name, object] : json["Objects"].items())
-      (*b.Objects)[name] = Text(object, "EscapedDataObject");
+    for (const auto& [name, object] : json["Objects"].items()) (*b.Objects)[name] = Text(object, "EscapedDataObject");
   }
   return b;
 }

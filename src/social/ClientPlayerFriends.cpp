@@ -200,14 +200,12 @@ void ClientPlayerFriends::AddRefereeAsFriend(const std::string& playerID, const 
 
 void ClientPlayerFriends::AcceptFriendInvite(const std::string& playerID, const Success& onSuccess,
                                              const Failure& onFailure) {
-  RunFriendFunction("AcceptFriendRequest", "AcceptFriendRequest", playerID, LocalEffect::Accept, onSuccess,
-                    onFailure);
+  RunFriendFunction("AcceptFriendRequest", "AcceptFriendRequest", playerID, LocalEffect::Accept, onSuccess, onFailure);
 }
 
 void ClientPlayerFriends::RejectFriendRequest(const std::string& playerID, const Success& onSuccess,
                                               const Failure& onFailure) {
-  RunFriendFunction("RejectFriendRequest", "RejectFriendRequest", playerID, LocalEffect::None, onSuccess,
-                    onFailure);
+  RunFriendFunction("RejectFriendRequest", "RejectFriendRequest", playerID, LocalEffect::None, onSuccess, onFailure);
 }
 
 void ClientPlayerFriends::RemoveFriend(const std::string& playerID, const Success& onSuccess,
@@ -221,9 +219,8 @@ void ClientPlayerFriends::RetractFriendInvite(const std::string& playerID, const
                     onFailure);
 }
 
-void ClientPlayerFriends::RunFriendFunction(const char* logName, const char* functionName,
-                                            const std::string& playerID, LocalEffect effect,
-                                            const Success& onSuccess, const Failure& onFailure) {
+void ClientPlayerFriends::RunFriendFunction(const char* logName, const char* functionName, const std::string& playerID,
+                                            LocalEffect effect, const Success& onSuccess, const Failure& onFailure) {
   Log::Info(std::string("[Network] PlayfabRequest: ExecuteCloudScriptRequest(") + logName + ")");
   std::weak_ptr<bool> alive = _alive;
   CloudFunctions::Call(

@@ -67,8 +67,8 @@ class ClientPlayerFriends {
 
  private:
   enum class LocalEffect { None, Accept, Remove, Retract };
-  void RunFriendFunction(const char* logName, const char* functionName, const std::string& playerID,
-                         LocalEffect effect, const Success& onSuccess, const Failure& onFailure);
+  void RunFriendFunction(const char* logName, const char* functionName, const std::string& playerID, LocalEffect effect,
+                         const Success& onSuccess, const Failure& onFailure);
   int TotalRelations() const;
 
   std::map<std::string, ProfilePtr> _friends;

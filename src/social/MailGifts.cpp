@@ -18,13 +18,13 @@ void MailGifts::ClaimGiftsRemote(const ClientServerShared::MailMessageData& mess
                                  const std::function<void(const ErrorCodes::QuenzoError&)>& onFailure) {
   Log::Info("[Network] AzureRequest: MailClaimGift");
   CloudFunctions::Call(
-      "MailClaimGift", "MailClaimGift", nlohmann::ordered_json{{"titleDataVersion", "development"}, {"mailID", message.UID}},
+      "MailClaimGift", "MailClaimGift",
+      nlohmann::ordered_json{{"titleDataVersion", "development"}, {"mailID", message.UID}},
       [onSuccess, onFailure](const QuenzoServerResponse& response) {
         const auto claimed = nlohmann::ordered_json::parse(response.Data().value_or(""), nullptr, false);
         if (!claimed.is_array()) {
           Log::Error("Opps Something went wrong: the claim's reply names no claimed gifts");
-          if (onFailure)
-            onFailure(ErrorCodes::QuenzoError(PlayFabErrorCode::JsonParseError, "unreadable claim reply"));
+          if (onFailure) onFailure(ErrorCodes::QuenzoError(PlayFabErrorCode::JsonParseError, "unreadable claim reply"));
           return;
         }
         ClientServerShared::TextSet set;

@@ -10,7 +10,8 @@ namespace Quenzo {
 
 class MailGifts {
  public:
-  static void ClaimGiftsRemote(const ClientServerShared::MailMessageData& message, const std::function<void()>& onSuccess,
+  static void ClaimGiftsRemote(const ClientServerShared::MailMessageData& message,
+                               const std::function<void()>& onSuccess,
                                const std::function<void(const ErrorCodes::QuenzoError&)>& onFailure);
   // Marks a message read in the live general record and stores the mark at once.
   static void MarkRead(const ClientServerShared::MailMessageData& message);

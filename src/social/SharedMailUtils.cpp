@@ -22,9 +22,8 @@ MailMessageData MailMessageData::FromJson(const nlohmann::ordered_json& json) {
   if (json.contains("Content") && json["Content"].is_object()) m.ContentMessage = TextOf(json["Content"], "Message");
   m.ShowBanner = json.value("ShowBanner", false);
   m.BannerURL = TextOf(json, "BannerURL");
-  m.BannerHeight = json.contains("BannerHeight") && json["BannerHeight"].is_number_integer()
-                       ? json["BannerHeight"].get<int>()
-                       : 0;
+  m.BannerHeight =
+      json.contains("BannerHeight") && json["BannerHeight"].is_number_integer() ? json["BannerHeight"].get<int>() : 0;
   if (auto sent = RecordDateTime::ParseIso(TextOf(json, "TimeSent"))) m.TimeSent = *sent;
   m.Expired = json.value("Expired", false);
   if (json.contains("Gifts") && json["Gifts"].is_array())
@@ -32,7 +31,8 @@ MailMessageData MailMessageData::FromJson(const nlohmann::ordered_json& json) {
       if (!g.is_object()) continue;
       MailGift gift;
       gift.IsCurrency = g.value("IsCurrency", false);
-      gift.CurrencyType = g.contains("CurrencyType") && g["CurrencyType"].is_string() ? g["CurrencyType"].get<std::string>() : "";
+      gift.CurrencyType =
+          g.contains("CurrencyType") && g["CurrencyType"].is_string() ? g["CurrencyType"].get<std::string>() : "";
       gift.Amount = g.contains("Amount") && g["Amount"].is_number_integer() ? g["Amount"].get<int>() : 0;
       gift.CatalogItemID = TextOf(g, "CatalogItemID");
       m.Gifts.push_back(gift);

@@ -96,7 +96,7 @@ std::string SanitiseUtf8(const std::string& bytes) {
 }  // namespace
 
 std::map<std::string, std::string> SharedMessagingUtils::GenerateBaseMessage(int type,
-                                                                              const std::string& masterPlayerID) {
+                                                                             const std::string& masterPlayerID) {
   return {{PN_PAYLOAD_TYPE_KEY, std::to_string(type)}, {PN_PAYLOAD_PLAYER_ID_KEY, masterPlayerID}};
 }
 

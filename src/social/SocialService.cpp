@@ -62,11 +62,10 @@ void SocialService::RefreshOnline() {
   if (auto* entity = info ? info->ClientEntityData() : nullptr; entity && entity->ProfileData()) {
     nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     objects.push_back({{"ObjectName", "data"}, {"DataObject", entity->ProfileData()->ToJson()}});
-    platform::backend::BackendClient::Post("/Profile/SetObjects", {{"Objects", objects}}, true, nullptr,
-                                           [](const platform::backend::BackendError& e) {
-                                             Log::Warning("[SocialService] Profile objects not sent: " +
-                                                          e.GenerateErrorReport());
-                                           });
+    platform::backend::BackendClient::Post(
+        "/Profile/SetObjects", {{"Objects", objects}}, true, nullptr, [](const platform::backend::BackendError& e) {
+          Log::Warning("[SocialService] Profile objects not sent: " + e.GenerateErrorReport());
+        });
   }
   std::weak_ptr<ClientPlayerFriends> friends = _friends;
   platform::backend::BackendClient::Post(

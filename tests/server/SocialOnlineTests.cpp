@@ -12,6 +12,10 @@
 #include "platform/backend/BackendClient.h"
 #include "server/OnlineFixture.h"
 #include "social/ClientPlayerFriends.h"
+#include "social/MailGifts.h"
+#include "social/MessagingService.h"
+#include "social/SeenService.h"
+#include "social/SharedMessagingUtils.h"
 
 namespace server_test {
 namespace {
@@ -26,7 +30,7 @@ struct GameClient {
   std::filesystem::path dir;
   std::string id, entity;
   Quenzo::ProfileCache* cache = nullptr;
-  std::unique_ptr<ClientPlayerFriends> friends = std::make_unique<ClientPlayerFriends>();
+  std::shared_ptr<ClientPlayerFriends> friends = std::make_shared<ClientPlayerFriends>();
 };
 
 struct Answer {
@@ -43,6 +47,7 @@ class SocialOnlineTest : public OnlineTest {
     MakeClient(b, "bobby", "Bobby");
   }
   void TearDown() override {
+    profiles->SetClientPlayerFriends(nullptr);
     Quenzo::ClientPlayerInfo::ResetIds();
     OnlineTest::TearDown();
   }
@@ -52,13 +57,14 @@ class SocialOnlineTest : public OnlineTest {
     c.cache = engine::GameObject::Create("ProfileCache-" + name)->AddComponent<Quenzo::ProfileCache>();
     c.friends->Init(profiles);
     Use(c);
-    Quenzo::CloudFunctions::Call("UpdateDisplayName", "UpdateDisplayName", {{"newDisplayName", displayName}},
-                                 nullptr, [](const QuenzoError& e) { ADD_FAILURE() << e.ToString(); });
+    Quenzo::CloudFunctions::Call("UpdateDisplayName", "UpdateDisplayName", {{"newDisplayName", displayName}}, nullptr,
+                                 [](const QuenzoError& e) { ADD_FAILURE() << e.ToString(); });
   }
 
   // The backend client acts for `c` from here on.
   void Use(GameClient& c) {
     profiles->SetProfileCache(c.cache);
+    profiles->SetClientPlayerFriends(c.friends);
     BackendClient::Configure(server->Url(), c.dir.string());
     BackendClient::LoginWithDevice(
         true,
@@ -73,10 +79,12 @@ class SocialOnlineTest : public OnlineTest {
 
   static Answer Refresh(GameClient& c) {
     Answer r;
-    c.friends->Refresh(false, [&] { ++r.answers; }, [&](Quenzo::PlayFabErrorCode) {
-      ++r.answers;
-      r.code = Code::Unknown;
-    });
+    c.friends->Refresh(
+        false, [&] { ++r.answers; },
+        [&](Quenzo::PlayFabErrorCode) {
+          ++r.answers;
+          r.code = Code::Unknown;
+        });
     return r;
   }
 
@@ -130,15 +138,16 @@ TEST_F(SocialOnlineTest, TwoClientsBecomeFriendsByIdAndABlockThenRefusesTheirReq
 
   Use(b);
   Answer blocked;
-  profiles->BlockPlayer(a.id, [&] { ++blocked.answers; }, [&](const QuenzoError&) { ADD_FAILURE(); });
+  profiles->BlockPlayer(
+      a.id, [&] { ++blocked.answers; }, [&](const QuenzoError&) { ADD_FAILURE(); });
   ASSERT_EQ(blocked.answers, 1);
   b.friends->RemoveBlockedUserFromLists(b.friends->Friends().at(a.id));
   EXPECT_FALSE(b.friends->HasFriends());
   // The service keeps the block in the read-only data the client reads after a sign-in.
   platform::backend::UserDataMap readOnly;
-  BackendClient::Post("/Client/GetUserReadOnlyData", {}, false,
-                      [&](const nlohmann::ordered_json& d) { readOnly = platform::backend::ToUserDataMap(d["Data"]); },
-                      nullptr);
+  BackendClient::Post(
+      "/Client/GetUserReadOnlyData", {}, false,
+      [&](const nlohmann::ordered_json& d) { readOnly = platform::backend::ToUserDataMap(d["Data"]); }, nullptr);
   ClientPlayerFriends fresh;
   fresh.ProcessReadOnlyData(&readOnly);
   EXPECT_EQ(fresh.BlockedPlayerIDs(), std::vector<std::string>{a.id});
@@ -198,8 +207,7 @@ TEST_F(SocialOnlineTest, TwentyFiveRelationsAreTheLimitAndItIsTestedBeforeTheOwn
   last.SignIn();
   ASSERT_EQ(Refresh(a).code, std::nullopt);
   ASSERT_EQ(a.friends->PendingFriendCount(), 24);
-  EXPECT_EQ(Run([&](auto ok, auto fail) { a.friends->SendFriendRequest(last.playerId, ok, fail); }).code,
-            std::nullopt);
+  EXPECT_EQ(Run([&](auto ok, auto fail) { a.friends->SendFriendRequest(last.playerId, ok, fail); }).code, std::nullopt);
   ASSERT_EQ(Refresh(a).code, std::nullopt);
   ASSERT_EQ(a.friends->PendingFriendCount(), 25);
   HttpPlayer more(server->Url());
@@ -213,6 +221,98 @@ TEST_F(SocialOnlineTest, TwentyFiveRelationsAreTheLimitAndItIsTestedBeforeTheOwn
   EXPECT_TRUE(reply["data"]["Friends"].empty()) << "a refused request reaches the service";
 }
 
+// Friends chat both ways on their channel: each message comes once, in time-token order, on
+// the main loop, and a stranger can neither read nor write there.
+TEST_F(SocialOnlineTest, FriendsChatBothWaysInOrderAndAStrangerIsKeptOut) {
+  using Quenzo::ClientServerShared::Messaging::SharedMessagingUtils;
+  using Quenzo::Messaging::ChatCellViewData;
+  using Quenzo::Messaging::MessagingService;
+  Use(a);
+  ASSERT_EQ(Run([&](auto ok, auto fail) { a.friends->SendFriendRequest(b.id, ok, fail); }).code, std::nullopt);
+  Use(b);
+  ASSERT_EQ(Run([&](auto ok, auto fail) { b.friends->AcceptFriendInvite(a.id, ok, fail); }).code, std::nullopt);
+  const std::string channel = SharedMessagingUtils::GetFriendChannelID(b.id, a.id);
+  ASSERT_EQ(channel, SharedMessagingUtils::GetFriendChannelID(a.id, b.id));
+
+  auto* messaging = engine::GameObject::Create("Messaging")->AddComponent<MessagingService>();
+  const auto send = [&](const std::string& from, const std::string& text) {
+    auto payload = SharedMessagingUtils::GenerateBaseMessage(1, from);
+    payload["msg"] = SharedMessagingUtils::EncodeMessage(text);
+    int64_t token = 0;
+    messaging->Publish(
+        channel, payload, [&](int64_t t) { token = t; }, [](const QuenzoError& e) { ADD_FAILURE() << e.ToString(); });
+    return token;
+  };
+  // B listens from now on; A writes twice, B answers.
+  ASSERT_EQ(Refresh(b).code, std::nullopt);
+  messaging->ConnectToPubnub();
+  ASSERT_TRUE(messaging->Connected());
+  ASSERT_TRUE(messaging->Channels().contains(channel));
+  std::vector<ChatCellViewData> got;
+  bool inside = false;
+  auto sub = messaging->OnMessageReceived.Subscribe([&](const ChatCellViewData& m) {
+    EXPECT_FALSE(inside) << "delivered re-entrantly";
+    inside = true;
+    got.push_back(m);
+    inside = false;
+  });
+  Use(a);
+  const int64_t t1 = send(a.id, "hello bobby");
+  const int64_t t2 = send(a.id, "are you there?");
+  EXPECT_LT(t1, t2);
+  Use(b);
+  ASSERT_EQ(Refresh(b).code, std::nullopt);
+  const int64_t t3 = send(b.id, "yes!");
+  EXPECT_LT(t2, t3);
+  // Delivered by the service's own frames, not by the publish.
+  EXPECT_TRUE(got.empty());
+  h.StepSeconds(0.5f);
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].Message, "hello bobby");
+  EXPECT_EQ(got[1].Message, "are you there?");
+  EXPECT_EQ(got[2].Message, "yes!");
+  EXPECT_EQ(got[0].SenderID(), a.id);
+  EXPECT_EQ(got[2].SenderID(), b.id);
+  EXPECT_EQ(got[0].Timetoken, t1);
+  EXPECT_EQ(got[2].Timetoken, t3);
+  h.StepSeconds(0.5f);
+  EXPECT_EQ(got.size(), 3u) << "no message comes twice";
+
+  std::vector<ChatCellViewData> history;
+  messaging->History(channel, 10, [&](const auto& list) { history = list; });
+  ASSERT_EQ(history.size(), 3u);
+  EXPECT_EQ(history.front().Message, "hello bobby");
+
+  HttpPlayer stranger(server->Url());
+  stranger.SignIn();
+  json reply;
+  EXPECT_EQ(stranger.Post("/Chat/Publish", json{{"Channel", channel}, {"Message", {{"msg", "x"}}}}, &reply), 403);
+  EXPECT_EQ(
+      stranger.Post("/Chat/Subscribe", json{{"Channels", {channel}}, {"Timetoken", std::to_string(t1 - 1)}}, &reply),
+      200);
+  EXPECT_TRUE(reply["data"]["Messages"].empty());
+  EXPECT_EQ(reply["data"]["Refused"], json::array({channel}));
+  EXPECT_EQ(stranger.Post("/Chat/Subscribe", json{{"Channels", {"player-" + a.id}}, {"Timetoken", "1"}}, &reply), 200);
+  EXPECT_EQ(reply["data"]["Refused"].size(), 1u);
+}
+
+TEST_F(SocialOnlineTest, AMailGiftIsClaimedOnceAndTheReplyNamesTheClaimedSet) {
+  Use(a);
+  Quenzo::ClientServerShared::MailMessageData gift;
+  gift.UID = "gift-1";
+  int claimed = 0;
+  std::optional<Code> second;
+  Quenzo::MailGifts::ClaimGiftsRemote(
+      gift, [&] { ++claimed; }, [](const QuenzoError& e) { ADD_FAILURE() << e.ToString(); });
+  Quenzo::MailGifts::ClaimGiftsRemote(
+      gift, [&] { ++claimed; }, [&](const QuenzoError& e) { second = e.QuenzoErrorCode; });
+  EXPECT_EQ(claimed, 1);
+  EXPECT_EQ(second, Code::MailGiftAlreadyClaimed);
+  BackendClient::Post(
+      "/Client/GetUserInventory", {}, false,
+      [&](const nlohmann::ordered_json& d) { EXPECT_EQ(d["VirtualCurrency"].value("HC", 0), 25); },
+      [](const platform::backend::BackendError& e) { ADD_FAILURE() << e.GenerateErrorReport(); });
+}
+
 }  // namespace
 }  // namespace server_test
-

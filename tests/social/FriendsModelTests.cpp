@@ -167,7 +167,8 @@ TEST_F(FriendsModelTest, AFailedBatchEndsTheRebuildSoTheRefreshAnswers) {
   EXPECT_EQ(done, true);
   // A refresh offline answers its failure callback once.
   int failures = 0;
-  model.Refresh(false, [] { ADD_FAILURE(); }, [&](PlayFabErrorCode) { ++failures; });
+  model.Refresh(
+      false, [] { ADD_FAILURE(); }, [&](PlayFabErrorCode) { ++failures; });
   EXPECT_EQ(failures, 1);
 }
 
@@ -176,9 +177,7 @@ TEST_F(FriendsModelTest, AnUncachedIdThatFailsIsReleasedAndAnEmptyIdAsksNothing)
   int failures = 0;
   int nested = 0;
   // The second ask comes while the first fetch is still under way (from inside its answer).
-  EXPECT_FALSE(cache->GetPlayerFromCache("t-9", nullptr, [&](const QuenzoError&) {
-    ++failures;
-  }));
+  EXPECT_FALSE(cache->GetPlayerFromCache("t-9", nullptr, [&](const QuenzoError&) { ++failures; }));
   EXPECT_EQ(failures, 1);
   EXPECT_FALSE(cache->IsProcessing("t-9"));
   EXPECT_FALSE(cache->GetPlayerFromCache("", nullptr, [&](const QuenzoError&) { ++nested; }));

@@ -26,6 +26,7 @@
 #include "screens/menu/QuestSelectViewModel.h"
 #include "screens/menu/SettingsViewModel.h"
 #include "screens/rewards/RewardScreens.h"
+#include "screens/social/SocialScreens.h"
 #include "screens/store/StoreScreens.h"
 #include "shell/ui/HomeScreen.h"
 
@@ -111,6 +112,7 @@ void AttachMenuScreens() {
   AttachStoreScreens(*stack);
   AttachCardScreens(*stack);
   AttachRewardScreens(*stack);
+  AttachSocialScreens(*stack);
   AttachEquipmentScreens();
   // The tab bar is no screen of its own: it sits among them and is drawn over its page.
   auto* bar = GameObject::Create("MainTabMenu", &stack->transform());
@@ -137,6 +139,7 @@ void RegisterMenuScreenKinds(ScreenKindRegistry& screens) {
   RegisterStoreScreenKinds(add);
   RegisterCardScreenKinds(add);
   RegisterRewardScreenKinds(add);
+  RegisterSocialScreenKinds(add);
   for (const char* name : {"equipment", "item-info", "fuse", "recycle", "stats"}) MenuNames().insert(name);
   RegisterEquipmentScreenKinds(screens, HomeScreenUp);
 }

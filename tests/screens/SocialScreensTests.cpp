@@ -1,0 +1,97 @@
+// The home's Social tab in the booted game, offline: the offline panel covers the tabs, the
+// friends list is empty without a friends model behind it, and the chat says it cannot send.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "foundation/Service.h"
+#include "screens/BattleHudBridge.h"
+#include "screens/ScreenOpener.h"
+#include "screens/menu/MenuScreens.h"
+#include "shell/GameScenes.h"
+#include "shell/ui/HomeScreen.h"
+#include "screens/social/FriendChatViewModel.h"
+#include "screens/social/FriendsListViewModel.h"
+#include "screens/social/SocialViewModel.h"
+
+namespace quenzo_test {
+namespace {
+
+using namespace Quenzo;
+
+// The game booted with its home, as the executable boots it, on a scratch preferences file.
+class BootedHome {
+ public:
+  BootedHome() : _prefs(std::filesystem::temp_directory_path() / ("quenzo-social-" + std::to_string(::getpid()) + ".json")) {
+    std::filesystem::remove(_prefs);
+    engine::PlayerPrefs::ResetInMemory();
+    engine::PlayerPrefs::Open(_prefs);
+    engine::Application::SetPlaying(true);
+    RegisterGameScenes();
+    MainSceneOptions options;
+    options.onBuilt = [](engine::Scene&) {
+      AttachBattleScreens();
+      AttachMenuScreens();
+    };
+    SetMainSceneOptions(options);
+    engine::SceneManager::LoadScene("PreLoadingScreen");
+    harness.StepUntil(
+        [] {
+          auto* home = Service<HomeScreen>::Get();
+          return home && home->HomeShown();
+        },
+        3000);
+  }
+  ~BootedHome() {
+    SetMainSceneOptions(MainSceneOptions{});
+    engine::PlayerPrefs::ResetInMemory();
+    std::filesystem::remove(_prefs);
+  }
+  engine::Harness harness;
+
+ private:
+  std::filesystem::path _prefs;
+};
+
+TEST(SocialScreens, TheSocialTabOpensOnItsOfflinePanelAndOnlineModeTakesItAway) {
+  BootedHome game;
+  ASSERT_TRUE(ScreenOpener::Open("social")) << game.harness.log().Dump();
+  auto* social = FindScreen<SocialViewModel>();
+  ASSERT_NE(social, nullptr) << game.harness.log().Dump();
+  EXPECT_TRUE(social->OfflinePanelShown());
+  EXPECT_EQ(social->ActiveTab(), SocialTabs::Friends);
+  ASSERT_NE(social->FriendsList(), nullptr);
+  EXPECT_TRUE(social->FriendsList()->Rows().empty());
+  EXPECT_EQ(social->FriendsList()->CountText(), "0/0 Online");
+  social->OnOnlineModeChanged(true);
+  EXPECT_FALSE(social->OfflinePanelShown());
+  social->OnOnlineModeChanged(false);
+  EXPECT_TRUE(social->OfflinePanelShown());
+  social->OnTabPressed(SocialTabs::Clans);
+  EXPECT_FALSE(social->FriendsList()->gameObject().activeSelf());
+  EXPECT_FALSE(game.harness.log().Contains("[ScreenOpener]")) << game.harness.log().Dump();
+}
+
+TEST(SocialScreens, TheChatOfflineKeepsTheTypedTextAndSaysItWasNotSent) {
+  BootedHome game;
+  ASSERT_TRUE(ScreenOpener::Open("friend-chat")) << game.harness.log().Dump();
+  game.harness.Step(2);
+  auto* chat = FindScreen<FriendChatViewModel>();
+  ASSERT_NE(chat, nullptr) << game.harness.log().Dump();
+  chat->SetInputText(std::string(250, 'x'));
+  EXPECT_EQ(chat->InputText().size(), 200u);
+  chat->SetInputText("hello");
+  chat->OnSendPressed();
+  EXPECT_EQ(chat->InputText(), "hello");
+  EXPECT_NE(chat->StatusText(), "");
+  EXPECT_NE(chat->StatusText(), "chat-send-failed") << "the term has its text";
+}
+
+}  // namespace
+}  // namespace quenzo_test
