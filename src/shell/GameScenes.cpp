@@ -74,7 +74,9 @@
 #include "shell/presentation/BattleEffects.h"
 #include "shell/presentation/BrickLook.h"
 #include "shell/presentation/GraphicsController.h"
+#include "shell/presentation/LookPalette.h"
 #include "shell/presentation/MaterialManager.h"
+#include "shell/presentation/PropFigures.h"
 #include "shell/presentation/RenderTextureService.h"
 #include "shell/presentation/SoundController.h"
 #include "shell/presentation/SpawnEffect.h"
@@ -332,6 +334,8 @@ void BuildMainScene(engine::Scene& scene) {
   // No sound files are shipped yet: short generated groups stand in for every one asked for.
   LoadStandInSounds();
   RegisterStatusEffectTemplates();
+  // Before any level scatters its props, so they stand as figures rather than plain shapes.
+  RegisterPropFigures();
   if (!Service<SoundController>::Exists()) {
     services->AddComponent<SoundController>();
     engine::GameObject::Create("Audio")->AddComponent<AudioBusController>();
@@ -343,6 +347,7 @@ void BuildMainScene(engine::Scene& scene) {
     graphics->AddComponent<MaterialManager>();
     graphics->AddComponent<GraphicsController>();
     graphics->AddComponent<RenderTextureService>();
+    graphics->AddComponent<LevelPalette>();
   }
   // The UI service and its screens: popups, spinner, toasts and the screen transitions.
   if (!Service<UIService>::Exists()) BuildMainCanvas();

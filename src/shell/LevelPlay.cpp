@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "foundation/Service.h"
@@ -27,6 +28,7 @@
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
 #include "shell/boot/LoadingController.h"
+#include "shell/presentation/LookPalette.h"
 
 namespace Quenzo {
 
@@ -48,7 +50,7 @@ void AddBox(engine::Transform* parent, const char* name, int layer, Vector3 cent
   auto* model = engine::GameObject::Create("Model", &go->transform());
   model->transform().SetLocalScale(size);
   model->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Box;
-  model->AddComponent<engine::MeshRenderer>();
+  model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::MaterialLibrary::Shared(cArenaWallMaterial));
 }
 
 bool IsBattle(const LevelSection& section) {
