@@ -1,6 +1,7 @@
 #include "enemies/EnemyKinds.h"
 
 #include "enemies/boss/EnemyBossBorgKing.h"
+#include "enemies/kinds/EnemyBatHelper.h"
 #include "enemies/kinds/PlainEnemy.h"
 
 namespace Quenzo {
@@ -27,7 +28,7 @@ EnemyKindRegistry::Factory Styled(EnemyBodyStyle style) {
 }  // namespace
 
 void RegisterEnemyKinds(EnemyKindRegistry& kinds) {
-  kinds.Add("bat", Styled({PrimitiveType::Sphere, {0.35f, 0.2f, 0.45f, 1}, 0.55f, 0.45f, 0.45f, false}));
+  kinds.Add("bat", EnemyBatHelper::Build);
   kinds.Add("ghost", Styled({PrimitiveType::Capsule, {0.85f, 0.9f, 1.0f, 1}, 0.6f, 1.0f, 0.15f, false}));
   kinds.Add("hider", Styled({PrimitiveType::Box, {0.3f, 0.55f, 0.3f, 1}, 0.6f, 0.7f, 0, false, "EnemyFrogAttack"}));
   kinds.Add(

@@ -146,11 +146,23 @@ TEST(LookPaletteRead, AFaultyPaletteIsLeftOutWithALineAndTheRestKept) {
   const std::vector<Case> cases = {
       {"no look", [](nlohmann::json& j) { j.erase("Look"); }, "names no look"},
       {"no ground", [](nlohmann::json& j) { j.erase("Ground"); }, "has no colour Ground"},
-      {"a colour out of range", [](nlohmann::json& j) { j["Sky"] = {2, 0, 0}; }, "has no colour Sky"},
+      {"a colour out of range",
+       [](nlohmann::json& j) {
+         j["Sky"] = {2, 0, 0};
+       },
+       "has no colour Sky"},
       {"a colour of text", [](nlohmann::json& j) { j["Fog"] = "grey"; }, "has no colour Fog"},
       {"no bands", [](nlohmann::json& j) { j["BrickBands"] = nlohmann::json::array(); }, "has no brick bands"},
-      {"a bad band", [](nlohmann::json& j) { j["BrickBands"][1] = {0, 0}; }, "brick band that is not a colour"},
-      {"a bad prop", [](nlohmann::json& j) { j["Props"]["Rock"] = {-1, 0, 0}; }, "prop colour Rock"},
+      {"a bad band",
+       [](nlohmann::json& j) {
+         j["BrickBands"][1] = {0, 0};
+       },
+       "brick band that is not a colour"},
+      {"a bad prop",
+       [](nlohmann::json& j) {
+         j["Props"]["Rock"] = {-1, 0, 0};
+       },
+       "prop colour Rock"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -175,7 +187,7 @@ TEST(LookPaletteRead, AFaultyPaletteIsLeftOutWithALineAndTheRestKept) {
 TEST(LookPaletteRead, BricksTakeTheBandOfTheirHealth) {
   LookPalette p;
   p.BrickBands = {{0, 0, 0, 1}, {0.5f, 0.5f, 0.5f, 1}, {1, 1, 1, 1}};
-  const std::vector<std::pair<float, float>> table = {{-1, 0}, {0, 0}, {0.33f, 0}, {0.34f, 0.5f},
+  const std::vector<std::pair<float, float>> table = {{-1, 0},   {0, 0}, {0.33f, 0}, {0.34f, 0.5f},
                                                       {0.9f, 1}, {1, 1}, {7, 1}};
   for (auto [fraction, red] : table) EXPECT_FLOAT_EQ(p.BrickColor(fraction).r, red) << fraction;
 }

@@ -103,8 +103,7 @@ std::map<std::string, LookPalette, std::less<>> LoadLookPalettes(const std::stri
   return ReadLookPalettes(json ? &*json : nullptr, asset);
 }
 
-std::map<std::string, LookPalette, std::less<>> ReadLookPalettes(const nlohmann::json* json,
-                                                                  const std::string& asset) {
+std::map<std::string, LookPalette, std::less<>> ReadLookPalettes(const nlohmann::json* json, const std::string& asset) {
   std::map<std::string, LookPalette, std::less<>> palettes;
   const nlohmann::json* list = nullptr;
   if (json && json->is_object())

@@ -1,10 +1,9 @@
 #pragma once
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -47,8 +46,7 @@ struct LookPalette {
 // Every palette of the content, by look; a palette with a fault is left out with a log line.
 std::map<std::string, LookPalette, std::less<>> LoadLookPalettes(const std::string& asset = cLookPalettesAsset);
 // The same from the asset's JSON (null when it could not be read); `source` names it in the log.
-std::map<std::string, LookPalette, std::less<>> ReadLookPalettes(const nlohmann::json* json,
-                                                                  const std::string& source);
+std::map<std::string, LookPalette, std::less<>> ReadLookPalettes(const nlohmann::json* json, const std::string& source);
 
 // The look a graphics configuration stands for: a quest look's ID, else the default.
 std::string LookOf(const GraphicsConfig* config);

@@ -27,7 +27,9 @@ void Part(Transform& parent, const char* name, PrimitiveType shape, Vector3 at, 
     renderer->SetSharedMaterial(engine::MaterialLibrary::Shared(material));
 }
 
-Transform& Root(engine::GameObject& go) { return engine::Figure::Joint(go.transform(), "Model", Vector3::zero)->transform(); }
+Transform& Root(engine::GameObject& go) {
+  return engine::Figure::Joint(go.transform(), "Model", Vector3::zero)->transform();
+}
 
 void BuildTree(engine::GameObject& go) {
   Transform& t = Root(go);
