@@ -23,6 +23,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
@@ -49,6 +50,10 @@ layout(location = 8) in vec4 iParams;
 uniform mat4 uViewProj;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
+// Distance fog: its colour (alpha 0 when off) and where it starts and is full.
+uniform vec3 uEye;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
 out vec4 vShade;
 #ifdef DISSOLVES
 out vec3 vWorld;
@@ -66,6 +71,8 @@ void main() {
   float diffuse = max(dot(n, -uLightDir), 0.0);
   vec3 base = mix(iColor.rgb, iFlash.rgb, iFlash.a);
   vShade = vec4(base * (0.45 + 0.55 * diffuse * uLightColor), iColor.a);
+  float fog = clamp((distance(world.xyz, uEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  vShade.rgb = mix(vShade.rgb, uFogColor.rgb, fog * uFogColor.a);
 #ifdef RECEIVES_SHADOWS
   // One varying more, not two: the rasteriser's time goes by what it interpolates.
   float light = 0.55 * diffuse * dot(uLightColor, vec3(1.0 / 3.0));
@@ -395,7 +402,7 @@ struct GlRenderer::Impl {
   struct LitProgram {
     GLuint id = 0;
     GLint viewProj = -1, light = -1, lightColor = -1, shadowMatrix = -1, shadowMap = -1, shadowStrength = -1,
-          shadowSize = -1;
+          shadowSize = -1, eye = -1, fogColor = -1, fogRange = -1;
   };
   std::array<LitProgram, 4> lit;
   GLuint flat = 0, ui = 0, shadow = 0;
@@ -539,6 +546,9 @@ bool GlRenderer::Init() {
     p.shadowMap = glGetUniformLocation(p.id, "uShadowMap");
     p.shadowStrength = glGetUniformLocation(p.id, "uShadowStrength");
     p.shadowSize = glGetUniformLocation(p.id, "uShadowSize");
+    p.eye = glGetUniformLocation(p.id, "uEye");
+    p.fogColor = glGetUniformLocation(p.id, "uFogColor");
+    p.fogRange = glGetUniformLocation(p.id, "uFogRange");
   }
   d.flat = Link(cFlatVertex, cFlatFragment);
   d.ui = Link(cUiVertex, cUiFragment);
@@ -1016,9 +1026,16 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
     glActiveTexture(GL_TEXTURE0);
   }
   const float strength = d.light ? Mathf::Clamp01(d.light->shadowStrength) : 0.0f;
+  const glm::vec3 eyeAt = G(cam.transform().position());
+  glm::vec4 fogColor = G(RenderSettings::fogColor);
+  fogColor.a = RenderSettings::fog ? 1.0f : 0.0f;
+  const glm::vec2 fogRange(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
   for (int form = 0; form < 4; ++form) {
     const Impl::LitProgram& p = d.lit[size_t(form)];
     glUseProgram(p.id);
+    glUniform3fv(p.eye, 1, glm::value_ptr(eyeAt));
+    glUniform4fv(p.fogColor, 1, glm::value_ptr(fogColor));
+    glUniform2fv(p.fogRange, 1, glm::value_ptr(fogRange));
     glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(p.light, 1, glm::value_ptr(lightDir));
     glUniform3fv(p.lightColor, 1, glm::value_ptr(lightColor));

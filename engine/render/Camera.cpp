@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
@@ -10,8 +11,25 @@
 namespace engine {
 
 Camera* Camera::main() {
+  // Hit numbers and widgets ask for it every frame each; a walk of the whole world for every
+  // ask cost most of a headless run. The answer found in a frame holds for the rest of that
+  // frame while the camera lives, stays enabled, active and tagged.
+  static World* cachedWorld = nullptr;
+  static int cachedFrame = -1;
+  static Ref<Camera> cached;
+  World* world = &World::Current();
+  const int frame = Time::frameCount();
+  if (cachedWorld == world && cachedFrame == frame)
+    if (Camera* c = cached.Get();
+        c && c->enabled() && c->gameObject().activeInHierarchy() && c->CompareTag("MainCamera"))
+      return c;
   for (Camera* c : GameObject::FindObjectsOfType<Camera>())
-    if (c->enabled() && c->CompareTag("MainCamera")) return c;
+    if (c->enabled() && c->CompareTag("MainCamera")) {
+      cachedWorld = world;
+      cachedFrame = frame;
+      cached = c;
+      return c;
+    }
   return nullptr;
 }
 

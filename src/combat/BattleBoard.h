@@ -64,6 +64,11 @@ class BattleBoard : public engine::Component {
   // ---------------------------------------------------------------- targets and damage
   // The living damageables inside the board within `radius` of the world point.
   virtual std::vector<Hittable*> GetAliveDamageablesInRadius(engine::Vector3 position, float radius) const = 0;
+  // A world point of the playable area at least `margin` in from its sides (engine random),
+  // at the area's centre height.
+  virtual engine::Vector3 GetRandomPositionWithinThePlayableBounds(float margin) const = 0;
+  // The playable area in world space.
+  virtual engine::Bounds PlayableAreaWorldBounds() const = 0;
   // The living target nearest the world point, preferring enemies that stand nearer the
   // player; none when the board is empty.
   virtual Hittable* GetClosestDamageable(engine::Vector3 position, bool prioritizeUntargetedDamageables,

@@ -9,6 +9,7 @@
 #include "combat/BackPackStack.h"
 #include "combat/BattleBoard.h"
 #include "combat/BattleServices.h"
+#include "combat/BattleTutorials.h"
 #include "combat/CharacterBackPack.h"
 #include "combat/CharacterMovementDirectional.h"
 #include "combat/CharacterPart.h"
@@ -172,6 +173,8 @@ void Character::HitAimingModeTrigger(Quenzo::AimingTrigger& trigger) {
   auto* stack = backpack ? backpack->ProjectileStack() : nullptr;
   if (stack && stack->HasItems()) {
     EnterAimingMode(forward);
+    if (auto* tutorials = Service<BattleTutorials>::Get(); tutorials && _characterMode == CharacterMode::Aiming)
+      tutorials->CharacterEnteredAimingAtTrigger(*this);
   } else if (_hasShield) {
     EnterSheildMode();
   } else {
@@ -704,6 +707,11 @@ void Character::StopCharacterGameFlowLogic() {
   StopTurnRoutines();
   _waitingForPlayerTurn = _hasFiredBalls = _isFiringBalls = _firingHeldProjectile = false;
   _characterMode = CharacterMode::Running;
+}
+
+engine::Vector3 Character::Velocity() const {
+  const engine::Rigidbody* body = _rigidbody.Get();
+  return body ? body->velocity() : engine::Vector3::zero;
 }
 
 }  // namespace Quenzo

@@ -91,6 +91,8 @@ class Character : public Damageable {
   bool CountsForBattle() const override { return false; }
 
   bool IsPlayer() const { return _isPlayer; }
+  // Its rigid body's velocity (zero without one).
+  engine::Vector3 Velocity() const;
   const std::string& Name() const { return _name; }
   Quenzo::CharacterBackPack* CharacterBackPack() const { return _characterBackPack.Get(); }
   Quenzo::CharacterProjectiles* CharacterProjectiles() const { return _characterProjectiles.Get(); }

@@ -8,6 +8,7 @@
 #include "combat/CardData.h"
 #include "combat/Character.h"
 #include "combat/CharacterBackPack.h"
+#include "combat/ComboAttack.h"
 #include "combat/GameFlow.h"
 #include "combat/PlayerCards.h"
 #include "combat/Projectile.h"
@@ -281,6 +282,8 @@ void CharacterProjectiles::IncrementDamageablesDestroyed() {
 void CharacterProjectiles::ResetProjectileDamageDelt() {
   _damageDeltThisTurn = 0;
   _damagablesDestroyedThisTurn = 0;
+  // The turn's combo starts again from its first threshold.
+  if (auto* combo = GetComponent<ComboAttack>()) combo->Reset();
   for (auto& ball : _equipedProjectiles)
     if (ball) ball->ResetTurnBasedStats();
 }

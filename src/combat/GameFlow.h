@@ -21,6 +21,11 @@ class GameFlow : public engine::Component {
   Tick OnTickOneSecond;
   // An enemy of the board died.
   OwnedEvent<GameFlow, Damageable&> OnEnemyKilled;
+  // The battle of the active section has been won.
+  OwnedEvent<GameFlow> OnLevelSectionComplete;
+  // The game was reset (a restart): level objects that can be taken or that track bodies
+  // start again.
+  OwnedEvent<GameFlow> OnResetGame;
 
   virtual bool IsGameInProgress() const = 0;
   // The pause screen holds the game: no touch reaches the board meanwhile.
@@ -60,6 +65,8 @@ class GameFlow : public engine::Component {
  protected:
   static void Raise(Tick& tick) { tick.Invoke(); }
   void RaiseEnemyKilled(Damageable& enemy) { OnEnemyKilled.Invoke(enemy); }
+  void RaiseLevelSectionComplete() { OnLevelSectionComplete.Invoke(); }
+  void RaiseResetGame() { OnResetGame.Invoke(); }
 };
 
 }  // namespace Quenzo

@@ -145,6 +145,8 @@ class Hittable : public Damageable {
     (void)kind;
     (void)direction;
   }
+  // A brick of the board (what some ball kinds count), rather than an enemy or a shield.
+  virtual bool IsBoardBrick() const { return false; }
   // Counts towards the ball's hits of the turn.
   virtual bool CountsAsHit() const { return true; }
   // Takes the ball's damage and status states (area damage is dealt regardless).

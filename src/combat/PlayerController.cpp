@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/AimingGuide.h"
 #include "combat/AimingTrigger.h"
+#include "combat/BattleTutorials.h"
 #include "combat/Character.h"
 #include "combat/GameFlow.h"
 #include "combat/InputHandler.h"
@@ -70,6 +72,36 @@ void PlayerController::Update() {
   ReleaseRule();
 }
 
+namespace {
+// The held-ability lesson is answered only once the bomb is in the hands.
+bool TutorialAnsweredByTouch(const BattleTutorials& tutorials, const Character& character) {
+  switch (tutorials.ActiveTutorialType()) {
+    case TutorialType::Aiming:
+      return true;
+    case TutorialType::HeldAbility:
+      return character.AimingGuide() &&
+             character.AimingGuide()->CurrentAimingMode() == AimingGuide::AimingMode::HeldAbility;
+    default:
+      return false;
+  }
+}
+
+// The first touch of an aim ends the lesson it answers.
+void EndTutorialAtFirstTouch(Character& character) {
+  auto* tutorials = Service<BattleTutorials>::Get();
+  if (tutorials && TutorialAnsweredByTouch(*tutorials, character)) tutorials->EndActiveTutorial();
+}
+
+// Until that touch the aim follows the lesson's hand.
+void AimAlongTutorialHand(Character& character) {
+  auto* tutorials = Service<BattleTutorials>::Get();
+  if (!tutorials || !TutorialAnsweredByTouch(*tutorials, character)) return;
+  const engine::Vector3 d = tutorials->ActiveAimDirection();
+  // A hand over no ground gives no direction: the aim stays as it is.
+  if (d.SqrMagnitude() > 0) character.AimTouchMode(d.x, d.z);
+}
+}  // namespace
+
 void PlayerController::AimTouch() {
   auto* character = _character.Get();
   switch (character->GetCharacterMode()) {
@@ -84,8 +116,15 @@ void PlayerController::AimTouch() {
       if (character->HasFiredBalls() || character->WaitingForPlayerTurn()) break;
       _hitPosition = CalculateWorldPositionFromTouch();
       // A press on a button or a popup is the widget's: it neither aims nor fires.
-      if (InputHandler::TouchStart()) _madeFirstAimingTouch = !InputHandler::PointerOverWidget();
-      if (!_madeFirstAimingTouch || !InputHandler::IsTouching() || OnReturnSide(_hitPosition)) break;
+      if (InputHandler::TouchStart()) {
+        _madeFirstAimingTouch = !InputHandler::PointerOverWidget();
+        if (_madeFirstAimingTouch) EndTutorialAtFirstTouch(*character);
+      }
+      if (!_madeFirstAimingTouch) {
+        AimAlongTutorialHand(*character);
+        break;
+      }
+      if (!InputHandler::IsTouching() || OnReturnSide(_hitPosition)) break;
       engine::Vector3 d = _hitPosition - character->transform().position();
       d.y = 0;
       d = d.Normalized();

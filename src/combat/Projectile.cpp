@@ -414,6 +414,8 @@ void Projectile::MakeDynamicAndAddForce(engine::Vector3 velocity, engine::Vector
   }
   _inBackPack = false;
   _physicsAdded = true;
+  // The physics lifetime counts from now, not from an earlier life.
+  _timeOfPhysicsAdded = engine::Time::time();
   _canCollect = false;
   EnableCollider(true);
   if (auto* trigger = _triggerCollider.Get()) trigger->SetEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyHealSpellHelper.h"
 #include "enemies/boss/EnemyBossBorgKing.h"
+#include "enemies/kinds/EnemyBatHelper.h"
 #include "enemies/kinds/PlainEnemy.h"
 #include "engine/core/GameObject.h"
 
@@ -29,7 +30,7 @@ EnemyKindRegistry::Factory Styled(EnemyBodyStyle style) {
 }  // namespace
 
 void RegisterEnemyKinds(EnemyKindRegistry& kinds) {
-  kinds.Add("bat", Styled({PrimitiveType::Sphere, {0.35f, 0.2f, 0.45f, 1}, 0.55f, 0.45f, 0.45f, false}));
+  kinds.Add("bat", EnemyBatHelper::Build);
   // The ghost heals the bricks of its board and glows while it does.
   kinds.Add("ghost", [ghost = Styled({PrimitiveType::Capsule, {0.85f, 0.9f, 1.0f, 1}, 0.6f, 1.0f, 0.15f, false})](
                          engine::GameObject& go, const std::shared_ptr<EnemyConfig>& config) {

@@ -8,12 +8,15 @@
 #include "combat/AimingGuide.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
+#include "combat/ComboAttack.h"
+#include "combat/Projectile.h"
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/ProjectileConfig.h"
 #include "config/SkillConfig.h"
 #include "config/SkillElement.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -51,6 +54,7 @@ void CharacterSkills::Init(Quenzo::Character& character) {
   _ballAddedConnection = character.OnSkillBallAdded.Subscribe(
       [this](SkillConfig* skill, int level) { IncrementOrAddSkill(skill, level); });
   _skillsToAwardFromSkillBrickThisTurn = 0;
+  if (auto* combo = character.GetComponent<ComboAttack>()) combo->Init();
   const GameConfig* game = Game();
   if (!(game && game->NewMetaMode())) RefreshSkillUpgradeLevelProgressFromQuest();
 }
@@ -416,6 +420,11 @@ void CharacterSkills::ProgressChanged() {
 }
 
 // The splitter and combo skills that react to hits belong to the new meta's cards.
-void CharacterSkills::ProjectileMadeHit(Projectile& /*projectile*/, engine::Vector3 /*bounceDirection*/) {}
+void CharacterSkills::ProjectileMadeHit(Projectile& projectile, engine::Vector3 /*bounceDirection*/) {
+  const GameConfig* game = Game();
+  if (!game || !game->NewMetaMode() || projectile.IsMultipliedClone()) return;
+  auto* character = _character.Get();
+  if (auto* combo = character ? character->GetComponent<ComboAttack>() : nullptr) combo->MadeHit();
+}
 
 }  // namespace Quenzo

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "level/objects/ChestScreens.h"
 
 namespace engine {
 class Transform;
@@ -18,7 +19,7 @@ class Transform;
 
 namespace Quenzo {
 
-class CharacterMovementOverrideRoutines : public engine::Component {
+class CharacterMovementOverrideRoutines : public engine::Component, public CharacterWalk {
  public:
   // Arrival: horizontal distance to the destination at most this.
   static constexpr float cArriveDistance = 0.1f;
@@ -33,6 +34,12 @@ class CharacterMovementOverrideRoutines : public engine::Component {
   void OverrideCharacterMovementTowardsDestination(engine::Transform* target, CharacterMovementType type,
                                                    engine::Vector3 destination, std::function<void()> onArrived);
   void OverrideCharacterMovementAwayFromLastDestination();
+  // The chests' walk.
+  void WalkCharacterTo(engine::Transform* target, CharacterMovementType type, engine::Vector3 destination,
+                       std::function<void()> onArrived) override {
+    OverrideCharacterMovementTowardsDestination(target, type, destination, std::move(onArrived));
+  }
+  void StopWalk() override { StopMovingTowardsDestination(); }
   // The point of the line nearest to `point`, moved back 0.2 along the line.
   static engine::Vector3 NearestPointOnLine(engine::Vector3 origin, engine::Vector3 direction, engine::Vector3 point);
 

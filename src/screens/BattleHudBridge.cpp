@@ -39,6 +39,7 @@
 #include "screens/levelup/CharacterLevelUpViewModel.h"
 #include "screens/skills/SkillSelectionViewModel.h"
 #include "shell/LevelController.h"
+#include "shell/tutorials/Tutorials.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -328,6 +329,10 @@ void BattleHudBridge::ResetCurrentPointsInLevel() {
 }
 
 void BattleHudBridge::CloseBattleScreens() {
+  // A lesson left running would keep its hand over the next screen.
+  if (auto* tutorials = Service<TutorialService>::Get();
+      tutorials && tutorials->ActiveTutorialType() != TutorialType::None)
+    tutorials->EndActiveTutorial();
   if (Character* hero = Hero())
     if (auto* abilities = hero->GetPart<CharacterAbilities>()) abilities->ResetAndRefundEquippedAbility();
   if (_screens.battleBar) _screens.battleBar->GetBattleBar().Hide();

@@ -7,13 +7,17 @@
 #include "screens/hud/BallWidgets.h"
 #include "screens/hud/BattleBanners.h"
 #include "screens/hud/BattleBar.h"
+#include "screens/hud/BattleBarTutorialLink.h"
+#include "screens/hud/HitPointUIManager.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/hud/SpeechBubbles.h"
+#include "screens/itemselection/ItemSelectionViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/FailedViewModel.h"
 #include "screens/level/LevelCompleteNewMetaViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/PauseViewModel.h"
+#include "screens/rewards/AwardStoreItemViewModel.h"
 #include "shell/ui/UIService.h"
 
 namespace Quenzo {
@@ -52,6 +56,10 @@ BattleScreens BuildBattleScreens() {
   s.canvas = GameObject::Create("BattleCanvas");
   s.canvas->AddComponent<RectTransform>();
   s.canvas->AddComponent<Canvas>()->sortingOrder = 10;
+  // Hit numbers sit under the player's bar and the screens.
+  auto* hitPoints = GameObject::Create("HitPointUIManager", &s.canvas->transform());
+  hitPoints->AddComponent<RectTransform>()->Stretch();
+  hitPoints->AddComponent<HitPointUIManager>();
   auto* health = GameObject::Create("PlayerHealthBar", &s.canvas->transform());
   health->AddComponent<RectTransform>();
   s.healthBar = health->AddComponent<AdvancedHealthBarUI>();
@@ -86,9 +94,13 @@ BattleScreens BuildBattleScreens() {
   s.continueFromCheckpoint = Screen<ContinueFromCheckpointViewModel>(*s.stack, "ContinueFromCheckpointViewModel");
   s.bossComplete = Screen<OverworldBossCompleteViewModel>(*s.stack, "OverworldBossCompleteViewModel");
   s.ownedProjectiles = Screen<OwnedProjectileViewModel>(*s.stack, "OwnedProjectileViewModel");
+  // The chests' screens: an item choice and a store award.
+  s.itemSelection = Screen<ItemSelectionViewModel>(*s.stack, "ItemSelectionViewModel");
+  s.awardStoreItems = Screen<AwardStoreItemViewModel>(*s.stack, "AwardStoreItemViewModel");
   // The bar screen stays active: its bar shows and hides itself.
   s.battleBar->gameObject().SetActive(true);
   s.battleBar->GetBattleBar().Init();
+  s.battleBar->gameObject().AddComponent<BattleBarTutorialLink>()->_battleBar = &s.battleBar->GetBattleBar();
   return s;
 }
 

@@ -6,6 +6,7 @@
 namespace Quenzo {
 
 class AdvancedHealthBarUI;
+class AwardStoreItemViewModel;
 class BattleBarViewModel;
 class ContinueFromCheckpointViewModel;
 class OverworldBossCompleteViewModel;
@@ -14,6 +15,7 @@ class SpeachBubbleUIManager;
 class IncentiveTextManager;
 class FailedViewModel;
 class InGameViewModel;
+class ItemSelectionViewModel;
 class LevelCompleteNewMetaViewModel;
 class LevelCompleteV2ViewModel;
 class LevelCompleteViewModel;
@@ -47,6 +49,8 @@ struct BattleScreens {
   ContinueFromCheckpointViewModel* continueFromCheckpoint = nullptr;
   OverworldBossCompleteViewModel* bossComplete = nullptr;
   OwnedProjectileViewModel* ownedProjectiles = nullptr;
+  ItemSelectionViewModel* itemSelection = nullptr;
+  AwardStoreItemViewModel* awardStoreItems = nullptr;
   AdvancedHealthBarUI* healthBar = nullptr;
   SpeachBubbleUIManager* speechBubbles = nullptr;
   IncentiveTextManager* incentives = nullptr;

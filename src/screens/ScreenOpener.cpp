@@ -8,10 +8,12 @@
 #include "screens/encounters/DevilTradeOfferViewModel.h"
 #include "screens/encounters/WheelOfFortuneViewModel.h"
 #include "screens/hud/InGameViewModel.h"
+#include "screens/itemselection/ItemSelectionViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/levelup/CharacterLevelUpViewModel.h"
 #include "screens/menu/MenuScreens.h"
+#include "screens/rewards/AwardStoreItemViewModel.h"
 #include "screens/skills/SkillSelectionViewModel.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
@@ -118,6 +120,8 @@ void RegisterScreenKinds(ScreenKindRegistry& screens) {
   RegisterMenuScreenKinds(screens);
   screens.Add("skill-selection", OpenSkillSelection);
   screens.Add("level-up", OpenLevelUp);
+  screens.Add("item-selection", ItemSelectionViewModel::OpenWithFirstEquipment);
+  screens.Add("award", AwardStoreItemViewModel::OpenWithFirstStoreItem);
   screens.Add("wheel-of-fortune", WheelOfFortuneViewModel::OpenForShowing);
   screens.Add("devil-trade-offer", DevilTradeOfferViewModel::OpenForShowing);
 }

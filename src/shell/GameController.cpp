@@ -187,7 +187,7 @@ void GameController::SectionCompleteCheck() {
   _completedBoard = board;
   character->StopCharacterGameFlowLogic();
   if (auto* projectiles = character->CharacterProjectiles()) projectiles->ReturnProjectilesToPlayer();
-  OnLevelSectionComplete.Invoke();
+  RaiseLevelSectionComplete();
   if (_sectionBattleCompleteRoutine.IsRunning()) StopRoutine(_sectionBattleCompleteRoutine);
   _sectionBattleCompleteRoutine = StartRoutine(SectionBattleComplete(BattleSection::Of(*board)));
 }

@@ -75,11 +75,10 @@ class GameController : public GameFlow {
   OwnedEvent<GameController> OnGameBegin;
   OwnedEvent<GameController> OnTurnStarted;
   OwnedEvent<GameController> OnTurnEnded;
-  OwnedEvent<GameController> OnLevelSectionComplete;
   // The battle-completion routine has run to its end (progress committed).
   OwnedEvent<GameController> OnBattleCompleted;
-  // The boot chain's loading is complete: props and collectables go back to their start.
-  OwnedEvent<GameController> OnResetGame;
+  // The boot chain's loading is complete: props and collectables go back to their start
+  // (OnResetGame of the flow).
 
   void Awake() override;
   void OnDestroy() override;
@@ -131,7 +130,7 @@ class GameController : public GameFlow {
                                                 std::function<void()> onComplete = {});
   static int DrawQuestSeed();
   // Raised by the boot chain once loading is complete.
-  void ResetGame() { OnResetGame.Invoke(); }
+  void ResetGame() { RaiseResetGame(); }
   // An enemy of the board died (after its own death handling).
   void EnemyKilled(Damageable& enemy) override;
 

@@ -14,10 +14,13 @@
 #include "combat/CharacterMovementDirectional.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/CharacterProperties.h"
+#include "combat/LightningComboAttack.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
+#include "combat/balls/BallKinds.h"
 #include "config/AllQuestsConfig.h"
 #include "config/AllSkillsConfig.h"
+#include "config/ComboAttackConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "enemies/EnemyTemplates.h"
@@ -71,22 +74,29 @@
 #include "shell/devtools/DevTools.h"
 #include "shell/input/XYInputHandler.h"
 #include "shell/presentation/AudioComponents.h"
+#include "shell/presentation/BallKindLooks.h"
 #include "shell/presentation/BattleEffects.h"
 #include "shell/presentation/BrickLook.h"
 #include "shell/presentation/GraphicsController.h"
+#include "shell/presentation/LookPalette.h"
 #include "shell/presentation/MaterialManager.h"
+#include "shell/presentation/PropFigures.h"
 #include "shell/presentation/RenderTextureService.h"
 #include "shell/presentation/SoundController.h"
 #include "shell/presentation/SpawnEffect.h"
 #include "shell/presentation/StandInSounds.h"
 #include "shell/presentation/StatusEffectTemplates.h"
 #include "shell/presentation/VibrationController.h"
+#include "shell/tutorials/TutorialScreens.h"
+#include "shell/tutorials/Tutorials.h"
 #include "shell/ui/MainCanvas.h"
 #include "shell/ui/UIService.h"
 
 namespace Quenzo {
 
 namespace {
+
+constexpr const char* cLightningBoltTemplate = "LightningBolt";
 
 MainSceneOptions& Options() {
   static MainSceneOptions options;
@@ -185,6 +195,26 @@ void RegisterGameTemplates() {
   RegisterSpawnEffectTemplates();
   RegisterSidekickTemplates();
   if (!engine::Templates::Exists("Projectile")) engine::Templates::Register("Projectile", BuildBall);
+  // The ball kinds' balls: the plain ball with its kind beside it.
+  for (const auto& ball : BallKinds::Templates())
+    if (!engine::Templates::Exists(ball.templateName))
+      engine::Templates::Register(ball.templateName, [kind = std::string(ball.kind)](engine::GameObject& go) {
+        BuildBall(go);
+        BallKinds::AddTo(go, kind);
+        DressBallKind(go, kind);
+      });
+  if (!engine::Templates::Exists(cLightningBoltTemplate))
+    engine::Templates::Register(cLightningBoltTemplate, [](engine::GameObject& go) {
+      // Twelve long, so the strike's scale of 0.083 a unit reaches its end.
+      auto* bolt = engine::GameObject::Create("Bolt", &go.transform());
+      bolt->transform().SetLocalPosition({0, 0, 6});
+      bolt->transform().SetLocalScale({0.2f, 0.2f, 12});
+      bolt->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Capsule;
+      auto* renderer = bolt->AddComponent<engine::MeshRenderer>();
+      auto look = std::make_shared<engine::Material>(nullptr, cLightningBoltTemplate);
+      look->SetColor("_Color", {1, 0.95f, 0.45f, 1});
+      renderer->SetSharedMaterial(look);
+    });
   // A tumbling brick turns about this over its front edge.
   if (!engine::Templates::Exists("PivotPoint")) engine::Templates::Register("PivotPoint", [](engine::GameObject&) {});
   // A laser brick's beam: a bright bolt that flies to the beam's end.
@@ -256,6 +286,10 @@ Character* BuildCharacter() {
   player->AddComponent<CharacterBackPack>()->_projectileStack = stack;
   player->AddComponent<CharacterProjectiles>();
   player->AddComponent<CharacterProperties>();
+  // The new meta's combo strike: a bolt from the struck target towards the combo counter.
+  auto* combo = player->AddComponent<LightningComboAttack>();
+  combo->_comboAttackConfig = engine::Resources::Load<ComboAttackConfig>("skills/ComboAttackConfig");
+  combo->_lightningEffect = cLightningBoltTemplate;
   player->AddComponent<CharacterSkills>();
   player->AddComponent<CharacterAbilities>();
   player->AddComponent<SidekickManager>();
@@ -333,6 +367,8 @@ void BuildMainScene(engine::Scene& scene) {
   // No sound files are shipped yet: short generated groups stand in for every one asked for.
   LoadStandInSounds();
   RegisterStatusEffectTemplates();
+  // Before any level scatters its props, so they stand as figures rather than plain shapes.
+  RegisterPropFigures();
   if (!Service<SoundController>::Exists()) {
     services->AddComponent<SoundController>();
     engine::GameObject::Create("Audio")->AddComponent<AudioBusController>();
@@ -344,9 +380,13 @@ void BuildMainScene(engine::Scene& scene) {
     graphics->AddComponent<MaterialManager>();
     graphics->AddComponent<GraphicsController>();
     graphics->AddComponent<RenderTextureService>();
+    graphics->AddComponent<LevelPalette>();
   }
   // The UI service and its screens: popups, spinner, toasts and the screen transitions.
-  if (!Service<UIService>::Exists()) BuildMainCanvas();
+  UIService* ui = Service<UIService>::Get();
+  if (!ui) ui = BuildMainCanvas();
+  // The battle lessons and their screens on the main stack.
+  if (ui && ui->ViewStack() && !Service<TutorialService>::Exists()) BuildTutorials(*ui->ViewStack());
   auto* controller = services->AddComponent<GameController>();
   auto* players = services->AddComponent<PlayerController>();
   // The carried bag sits with the player controller; the dropper with the game controller.

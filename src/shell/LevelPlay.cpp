@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "combat/AimingTrigger.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
@@ -17,16 +19,19 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "foundation/Service.h"
 #include "level/generation/LevelGate.h"
+#include "level/objects/AssignChest.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "progression/CharacterMovementOverrideRoutines.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
 #include "shell/boot/LoadingController.h"
+#include "shell/presentation/LookPalette.h"
 
 namespace Quenzo {
 
@@ -48,7 +53,7 @@ void AddBox(engine::Transform* parent, const char* name, int layer, Vector3 cent
   auto* model = engine::GameObject::Create("Model", &go->transform());
   model->transform().SetLocalScale(size);
   model->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Box;
-  model->AddComponent<engine::MeshRenderer>();
+  model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::MaterialLibrary::Shared(cArenaWallMaterial));
 }
 
 bool IsBattle(const LevelSection& section) {
@@ -139,6 +144,7 @@ void LevelPlay::Start() {
   if (auto* levels = Service<LevelController>::Get())
     levels->OnLevelEntered.Subscribe(*this, [this](PlayedLevel&) {
       StopRun();
+      _visitedChests.clear();
       _placePending = true;
       _atExitGate = false;
       _battleNumber = 0;
@@ -164,6 +170,7 @@ bool LevelPlay::ReadyToPlace() const {
   Character* hero = Hero();
   // A run through a gate hands the character back before it goes on.
   if (!hero || !hero->Alive() || hero->HasMovementOverride()) return false;
+  if (engine::Time::time() < _holdUntil) return false;
   // The won battle's balls come home first, so the next volley is a whole one.
   if (_battleWonAt >= 0 && !BallsAreBack(*hero) && engine::Time::time() - _battleWonAt < cMaxBallReturnWait)
     return false;
@@ -226,9 +233,15 @@ void LevelPlay::Arrive(Goal goal) {
   auto* levels = Service<LevelController>::Get();
   PlayedLevel* level = levels ? levels->ActiveLevel() : nullptr;
   if (!level) return;
-  if (goal == Goal::Battle && _goalSection)
+  if (goal == Goal::Chest) {
+    // Let go in the chest's ring: its volume opens it, and the next place waits for it.
+    if (Character* hero = Hero()) hero->SetCharacterMovementOverride(false, CharacterMovementType::Running);
+    _placePending = true;
+    _battleWonAt = -1;
+    _holdUntil = engine::Time::time() + cChestSettleSeconds;
+  } else if (goal == Goal::Battle && _goalSection) {
     PlaceAtBattle(*_goalSection, *level);
-  else if (goal == Goal::ExitGate)
+  } else if (goal == Goal::ExitGate)
     PlaceAtExitGate(*level);
   _goalSection = nullptr;
 }
@@ -239,6 +252,17 @@ void LevelPlay::PlaceAtNextBattle() {
   auto* levels = Service<LevelController>::Get();
   PlayedLevel* level = levels ? levels->ActiveLevel() : nullptr;
   if (!level) return;
+  // A chest on the way is opened first: the character is run into its ring and let go there,
+  // and the chest holds it until the player has chosen.
+  if (AssignChest* chest = ChestOnTheWay(*level)) {
+    _visitedChests.emplace_back(chest);
+    engine::Transform* ring = chest->ActivationAreaCircle() ? chest->ActivationAreaCircle() : &chest->transform();
+    Vector3 spot = ring->position();
+    spot.y = 0;
+    Log::Info("[LevelPlay] On to the chest '" + chest->gameObject().name() + "'");
+    RunTo(Goal::Chest, spot, &chest->transform());
+    return;
+  }
   int number = 0;
   for (LevelSection* section : level->PlayedSections()) {
     if (!section || !IsBattle(*section)) continue;
@@ -256,6 +280,28 @@ void LevelPlay::PlaceAtNextBattle() {
     return;
   }
   RunTo(Goal::ExitGate, SpotBeforeGate(*gate), &gate->transform());
+}
+
+AssignChest* LevelPlay::ChestOnTheWay(PlayedLevel& level) const {
+  // Walkways after the last battle won, up to the next battle still to fight.
+  std::vector<LevelSection*> ahead;
+  for (LevelSection* section : level.PlayedSections()) {
+    if (!section) continue;
+    if (IsBattle(*section)) {
+      if (!section->BattleComplete()) break;
+      ahead.clear();
+      continue;
+    }
+    ahead.push_back(section);
+  }
+  for (LevelSection* section : ahead)
+    for (AssignChest* chest : section->gameObject().GetComponentsInChildren<AssignChest>()) {
+      if (chest->SelectionMade() || !chest->gameObject().activeInHierarchy()) continue;
+      const bool visited = std::any_of(_visitedChests.begin(), _visitedChests.end(),
+                                       [chest](const auto& ref) { return ref.Get() == chest; });
+      if (!visited) return chest;
+    }
+  return nullptr;
 }
 
 void LevelPlay::PlaceAtBattle(LevelSection& section, PlayedLevel& level) {

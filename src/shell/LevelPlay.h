@@ -6,6 +6,7 @@
 // the quest's end. One component in the main scene beside the level controller.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -18,6 +19,7 @@ class Transform;
 namespace Quenzo {
 
 class Character;
+class AssignChest;
 class LevelSection;
 class PlayedLevel;
 
@@ -31,6 +33,8 @@ class LevelPlay : public engine::Component, public RoadRun {
   static constexpr float cMaxBallReturnWait = 5.0f;
   // Longest run to the next spot before the character is put there.
   static constexpr float cMaxRunTime = 20.0f;
+  // Time the character stands in a chest's ring before the chest holds it.
+  static constexpr float cChestSettleSeconds = 0.3f;
 
   ~LevelPlay() override;
   void Awake() override;
@@ -51,7 +55,7 @@ class LevelPlay : public engine::Component, public RoadRun {
   bool Running() const { return _goal != Goal::None; }
 
  private:
-  enum class Goal { None, Battle, ExitGate };
+  enum class Goal { None, Battle, Chest, ExitGate };
 
   bool ReadyToPlace() const;
   void PlaceAtNextBattle();
@@ -61,6 +65,9 @@ class LevelPlay : public engine::Component, public RoadRun {
   void UpdateRun();
   void StopRun();
   void Arrive(Goal goal);
+  // An unused chest of a walkway on the way to the next battle or the exit gate, not yet
+  // visited this level; null when none.
+  AssignChest* ChestOnTheWay(PlayedLevel& level) const;
   void PlaceAtBattle(LevelSection& section, PlayedLevel& level);
   void PlaceAtExitGate(PlayedLevel& level);
   void FrameCamera(engine::Vector3 focus, engine::Vector3 forward);
@@ -74,7 +81,12 @@ class LevelPlay : public engine::Component, public RoadRun {
   bool _atExitGate = false;
   int _battleNumber = 0;
   float _battleWonAt = -1;
+  // After a chest's ring is reached the next place waits until then, so the chest's volume
+  // notices the character first.
+  float _holdUntil = -1;
   engine::Ref<LevelSection> _current;
+  // The chests the character was run to this level: each is visited once.
+  std::vector<engine::Ref<AssignChest>> _visitedChests;
 };
 
 // Runs `then` once, as soon as the main scene's character stands at its first battle or at

@@ -121,7 +121,8 @@ TEST_F(HittableTest, KillFadesEveryHitNumberAndCountsForThePlayerUnlessInASpecia
   brick.Kill();
   EXPECT_TRUE(brick.HitPointsUI().empty());
   EXPECT_EQ(projectiles->DamageablesDestroyedThisTurn(), 1);
-  harness.Step();
+  // Each number fades out over its short fade and is gone.
+  harness.StepSeconds(1.0f);
   for (auto& n : numbers) EXPECT_FALSE(n);
 
   auto& busy = board->AddBrick({2, 0, 8}, 5);

@@ -135,6 +135,9 @@ const std::vector<std::pair<std::regex, Writer>>& Kinds() {
       {std::regex("languages/.*"), Writer{}},
       {std::regex("overworlds/.*"), Writer{}},
       {std::regex("quests/QuestInfo"), Writer{}},
+      // The level looks' palettes have a reader of the shell's presentation; its suite reads
+      // the shipped ones.
+      {std::regex("presentation/LookPalettes"), Writer{}},
       {std::regex("GameConfig"), Plain<GameConfig>()},
       {std::regex("abilities/AllAbilitiesConfig"), Plain<AllAbilitiesConfig>()},
       {std::regex("bricks/AllDamageablesConfig"), Plain<AllDamageablesConfig>()},

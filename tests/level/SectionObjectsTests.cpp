@@ -221,6 +221,9 @@ TEST_F(SectionObjects, EveryObjectKindRecordsBackTheRecordItWasCreatedFrom) {
   const Json recorded = Recorded().ToJsonValue();
   for (const auto& [key, list] : expected.items()) {
     if (key == "PlaceholderData" || key == "EnemyPlaceholderData") continue;  // generation's markers
+    // A chest records the items it found in the equipment catalogue, which this content has
+    // none of (the chest tests round-trip one on the shipped catalogue).
+    if (key == "ItemSelectionChestData") continue;
     EXPECT_EQ(LevelRecordJson::Write(recorded.at(key)), LevelRecordJson::Write(list)) << key;
   }
 }

@@ -25,6 +25,7 @@
 #include "level/objects/Brick.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
+#include "screens/BattleHudBridge.h"
 #include "shell/GameController.h"
 #include "shell/GameScenes.h"
 #include "shell/LevelController.h"
@@ -81,6 +82,7 @@ void MainSceneFixture::Open(const std::vector<BrickAt>& bricks, int balls, bool 
   MainSceneOptions options;
   options.section = recordPath;
   options.balls = balls;
+  if (withScreens) options.onBuilt = [](engine::Scene&) { AttachBattleScreens(); };
   SetMainSceneOptions(options);
   engine::SceneManager::LoadScene("MainScene");
 }

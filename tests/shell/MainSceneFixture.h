@@ -75,6 +75,8 @@ class MainSceneFixture : public ::testing::Test {
   // Set before Open: the section's placed objects, as its record writes them.
   nlohmann::json objectsData;
   std::function<void()> beforeScene;
+  // Set before Open: the battle's screens are built over the scene, as the game builds them.
+  bool withScreens = false;
 
   ContentRootGuard contentRoot;
   engine::testing::Harness harness;

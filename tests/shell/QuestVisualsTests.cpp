@@ -24,6 +24,7 @@
 #include "shell/LevelController.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/presentation/GraphicsController.h"
+#include "shell/presentation/LookPalette.h"
 
 namespace ShellTest {
 namespace {
@@ -34,6 +35,13 @@ class QuestVisuals : public BootChainTest {
  protected:
   QuestVisuals() : BootChainTest("questvisuals") {}
 };
+
+// The sky a quest's look paints.
+engine::Color SkyOf(const GraphicsConfig& look) {
+  const auto palettes = LoadLookPalettes();
+  auto it = palettes.find(LookOf(&look));
+  return it == palettes.end() ? look.FogColorHighDefault : it->second.Sky;
+}
 
 TEST_F(QuestVisuals, APlayedLevelShowsItsQuestsLookAndItsLightCastsTheLooksShadows) {
   engine::Harness harness;
@@ -48,7 +56,7 @@ TEST_F(QuestVisuals, APlayedLevelShowsItsQuestsLookAndItsLightCastsTheLooksShado
   auto* graphics = Service<GraphicsController>::Get();
   ASSERT_NE(graphics->ActiveGraphicsConfig(), nullptr);
   EXPECT_EQ(graphics->ActiveGraphicsConfig()->name(), visuals->name());
-  EXPECT_FLOAT_EQ(engine::Camera::main()->backgroundColor.g, visuals->FogColorHighDefault.g);
+  EXPECT_FLOAT_EQ(engine::Camera::main()->backgroundColor.g, SkyOf(*visuals).g);
   engine::Light* light = graphics->DirectionalLight();
   EXPECT_EQ(light->shadows, visuals->Shadows ? engine::LightShadows::Hard : engine::LightShadows::None);
   EXPECT_FLOAT_EQ(light->shadowStrength, visuals->ShadowIntensity);
@@ -79,8 +87,8 @@ TEST_F(QuestVisuals, EveryFrameThatShowsALevelWearsItsQuestsLookFromTheFirstOnAn
       }
       ++framesWithALevel;
       const GraphicsConfig* shown = graphics->ActiveGraphicsConfig();
-      if (firstWrong.empty() && (!shown || shown->name() != quest->name() ||
-                                 engine::Camera::main()->backgroundColor.g != quest->FogColorHighDefault.g))
+      if (firstWrong.empty() &&
+          (!shown || shown->name() != quest->name() || engine::Camera::main()->backgroundColor.g != SkyOf(*quest).g))
         firstWrong = "frame " + std::to_string(framesWithALevel) + " shows '" + (shown ? shown->name() : "") + "'";
       auto* levels = Service<LevelController>::Get();
       auto* loading = Service<LoadingController>::Get();

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ScreenScene.h"
+#include "foundation/Service.h"
 #include "level/objects/placed/TutorialActionVolume.h"
-#include "shell/ui/Tutorials.h"
+#include "shell/tutorials/Tutorials.h"
 #include "shell/ui/UIService.h"
 
 namespace ShellUiTest {
@@ -120,6 +121,107 @@ TEST_F(Tutorials, HidingTheHighlightTwiceStartsItsClosingOnce) {
   harness.StepSeconds(0.6f);
   EXPECT_FALSE(go->activeSelf());
   EXPECT_FLOAT_EQ(mask->GetComponent<engine::RectTransform>()->sizeDelta.x, 2000);
+}
+
+TEST_F(Tutorials, StartingALessonWhileAnotherRunsEndsTheOtherAndItsEndLeavesTheNewOneActive) {
+  service->StartAimingTutorial();
+  service->StartHeldAbilityTutorial();
+  EXPECT_FALSE(service->AimingTutorial()->TutorialRunning());
+  EXPECT_EQ(service->ActiveTutorialType(), TutorialType::HeldAbility);
+  // The aiming lesson's routine ends it once more at its next step.
+  harness.Step(3);
+  EXPECT_EQ(service->ActiveTutorialType(), TutorialType::HeldAbility);
+  EXPECT_TRUE(service->HeldAbilityTutorial()->TutorialRunning());
+}
+
+TEST_F(Tutorials, TheRepeatedEndNeverClearsTheSameLessonStartedAgain) {
+  service->StartAimingTutorial();
+  service->EndActiveTutorial();
+  service->StartAimingTutorial();
+  harness.Step(3);
+  EXPECT_EQ(service->ActiveTutorialType(), TutorialType::Aiming);
+  EXPECT_TRUE(screen->AimingTutorialUI()->gameObject().activeInHierarchy());
+  service->EndActiveTutorial();
+  harness.Step(2);
+  EXPECT_EQ(service->ActiveTutorialType(), TutorialType::None);
+}
+
+TEST(TutorialHand, AGroundPointOnlyWhereTheRayMeetsTheGroundInFront) {
+  const engine::Plane ground(engine::Vector3::up, engine::Vector3::zero);
+  struct Case {
+    const char* name;
+    engine::Ray ray;
+    bool hits;
+    engine::Vector3 at;
+  };
+  const Case cases[] = {
+      {"down from above", {{2, 10, 3}, {0, -1, 0}}, true, {2, 0, 3}},
+      {"slanting down", {{0, 4, -4}, {0, -1, 1}}, true, {0, 0, 0}},
+      {"parallel", {{0, 4, 0}, {0, 0, 1}}, false, {}},
+      {"all but parallel", {{0, 4, 0}, {0, -1e-8f, 1}}, false, {}},
+      {"behind the camera", {{0, 4, 0}, {0, 1, 1}}, false, {}},
+  };
+  for (const Case& c : cases) {
+    const auto point = Quenzo::Tutorial::GroundPoint(c.ray, ground);
+    ASSERT_EQ(point.has_value(), c.hits) << c.name;
+    if (point) {
+      EXPECT_NEAR(point->x, c.at.x, 1e-4f) << c.name;
+      EXPECT_NEAR(point->y, c.at.y, 1e-4f) << c.name;
+      EXPECT_NEAR(point->z, c.at.z, 1e-4f) << c.name;
+    }
+  }
+}
+
+// Two bomb buttons on the bar: the lesson points at the later one.
+struct TwoBombs : Quenzo::BattleBarTutorialTarget {
+  engine::RectTransform* first = nullptr;
+  engine::RectTransform* second = nullptr;
+  bool reset = false;
+  std::vector<AbilityButton> AbilityButtons() const override {
+    return {{"ability-bomb", first}, {"ability-rocket-clear-row", nullptr}, {"ability-bomb", second}};
+  }
+  void SetBattleBarToDefaultScrollPosition() override { reset = true; }
+};
+
+TEST_F(Tutorials, TheHighlightGoesToTheLastBombButtonAndAZeroDelayMovesAtOnce) {
+  engine::World::Current().BeginConstruction();
+  engine::GameObject* go = ScreenScene::Panel("Highlight", &scene.stack->transform());
+  auto* mask = ScreenScene::Panel("Mask", &go->transform(), {0, 0}, {2000, 2000});
+  // The hole moves about the screen's centre, as the game builds it.
+  mask->GetComponent<engine::RectTransform>()->anchorMin = {0.5f, 0.5f};
+  mask->GetComponent<engine::RectTransform>()->anchorMax = {0.5f, 0.5f};
+  auto* highlight = go->AddComponent<Quenzo::ScreenTutorialViewModel>();
+  highlight->_maskImage = mask->AddComponent<engine::Image>();
+  highlight->_transitionParent = go->GetComponent<engine::RectTransform>();
+  TwoBombs bar;
+  bar.first = ScreenScene::Panel("BombA", &scene.canvas->transform(), {200, 200}, {100, 100})
+                  ->GetComponent<engine::RectTransform>();
+  bar.second = ScreenScene::Panel("BombB", &scene.canvas->transform(), {800, 300}, {100, 100})
+                   ->GetComponent<engine::RectTransform>();
+  engine::World::Current().EndConstruction();
+  go->SetActive(false);
+  scene.stack->PushViewModel(highlight);
+  Quenzo::Service<Quenzo::BattleBarTutorialTarget>::Register(&bar);
+  service->StartHeldAbilityTutorial();
+  EXPECT_TRUE(bar.reset);
+  harness.StepSeconds(3);
+  const engine::Rect hole = mask->GetComponent<engine::RectTransform>()->screenRect();
+  const engine::Rect target = bar.second->screenRect();
+  EXPECT_NEAR(hole.center().x, target.center().x, 1);
+  EXPECT_NEAR(hole.center().y, target.center().y, 1);
+  Quenzo::Service<Quenzo::BattleBarTutorialTarget>::Unregister(&bar);
+
+  // Delay 0: the hole shrinks from where it is, without opening to its full size first.
+  auto* rect = mask->GetComponent<engine::RectTransform>();
+  rect->sizeDelta = {300, 300};
+  highlight->StartRoutine(highlight->TransitionInScreenSpaceTarget(bar.first, 0, 0, 0, nullptr, false));
+  float widest = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    harness.Step();
+    widest = std::max(widest, rect->sizeDelta.x);
+  }
+  EXPECT_LE(widest, 300);
+  EXPECT_NEAR(rect->sizeDelta.x, 105, 1);
 }
 
 }  // namespace

@@ -13,9 +13,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "foundation/Service.h"
+#include "level/objects/AssignChest.h"
 #include "level/objects/Buildable.h"
 #include "level/objects/LevelSectionGate.h"
-#include "level/objects/placed/AbilityAssignChest.h"
 
 namespace Quenzo {
 
@@ -107,7 +107,7 @@ void AssignChestActionVolume::VolumeEnter() {
   // Entered while loading: the chest waits for the player to leave and come back.
   if (const auto* loading = Service<LevelLoadingState>::Get(); loading && loading->IsLoading()) return;
   ActionVolume::VolumeEnter();
-  if (AbilityAssignChest* chest = _assignChest.Get()) chest->Open();
+  if (AssignChest* chest = _assignChest.Get()) chest->OpenGiftBox();
 }
 
 void AssignChestActionVolume::VolumeExit() { ActionVolume::VolumeExit(); }

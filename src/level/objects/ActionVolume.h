@@ -12,7 +12,7 @@ class BoxCollider;
 
 namespace Quenzo {
 
-class AbilityAssignChest;
+class AssignChest;
 class Buildable;
 class LevelSectionGate;
 class Projectile;
@@ -76,7 +76,7 @@ class ActivationArea : public ActionVolume {
 // Opens its chest when the player walks in, unless a level is still loading.
 class AssignChestActionVolume : public ActionVolume {
  public:
-  engine::Ref<AbilityAssignChest> _assignChest;
+  engine::Ref<AssignChest> _assignChest;
   void VolumeEnter() override;
   void VolumeExit() override;
 };

@@ -33,6 +33,7 @@
 #include "engine/tween/Tween.h"
 #include "foundation/Common.h"
 #include "foundation/Service.h"
+#include "level/objects/BrickPalette.h"
 #include "level/objects/BrickServices.h"
 #include "level/objects/Dropper.h"
 #include "level/objects/WorldText.h"
@@ -922,6 +923,8 @@ engine::Color Brick::GetTrueColor() const {
     return {1, 1, 1, 1};
   }
   const float top = std::max(static_cast<float>(section->_questConfig->BrickHealthRangeMaxEnd()) * 1.3f, 50.0f);
+  if (auto* palette = Service<BrickPalette>::Get())
+    if (auto colour = palette->BrickColorForHealth(engine::Mathf::Clamp01(_health / top))) return *colour;
   if (!_gameConfig) return {1, 1, 1, 1};
   return _gameConfig->BrickColorGradient.Evaluate(_health / top);
 }

@@ -129,6 +129,7 @@ class Brick : public Hittable {
   void FallTo(engine::Vector3Int cell) override;
   void LandOnBoard(engine::Vector3Int cell) override;
   bool CountsAsHit() const override;
+  bool IsBoardBrick() const override { return true; }
   bool AcceptsBallStates() const override { return _brickState != Quenzo::BrickState::Blocked; }
   void SpawnIntoLevelSection(SpawnMode spawnMode, engine::Vector3Int cell, bool hasSpawnEffect) override;
   virtual void AttackPlayer();

@@ -3,6 +3,7 @@
 
 #include "combat/MultiplicationGate.h"
 #include "combat/Projectile.h"
+#include "config/EquipmentConfig.h"
 #include "config/ProjectileConfig.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/GameObject.h"
@@ -203,6 +204,17 @@ AbilityAssignChestData::AbilityAssignChestData(const AbilityAssignChest* live) {
 
 ItemSelectionChestData::ItemSelectionChestData(const ItemSelectionChest* live) {
   *this = Copy<ItemSelectionChestData>(*live);
+  // A used chest is hidden at Init and never read its items: the record's lists stand.
+  if (!live->SelectionMade()) {
+    ItemIDs.emplace();
+    for (const auto& item : live->Items()) {
+      if (!item) continue;
+      const auto* equipment = dynamic_cast<const EquipmentConfig*>(item.get());
+      ItemIDs->push_back(equipment ? equipment->EquipmentID : item->UniqueID);
+    }
+    ItemTiers = live->ItemTiers();
+  }
+  SelectionMade = live->SelectionMade();
   Position = live->transform().localPosition();
   Rotation = WorldEuler(live->transform());
 }
@@ -322,7 +334,7 @@ MovingBarrierData::MovingBarrierData(const MovingBarrier* live) {
   ID = live->_data.ID;
   Distance = live->_data.Distance;
   Speed = live->_data.Speed;
-  StartPosition = live->transform().localPosition();
+  StartPosition = live->StartPosition();
 }
 
 SpawnableObjectsData::SpawnableObjectsData(const LevelSectionObjects& objects) {

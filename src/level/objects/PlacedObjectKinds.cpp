@@ -100,7 +100,7 @@ void RegisterGameKinds() {
   Add("WheelOfFortuneTraderData", WheelOfFortuneTrader::PlaceAll, CollectOf<WheelOfFortuneTrader>);
   Add("BreakableData", Breakable::PlaceAll, CollectOf<Breakable>);
   Add("GiftPlinthData", GiftPlinth::PlaceAll, CollectOf<GiftPlinth>);
-  Add("GiftBoxData", GiftBox::PlaceAll, CollectOf<GiftBox>);
+  Add("GiftBoxData", GiftBox::PlaceAll, CollectOf<GiftBox, true>);
   Add("AbilityAngelData", AbilityAngel::PlaceAll, CollectOf<AbilityAngel>);
   Add("TradeOfferData", DevilTraderOffer::PlaceAll, CollectOf<DevilTraderOffer>);
   Add("CheckpointFireplaceData", CheckpointFireplace::PlaceAll, CollectOf<CheckpointFireplace>);

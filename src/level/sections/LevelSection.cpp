@@ -973,6 +973,12 @@ int LevelSection::GetEnviromentBrickTypeFromWorldCellPosition(engine::Vector3Int
   return static_cast<int>(cutout ? EnviromentBrickType::LiquidFlow : EnviromentBrickType::Free);
 }
 
+engine::Bounds LevelSection::PlayableAreaWorldBounds() const {
+  auto* bounds = _levelSectionBounds.Get();
+  if (!bounds) return {transform().position(), engine::Vector3::zero};
+  return bounds->GetWorldBoundsForArea(LevelSectionBounds::BoundsArea::PlayableArea);
+}
+
 engine::Vector3 LevelSection::GetRandomPositionWithinThePlayableBounds(float margin) const {
   auto* bounds = _levelSectionBounds.Get();
   if (!bounds) return transform().position();

@@ -231,7 +231,8 @@ class LevelSection : public BattleSection {
   bool IsPositionInsideSectionWalkable(engine::Vector3Int worldCell) const;
   int GetEnviromentBrickTypeFromWorldCellPosition(engine::Vector3Int worldCell) const;
   std::shared_ptr<BrickData> GetEnviromentBrickDataFromWorldCellPosition(engine::Vector3Int worldCell) const;
-  engine::Vector3 GetRandomPositionWithinThePlayableBounds(float margin) const;
+  engine::Vector3 GetRandomPositionWithinThePlayableBounds(float margin) const override;
+  engine::Bounds PlayableAreaWorldBounds() const override;
   Hittable* GetDamageableAtPosition(engine::Vector3Int localCell) const;
   engine::Vector3 GetAttackLinePosition() const;
 

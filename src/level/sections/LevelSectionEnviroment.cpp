@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
@@ -23,6 +24,7 @@
 #include "level/generation/LevelTextures.h"
 #include "level/objects/LevelObjectTemplates.h"
 #include "level/objects/LevelSectionGate.h"
+#include "level/sections/FloorMaterials.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBounds.h"
 #include "level/sections/LevelSectionBricks.h"
@@ -476,9 +478,13 @@ void LevelSectionEnviroment::CreateFloor(const EnviromentLevel& level, const Lev
     box->SetCenter({0, 0, 0.5f});
     box->SetSize(engine::Vector3::one);
   }
-  // Materials are named by the level's look; the renderer resolves the name.
-  if (auto* renderer = floor->GetComponent<engine::MeshRenderer>(); renderer && !level.GroundMaterial().empty())
-    renderer->SetSharedMaterial(std::make_shared<engine::Material>(nullptr, level.GroundMaterial()));
+  // Materials are named by the level's look; one shared material per name takes its palette.
+  if (auto* renderer = floor->GetComponent<engine::MeshRenderer>(); renderer && !level.GroundMaterial().empty()) {
+    const LevelSectionData* data = section.GetLevelSectionData().get();
+    const bool battle = data && data->IsBattle;
+    renderer->SetSharedMaterial(
+        engine::MaterialLibrary::Shared(battle ? level.GroundMaterial() : PathMaterialName(level.GroundMaterial())));
+  }
   const engine::BoundsInt box = FullSectionWorldBox(section);
   floor->transform().SetPosition(CellCentre(box, static_cast<float>(box.position.y) - 0.5f));
   const engine::Vector2Int grid = section.GridSize();

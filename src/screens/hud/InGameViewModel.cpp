@@ -13,6 +13,7 @@
 #include "screens/hud/BattleBar.h"
 #include "screens/hud/ComboPointsUI.h"
 #include "screens/level/PauseViewModel.h"
+#include "shell/tutorials/Tutorials.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -110,6 +111,7 @@ void InGameViewModel::Show() {
   _canvasGroup->alpha = 0;
   UiKit::Fade(*_canvasGroup, 1, 0.25f);
   SetConfettiPlayState(false);
+  ShowJoystickTutorialIfDue();
 }
 
 void InGameViewModel::Hide() {

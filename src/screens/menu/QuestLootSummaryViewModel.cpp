@@ -81,9 +81,10 @@ void QuestLootSummaryViewModel::Show(std::function<void()> onComplete) {
     Cell cell{id, id, count};
     if (auto resource = spawnables ? spawnables->GetResourceFromID(id) : nullptr) {
       cell.title = resource->ResourceTitle.empty() ? id : resource->ResourceTitle;
-      if (auto item = store ? store->GetStoreItemConfigFromID(StoreItemFor(*resource)) : nullptr;
-          item && !item->StoreItemTitle.empty() &&
-          resource->ResourceConfigType != ResourceConfig::ResourceType::Equipment)
+      // Equipment keeps its own title; the store has no item of its name to ask for.
+      const bool equipment = resource->ResourceConfigType == ResourceConfig::ResourceType::Equipment;
+      if (auto item = store && !equipment ? store->GetStoreItemConfigFromID(StoreItemFor(*resource)) : nullptr;
+          item && !item->StoreItemTitle.empty())
         cell.title = item->StoreItemTitle;
     }
     const int column = (k - 1) % 3, row = (k - 1) / 3;

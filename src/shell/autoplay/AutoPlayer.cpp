@@ -57,6 +57,7 @@
 #include "shell/LevelController.h"
 #include "shell/QuestFailedPrompt.h"
 #include "shell/boot/LoadingController.h"
+#include "shell/tutorials/Tutorials.h"
 #include "shell/ui/HomeScreen.h"
 
 namespace Quenzo {
@@ -374,6 +375,28 @@ bool AutoPlayer::TakeSkillOffer() {
   return true;
 }
 
+bool AutoPlayer::TakeChestOffer() {
+  auto shown = [](const char* name) {
+    engine::GameObject* screen = engine::GameObject::Find(name);
+    return screen && screen->activeInHierarchy();
+  };
+  if (shown("ItemSelectionViewModel")) {
+    if (TapButton("ItemOptionCell0")) {
+      engine::Log::Info("[AutoPlayer] took the chest's first offer");
+      _waitFrames = 30;
+    }
+    return true;
+  }
+  if (shown("AwardStoreItemViewModel")) {
+    if (TapButton("AwardClaimButton")) {
+      engine::Log::Info("[AutoPlayer] claimed the gift box's award");
+      _waitFrames = 30;
+    }
+    return true;
+  }
+  return false;
+}
+
 bool AutoPlayer::AnswerEncounter() {
   auto shown = [](const char* name) {
     engine::GameObject* screen = engine::GameObject::Find(name);
@@ -427,6 +450,23 @@ bool AutoPlayer::UseAnOwnedAbility() {
     }
   }
   return false;
+}
+
+bool AutoPlayer::AimingLessonShows() const {
+  auto* tutorials = Service<TutorialService>::Get();
+  Tutorial* active = tutorials ? tutorials->ActiveTutorial() : nullptr;
+  if (!active || !active->TutorialRunning()) return false;
+  return active->Type() == TutorialType::Aiming ||
+         (tutorials->HeldAbilityTutorial() == active && tutorials->HeldAbilityTutorial()->HandShown());
+}
+
+bool AutoPlayer::HeldAbilityLessonWaits() const {
+  auto* tutorials = Service<TutorialService>::Get();
+  auto* held = tutorials ? tutorials->HeldAbilityTutorial() : nullptr;
+  Character* hero = Hero();
+  auto* projectiles = hero ? hero->CharacterProjectiles() : nullptr;
+  return held && tutorials->ActiveTutorial() == held && held->TutorialRunning() && !held->HandShown() &&
+         !(projectiles && projectiles->HandHeldProjectile());
 }
 
 bool AutoPlayer::TapButton(const char* name) {
@@ -676,6 +716,7 @@ void AutoPlayer::Update() {
   }
   if (AnswerEncounter()) return;
   if (TakeSkillOffer()) return;
+  if (TakeChestOffer()) return;
   auto* hero = Hero();
   if (hero) {
     for (const auto& ball : hero->CharacterProjectiles()->EquipedProjectiles())
@@ -746,6 +787,22 @@ void AutoPlayer::Update() {
   if (!canAim) {
     if (_phase != Phase::Idle) Lift(_lastPoint);
     _phase = Phase::Idle;
+    return;
+  }
+  // A lesson's hand is watched for a moment before the finger answers it.
+  if (_phase == Phase::Idle && AimingLessonShows()) {
+    if (_lessonSince < 0) _lessonSince = now;
+    if (now - _lessonSince < cWatchLessonSeconds) return;
+  } else {
+    _lessonSince = -1;
+  }
+  // The held-ability lesson darkens all but the bomb's button: the finger takes the bomb.
+  // Once a turn, as the bot's own abilities: a lesson with no usable button takes no more.
+  if (_phase == Phase::Idle && _abilityTurn != _turn && HeldAbilityLessonWaits() &&
+      TapButton((std::string("AbilityButton-") + CharacterAbilities::cBombAbilityID).c_str())) {
+    _abilityTurn = _turn;
+    engine::Log::Info("[AutoPlayer] took the bomb the lesson shows");
+    _waitFrames = 30;
     return;
   }
   switch (_phase) {

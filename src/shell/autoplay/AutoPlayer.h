@@ -49,6 +49,8 @@ class AutoPlayer : public engine::Component {
   static constexpr float cHomeCelebrationSeconds = 3;
   // A home without a way into the next quest for this long ends the game.
   static constexpr float cHomeGiveUpSeconds = 30;
+  // A lesson's hand is watched this long (real time) before the first touch answers it.
+  static constexpr float cWatchLessonSeconds = 1.5f;
 
   void Awake() override;
   void Start() override;
@@ -109,12 +111,18 @@ class AutoPlayer : public engine::Component {
   // While the skill choice is up the bot takes one of its options, as a finger would; true
   // while the screen is up.
   bool TakeSkillOffer();
+  // A chest's screen is up: the first item offered is taken, a gift box's award claimed.
+  bool TakeChestOffer();
   // An encounter's screen is up: answered by its buttons (true while one is up).
   bool AnswerEncounter();
   // Taps the centre of the active, usable button of that name; false when there is none.
   bool TapButton(const char* name);
   // At most once a turn: one owned ability that would do something, from the battle bar.
   bool UseAnOwnedAbility();
+  // The held-ability lesson waits for the bomb to be taken.
+  bool HeldAbilityLessonWaits() const;
+  // A lesson's hand shows over the board.
+  bool AimingLessonShows() const;
   void Press(engine::Vector2 screen, bool down);
   void Lift(engine::Vector2 screen);
 
@@ -152,6 +160,7 @@ class AutoPlayer : public engine::Component {
   int _wearStep = 0;
   int _wearTries = 0;
   std::string _wearSeed;
+  float _lessonSince = -1;
   int _skillPick = -1;
   // Game time the volley in flight was fired at; negative while none is.
   float _volleyFiredAt = -1;

@@ -21,6 +21,7 @@
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
+#include "shell/presentation/LookPalette.h"
 #include "shell/presentation/MaterialManager.h"
 
 namespace Quenzo {
@@ -147,7 +148,10 @@ void GraphicsController::UpdateGraphicsSettings(const GraphicsConfig* graphicsCo
     _globals.keywords.insert("CUBE_FOG");
   } else {
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    if (auto* main = engine::Camera::main()) main->backgroundColor = config.FogColorHighDefault;
+    // A quest's look paints its own sky.
+    std::optional<engine::Color> sky;
+    if (auto* palette = Service<LevelPalette>::Get()) sky = palette->SkyOf(graphicsConfig);
+    if (auto* main = engine::Camera::main()) main->backgroundColor = sky.value_or(config.FogColorHighDefault);
     _look.skybox.clear();
     _globals.keywords.erase("CUBE_FOG");
   }

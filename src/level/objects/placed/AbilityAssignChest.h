@@ -1,4 +1,5 @@
 #pragma once
+#include "level/objects/AssignChest.h"
 #include "level/objects/PlacedObject.h"
 #include "level/sections/records/AbilityAssignChestData.h"
 
@@ -7,12 +8,16 @@ namespace Quenzo {
 class LevelSectionObjects;
 struct ObjectPlacing;
 
-class AbilityAssignChest : public PlacedObject<AbilityAssignChestData> {
+class AbilityAssignChest : public PlacedObject<AbilityAssignChestData, AssignChest> {
  public:
   void Open() { _data.Opened = true; }
+  void OpenGiftBox() override { Open(); }
   bool Opened() const { return _data.Opened; }
   // Builds the section's records of this kind.
   static void PlaceAll(ObjectPlacing& placing);
+
+ protected:
+  LevelSection* ChestSection() const override { return Section(); }
 };
 
 }  // namespace Quenzo

@@ -1,13 +1,19 @@
-#include "shell/ui/Tutorials.h"
+#include "shell/tutorials/Tutorials.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "combat/AimingGuide.h"
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
+#include "config/AllAbilitiesConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "config/QuestConfig.h"
+#include "data/ClientPlayerData.h"
 #include "data/SaveRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,9 +24,15 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/EaseNames.h"
 #include "foundation/Service.h"
+#include "level/generation/Level.h"
+#include "loadout/CharacterAbilities.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
+#include "shell/LevelController.h"
+#include "shell/boot/LevelLoaderLink.h"
+#include "shell/boot/LoadingController.h"
 #include "shell/camera/MainCameraController.h"
 #include "shell/ui/CanvasPositioning.h"
-#include "shell/ui/UIPlayerRecords.h"
 #include "shell/ui/UIService.h"
 #include "shell/ui/UiTweens.h"
 #include "shell/ui/ViewStack.h"
@@ -28,9 +40,11 @@
 namespace Quenzo {
 
 namespace {
+// The general save record of the loaded player; null before one is loaded.
 ClientServerShared::PlayerGeneralData* GeneralData() {
-  auto* records = Service<UIPlayerRecords>::Get();
-  return records ? records->GeneralData() : nullptr;
+  auto* loading = Service<LoadingController>::Get();
+  auto* playerData = loading ? loading->PlayerData() : nullptr;
+  return playerData ? playerData->PlayerGeneralData().get() : nullptr;
 }
 
 Quenzo::ViewStack* MainViewStack() {
@@ -41,6 +55,18 @@ Quenzo::ViewStack* MainViewStack() {
 Character* PlayerCharacter() {
   auto* player = Service<PlayerController>::Get();
   return player ? player->Character() : nullptr;
+}
+
+// The ground of the level being played; the floor at height 0 without one.
+engine::Plane GroundPlane() {
+  auto* levels = Service<LevelController>::Get();
+  auto* played = levels ? dynamic_cast<GeneratedLevel*>(levels->ActiveLevel()) : nullptr;
+  if (Level* level = played ? played->Level() : nullptr) return level->GroundPlane();
+  return engine::Plane(engine::Vector3::up, engine::Vector3::zero);
+}
+
+const char* LessonName(TutorialType type) {
+  return type == TutorialType::Aiming ? "Aiming" : type == TutorialType::HeldAbility ? "Held ability" : "No";
 }
 
 engine::Camera* GameplayCamera() {
@@ -59,7 +85,8 @@ engine::Vector2 AimingTutorialUI::HandPositionScreenSpace() const {
 void AimingTutorialUI::AnimateHandUpdate() {
   if (!_handRectTransform || !_targetOne || !_targetTwo) return;
   const float t = engine::Mathf::Clamp01(std::sin(engine::Time::time() * 1.5f) * 0.5f + 0.5f);
-  _handRectTransform->transform().SetPosition(engine::Lerp(_targetOne->position(), _targetTwo->position(), t));
+  const engine::Vector2 a = _targetOne->anchoredPosition, b = _targetTwo->anchoredPosition;
+  _handRectTransform->anchoredPosition = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
 void JoystickTutorialUI::Awake() { gameObject().SetActive(false); }
@@ -77,6 +104,24 @@ void JoystickTutorialUI::Hide() {
 
 void JoystickTutorialUI::Update() {
   if (_showing && (engine::Input::anyKeyDown() || engine::Input::GetMouseButtonDown(0))) Hide();
+}
+
+bool ShowJoystickTutorialIfDue() {
+  const GameConfig* game = ConfigFinder::Game();
+  auto* general = GeneralData();
+  auto* service = Service<ProgressionService>::Get();
+  auto* quests = service ? service->QuestProgression() : nullptr;
+  if (!general || general->JoystickTutorialViewed || (game && game->NoRunMode()) || !quests ||
+      quests->FurthestQuestCompleteNumber() > 0)
+    return false;
+  Quenzo::ViewStack* stack = MainViewStack();
+  TutorialViewModel* screen = stack && stack->HasViewModel<TutorialViewModel>()
+                                  ? stack->GetViewModelAndPushToTop<TutorialViewModel>()
+                                  : nullptr;
+  if (!screen || !screen->JoystickTutorialUI()) return false;
+  screen->Show();
+  screen->JoystickTutorialUI()->Show();
+  return true;
 }
 
 // ---------------------------------------------------------------- battle lessons
@@ -99,16 +144,35 @@ TutorialViewModel* Tutorial::Screen() const {
   return stack ? stack->GetViewModelAndPushToTop<TutorialViewModel>() : nullptr;
 }
 
+void Tutorial::HideLessonScreen() {
+  auto* service = Service<TutorialService>::Get();
+  Tutorial* active = service ? service->ActiveTutorial() : nullptr;
+  // The two lessons share the screen and its hand: one started since keeps them.
+  if (active && active != this && active->TutorialRunning()) return;
+  if (Quenzo::ViewStack* stack = MainViewStack())
+    if (stack->HasViewModel<TutorialViewModel>())
+      static_cast<ViewModel*>(stack->GetViewModel<TutorialViewModel>())->Hide();
+  if (_aimingTutorialUI) _aimingTutorialUI->gameObject().SetActive(false);
+}
+
 engine::Routine Tutorial::HandRoutine() {
   while (true) {
     if (!_tutorialRunning) {
-      if (_aimingTutorialUI) _aimingTutorialUI->gameObject().SetActive(false);
-      EndTutorial();  // once more: its steps, the end callback included, repeat
+      EndTutorial();  // once more: its steps repeat; the service hears the first end only
       co_return;
     }
     if (_aimingTutorialUI) _aimingTutorialUI->AnimateHandUpdate();
     co_await engine::NextFrame();
   }
+}
+
+std::optional<engine::Vector3> Tutorial::GroundPoint(const engine::Ray& ray, const engine::Plane& ground) {
+  const float denom = engine::Dot(ray.direction, ground.normal);
+  const float tolerance = std::max(1e-6f * ray.direction.Magnitude(), 8 * std::numeric_limits<float>::epsilon());
+  if (std::abs(denom) <= tolerance) return std::nullopt;
+  const float t = -ground.GetDistanceToPoint(ray.origin) / denom;
+  if (t < 0) return std::nullopt;
+  return ray.GetPoint(t);
 }
 
 engine::Vector3 Tutorial::GetAimDirection() const {
@@ -117,51 +181,51 @@ engine::Vector3 Tutorial::GetAimDirection() const {
   if (!character || !camera || !_aimingTutorialUI || !_aimingTutorialUI->HandRectTransform()) return {};
   const engine::Vector2 screen = PivotScreenPoint(*_aimingTutorialUI->HandRectTransform());
   const engine::Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0});
-  // The ground: the level's floor under the character.
-  const engine::Vector3 from = character->transform().position();
-  const engine::Plane ground(engine::Vector3::up, from);
-  engine::Vector3 groundPoint;
-  const float denom = engine::Dot(ray.direction, ground.normal);
-  const float tolerance = std::max(1e-6f * ray.direction.Magnitude(), 8 * std::numeric_limits<float>::epsilon());
-  if (std::abs(denom) > tolerance) {
-    const float t = -ground.GetDistanceToPoint(ray.origin) / denom;
-    if (t >= 0) groundPoint = ray.GetPoint(t);
-  }
-  const engine::Vector3 d = groundPoint - from;
+  // A hand over no ground points nowhere (not at the world's origin).
+  const std::optional<engine::Vector3> ground = GroundPoint(ray, GroundPlane());
+  if (!ground) return {};
+  engine::Vector3 d = *ground - character->transform().position();
+  d.y = 0;
   return d.Magnitude() < 1e-5f ? engine::Vector3() : d.Normalized();
 }
 
 void AimingTutorial::StartTutorial(Callback endTutorialCallback) {
   Tutorial::StartTutorial(std::move(endTutorialCallback));
+  StopRoutine(_routine);
   TutorialViewModel* screen = Screen();
   if (!screen) return;
   screen->Show();
   _aimingTutorialUI = screen->AimingTutorialUI();
-  if (_aimingTutorialUI) _aimingTutorialUI->gameObject().SetActive(true);
-  StartRoutine(HandRoutine());
+  if (_aimingTutorialUI) {
+    _aimingTutorialUI->gameObject().SetActive(true);
+    _aimingTutorialUI->AnimateHandUpdate();
+  }
+  _routine = StartRoutine(HandRoutine());
 }
 
 void AimingTutorial::EndTutorial() {
   Tutorial::EndTutorial();
-  if (Quenzo::ViewStack* stack = MainViewStack())
-    if (stack->HasViewModel<TutorialViewModel>())
-      static_cast<ViewModel*>(stack->GetViewModel<TutorialViewModel>())->Hide();
-  if (_aimingTutorialUI) _aimingTutorialUI->gameObject().SetActive(false);
+  HideLessonScreen();
   if (auto* general = GeneralData()) general->AimingTutorialViewed = true;
 }
 
 void HeldAbilityTutorial::StartTutorial(Callback endTutorialCallback) {
   Tutorial::StartTutorial(std::move(endTutorialCallback));
+  StopRoutine(_routine);
+  _handShown = false;
   if (TutorialViewModel* screen = Screen()) _aimingTutorialUI = screen->AimingTutorialUI();
-  StartRoutine(HeldAbilityRoutine());
+  _routine = StartRoutine(HeldAbilityRoutine());
 }
 
 void HeldAbilityTutorial::EndTutorial() {
   Tutorial::EndTutorial();
-  if (Quenzo::ViewStack* stack = MainViewStack())
-    if (stack->HasViewModel<TutorialViewModel>())
-      static_cast<ViewModel*>(stack->GetViewModel<TutorialViewModel>())->Hide();
-  if (_aimingTutorialUI) _aimingTutorialUI->gameObject().SetActive(false);
+  // Ended before the bomb was held: the highlight goes too.
+  if (_highlighting.IsRunning()) {
+    StopRoutine(_highlighting);
+    if (Quenzo::ViewStack* stack = MainViewStack())
+      if (stack->HasViewModel<ScreenTutorialViewModel>()) stack->GetViewModel<ScreenTutorialViewModel>()->Hide();
+  }
+  HideLessonScreen();
   if (auto* general = GeneralData()) general->HeldAbilityTutorialViewed = true;
 }
 
@@ -178,37 +242,66 @@ engine::Routine HeldAbilityTutorial::HeldAbilityRoutine() {
   bar->SetBattleBarToDefaultScrollPosition();
   Quenzo::ViewStack* stack = MainViewStack();
   ScreenTutorialViewModel* highlight = stack ? stack->GetViewModelAndPushToTop<ScreenTutorialViewModel>() : nullptr;
-  engine::RoutineHandle highlighting;
   if (highlight)
-    highlighting = StartRoutine(highlight->TransitionInScreenSpaceTarget(bomb, 0.75f, 0, 0, nullptr, true));
-  co_await engine::WaitUntil([] {
+    _highlighting = StartRoutine(highlight->TransitionInScreenSpaceTarget(bomb, 0.75f, 0, 0, nullptr, true));
+  co_await engine::WaitUntil([this] {
+    if (!_tutorialRunning) return true;
     Character* character = PlayerCharacter();
     return character && character->AimingGuide() &&
            character->AimingGuide()->CurrentAimingMode() == AimingGuide::AimingMode::HeldAbility;
   });
-  StopRoutine(highlighting);
-  if (stack)
-    if (auto* again = stack->GetViewModelAndPushToTop<ScreenTutorialViewModel>()) StartRoutine(again->TransitionOut());
-  if (TutorialViewModel* screen = Screen()) screen->Show();
-  if (_aimingTutorialUI) _aimingTutorialUI->gameObject().SetActive(true);
-  if (!OnHandShown.Empty()) OnHandShown.Invoke();
+  if (!_tutorialRunning) co_return;
+  StopRoutine(_highlighting);
+  if ((stack = MainViewStack()))
+    if (auto* again = stack->GetViewModelAndPushToTop<ScreenTutorialViewModel>()) again->Hide();
+  if (TutorialViewModel* screen = Screen()) {
+    screen->Show();
+    _aimingTutorialUI = screen->AimingTutorialUI();
+  }
+  if (_aimingTutorialUI) {
+    _aimingTutorialUI->gameObject().SetActive(true);
+    _aimingTutorialUI->AnimateHandUpdate();
+  }
+  _handShown = true;
+  // The touch that took the bomb is not an aim: the aim follows the hand again.
+  if (auto* player = Service<PlayerController>::Get()) player->SetMadeFirstAimingTouch(false);
   co_await HandRoutine();
 }
 
 // ---------------------------------------------------------------- service
 
-TutorialService::~TutorialService() { Service<TutorialService>::Unregister(this, true); }
+TutorialService::~TutorialService() { Unregister(); }
 
-void TutorialService::Awake() { Service<TutorialService>::Register(this); }
+void TutorialService::Awake() {
+  Service<TutorialService>::Register(this);
+  Service<BattleTutorials>::Register(this);
+}
 
-void TutorialService::OnDestroy() { Service<TutorialService>::Unregister(this, true); }
+void TutorialService::OnDestroy() { Unregister(); }
+
+// Only while it is the one registered: a service built since stays.
+void TutorialService::Unregister() {
+  Service<TutorialService>::Unregister(this);
+  Service<BattleTutorials>::Unregister(this);
+}
 
 void TutorialService::Start(Tutorial* tutorial) {
-  _activeTutorial = tutorial;
   if (!tutorial) return;
+  // A lesson running still would keep its hand with nothing left to end it.
+  if (Tutorial* running = _activeTutorial.Get(); running && running->TutorialRunning()) running->EndTutorial();
+  _activeTutorial = tutorial;
+  const unsigned start = ++_starts;
+  engine::Log::Info(fmt::format("[TutorialService] {0} tutorial started", LessonName(tutorial->Type())));
   engine::Ref<TutorialService> self(this);
-  tutorial->StartTutorial([self] {
-    if (self) self->_activeTutorial = nullptr;
+  const TutorialType type = tutorial->Type();
+  auto reached = std::make_shared<bool>(false);
+  tutorial->StartTutorial([self, start, type, reached] {
+    // The lesson's routine ends it once more; that repeat, or the end of a lesson
+    // replaced since, never clears the lesson started later.
+    if (*reached || !self || self->_starts != start) return;
+    *reached = true;
+    self->_activeTutorial = nullptr;
+    engine::Log::Info(fmt::format("[TutorialService] {0} tutorial ended", LessonName(type)));
   });
 }
 
@@ -222,6 +315,29 @@ void TutorialService::EndActiveTutorial() {
 
 TutorialType TutorialService::ActiveTutorialType() const {
   return _activeTutorial ? _activeTutorial->Type() : TutorialType::None;
+}
+
+engine::Vector3 TutorialService::ActiveAimDirection() const {
+  Tutorial* active = _activeTutorial.Get();
+  return active && active->TutorialRunning() ? active->GetAimDirection() : engine::Vector3();
+}
+
+void TutorialService::CharacterEnteredAimingAtTrigger(Character& character) {
+  auto* general = GeneralData();
+  if (!general) return;
+  if (!general->AimingTutorialViewed && ActiveTutorialType() != TutorialType::Aiming) {
+    auto* service = Service<ProgressionService>::Get();
+    auto* quests = service ? service->QuestProgression() : nullptr;
+    QuestConfig* quest = quests ? quests->GetCurrentQuestConfig() : nullptr;
+    auto* progress = quests ? quests->GetCurrentQuestProgression() : nullptr;
+    if (quest && quest->ID == cFirstQuestID && progress && progress->CurrentBattle == 1) StartAimingTutorial();
+  }
+  if (!general->HeldAbilityTutorialViewed && ActiveTutorialType() != TutorialType::HeldAbility) {
+    auto* abilities = character.GetPart<CharacterAbilities>();
+    auto* catalogue = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllAbilitiesConfig() : nullptr;
+    auto bomb = catalogue ? catalogue->GetAbilityConfigFromID(Character::cBombAbilityID) : nullptr;
+    if (abilities && bomb && abilities->GetCountOfAbilityOwned(bomb.get()) >= 1) StartHeldAbilityTutorial();
+  }
 }
 
 // ---------------------------------------------------------------- screen highlight

@@ -1,35 +1,36 @@
 #pragma once
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "combat/BattleTutorials.h"
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "shell/ui/ViewModel.h"
 
 namespace engine {
+class Camera;
 class CanvasGroup;
 class Image;
 class RectTransform;
-class Transform;
 }  // namespace engine
 
 namespace Quenzo {
 
-class ScreenTutorialViewModel;
+class Character;
 
-enum class TutorialType { None = 0, Aiming = 1, HeldAbility = 2 };
-
-// The hand that swings between two markers to show how to aim.
+// The hand that swings between two markers to show how to aim. The markers are siblings of
+// the hand under one parent.
 class AimingTutorialUI : public engine::Component {
  public:
   // Set on the object template.
   engine::Ref<engine::RectTransform> _handRectTransform;
-  engine::Ref<engine::Transform> _targetOne;
-  engine::Ref<engine::Transform> _targetTwo;
+  engine::Ref<engine::RectTransform> _targetOne;
+  engine::Ref<engine::RectTransform> _targetTwo;
 
   engine::RectTransform* HandRectTransform() const { return _handRectTransform.Get(); }
   engine::Vector2 HandPositionScreenSpace() const;
@@ -60,7 +61,7 @@ class TutorialViewModel : public ViewModel {
 };
 
 // The ability buttons of the battle bar as the held-ability lesson needs them; the battle
-// bar implements it and registers as `Service<BattleBarTutorialTarget>`.
+// screens implement it and register as `Service<BattleBarTutorialTarget>`.
 class BattleBarTutorialTarget {
  public:
   virtual ~BattleBarTutorialTarget() = default;
@@ -82,15 +83,22 @@ class Tutorial : public engine::Component {
   virtual void EndTutorial();
   TutorialType Type() const { return _type; }
   bool TutorialRunning() const { return _tutorialRunning; }
-  // On the ground, from the character towards where the hand points; zero without one.
+  // On the ground, from the character towards where the hand points; zero when the hand's
+  // ray meets no ground in front of the camera.
   engine::Vector3 GetAimDirection() const;
+  // Where a ray meets the ground in front of its origin; none when it runs parallel to the
+  // ground or meets it behind.
+  static std::optional<engine::Vector3> GroundPoint(const engine::Ray& ray, const engine::Plane& ground);
 
  protected:
   engine::Routine HandRoutine();
   TutorialViewModel* Screen() const;
+  // Hides the lesson's screen and hand, unless another lesson has them now.
+  void HideLessonScreen();
   bool _tutorialRunning = false;
   Callback _endTutorialCallback;
   engine::Ref<Quenzo::AimingTutorialUI> _aimingTutorialUI;
+  engine::RoutineHandle _routine;
 };
 
 class AimingTutorial : public Tutorial {
@@ -101,19 +109,22 @@ class AimingTutorial : public Tutorial {
 
 class HeldAbilityTutorial : public Tutorial {
  public:
-  // The hand is shown once the bomb is held: the player controller clears its first-aiming
-  // touch here, so that it aims along the hand again.
-  engine::Event<> OnHandShown;
   void StartTutorial(Callback endTutorialCallback) override;
   void EndTutorial() override;
+  // The bomb is held and the hand shows.
+  bool HandShown() const { return _handShown; }
 
  private:
   engine::Routine HeldAbilityRoutine();
+  engine::RoutineHandle _highlighting;
+  bool _handShown = false;
 };
 
 // Owns the two battle lessons and knows the one that is active.
-class TutorialService : public engine::Component {
+class TutorialService : public engine::Component, public BattleTutorials {
  public:
+  static constexpr const char* cFirstQuestID = "quest-1";
+
   // Set in the scene.
   engine::Ref<Quenzo::AimingTutorial> _aimingTutorial;
   engine::Ref<Quenzo::HeldAbilityTutorial> _heldAbilityTurotial;
@@ -124,16 +135,23 @@ class TutorialService : public engine::Component {
 
   void StartAimingTutorial();
   void StartHeldAbilityTutorial();
-  // Callers check that one is active first.
-  void EndActiveTutorial();
-  TutorialType ActiveTutorialType() const;
+  void EndActiveTutorial() override;
+  TutorialType ActiveTutorialType() const override;
   Tutorial* ActiveTutorial() const { return _activeTutorial.Get(); }
   Quenzo::AimingTutorial* AimingTutorial() const { return _aimingTutorial.Get(); }
   Quenzo::HeldAbilityTutorial* HeldAbilityTutorial() const { return _heldAbilityTurotial.Get(); }
 
+  // The aiming lesson in the first battle of the first quest, the held-ability lesson once a
+  // bomb is owned; each until its viewed flag is set.
+  void CharacterEnteredAimingAtTrigger(Character& character) override;
+  engine::Vector3 ActiveAimDirection() const override;
+
  private:
   void Start(Tutorial* tutorial);
+  void Unregister();
   engine::Ref<Tutorial> _activeTutorial;
+  // Counts the starts, so that the end of an earlier one never clears a later one.
+  unsigned _starts = 0;
 };
 
 // A darkened screen with a hole around one widget and a pointer above it.
@@ -162,6 +180,10 @@ class ScreenTutorialViewModel : public ViewModel {
   bool _initialized = false;
   engine::RoutineHandle _transitionOutRoutine;
 };
+
+// The battle screen shows the joystick lesson while run mode is on, no quest is complete and
+// the lesson was not seen; true when it showed it.
+bool ShowJoystickTutorialIfDue();
 
 class MoveHand : public engine::Component {
  public:

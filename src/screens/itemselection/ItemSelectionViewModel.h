@@ -1,0 +1,53 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "level/objects/ChestScreens.h"
+#include "shell/ui/ViewModel.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Quenzo {
+
+// The choice of one item out of two, opened by an item selection chest: one option cell per
+// item, coloured for the chest's tier; pressing a cell hands its item to whoever offered it.
+class ItemSelectionViewModel : public ViewModel, public ItemSelectionScreen {
+ public:
+  static constexpr int cOptionCells = 2;
+  static constexpr float cFadeSeconds = 0.5f;
+
+  void Awake() override;
+  void OnDestroy() override;
+  ~ItemSelectionViewModel() override;
+
+  void OfferTwoItems(const std::vector<std::shared_ptr<ItemConfig>>& items, ItemTier tier, bool offerRV,
+                     OnSelected onSelected) override;
+  void HideOffer() override { Hide(); }
+  // Fades out, hands the character back running and forgets the callback.
+  void Hide() override;
+  // The player pressed option cell `index`: its item is chosen; a second press does nothing.
+  void OnOptionPressed(int index);
+  // Opens over the battle with the catalogue's first two pieces of equipment (`--show-screen`).
+  static bool OpenWithFirstEquipment();
+
+  const std::vector<std::shared_ptr<ItemConfig>>& OfferedItems() const { return _offered; }
+  engine::Button& OptionButton(int index) const { return *_cells[static_cast<size_t>(index)]; }
+  const std::string& OptionText(int index) const;
+
+ private:
+  engine::Ref<engine::CanvasGroup> _canvasGroup;
+  std::array<engine::Ref<engine::Button>, cOptionCells> _cells;
+  std::array<engine::Ref<engine::Text>, cOptionCells> _cellTexts;
+  engine::Ref<engine::Text> _tierText;
+  std::vector<std::shared_ptr<ItemConfig>> _offered;
+  OnSelected _onSelected;
+};
+
+}  // namespace Quenzo

@@ -1,0 +1,116 @@
+#include "shell/presentation/BallKindLooks.h"
+
+#include <map>
+#include <memory>
+
+#include "combat/balls/CrystalBallCustomProjectile.h"
+#include "combat/balls/GrenadeCustomProjectile.h"
+#include "combat/balls/ShardAttack.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace Quenzo {
+
+namespace {
+
+constexpr const char* cCrystalSmash = "CrystalSmash";
+constexpr const char* cShardImpact = "ShardImpact";
+constexpr const char* cGrenadeBlast = "GrenadeBlast";
+
+std::shared_ptr<engine::Material> Tint(const std::string& name, engine::Color colour) {
+  static std::map<std::string, std::shared_ptr<engine::Material>> looks;
+  auto& look = looks[name];
+  if (!look) {
+    look = std::make_shared<engine::Material>(nullptr, name);
+    look->SetColor("_Color", colour);
+  }
+  return look;
+}
+
+void Colour(engine::GameObject& root, const std::string& name, engine::Color colour) {
+  for (auto* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true))
+    renderer->SetSharedMaterial(Tint(name, colour));
+}
+
+engine::ParticleSystem* Burst(engine::GameObject& go, int count, float size, engine::Color colour) {
+  auto* ps = go.AddComponent<engine::ParticleSystem>();
+  ps->main.loop = false;
+  ps->main.playOnAwake = false;
+  ps->main.duration = 0.4f;
+  ps->main.startLifetime = 0.35f;
+  ps->main.startSpeed = 5;
+  ps->main.startSize = size;
+  ps->main.startColor = colour;
+  ps->emission.rateOverTime = 0;
+  ps->emission.burstCount = count;
+  ps->shape.shapeType = engine::ParticleSystemShapeType::Sphere;
+  ps->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+  return ps;
+}
+
+void RegisterEffectTemplates() {
+  if (engine::Templates::Exists(cCrystalSmash)) return;
+  const engine::Color crystal{0.55f, 0.85f, 1.0f, 1};
+  engine::Templates::Register(cCrystalSmash, [crystal](engine::GameObject& go) { Burst(go, 12, 0.2f, crystal); });
+  engine::Templates::Register(cShardImpact, [crystal](engine::GameObject& go) { Burst(go, 8, 0.14f, crystal); });
+  engine::Templates::Register(cGrenadeBlast, [](engine::GameObject& go) {
+    Burst(go, 24, 0.35f, {1, 0.55f, 0.15f, 1});
+  });
+  // Two cuts of shard, used in turn.
+  for (const auto& [name, stretch] : {std::pair{"Shard-A", 1.6f}, std::pair{"Shard-B", 1.1f}}) {
+    const float length = stretch;
+    engine::Templates::Register(name, [length, crystal](engine::GameObject& go) {
+      auto* body = go.AddComponent<engine::Rigidbody>();
+      body->SetIsKinematic(true);
+      body->SetUseGravity(false);
+      auto* model = engine::GameObject::Create("Model", &go.transform());
+      model->transform().SetLocalScale({0.22f, 0.22f * length, 0.22f});
+      model->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Capsule;
+      model->AddComponent<engine::MeshRenderer>();
+      Colour(*model, "Shard", crystal);
+      auto* trailObject = engine::GameObject::Create("Trail", &go.transform());
+      auto* trail = trailObject->AddComponent<engine::TrailRenderer>();
+      trail->time = 0.25f;
+      trail->startWidth = 0.18f;
+      trail->endWidth = 0.02f;
+      trail->startColor = {crystal.r, crystal.g, crystal.b, 0.7f};
+      trail->endColor = {crystal.r, crystal.g, crystal.b, 0};
+      trail->emitting = false;
+      auto* shard = go.AddComponent<ShardAttack>();
+      shard->_rigidbody = body;
+      shard->_trailRenderer = trail;
+      shard->_impactParticlePrefab = cShardImpact;
+    });
+  }
+}
+
+struct KindLook {
+  const char* kind;
+  engine::Color colour;
+};
+
+}  // namespace
+
+void DressBallKind(engine::GameObject& ball, const std::string& kind) {
+  RegisterEffectTemplates();
+  static const KindLook looks[] = {
+      {"BulletCustomProjectile", {0.78f, 0.62f, 0.28f, 1}},
+      {"SplitterBallCustomProjectile", {0.45f, 0.85f, 0.35f, 1}},
+      {"SpreadBallCustomProjectile", {0.95f, 0.62f, 0.18f, 1}},
+      {"CrystalBallCustomProjectile", {0.55f, 0.85f, 1.0f, 1}},
+      {"GrenadeCustomProjectile", {0.3f, 0.42f, 0.22f, 1}},
+  };
+  for (const auto& look : looks)
+    if (kind == look.kind) Colour(ball, kind, look.colour);
+  if (auto* crystal = ball.GetComponent<CrystalBallCustomProjectile>()) crystal->_smashParticlePrefab = cCrystalSmash;
+  if (auto* grenade = ball.GetComponent<GrenadeCustomProjectile>()) grenade->_explodeParticlesPrefab = cGrenadeBlast;
+}
+
+}  // namespace Quenzo

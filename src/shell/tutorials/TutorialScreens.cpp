@@ -1,0 +1,152 @@
+#include "shell/tutorials/TutorialScreens.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/tutorials/Tutorials.h"
+#include "shell/ui/ViewStack.h"
+
+namespace Quenzo {
+
+using namespace engine;
+
+namespace {
+
+GameObject* Panel(const std::string& name, Transform* parent) {
+  auto* go = GameObject::Create(name, parent);
+  go->AddComponent<RectTransform>()->Stretch();
+  return go;
+}
+
+GameObject* Box(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
+  auto* go = GameObject::Create(name, parent);
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->anchoredPosition = offset;
+  rt->sizeDelta = size;
+  return go;
+}
+
+// Lessons show over the game and never take a touch from it.
+Image* Sprite(GameObject& go, const char* sprite) {
+  auto* image = go.AddComponent<Image>();
+  image->spriteName = sprite;
+  image->raycastTarget = false;
+  return image;
+}
+
+// White on a dark band: it reads on the light floors and the dark ones alike.
+Text* Caption(const std::string& name, Transform* parent, Vector2 offset, const char* text) {
+  GameObject* band = Box(name + "Band", parent, offset, {860, 100});
+  auto* shade = band->AddComponent<Image>();
+  shade->color = {0, 0, 0, 0.55f};
+  shade->raycastTarget = false;
+  auto* label = Box(name, &band->transform(), {0, 0}, {840, 90})->AddComponent<Text>();
+  label->text = text;
+  label->fontSize = 48;
+  label->alignment = TextAnchor::MiddleCenter;
+  label->color = {1, 1, 1, 1};
+  return label;
+}
+
+// The hand swings between its markers above the hero, over the board.
+AimingTutorialUI* BuildHand(Transform* parent) {
+  GameObject* go = Panel("AimingTutorialUI", parent);
+  auto* ui = go->AddComponent<AimingTutorialUI>();
+  ui->_targetOne = Box("TargetOne", &go->transform(), {-260, -80}, {10, 10})->GetComponent<RectTransform>();
+  ui->_targetTwo = Box("TargetTwo", &go->transform(), {260, -80}, {10, 10})->GetComponent<RectTransform>();
+  GameObject* hand = Box("Hand", &go->transform(), {0, -80}, {180, 180});
+  // The fingertip, at the top of the drawing, is the point the hand aims at.
+  hand->GetComponent<RectTransform>()->pivot = {0.4f, 0.95f};
+  Sprite(*hand, "tutorial-hand");
+  ui->_handRectTransform = hand->GetComponent<RectTransform>();
+  Caption("AimingTutorialText", &go->transform(), {0, -640}, "Drag to aim, let go to fire");
+  go->SetActive(false);
+  return ui;
+}
+
+JoystickTutorialUI* BuildJoystickLesson(Transform* parent) {
+  GameObject* go = Panel("JoystickTutorialUI", parent);
+  GameObject* pad = Box("Joystick", &go->transform(), {0, -560}, {260, 260});
+  Sprite(*pad, "tutorial-joystick");
+  GameObject* strip = Box("HandStrip", &go->transform(), {0, -600}, {240, 10});
+  GameObject* hand = Box("Hand", &strip->transform(), {0, 0}, {150, 150});
+  hand->GetComponent<RectTransform>()->pivot = {0.4f, 0.95f};
+  Sprite(*hand, "tutorial-hand");
+  hand->AddComponent<MoveHand>()->_speed = 2;
+  Caption("JoystickTutorialText", &go->transform(), {0, -340}, "Drag anywhere to move");
+  return go->AddComponent<JoystickTutorialUI>();
+}
+
+TutorialViewModel* BuildTutorialScreen(ViewStack& stack) {
+  GameObject* go = Panel("TutorialViewModel", &stack.transform());
+  auto* screen = go->AddComponent<TutorialViewModel>();
+  screen->_aimingTutorialUI = BuildHand(&go->transform());
+  screen->_joystickTutorialUI = BuildJoystickLesson(&go->transform());
+  go->SetActive(false);
+  stack.PushViewModel(screen);
+  return screen;
+}
+
+// As the circle transition: four covers hang from the hole's sides, so the screen darkens
+// everywhere but the hole, and only the widget in the hole can be pressed.
+ScreenTutorialViewModel* BuildHighlight(ViewStack& stack) {
+  GameObject* go = Panel("ScreenTutorialViewModel", &stack.transform());
+  GameObject* mask = Box("Mask", &go->transform(), {0, 0}, {4000, 4000});
+  auto* hole = mask->AddComponent<Image>();
+  hole->color = {0, 0, 0, 0};
+  hole->raycastTarget = false;
+  const float reach = 8000;
+  struct Side {
+    const char* name;
+    Vector2 anchorMin, anchorMax, pivot, size;
+  };
+  for (const Side& s :
+       {Side{"Top", {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {2 * reach, reach}},
+        Side{"Bottom", {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {2 * reach, reach}},
+        Side{"Left", {0, 0}, {0, 1}, {1, 0.5f}, {reach, 0}}, Side{"Right", {1, 0}, {1, 1}, {0, 0.5f}, {reach, 0}}}) {
+    auto* side = GameObject::Create(s.name, &mask->transform());
+    auto* rt = side->AddComponent<RectTransform>();
+    rt->anchorMin = s.anchorMin;
+    rt->anchorMax = s.anchorMax;
+    rt->pivot = s.pivot;
+    rt->sizeDelta = s.size;
+    side->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
+  }
+  GameObject* pointer = Box("Pointer", &go->transform(), {0, 0}, {120, 120});
+  pointer->GetComponent<RectTransform>()->pivot = {0.5f, 0};
+  Sprite(*pointer, "tutorial-pointer");
+  auto* highlight = go->AddComponent<ScreenTutorialViewModel>();
+  highlight->_transitionParent = go->GetComponent<RectTransform>();
+  highlight->_maskImage = hole;
+  highlight->_pointerRectTransform = pointer->GetComponent<RectTransform>();
+  highlight->_pointerCanvasGroup = pointer->AddComponent<CanvasGroup>();
+  pointer->SetActive(false);
+  go->SetActive(false);
+  stack.PushViewModel(highlight);
+  return highlight;
+}
+
+}  // namespace
+
+TutorialService* BuildTutorials(ViewStack& stack) {
+  auto& world = World::Current();
+  world.BeginConstruction();
+  if (!stack.HasViewModel<TutorialViewModel>()) BuildTutorialScreen(stack);
+  if (!stack.HasViewModel<ScreenTutorialViewModel>()) BuildHighlight(stack);
+  GameObject* go = GameObject::Create("TutorialService");
+  auto* service = go->AddComponent<TutorialService>();
+  auto* aiming = GameObject::Create("AimingTutorial", &go->transform())->AddComponent<AimingTutorial>();
+  aiming->_type = TutorialType::Aiming;
+  auto* held = GameObject::Create("HeldAbilityTutorial", &go->transform())->AddComponent<HeldAbilityTutorial>();
+  held->_type = TutorialType::HeldAbility;
+  service->_aimingTutorial = aiming;
+  service->_heldAbilityTurotial = held;
+  world.EndConstruction();
+  return service;
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,228 @@
+// The ball kinds in the game's own battle: the hero takes a shipped ball skill as the skill
+// choice grants it, the main scene's ball templates carry the kind, and the balls are fired
+// through the touch input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "MainSceneFixture.h"
+#include "combat/Character.h"
+#include "combat/CharacterProjectiles.h"
+#include "combat/Projectile.h"
+#include "combat/balls/BulletCustomProjectile.h"
+#include "combat/balls/CrystalBallCustomProjectile.h"
+#include "combat/balls/ShardAttack.h"
+#include "combat/balls/SplitterBallCustomProjectile.h"
+#include "combat/balls/SpreadBallCustomProjectile.h"
+#include "config/AllSkillsConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/SkillConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "level/objects/Brick.h"
+#include "loadout/CharacterSkills.h"
+
+namespace ShellTest {
+namespace {
+
+using namespace Quenzo;
+
+// A brick that holds the battle open however long a test plays.
+const BrickAt cAnchor{"brick-standard", 0, 13, 5000};
+
+// A corridor of bricks up the board with a cap: a ball fired into it at a slant bounces
+// from side to side.
+std::vector<BrickAt> Corridor() {
+  std::vector<BrickAt> bricks{cAnchor};
+  for (int z = 5; z <= 12; ++z) {
+    bricks.push_back({"brick-standard", 2, z, 5000});
+    bricks.push_back({"brick-standard", 6, z, 5000});
+  }
+  for (int x = 3; x <= 5; ++x) bricks.push_back({"brick-standard", x, 12, 5000});
+  return bricks;
+}
+
+class BallKindsInPlay : public MainSceneFixture {
+ protected:
+  // Grants the shipped skill the way the skill choice does.
+  void Take(const std::string& skillID, int level = 1) {
+    auto skill = ConfigFinder::Skills()->GetSkillConfigFromID(skillID);
+    ASSERT_NE(skill, nullptr) << skillID;
+    if (level == 1)
+      Hero().GetPart<CharacterSkills>()->AddOrConsumeSkill(skill);
+    else
+      Hero().GetPart<CharacterSkills>()->AddSkillConfig(skill, level);
+    harness.Step(2);
+  }
+  // Signed degrees from `from` to `to` about world up, as the kinds turn their balls.
+  static float TurnBetween(engine::Vector3 from, engine::Vector3 to) {
+    for (float a = -180; a <= 180; a += 0.25f)
+      if ((engine::Quaternion::AngleAxis(a, engine::Vector3::up) * from - to).Magnitude() < 0.003f) return a;
+    return 999;
+  }
+  template <class Kind>
+  std::vector<Projectile*> BallsOfKind() const {
+    std::vector<Projectile*> out;
+    for (const auto& ref : Hero().CharacterProjectiles()->EquipedProjectiles())
+      if (auto* b = ref.Get(); b && b->GetComponent<Kind>()) out.push_back(b);
+    return out;
+  }
+};
+
+// Six counted contacts each take a share of the speed off, down to the floor of 0.3; the
+// seventh stops the bullet where it is and sends it home without crossing the line.
+TEST_F(BallKindsInPlay, TheBulletComesBackAtItsSeventhCountedContact) {
+  Open({cAnchor}, 0);
+  harness.Step(5);
+  Take("projectile-bullet");
+  auto bullets = BallsOfKind<BulletCustomProjectile>();
+  ASSERT_EQ(bullets.size(), 1u) << "the shipped bullet skill gives no bullet ball";
+  Projectile* ball = bullets[0];
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Aim(75);
+  Release();
+  ASSERT_TRUE(harness.StepUntil([&] { return ball->IsTraveling(); }, 300));
+  float slowest = 1;
+  int contactsAtReturn = -1;
+  bool crossedBack = true;
+  for (int i = 0; i < 3000 && contactsAtReturn < 0; ++i) {
+    harness.Step();
+    slowest = std::min(slowest, ball->SpeedMultiplier());
+    if (!ball->IsTraveling()) {
+      contactsAtReturn = ball->BouncesMadeThisTurn();
+      crossedBack = ball->CrossedBackOverLine();
+    }
+  }
+  EXPECT_EQ(contactsAtReturn, 7);
+  EXPECT_FALSE(crossedBack) << "the bullet should stop on the board, not come back over the line";
+  EXPECT_NEAR(slowest, 0.3f, 0.01f);
+  EXPECT_EQ(ball->GetComponent<BulletCustomProjectile>()->HitCount(), 0);
+}
+
+// The fired ball keeps the centre; its copies leave at -10, +10 and -20 degrees from it,
+// smaller, and leave play without ever entering the backpack.
+TEST_F(BallKindsInPlay, TheSpreadBallFansItsCopiesOutBesideIt) {
+  Open({cAnchor}, 0);
+  harness.Step(5);
+  Take("projectile-spread", 2);
+  auto spreads = BallsOfKind<SpreadBallCustomProjectile>();
+  ASSERT_EQ(spreads.size(), 1u) << "the shipped spread skill gives no spread ball";
+  Projectile* ball = spreads[0];
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Aim(20);
+  Release();
+  std::vector<SpreadBallCustomProjectile*> copies;
+  float firedScale = 0;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        firedScale = ball->transform().localScale().x;
+        copies.clear();
+        for (auto* kind : engine::GameObject::FindObjectsOfType<SpreadBallCustomProjectile>())
+          if (kind->IsClonedProjectile()) copies.push_back(kind);
+        return !copies.empty();
+      },
+      300));
+  ASSERT_EQ(copies.size(), 3u);
+  std::vector<float> turns;
+  for (auto* copy : copies) {
+    turns.push_back(TurnBetween(ball->Direction(), copy->Projectile()->Direction()));
+    EXPECT_NEAR(copy->transform().localScale().x, firedScale * 0.75f, 1e-4f);
+    EXPECT_TRUE(copy->Projectile()->IsMultipliedClone());
+    EXPECT_FALSE(copy->Projectile()->InBackPack());
+  }
+  std::sort(turns.begin(), turns.end());
+  EXPECT_NEAR(turns[0], -20, 0.6f);
+  EXPECT_NEAR(turns[1], -10, 0.6f);
+  EXPECT_NEAR(turns[2], 10, 0.6f);
+
+  // The volley ends: every copy is back in the pool, and the ball itself in the backpack.
+  ASSERT_TRUE(harness.StepUntil([&] { return ball->InBackPack(); }, 6000)) << harness.log().Dump();
+  harness.Step(10);
+  for (auto* kind : engine::GameObject::FindObjectsOfType<SpreadBallCustomProjectile>())
+    EXPECT_FALSE(kind->IsClonedProjectile()) << "a spread copy is still in play";
+}
+
+// At its third bounce off a brick the splitter ball sends two smaller balls out at -20 and
+// +20 degrees from its bounce and goes home itself.
+TEST_F(BallKindsInPlay, TheSplitterBallSplitsAtItsThirdBounceAndGoesHome) {
+  Open(Corridor(), 0);
+  harness.Step(5);
+  Take("projectile-splitter");
+  auto splitters = BallsOfKind<SplitterBallCustomProjectile>();
+  ASSERT_EQ(splitters.size(), 1u) << "the shipped splitter skill gives no splitter ball";
+  Projectile* ball = splitters[0];
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Aim(12);
+  Release();
+  std::vector<SplitterBallCustomProjectile*> split;
+  int hitsAtSplit = -1;
+  float firedScale = 0;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        if (ball->IsTraveling()) firedScale = ball->transform().localScale().x;
+        split.clear();
+        for (auto* kind : engine::GameObject::FindObjectsOfType<SplitterBallCustomProjectile>())
+          if (kind->IsSplitProjectile()) split.push_back(kind);
+        hitsAtSplit = ball->HitsThisTurn();
+        return !split.empty();
+      },
+      3000))
+      << harness.log().Dump();
+  EXPECT_EQ(hitsAtSplit, 3);
+  ASSERT_EQ(split.size(), 2u);
+  const float between = TurnBetween(split[0]->Projectile()->Direction(), split[1]->Projectile()->Direction());
+  EXPECT_NEAR(std::abs(between), 40, 0.6f);
+  for (auto* s : split) {
+    EXPECT_NEAR(std::abs(TurnBetween(ball->Direction(), s->Projectile()->Direction())), 20, 1.1f);
+    EXPECT_NEAR(s->transform().localScale().x, firedScale * 0.75f, 1e-4f);
+    const auto& inPlay = Hero().CharacterProjectiles()->SpawnedProjectilesInPlay();
+    EXPECT_TRUE(std::any_of(inPlay.begin(), inPlay.end(), [&](const auto& r) { return r.Get() == s->Projectile(); }));
+  }
+  EXPECT_FALSE(ball->IsTraveling()) << "the ball that split should go home";
+
+  ASSERT_TRUE(
+      harness.StepUntil([&] { return Hero().CharacterProjectiles()->SpawnedProjectilesInPlay().empty(); }, 6000));
+  EXPECT_TRUE(harness.StepUntil([&] { return ball->InBackPack(); }, 600));
+}
+
+// At its third brick hit the crystal ball shatters: three shards, one for each of three
+// different bricks, leap, dive and hurt them, and the ball goes home.
+TEST_F(BallKindsInPlay, TheCrystalBallShattersAtItsThirdBrickHitIntoShardsThatDiveAtUntargetedBricks) {
+  Open(Corridor(), 0);
+  harness.Step(5);
+  Take("projectile-shard");
+  auto crystals = BallsOfKind<CrystalBallCustomProjectile>();
+  ASSERT_EQ(crystals.size(), 1u) << "the shipped shard skill gives no crystal ball";
+  Projectile* ball = crystals[0];
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Aim(12);
+  Release();
+  std::vector<ShardAttack*> shards;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        shards = engine::GameObject::FindObjectsOfType<ShardAttack>();
+        return !shards.empty();
+      },
+      3000))
+      << harness.log().Dump();
+  EXPECT_EQ(ball->HitsThisTurn(), 3);
+  EXPECT_EQ(shards.size(), 3u);
+  EXPECT_FALSE(ball->IsTraveling()) << "the ball that shattered should go home";
+  std::vector<Brick*> aimedAt;
+  for (auto* brick : engine::GameObject::FindObjectsOfType<Brick>())
+    if (brick->IsTargetedForAttack()) aimedAt.push_back(brick);
+  ASSERT_EQ(aimedAt.size(), 3u) << "each shard should aim at a brick of its own";
+  std::vector<float> before;
+  for (auto* brick : aimedAt) before.push_back(brick->Health());
+
+  harness.StepSeconds(2.5f);
+  for (std::size_t i = 0; i < aimedAt.size(); ++i) {
+    EXPECT_LT(aimedAt[i]->Health(), before[i]) << "a shard's target took no damage";
+    EXPECT_FALSE(aimedAt[i]->IsTargetedForAttack());
+  }
+  EXPECT_TRUE(engine::GameObject::FindObjectsOfType<ShardAttack>().empty()) << "shards stay out of the pool";
+}
+
+}  // namespace
+}  // namespace ShellTest

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "MainSceneFixture.h"
+#include "combat/AimingGuide.h"
+#include "combat/Character.h"
+#include "combat/PlayerController.h"
+#include "config/AllAbilitiesConfig.h"
+#include "config/ConfigFinder.h"
+#include "data/ClientPlayerData.h"
+#include "data/SaveRecords.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/Service.h"
+#include "loadout/CharacterAbilities.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
+#include "shell/GameController.h"
+#include "shell/boot/LoadingController.h"
+#include "shell/tutorials/Tutorials.h"
+#include "shell/ui/UIService.h"
+#include "shell/ui/ViewStack.h"
+
+namespace ShellTest {
+namespace {
+
+using namespace Quenzo;
+
+constexpr const char* cAimingStarted = "[TutorialService] Aiming tutorial started";
+constexpr const char* cAimingEnded = "[TutorialService] Aiming tutorial ended";
+
+engine::InputSystem& Input() { return engine::World::Current().Get<engine::InputSystem>(); }
+
+engine::InputState Finger(engine::Vector2 at, bool down) {
+  engine::InputState state;
+  state.mousePosition = at;
+  state.mouseButtons[0] = down;
+  return state;
+}
+
+Character& Hero() { return *Service<PlayerController>::Get()->Character(); }
+TutorialService& Tutorials() { return *Service<TutorialService>::Get(); }
+TutorialViewModel& TutorialScreen() {
+  return *Service<UIService>::Get()->ViewStack()->GetViewModel<TutorialViewModel>();
+}
+ClientServerShared::PlayerGeneralData& General() {
+  return *Service<LoadingController>::Get()->PlayerData()->PlayerGeneralData();
+}
+
+int Lines(const engine::LogCapture& log, const std::string& text) {
+  return static_cast<int>(
+      std::count_if(log.Lines().begin(), log.Lines().end(), [&](const auto& line) { return line.text == text; }));
+}
+
+engine::Vector2 Centre() {
+  return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.5f};
+}
+
+// Runs the hero with a finger pushed up the screen to the next battle's aim line; the finger
+// is lifted there.
+bool RunToTheLine(engine::Harness& harness) {
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  Input().Push(Finger({w * 0.5f, h * 0.2f}, true));
+  Input().Push(Finger({w * 0.5f, h * 0.35f}, true));
+  Input().SetLive(Finger({w * 0.5f, h * 0.5f}, true));
+  const bool aiming = harness.StepUntil([] { return Hero().GetCharacterMode() == CharacterMode::Aiming; }, 6000);
+  Input().SetLive(Finger(Centre(), false));
+  harness.Step(2);
+  return aiming;
+}
+
+// Boots the game from its first scene on the test's data into quest 1's first level, and
+// runs the hero to the first battle's aim line.
+bool BootAndRunToTheFirstLine(engine::Harness& harness) {
+  engine::SceneManager::LoadScene("PreLoadingScreen");
+  return harness.StepUntil(BootedIntoALevel, 3000) && RunToTheLine(harness);
+}
+
+class TutorialsInPlay : public BootChainTest {
+ protected:
+  TutorialsInPlay() : BootChainTest("tutorials") {}
+};
+
+TEST_F(TutorialsInPlay, TheFirstAimOfQuestOneShowsTheSwingingHandUntilTheFirstTouch) {
+  {
+    engine::Harness harness;
+    ASSERT_TRUE(BootAndRunToTheFirstLine(harness)) << harness.log().Dump();
+    ASSERT_EQ(Tutorials().ActiveTutorialType(), TutorialType::Aiming);
+    AimingTutorialUI* hand = TutorialScreen().AimingTutorialUI();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->gameObject().activeInHierarchy());
+    // Over one swing the hand goes from one marker to the other, and the hero aims along it.
+    float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
+    int followed = 0;
+    for (int frame = 0; frame < 270; ++frame) {
+      harness.Step();
+      const float x = hand->HandPositionScreenSpace().x;
+      lowest = std::min(lowest, x);
+      highest = std::max(highest, x);
+      const engine::Vector3 along = Tutorials().ActiveAimDirection();
+      if (along.SqrMagnitude() > 0 && engine::Dot(along, Hero().AimDirection().Normalized()) > 0.99f) ++followed;
+    }
+    EXPECT_NEAR(lowest, hand->_targetOne->anchoredPosition.x, 10);
+    EXPECT_NEAR(highest, hand->_targetTwo->anchoredPosition.x, 10);
+    EXPECT_GT(followed, 260);
+    EXPECT_FALSE(General().AimingTutorialViewed);
+    // The first touch ends it.
+    Input().Push(Finger(Centre(), true));
+    harness.Step(3);
+    EXPECT_EQ(Tutorials().ActiveTutorialType(), TutorialType::None);
+    EXPECT_FALSE(hand->gameObject().activeInHierarchy());
+    EXPECT_TRUE(General().AimingTutorialViewed);
+    EXPECT_EQ(Lines(harness.log(), cAimingStarted), 1);
+    EXPECT_EQ(Lines(harness.log(), cAimingEnded), 1);
+  }
+}
+
+TEST_F(TutorialsInPlay, AnOwnedBombAtTheFirstAimStartsTheHeldAbilityLessonWhichEndsTheAimingOne) {
+  engine::Harness harness;
+  engine::SceneManager::LoadScene("PreLoadingScreen");
+  ASSERT_TRUE(harness.StepUntil(BootedIntoALevel, 3000)) << harness.log().Dump();
+  auto bomb = ConfigFinder::Instance()->AllAbilitiesConfig()->GetAbilityConfigFromID(Character::cBombAbilityID);
+  ASSERT_NE(bomb, nullptr);
+  Hero().GetPart<CharacterAbilities>()->AddOrConsumeAbilityToCharacter(bomb.get(), true);
+  // The aiming lesson starts first and the held-ability lesson ends it: no hand is left
+  // that nothing could end.
+  ASSERT_TRUE(RunToTheLine(harness)) << harness.log().Dump();
+  EXPECT_EQ(Lines(harness.log(), cAimingStarted), 1);
+  EXPECT_EQ(Lines(harness.log(), cAimingEnded), 1);
+  EXPECT_FALSE(Tutorials().AimingTutorial()->TutorialRunning());
+  ASSERT_EQ(Tutorials().ActiveTutorialType(), TutorialType::HeldAbility);
+}
+
+}  // namespace
+}  // namespace ShellTest
