@@ -195,7 +195,9 @@ TEST_F(SummonOnBoard, SummonedBricksStandLevelWithOrInFrontOfTheCasterWithTheSum
     EXPECT_LE(b->GridPosition().z, 11);
     // 6 from the quest's range, twice for the caster, half again for the quest's bosses.
     EXPECT_FLOAT_EQ(b->StartingHealth(), 18.0f);
-    if (b->Model()) EXPECT_TRUE(b->Model()->activeSelf()) << "the spell ends only once every brick has shown";
+    if (b->Model()) {
+      EXPECT_TRUE(b->Model()->activeSelf()) << "the spell ends only once every brick has shown";
+    }
     columns.insert({b->GridPosition().x, b->GridPosition().z});
   }
   EXPECT_EQ(columns.size(), 3u);
