@@ -78,6 +78,7 @@
 #include "shell/presentation/BattleEffects.h"
 #include "shell/presentation/BrickLook.h"
 #include "shell/presentation/GraphicsController.h"
+#include "shell/presentation/HitFlash.h"
 #include "shell/presentation/LookPalette.h"
 #include "shell/presentation/MaterialManager.h"
 #include "shell/presentation/PropFigures.h"
@@ -398,6 +399,8 @@ void BuildMainScene(engine::Scene& scene) {
   services->AddComponent<EquipmentSaveLink>();
   // A brick's kill counts for the quest.
   services->AddComponent<BrickKillTally>();
+  // What a ball hits flashes white.
+  services->AddComponent<HitFlashLink>();
   // The generated level's battles; a scene opened on an authored section plays that alone.
   if (Options().section.empty()) services->AddComponent<LevelPlay>();
 
