@@ -26,7 +26,7 @@ std::vector<Running>& Routines() {
 
 }  // namespace
 
-void EditorCoroutines::Execute(engine::Routine routine, std::function<void(bool)> onUpdate) {
+void EditorCoroutines::Execute(engine::Routine routine, const std::function<void(bool)>& onUpdate) {
   if (engine::Application::isPlaying()) return;
   auto* runner = engine::GameObject::Create("EditorCoroutines")->AddComponent<EditorRoutineRunner>();
   Routines().push_back({runner->StartRoutine(std::move(routine)), runner});

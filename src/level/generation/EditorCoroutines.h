@@ -10,7 +10,7 @@ namespace Quenzo {
 class EditorCoroutines {
  public:
   // `onUpdate` hears false after every frame the routine goes on and true once it ended.
-  static void Execute(engine::Routine routine, std::function<void(bool)> onUpdate = nullptr);
+  static void Execute(engine::Routine routine, const std::function<void(bool)>& onUpdate = nullptr);
   static void StopAll();
   // Frames one routine may take before the runner gives it up (with an error line).
   static constexpr int cMaxFrames = 1000000;
