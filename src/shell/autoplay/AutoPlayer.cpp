@@ -421,6 +421,13 @@ bool AutoPlayer::AnswerEncounter() {
     tap("DevilDeclineButton", "declined the devil's offer");
     return true;
   }
+  if (shown("MsMammetHealthViewModel") || shown("MsMammetAttackViewModel")) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
+    if (!tap("FreeSipButton", "took the soup's free sip") && !tap("SoupRVButton", "took the soup's rewarded sip"))
+      tap("SoupCloseButton", "left the soup trader");
+    return true;
+  }
   if (shown("AbilityAssignViewModel")) {
     if (_phase != Phase::Idle) Lift(_lastPoint);
     _phase = Phase::Idle;
@@ -683,6 +690,16 @@ void AutoPlayer::Update() {
   // A popup between the quest and the home (the hero's level-up) is closed as a player would.
   if (!InQuestLevel() && input.queued() == 0 && now - _lastTap > 0.5f && TapButton("ContinueButton")) {
     _lastTap = now;
+    return;
+  }
+  // The overworld between two levels: on into the next one by its Play.
+  if (input.queued() == 0 && now - _lastTap > 0.5f && TapButton("LevelSelectPlayButton")) {
+    _lastTap = now;
+    auto* progression = Progression();
+    const QuestConfig* quest = progression ? progression->GetCurrentQuestConfig() : nullptr;
+    const auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
+    if (quest && progress)
+      Write(fmt::format("overworld: on to level {} of quest {}", progress->CurrentLevel, quest->QuestNumber()));
     return;
   }
   if (AtHome()) {
