@@ -138,6 +138,9 @@ const std::vector<std::pair<std::regex, Writer>>& Kinds() {
       // The level looks' palettes have a reader of the shell's presentation; its suite reads
       // the shipped ones.
       {std::regex("presentation/LookPalettes"), Writer{}},
+      // The autotiler's configuration is the level generation's record; its suite reads the
+      // shipped one and writes it back unchanged.
+      {std::regex("autotile/AutotileConfig"), Writer{}},
       {std::regex("GameConfig"), Plain<GameConfig>()},
       {std::regex("abilities/AllAbilitiesConfig"), Plain<AllAbilitiesConfig>()},
       {std::regex("bricks/AllDamageablesConfig"), Plain<AllDamageablesConfig>()},

@@ -52,6 +52,7 @@
 #include "level/objects/placed/SpawnablePrefab.h"
 #include "level/objects/placed/TeleportGate.h"
 #include "level/objects/placed/TutorialActionVolume.h"
+#include "level/objects/placed/TutorialPointer.h"
 #include "level/objects/placed/WheelOfFortuneTrader.h"
 #include "level/sections/LevelSectionWarningArea.h"
 
@@ -336,7 +337,12 @@ void RegisterLevelObjectTemplates(const PrefabsConfig* prefabs, const AllSpawnab
       engine::Templates::Register(p.MultiplicationGate.name, [](engine::GameObject& go) { BuildGate(go); });
     Boxed<SkillUpgradeTrader>(p.SkillUpgradeTrader);
     Boxed<WheelOfFortuneTrader>(p.WheelOfFortuneTrader);
-    Boxed<TutorialActionVolume>(p.TutorialActionVolume);
+    if (!p.TutorialActionVolume.empty() && !engine::Templates::Exists(p.TutorialActionVolume.name))
+      engine::Templates::Register(p.TutorialActionVolume.name, [](engine::GameObject& go) {
+        go.AddComponent<engine::BoxCollider>()->SetTrigger(true);
+        auto* volume = go.AddComponent<TutorialActionVolume>();
+        volume->_pointerCanvasGroup = TutorialPointer::Build(go);
+      });
     Plain<GiftPlinth>(p.GiftPlinthPrefab);
     ChestTemplate<GiftBox>(p.GiftBoxPrefab, {0.85f, 0.25f, 0.3f, 1});
     Boxed<AbilityAngel>(p.AbilityAngelPrefab);

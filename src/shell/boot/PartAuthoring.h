@@ -1,0 +1,25 @@
+#pragma once
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+namespace Quenzo {
+
+// Saves one level part or formation from its authoring description, outside play, with the
+// catalogues and templates set up: its sections are built live, then the part's or the
+// formation's save records, counts and hashes them. Gives the asset's resource name and
+// the asset's new text (as shipped: two-space indents, no final line break); throws why
+// when the description or the save fails, having written nothing.
+//
+// A description: "Asset" (the resource it saves into; an existing asset keeps its unique
+// ID), "Kind" ("LevelPart", the default, or "BattleFormation"), "Position"; a part's
+// "CustomName", "Type", "BattleType", "Difficulty", "AppearAfterPercentageOfQuestComplete",
+// "CanAppear", "AppearWeight", "Sections" (section records) and "Connectors" ("Connector",
+// "LocalPosition", "LocalRotation", "LocalScale"); a formation's "Section".
+std::pair<std::string, std::string> SavePartDescription(const nlohmann::ordered_json& description);
+
+// The whole file, or throws.
+std::string ReadAuthoringText(const std::filesystem::path& path);
+
+}  // namespace Quenzo
