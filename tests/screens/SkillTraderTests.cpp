@@ -52,11 +52,11 @@ class SkillTraderInPlay : public ::testing::Test {
     engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
     ABGroups::SetCohortProvider(nullptr);
     nlohmann::json stand = {{"ResourceTradeValuePercentage", 0.5},
-                             {"Position", {{"x", 4.0}, {"y", 0.0}, {"z", 1.0}}},
-                             {"Rotation", {{"x", 0.0}, {"y", 0.0}, {"z", 0.0}}},
-                             {"TraderUnlocked", unlocked},
-                             {"RVClaimed", false},
-                             {"UpgradesRemaining", remaining}};
+                            {"Position", {{"x", 4.0}, {"y", 0.0}, {"z", 1.0}}},
+                            {"Rotation", {{"x", 0.0}, {"y", 0.0}, {"z", 0.0}}},
+                            {"TraderUnlocked", unlocked},
+                            {"RVClaimed", false},
+                            {"UpgradesRemaining", remaining}};
     nlohmann::json record = {
         {"UniqueID", "skill-trader-test"},
         {"GridSize", {{"x", 9}, {"y", 14}}},
@@ -67,9 +67,8 @@ class SkillTraderInPlay : public ::testing::Test {
         {"BrickData",
          {{{"ID", "brick-standard"}, {"Health", 5000}, {"HealthMultiplier", 1}, {"PositionX", 0}, {"PositionZ", 12}}}},
         {"ObjectsData", {{"SkillUpgradeTraderData", {stand}}}}};
-    _path =
-        (std::filesystem::temp_directory_path() / ("quenzo-skill-trader-" + std::to_string(::getpid()) + ".json"))
-            .string();
+    _path = (std::filesystem::temp_directory_path() / ("quenzo-skill-trader-" + std::to_string(::getpid()) + ".json"))
+                .string();
     std::ofstream(_path) << record.dump(2);
     ConfigFinder::Game()->UseStaticAimingTrigger = true;
     RegisterGameScenes();

@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "analytics/AnalyticsService.h"
-#include "combat/Wallet.h"
-#include "config/CurrencyType.h"
+#include "combat/RewardGrants.h"
+#include "config/AllSpawnablesConfig.h"
+#include "config/ConfigFinder.h"
 #include "config/ResourceConfig.h"
+#include "config/ResourceQuantityData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -54,13 +56,13 @@ void MarketTraderExchangeResourceViewModel::Awake() {
   Ref<MarketTraderExchangeResourceViewModel> self(this);
   _lootExchangeHolder = UiKit::Rect(p, "LootExchangeHolder", {0.5f, 1}, {0, -560}, {860, 800});
   _lootExchangeContentHolder = UiKit::Fill(_lootExchangeHolder->transform(), "Content");
-  _exchangeRateHolder = UiKit::Rect(_lootExchangeContentHolder->transform(), "ExchangeRate", {0.5f, 1}, {0, -45},
-                                    {820, cRowHeight - 10});
+  _exchangeRateHolder =
+      UiKit::Rect(_lootExchangeContentHolder->transform(), "ExchangeRate", {0.5f, 1}, {0, -45}, {820, cRowHeight - 10});
   UiKit::Label(UiKit::Rect(_exchangeRateHolder->transform(), "Label", {0, 0.5f}, {220, 0}, {420, 80})->transform(),
                "Trader's bonus", 40, TextAnchor::MiddleLeft);
-  _exchangeRateText = UiKit::Label(
-      UiKit::Rect(_exchangeRateHolder->transform(), "Rate", {1, 0.5f}, {-150, 0}, {260, 80})->transform(), "", 44,
-      TextAnchor::MiddleRight, cGold);
+  _exchangeRateText =
+      UiKit::Label(UiKit::Rect(_exchangeRateHolder->transform(), "Rate", {1, 0.5f}, {-150, 0}, {260, 80})->transform(),
+                   "", 44, TextAnchor::MiddleRight, cGold);
   _finalExchangeHolder = UiKit::Rect(_lootExchangeContentHolder->transform(), "FinalExchange", {0.5f, 1}, {0, -135},
                                      {820, cRowHeight - 10});
   UiKit::Label(UiKit::Rect(_finalExchangeHolder->transform(), "Label", {0, 0.5f}, {220, 0}, {420, 80})->transform(),
@@ -148,7 +150,13 @@ void MarketTraderExchangeResourceViewModel::PropagateAndOrganiseResourceUIForExh
 void MarketTraderExchangeResourceViewModel::OnPressedExchangeResource() {
   if (!_canvasGroup->interactable) return;
   const int total = _currentSoftCurrencyExchangeValue;
-  if (auto* wallet = Service<Wallet>::Get()) wallet->AwardCurrency(CurrencyType::SC, total);
+  const auto* spawnables = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllSpawnablesConfig() : nullptr;
+  auto* grants = Service<RewardGrants>::Get();
+  if (grants && spawnables && spawnables->RuneResourceConfig && total > 0)
+    grants->ProcessItem({spawnables->RuneResourceConfig, total}, true);
+  else if (total > 0)
+    Log::Error("[MarketTraderExchangeResourceViewModel] No way to pay the coins; the bag is kept");
+  if (!grants || !spawnables || !spawnables->RuneResourceConfig) return;
   if (auto* resources = Service<PlayerResources>::Get()) resources->ClearPlayerResources();
   Action onExchange = _currentOnExchangeAction;
   if (onExchange) onExchange();

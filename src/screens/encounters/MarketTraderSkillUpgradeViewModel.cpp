@@ -118,8 +118,8 @@ void MarketTraderSkillUpgradeViewModel::FillRows() {
   CharacterSkills* skills = Skills();
   Character* hero = Hero();
   const CharacterProjectiles* balls = hero ? hero->CharacterProjectiles() : nullptr;
-  const bool hasSkills = skills && (!skills->ActiveEquipableSkills().empty() ||
-                                    (balls && !balls->EquipedProjectiles().empty()));
+  const bool hasSkills =
+      skills && (!skills->ActiveEquipableSkills().empty() || (balls && !balls->EquipedProjectiles().empty()));
   _hasSkillsContentContainer->gameObject().SetActive(hasSkills);
   _noSkillsContentContainer->gameObject().SetActive(!hasSkills);
   if (!hasSkills) {
