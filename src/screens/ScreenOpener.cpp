@@ -6,6 +6,8 @@
 #include "foundation/Service.h"
 #include "screens/abilities/AbilityAssignViewModel.h"
 #include "screens/encounters/DevilTradeOfferViewModel.h"
+#include "screens/encounters/MarketTraderExchangeResourceViewModel.h"
+#include "screens/encounters/MarketTraderSkillUpgradeViewModel.h"
 #include "screens/encounters/MsMammetAttackViewModel.h"
 #include "screens/encounters/MsMammetHealthViewModel.h"
 #include "screens/encounters/WheelOfFortuneViewModel.h"
@@ -128,6 +130,8 @@ void RegisterScreenKinds(ScreenKindRegistry& screens) {
   screens.Add("devil-trade-offer", DevilTradeOfferViewModel::OpenForShowing);
   screens.Add("health-soup", MsMammetHealthViewModel::OpenForShowing);
   screens.Add("attack-soup", MsMammetAttackViewModel::OpenForShowing);
+  screens.Add("skill-trader", MarketTraderSkillUpgradeViewModel::OpenForShowing);
+  screens.Add("trader-exchange", MarketTraderExchangeResourceViewModel::OpenForShowing);
 }
 
 std::vector<std::string> ScreenOpener::ScreenNames() { return ScreenKinds().Names(); }

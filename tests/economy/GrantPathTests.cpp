@@ -34,20 +34,21 @@ std::set<std::string> FilesMatching(const std::regex& pattern) {
 // economy. A new caller is added here on purpose, never by accident.
 TEST(GrantPath, TheCallersOfTheStoresGrantPathAreTheseAndNoOthers) {
   const std::set<std::string> expected = {
-      "level/objects/Dropper.cpp",                                 // resources sold at the level's end
-      "level/objects/PlayerResources.cpp",                         // battle loot: currency pickups
-      "level/objects/placed/ItemSelectionChest.cpp",               // the item chosen from a chest
-      "progression/CutsceneOverworldBossComplete.cpp",             // the boss reward of the overworld
-      "progression/encounters/DevilTraderOfferEncounter.cpp",      // the devil's item
-      "progression/encounters/WheelOfFortuneTraderEncounter.cpp",  // the prize wheel's prize
-      "screens/cards/ArmoryViewModel.cpp",                         // the bought packs opened on the armory's show
-      "screens/equipment/EquipmentRecycleViewModel.cpp",           // the runes and scrolls of a recycle
-      "screens/level/LevelCompleteNewMetaViewModel.cpp",           // a level's coin reward
-      "screens/rewards/AwardStoreItemViewModel.cpp",               // a gift box's store items, on the claim
-      "screens/store/StoreUIItem.cpp",                             // a tile's purchase, key and video grant
-      "screens/store/StoreUIPackItem.cpp",                         // a pack tile's purchase
-      "shell/autoplay/EconomyRound.cpp",                           // the bot's claims, packs and purchases
-      "shell/autoplay/EconomyTour.cpp",                            // the packs the bot opens at home
+      "level/objects/Dropper.cpp",                                     // resources sold at the level's end
+      "level/objects/PlayerResources.cpp",                             // battle loot: currency pickups
+      "level/objects/placed/ItemSelectionChest.cpp",                   // the item chosen from a chest
+      "progression/CutsceneOverworldBossComplete.cpp",                 // the boss reward of the overworld
+      "progression/encounters/DevilTraderOfferEncounter.cpp",          // the devil's item
+      "progression/encounters/WheelOfFortuneTraderEncounter.cpp",      // the prize wheel's prize
+      "screens/cards/ArmoryViewModel.cpp",                             // the bought packs opened on the armory's show
+      "screens/encounters/MarketTraderExchangeResourceViewModel.cpp",  // the coins the trader pays for the bag
+      "screens/equipment/EquipmentRecycleViewModel.cpp",               // the runes and scrolls of a recycle
+      "screens/level/LevelCompleteNewMetaViewModel.cpp",               // a level's coin reward
+      "screens/rewards/AwardStoreItemViewModel.cpp",                   // a gift box's store items, on the claim
+      "screens/store/StoreUIItem.cpp",                                 // a tile's purchase, key and video grant
+      "screens/store/StoreUIPackItem.cpp",                             // a pack tile's purchase
+      "shell/autoplay/EconomyRound.cpp",                               // the bot's claims, packs and purchases
+      "shell/autoplay/EconomyTour.cpp",                                // the packs the bot opens at home
   };
   EXPECT_EQ(
       FilesMatching(std::regex(R"(ProcessItems?\(|UserSelectedItemToPurchase\(|ClaimAll\(|OpenRemainingCardPacks\()")),

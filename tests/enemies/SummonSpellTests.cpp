@@ -20,9 +20,9 @@
 #include "enemies/EnemyHealSpellHelper.h"
 #include "enemies/EnemyMovementTools.h"
 #include "enemies/EnemySummonedBricks.h"
+#include "enemies/EnemyTemplates.h"
 #include "enemies/actions/BatPhantomBrickAttack.h"
 #include "enemies/actions/HealAllSpell.h"
-#include "enemies/EnemyTemplates.h"
 #include "enemies/actions/SummonSpell.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/GameObject.h"
@@ -182,8 +182,8 @@ TEST(SummonSpellRules, ASummonedEnemysLevelStepsByAThirdOfTheQuestsIncreaseRound
 
 TEST_F(SummonOnBoard, SummonedBricksStandLevelWithOrInFrontOfTheCasterWithTheSummonHealthAndFinishAfterTheirEntry) {
   EnemyAnimated* caster =
-      Caster({{"action", "SpellSpawnBricks"}, {"BrickConfigToSpawn", "standard"}, {"CountToSpawn", 3}}, {4, 0, 11},
-             {}, {{"SummonHealthMultiplier", 2.0}});
+      Caster({{"action", "SpellSpawnBricks"}, {"BrickConfigToSpawn", "standard"}, {"CountToSpawn", 3}}, {4, 0, 11}, {},
+             {{"SummonHealthMultiplier", 2.0}});
   ASSERT_NE(caster, nullptr) << harness.log().Dump();
   Go(*caster);
   EXPECT_TRUE(harness.log().Contains("[SpellSpawnBricks] ENTER"));
@@ -225,7 +225,8 @@ TEST_F(SummonOnBoard, TheCountIsCappedByTheFreeCellsAndNoneStillWaitsTheExtraDel
     // but its own.
     const auto cells = section->Spawner()->GetPotentialGridPositionsWithinBounds(
         LevelSectionBounds::BoundsArea::PlayableArea, true, true);
-    const auto inFront = std::count_if(cells.begin(), cells.end(), [](engine::Vector3Int cell) { return cell.z <= 11; });
+    const auto inFront =
+        std::count_if(cells.begin(), cells.end(), [](engine::Vector3Int cell) { return cell.z <= 11; });
     Go(*caster);
     if (c.count == 0) {
       harness.StepSeconds(0.3f);
@@ -269,8 +270,8 @@ TEST_F(SummonOnBoard, AnIdWithoutATemplateIsLoggedAndTheSpellStillFinishes) {
   ASSERT_TRUE(StepUntilFinished(1)) << harness.log().Dump();
   EXPECT_TRUE(harness.log().Contains("[SpellSpawnBricks] No template for the id 'no-such-brick'"));
   EXPECT_TRUE(Summoned().empty());
-  EnemyAnimated* summoner = Caster({{"action", "SpellSpawnEnemies"}, {"EnemyConfigToSpawn", "no-such-enemy"},
-                                    {"RadiusToSearchWithinBounds", 20}});
+  EnemyAnimated* summoner = Caster(
+      {{"action", "SpellSpawnEnemies"}, {"EnemyConfigToSpawn", "no-such-enemy"}, {"RadiusToSearchWithinBounds", 20}});
   ASSERT_NE(summoner, nullptr);
   ASSERT_NE(summoner->GetComponent<EnemyMovementTools>(), nullptr);
   ASSERT_TRUE(harness.StepUntil([&] { return summoner->GetComponent<EnemyMovementTools>()->Initialized(); }, 300));
@@ -417,8 +418,8 @@ TEST(PhantomRules, ACastMakesFiveAttemptsOrThreeInTheNewMetaAndOnlySmallBricksLe
     int x, z;
     bool room;
   };
-  for (const Case& c : {Case{1, 1, true}, Case{1, 2, true}, Case{2, 1, true}, Case{2, 2, false}, Case{3, 1, false},
-                        Case{1, 3, false}})
+  for (const Case& c :
+       {Case{1, 1, true}, Case{1, 2, true}, Case{2, 1, true}, Case{2, 2, false}, Case{3, 1, false}, Case{1, 3, false}})
     EXPECT_EQ(BatPhantomBrickAttack::LeavesRoomBeneath(c.x, c.z), c.room) << c.x << " x " << c.z;
 }
 
@@ -429,7 +430,8 @@ TEST(HealRules, AHealRoundsHalvesToEven) {
     int heal;
   };
   for (const Case& c : {Case{0.5f, 5, 2}, Case{0.5f, 7, 4}, Case{0.1f, 10, 1}, Case{0.1f, 4, 0}, Case{1, 3, 3}})
-    EXPECT_EQ(HealAllSpell::HealAmount(c.multiplier, c.startingHealth), c.heal) << c.multiplier << " of " << c.startingHealth;
+    EXPECT_EQ(HealAllSpell::HealAmount(c.multiplier, c.startingHealth), c.heal)
+        << c.multiplier << " of " << c.startingHealth;
 }
 
 class SupportOnBoard : public SummonOnBoard {
@@ -499,9 +501,9 @@ TEST_F(SupportOnBoard, TheShippedBatRaisesPhantomsEachTurnReplacingItsLastAndThe
 }
 
 TEST_F(SupportOnBoard, AHealAddsItsShareOfEachBricksStartingHealthOneBrickAFrame) {
-  EnemyAnimated* healer = Caster({{"action", "HealAllSpell"}, {"HealMultiplier", 0.5}, {"SpawnEffect", nullptr}},
-                                 {4, 0, 12},
-                                 {LevelTest::BrickRecord("standard", 1, 0, 10), LevelTest::BrickRecord("standard", 2, 0, 10)});
+  EnemyAnimated* healer =
+      Caster({{"action", "HealAllSpell"}, {"HealMultiplier", 0.5}, {"SpawnEffect", nullptr}}, {4, 0, 12},
+             {LevelTest::BrickRecord("standard", 1, 0, 10), LevelTest::BrickRecord("standard", 2, 0, 10)});
   ASSERT_NE(healer, nullptr);
   Brick* five = BrickAt(1, 0, 10);
   Brick* seven = BrickAt(2, 0, 10);
@@ -528,8 +530,8 @@ TEST_F(SupportOnBoard, AHealOnABoardWithoutBricksWindsUpAndFinishes) {
 
 // The shipped ghost glows and heals the board's bricks after its flight.
 TEST_F(SupportOnBoard, TheShippedGhostHealsTheBoardsBricksOnItsTurn) {
-  EnemyAnimated* ghost = Place(Shipped("graphs/FSM-ghost.json"), {3, 0, 12},
-                               {LevelTest::BrickRecord("standard", 0, 0, 9, 20)}, "ghost");
+  EnemyAnimated* ghost =
+      Place(Shipped("graphs/FSM-ghost.json"), {3, 0, 12}, {LevelTest::BrickRecord("standard", 0, 0, 9, 20)}, "ghost");
   ASSERT_NE(ghost, nullptr);
   Brick* hurt = BrickAt(0, 0, 9);
   ASSERT_NE(hurt, nullptr);

@@ -19,6 +19,8 @@
 #include "screens/Screens.h"
 #include "screens/abilities/AbilityAssignViewModel.h"
 #include "screens/encounters/DevilTradeOfferViewModel.h"
+#include "screens/encounters/MarketTraderExchangeResourceViewModel.h"
+#include "screens/encounters/MarketTraderSkillUpgradeViewModel.h"
 #include "screens/encounters/MsMammetAttackViewModel.h"
 #include "screens/encounters/MsMammetHealthViewModel.h"
 #include "screens/encounters/WheelOfFortuneViewModel.h"
@@ -64,6 +66,10 @@ TEST(ScreenKinds, EachShippedNameOpensItsScreenInTheBootedGame) {
        [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<DevilTradeOfferViewModel>(); }},
       {"health-soup", [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<MsMammetHealthViewModel>(); }},
       {"attack-soup", [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<MsMammetAttackViewModel>(); }},
+      {"skill-trader",
+       [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<MarketTraderSkillUpgradeViewModel>(); }},
+      {"trader-exchange",
+       [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<MarketTraderExchangeResourceViewModel>(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -12,6 +12,7 @@ class AbilityConfig;
 class DevilTraderOfferEncounter;
 class MsMammetAttackTrader;
 class MsMammetHealthTrader;
+class SkillUpgradeTraderEncounter;
 class WheelOfFortuneTraderEncounter;
 struct ResourceQuantityData;
 
@@ -31,6 +32,7 @@ class EncounterScreens {
                                    DevilTraderOfferEncounter& offer) = 0;
   virtual bool ShowHealthTrader(MsMammetHealthTrader& trader) = 0;
   virtual bool ShowAttackTrader(MsMammetAttackTrader& trader) = 0;
+  virtual bool ShowSkillUpgradeTrader(SkillUpgradeTraderEncounter& /*trader*/) { return false; }
   // The ability screen grants the ability itself; `onAccepted` runs after the grant.
   virtual bool ShowAbilityAssign(std::shared_ptr<AbilityConfig> ability, Callback onAccepted) = 0;
   // Presents a prize: `onClaim` grants it, `onFinished` runs when the award has been shown.

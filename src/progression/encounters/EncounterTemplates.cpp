@@ -14,6 +14,7 @@
 #include "level/objects/placed/CheckpointFireplace.h"
 #include "level/objects/placed/DevilTraderOffer.h"
 #include "level/objects/placed/MsMammetTraderStand.h"
+#include "level/objects/placed/SkillUpgradeTrader.h"
 #include "level/objects/placed/WheelOfFortuneTrader.h"
 #include "progression/encounters/AbilityAngelEncounter.h"
 #include "progression/encounters/CheckpointFireplaceEncounter.h"
@@ -23,6 +24,7 @@
 #include "progression/encounters/MarketTraderActionVolume.h"
 #include "progression/encounters/MsMammetAttackTrader.h"
 #include "progression/encounters/MsMammetHealthTrader.h"
+#include "progression/encounters/SkillUpgradeTraderEncounter.h"
 #include "progression/encounters/TraderOfferMarketOwner.h"
 #include "progression/encounters/WheelOfFortuneSegmentUI.h"
 #include "progression/encounters/WheelOfFortuneTraderEncounter.h"
@@ -226,6 +228,23 @@ void BuildMsMammetTrader(GameObject& go, const char* label, Color soup) {
   AddVolume<MarketTraderActionVolume>(go, {0, 1, -1.0f}, {6, 3, 1.6f})->_marketTrader = trader;
 }
 
+void BuildSkillUpgradeTrader(GameObject& go) {
+  go.AddComponent<SkillUpgradeTrader>();
+  auto* trader = go.AddComponent<SkillUpgradeTraderEncounter>();
+  trader->_marketOwner =
+      AddFigure<MarketOwner>(go, "SkillTrader", {1.5f, 0, 1.3f}, {0.25f, 0.35f, 0.75f, 1}, {0.95f, 0.8f, 0.65f, 1});
+  auto* tent = Child(go, "Tent", {1.5f, 0, 2.2f});
+  BrickModelParts::Add(*tent, "Roof", PrimitiveType::Box, {0, 1.2f, 0}, {2.2f, 0.12f, 1.4f}, {0.75f, 0.2f, 0.25f, 1});
+  BrickModelParts::Add(*tent, "PoleLeft", PrimitiveType::Box, {-1, 0.6f, 0.6f}, {0.1f, 1.2f, 0.1f},
+                       {0.45f, 0.3f, 0.15f, 1});
+  BrickModelParts::Add(*tent, "PoleRight", PrimitiveType::Box, {1, 0.6f, 0.6f}, {0.1f, 1.2f, 0.1f},
+                       {0.45f, 0.3f, 0.15f, 1});
+  Label(go, "SKILL TRADER", {1.2f, 2.6f, 1.3f});
+  trader->_activationAreaTransform = AddActivationSpot(go, {0, 0, 0.2f});
+  trader->_cameraConfigVolume = Child(go, "CameraConfigVolume");
+  AddVolume<MarketTraderActionVolume>(go, {0, 1, -1.0f}, {6, 3, 1.6f})->_marketTrader = trader;
+}
+
 }  // namespace
 
 void RegisterEncounterTemplates(const PrefabsConfig* prefabs) {
@@ -234,6 +253,7 @@ void RegisterEncounterTemplates(const PrefabsConfig* prefabs) {
   Register(prefabs->WheelOfFortuneTrader, BuildWheelOfFortuneTrader);
   Register(prefabs->DevilTradeOfferPrefab, BuildDevilTradeOffer);
   Register(prefabs->AbilityAngelPrefab, BuildAbilityAngel);
+  Register(prefabs->SkillUpgradeTrader, BuildSkillUpgradeTrader);
   Register(engine::TemplateRef{MsMammetTraderStand::cHealthTemplate}, [](GameObject& go) {
     BuildMsMammetTrader<MsMammetHealthTrader>(go, "HEALTH SOUP", {0.45f, 0.9f, 0.4f, 1});
   });

@@ -10,6 +10,7 @@
 #include "screens/Screens.h"
 #include "screens/abilities/AbilityAssignViewModel.h"
 #include "screens/encounters/DevilTradeOfferViewModel.h"
+#include "screens/encounters/MarketTraderSkillUpgradeViewModel.h"
 #include "screens/encounters/MsMammetAttackViewModel.h"
 #include "screens/encounters/MsMammetHealthViewModel.h"
 #include "screens/encounters/WheelOfFortuneViewModel.h"
@@ -74,6 +75,13 @@ bool EncounterScreensLink::ShowHealthTrader(MsMammetHealthTrader& trader) {
 
 bool EncounterScreensLink::ShowAttackTrader(MsMammetAttackTrader& trader) {
   auto* screen = EnsureScreenOnTop<MsMammetAttackViewModel>("MsMammetAttackViewModel");
+  if (!screen) return false;
+  screen->Show(&trader);
+  return true;
+}
+
+bool EncounterScreensLink::ShowSkillUpgradeTrader(SkillUpgradeTraderEncounter& trader) {
+  auto* screen = EnsureScreenOnTop<MarketTraderSkillUpgradeViewModel>("MarketTraderSkillUpgradeViewModel");
   if (!screen) return false;
   screen->Show(&trader);
   return true;

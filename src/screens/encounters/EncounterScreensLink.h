@@ -21,6 +21,7 @@ class EncounterScreensLink : public engine::Component, public EncounterScreens {
                            DevilTraderOfferEncounter& offer) override;
   bool ShowHealthTrader(MsMammetHealthTrader& trader) override;
   bool ShowAttackTrader(MsMammetAttackTrader& trader) override;
+  bool ShowSkillUpgradeTrader(SkillUpgradeTraderEncounter& trader) override;
   bool ShowAbilityAssign(std::shared_ptr<AbilityConfig> ability, Callback onAccepted) override;
   void AwardItem(const ResourceQuantityData& item, Callback onClaim, Callback onFinished) override;
 

@@ -428,6 +428,22 @@ bool AutoPlayer::AnswerEncounter() {
       tap("SoupCloseButton", "left the soup trader");
     return true;
   }
+  if (shown("MarketTraderSkillUpgradeViewModel")) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
+    // Every choice on the first skill that still climbs, then on.
+    for (int row = 0; row < 6; ++row)
+      if (tap(fmt::format("SkillUpgradeButton{}", row).c_str(), "upgraded a skill at the trader")) return true;
+    tap("SkillTraderCloseButton", "left the skill trader");
+    return true;
+  }
+  if (shown("MarketTraderExchangeResourceViewModel")) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
+    // The bag's keys open the quest's chests: the bot keeps them.
+    tap("ExchangeCancelButton", "kept the bag at the trader");
+    return true;
+  }
   if (shown("AbilityAssignViewModel")) {
     if (_phase != Phase::Idle) Lift(_lastPoint);
     _phase = Phase::Idle;
