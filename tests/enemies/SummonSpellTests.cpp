@@ -17,13 +17,16 @@
 #include "config/EnemyConfig.h"
 #include "config/QuestConfig.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyAnimationClips.h"
 #include "enemies/EnemyHealSpellHelper.h"
 #include "enemies/EnemyMovementTools.h"
+#include "enemies/EnemyShield.h"
 #include "enemies/EnemySummonedBricks.h"
+#include "enemies/EnemyTemplates.h"
 #include "enemies/actions/BatPhantomBrickAttack.h"
 #include "enemies/actions/HealAllSpell.h"
-#include "enemies/EnemyTemplates.h"
 #include "enemies/actions/SummonSpell.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -182,8 +185,8 @@ TEST(SummonSpellRules, ASummonedEnemysLevelStepsByAThirdOfTheQuestsIncreaseRound
 
 TEST_F(SummonOnBoard, SummonedBricksStandLevelWithOrInFrontOfTheCasterWithTheSummonHealthAndFinishAfterTheirEntry) {
   EnemyAnimated* caster =
-      Caster({{"action", "SpellSpawnBricks"}, {"BrickConfigToSpawn", "standard"}, {"CountToSpawn", 3}}, {4, 0, 11},
-             {}, {{"SummonHealthMultiplier", 2.0}});
+      Caster({{"action", "SpellSpawnBricks"}, {"BrickConfigToSpawn", "standard"}, {"CountToSpawn", 3}}, {4, 0, 11}, {},
+             {{"SummonHealthMultiplier", 2.0}});
   ASSERT_NE(caster, nullptr) << harness.log().Dump();
   Go(*caster);
   EXPECT_TRUE(harness.log().Contains("[SpellSpawnBricks] ENTER"));
@@ -225,7 +228,8 @@ TEST_F(SummonOnBoard, TheCountIsCappedByTheFreeCellsAndNoneStillWaitsTheExtraDel
     // but its own.
     const auto cells = section->Spawner()->GetPotentialGridPositionsWithinBounds(
         LevelSectionBounds::BoundsArea::PlayableArea, true, true);
-    const auto inFront = std::count_if(cells.begin(), cells.end(), [](engine::Vector3Int cell) { return cell.z <= 11; });
+    const auto inFront =
+        std::count_if(cells.begin(), cells.end(), [](engine::Vector3Int cell) { return cell.z <= 11; });
     Go(*caster);
     if (c.count == 0) {
       harness.StepSeconds(0.3f);
@@ -269,8 +273,8 @@ TEST_F(SummonOnBoard, AnIdWithoutATemplateIsLoggedAndTheSpellStillFinishes) {
   ASSERT_TRUE(StepUntilFinished(1)) << harness.log().Dump();
   EXPECT_TRUE(harness.log().Contains("[SpellSpawnBricks] No template for the id 'no-such-brick'"));
   EXPECT_TRUE(Summoned().empty());
-  EnemyAnimated* summoner = Caster({{"action", "SpellSpawnEnemies"}, {"EnemyConfigToSpawn", "no-such-enemy"},
-                                    {"RadiusToSearchWithinBounds", 20}});
+  EnemyAnimated* summoner = Caster(
+      {{"action", "SpellSpawnEnemies"}, {"EnemyConfigToSpawn", "no-such-enemy"}, {"RadiusToSearchWithinBounds", 20}});
   ASSERT_NE(summoner, nullptr);
   ASSERT_NE(summoner->GetComponent<EnemyMovementTools>(), nullptr);
   ASSERT_TRUE(harness.StepUntil([&] { return summoner->GetComponent<EnemyMovementTools>()->Initialized(); }, 300));
@@ -417,8 +421,8 @@ TEST(PhantomRules, ACastMakesFiveAttemptsOrThreeInTheNewMetaAndOnlySmallBricksLe
     int x, z;
     bool room;
   };
-  for (const Case& c : {Case{1, 1, true}, Case{1, 2, true}, Case{2, 1, true}, Case{2, 2, false}, Case{3, 1, false},
-                        Case{1, 3, false}})
+  for (const Case& c :
+       {Case{1, 1, true}, Case{1, 2, true}, Case{2, 1, true}, Case{2, 2, false}, Case{3, 1, false}, Case{1, 3, false}})
     EXPECT_EQ(BatPhantomBrickAttack::LeavesRoomBeneath(c.x, c.z), c.room) << c.x << " x " << c.z;
 }
 
@@ -429,7 +433,8 @@ TEST(HealRules, AHealRoundsHalvesToEven) {
     int heal;
   };
   for (const Case& c : {Case{0.5f, 5, 2}, Case{0.5f, 7, 4}, Case{0.1f, 10, 1}, Case{0.1f, 4, 0}, Case{1, 3, 3}})
-    EXPECT_EQ(HealAllSpell::HealAmount(c.multiplier, c.startingHealth), c.heal) << c.multiplier << " of " << c.startingHealth;
+    EXPECT_EQ(HealAllSpell::HealAmount(c.multiplier, c.startingHealth), c.heal)
+        << c.multiplier << " of " << c.startingHealth;
 }
 
 class SupportOnBoard : public SummonOnBoard {
@@ -499,9 +504,9 @@ TEST_F(SupportOnBoard, TheShippedBatRaisesPhantomsEachTurnReplacingItsLastAndThe
 }
 
 TEST_F(SupportOnBoard, AHealAddsItsShareOfEachBricksStartingHealthOneBrickAFrame) {
-  EnemyAnimated* healer = Caster({{"action", "HealAllSpell"}, {"HealMultiplier", 0.5}, {"SpawnEffect", nullptr}},
-                                 {4, 0, 12},
-                                 {LevelTest::BrickRecord("standard", 1, 0, 10), LevelTest::BrickRecord("standard", 2, 0, 10)});
+  EnemyAnimated* healer =
+      Caster({{"action", "HealAllSpell"}, {"HealMultiplier", 0.5}, {"SpawnEffect", nullptr}}, {4, 0, 12},
+             {LevelTest::BrickRecord("standard", 1, 0, 10), LevelTest::BrickRecord("standard", 2, 0, 10)});
   ASSERT_NE(healer, nullptr);
   Brick* five = BrickAt(1, 0, 10);
   Brick* seven = BrickAt(2, 0, 10);
@@ -528,8 +533,8 @@ TEST_F(SupportOnBoard, AHealOnABoardWithoutBricksWindsUpAndFinishes) {
 
 // The shipped ghost glows and heals the board's bricks after its flight.
 TEST_F(SupportOnBoard, TheShippedGhostHealsTheBoardsBricksOnItsTurn) {
-  EnemyAnimated* ghost = Place(Shipped("graphs/FSM-ghost.json"), {3, 0, 12},
-                               {LevelTest::BrickRecord("standard", 0, 0, 9, 20)}, "ghost");
+  EnemyAnimated* ghost =
+      Place(Shipped("graphs/FSM-ghost.json"), {3, 0, 12}, {LevelTest::BrickRecord("standard", 0, 0, 9, 20)}, "ghost");
   ASSERT_NE(ghost, nullptr);
   Brick* hurt = BrickAt(0, 0, 9);
   ASSERT_NE(hurt, nullptr);
@@ -542,6 +547,83 @@ TEST_F(SupportOnBoard, TheShippedGhostHealsTheBoardsBricksOnItsTurn) {
   EXPECT_EQ(ghost->GetComponent<EnemyHealSpellHelper>()->TimesPlayed(), 1);
   EXPECT_GE(hurt->Health(), 7.0f) << "a tenth of 20 from the spell";
   EXPECT_FALSE(harness.log().Contains("Heal Spell Helper is NULL"));
+}
+
+// The oaf's shield on a board, with a graph that raises it in "Act" on "GO", leaves on "LEAVE".
+class ShieldOnBoard : public SummonOnBoard {
+ protected:
+  EnemyAnimated* Shielder(nlohmann::json action) {
+    nlohmann::json graph = {
+        {"start", "Wait"},
+        {"events", {"GO", "FINISHED", "LEAVE"}},
+        {"states",
+         {{{"name", "Wait"}, {"transitions", {{"GO", "Act"}}}},
+          {{"name", "Act"}, {"actions", {action}}, {"transitions", {{"FINISHED", "FINISHED"}, {"LEAVE", "Wait"}}}},
+          {{"name", "FINISHED"}}}}};
+    EnemyAnimated* oaf = Place(graph, {3, 0, 11}, {}, "oaf");
+    if (oaf) _cast = oaf->BehaviourGraph();
+    return oaf;
+  }
+  static bool CollisionOn(EnemyAnimated& enemy) {
+    EnemyShield* shield = enemy._enemyShield.Get();
+    if (!shield || shield->_shieldColliders.empty() || !shield->_shieldColliders[0]) return false;
+    return shield->_shieldColliders[0]->gameObject().activeSelf();
+  }
+};
+
+TEST_F(ShieldOnBoard, AShieldHeldForwardOrBackwardTurnsTheEnemyToFaceThatWay) {
+  for (auto [target, facing] :
+       {std::pair{"Forward", engine::Vector3(0, 0, -1)}, {"Backward", engine::Vector3(0, 0, 1)}}) {
+    SCOPED_TRACE(target);
+    EnemyAnimated* oaf = Shielder(
+        {{"action", "ShieldInDirection"}, {"ShieldTarget", target}, {"Duration", 5}, {"FinishedEvent", "FINISHED"}});
+    ASSERT_NE(oaf, nullptr);
+    oaf->transform().SetRotation(engine::Quaternion::LookRotation({1, 0, 0}));
+    oaf->BehaviourGraph()->SendEvent("GO");
+    harness.StepSeconds(2);
+    EXPECT_GT(engine::Dot(oaf->FlatFacingDirection(), facing), 0.99f);
+    EXPECT_TRUE(CollisionOn(*oaf)) << "held up once raised";
+    engine::DestroyImmediate(&section->gameObject());
+  }
+}
+
+TEST_F(ShieldOnBoard, LeavingAHoldEarlySendsNothingAndLowersTheShield) {
+  EnemyAnimated* oaf = Shielder({{"action", "ShieldInDirection"}, {"Duration", 5}, {"FinishedEvent", "FINISHED"}});
+  ASSERT_NE(oaf, nullptr);
+  oaf->BehaviourGraph()->SendEvent("GO");
+  harness.StepSeconds(2);
+  EXPECT_TRUE(CollisionOn(*oaf));
+  oaf->BehaviourGraph()->SendEvent("LEAVE");
+  harness.StepSeconds(4);
+  EXPECT_EQ(oaf->BehaviourGraph()->ActiveStateName(), "Wait") << "no finished event after the state was left";
+  EXPECT_FALSE(CollisionOn(*oaf));
+  EXPECT_TRUE(harness.log().Contains("Stopping upper layer"));
+}
+
+TEST_F(ShieldOnBoard, RaisingTheShieldTowardThePlayerLeavesItsCollisionAsItWas) {
+  EnemyAnimated* oaf = Shielder({{"action", "ShieldTowardsPlayer"}});
+  ASSERT_NE(oaf, nullptr);
+  oaf->_enemyShield->EnableShieldCollision(false);
+  oaf->BehaviourGraph()->SendEvent("GO");
+  harness.StepSeconds(1);
+  EXPECT_FALSE(CollisionOn(*oaf));
+  EXPECT_TRUE(oaf->GetComponent<engine::Animation>()->IsPlaying(EnemyClips::cSheildBlockHoldClip));
+}
+
+TEST_F(ShieldOnBoard, UnmarkedTheGuardNeitherTurnsNorLowersMarkedItTurnsAgainstTheLine) {
+  EnemyAnimated* oaf = Shielder({{"action", "ShieldTowardsMarkedDirection"}});
+  ASSERT_NE(oaf, nullptr);
+  oaf->transform().SetRotation(engine::Quaternion::LookRotation({1, 0, 0}));
+  oaf->BehaviourGraph()->SendEvent("GO");
+  harness.StepSeconds(1);
+  EXPECT_GT(engine::Dot(oaf->FlatFacingDirection(), engine::Vector3(1, 0, 0)), 0.99f) << "not marked: it keeps facing";
+  EXPECT_TRUE(CollisionOn(*oaf));
+  // The line comes in from the player's side, heading away from it; the aim keeps it marked.
+  for (int frame = 0; frame < 120; ++frame) {
+    oaf->SetAsMarkedForKill(1, {0, 0, 1});
+    harness.Step(1);
+  }
+  EXPECT_GT(engine::Dot(oaf->FlatFacingDirection(), engine::Vector3(0, 0, -1)), 0.99f);
 }
 
 }  // namespace

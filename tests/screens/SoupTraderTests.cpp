@@ -91,8 +91,7 @@ class SoupTraderInPlay : public ::testing::Test {
     options.onBuilt = [](engine::Scene&) { AttachBattleScreens(); };
     SetMainSceneOptions(options);
     engine::SceneManager::LoadScene("MainScene");
-    ASSERT_TRUE(harness.StepUntil([] { return Hero() && engine::GameObject::FindObjectOfType<MsMammetTrader>(); },
-                                  600))
+    ASSERT_TRUE(harness.StepUntil([] { return Hero() && engine::GameObject::FindObjectOfType<MsMammetTrader>(); }, 600))
         << harness.log().Dump();
   }
   void TearDown() override {

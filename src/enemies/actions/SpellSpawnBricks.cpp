@@ -105,8 +105,8 @@ engine::Routine SpellSpawnBricks::SpawnBricksWithinRandomPositions(std::vector<e
       co_await wait;
     }
     std::erase_if(cells, [&](engine::Vector3Int c) {
-      return c == chosen || (c.x >= chosen.x && c.x <= chosen.x + size.x - 1 && c.z >= chosen.z &&
-                             c.z <= chosen.z + size.z - 1);
+      return c == chosen ||
+             (c.x >= chosen.x && c.x <= chosen.x + size.x - 1 && c.z >= chosen.z && c.z <= chosen.z + size.z - 1);
     });
   }
   LaunchSharedEnd();

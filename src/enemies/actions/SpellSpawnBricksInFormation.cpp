@@ -63,8 +63,8 @@ void SpellSpawnBricksInFormation::SpawnWithinBounds() {
   }
 }
 
-engine::Routine SpellSpawnBricksInFormation::SpawnBricksInFormation(
-    std::vector<engine::Vector3Int> cells, std::shared_ptr<BattleFormationConfig> formation) {
+engine::Routine SpellSpawnBricksInFormation::SpawnBricksInFormation(std::vector<engine::Vector3Int> cells,
+                                                                    std::shared_ptr<BattleFormationConfig> formation) {
   LevelSection* section = CasterSection();
   LevelSectionSpawner* spawner = Spawner();
   Enemy* caster = OwnEnemy();

@@ -73,8 +73,7 @@ void SummonSpell::BindShared(platform::ActionInputs& inputs, bool withStackMode)
   inputs.Float("AdditionalDelayBeforeSpellFinishEvent", AdditionalDelayBeforeSpellFinishEvent, 0);
   inputs.Float("SpellSpeed", SpellSpeed, 0.5f);
   inputs.Choice("SpawnMode", SpawnMode, {"DropIn", "FromGround"}, 0);
-  if (withStackMode)
-    inputs.Choice("StackMode", StackMode, {"NoStack", "StackBelow", "StackAbove", "StackRandom"}, 0);
+  if (withStackMode) inputs.Choice("StackMode", StackMode, {"NoStack", "StackBelow", "StackAbove", "StackRandom"}, 0);
 }
 
 void SummonSpell::BeginCast(const char* logLine) {
@@ -126,9 +125,14 @@ void SummonSpell::PlaySummonEffectsAndAnimations() {
   if (!caster) return;
   std::string_view clip;
   switch (TraitsOf(SpawnEffect).entry) {
-    case SpawnEffectBase::Entry::DropIn: clip = EnemyClips::cInitiateDropInSpellClip; break;
-    case SpawnEffectBase::Entry::FromGround: clip = EnemyClips::cInitiateSpellFromGroundClip; break;
-    case SpawnEffectBase::Entry::Other: return;
+    case SpawnEffectBase::Entry::DropIn:
+      clip = EnemyClips::cInitiateDropInSpellClip;
+      break;
+    case SpawnEffectBase::Entry::FromGround:
+      clip = EnemyClips::cInitiateSpellFromGroundClip;
+      break;
+    case SpawnEffectBase::Entry::Other:
+      return;
   }
   // Our bodies carry one clip per entry; the hand props that glow while summoning are not
   // part of any body yet.

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "enemies/actions/EnemyGraphAction.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "enemies/actions/EnemyGraphAction.h"
 
 namespace Quenzo {
 

@@ -22,7 +22,8 @@ CharacterAttributeBoost AttackBoost(float share, double seconds) {
 void MsMammetAttackTrader::GiveFreeBoost() {
   Character* character = PlayerCharacter();
   if (CharacterProperties* properties = character ? character->CharacterProperties() : nullptr)
-    properties->AddAttributeToPlayer(AttackBoost(_msMammetBasicAttackBoostPercentage, _msMammetBasicAttackBoostTimeSpan));
+    properties->AddAttributeToPlayer(
+        AttackBoost(_msMammetBasicAttackBoostPercentage, _msMammetBasicAttackBoostTimeSpan));
 }
 
 void MsMammetAttackTrader::GiveRVBoost() {

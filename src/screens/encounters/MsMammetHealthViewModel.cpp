@@ -46,8 +46,9 @@ void MsMammetHealthViewModel::Awake() {
 
   _offersContainer = UiKit::Rect(p, "OffersContainer", {0.5f, 0.5f}, {0, 40}, {860, 320});
   _freeHealthContainer = UiKit::Fill(_offersContainer->transform(), "FreeHealthContainer");
-  UiKit::Label(UiKit::Rect(_freeHealthContainer->transform(), "FreeHeader", {0.5f, 1}, {0, -30}, {800, 60})->transform(),
-               "A free sip heals", 40);
+  UiKit::Label(
+      UiKit::Rect(_freeHealthContainer->transform(), "FreeHeader", {0.5f, 1}, {0, -30}, {800, 60})->transform(),
+      "A free sip heals", 40);
   _healthFreePercentageText = UiKit::Label(
       UiKit::Rect(_freeHealthContainer->transform(), "FreeShare", {0.5f, 0.5f}, {0, 35}, {400, 90})->transform(), "",
       72, TextAnchor::MiddleCenter, cAccent);

@@ -13,9 +13,10 @@ class MsMammetTraderData {
   bool TraderUnlocked = false;
   static constexpr auto Members() {
     using R = MsMammetTraderData;
-    return ObjectRecords::Table(
-        ObjectRecords::F<R>("Position", &R::Position), ObjectRecords::F<R>("Rotation", &R::Rotation),
-        ObjectRecords::F<R>("TakenFreeSip", &R::TakenFreeSip), ObjectRecords::F<R>("TraderUnlocked", &R::TraderUnlocked));
+    return ObjectRecords::Table(ObjectRecords::F<R>("Position", &R::Position),
+                                ObjectRecords::F<R>("Rotation", &R::Rotation),
+                                ObjectRecords::F<R>("TakenFreeSip", &R::TakenFreeSip),
+                                ObjectRecords::F<R>("TraderUnlocked", &R::TraderUnlocked));
   }
 };
 
