@@ -23,7 +23,9 @@ void AddBodyClips(engine::GameObject& go) {
         Slot{EnemyClips::cWalkingClip, 1.0f, true}, Slot{EnemyClips::cMovingClip, 0.6f, true},
         Slot{EnemyClips::cInitiateDropInSpellClip, 0.7f, false},
         Slot{EnemyClips::cInitiateSpellFromGroundClip, 0.7f, false}, Slot{EnemyClips::cGroundSlamClip, 0.9f, false},
-        Slot{EnemyClips::cAttackClip, 0.6f, false}, Slot{EnemyClips::cHealSpellClip, 0.8f, false}})
+        Slot{EnemyClips::cAttackClip, 0.6f, false}, Slot{EnemyClips::cHealSpellClip, 0.8f, false},
+        Slot{EnemyClips::cSheildBlockClip, 0.4f, false}, Slot{EnemyClips::cSheildBlockHoldClip, 1.0f, true},
+        Slot{EnemyClips::cCrouchHoldClip, 1.0f, true}})
     if (!player->GetClip(slot.name)) player->AddClip({std::string(slot.name), slot.length, slot.loop, {}});
 }
 

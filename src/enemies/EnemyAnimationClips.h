@@ -27,6 +27,10 @@ inline constexpr std::string_view cInitiateSpellFromGroundClip = "InitiateSpellF
 inline constexpr std::string_view cGroundSlamClip = "GroundSlamClip";
 inline constexpr std::string_view cAttackClip = "AttackClip";
 inline constexpr std::string_view cHealSpellClip = "HealSpellClip";
+// Raising the shield, holding it up, and crouching behind it.
+inline constexpr std::string_view cSheildBlockClip = "SheildBlockClip";
+inline constexpr std::string_view cSheildBlockHoldClip = "SheildBlockHoldClip";
+inline constexpr std::string_view cCrouchHoldClip = "CrouchHoldClip";
 }  // namespace EnemyClips
 
 // The clips every body of ours has: standing, looking round, turning, waking, sleeping,

@@ -32,7 +32,10 @@
 #include "enemies/actions/PlayDeathAnimation.h"
 #include "enemies/actions/PlayLookAround.h"
 #include "enemies/actions/PutToSleep.h"
+#include "enemies/actions/ShieldInDirection.h"
 #include "enemies/actions/ShieldTowardsAimLine.h"
+#include "enemies/actions/ShieldTowardsMarkedDirection.h"
+#include "enemies/actions/ShieldTowardsPlayer.h"
 #include "enemies/actions/ShowHealthBar.h"
 #include "enemies/actions/ShowSelf.h"
 #include "enemies/actions/ShowSpeachBubble.h"
@@ -112,6 +115,9 @@ void RegisterGraphActions(GraphActionRegistry& actions) {
   actions.Add("AttackGroundSlam", Make<AttackGroundSlam>);
   actions.Add("BatPhantomBrickAttack", Make<BatPhantomBrickAttack>);
   actions.Add("HealAllSpell", Make<HealAllSpell>);
+  actions.Add("ShieldInDirection", Make<ShieldInDirection>);
+  actions.Add("ShieldTowardsMarkedDirection", Make<ShieldTowardsMarkedDirection>);
+  actions.Add("ShieldTowardsPlayer", Make<ShieldTowardsPlayer>);
 }
 
 }  // namespace Quenzo

@@ -23,6 +23,7 @@
 #include "config/ComboAttackConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "enemies/EnemyAimRelay.h"
 #include "enemies/EnemyTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -294,6 +295,7 @@ Character* BuildCharacter() {
   player->AddComponent<CharacterSkills>();
   player->AddComponent<CharacterAbilities>();
   player->AddComponent<SidekickManager>();
+  player->AddComponent<EnemyAimRelay>();
   player->AddComponent<CharacterEquipment>();
   auto* guide = player->AddComponent<AimingGuide>();
   auto* line = engine::GameObject::Create("StandardLine", &player->transform());

@@ -17,13 +17,16 @@
 #include "config/EnemyConfig.h"
 #include "config/QuestConfig.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyAnimationClips.h"
 #include "enemies/EnemyHealSpellHelper.h"
 #include "enemies/EnemyMovementTools.h"
+#include "enemies/EnemyShield.h"
 #include "enemies/EnemySummonedBricks.h"
 #include "enemies/EnemyTemplates.h"
 #include "enemies/actions/BatPhantomBrickAttack.h"
 #include "enemies/actions/HealAllSpell.h"
 #include "enemies/actions/SummonSpell.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -544,6 +547,83 @@ TEST_F(SupportOnBoard, TheShippedGhostHealsTheBoardsBricksOnItsTurn) {
   EXPECT_EQ(ghost->GetComponent<EnemyHealSpellHelper>()->TimesPlayed(), 1);
   EXPECT_GE(hurt->Health(), 7.0f) << "a tenth of 20 from the spell";
   EXPECT_FALSE(harness.log().Contains("Heal Spell Helper is NULL"));
+}
+
+// The oaf's shield on a board, with a graph that raises it in "Act" on "GO", leaves on "LEAVE".
+class ShieldOnBoard : public SummonOnBoard {
+ protected:
+  EnemyAnimated* Shielder(nlohmann::json action) {
+    nlohmann::json graph = {
+        {"start", "Wait"},
+        {"events", {"GO", "FINISHED", "LEAVE"}},
+        {"states",
+         {{{"name", "Wait"}, {"transitions", {{"GO", "Act"}}}},
+          {{"name", "Act"}, {"actions", {action}}, {"transitions", {{"FINISHED", "FINISHED"}, {"LEAVE", "Wait"}}}},
+          {{"name", "FINISHED"}}}}};
+    EnemyAnimated* oaf = Place(graph, {3, 0, 11}, {}, "oaf");
+    if (oaf) _cast = oaf->BehaviourGraph();
+    return oaf;
+  }
+  static bool CollisionOn(EnemyAnimated& enemy) {
+    EnemyShield* shield = enemy._enemyShield.Get();
+    if (!shield || shield->_shieldColliders.empty() || !shield->_shieldColliders[0]) return false;
+    return shield->_shieldColliders[0]->gameObject().activeSelf();
+  }
+};
+
+TEST_F(ShieldOnBoard, AShieldHeldForwardOrBackwardTurnsTheEnemyToFaceThatWay) {
+  for (auto [target, facing] :
+       {std::pair{"Forward", engine::Vector3(0, 0, -1)}, {"Backward", engine::Vector3(0, 0, 1)}}) {
+    SCOPED_TRACE(target);
+    EnemyAnimated* oaf = Shielder(
+        {{"action", "ShieldInDirection"}, {"ShieldTarget", target}, {"Duration", 5}, {"FinishedEvent", "FINISHED"}});
+    ASSERT_NE(oaf, nullptr);
+    oaf->transform().SetRotation(engine::Quaternion::LookRotation({1, 0, 0}));
+    oaf->BehaviourGraph()->SendEvent("GO");
+    harness.StepSeconds(2);
+    EXPECT_GT(engine::Dot(oaf->FlatFacingDirection(), facing), 0.99f);
+    EXPECT_TRUE(CollisionOn(*oaf)) << "held up once raised";
+    engine::DestroyImmediate(&section->gameObject());
+  }
+}
+
+TEST_F(ShieldOnBoard, LeavingAHoldEarlySendsNothingAndLowersTheShield) {
+  EnemyAnimated* oaf = Shielder({{"action", "ShieldInDirection"}, {"Duration", 5}, {"FinishedEvent", "FINISHED"}});
+  ASSERT_NE(oaf, nullptr);
+  oaf->BehaviourGraph()->SendEvent("GO");
+  harness.StepSeconds(2);
+  EXPECT_TRUE(CollisionOn(*oaf));
+  oaf->BehaviourGraph()->SendEvent("LEAVE");
+  harness.StepSeconds(4);
+  EXPECT_EQ(oaf->BehaviourGraph()->ActiveStateName(), "Wait") << "no finished event after the state was left";
+  EXPECT_FALSE(CollisionOn(*oaf));
+  EXPECT_TRUE(harness.log().Contains("Stopping upper layer"));
+}
+
+TEST_F(ShieldOnBoard, RaisingTheShieldTowardThePlayerLeavesItsCollisionAsItWas) {
+  EnemyAnimated* oaf = Shielder({{"action", "ShieldTowardsPlayer"}});
+  ASSERT_NE(oaf, nullptr);
+  oaf->_enemyShield->EnableShieldCollision(false);
+  oaf->BehaviourGraph()->SendEvent("GO");
+  harness.StepSeconds(1);
+  EXPECT_FALSE(CollisionOn(*oaf));
+  EXPECT_TRUE(oaf->GetComponent<engine::Animation>()->IsPlaying(EnemyClips::cSheildBlockHoldClip));
+}
+
+TEST_F(ShieldOnBoard, UnmarkedTheGuardNeitherTurnsNorLowersMarkedItTurnsAgainstTheLine) {
+  EnemyAnimated* oaf = Shielder({{"action", "ShieldTowardsMarkedDirection"}});
+  ASSERT_NE(oaf, nullptr);
+  oaf->transform().SetRotation(engine::Quaternion::LookRotation({1, 0, 0}));
+  oaf->BehaviourGraph()->SendEvent("GO");
+  harness.StepSeconds(1);
+  EXPECT_GT(engine::Dot(oaf->FlatFacingDirection(), engine::Vector3(1, 0, 0)), 0.99f) << "not marked: it keeps facing";
+  EXPECT_TRUE(CollisionOn(*oaf));
+  // The line comes in from the player's side, heading away from it; the aim keeps it marked.
+  for (int frame = 0; frame < 120; ++frame) {
+    oaf->SetAsMarkedForKill(1, {0, 0, 1});
+    harness.Step(1);
+  }
+  EXPECT_GT(engine::Dot(oaf->FlatFacingDirection(), engine::Vector3(0, 0, -1)), 0.99f);
 }
 
 }  // namespace
