@@ -7,6 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "config/EnviromentPropsConfig.h"
 #include "config/EnviromentSurfaceConfig.h"
 #include "config/GraphicsConfig.h"
 #include "config/QuestConfig.h"
@@ -108,6 +109,12 @@ std::optional<OverworldLandscape::Layout> OverworldLandscape::LoadLayout(const s
   ReadColor(json->value("GroundColor", nlohmann::json()), layout.groundColor);
   ReadColor(json->value("PathColor", nlohmann::json()), layout.pathColor);
   if (layout.path.empty()) layout.path = layout.spots;
+  if (const auto props = json->value("PropsConfig", std::string()); !props.empty()) {
+    if (auto propsJson = Resources::LoadJson(props); propsJson && propsJson->is_object())
+      layout.props = EnviromentPropsConfig::FromJson(*propsJson);
+    else
+      Log::Error(fmt::format("[OverworldLandscape] No props configuration '{0}' for '{1}'", props, name));
+  }
   return layout;
 }
 
@@ -141,11 +148,13 @@ LevelSpot* OverworldLandscape::SpotAt(int index) const {
   return _levelSpots[static_cast<std::size_t>(index)].Get();
 }
 
-Vector3 OverworldLandscape::Centre() const {
+Vector3 OverworldLandscape::LocalCentre() const {
   const auto& b = _layout.bounds;
   return {static_cast<float>(b.position.x) + static_cast<float>(b.size.x) * 0.5f, 0,
           static_cast<float>(b.position.z) + static_cast<float>(b.size.z) * 0.5f};
 }
+
+Vector3 OverworldLandscape::Centre() const { return transform().TransformPoint(LocalCentre()); }
 
 void OverworldLandscape::Init(const std::shared_ptr<const QuestConfig>& quest, int currentLevelInQuest) {
   if (!quest) {
@@ -177,7 +186,7 @@ void OverworldLandscape::Init(const std::shared_ptr<const QuestConfig>& quest, i
   for (std::size_t i = 0; i < _levelSpots.size(); ++i) {
     if (!_levelSpots[i]) continue;
     _levelSpots[i]->gameObject().SetActive(false);
-    if (i < _layout.spots.size()) _levelSpots[i]->transform().SetPosition(_layout.spots[i]);
+    if (i < _layout.spots.size()) _levelSpots[i]->transform().SetLocalPosition(_layout.spots[i]);
   }
   const int spotCount = static_cast<int>(std::min(_levelSpots.size(), _layout.spots.size()));
   const LevelSpotPlan plan = LevelSpotPlan::Make(_totalLevels, spotCount, quest->QuestIndex(), currentLevelInQuest);
@@ -197,17 +206,21 @@ void OverworldLandscape::Init(const std::shared_ptr<const QuestConfig>& quest, i
     _filledSplineMesh = GameObject::Create("PathDone", &transform())->AddComponent<LineRenderer>();
     _unfilledSplineMesh = GameObject::Create("PathToCome", &transform())->AddComponent<LineRenderer>();
   }
-  const Vector3 centre = Centre();
-  _ground->transform().SetPosition({centre.x, -0.25f, centre.z});
+  const Vector3 centre = LocalCentre();
+  _ground->transform().SetLocalPosition({centre.x, -0.25f, centre.z});
   _ground->transform().SetLocalScale(
       {static_cast<float>(_layout.bounds.size.x), 0.5f, static_cast<float>(_layout.bounds.size.z)});
   std::vector<Vector3> path = _layout.path;
   for (auto& point : path) point.y = 0.05f;
   LevelSpot* active = ActiveLevelSpot();
   LevelSpot* boss = BossLevelSpot();
-  _filledSplineMesh->SetPositions(active ? ClipPathAt(path, active->GetLineEndPoint()) : std::vector<Vector3>{});
-  _unfilledSplineMesh->SetPositions(boss ? ClipPathAt(path, boss->GetLineEndPoint()) : path);
+  // The path is laid in the landscape's own space, wherever the landscape stands.
+  const Transform& own = transform();
+  _filledSplineMesh->SetPositions(active ? ClipPathAt(path, own.InverseTransformPoint(active->GetLineEndPoint()))
+                                         : std::vector<Vector3>{});
+  _unfilledSplineMesh->SetPositions(boss ? ClipPathAt(path, own.InverseTransformPoint(boss->GetLineEndPoint())) : path);
   for (auto* line : {_filledSplineMesh.Get(), _unfilledSplineMesh.Get()}) {
+    line->useWorldSpace = false;
     line->startWidth = line->endWidth = line == _filledSplineMesh.Get() ? 1.4f : 1.0f;
     const Color c = line == _filledSplineMesh.Get() ? Color{1, 0.85f, 0.35f, 1} : _layout.pathColor;
     line->startColor = line->endColor = c;
@@ -216,7 +229,8 @@ void OverworldLandscape::Init(const std::shared_ptr<const QuestConfig>& quest, i
 }
 
 void OverworldLandscape::GenerateProps() {
-  if (_landscapeProps) _landscapeProps->GenerateEnviroment(_questConfig, _distanceField, _layout.bounds);
+  if (_landscapeProps)
+    _landscapeProps->GenerateEnviroment(_questConfig, _distanceField, _layout.bounds, _layout.props.get());
   SetupMaterials();
 }
 

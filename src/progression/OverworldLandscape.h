@@ -15,12 +15,14 @@ class LineRenderer;
 
 namespace Quenzo {
 
+class EnviromentPropsConfig;
 class LevelSpot;
 class QuestConfig;
 
 // The new meta's overworld: one level spot per level of the quest along a path (a castle
 // at its end), on ground whose props are scattered from a distance field the game makes
-// from the path. Its layout per quest is content (overworlds/Overworld-<quest id>.json).
+// from the path. Spots, path and props stand in the landscape's own space. Its layout per quest is content
+// (overworlds/Overworld-<quest id>.json).
 class OverworldLandscape : public engine::Component {
  public:
   struct Layout {
@@ -29,6 +31,9 @@ class OverworldLandscape : public engine::Component {
     std::vector<engine::Vector3> path;
     engine::Color groundColor{0.33f, 0.52f, 0.3f, 1};
     engine::Color pathColor{0.86f, 0.76f, 0.52f, 1};
+    // The landscape's own props, sparser than a level's over its wider ground; the quest's
+    // when none is named.
+    std::shared_ptr<const EnviromentPropsConfig> props;
   };
 
   // None (logged) for a quest without a readable layout.
@@ -52,10 +57,11 @@ class OverworldLandscape : public engine::Component {
   LevelSpot* SpotAt(int index) const;
   OverworldLandscapeProps* Props() const { return _landscapeProps.Get(); }
   const DistanceFieldPixels& DistanceField() const { return _distanceField; }
-  // The centre of the landscape, for a camera.
+  // The centre of the landscape in the world, for a camera.
   engine::Vector3 Centre() const;
 
  private:
+  engine::Vector3 LocalCentre() const;
   std::shared_ptr<const QuestConfig> _questConfig;
   engine::Ref<OverworldLandscapeProps> _landscapeProps;
   engine::Ref<engine::GameObject> _ground;

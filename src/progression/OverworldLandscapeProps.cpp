@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "foundation/QuenzoRandom.h"
+#include "level/objects/LevelObjectTemplates.h"
 
 namespace Quenzo {
 
@@ -97,7 +98,8 @@ class SeededDraws : public PropDraws {
 int OverworldLandscapeProps::PropCount() const { return static_cast<int>(transform().childCount()); }
 
 void OverworldLandscapeProps::GenerateEnviroment(const std::shared_ptr<const QuestConfig>& quest,
-                                                 const DistanceFieldPixels& field, const OverworldBounds& bounds) {
+                                                 const DistanceFieldPixels& field, const OverworldBounds& bounds,
+                                                 const EnviromentPropsConfig* props) {
   if (engine::Application::isPlaying() && quest && quest == _currentQuestConfig) return;
   // A fresh seed each build: the landscape looks a little different every time it is made.
   SeededDraws draws(engine::Random::Range(0, INT_MAX));
@@ -109,8 +111,10 @@ void OverworldLandscapeProps::GenerateEnviroment(const std::shared_ptr<const Que
       engine::DestroyImmediate(&child->gameObject());
   _currentQuestConfig = quest;
   const VisualsConfig* visuals = quest ? quest->MainVisualsConfig.get() : nullptr;
-  const EnviromentPropsConfig* props = visuals ? visuals->EnviromentPropsConfig.get() : nullptr;
+  if (!props) props = visuals ? visuals->EnviromentPropsConfig.get() : nullptr;
   if (!props) return;
+  // Props without art of their own stand as plain shapes.
+  RegisterEnviromentPropTemplates(props);
   const float falloff = visuals->EnviromentSurfaceConfig
                             ? visuals->EnviromentSurfaceConfig->EnviromentSurfaceDistanceFieldFalloff
                             : EnviromentSurfaceConfig{}.EnviromentSurfaceDistanceFieldFalloff;
@@ -121,7 +125,7 @@ void OverworldLandscapeProps::GenerateEnviroment(const std::shared_ptr<const Que
       made = rule.PropPrefab.Instantiate(&transform());
     else
       made = engine::GameObject::Create("Prop", &transform());
-    made->transform().SetPosition(prop.position);
+    made->transform().SetLocalPosition(prop.position);
     made->transform().SetLocalScale({prop.scale, prop.scale, prop.scale});
     made->transform().SetRotation(prop.rotation);
   }

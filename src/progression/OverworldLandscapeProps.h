@@ -8,6 +8,7 @@
 
 namespace Quenzo {
 
+class EnviromentPropsConfig;
 struct PropConfig;
 class QuestConfig;
 
@@ -60,8 +61,9 @@ class OverworldLandscapeProps : public engine::Component {
   static engine::Vector3 FieldDirection(const DistanceFieldPixels& field, int x, int z);
 
   // Places the quest's props as children; nothing while the quest's props already stand.
+  // `props` in place of the quest's own configuration, when given.
   void GenerateEnviroment(const std::shared_ptr<const QuestConfig>& quest, const DistanceFieldPixels& field,
-                          const OverworldBounds& bounds);
+                          const OverworldBounds& bounds, const EnviromentPropsConfig* props = nullptr);
   const QuestConfig* CurrentQuestConfig() const { return _currentQuestConfig.get(); }
   int PropCount() const;
 

@@ -23,6 +23,7 @@
 #include "screens/menu/DeleteAccountViewModel.h"
 #include "screens/menu/GraphicsPopupViewModel.h"
 #include "screens/menu/LanguagePopupViewModel.h"
+#include "screens/menu/LevelSelectViewModel.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/MenuScreens.h"
 #include "screens/menu/QuestInfoViewModel.h"
@@ -302,9 +303,11 @@ TEST_F(HomeFlow, EveryHomeScreenOpensFromTheHomeAndEveryPressLeavesAWayOn) {
     std::vector<std::string> names;
     for (auto* button : Pressable()) names.push_back(button->gameObject().name());
     ASSERT_FALSE(names.empty()) << screen << " offers no way on";
+    // The overworld stands in place of the home, with a way back to it.
+    const bool overworld = screen == "overworld" || screen == "level-select";
     for (const std::string& name : names) {
       // Beginning a quest leaves the home; its own test follows it.
-      if (name == "QuestInfoPlayButton") continue;
+      if (name == "QuestInfoPlayButton" || name == "LevelSelectPlayButton") continue;
       ASSERT_TRUE(ScreenOpener::Open(screen)) << screen;
       game.harness.Step(5);
       auto* button = engine::GameObject::Find(name);
@@ -312,15 +315,19 @@ TEST_F(HomeFlow, EveryHomeScreenOpensFromTheHomeAndEveryPressLeavesAWayOn) {
       button->GetComponent<engine::Button>()->onClick.Invoke();
       game.harness.Step(60);
       EXPECT_FALSE(Pressable().empty()) << screen << " > " << name << " ends where nothing can be pressed";
-      EXPECT_TRUE(Service<HomeScreen>::Get()->HomeShown()) << screen << " > " << name;
+      EXPECT_EQ(Service<HomeScreen>::Get()->HomeShown(), !overworld || name == "LevelSelectCloseButton")
+          << screen << " > " << name;
       walked.push_back(screen + " > " + name);
+      if (auto* page = FindScreen<LevelSelectViewModel>(); overworld && page && page->gameObject().activeSelf())
+        page->OnClosePressed();
     }
   }
   std::string all;
   for (const auto& trail : walked) all += trail + "\n";
-  for (const char* must : {"settings > SoundToggle", "settings > GraphicsButton", "settings > LanguageButton",
-                           "settings-language > LanguageButton-de", "quest-info > QuestInfoReturnButton",
-                           "home > TabButton-Settings", "settings-graphics > GraphicsButton-Low"})
+  for (const char* must :
+       {"settings > SoundToggle", "settings > GraphicsButton", "settings > LanguageButton",
+        "settings-language > LanguageButton-de", "quest-info > QuestInfoReturnButton", "home > TabButton-Settings",
+        "settings-graphics > GraphicsButton-Low", "overworld > LevelSelectCloseButton"})
     EXPECT_NE(all.find(must), std::string::npos) << must << " was not walked:\n" << all;
 }
 

@@ -50,11 +50,13 @@
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/FailedViewModel.h"
 #include "screens/level/PauseViewModel.h"
+#include "screens/menu/LevelSelectViewModel.h"
 #include "screens/menu/MenuScreens.h"
 #include "shell/GameController.h"
 #include "shell/GameScenes.h"
 #include "shell/LevelController.h"
 #include "shell/LevelPlay.h"
+#include "shell/OverworldLoader.h"
 #include "shell/autoplay/AutoPlayer.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/camera/GameplayCameraSubject.h"
@@ -559,6 +561,11 @@ bool InputAnswers() {
 // Back to a battle in play, whatever the last press left: screens closed, time running,
 // the hero alive under its HUD.
 bool BackToPlay(Game& game) {
+  // Between two levels the overworld's only way on is Play, into the next level.
+  if (auto* overworld = Service<OverworldLoader>::Get(); overworld && overworld->Shown()) {
+    if (auto* page = FindScreen<LevelSelectViewModel>()) page->OnPressedPlay();
+    if (!game.harness.StepUntil([overworld] { return !overworld->Shown() && !Loading(); }, 6000)) return false;
+  }
   if (!game.harness.StepUntil([] { return !Loading(); }, 6000)) return false;
   if (!game.StepUntilPlaying()) return false;
   if (ViewStack* stack = MainViewStack())
@@ -615,6 +622,9 @@ TEST_F(PlayThrough, EveryButtonOfEveryScreenEndsOnAScreenOrInPlayWhereInputAnswe
       if (path.size() >= 3) continue;
       game.harness.StepUntil([] { return !PressableButtons().empty(); }, 900);
       for (engine::Button* b : PressableButtons()) {
+        // The overworld's page between levels is walked from the home (HomeFlow); each walk
+        // through it here would use up one of the quest's levels.
+        if (NameOf(*b).rfind("LevelSelect", 0) == 0) continue;
         std::vector<std::string> longer = path;
         longer.push_back(NameOf(*b));
         if (std::find(paths.begin(), paths.end(), longer) == paths.end() &&

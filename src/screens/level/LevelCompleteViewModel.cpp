@@ -12,6 +12,7 @@
 #include "screens/Screens.h"
 #include "screens/hud/ComboPointsUI.h"
 #include "screens/level/ProgressStars.h"
+#include "screens/menu/LevelSelectViewModel.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -257,7 +258,11 @@ void LevelCompleteViewModel::OnContinuePressed() {
     } else if (flow) {
       flow->ResetCurrentPointsInLevel();
       (void)Random::Range(0, 2147483647);
-      flow->TeleportToQuestGate(nextLevel, true);
+      // The quest's overworld stands between its levels; without one the next level follows.
+      const bool viaOverworld = ShowOverworldBetweenLevels(nextLevel, [nextLevel] {
+        if (auto* goOn = Service<QuestFlow>::Get()) goOn->TeleportToQuestGate(nextLevel, true);
+      });
+      if (!viaOverworld) flow->TeleportToQuestGate(nextLevel, true);
     }
     if (self) self->Hide();
   });

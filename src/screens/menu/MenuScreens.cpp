@@ -18,6 +18,7 @@
 #include "screens/menu/DeleteAccountViewModel.h"
 #include "screens/menu/GraphicsPopupViewModel.h"
 #include "screens/menu/LanguagePopupViewModel.h"
+#include "screens/menu/LevelSelectViewModel.h"
 #include "screens/menu/MainMenuViewModel.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/QuestInfoViewModel.h"
@@ -106,6 +107,7 @@ void AttachMenuScreens() {
   AddStackedScreen<ChangeNameViewModel>(*stack, "ChangeNameViewModel");
   AddStackedScreen<DeleteAccountViewModel>(*stack, "DeleteAccountViewModel");
   AddStackedScreen<QuestLootSummaryViewModel>(*stack, "QuestLootSummaryViewModel");
+  AddStackedScreen<LevelSelectViewModel>(*stack, "LevelSelectViewModel");
   AttachStoreScreens(*stack);
   AttachCardScreens(*stack);
   AttachRewardScreens(*stack);
@@ -130,6 +132,8 @@ void RegisterMenuScreenKinds(ScreenKindRegistry& screens) {
   add("quest-select", HomeScreenUp);
   add("quest-info", OpenQuestInfo);
   add("loot-summary", OpenOverHome<QuestLootSummaryViewModel>);
+  add("overworld", OpenOverworldFromHome);
+  add("level-select", OpenOverworldFromHome);
   RegisterStoreScreenKinds(add);
   RegisterCardScreenKinds(add);
   RegisterRewardScreenKinds(add);

@@ -685,6 +685,16 @@ void AutoPlayer::Update() {
     _lastTap = now;
     return;
   }
+  // The overworld between two levels: on into the next one by its Play.
+  if (input.queued() == 0 && now - _lastTap > 0.5f && TapButton("LevelSelectPlayButton")) {
+    _lastTap = now;
+    auto* progression = Progression();
+    const QuestConfig* quest = progression ? progression->GetCurrentQuestConfig() : nullptr;
+    const auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
+    if (quest && progress)
+      Write(fmt::format("overworld: on to level {} of quest {}", progress->CurrentLevel, quest->QuestNumber()));
+    return;
+  }
   if (AtHome()) {
     HomeStep(now);
     return;

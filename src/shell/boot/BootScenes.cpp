@@ -22,6 +22,7 @@
 #include "progression/TeleportGateTrigger.h"
 #include "shell/EconomyGrantsLink.h"
 #include "shell/LevelController.h"
+#include "shell/OverworldLoader.h"
 #include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/boot/RestartSceneService.h"
@@ -84,7 +85,10 @@ void RegisterBootScenes() {
     root->AddComponent<LevelLoader>();
     root->AddComponent<LevelLoaderLink>();
   });
-  for (const char* name : {"AudioScene", "OverworldLoader", "EquipmentRTScene", "GachaScene"})
+  RegisterIfMissing("OverworldLoader", [](engine::Scene&) {
+    engine::GameObject::Create("OverworldLoader")->AddComponent<OverworldLoader>();
+  });
+  for (const char* name : {"AudioScene", "EquipmentRTScene", "GachaScene"})
     RegisterIfMissing(name, [](engine::Scene&) {});
   for (const auto& name : UILoadingController::ChainScenes())
     RegisterIfMissing(name,

@@ -1,0 +1,266 @@
+#include "screens/menu/LevelSelectViewModel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "config/AllQuestsConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/QuestConfig.h"
+#include "economy/CardPackService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
+#include "foundation/Service.h"
+#include "progression/LevelSpot.h"
+#include "progression/OverworldLandscape.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
+#include "screens/ScreenOpener.h"
+#include "screens/Screens.h"
+#include "screens/menu/SettingsViewModel.h"
+#include "shell/GameController.h"
+#include "shell/OverworldLoader.h"
+#include "shell/presentation/SoundController.h"
+#include "shell/ui/HomeScreen.h"
+#include "shell/ui/Localization.h"
+#include "shell/ui/UIService.h"
+#include "shell/ui/Widgets.h"
+
+namespace Quenzo {
+
+using namespace engine;
+
+namespace {
+
+QuestProgression* Progression() {
+  auto* service = Service<ProgressionService>::Get();
+  return service ? service->QuestProgression() : nullptr;
+}
+
+}  // namespace
+
+int LevelSelectViewModel::OverallLevelNumber(int questIndex, int levelInQuest) {
+  return levelInQuest + std::max(0, questIndex * 5 - 2);
+}
+
+std::string LevelSelectViewModel::LevelNumberText(int questIndex, int levelInQuest) {
+  return fmt::format("LEVEL {0}", OverallLevelNumber(questIndex, levelInQuest));
+}
+
+void LevelSelectViewModel::Awake() {
+  auto* rt = GetComponent<RectTransform>();
+  if (!rt) rt = gameObject().AddComponent<RectTransform>();
+  rt->Stretch();
+  // The landscape is the page's background: only the panels cover it.
+  _questInfo = UiKit::Rect(transform(), "LevelSelectQuestInfo", {0.5f, 1}, {0, -230}, {900, 300});
+  auto& info = _questInfo->transform();
+  UiKit::Panel(info, "Backing", {0.5f, 0.5f}, {0, 0}, {900, 300}, Color{0.12f, 0.13f, 0.2f, 0.85f});
+  _questNumber = UiKit::Label(UiKit::Rect(info, "QuestNumber", {0.5f, 1}, {0, -40}, {860, 60})->transform(), "", 36,
+                              TextAnchor::MiddleCenter, Color{0.85f, 0.85f, 0.95f, 1});
+  _questName = UiKit::Label(UiKit::Rect(info, "QuestName", {0.5f, 1}, {0, -105}, {860, 70})->transform(), "", 50);
+  _levelNumber = UiKit::Label(UiKit::Rect(info, "LevelNumber", {0.5f, 1}, {0, -185}, {860, 90})->transform(), "", 72,
+                              TextAnchor::MiddleCenter, Color{1, 0.86f, 0.35f, 1});
+  auto* normal = UiKit::Panel(info, "UnderBannerNormal", {0.5f, 0}, {0, 20}, {420, 36}, Color{0.3f, 0.5f, 0.85f, 1});
+  _underBannerNormal = &normal->gameObject();
+  auto* boss = UiKit::Panel(info, "UnderBannerBoss", {0.5f, 0}, {0, 20}, {420, 44}, Color{0.7f, 0.18f, 0.18f, 1});
+  UiKit::Label(boss->transform(), Tr("boss"), 32);
+  _underBannerBoss = &boss->gameObject();
+  _initalQuestInfoPosition = _questInfo->anchoredPosition;
+
+  _playerLoadoutContainer = UiKit::Rect(transform(), "LevelSelectLoadout", {0.5f, 0}, {0, 330}, {900, 300});
+  auto& loadout = _playerLoadoutContainer->transform();
+  Ref<LevelSelectViewModel> self(this);
+  _playButton = UiKit::MakeButton(loadout, "LevelSelectPlayButton", Tr("play"), {0.5f, 0.5f}, {0, 0}, {560, 170},
+                                  Color{0.2f, 0.65f, 0.3f, 1});
+  _playButton->onClick.Subscribe(*this, [self] {
+    if (self) self->OnPressedPlay();
+  });
+  _settingsButton = UiKit::MakeButton(loadout, "LevelSelectSettingsButton", "...", {1, 0.5f}, {-70, 0}, {110, 110},
+                                      Color{0.3f, 0.3f, 0.38f, 1});
+  _settingsButton->onClick.Subscribe(*this, [self] {
+    if (self) self->OnPressSettings();
+  });
+  _initalLoadoutPosition = _playerLoadoutContainer->anchoredPosition;
+  _closeButton = UiKit::MakeButton(transform(), "LevelSelectCloseButton", "X", {1, 1}, {-70, -500}, {100, 100},
+                                   Color{0.55f, 0.2f, 0.2f, 1});
+  _closeButton->onClick.Subscribe(*this, [self] {
+    if (self) self->OnClosePressed();
+  });
+  gameObject().SetActive(false);
+}
+
+void LevelSelectViewModel::Show() {
+  auto* progression = Progression();
+  _questConfig = progression ? progression->CurrentQuestConfigNewMeta() : nullptr;
+  _levelInQuest = progression ? progression->CurrentLevelInQuestNewMeta() : 1;
+  _onPlay = nullptr;
+  Open();
+}
+
+void LevelSelectViewModel::Show(const QuestConfig* quest, int levelInQuest, std::function<void()> onPlay) {
+  _questConfig = quest;
+  _levelInQuest = levelInQuest;
+  _onPlay = std::move(onPlay);
+  Open();
+}
+
+void LevelSelectViewModel::Open() {
+  ViewModel::Show();
+  _beginning = false;
+  if (auto* group = UiKit::Group(gameObject())) {
+    Tween::KillTweensOf(group);
+    group->alpha = 0;
+    UiKit::Fade(*group, 1, 0.5f);
+    group->interactable = true;
+  }
+  if (auto* packs = Service<CardPackService>::Get(); packs && packs->HasWaitingCardPacks())
+    packs->OpenWaitingCardPack();
+  _initiated = true;
+  // Between a quest's levels the way on is Play; from the home there is a way back too.
+  _closeButton->gameObject().SetActive(!_onPlay);
+  Refresh();
+}
+
+bool LevelSelectViewModel::BossBannerShown() const { return _underBannerBoss && _underBannerBoss->activeSelf(); }
+
+bool LevelSelectViewModel::NormalBannerShown() const { return _underBannerNormal && _underBannerNormal->activeSelf(); }
+
+bool LevelSelectViewModel::QuestInfoShown() const { return _questInfo && _questInfo->gameObject().activeSelf(); }
+
+bool LevelSelectViewModel::Interactable() const {
+  auto* group = gameObject().GetComponent<CanvasGroup>();
+  return gameObject().activeSelf() && (!group || group->interactable);
+}
+
+void LevelSelectViewModel::Refresh() {
+  UiKit::SetScale(_playButton->transform(), 1);
+  _playButton->gameObject().SetActive(true);
+  auto* loader = Service<OverworldLoader>::Get();
+  if (OverworldLandscape* landscape = loader ? loader->Landscape() : nullptr) landscape->SetupMaterials();
+  if (!_questConfig) {
+    Log::Error("[LevelSelectViewModel] No quest to show");
+    return;
+  }
+  _questName->text = _questConfig->QuestName;
+  _levelNumber->text = LevelNumberText(_questConfig->QuestIndex(), _levelInQuest);
+  const bool bossLevel = _levelInQuest == _questConfig->TotalLevelsInQuest();
+  _underBannerNormal->SetActive(false);
+  _underBannerBoss->SetActive(bossLevel);
+  _questNumber->text = fmt::format("QUEST {0}", _questConfig->QuestNumber());
+}
+
+void LevelSelectViewModel::OnPressedPlay() {
+  if (_beginning) return;
+  BeginQuest();
+  Transform& button = _playButton->transform();
+  Tween::KillTweensOf(&button);
+  Ref<GameObject> go(&_playButton->gameObject());
+  UiKit::ScaleTo(button, 0, 0.5f).SetEase(Ease::InBack).OnComplete([go] {
+    if (go) go->SetActive(false);
+  });
+}
+
+void LevelSelectViewModel::BeginQuest() {
+  _beginning = true;
+  if (auto* sound = Service<SoundController>::Get()) sound->PlaySFXFromString("SFX-Begin-Quest");
+  const QuestConfig* quest = _questConfig;
+  const int level = _levelInQuest;
+  auto* loader = Service<OverworldLoader>::Get();
+  OverworldLandscape* landscape = loader ? loader->Landscape() : nullptr;
+  LevelSpot* spot = landscape ? landscape->ActiveLevelSpot() : nullptr;
+  const Vector3 point = spot ? spot->GetCircleTransitionPoint() : Vector3::zero;
+  if (auto* group = UiKit::Group(gameObject())) group->interactable = false;
+  Log::Info(
+      fmt::format("[LevelSelectViewModel] Level {0} of quest {1} begins", level, quest ? quest->QuestNumber() : 0));
+  Ref<LevelSelectViewModel> self(this);
+  auto begin = [self, quest, level] {
+    if (!self) return;
+    auto faded = [self] {
+      if (!self) return;
+      auto* group = UiKit::Group(self->gameObject());
+      if (!group) {
+        self->Hide();
+        return;
+      }
+      group->alpha = 1;
+      UiKit::Fade(*group, 0, 0.5f).OnComplete([self] {
+        if (self) self->Hide();
+      });
+    };
+    if (auto* overworld = Service<OverworldLoader>::Get()) overworld->HideOverworld();
+    if (auto onPlay = self->_onPlay) {
+      onPlay();
+      faded();
+    } else if (auto* controller = Service<GameController>::Get(); controller && quest) {
+      controller->BeginQuestLevel(*quest, level, faded);
+    } else {
+      Log::Error("[LevelSelectViewModel] No game controller to begin the level");
+      self->Hide();
+    }
+  };
+  if (auto* ui = Service<UIService>::Get())
+    ui->AwaitForCircleTransitionToWorldPosition(point, 0, begin);
+  else
+    begin();
+}
+
+void LevelSelectViewModel::OnClosePressed() {
+  if (_beginning) return;
+  Hide();
+  if (auto* overworld = Service<OverworldLoader>::Get()) overworld->HideOverworld();
+  if (auto* home = Service<HomeScreen>::Get()) home->ShowHome(false);
+}
+
+void LevelSelectViewModel::OnPressSettings() { ShowScreenOnTop<SettingsViewModel>(); }
+
+void LevelSelectViewModel::HideLoadout() { _playerLoadoutContainer->anchoredPosition = {0, -200}; }
+
+void LevelSelectViewModel::ShowLoadout() {
+  UiKit::AnchorMoveY(*_playerLoadoutContainer, _initalLoadoutPosition.y, 0.75f).SetEase(Ease::OutBack);
+  _playButton->gameObject().SetActive(true);
+}
+
+void LevelSelectViewModel::HideQuestInfo() { _questInfo->gameObject().SetActive(false); }
+
+void LevelSelectViewModel::ShowQuestInfo() {
+  _questInfo->gameObject().SetActive(true);
+  _questInfo->anchoredPosition = {0, 90};
+  UiKit::AnchorMoveY(*_questInfo, _initalQuestInfoPosition.y, 0.75f).SetEase(Ease::OutBack);
+}
+
+bool ShowOverworldBetweenLevels(int nextLevelInQuest, std::function<void()> goOn) {
+  auto* loader = Service<OverworldLoader>::Get();
+  auto* progression = Progression();
+  const QuestConfig* quest = progression ? progression->GetCurrentQuestConfig() : nullptr;
+  auto shared = OverworldLoader::SharedQuest(quest);
+  if (!loader || !shared || !MainViewStack()) return false;
+  loader->LoadOverworldNow(shared, nextLevelInQuest);
+  auto* screen = EnsureScreenOnTop<LevelSelectViewModel>("LevelSelectViewModel");
+  if (!screen) {
+    loader->HideOverworld();
+    return false;
+  }
+  screen->Show(quest, nextLevelInQuest, std::move(goOn));
+  return true;
+}
+
+bool OpenOverworldFromHome() {
+  auto* loader = Service<OverworldLoader>::Get();
+  auto* progression = Progression();
+  auto* quests = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllQuestsConfig() : nullptr;
+  if (!loader || !quests) return false;
+  const int next = progression ? progression->NextQuestNumber() : 1;
+  const QuestConfig* quest = quests->GetQuestConfigFromIndex(next - 1);
+  if (!quest) quest = quests->GetQuestConfigFromIndex(0);
+  auto shared = OverworldLoader::SharedQuest(quest);
+  if (!shared) return false;
+  if (auto* home = Service<HomeScreen>::Get()) home->HideHome();
+  loader->LoadOverworldNow(shared, 1);
+  auto* screen = EnsureScreenOnTop<LevelSelectViewModel>("LevelSelectViewModel");
+  if (!screen) return false;
+  screen->Show(quest, 1, nullptr);
+  return true;
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,126 @@
+// The quest's overworld as the game reaches it: between two levels, with the level select
+// page over it, on the game's own boot chain, main scene and screens, played by the bot.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "config/ABGroups.h"
+#include "data/SaveRecords.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "foundation/Service.h"
+#include "level/generation/LevelLoader.h"
+#include "progression/LevelSpot.h"
+#include "progression/OverworldLandscape.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
+#include "screens/BattleHudBridge.h"
+#include "screens/Screens.h"
+#include "screens/menu/LevelSelectViewModel.h"
+#include "screens/menu/MenuScreens.h"
+#include "shell/GameScenes.h"
+#include "shell/LevelController.h"
+#include "shell/OverworldLoader.h"
+#include "shell/autoplay/AutoPlayer.h"
+
+namespace Quenzo {
+namespace {
+
+QuestProgression* Progression() {
+  auto* service = Service<ProgressionService>::Get();
+  return service ? service->QuestProgression() : nullptr;
+}
+
+LevelSelectViewModel* ShownLevelSelect() {
+  auto* screen = FindScreen<LevelSelectViewModel>();
+  return screen && screen->gameObject().activeInHierarchy() ? screen : nullptr;
+}
+
+class OverworldInPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
+    ABGroups::SetCohortProvider(nullptr);
+    prefs = std::filesystem::temp_directory_path() / ("quenzo-overworld-" + std::to_string(::getpid()) + ".json");
+    std::filesystem::remove(prefs);
+    engine::PlayerPrefs::ResetInMemory();
+    engine::PlayerPrefs::Open(prefs);
+    engine::Application::SetPlaying(true);
+    RegisterGameScenes();
+    MainSceneOptions options;
+    options.onBuilt = [this](engine::Scene&) {
+      AttachBattleScreens();
+      AttachMenuScreens();
+      bot = engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
+      bot->SetSeed(5);
+      bot->SetQuiet(true);
+    };
+    SetMainSceneOptions(options);
+  }
+  void TearDown() override {
+    SetMainSceneOptions({});
+    engine::PlayerPrefs::ResetInMemory();
+    std::filesystem::remove(prefs);
+  }
+
+  std::filesystem::path prefs;
+  engine::Ref<AutoPlayer> bot;
+};
+
+TEST(LevelSelectViewModel, TheLevelNumberCountsOnOverTheQuests) {
+  struct Case {
+    int questIndex, levelInQuest;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, 1, "LEVEL 1"}, Case{0, 5, "LEVEL 5"}, Case{1, 1, "LEVEL 4"}, Case{1, 5, "LEVEL 8"},
+                        Case{2, 1, "LEVEL 9"}})
+    EXPECT_EQ(LevelSelectViewModel::LevelNumberText(c.questIndex, c.levelInQuest), c.text)
+        << c.questIndex << " " << c.levelInQuest;
+}
+
+TEST_F(OverworldInPlay, AWonLevelLeadsThroughTheOverworldsLevelSelectIntoTheNextLevel) {
+  engine::Harness h;
+  engine::SceneManager::LoadScene("PreLoadingScreen");
+  ASSERT_TRUE(h.StepUntil([] { return ShownLevelSelect() != nullptr; }, 40000)) << h.log().Dump();
+  auto* loader = Service<OverworldLoader>::Get();
+  ASSERT_NE(loader, nullptr);
+  EXPECT_TRUE(loader->Shown());
+  EXPECT_TRUE(h.log().Contains("Loading overworld for quest"));
+  // Level 1 was won: the page and the landscape stand on level 2, the built level put away.
+  LevelSelectViewModel& page = *ShownLevelSelect();
+  EXPECT_EQ(page.LevelInQuest(), 2);
+  EXPECT_EQ(page.LevelText(), "LEVEL 2");
+  EXPECT_EQ(page.QuestText(), "QUEST 1");
+  EXPECT_FALSE(page.BossBannerShown());
+  OverworldLandscape* landscape = loader->Landscape();
+  ASSERT_NE(landscape, nullptr);
+  EXPECT_EQ(landscape->ActiveLevelSpotIndex(), 1);
+  ASSERT_NE(landscape->ActiveLevelSpot(), nullptr);
+  EXPECT_GT(landscape->Props()->PropCount(), 0);
+  auto* level = engine::GameObject::FindObjectOfType<LevelLoader>(true);
+  ASSERT_NE(level, nullptr);
+  EXPECT_FALSE(level->gameObject().activeSelf());
+  EXPECT_EQ(Progression()->GetCurrentQuestProgression()->CurrentLevel, 2);
+  // The bot's Play goes on into level 2: the overworld hides and the level shows again.
+  ASSERT_TRUE(h.StepUntil(
+      [&] {
+        auto* levels = Service<LevelController>::Get();
+        return !loader->Shown() && !ShownLevelSelect() && levels && levels->ActiveLevel() && !levels->IsLoading();
+      },
+      3000))
+      << h.log().Dump();
+  EXPECT_TRUE(level->gameObject().activeSelf());
+  const auto& lines = bot->Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "overworld: on to level 2 of quest 1"), lines.end());
+}
+
+}  // namespace
+}  // namespace Quenzo
