@@ -1,8 +1,8 @@
 // One offscreen frame of a battle-sized view on Mesa's software OpenGL at 1280 x 720: the
 // primitives of 150 objects (bricks, walls, balls, the character), the aiming line and 20
 // widgets with text; with figures and effects, ten figures of about twenty parts (a hero
-// and nine enemies), a ball's trail, two bursts of particles and 8 sprite icons. The frame
-// is multisampled as the game draws it. Set QUENZO_BENCH_PNG=FILE to look at the frame.
+// and nine enemies), a ball's trail, two bursts of particles, 8 sprite icons and the level
+// look's fog. The frame is multisampled as the game draws it. Set QUENZO_BENCH_PNG=FILE to look at the frame.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -21,6 +21,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TrailRenderer.h"
@@ -64,6 +65,11 @@ void BuildBattle(bool scene, bool ui, bool shadows, bool figures) {
   light->shadowStrength = 0.6f;
   QualitySettings::shadows = ShadowQuality::HardOnly;
   QualitySettings::shadowResolution = 512;
+  // The level look's distance fog, as a quest level draws it.
+  RenderSettings::fog = figures;
+  RenderSettings::fogColor = Color{0.62f, 0.78f, 0.62f, 1};
+  RenderSettings::fogStartDistance = 14;
+  RenderSettings::fogEndDistance = 40;
 }
 
 void BuildScene() {

@@ -1,5 +1,5 @@
 // On the game's board a ball's contact flashes what it hit, over the colour it shows, and
-// the flash is gone soon after.
+// the flash is gone soon after; a broken brick falls into pieces of its colour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include "MainSceneFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "level/objects/Brick.h"
 #include "shell/presentation/HitFlash.h"
@@ -53,6 +54,26 @@ TEST_F(MainSceneFixture, ABallsHitFlashesTheBrickItHitsAndTheFlashFades) {
   // Half a second on, the flash has faded unless another contact lit it again.
   EXPECT_LE(FlashOn(brick->gameObject()), flash->Amount() + 1e-6f);
   EXPECT_TRUE(brick->GetTrueColor() == shown) << "the flash changed the brick's own colour";
+}
+
+// The pieces a brick breaks into are of the colour it showed, its health band's.
+TEST_F(MainSceneFixture, ABrokenBricksPiecesAreOfTheColourItShowed) {
+  Open({{"brick-standard", 4, 8, 1}}, 1);
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Brick* brick = BrickAtCell(4, 8);
+  ASSERT_NE(brick, nullptr);
+  engine::Ref<engine::ParticleSystem> pieces = brick->_breakVFX.Get();
+  ASSERT_TRUE(pieces);
+  ASSERT_TRUE(brick->PropertyBlock().HasProperty("_Color"));
+  const engine::Color shown = brick->PropertyBlock().GetColor("_Color");
+  ASSERT_FALSE(pieces->main.startColor == shown) << "the test needs pieces of another colour at first";
+  engine::Ref<Brick> target(brick);
+  Aim(0);
+  Release();
+  for (int frame = 0; frame < 600 && target && target->Alive(); ++frame) harness.Step();
+  ASSERT_FALSE(target && target->Alive()) << "the ball never broke the brick";
+  ASSERT_TRUE(pieces);
+  EXPECT_TRUE(pieces->main.startColor == shown);
 }
 
 }  // namespace

@@ -1071,6 +1071,9 @@ void Brick::PlayBreakVFX() {
   engine::ParticleSystem* vfx = _breakVFX.Get();
   if (!vfx) return;
   vfx->transform().SetRotation(engine::Quaternion::LookRotation(engine::Vector3::up));
+  // The pieces are of the colour the brick last showed.
+  if (_brickConfig && _brickConfig->ChangeColorBasedOnHealth && _propBlock.HasProperty("_Color"))
+    vfx->main.startColor = _propBlock.GetColor("_Color");
   vfx->Play();
 }
 
