@@ -6,6 +6,8 @@
 #include "foundation/Service.h"
 #include "screens/abilities/AbilityAssignViewModel.h"
 #include "screens/encounters/DevilTradeOfferViewModel.h"
+#include "screens/encounters/MsMammetAttackViewModel.h"
+#include "screens/encounters/MsMammetHealthViewModel.h"
 #include "screens/encounters/WheelOfFortuneViewModel.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/itemselection/ItemSelectionViewModel.h"
@@ -124,6 +126,8 @@ void RegisterScreenKinds(ScreenKindRegistry& screens) {
   screens.Add("award", AwardStoreItemViewModel::OpenWithFirstStoreItem);
   screens.Add("wheel-of-fortune", WheelOfFortuneViewModel::OpenForShowing);
   screens.Add("devil-trade-offer", DevilTradeOfferViewModel::OpenForShowing);
+  screens.Add("health-soup", MsMammetHealthViewModel::OpenForShowing);
+  screens.Add("attack-soup", MsMammetAttackViewModel::OpenForShowing);
 }
 
 std::vector<std::string> ScreenOpener::ScreenNames() { return ScreenKinds().Names(); }

@@ -19,6 +19,8 @@
 #include "screens/Screens.h"
 #include "screens/abilities/AbilityAssignViewModel.h"
 #include "screens/encounters/DevilTradeOfferViewModel.h"
+#include "screens/encounters/MsMammetAttackViewModel.h"
+#include "screens/encounters/MsMammetHealthViewModel.h"
 #include "screens/encounters/WheelOfFortuneViewModel.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
@@ -60,6 +62,8 @@ TEST(ScreenKinds, EachShippedNameOpensItsScreenInTheBootedGame) {
        [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<WheelOfFortuneViewModel>(); }},
       {"devil-trade-offer",
        [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<DevilTradeOfferViewModel>(); }},
+      {"health-soup", [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<MsMammetHealthViewModel>(); }},
+      {"attack-soup", [](GameShowingScreen& g) -> ViewModel* { return g.StepUntilShown<MsMammetAttackViewModel>(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

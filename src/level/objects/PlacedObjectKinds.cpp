@@ -20,6 +20,7 @@
 #include "level/objects/placed/ItemSelectionChest.h"
 #include "level/objects/placed/MarketStandPlacing.h"
 #include "level/objects/placed/MovingBarrier.h"
+#include "level/objects/placed/MsMammetTraderStand.h"
 #include "level/objects/placed/MultiplicationGateSettings.h"
 #include "level/objects/placed/Placeholder.h"
 #include "level/objects/placed/PlayerStart.h"
@@ -106,6 +107,9 @@ void RegisterGameKinds() {
   Add("CheckpointFireplaceData", CheckpointFireplace::PlaceAll, CollectOf<CheckpointFireplace>);
   Add("CastleWallDoorData", CastleWallDoor::PlaceAll, CollectOf<CastleWallDoor>);
   Add("MovingBarrierData", MovingBarrier::PlaceAll, CollectOf<MovingBarrier>);
+  Add(MsMammetTraderStand::cHealthListName, MsMammetTraderStand::PlaceHealthTraders, CollectOf<MsMammetTraderStand>,
+      MsMammetTraderStand::RecordAll);
+  Add(MsMammetTraderStand::cAttackListName, MsMammetTraderStand::PlaceAttackTraders, nullptr);
   // Put in place by generation, not built from the record.
   Add("PlaceholderData", nullptr, CollectOf<Placeholder>);
   Add("EnemyPlaceholderData", nullptr, CollectEnemyPlaceholders);

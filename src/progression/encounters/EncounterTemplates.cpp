@@ -13,6 +13,7 @@
 #include "level/objects/placed/AbilityAngel.h"
 #include "level/objects/placed/CheckpointFireplace.h"
 #include "level/objects/placed/DevilTraderOffer.h"
+#include "level/objects/placed/MsMammetTraderStand.h"
 #include "level/objects/placed/WheelOfFortuneTrader.h"
 #include "progression/encounters/AbilityAngelEncounter.h"
 #include "progression/encounters/CheckpointFireplaceEncounter.h"
@@ -20,6 +21,8 @@
 #include "progression/encounters/EncounterActionVolume.h"
 #include "progression/encounters/MarketOwner.h"
 #include "progression/encounters/MarketTraderActionVolume.h"
+#include "progression/encounters/MsMammetAttackTrader.h"
+#include "progression/encounters/MsMammetHealthTrader.h"
 #include "progression/encounters/TraderOfferMarketOwner.h"
 #include "progression/encounters/WheelOfFortuneSegmentUI.h"
 #include "progression/encounters/WheelOfFortuneTraderEncounter.h"
@@ -192,6 +195,37 @@ void BuildAbilityAngel(GameObject& go) {
   AddVolume<EncounterActionVolume>(go, {0, 1, -1.0f}, {6, 3, 1.6f})->_encounter = angel;
 }
 
+// A cook beside the path with a pot of soup, full or drunk empty.
+template <class Trader>
+void BuildMsMammetTrader(GameObject& go, const char* label, Color soup) {
+  go.AddComponent<MsMammetTraderStand>();
+  auto* trader = go.AddComponent<Trader>();
+  trader->_marketOwner =
+      AddFigure<MarketOwner>(go, "Cook", {1.5f, 0, 1.3f}, {0.85f, 0.85f, 0.8f, 1}, {0.95f, 0.78f, 0.62f, 1});
+  BrickModelParts::Add(trader->_marketOwner->gameObject(), "Hat", PrimitiveType::Cylinder, {0, 2.0f, 0},
+                       {0.4f, 0.25f, 0.4f}, {1, 1, 1, 1});
+  auto* pot = Child(go, "CookingPot", {0.5f, 0, 1.4f});
+  const Color iron{0.2f, 0.2f, 0.22f, 1};
+  auto* full = Child(*pot, "FullCookingPot");
+  BrickModelParts::Add(*full, "Pot", PrimitiveType::Cylinder, {0, 0.35f, 0}, {0.9f, 0.35f, 0.9f}, iron);
+  BrickModelParts::Add(*full, "Soup", PrimitiveType::Cylinder, {0, 0.71f, 0}, {0.8f, 0.02f, 0.8f}, soup);
+  auto* empty = Child(*pot, "EmptyCookingPot");
+  BrickModelParts::Add(*empty, "Pot", PrimitiveType::Cylinder, {0, 0.35f, 0}, {0.9f, 0.35f, 0.9f}, iron);
+  auto* vfx = Child(*pot, "SuperChargedSoupVFX");
+  BrickModelParts::Add(*vfx, "Steam", PrimitiveType::Sphere, {0, 1.1f, 0}, {0.5f, 0.5f, 0.5f},
+                       {soup.r, soup.g, soup.b, 0.6f});
+  empty->SetActive(false);
+  vfx->SetActive(false);
+  trader->_fullCookingPot = full;
+  trader->_emptyCookingPot = empty;
+  trader->_superChargedSoupVFX = vfx;
+  Label(go, label, {1.0f, 2.6f, 1.3f});
+  trader->_activationAreaTransform = AddActivationSpot(go, {0, 0, 0.2f});
+  trader->_cameraConfigVolume = Child(go, "CameraConfigVolume");
+  trader->_takingSipCameraConfigVolume = Child(go, "TakingSipCameraConfigVolume");
+  AddVolume<MarketTraderActionVolume>(go, {0, 1, -1.0f}, {6, 3, 1.6f})->_marketTrader = trader;
+}
+
 }  // namespace
 
 void RegisterEncounterTemplates(const PrefabsConfig* prefabs) {
@@ -200,6 +234,12 @@ void RegisterEncounterTemplates(const PrefabsConfig* prefabs) {
   Register(prefabs->WheelOfFortuneTrader, BuildWheelOfFortuneTrader);
   Register(prefabs->DevilTradeOfferPrefab, BuildDevilTradeOffer);
   Register(prefabs->AbilityAngelPrefab, BuildAbilityAngel);
+  Register(engine::TemplateRef{MsMammetTraderStand::cHealthTemplate}, [](GameObject& go) {
+    BuildMsMammetTrader<MsMammetHealthTrader>(go, "HEALTH SOUP", {0.45f, 0.9f, 0.4f, 1});
+  });
+  Register(engine::TemplateRef{MsMammetTraderStand::cAttackTemplate}, [](GameObject& go) {
+    BuildMsMammetTrader<MsMammetAttackTrader>(go, "ATTACK SOUP", {0.95f, 0.4f, 0.2f, 1});
+  });
 }
 
 }  // namespace Quenzo

@@ -10,6 +10,8 @@
 #include "screens/Screens.h"
 #include "screens/abilities/AbilityAssignViewModel.h"
 #include "screens/encounters/DevilTradeOfferViewModel.h"
+#include "screens/encounters/MsMammetAttackViewModel.h"
+#include "screens/encounters/MsMammetHealthViewModel.h"
 #include "screens/encounters/WheelOfFortuneViewModel.h"
 #include "shell/ui/ScreenTransitions.h"
 #include "shell/ui/UIService.h"
@@ -63,9 +65,19 @@ bool EncounterScreensLink::ShowDevilTradeOffer(const ResourceQuantityData& item,
   return true;
 }
 
-bool EncounterScreensLink::ShowHealthTrader(MsMammetHealthTrader& /*trader*/) { return false; }
+bool EncounterScreensLink::ShowHealthTrader(MsMammetHealthTrader& trader) {
+  auto* screen = EnsureScreenOnTop<MsMammetHealthViewModel>("MsMammetHealthViewModel");
+  if (!screen) return false;
+  screen->Show(&trader);
+  return true;
+}
 
-bool EncounterScreensLink::ShowAttackTrader(MsMammetAttackTrader& /*trader*/) { return false; }
+bool EncounterScreensLink::ShowAttackTrader(MsMammetAttackTrader& trader) {
+  auto* screen = EnsureScreenOnTop<MsMammetAttackViewModel>("MsMammetAttackViewModel");
+  if (!screen) return false;
+  screen->Show(&trader);
+  return true;
+}
 
 bool EncounterScreensLink::ShowAbilityAssign(std::shared_ptr<AbilityConfig> ability, Callback onAccepted) {
   auto* screen = EnsureScreenOnTop<AbilityAssignViewModel>("AbilityAssignViewModel");

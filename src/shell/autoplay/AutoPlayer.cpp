@@ -421,6 +421,13 @@ bool AutoPlayer::AnswerEncounter() {
     tap("DevilDeclineButton", "declined the devil's offer");
     return true;
   }
+  if (shown("MsMammetHealthViewModel") || shown("MsMammetAttackViewModel")) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
+    if (!tap("FreeSipButton", "took the soup's free sip") && !tap("SoupRVButton", "took the soup's rewarded sip"))
+      tap("SoupCloseButton", "left the soup trader");
+    return true;
+  }
   if (shown("AbilityAssignViewModel")) {
     if (_phase != Phase::Idle) Lift(_lastPoint);
     _phase = Phase::Idle;
