@@ -22,6 +22,7 @@
 #include "enemies/EnemyGraphs.h"
 #include "enemies/EnemyMovementTools.h"
 #include "enemies/EnemyShield.h"
+#include "enemies/EnemySummonedBricks.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/core/GameObject.h"
@@ -177,6 +178,7 @@ void Enemy::Kill() {
   SendEvent("KILLED");
   FinishStun();
   if (CarryingDamageables()) DropCarriedDamagables();
+  EnemySummonedBricks::KillSummonedBricksOf(*this);
   if (_dropsResource) DropResource();
   auto* section = Section();
   AnalyticsService::TrackEnemyKilled(_enemyConfig ? _enemyConfig->ID : _enemyData.ID.value_or(""),

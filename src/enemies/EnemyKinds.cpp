@@ -1,8 +1,10 @@
 #include "enemies/EnemyKinds.h"
 
+#include "enemies/EnemyHealSpellHelper.h"
 #include "enemies/boss/EnemyBossBorgKing.h"
 #include "enemies/kinds/EnemyBatHelper.h"
 #include "enemies/kinds/PlainEnemy.h"
+#include "engine/core/GameObject.h"
 
 namespace Quenzo {
 
@@ -29,7 +31,12 @@ EnemyKindRegistry::Factory Styled(EnemyBodyStyle style) {
 
 void RegisterEnemyKinds(EnemyKindRegistry& kinds) {
   kinds.Add("bat", EnemyBatHelper::Build);
-  kinds.Add("ghost", Styled({PrimitiveType::Capsule, {0.85f, 0.9f, 1.0f, 1}, 0.6f, 1.0f, 0.15f, false}));
+  // The ghost heals the bricks of its board and glows while it does.
+  kinds.Add("ghost", [ghost = Styled({PrimitiveType::Capsule, {0.85f, 0.9f, 1.0f, 1}, 0.6f, 1.0f, 0.15f, false})](
+                         engine::GameObject& go, const std::shared_ptr<EnemyConfig>& config) {
+    ghost(go, config);
+    go.AddComponent<EnemyHealSpellHelper>();
+  });
   kinds.Add("hider", Styled({PrimitiveType::Box, {0.3f, 0.55f, 0.3f, 1}, 0.6f, 0.7f, 0, false, "EnemyFrogAttack"}));
   kinds.Add(
       "borg",

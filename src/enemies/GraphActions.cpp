@@ -1,7 +1,9 @@
 #include "enemies/GraphActions.h"
 
+#include "enemies/actions/AttackGroundSlam.h"
 #include "enemies/actions/AttackPlayer.h"
 #include "enemies/actions/BatMovement.h"
+#include "enemies/actions/BatPhantomBrickAttack.h"
 #include "enemies/actions/BeginSpecialRoutine.h"
 #include "enemies/actions/DestroyAllDamageables.h"
 #include "enemies/actions/EnableRagdoll.h"
@@ -11,6 +13,7 @@
 #include "enemies/actions/FaceTowardsBattle.h"
 #include "enemies/actions/FadeAwayBody.h"
 #include "enemies/actions/GhostMovement.h"
+#include "enemies/actions/HealAllSpell.h"
 #include "enemies/actions/HideHealthBar.h"
 #include "enemies/actions/HideSelf.h"
 #include "enemies/actions/IdleForDuration.h"
@@ -34,6 +37,9 @@
 #include "enemies/actions/ShowSelf.h"
 #include "enemies/actions/ShowSpeachBubble.h"
 #include "enemies/actions/SleepForDuration.h"
+#include "enemies/actions/SpellSpawnBricks.h"
+#include "enemies/actions/SpellSpawnBricksInFormation.h"
+#include "enemies/actions/SpellSpawnEnemies.h"
 #include "enemies/actions/StrikeOrStepNearer.h"
 #include "enemies/actions/TakeCover.h"
 #include "enemies/actions/TileMovement.h"
@@ -100,6 +106,12 @@ void RegisterGraphActions(GraphActionRegistry& actions) {
   actions.Add("JumpDownToRandomNode", Make<JumpDownToRandomNode>);
   actions.Add("TakeCover", Make<TakeCover>);
   actions.Add("MoveToPositionNearPlayer", Make<MoveToPositionNearPlayer>);
+  actions.Add("SpellSpawnBricks", Make<SpellSpawnBricks>);
+  actions.Add("SpellSpawnBricksInFormation", Make<SpellSpawnBricksInFormation>);
+  actions.Add("SpellSpawnEnemies", Make<SpellSpawnEnemies>);
+  actions.Add("AttackGroundSlam", Make<AttackGroundSlam>);
+  actions.Add("BatPhantomBrickAttack", Make<BatPhantomBrickAttack>);
+  actions.Add("HealAllSpell", Make<HealAllSpell>);
 }
 
 }  // namespace Quenzo

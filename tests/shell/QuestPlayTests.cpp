@@ -331,6 +331,8 @@ TEST_F(QuestPlay, ABattleNotWonInSixtyTurnsEndsTheBotsRunWithALineSayingWhich) {
   Character* hero = Service<PlayerController>::Get()->Character();
   ASSERT_NE(hero, nullptr);
   hero->CharacterProperties()->_characterMaxAttack = 0;
+  // No single strike may fell it either: a brick strikes with all its health.
+  hero->SetHealth(1.0e6f, 1000000);
   ASSERT_TRUE(run.harness.StepUntil(
       [&] {
         if (hero->Health() < static_cast<float>(hero->StartingHealth())) hero->Heal(1.0e6f);

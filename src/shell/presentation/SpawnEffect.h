@@ -23,13 +23,14 @@ class Hittable;
 class SpawnEffect : public SpawnEffectBase {
  public:
   Quenzo::Hittable* Damageable() const { return _assignedDamageable.Get(); }
-  bool IsFinished() const { return _isFinished; }
+  Brick* AssignedBrick() const override { return _assignedBrick.Get(); }
+  bool IsFinished() const override { return _isFinished; }
 
   void AssignDamageable(Brick& brick) override;
   void AssignDamageable(BoardEnemy& enemy) override;
   // The spell speed is the entry tweens' duration in seconds.
-  virtual engine::Routine SpawnEnemyEffect(float spawnSpeed);
-  virtual engine::Routine SpawnBrickEffect(float spawnSpeed);
+  engine::Routine SpawnEnemyEffect(float spawnSpeed) override;
+  engine::Routine SpawnBrickEffect(float spawnSpeed) override;
   virtual engine::Routine CleanUpSpawnEffect();
   virtual void SpawnEffectFinished();
 
@@ -73,6 +74,7 @@ class BurstSpawnEffect : public SpawnEffect {
 // Falls in from above.
 class DropInSpawnEffect : public BurstSpawnEffect {
  public:
+  Entry EntryKind() const override { return Entry::DropIn; }
   engine::Routine SpawnEnemyEffect(float spawnSpeed) override;
   engine::Routine SpawnBrickEffect(float spawnSpeed) override;
 };
@@ -80,6 +82,7 @@ class DropInSpawnEffect : public BurstSpawnEffect {
 // Rises out of the ground, lifting the bricks above it.
 class SummonFromGroundSpawnEffect : public BurstSpawnEffect {
  public:
+  Entry EntryKind() const override { return Entry::FromGround; }
   engine::Routine SpawnEnemyEffect(float spawnSpeed) override;
   engine::Routine SpawnBrickEffect(float spawnSpeed) override;
 };
