@@ -199,6 +199,29 @@ bool ClientPlayerData::SaveCheckpointsToDisk() {
   return false;
 }
 
+bool ClientPlayerData::SaveGeneralMark(const std::function<void(ClientServerShared::PlayerGeneralData&)>& mark) {
+  mark(*_playerGeneralData);
+  if (!_playerGeneralDataJSONCheckpoint || _playerGeneralDataJSONCheckpoint->empty()) {
+    CreatePlayerGeneralDataCheckpoint();
+  } else {
+    try {
+      auto kept = ClientServerShared::PlayerGeneralData::FromJson(*_playerGeneralDataJSONCheckpoint);
+      if (!kept) throw JsonReadError("the kept checkpoint is null");
+      mark(*kept);
+      _playerGeneralDataJSONCheckpoint = kept->ToJson();
+    } catch (const JsonReadError& e) {
+      Log::Error(std::string("[ClientPlayerData] The kept checkpoint does not read (") + e.what() +
+                 "); the live record becomes the checkpoint");
+      CreatePlayerGeneralDataCheckpoint();
+    }
+  }
+  // The general part alone: the live balances belong with the next checkpoint's goods.
+  PlayerPrefs::SetString(std::string(cPlayerGeneralDataPrefsKey), *_playerGeneralDataJSONCheckpoint);
+  if (PlayerPrefs::Save()) return true;
+  Log::Error("[ClientPlayerData] Could not write the general record to disk; it stays in memory for the next try");
+  return false;
+}
+
 bool ClientPlayerData::SaveCurrencyDataToDisk() {
   PlayerPrefs::SetString(std::string(cPlayerCurrencyDataPrefsKey), _playerCurrencyData->ToJson());
   if (PlayerPrefs::Save()) return true;

@@ -50,6 +50,10 @@ class ClientPlayerData {
   // Stages the checkpoint and saves the store atomically. False when the write failed.
   bool SaveCheckpointsToDisk();
   bool SaveCurrencyDataToDisk();
+  // A mark that must not wait for the next checkpoint (a lesson seen): made on the live
+  // record and on the kept checkpoint alike, so the checkpoint stays whole, and written at once.
+  // False when the write failed.
+  bool SaveGeneralMark(const std::function<void(ClientServerShared::PlayerGeneralData&)>& mark);
 
   // Merges the backend's copies; the parts whose local copy won, or that the backend lacks,
   // are sent up at once when signed in (the reply says which copy the backend kept).

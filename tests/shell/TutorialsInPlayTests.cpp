@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -94,8 +95,11 @@ class TutorialsInPlay : public BootChainTest {
 };
 
 TEST_F(TutorialsInPlay, TheFirstAimOfQuestOneShowsTheSwingingHandUntilTheFirstTouch) {
+  const std::filesystem::path killed = prefs.string() + ".killed";
   {
     engine::Harness harness;
+    // The harness starts on an in-memory store; the game keeps its own on disk.
+    ASSERT_TRUE(engine::PlayerPrefs::Open(prefs));
     ASSERT_TRUE(BootAndRunToTheFirstLine(harness)) << harness.log().Dump();
     ASSERT_EQ(Tutorials().ActiveTutorialType(), TutorialType::Aiming);
     AimingTutorialUI* hand = TutorialScreen().AimingTutorialUI();
@@ -124,7 +128,25 @@ TEST_F(TutorialsInPlay, TheFirstAimOfQuestOneShowsTheSwingingHandUntilTheFirstTo
     EXPECT_TRUE(General().AimingTutorialViewed);
     EXPECT_EQ(Lines(harness.log(), cAimingStarted), 1);
     EXPECT_EQ(Lines(harness.log(), cAimingEnded), 1);
+    // What the disk holds now is what a kill of the game would leave.
+    ASSERT_TRUE(std::filesystem::exists(prefs));
+    std::filesystem::copy_file(prefs, killed, std::filesystem::copy_options::overwrite_existing);
   }
+  // The next start on that disk does not bring the lesson back, though no checkpoint came.
+  engine::PlayerPrefs::ResetInMemory();
+  ASSERT_TRUE(engine::PlayerPrefs::Open(killed));
+  auto stored = ClientPlayerData::GetPlayerGeneralDataFromStorage();
+  ASSERT_NE(stored, nullptr);
+  EXPECT_TRUE(stored->AimingTutorialViewed);
+  {
+    engine::Harness harness;
+    ASSERT_TRUE(engine::PlayerPrefs::Open(killed));
+    ASSERT_TRUE(BootAndRunToTheFirstLine(harness)) << harness.log().Dump();
+    EXPECT_EQ(Tutorials().ActiveTutorialType(), TutorialType::None);
+    EXPECT_EQ(Lines(harness.log(), cAimingStarted), 0);
+  }
+  engine::PlayerPrefs::ResetInMemory();
+  std::filesystem::remove(killed);
 }
 
 TEST_F(TutorialsInPlay, AnOwnedBombAtTheFirstAimStartsTheHeldAbilityLessonWhichEndsTheAimingOne) {

@@ -185,8 +185,10 @@ Routine DailyRewardsViewModel::CountUpRoutine() {
     UiKit::FadeImage(*_tutorialGreyOut, 0.9f, 1).OnComplete([self] {
       auto* player = PlayerData();
       if (!self || !player) return;
-      player->PlayerGeneralData()->TutorialProgress.Add("DailyRewardsTutorial");
-      player->SaveCheckpointsToDisk();
+      player->SaveGeneralMark([](ClientServerShared::PlayerGeneralData& general) {
+        if (!general.TutorialProgress.Contains("DailyRewardsTutorial"))
+          general.TutorialProgress.Add("DailyRewardsTutorial");
+      });
     });
   }
   if (_comebackTomorrow->activeSelf()) _comebackTomorrow->SetActive(false);

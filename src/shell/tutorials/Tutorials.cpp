@@ -47,6 +47,14 @@ ClientServerShared::PlayerGeneralData* GeneralData() {
   return playerData ? playerData->PlayerGeneralData().get() : nullptr;
 }
 
+// A lesson seen stays seen: a quit before the next checkpoint must not bring it back.
+void MarkViewed(bool ClientServerShared::PlayerGeneralData::*viewed) {
+  auto* loading = Service<LoadingController>::Get();
+  auto* playerData = loading ? loading->PlayerData() : nullptr;
+  if (!playerData || !playerData->PlayerGeneralData() || playerData->PlayerGeneralData().get()->*viewed) return;
+  playerData->SaveGeneralMark([viewed](ClientServerShared::PlayerGeneralData& general) { general.*viewed = true; });
+}
+
 Quenzo::ViewStack* MainViewStack() {
   auto* ui = Service<UIService>::Get();
   return ui ? ui->ViewStack() : nullptr;
@@ -99,7 +107,7 @@ void JoystickTutorialUI::Show() {
 void JoystickTutorialUI::Hide() {
   gameObject().SetActive(false);
   _showing = false;
-  if (auto* general = GeneralData()) general->JoystickTutorialViewed = true;
+  MarkViewed(&ClientServerShared::PlayerGeneralData::JoystickTutorialViewed);
 }
 
 void JoystickTutorialUI::Update() {
@@ -206,7 +214,7 @@ void AimingTutorial::StartTutorial(Callback endTutorialCallback) {
 void AimingTutorial::EndTutorial() {
   Tutorial::EndTutorial();
   HideLessonScreen();
-  if (auto* general = GeneralData()) general->AimingTutorialViewed = true;
+  MarkViewed(&ClientServerShared::PlayerGeneralData::AimingTutorialViewed);
 }
 
 void HeldAbilityTutorial::StartTutorial(Callback endTutorialCallback) {
@@ -226,7 +234,7 @@ void HeldAbilityTutorial::EndTutorial() {
       if (stack->HasViewModel<ScreenTutorialViewModel>()) stack->GetViewModel<ScreenTutorialViewModel>()->Hide();
   }
   HideLessonScreen();
-  if (auto* general = GeneralData()) general->HeldAbilityTutorialViewed = true;
+  MarkViewed(&ClientServerShared::PlayerGeneralData::HeldAbilityTutorialViewed);
 }
 
 engine::Routine HeldAbilityTutorial::HeldAbilityRoutine() {
