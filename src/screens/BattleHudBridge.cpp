@@ -37,6 +37,7 @@
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/PauseViewModel.h"
 #include "screens/levelup/CharacterLevelUpViewModel.h"
+#include "screens/menu/LevelSelectViewModel.h"
 #include "screens/skills/SkillSelectionViewModel.h"
 #include "shell/LevelController.h"
 #include "shell/tutorials/Tutorials.h"
@@ -489,6 +490,11 @@ void BattleHudBridge::HideSkillSelection() {
 bool BattleHudBridge::ShowQuestCompleteScreen() {
   if (!_screens.bossComplete) return false;
   CloseBattleScreens();
+  // Over the quest's overworld when there is one; the panel alone otherwise.
+  if (PlayBossCompleteOverOverworld([] {
+        if (auto* flow = Service<QuestFlow>::Get()) flow->EnterHub();
+      }))
+    return true;
   StartRoutine(QuestCompleteRoutine());
   return true;
 }

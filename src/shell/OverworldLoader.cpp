@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "foundation/Service.h"
 #include "level/generation/LevelLoader.h"
+#include "progression/CutsceneOverworldBossComplete.h"
+#include "progression/CutsceneOverworldNextLevel.h"
 #include "progression/LevelSpot.h"
 #include "progression/OverworldLandscape.h"
 #include "shell/camera/CameraConfig.h"
@@ -40,6 +42,12 @@ void OverworldLoader::EnsureLandscape() {
   if (_overworldLandscape) return;
   auto* go = GameObject::Create("OverworldLandscape", &transform());
   _overworldLandscape = go->AddComponent<OverworldLandscape>();
+  auto* cutscene = GameObject::Create("CutsceneOverworldNextLevel", &transform());
+  _cutsceneOverworldNextLevel = cutscene->AddComponent<CutsceneOverworldNextLevel>();
+  cutscene->SetActive(false);
+  auto* boss = GameObject::Create("CutsceneOverworldBossComplete", &transform());
+  _cutsceneOverworldBossComplete = boss->AddComponent<CutsceneOverworldBossComplete>();
+  boss->SetActive(false);
 }
 
 std::shared_ptr<const QuestConfig> OverworldLoader::SharedQuest(const QuestConfig* quest) {
@@ -86,6 +94,8 @@ void OverworldLoader::ShowOverworld() {
 
 void OverworldLoader::HideOverworld() {
   if (!_shown) return;
+  if (_cutsceneOverworldNextLevel) _cutsceneOverworldNextLevel->gameObject().SetActive(false);
+  if (_cutsceneOverworldBossComplete) _cutsceneOverworldBossComplete->gameObject().SetActive(false);
   _shown = false;
   _cameraTarget.reset();
   _cameraRadius.reset();
@@ -99,8 +109,13 @@ void OverworldLoader::FixedUpdate() {
   OverworldLandscape* landscape = Landscape();
   if (!_shown || !camera || !landscape) return;
   Vector3 target = landscape->Centre();
+  CutsceneOverworldNextLevel* cutscene = NextLevelCutscene();
+  const std::optional<Vector3> cutsceneTarget =
+      cutscene && cutscene->gameObject().activeSelf() ? cutscene->CameraTarget() : std::nullopt;
   if (_cameraTarget)
     target = *_cameraTarget;
+  else if (cutsceneTarget)
+    target = *cutsceneTarget;
   else if (LevelSpot* spot = landscape->ActiveLevelSpot())
     // A little past the spot, so the way on shows above the page's bottom panel.
     target = spot->transform().position() + Vector3(0, 0, cLookAhead);
@@ -110,7 +125,10 @@ void OverworldLoader::FixedUpdate() {
     if (auto* configs = finder->AllCameraConfigs(); configs && configs->NewMetaOverworldCameraConfig)
       framing = *configs->NewMetaOverworldCameraConfig;
   data.UpdateData(&framing);
-  if (_cameraRadius) data.Radius = *_cameraRadius;
+  if (_cameraRadius)
+    data.Radius = *_cameraRadius;
+  else if (cutsceneTarget)
+    data.Radius = cutscene->Radius();
   camera->SetTarget(target);
   camera->UseCustomConfigData();
 }

@@ -9,6 +9,8 @@
 
 namespace Quenzo {
 
+class CutsceneOverworldBossComplete;
+class CutsceneOverworldNextLevel;
 class OverworldLandscape;
 class QuestConfig;
 
@@ -38,6 +40,10 @@ class OverworldLoader : public engine::Component {
   bool Shown() const { return _shown; }
 
   OverworldLandscape* Landscape() const { return _overworldLandscape.Get(); }
+  // The cutscene after a won level; it frames the camera while it plays.
+  CutsceneOverworldNextLevel* NextLevelCutscene() const { return _cutsceneOverworldNextLevel.Get(); }
+  // The cutscene after a quest's last level, over its castle.
+  CutsceneOverworldBossComplete* BossCompleteCutscene() const { return _cutsceneOverworldBossComplete.Get(); }
   // A point the camera looks at instead of the active spot (a cutscene's), or none.
   void SetCameraTarget(std::optional<engine::Vector3> target) { _cameraTarget = target; }
   // The radius of the camera's orbit instead of its framing's, or none.
@@ -49,6 +55,8 @@ class OverworldLoader : public engine::Component {
  private:
   void EnsureLandscape();
   engine::Ref<OverworldLandscape> _overworldLandscape;
+  engine::Ref<CutsceneOverworldNextLevel> _cutsceneOverworldNextLevel;
+  engine::Ref<CutsceneOverworldBossComplete> _cutsceneOverworldBossComplete;
   std::optional<engine::Vector3> _cameraTarget;
   std::optional<float> _cameraRadius;
   bool _shown = false;

@@ -8,6 +8,10 @@
 #include <string>
 
 #include "config/ABGroups.h"
+#include "config/AllQuestsConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/QuestConfig.h"
+#include "data/ClientPlayerData.h"
 #include "data/SaveRecords.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -18,7 +22,10 @@
 #include "engine/core/World.h"
 #include "foundation/Service.h"
 #include "level/generation/LevelLoader.h"
+#include "progression/CutsceneOverworldBossComplete.h"
+#include "progression/CutsceneOverworldNextLevel.h"
 #include "progression/LevelSpot.h"
+#include "progression/LevelSpotBuilding.h"
 #include "progression/OverworldLandscape.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
@@ -30,6 +37,7 @@
 #include "shell/LevelController.h"
 #include "shell/OverworldLoader.h"
 #include "shell/autoplay/AutoPlayer.h"
+#include "shell/ui/HomeScreen.h"
 
 namespace Quenzo {
 namespace {
@@ -86,7 +94,12 @@ TEST(LevelSelectViewModel, TheLevelNumberCountsOnOverTheQuests) {
         << c.questIndex << " " << c.levelInQuest;
 }
 
-TEST_F(OverworldInPlay, AWonLevelLeadsThroughTheOverworldsLevelSelectIntoTheNextLevel) {
+TEST_F(OverworldInPlay, AWonLevelLeadsThroughTheOverworldIntoTheNextAndTheBossToTheCastleAndHome) {
+  // The first quest cut down to two levels: the second is its boss level.
+  auto* quest = ConfigFinder::Instance()->AllQuestsConfig()->QuestConfigs.front().get();
+  ASSERT_GE(quest->QuestLevelData.size(), 2u);
+  quest->QuestLevelData.resize(2);
+  quest->LevelCount = 2;
   engine::Harness h;
   engine::SceneManager::LoadScene("PreLoadingScreen");
   ASSERT_TRUE(h.StepUntil([] { return ShownLevelSelect() != nullptr; }, 40000)) << h.log().Dump();
@@ -99,7 +112,7 @@ TEST_F(OverworldInPlay, AWonLevelLeadsThroughTheOverworldsLevelSelectIntoTheNext
   EXPECT_EQ(page.LevelInQuest(), 2);
   EXPECT_EQ(page.LevelText(), "LEVEL 2");
   EXPECT_EQ(page.QuestText(), "QUEST 1");
-  EXPECT_FALSE(page.BossBannerShown());
+  EXPECT_TRUE(page.BossBannerShown());
   OverworldLandscape* landscape = loader->Landscape();
   ASSERT_NE(landscape, nullptr);
   EXPECT_EQ(landscape->ActiveLevelSpotIndex(), 1);
@@ -109,6 +122,12 @@ TEST_F(OverworldInPlay, AWonLevelLeadsThroughTheOverworldsLevelSelectIntoTheNext
   ASSERT_NE(level, nullptr);
   EXPECT_FALSE(level->gameObject().activeSelf());
   EXPECT_EQ(Progression()->GetCurrentQuestProgression()->CurrentLevel, 2);
+  // The won level's tower falls while the page is held still; then Play takes a press.
+  ASSERT_NE(loader->NextLevelCutscene(), nullptr);
+  EXPECT_TRUE(loader->NextLevelCutscene()->IsPlaying());
+  EXPECT_FALSE(page.Interactable());
+  LevelSpot* beaten = landscape->SpotAt(0);
+  ASSERT_TRUE(h.StepUntil([&] { return beaten->Shown()->Broken(); }, 600));
   // The bot's Play goes on into level 2: the overworld hides and the level shows again.
   ASSERT_TRUE(h.StepUntil(
       [&] {
@@ -119,7 +138,17 @@ TEST_F(OverworldInPlay, AWonLevelLeadsThroughTheOverworldsLevelSelectIntoTheNext
       << h.log().Dump();
   EXPECT_TRUE(level->gameObject().activeSelf());
   const auto& lines = bot->Lines();
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "overworld: on to level 2 of quest 1"), lines.end());
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "overworld: on to level 2 of quest 1"), 1);
+  // The boss won: the quest's castle, its panel and the boss reward, then home.
+  ASSERT_TRUE(h.StepUntil([&] { return loader->BossCompleteCutscene()->IsPlaying(); }, 40000)) << h.log().Dump();
+  EXPECT_TRUE(loader->Shown());
+  EXPECT_EQ(landscape->ActiveLevelSpotIndex(), 1);
+  ASSERT_TRUE(h.StepUntil([] { return Service<HomeScreen>::Get()->HomeShown(); }, 3000)) << h.log().Dump();
+  EXPECT_FALSE(loader->Shown());
+  auto* data = Service<ProgressionService>::Get()->PlayerData();
+  EXPECT_TRUE(
+      data->PlayerGeneralData()->ClaimedLevelRewards.Contains(CutsceneOverworldBossComplete::RewardKey(quest->ID)));
+  EXPECT_EQ(h.log().Count(engine::LogLevel::Error), 0) << h.log().Dump();
 }
 
 }  // namespace

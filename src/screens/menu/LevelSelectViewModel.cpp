@@ -7,21 +7,30 @@
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/QuestConfig.h"
+#include "data/ClientPlayerData.h"
+#include "data/SaveRecords.h"
 #include "economy/CardPackService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/CameraShake.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
+#include "progression/CutsceneOverworldBossComplete.h"
+#include "progression/CutsceneOverworldNextLevel.h"
 #include "progression/LevelSpot.h"
+#include "progression/LevelSpotCastle.h"
 #include "progression/OverworldLandscape.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/menu/SettingsViewModel.h"
 #include "shell/GameController.h"
 #include "shell/OverworldLoader.h"
+#include "shell/camera/CameraConfig.h"
 #include "shell/presentation/SoundController.h"
+#include "shell/ui/CircleScreenTransitionViewModel.h"
 #include "shell/ui/HomeScreen.h"
 #include "shell/ui/Localization.h"
 #include "shell/ui/UIService.h"
@@ -136,6 +145,7 @@ bool LevelSelectViewModel::Interactable() const {
 void LevelSelectViewModel::Refresh() {
   UiKit::SetScale(_playButton->transform(), 1);
   _playButton->gameObject().SetActive(true);
+  _playButton->interactable = true;
   auto* loader = Service<OverworldLoader>::Get();
   if (OverworldLandscape* landscape = loader ? loader->Landscape() : nullptr) landscape->SetupMaterials();
   if (!_questConfig) {
@@ -163,6 +173,8 @@ void LevelSelectViewModel::OnPressedPlay() {
 
 void LevelSelectViewModel::BeginQuest() {
   _beginning = true;
+  // One press begins the level; the button stays out of reach until the page opens again.
+  _playButton->interactable = false;
   if (auto* sound = Service<SoundController>::Get()) sound->PlaySFXFromString("SFX-Begin-Quest");
   const QuestConfig* quest = _questConfig;
   const int level = _levelInQuest;
@@ -212,12 +224,24 @@ void LevelSelectViewModel::OnClosePressed() {
   if (auto* home = Service<HomeScreen>::Get()) home->ShowHome(false);
 }
 
+void LevelSelectViewModel::SetInteractable(bool interactable) {
+  if (auto* group = UiKit::Group(gameObject()); group && !_beginning) group->interactable = interactable;
+}
+
 void LevelSelectViewModel::OnPressSettings() { ShowScreenOnTop<SettingsViewModel>(); }
 
 void LevelSelectViewModel::HideLoadout() { _playerLoadoutContainer->anchoredPosition = {0, -200}; }
 
 void LevelSelectViewModel::ShowLoadout() {
-  UiKit::AnchorMoveY(*_playerLoadoutContainer, _initalLoadoutPosition.y, 0.75f).SetEase(Ease::OutBack);
+  // Play takes presses once it has come to rest.
+  _playButton->interactable = false;
+  Ref<Button> play(_playButton.Get());
+  Ref<LevelSelectViewModel> self(this);
+  UiKit::AnchorMoveY(*_playerLoadoutContainer, _initalLoadoutPosition.y, 0.75f)
+      .SetEase(Ease::OutBack)
+      .OnComplete([play, self] {
+        if (play && self && !self->_beginning) play->interactable = true;
+      });
   _playButton->gameObject().SetActive(true);
 }
 
@@ -228,6 +252,78 @@ void LevelSelectViewModel::ShowQuestInfo() {
   _questInfo->anchoredPosition = {0, 90};
   UiKit::AnchorMoveY(*_questInfo, _initalQuestInfoPosition.y, 0.75f).SetEase(Ease::OutBack);
 }
+
+namespace {
+
+// The circle the won level closed opens again, on the overworld.
+void OpenClosedCircle() {
+  auto* ui = Service<UIService>::Get();
+  ViewStack* stack = ui ? ui->ViewStack() : nullptr;
+  if (!stack || !stack->HasViewModel<CircleScreenTransitionViewModel>()) return;
+  auto* circle = stack->GetViewModelAndPushToTop<CircleScreenTransitionViewModel>();
+  if (circle && circle->gameObject().activeSelf()) circle->StartRoutine(circle->TransitionOut(true));
+}
+
+Routine LoadNextQuestOverworld(const QuestConfig* next) {
+  auto* loader = Service<OverworldLoader>::Get();
+  auto shared = OverworldLoader::SharedQuest(next);
+  if (!loader || !shared) co_return;
+  loader->SetCameraTarget(std::nullopt);
+  Routine load = loader->LoadOverworld(shared, 1);
+  co_await std::move(load);
+}
+
+Routine TabUnlockChecks() {
+  auto* ui = Service<UIService>::Get();
+  if (!ui) co_return;
+  Routine armory = ui->CheckForArmoryTabButtonUnlock();
+  co_await std::move(armory);
+  Routine shop = ui->CheckForShopTabButtonUnlock();
+  co_await std::move(shop);
+}
+
+// The won level's tower falls and the camera moves on to the next spot, with the page held
+// still meanwhile.
+void PlayNextLevelCutscene(OverworldLoader& loader, LevelSelectViewModel& page) {
+  CutsceneOverworldNextLevel* cutscene = loader.NextLevelCutscene();
+  OverworldLandscape* landscape = loader.Landscape();
+  if (!cutscene || !landscape || !landscape->PreviousLevelSpot()) return;
+  Ref<LevelSelectViewModel> ref(&page);
+  CutsceneOverworldNextLevel::Steps steps;
+  steps.showLoadoutAndQuestInfo = [ref](bool shown) {
+    if (!ref) return;
+    if (shown) {
+      ref->ShowLoadout();
+      ref->ShowQuestInfo();
+    } else {
+      ref->HideLoadout();
+      ref->HideQuestInfo();
+    }
+  };
+  steps.allowMenu = [ref](bool allowed) {
+    if (auto* ui = Service<UIService>::Get()) ui->SetIfUserCanUseMenu(allowed);
+    if (ref) ref->SetInteractable(allowed);
+  };
+  steps.shakeCamera = [] { CameraShake::ShakeAllCameras(); };
+  steps.playSound = [](const char* sound) {
+    if (auto* sounds = Service<SoundController>::Get()) sounds->PlaySFXFromString(sound);
+  };
+  steps.unlockChecks = TabUnlockChecks;
+  steps.levelSelectShown = [ref] { return ref && ref->gameObject().activeInHierarchy(); };
+  CutsceneOverworldNextLevel::Framing normal;
+  if (auto* finder = ConfigFinder::Instance())
+    if (auto* configs = finder->AllCameraConfigs(); configs && configs->NewMetaOverworldCameraConfig) {
+      normal.radius = configs->NewMetaOverworldCameraConfig->Radius;
+      normal.offsetX = configs->NewMetaOverworldCameraConfig->TargetOffset.x;
+    }
+  // Closer on the tower that falls.
+  cutscene->SetFramings({normal.radius * 0.7f, normal.offsetX}, normal);
+  cutscene->SetSteps(std::move(steps));
+  cutscene->WaitUntilReadyThenPlay(landscape->PreviousPreviousLevelSpot(), landscape->PreviousLevelSpot(),
+                                   landscape->ActiveLevelSpot());
+}
+
+}  // namespace
 
 bool ShowOverworldBetweenLevels(int nextLevelInQuest, std::function<void()> goOn) {
   auto* loader = Service<OverworldLoader>::Get();
@@ -242,6 +338,71 @@ bool ShowOverworldBetweenLevels(int nextLevelInQuest, std::function<void()> goOn
     return false;
   }
   screen->Show(quest, nextLevelInQuest, std::move(goOn));
+  OpenClosedCircle();
+  PlayNextLevelCutscene(*loader, *screen);
+  return true;
+}
+
+namespace {
+
+// The quest just finished: no longer the current one, but the last one started.
+const QuestConfig* QuestJustFinished() {
+  auto* service = Service<ProgressionService>::Get();
+  auto* data = service ? service->PlayerData() : nullptr;
+  auto* quests = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllQuestsConfig() : nullptr;
+  if (!data || !quests) return nullptr;
+  return quests->GetQuestConfigFromID(data->PlayerGeneralData()->LastStartedQuestID.value_or(""));
+}
+
+}  // namespace
+
+bool PlayBossCompleteOverOverworld(std::function<void()> onDone) {
+  auto* loader = Service<OverworldLoader>::Get();
+  const QuestConfig* quest = QuestJustFinished();
+  auto shared = OverworldLoader::SharedQuest(quest);
+  CutsceneOverworldBossComplete* cutscene = loader ? loader->BossCompleteCutscene() : nullptr;
+  if (!loader || !shared || !cutscene || !MainViewStack()) return false;
+  loader->LoadOverworldNow(shared, shared->TotalLevelsInQuest());
+  OverworldLandscape* landscape = loader->Landscape();
+  LevelSpot* castle = landscape ? landscape->BossLevelSpot() : nullptr;
+  if (castle) {
+    castle->Reset();
+    castle->ShowSelected(true);
+    const LevelSpotCastle* chest = castle->CastleChest();
+    loader->SetCameraTarget(chest ? chest->CoinDooberLocation() : castle->GetCircleTransitionPoint());
+  }
+  Ref<LevelSpot> spot(castle);
+  CutsceneOverworldBossComplete::Steps steps;
+  steps.showBossCompleteScreen = [](bool shown) {
+    if (shown) {
+      if (auto* panel = PushScreenToTop<OverworldBossCompleteViewModel>()) panel->Show();
+    } else if (auto* panel = FindScreen<OverworldBossCompleteViewModel>(); panel && panel->gameObject().activeSelf()) {
+      panel->Hide();
+    }
+  };
+  steps.showQuestInfo = [](bool shown) {
+    auto* panel = FindScreen<OverworldBossCompleteViewModel>();
+    if (!panel) return;
+    shown ? panel->ShowQuestInfo() : panel->HideQuestInfo();
+  };
+  steps.openChest = [spot] {
+    if (!spot) return;
+    if (LevelSpotCastle* chest = spot->CastleChest()) chest->OpenChest();
+    spot->ShowSelected(false);
+    if (auto* sounds = Service<SoundController>::Get()) sounds->PlayOpenChest();
+    CameraShake::ShakeAllCameras();
+  };
+  // The next quest's landscape stands when the clouds part.
+  const QuestConfig* next =
+      quest ? ConfigFinder::Instance()->AllQuestsConfig()->GetQuestConfigFromIndex(quest->QuestIndex() + 1) : nullptr;
+  if (next) steps.loadNextQuest = [next]() -> Routine { return LoadNextQuestOverworld(next); };
+  auto once = std::make_shared<std::function<void()>>(std::move(onDone));
+  Log::Info(fmt::format("[LevelSelectViewModel] Quest {0} complete over its overworld", shared->QuestNumber()));
+  cutscene->SetSteps(std::move(steps));
+  cutscene->PlayCutscene(*shared, [once] {
+    if (auto* overworld = Service<OverworldLoader>::Get()) overworld->HideOverworld();
+    if (auto done = std::move(*once)) done();
+  });
   return true;
 }
 

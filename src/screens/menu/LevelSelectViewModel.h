@@ -32,6 +32,8 @@ class LevelSelectViewModel : public ViewModel {
   void OnPressedPlay();
   void BeginQuest();
   void OnPressSettings();
+  // Whether the page takes touches (the overworld cutscenes hold it still).
+  void SetInteractable(bool interactable);
   // Opened from the home: back to it, the overworld put away.
   void OnClosePressed();
 
@@ -68,6 +70,11 @@ class LevelSelectViewModel : public ViewModel {
 // `nextLevelInQuest` as its active spot and this page over it; Play goes on into that level.
 // False when there is no overworld or page to show (the caller then goes on itself).
 bool ShowOverworldBetweenLevels(int nextLevelInQuest, std::function<void()> goOn);
+
+// After a quest's last level: its overworld with the castle, the boss-complete panel, the
+// chest opened and the boss reward paid, then the next quest's overworld; `onDone` runs once
+// at the end (or at once, false, when there is no overworld to play it on).
+bool PlayBossCompleteOverOverworld(std::function<void()> onDone);
 
 // The overworld of the quest the home would begin next, with this page over it (by name).
 bool OpenOverworldFromHome();

@@ -44,6 +44,7 @@ engine::SoundLibrary StandInSoundLibrary() {
                            "SFX-Open-Gate",
                            "SFX-Open-Chest",
                            "SFX-Chest-Open",
+                           "SFX-CastleTowerBreak",
                            "SFX-Barrel-Smash",
                            "SFX-Drop-Runes",
                            "SFX-Drop-Coins",
