@@ -5,9 +5,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <tuple>
-#include <fstream>
 #include <vector>
 
 #include "app/GameSettings.h"

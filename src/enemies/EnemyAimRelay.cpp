@@ -1,8 +1,8 @@
 #include "enemies/EnemyAimRelay.h"
 
 #include "combat/Character.h"
-#include "level/BattleSection.h"
 #include "engine/core/GameObject.h"
+#include "level/BattleSection.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionEnemies.h"
 

@@ -23,8 +23,8 @@ void CutsceneOverworldNextLevel::WaitUntilReadyThenPlay(LevelSpot* previous, Lev
                                                         std::function<void()> onComplete) {
   gameObject().SetActive(true);
   _hasCameraTarget = false;
-  StartRoutine(WaitRoutine(Ref<LevelSpot>(previous), Ref<LevelSpot>(beaten), Ref<LevelSpot>(next),
-                           std::move(onComplete)));
+  StartRoutine(
+      WaitRoutine(Ref<LevelSpot>(previous), Ref<LevelSpot>(beaten), Ref<LevelSpot>(next), std::move(onComplete)));
 }
 
 Routine CutsceneOverworldNextLevel::WaitRoutine(Ref<LevelSpot> previous, Ref<LevelSpot> beaten, Ref<LevelSpot> next,

@@ -62,8 +62,8 @@ TEST_F(CutsceneNextLevel, TheBeatenTowerFallsAndTheCameraMovesOnEachStepAtItsTim
   EXPECT_NEAR(cutscene->Radius(), 55, 0.01f);
   EXPECT_NEAR(cutscene->CameraOffsetX(), 0, 0.01f);
   const std::vector<std::pair<std::string, float>> expected = {
-      {"panels out", 0},    {"shake", 1.7f},         {CutsceneOverworldNextLevel::cTowerBreakSound, 1.7f},
-      {"panels in", 2.7f},  {"menu allowed", 2.7f},  {"menu allowed", 3.98f}};
+      {"panels out", 0},   {"shake", 1.7f},        {CutsceneOverworldNextLevel::cTowerBreakSound, 1.7f},
+      {"panels in", 2.7f}, {"menu allowed", 2.7f}, {"menu allowed", 3.98f}};
   // The menu is blocked before the cutscene's clock starts.
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.front().first, "menu blocked");

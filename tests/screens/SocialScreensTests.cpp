@@ -1,7 +1,6 @@
 // The home's Social tab in the booted game, offline: the offline panel covers the tabs, the
 // friends list is empty without a friends model behind it, and the chat says it cannot send.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,11 +13,11 @@
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenOpener.h"
 #include "screens/menu/MenuScreens.h"
-#include "shell/GameScenes.h"
-#include "shell/ui/HomeScreen.h"
 #include "screens/social/FriendChatViewModel.h"
 #include "screens/social/FriendsListViewModel.h"
 #include "screens/social/SocialViewModel.h"
+#include "shell/GameScenes.h"
+#include "shell/ui/HomeScreen.h"
 
 namespace quenzo_test {
 namespace {
@@ -28,7 +27,8 @@ using namespace Quenzo;
 // The game booted with its home, as the executable boots it, on a scratch preferences file.
 class BootedHome {
  public:
-  BootedHome() : _prefs(std::filesystem::temp_directory_path() / ("quenzo-social-" + std::to_string(::getpid()) + ".json")) {
+  BootedHome()
+      : _prefs(std::filesystem::temp_directory_path() / ("quenzo-social-" + std::to_string(::getpid()) + ".json")) {
     std::filesystem::remove(_prefs);
     engine::PlayerPrefs::ResetInMemory();
     engine::PlayerPrefs::Open(_prefs);

@@ -59,8 +59,8 @@ struct PartAuthoring : ::testing::Test {
   }
   // A new part description (its asset is not shipped).
   static Json Part(std::vector<Json> sections, const char* type = "Battle", const char* name = "Test") {
-    Json d = {{"Asset", "levelparts/LevelPart-Authoring-Test"}, {"Kind", "LevelPart"}, {"CustomName", name},
-              {"Type", type}};
+    Json d = {
+        {"Asset", "levelparts/LevelPart-Authoring-Test"}, {"Kind", "LevelPart"}, {"CustomName", name}, {"Type", type}};
     d["Sections"] = Json::array();
     for (auto& s : sections) d["Sections"].push_back(std::move(s));
     d["Connectors"] = Json::array({{{"Connector", "Exit"}, {"LocalPosition", {{"x", 0}, {"y", 0}, {"z", 6}}}}});

@@ -33,9 +33,9 @@ void ShieldAction::FaceStep(engine::Vector3 direction) {
     return;
   }
   enemy->TurnToFaceDirection(flat);
-  enemy->PlayClip(enemy->IsDirectionToLeftOfOurDirection(flat) ? EnemyClips::cTurningLeftClip
-                                                                 : EnemyClips::cTurningRightClip,
-                  0.5f);
+  enemy->PlayClip(
+      enemy->IsDirectionToLeftOfOurDirection(flat) ? EnemyClips::cTurningLeftClip : EnemyClips::cTurningRightClip,
+      0.5f);
 }
 
 engine::Routine ShieldAction::RaiseOnUpperBody() {

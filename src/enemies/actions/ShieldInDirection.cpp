@@ -15,7 +15,8 @@ void ShieldInDirection::BindInputs(platform::ActionInputs& inputs) {
 engine::Vector3 ShieldInDirection::GetDirectionFromTargetType() {
   Enemy* enemy = OwnEnemy();
   switch (static_cast<ShieldTargetType>(ShieldTarget)) {
-    case ShieldTargetType::Forward: return {0, 0, -1};
+    case ShieldTargetType::Forward:
+      return {0, 0, -1};
     case ShieldTargetType::AimLine: {
       const engine::Vector3 marked = enemy ? enemy->MarkedDirection() : engine::Vector3::zero;
       return marked.Magnitude() <= 1e-5f ? engine::Vector3::zero : marked.Normalized() * -1.0f;
@@ -27,7 +28,8 @@ engine::Vector3 ShieldInDirection::GetDirectionFromTargetType() {
       return to.Magnitude() <= 1e-5f ? engine::Vector3::zero : to.Normalized();
     }
     case ShieldTargetType::Backward:
-    default: return {0, 0, 1};
+    default:
+      return {0, 0, 1};
   }
 }
 

@@ -18,7 +18,8 @@ using namespace engine;
 using ClientServerShared::Messaging::SharedMessagingUtils;
 
 void FriendChatViewModel::Awake() {
-  auto* panel = UiKit::Panel(transform(), "ChatPanel", {0.5f, 0.5f}, {0, 0}, {1000, 1500}, Color{0.14f, 0.15f, 0.22f, 1});
+  auto* panel =
+      UiKit::Panel(transform(), "ChatPanel", {0.5f, 0.5f}, {0, 0}, {1000, 1500}, Color{0.14f, 0.15f, 0.22f, 1});
   _title = UiKit::Label(UiKit::Rect(panel->transform(), "Title", {0.5f, 1}, {0, -70}, {760, 100})->transform(), "", 50);
   Ref<FriendChatViewModel> self(this);
   auto* back = UiKit::MakeButton(panel->transform(), "ChatBackButton", "<", {0, 1}, {80, -70}, {110, 100});
@@ -26,18 +27,19 @@ void FriendChatViewModel::Awake() {
     if (self) self->CloseChatPanel();
   });
   for (int i = 0; i < cShownMessages; ++i)
-    _rows.emplace_back(UiKit::Label(
-        UiKit::Rect(panel->transform(), "Message" + std::to_string(i), {0.5f, 1},
-                    {0, -200.0f - 130.0f * static_cast<float>(i)}, {920, 120})
-            ->transform(),
-        "", 34, TextAnchor::MiddleLeft));
-  auto* field = UiKit::Panel(panel->transform(), "ChatInput", {0.5f, 0}, {-110, 110}, {720, 110}, Color{0.08f, 0.08f, 0.1f, 1});
+    _rows.emplace_back(UiKit::Label(UiKit::Rect(panel->transform(), "Message" + std::to_string(i), {0.5f, 1},
+                                                {0, -200.0f - 130.0f * static_cast<float>(i)}, {920, 120})
+                                        ->transform(),
+                                    "", 34, TextAnchor::MiddleLeft));
+  auto* field =
+      UiKit::Panel(panel->transform(), "ChatInput", {0.5f, 0}, {-110, 110}, {720, 110}, Color{0.08f, 0.08f, 0.1f, 1});
   _input = UiKit::Label(field->transform(), "", 34, TextAnchor::MiddleLeft);
   auto* send = UiKit::MakeButton(panel->transform(), "ChatSendButton", Tr("send"), {0.5f, 0}, {375, 110}, {220, 110});
   send->onClick.Subscribe(*this, [self] {
     if (self) self->OnSendPressed();
   });
-  _status = UiKit::Label(UiKit::Rect(panel->transform(), "Status", {0.5f, 0}, {0, 210}, {920, 60})->transform(), "", 30);
+  _status =
+      UiKit::Label(UiKit::Rect(panel->transform(), "Status", {0.5f, 0}, {0, 210}, {920, 60})->transform(), "", 30);
   gameObject().SetActive(false);
 }
 
@@ -52,9 +54,8 @@ void FriendChatViewModel::Show(const std::string& channel, std::shared_ptr<Quenz
   _messages.clear();
   auto* messaging = Service<Messaging::MessagingService>::Get();
   if (messaging && messaging->Connected()) {
-    messaging->History(_channel, cShownMessages, [this](const std::vector<Messaging::ChatCellViewData>& list) {
-      _messages = list;
-    });
+    messaging->History(_channel, cShownMessages,
+                       [this](const std::vector<Messaging::ChatCellViewData>& list) { _messages = list; });
     Ref<FriendChatViewModel> self(this);
     _received = messaging->OnMessageReceived.Subscribe([self](const Messaging::ChatCellViewData& m) {
       if (self) self->OnMessage(m);

@@ -28,9 +28,9 @@ void FriendsListViewModel::Awake() {
       UiKit::Label(UiKit::Rect(transform(), "FriendsOnline", {0.5f, 1}, {0, -200}, {940, 70})->transform(), "", 36);
   Ref<FriendsListViewModel> self(this);
   for (int i = 0; i < cMaxRows; ++i) {
-    auto* button = UiKit::MakeButton(transform(), "FriendRow" + std::to_string(i), "", {0.5f, 1},
-                                     {0, -300.0f - 130.0f * static_cast<float>(i)}, {940, 115},
-                                     Color{0.22f, 0.24f, 0.32f, 1});
+    auto* button =
+        UiKit::MakeButton(transform(), "FriendRow" + std::to_string(i), "", {0.5f, 1},
+                          {0, -300.0f - 130.0f * static_cast<float>(i)}, {940, 115}, Color{0.22f, 0.24f, 0.32f, 1});
     button->onClick.Subscribe(*this, [self, i] {
       if (!self || i >= static_cast<int>(self->_rows.size())) return;
       const Row& row = self->_rows[static_cast<size_t>(i)];

@@ -13,7 +13,8 @@ namespace Quenzo {
 using namespace engine;
 
 void OfflineOverlay::Awake() {
-  auto* panel = UiKit::Panel(transform(), "OfflinePanel", {0.5f, 0.5f}, {0, 0}, {900, 700}, Color{0.1f, 0.1f, 0.16f, 0.96f});
+  auto* panel =
+      UiKit::Panel(transform(), "OfflinePanel", {0.5f, 0.5f}, {0, 0}, {900, 700}, Color{0.1f, 0.1f, 0.16f, 0.96f});
   _offlineContainer = UiKit::Fill(panel->transform(), "Offline");
   UiKit::Label(UiKit::Rect(_offlineContainer->transform(), "Title", {0.5f, 1}, {0, -120}, {800, 100})->transform(),
                Tr("offline-title"), 60);

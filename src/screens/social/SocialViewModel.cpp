@@ -1,35 +1,36 @@
 #include "screens/social/SocialViewModel.h"
 
+#include "data/ClientPlayerInfo.h"
 #include "data/NetworkService.h"
 #include "data/ProfileService.h"
+#include "data/QuenzoProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
+#include "screens/Screens.h"
 #include "screens/social/FriendChatViewModel.h"
 #include "screens/social/FriendsListViewModel.h"
 #include "screens/social/OfflineOverlay.h"
-#include "screens/Screens.h"
 #include "shell/ui/Localization.h"
 #include "shell/ui/Widgets.h"
 #include "social/SharedMessagingUtils.h"
-#include "data/ClientPlayerInfo.h"
-#include "data/QuenzoProfile.h"
 
 namespace Quenzo {
 
 using namespace engine;
 
 void SocialViewModel::Awake() {
-  auto* page = UiKit::Panel(transform(), "SocialPage", {0.5f, 0.5f}, {0, 40}, {1000, 1560}, Color{0.12f, 0.13f, 0.2f, 1});
+  auto* page =
+      UiKit::Panel(transform(), "SocialPage", {0.5f, 0.5f}, {0, 40}, {1000, 1560}, Color{0.12f, 0.13f, 0.2f, 1});
   UiKit::Label(UiKit::Rect(page->transform(), "Title", {0.5f, 1}, {0, -60}, {900, 90})->transform(), Tr("social"), 56);
   Ref<SocialViewModel> self(this);
-  _clansButton = UiKit::MakeButton(page->transform(), "SocialTabClans", Tr("clans"), {0.5f, 1}, {-240, -170},
-                                   {440, 100});
+  _clansButton =
+      UiKit::MakeButton(page->transform(), "SocialTabClans", Tr("clans"), {0.5f, 1}, {-240, -170}, {440, 100});
   _clansButton->onClick.Subscribe(*this, [self] {
     if (self) self->OnTabPressed(SocialTabs::Clans);
   });
-  _friendsButton = UiKit::MakeButton(page->transform(), "SocialTabFriends", Tr("friends"), {0.5f, 1}, {240, -170},
-                                     {440, 100});
+  _friendsButton =
+      UiKit::MakeButton(page->transform(), "SocialTabFriends", Tr("friends"), {0.5f, 1}, {240, -170}, {440, 100});
   _friendsButton->onClick.Subscribe(*this, [self] {
     if (self) self->OnTabPressed(SocialTabs::Friends);
   });

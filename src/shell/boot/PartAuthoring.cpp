@@ -118,5 +118,4 @@ std::pair<std::string, std::string> SavePartDescription(const Json& d) {
   return {asset, AssetText(ConfigJson::WriteMembers(*part->Config))};
 }
 
-
 }  // namespace Quenzo

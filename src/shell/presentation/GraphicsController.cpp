@@ -106,9 +106,7 @@ std::string GraphicsController::QualityName(GraphicsQuality quality) {
 void GraphicsController::UpdateGraphicsSettings(const GraphicsConfig* graphicsConfig, bool forceUpdate,
                                                 engine::Camera* camera) {
   if (!graphicsConfig) return;
-  if (!forceUpdate && _activeGraphicsConfig && !graphicsConfig->name().empty() &&
-      _activeGraphicsConfig->name() == graphicsConfig->name())
-    return;
+  if (!forceUpdate && IsActiveLook(*graphicsConfig)) return;
   // The cameras apply their look before every frame: a copy is taken only for a new one.
   if (!_activeGraphicsConfig || graphicsConfig->name().empty() ||
       _activeGraphicsConfig->name() != graphicsConfig->name())
@@ -201,7 +199,15 @@ void GraphicsController::ApplyGraphicsConfig(const GraphicsConfig* config, bool 
 
 // Asked before every frame: applied only when the map's look is not the active one already.
 void GraphicsController::RestoreMapGraphicsConfig() {
-  UpdateGraphicsSettings(GetVisualsConfigForMap(), false, engine::Camera::main());
+  const GraphicsConfig* config = GetVisualsConfigForMap();
+  // The camera is looked up only for a look to apply: with none tagged (the overworld's
+  // stretches), each lookup walks the whole world.
+  if (!config || IsActiveLook(*config)) return;
+  UpdateGraphicsSettings(config, false, engine::Camera::main());
+}
+
+bool GraphicsController::IsActiveLook(const GraphicsConfig& config) const {
+  return _activeGraphicsConfig && !config.name().empty() && _activeGraphicsConfig->name() == config.name();
 }
 
 void GraphicsController::SetGraphicsQuality(int qualityLevel) {

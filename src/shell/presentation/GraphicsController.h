@@ -102,6 +102,8 @@ class GraphicsController : public engine::Component, public Quenzo::GraphicsQual
   engine::Light* DirectionalLight();
 
  private:
+  // The look of `config` is the one the cameras wear already.
+  bool IsActiveLook(const GraphicsConfig& config) const;
   void SetFogBasedOnCameraPosition(const GraphicsConfig& config);
   void NudgeGrass();
   // What the renderer may draw of shadows at the current level.

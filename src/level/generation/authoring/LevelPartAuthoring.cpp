@@ -75,7 +75,8 @@ const char* LevelPartConnector::MaterialName(ConnectorType type) {
 }
 
 void LevelPartConnector::Init() {
-  if (!GetComponent<engine::MeshFilter>()) gameObject().AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Box;
+  if (!GetComponent<engine::MeshFilter>())
+    gameObject().AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Box;
   auto* renderer = GetComponent<engine::MeshRenderer>();
   if (!renderer) renderer = gameObject().AddComponent<engine::MeshRenderer>();
   renderer->SetSharedMaterial(engine::MaterialLibrary::Shared(MaterialName(Connector)));

@@ -54,8 +54,8 @@ class LevelPart : public engine::Component {
   // The first boss among the sections' enemies, in order; "NoName" without one.
   static std::string GetBossName(const LevelPartData& data, const AllDamageablesConfig* damageables);
   // "LevelPartConfig(type)(custom name)(unique ID)", with the boss's name second for a boss battle.
-  static std::string ObjectName(const LevelPartConfig& config, const std::string& customName,
-                                const LevelPartData& data, const AllDamageablesConfig* damageables);
+  static std::string ObjectName(const LevelPartConfig& config, const std::string& customName, const LevelPartData& data,
+                                const AllDamageablesConfig* damageables);
 };
 
 // The root of an authored formation: saves its one section into its asset.
