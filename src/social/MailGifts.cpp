@@ -49,10 +49,10 @@ void MailGifts::MarkRead(const ClientServerShared::MailMessageData& message) {
     Log::Warning("[MailGifts] No save records: the read mark of " + message.UID + " is not kept");
     return;
   }
-  if (!data->PlayerGeneralData()->ReadMailMessages.Add(message.UID)) return;
+  if (data->PlayerGeneralData()->ReadMailMessages.Contains(message.UID)) return;
   // Stored now, not with the next checkpoint: a crash must not bring the message back unread.
-  data->CreatePlayerGeneralDataCheckpoint();
-  data->SaveCheckpointsToDisk();
+  const std::string uid = message.UID;
+  data->SaveGeneralMark([&uid](ClientServerShared::PlayerGeneralData& general) { general.ReadMailMessages.Add(uid); });
 }
 
 }  // namespace Quenzo

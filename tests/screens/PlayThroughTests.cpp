@@ -587,6 +587,11 @@ engine::Button* ButtonNamed(const std::string& name) {
 }
 
 TEST_F(PlayThrough, EveryButtonOfEveryScreenEndsOnAScreenOrInPlayWhereInputAnswers) {
+#if defined(__SANITIZE_ADDRESS__)
+  // It presses through every screen of the booted game, levels and overworld between, which the
+  // sanitizers slow past the test's time; the normal build runs it.
+  GTEST_SKIP() << "every screen of the game outlasts the test's time under the sanitizers";
+#endif
   Game game(prefs, false);
   ASSERT_TRUE(BackToPlay(game)) << game.harness.log().Dump();
   std::vector<std::string> walked;

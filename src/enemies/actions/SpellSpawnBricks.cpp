@@ -83,8 +83,9 @@ engine::Routine SpellSpawnBricks::SpawnBricksWithinRandomPositions(std::vector<e
     };
     std::erase_if(cells, blocked);
   }
+  // A full board is a state of play, not a fault: the spell casts nothing.
   if (cells.empty()) {
-    engine::Log::Error(
+    engine::Log::Warning(
         "[SpellSpawnBricks] FAILED to find destination to spawn brick.. perhaps the search radius is too small?");
     SendFinished();
     co_return;

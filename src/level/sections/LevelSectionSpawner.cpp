@@ -285,7 +285,8 @@ SpawnEffectBase* LevelSectionSpawner::SpawnWithEffect(const engine::TemplateRef&
   bool atGround = false;
   if (stackMode == StackMode::NoStack) {
     if (!CheckFootprintHasSpaceToEnter(footprint, cell)) {
-      engine::Log::Error("[LevelSectionSpawner] No space at intended spawn position: " + CellText(cell));
+      // A summoner's pick can meet a cell filled since it looked: nothing comes, the game goes on.
+      engine::Log::Warning("[LevelSectionSpawner] No space at intended spawn position: " + CellText(cell));
       return nullptr;
     }
     atGround = true;
