@@ -371,8 +371,8 @@ void RegisterLevelObjectTemplates(const PrefabsConfig* prefabs, const AllSpawnab
       {LevelObjectTemplateNames::cBarrierDoor, BuildBarrierDoor},
       {LevelObjectTemplateNames::cCannon, BuildCannon},
       {LevelObjectTemplateNames::cWater, BuildWater}};
-  for (const auto& [name, build] : kinds)
-    Register(name, [build](engine::GameObject& go) {
+  for (const auto& kind : kinds)
+    Register(kind.first, [build = kind.second](engine::GameObject& go) {
       build(go);
       go.AddComponent<SpawnablePrefab>();
     });

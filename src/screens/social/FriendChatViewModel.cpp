@@ -111,7 +111,7 @@ void FriendChatViewModel::OnMessage(const Messaging::ChatCellViewData& message) 
 }
 
 std::string FriendChatViewModel::SenderName(const Messaging::ChatCellViewData& message) const {
-  const std::string sender = message.SenderID();
+  std::string sender = message.SenderID();
   if (sender == ClientPlayerInfo::MasterPlayerID()) {
     auto* profiles = Service<ProfileService>::Get();
     auto* info = profiles ? profiles->ClientPlayerInfo() : nullptr;
