@@ -373,6 +373,10 @@ void World::DestroyNow(Object* object) {
   if (it != comps.end()) comps.erase(it);
 }
 
+bool World::Holds(const GameObject& go) const {
+  return go._worldIndex < _objects.size() && _objects[go._worldIndex].get() == &go && !go._destroyPending;
+}
+
 void World::Free(GameObject& go) {
   size_t idx = go._worldIndex;
   if (idx >= _objects.size() || _objects[idx].get() != &go) return;

@@ -60,6 +60,8 @@ class World {
   void MarkForDestroy(Object* object, float delay);
   void DestroyNow(Object* object);
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
+  // Whether the object lives in this world and is not on its way out.
+  bool Holds(const GameObject& go) const;
 
   // Lifecycle is held back while a scene or template is being built, then run, when the
   // outermost construction ends, for every object created or given components meanwhile.

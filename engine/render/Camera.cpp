@@ -3,40 +3,45 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
+namespace {
+// Every camera alive, in the order made: hit numbers and widgets ask for the main camera every
+// frame each, and a walk of the whole world for every ask cost most of a headless run. Never
+// freed, so a camera outliving the statics at exit still finds it.
+std::vector<Camera*>& LiveCameras() {
+  static auto* cameras = new std::vector<Camera*>();
+  return *cameras;
+}
+
+// Enabled, on an active object of the current world.
+bool Usable(const Camera& c, const World& world) {
+  if (!c.enabled()) return false;
+  const GameObject& go = c.gameObject();
+  return world.Holds(go) && go.activeInHierarchy();
+}
+}  // namespace
+
+Camera::Camera() { LiveCameras().push_back(this); }
+
+Camera::~Camera() { std::erase(LiveCameras(), this); }
+
 Camera* Camera::main() {
-  // Hit numbers and widgets ask for it every frame each; a walk of the whole world for every
-  // ask cost most of a headless run. The answer found in a frame holds for the rest of that
-  // frame while the camera lives, stays enabled, active and tagged.
-  static World* cachedWorld = nullptr;
-  static int cachedFrame = -1;
-  static Ref<Camera> cached;
-  World* world = &World::Current();
-  const int frame = Time::frameCount();
-  if (cachedWorld == world && cachedFrame == frame)
-    if (Camera* c = cached.Get();
-        c && c->enabled() && c->gameObject().activeInHierarchy() && c->CompareTag("MainCamera"))
-      return c;
-  for (Camera* c : GameObject::FindObjectsOfType<Camera>())
-    if (c->enabled() && c->CompareTag("MainCamera")) {
-      cachedWorld = world;
-      cachedFrame = frame;
-      cached = c;
-      return c;
-    }
+  const World& world = World::Current();
+  for (Camera* c : LiveCameras())
+    if (Usable(*c, world) && c->CompareTag("MainCamera")) return c;
   return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  for (Camera* c : GameObject::FindObjectsOfType<Camera>())
-    if (c->enabled()) out.push_back(c);
+  const World& world = World::Current();
+  for (Camera* c : LiveCameras())
+    if (Usable(*c, world)) out.push_back(c);
   return out;
 }
 

@@ -17,6 +17,11 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 // of either is the distance in front of the camera.
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+  Camera(const Camera&) = delete;
+  Camera& operator=(const Camera&) = delete;
+
   // The first enabled camera tagged "MainCamera", or null.
   static Camera* main();
   static std::vector<Camera*> allCameras();
