@@ -44,10 +44,12 @@ void GameObject::Attach(std::unique_ptr<Component> c, uint32_t hooks) {
   World::Current().OnAttached(ref);
 }
 
-GameObject* GameObject::Find(std::string_view name) {
-  for (auto& o : World::Current().objects())
-    if (!o->_destroyPending && o->activeInHierarchy() && o->name() == name) return o.get();
-  return nullptr;
+GameObject* GameObject::Find(std::string_view name) { return World::Current().FindByName(name); }
+
+void GameObject::SetName(std::string n) {
+  if (_world) _world->Unindex(*this);
+  _name = std::move(n);
+  if (_world) _world->Index(*this);
 }
 
 void Destroy(Object* object, float delay) {

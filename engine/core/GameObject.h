@@ -22,7 +22,7 @@ class GameObject final : public Object {
   ~GameObject() override;
 
   const std::string& name() const override { return _name; }
-  void SetName(std::string n) { _name = std::move(n); }
+  void SetName(std::string n);
   Transform& transform() { return *_transform; }
   const Transform& transform() const { return *_transform; }
 
@@ -117,6 +117,7 @@ class GameObject final : public Object {
   Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
   size_t _worldIndex = 0;
+  World* _world = nullptr;
 };
 
 // Marks for destruction at the end of the frame (after `delay` seconds of game time).

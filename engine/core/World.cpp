@@ -24,6 +24,8 @@ World::~World() {
     for (auto& c : o->_components) c->_connections.clear();
   _systems.clear();
   _systemOrder.clear();
+  // Nothing looks an object up by name while the objects go.
+  _byName.clear();
   _objects.clear();
   _scenes.clear();
   if (gCurrent == this) gCurrent = _previous;
@@ -158,7 +160,9 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
   GameObject* go = owned.get();
   go->_worldIndex = _objects.size();
+  go->_world = this;
   _objects.push_back(std::move(owned));
+  Index(*go);
   if (constructing()) _constructed.emplace_back(go);
   auto t = std::make_unique<Transform>();
   go->_transform = t.get();
@@ -377,9 +381,27 @@ bool World::Holds(const GameObject& go) const {
   return go._worldIndex < _objects.size() && _objects[go._worldIndex].get() == &go && !go._destroyPending;
 }
 
+GameObject* World::FindByName(std::string_view name) const {
+  auto it = _byName.find(name);
+  if (it == _byName.end()) return nullptr;
+  for (GameObject* go : it->second)
+    if (!go->_destroyPending && go->activeInHierarchy()) return go;
+  return nullptr;
+}
+
+void World::Index(GameObject& go) { _byName[go._name].push_back(&go); }
+
+void World::Unindex(GameObject& go) {
+  auto it = _byName.find(go._name);
+  if (it == _byName.end()) return;
+  std::erase(it->second, &go);
+  if (it->second.empty()) _byName.erase(it);
+}
+
 void World::Free(GameObject& go) {
   size_t idx = go._worldIndex;
   if (idx >= _objects.size() || _objects[idx].get() != &go) return;
+  Unindex(go);
   if (idx != _objects.size() - 1) {
     std::swap(_objects[idx], _objects.back());
     _objects[idx]->_worldIndex = idx;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -62,6 +63,8 @@ class World {
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
   // Whether the object lives in this world and is not on its way out.
   bool Holds(const GameObject& go) const;
+  // The first active object of the name, not on its way out, in the order they were named.
+  GameObject* FindByName(std::string_view name) const;
 
   // Lifecycle is held back while a scene or template is being built, then run, when the
   // outermost construction ends, for every object created or given components meanwhile.
@@ -131,6 +134,16 @@ class World {
   std::vector<Pending> _delayedDestroy;
   std::vector<Object*> _destroyQueue;
   std::vector<std::function<void()>> _deferred;
+
+  // Objects by name: the bot and the screens look buttons up by name every frame.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> _byName;
+  friend class GameObject;
+  void Index(GameObject& go);
+  void Unindex(GameObject& go);
 
   std::unordered_map<std::type_index, std::unique_ptr<System>> _systems;
   std::vector<System*> _systemOrder;
