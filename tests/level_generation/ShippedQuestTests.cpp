@@ -276,3 +276,51 @@ TEST_F(ShippedQuests, SeveralExitsJoinAtTheFirstAndShiftTheNextPartAcross) {
 }
 
 }  // namespace GenerationTest
+
+namespace GenerationTest {
+
+// The control plan's road lights a camp fireplace every fifth battle, numbered along the
+// quest, beside its checkpoint gate, and now and then brings the attack soup.
+TEST_F(ShippedQuests, TheControlRoadLightsAFireplaceEveryFifthBattleAndBringsTheAttackSoup) {
+  SetCohort("");
+  auto quest = ShippedQuest(1);
+  ASSERT_NE(quest, nullptr);
+  int attackSoups = 0;
+  for (int seed : {1, 5, 4711, 99991}) {
+    QuestGenerationData record;
+    record.Seed = seed;
+    int fires = 0, soupsThisQuest = 0;
+    for (int level = 1; level <= quest->TotalLevelsInQuest(); ++level) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + " level " + std::to_string(level));
+      const int battlesBefore = record.GenerationProgress.TotalBattles;
+      constructor->BuildLevelFromSeed(quest, level, nullptr, record);
+      record = constructor->GetQuestGenerationData();
+      const auto& parts = constructor->LevelPartDatas();
+      int firesHere = 0;
+      for (size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].PartType == LevelPartType::MsMammetAttack) ++soupsThisQuest;
+        if (parts[i].PartType != LevelPartType::Checkpoint) continue;
+        ++firesHere;
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(parts[i - 1].PartType, LevelPartType::Gate);
+        const auto& objects = parts[i].LevelSectionDatas.front().ObjectsData;
+        ASSERT_EQ(objects.CheckpointFireplaceData.size(), 1u);
+        EXPECT_EQ(objects.CheckpointFireplaceData.front().CheckpointNumber, fires + firesHere);
+        EXPECT_FALSE(objects.CheckpointFireplaceData.front().CheckpointActive);
+        EXPECT_EQ(objects.TeleportGateData.size(), 1u) << "the fireplace's gate";
+      }
+      // A normal level's three battles pass a multiple of five at most once.
+      const int after = record.GenerationProgress.TotalBattles;
+      const bool passesFive = level != quest->TotalLevelsInQuest() && after / 5 > battlesBefore / 5;
+      EXPECT_EQ(firesHere, passesFive ? 1 : 0);
+      fires += firesHere;
+    }
+    EXPECT_GT(fires, 0);
+    EXPECT_EQ(record.GenerationProgress.TotalCheckpoints, fires);
+    EXPECT_EQ(record.GenerationProgress.MsMammetAttackCount, soupsThisQuest);
+    attackSoups += soupsThisQuest;
+  }
+  EXPECT_GT(attackSoups, 0);
+}
+
+}  // namespace GenerationTest

@@ -288,17 +288,17 @@ TEST_F(QuestPlay, TheGameControllerBeginsTheQuestAnewAndAgainFromACheckpoint) {
   EXPECT_GE(progress->QuestGenerationData.Seed, 0);
   EXPECT_LE(progress->QuestGenerationData.Seed, GameController::cMaxQuestSeed);
 
-  // At a checkpoint: the whole quest is planned on a fresh seed. The shipped first quest
-  // holds no checkpoint part, so the plan says so and the quest resumes at its first level,
-  // entered at its start, with the checkpoint's tally.
+  // At a checkpoint: the whole quest is planned on a fresh seed. The first fireplace comes
+  // after the fifth battle, in the second level of three battles, so the quest resumes
+  // there, entered at its start, with the checkpoint's tally.
   ClientServerShared::QuestCheckpointSnapshot checkpoint;
   checkpoint.CheckpointNumber = 1;
   checkpoint.BricksBroken = 12;
   controller.BeginQuestAtCheckpoint(quest, checkpoint, [&] { ++begun; });
   ASSERT_TRUE(run.harness.StepUntil([&] { return begun == 2 && loaded(); }, 6000)) << run.harness.log().Dump();
-  EXPECT_TRUE(run.harness.log().Contains("Could not find checkpoint in quest for checkPointNumber '1'"));
+  EXPECT_FALSE(run.harness.log().Contains("Could not find checkpoint in quest")) << run.harness.log().Dump();
   progress = Progression()->GetCurrentQuestProgression();
-  EXPECT_EQ(progress->CurrentLevel, 1);
+  EXPECT_EQ(progress->CurrentLevel, 2);
   EXPECT_EQ(progress->CurrentBattle, 1);
   EXPECT_EQ(Progression()->BricksBrokenFromQuest(), 12);
   EXPECT_LE(progress->QuestGenerationData.Seed, GameController::cMaxQuestSeed);

@@ -198,9 +198,10 @@ void LevelConstructor::AddBasicLevelNewMetaSteps(Steps& steps) {
 
 void LevelConstructor::AddBattleSlot(bool checkpointTest) {
   AddPath();
-  auto* game = ConfigFinder::Game();
   const int total = Progress().TotalBattles;
-  if (checkpointTest && game && game->CheckpointSystemAB() && total >= 1 && total % 5 == 0) AppendCheckpoint();
+  // This game lights a fireplace every fifth battle wherever the catalogue holds the camp.
+  if (checkpointTest && _levelPartFinder.HasPartForType(LevelPartType::Checkpoint) && total >= 1 && total % 5 == 0)
+    AppendCheckpoint();
   AddSpecialPart();
 }
 

@@ -142,7 +142,8 @@ void LevelConstructor::AddSpecialPart() {
     p.NextMsMammetHealthChance = _rand->Value();
     ++p.MsMammetHealthCount;
   }
-  if (game && game->MoreEncountersAB() && p.BattlesSinceMsMammetAttack > 3 &&
+  // The attack soup too, wherever the catalogue holds its part.
+  if (_levelPartFinder.HasPartForType(LevelPartType::MsMammetAttack) && p.BattlesSinceMsMammetAttack > 3 &&
       p.NextMsMammetAttackChance < static_cast<float>(p.BattlesSinceMsMammetAttack - 3) * 0.14285715f) {
     GatedAppend(*this, LevelPartType::MsMammetAttack);
     p.BattlesSinceMsMammetAttack = 0;

@@ -17,6 +17,7 @@
 #include "loadout/HumanoidOutfit.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
+#include "progression/TeleportGateTrigger.h"
 #include "progression/encounters/EncounterScreens.h"
 
 namespace Quenzo {
@@ -49,6 +50,10 @@ void CheckpointFireplaceEncounter::Init() {
   _initialised = true;
   CheckpointFireplace* record = Record();
   _checkPointTeleportGate = record ? record->Gate() : nullptr;
+  // The camp's gate is where a quest would be taken up again: nothing on the road walks
+  // through it, and a walk into it would end nowhere.
+  if (TeleportGate* gate = _checkPointTeleportGate.Get())
+    if (auto* trigger = gate->GetComponent<TeleportGateTrigger>()) trigger->SetGateTeleportTriggerColliderState(false);
   ShowLit(CheckpointActive());
 }
 

@@ -6,6 +6,8 @@
 #include "config/ResourceConfig.h"
 #include "config/ResourceQuantityData.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 #include "screens/Screens.h"
 #include "screens/abilities/AbilityAssignViewModel.h"
@@ -42,9 +44,31 @@ void EncounterScreensLink::FadeFromBlack(float seconds, float delay) {
     fade->Hide(ScreenTransitionType::FadeToBlack, seconds, delay);
 }
 
+namespace {
+
+// The banner that drops in from the top edge; it never takes a touch from the game.
+TopBannerNotificationViewModel* TopBanner() {
+  auto* banner = EnsureScreenOnTop<TopBannerNotificationViewModel>("TopBannerNotificationViewModel");
+  if (!banner || banner->_noficationBannerRect) return banner;
+  UiKit::Group(banner->gameObject());
+  engine::Image* band = UiKit::Panel(banner->transform(), "NotificationBanner", {0.5f, 1}, {0, -170}, {1000, 220},
+                                     engine::Color{0.12f, 0.1f, 0.08f, 0.92f});
+  band->raycastTarget = false;
+  engine::Transform& t = band->transform();
+  banner->_noficationBannerRect = band->GetComponent<engine::RectTransform>();
+  banner->_notificationBannerTitle =
+      UiKit::Label(UiKit::Rect(t, "Title", {0.5f, 1}, {0, -60}, {960, 80})->transform(), "", 56,
+                   engine::TextAnchor::MiddleCenter, engine::Color{1, 0.8f, 0.35f, 1});
+  banner->_notificationBannerBody =
+      UiKit::Label(UiKit::Rect(t, "Body", {0.5f, 0}, {0, 60}, {960, 80})->transform(), "", 40);
+  return banner;
+}
+
+}  // namespace
+
 void EncounterScreensLink::ShowBanner(const std::string& title, const std::string& text) {
   engine::Log::Info("[EncounterScreens] " + title + ": " + text);
-  if (auto* banner = PushScreenToTop<TopBannerNotificationViewModel>()) {
+  if (auto* banner = TopBanner()) {
     banner->ShowBanner(title, text);
     return;
   }

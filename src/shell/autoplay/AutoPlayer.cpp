@@ -805,6 +805,17 @@ void AutoPlayer::Update() {
       Press({w * 0.5f, h * 0.2f}, true);
       Press({w * 0.5f, h * 0.35f}, true);
       _phase = Phase::Running;
+      _runFrom = hero->transform().position();
+      _runStillSince = now;
+    }
+    if (engine::Distance(hero->transform().position(), _runFrom) > cStillDistance) {
+      _runFrom = hero->transform().position();
+      _runStillSince = now;
+    } else if (now - _runStillSince > cStillSeconds) {
+      Lift(_lastPoint);
+      _phase = Phase::Idle;
+      _waitFrames = 1;
+      return;
     }
     Press({w * 0.5f, h * 0.5f}, true);
     return;

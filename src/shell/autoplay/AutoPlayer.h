@@ -51,6 +51,8 @@ class AutoPlayer : public engine::Component {
   static constexpr float cHomeGiveUpSeconds = 30;
   // A lesson's hand is watched this long (real time) before the first touch answers it.
   static constexpr float cWatchLessonSeconds = 1.5f;
+  static constexpr float cStillSeconds = 1.0f;
+  static constexpr float cStillDistance = 0.05f;
 
   void Awake() override;
   void Start() override;
@@ -135,6 +137,10 @@ class AutoPlayer : public engine::Component {
   // Where the hero fell, once it has ("battle 2 of level 3").
   std::string _fellIn;
   engine::Vector2 _lastPoint;
+  // A push that began on a screen then gone (a fade) never steers: the finger lifts and
+  // pushes anew when the running hero has not moved for a while.
+  engine::Vector3 _runFrom;
+  float _runStillSince = -1;
   int _turn = 0;
   bool _turnOpen = false;
   bool _won = false;
