@@ -74,6 +74,8 @@ double QuenzoRandom::SubtractiveGenerator::NextDoubleForLargeRange() {
   return d;
 }
 
+double QuenzoRandom::FirstDouble(int seed) { return SubtractiveGenerator(seed).NextDouble(); }
+
 QuenzoRandom::QuenzoRandom(int seed)
     : _rand(seed), _seed(seed), _log(fmt::format("rand log - seed = '{0}' \n", seed)) {}
 

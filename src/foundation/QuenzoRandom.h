@@ -22,6 +22,10 @@ class QuenzoRandom {
   // Bell-shaped around the middle of [min, max], clamped to it; two draws per attempt.
   float GaussianRange(float min, float max);
 
+  // The first [0, 1) draw of a fresh generator on `seed`, without a stream of its own (the
+  // avatars' colours use it, so every device gives a player the same one).
+  static double FirstDouble(int seed);
+
   // Identifies the stream: the hash of the stream's identity text, which names the seed.
   std::string GetHash() const;
 

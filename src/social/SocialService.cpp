@@ -9,6 +9,7 @@
 #include "foundation/Service.h"
 #include "platform/backend/BackendClient.h"
 #include "social/ClientPlayerFriends.h"
+#include "social/MailService.h"
 #include "social/MessagingService.h"
 #include "social/SeenService.h"
 
@@ -78,6 +79,7 @@ void SocialService::RefreshOnline() {
       },
       [](const platform::backend::BackendError& e) { Log::Warning("[SocialService] " + e.GenerateErrorReport()); });
   if (auto* messaging = Service<Messaging::MessagingService>::Get()) messaging->ConnectToPubnub();
+  if (auto* mail = Service<MailService>::Get()) mail->StartRoutine(mail->FetchTitleNewsRoutine());
   std::weak_ptr<ClientPlayerFriends> model = _friends;
   _friends->Refresh(
       false,

@@ -205,7 +205,8 @@ TEST(TitleDataService, TakesTheShippedLocalAssetsOwnRecordWhenCreated) {
   EXPECT_TRUE(major.Play->ShowInTabMenu);
   EXPECT_EQ(major.Armory->State, State::Unlockable);
   EXPECT_FALSE(major.Armory->Unlocked);
-  EXPECT_EQ(major.Social->State, State::NotImplimented);
+  EXPECT_EQ(major.Social->State, State::Live);
+  EXPECT_TRUE(major.Social->ShowInTabMenu);
   EXPECT_EQ(h.log().Count(LogLevel::Error), 0) << h.log().Dump();
 
   engine::DestroyImmediate(&service->gameObject());

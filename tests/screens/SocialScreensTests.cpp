@@ -9,9 +9,11 @@
 #include "engine/core/Harness.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/Service.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenOpener.h"
+#include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/MenuScreens.h"
 #include "screens/social/FriendChatViewModel.h"
 #include "screens/social/FriendsListViewModel.h"
@@ -76,6 +78,29 @@ TEST(SocialScreens, TheSocialTabOpensOnItsOfflinePanelAndOnlineModeTakesItAway) 
   social->OnTabPressed(SocialTabs::Clans);
   EXPECT_FALSE(social->FriendsList()->gameObject().activeSelf());
   EXPECT_FALSE(game.harness.log().Contains("[ScreenOpener]")) << game.harness.log().Dump();
+}
+
+TEST(SocialScreens, TheHomeBarShowsTheSocialTabAndItsPressOpensTheSocialPage) {
+  BootedHome game;
+  auto* menu = Service<MainTabMenuView>::Get();
+  ASSERT_NE(menu, nullptr);
+  auto* tab = menu->FindVisibleTabButton(MainTabMenuType::Social);
+  ASSERT_NE(tab, nullptr) << "the shipped title data gates the Social tab off";
+  auto* button = tab->GetComponent<engine::Button>();
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->IsInteractable());
+  button->onClick.Invoke();
+  game.harness.Step(2);
+  EXPECT_EQ(menu->ActiveTab(), MainTabMenuType::Social);
+  auto* social = FindScreen<SocialViewModel>();
+  ASSERT_NE(social, nullptr);
+  EXPECT_EQ(menu->ActivePage(), social);
+  EXPECT_TRUE(social->gameObject().activeInHierarchy());
+  EXPECT_TRUE(social->OfflinePanelShown());
+  // And back to the quests by the bar.
+  menu->FindVisibleTabButton(MainTabMenuType::Play)->GetComponent<engine::Button>()->onClick.Invoke();
+  game.harness.Step(2);
+  EXPECT_FALSE(social->gameObject().activeSelf());
 }
 
 TEST(SocialScreens, TheChatOfflineKeepsTheTypedTextAndSaysItWasNotSent) {

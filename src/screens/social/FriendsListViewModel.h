@@ -15,6 +15,8 @@
 
 namespace Quenzo {
 
+class NotificationBadge;
+class ProfileButtonWidget;
 class QuenzoProfile;
 
 class FriendsListViewModel : public ViewModel {
@@ -26,6 +28,7 @@ class FriendsListViewModel : public ViewModel {
     enum class Kind { Header, Player } kind;
     std::string text;
     std::shared_ptr<QuenzoProfile> profile;
+    int seenType = 0;
   };
 
   void Awake() override;
@@ -33,14 +36,24 @@ class FriendsListViewModel : public ViewModel {
   void OnDisable() override;
   void Show(OpenChat openChat);
   void OnRefreshFriends();
+  void OnInviteFriendsPressed();
+  void OnClanInvitePressed();
 
   const std::vector<Row>& Rows() const { return _rows; }
   const std::string& CountText() const { return _friendsOnlineText->text; }
+  ProfileButtonWidget* OwnProfileBar() const { return _profileButton.Get(); }
+  // The bar of a player row, or the header's badge of a header row; null past the rows.
+  ProfileButtonWidget* RowBar(size_t row) const;
+  NotificationBadge* RowBadge(size_t row) const;
 
  private:
   void Subscribe();
-  engine::Ref<engine::Text> _ownName, _friendsOnlineText;
-  std::vector<engine::Ref<engine::Button>> _rowButtons;
+  engine::Ref<ProfileButtonWidget> _profileButton;
+  engine::Ref<engine::Text> _friendsOnlineText;
+  // Each row is either a header (its text and badge) or a player's bar.
+  std::vector<engine::Ref<engine::Text>> _headerRows;
+  std::vector<engine::Ref<NotificationBadge>> _headerBadges;
+  std::vector<engine::Ref<ProfileButtonWidget>> _playerRows;
   std::vector<Row> _rows;
   OpenChat _openChat;
   engine::Connection _refreshed;

@@ -15,4 +15,17 @@ void Notification::Show(float distance) {
   UiTweens::AnchorPos(*rect, {0.0f, -distance}, 0.5f).SetEase(engine::Ease::OutBack);
 }
 
+void Notification::Hide() {
+  auto* rect = GetComponent<engine::RectTransform>();
+  if (!rect) {
+    gameObject().SetActive(false);
+    return;
+  }
+  UiTweens::Kill(*rect);
+  engine::Ref<engine::GameObject> self(&gameObject());
+  UiTweens::AnchorPos(*rect, {0.0f, 70.0f}, 0.5f).SetEase(engine::Ease::InBack).OnComplete([self] {
+    if (self) self->SetActive(false);
+  });
+}
+
 }  // namespace Quenzo

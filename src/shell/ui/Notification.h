@@ -8,6 +8,8 @@ class Notification : public engine::Component {
  public:
   // Activates it at anchored (0, distance) and moves it to (0, -distance) over 0.5 s.
   void Show(float distance);
+  // Moves it up to anchored (0, 70) over 0.5 s, then deactivates it.
+  void Hide();
 };
 
 }  // namespace Quenzo

@@ -1,0 +1,21 @@
+#include "screens/social/FriendInviteNotification.h"
+
+#include "data/QuenzoProfile.h"
+#include "screens/social/NotificationService.h"
+#include "screens/social/SocialToastLayout.h"
+#include "shell/ui/Localization.h"
+
+namespace Quenzo {
+
+void FriendInviteNotification::Build() {
+  _playerNameText = SocialToastLayout::Build(*this, 2);
+  SocialToastLayout::SecondLine(*this)->text = Tr("toast-friend-invite");
+}
+
+void FriendInviteNotification::Show(const NotificationQueueItem& item) {
+  const std::string name = item.SenderProfileModel ? item.SenderProfileModel->DisplayName() : "";
+  if (_playerNameText) _playerNameText->text = NotificationService::Cut(name, NotificationService::cNameCut);
+  Notification::Show(70.0f);
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,77 @@
+#include "screens/social/SocialPopupLayout.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/EnumNames.h"
+#include "foundation/QuenzoError.h"
+#include "foundation/Service.h"
+#include "screens/menu/PopupScrim.h"
+#include "shell/presentation/SoundController.h"
+#include "shell/ui/Popup.h"
+#include "shell/ui/UIService.h"
+#include "shell/ui/Widgets.h"
+
+namespace Quenzo::SocialPopupLayout {
+
+using namespace engine;
+
+Parts Build(Popup& popup, const std::string& closeName, Vector2 size) {
+  auto* rt = popup.GetComponent<RectTransform>();
+  if (!rt) rt = popup.gameObject().AddComponent<RectTransform>();
+  rt->Stretch();
+  popup._scrimCanvasGroup = AddPopupScrim(popup.transform());
+  Parts parts;
+  parts.panel = UiKit::Panel(popup.transform(), "Panel", {0.5f, 0.5f}, {0, 0}, size, Color{0.16f, 0.17f, 0.25f, 1});
+  popup._holder = &parts.panel->gameObject();
+  parts.title = UiKit::Label(
+      UiKit::Rect(parts.panel->transform(), "Title", {0.5f, 1}, {0, -80}, {size.x - 180, 90})->transform(), "", 50);
+  parts.body = UiKit::Label(
+      UiKit::Rect(parts.panel->transform(), "Body", {0.5f, 1}, {0, -210}, {size.x - 80, 150})->transform(), "", 34);
+  Ref<Popup> self(&popup);
+  AddButton(*parts.panel, closeName, "X", {1, 1}, {-60, -60}, {90, 90}, Color{0.55f, 0.2f, 0.2f, 1}, [self] {
+    if (self) self->Hide(PopupLevel{});
+  });
+  popup.gameObject().SetActive(false);
+  return parts;
+}
+
+Button* AddButton(Image& panel, const std::string& name, const std::string& label, Vector2 anchor, Vector2 position,
+                  Vector2 size, Color color, std::function<void()> onClick) {
+  auto* button = UiKit::MakeButton(panel.transform(), name, label, anchor, position, size, color);
+  button->onClick.Subscribe(panel, std::move(onClick));
+  return button;
+}
+
+Text* AddField(Image& panel, const std::string& name, Vector2 position) {
+  auto* field = UiKit::Panel(panel.transform(), name, {0.5f, 0.5f}, position, {640, 100}, Color::white);
+  return UiKit::Label(field->transform(), "", 40, TextAnchor::MiddleCenter, Color::black);
+}
+
+void PlaySound(const std::string& group) {
+  if (auto* sound = Service<SoundController>::Get()) sound->PlaySFXFromString(group);
+}
+
+void ShowSpinner() {
+  if (auto* ui = Service<UIService>::Get()) ui->ShowSpinner();
+}
+
+void HideSpinner() {
+  if (auto* ui = Service<UIService>::Get()) ui->HideSpinner();
+}
+
+void ShowError(const std::string& title, const std::string& body) {
+  PlaySound("GenericError");
+  if (auto* ui = Service<UIService>::Get()) ui->ShowErrorPopup(title, body);
+}
+
+void ShowConfirmation(const std::string& title, const std::string& body) {
+  PlaySound("GenericSuccess");
+  if (auto* ui = Service<UIService>::Get()) ui->ShowConfirmationPopup(title, body, nullptr, nullptr);
+}
+
+std::string ErrorText(const ErrorCodes::QuenzoError& error) {
+  if (!error.ErrorMessage.empty()) return error.ErrorMessage;
+  return error.ToString();
+}
+
+}  // namespace Quenzo::SocialPopupLayout

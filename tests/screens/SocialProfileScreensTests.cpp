@@ -1,0 +1,361 @@
+// The profile bar, the profile view and its popups, the invite and add-by-id popups, the
+// toasts and badges and the mail screens, in the booted game with its home.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "data/ClientPlayerInfo.h"
+#include "data/ProfileService.h"
+#include "data/QuenzoProfile.h"
+#include "data/SaveRecords.h"
+#include "data/TimeService.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "foundation/QuenzoRandom.h"
+#include "foundation/Service.h"
+#include "screens/ScreenOpener.h"
+#include "screens/social/AddFriendByIDPopup.h"
+#include "screens/social/AvatarDisplay.h"
+#include "screens/social/ChatMessageNotification.h"
+#include "screens/social/FriendInviteNotification.h"
+#include "screens/social/FriendsListViewModel.h"
+#include "screens/social/InviteFriendsPopup.h"
+#include "screens/social/MailMessageBox.h"
+#include "screens/social/MailPopup.h"
+#include "screens/social/NotificationBadge.h"
+#include "screens/social/NotificationService.h"
+#include "screens/social/OnlineStatusUI.h"
+#include "screens/social/ProfileButtonWidget.h"
+#include "screens/social/ProfileDropdownButton.h"
+#include "screens/social/ProfileDropdownOptions.h"
+#include "screens/social/ProfileUIController.h"
+#include "screens/social/ProfileViewModel.h"
+#include "screens/social/ReportViewModel.h"
+#include "screens/social/SocialViewModel.h"
+#include "screens/social/ViewMailPopup.h"
+#include "shell/ui/FeedbackNotification.h"
+#include "social/MailService.h"
+#include "social/PictureDownloads.h"
+#include "social/SeenService.h"
+#include "HomeGame.h"
+
+namespace quenzo_test {
+namespace {
+
+using namespace Quenzo;
+using ClientServerShared::ErrorHandling::QuenzoErrorCode;
+
+// Another player as the profile fetch and the friends list give one; no tags is a friend.
+std::shared_ptr<QuenzoProfile> Player(const std::string& master, const std::string& name,
+                                      std::optional<std::vector<std::string>> tags, bool relation = true) {
+  EntityProfileBody body = EntityProfileBody::FromJson(nlohmann::ordered_json{
+      {"Lineage", {{"MasterPlayerAccountId", master}, {"TitlePlayerAccountId", "t-" + master}}},
+      {"Objects",
+       {{"data", {{"EscapedDataObject", "{}"}}},
+        {"readonly", {{"EscapedDataObject", nlohmann::ordered_json{{"DisplayName", name}, {"PlayerLevel", 4}}.dump()}}}}}});
+  auto profile = std::make_shared<QuenzoProfile>(body);
+  if (relation) {
+    FriendInfo info;
+    info.FriendPlayFabId = master;
+    info.Tags = std::move(tags);
+    profile->SetFriendData(info);
+  }
+  return profile;
+}
+
+class SocialProfileScreens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _game = std::make_unique<HomeGame>(FreshPrefs("quenzo-social-profile"));
+    ASSERT_TRUE(_game->StepUntilHome());
+  }
+  void TearDown() override {
+    _game.reset();
+    TimeService::ResetDebugTime();
+  }
+  engine::Harness& harness() { return _game->harness; }
+  std::unique_ptr<HomeGame> _game;
+};
+
+TEST_F(SocialProfileScreens, TheProfileViewShowsTheLayoutOfTheRelationAndCarriesNoFlagOver) {
+  ASSERT_TRUE(ScreenOpener::Open("profile")) << harness().log().Dump();
+  auto* view = Service<ProfileViewModel>::Get();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->ProfileOpen());
+  ASSERT_TRUE(view->Profile() && view->Profile()->IsOurProfile()) << "offline, the profile shown is the own one";
+  EXPECT_TRUE(view->Controller()->SelfLayoutShown());
+  EXPECT_FALSE(view->Controller()->OtherLayoutShown());
+  EXPECT_FALSE(view->Dropdown()->gameObject().activeSelf()) << "no options on the own profile";
+
+  struct Case {
+    std::optional<std::vector<std::string>> tags;
+    bool relation, addFriend, inviteSent, decline, chat, removeFriend;
+  };
+  for (const Case& c : {Case{std::nullopt, true, false, false, false, true, true},
+                        Case{std::vector<std::string>{"pending"}, true, false, true, false, false, false},
+                        Case{std::vector<std::string>{"unconfirmed"}, true, true, false, true, false, false},
+                        Case{std::nullopt, false, true, false, false, false, false}}) {
+    view->Show(Player("m-other", "Other", c.tags, c.relation));
+    auto* controller = view->Controller();
+    SCOPED_TRACE(c.relation ? (c.tags ? c.tags->front() : "friend") : "stranger");
+    EXPECT_TRUE(controller->OtherLayoutShown());
+    EXPECT_FALSE(controller->SelfLayoutShown());
+    EXPECT_EQ(controller->AddFriendShown(), c.addFriend);
+    EXPECT_EQ(controller->InviteSentShown(), c.inviteSent);
+    EXPECT_EQ(controller->DeclineShown(), c.decline);
+    EXPECT_EQ(controller->ChatShown(), c.chat);
+    EXPECT_TRUE(view->Dropdown()->gameObject().activeSelf());
+    EXPECT_TRUE(view->Dropdown()->Options()->ReportShown());
+    EXPECT_TRUE(view->Dropdown()->Options()->BlockShown());
+    EXPECT_EQ(view->Dropdown()->Options()->RemoveFriendShown(), c.removeFriend);
+    EXPECT_EQ(controller->PlayerIDText(), "m-other");
+    EXPECT_EQ(controller->TitleText(), "Other's profile");
+  }
+  // The shipped title data has no live clans: no clan area.
+  EXPECT_FALSE(view->Controller()->ClanAreaShown());
+  view->Hide();
+  EXPECT_FALSE(view->ProfileOpen());
+}
+
+TEST_F(SocialProfileScreens, TheBarShowsTheActionsOfTheRelationOnly) {
+  ASSERT_TRUE(ScreenOpener::Open("friends-list"));
+  auto* social = FindScreen<SocialViewModel>();
+  ASSERT_NE(social, nullptr);
+  ProfileButtonWidget* own = social->FriendsList()->OwnProfileBar();
+  ASSERT_NE(own, nullptr);
+  ASSERT_TRUE(own->QuenzoProfile()) << "the own bar shows the local player";
+  EXPECT_EQ(own->CurrentMode(), ProfileButtonWidget::Mode::OwnProfile);
+  EXPECT_FALSE(own->InteractionArea()->MessageAreaShown());
+  EXPECT_FALSE(own->InteractionArea()->InviteAreaShown());
+
+  auto* bar = ProfileButtonWidget::Make(social->transform(), "TestBar", {0.5f, 0.5f}, {0, 0}, {940, 115});
+  struct Case {
+    std::optional<std::vector<std::string>> tags;
+    bool relation;
+    ProfileButtonWidget::Mode mode;
+    bool message, invite;
+  };
+  using M = ProfileButtonWidget::Mode;
+  for (const Case& c : {Case{std::nullopt, true, M::Message, true, false},
+                        Case{std::vector<std::string>{"unconfirmed"}, true, M::Invite, false, true},
+                        Case{std::vector<std::string>{"pending"}, true, M::NonFriend, false, false},
+                        Case{std::nullopt, false, M::NonFriend, false, false}}) {
+    bar->Init(Player("m-bar", "Barry", c.tags, c.relation), nullptr);
+    EXPECT_EQ(bar->CurrentMode(), c.mode);
+    EXPECT_EQ(bar->InteractionArea()->MessageAreaShown(), c.message);
+    EXPECT_EQ(bar->InteractionArea()->InviteAreaShown(), c.invite);
+    EXPECT_FALSE(bar->InteractionArea()->AddFriendAreaShown());
+    EXPECT_FALSE(bar->InteractionArea()->ClaimRewardAreaShown());
+    EXPECT_EQ(bar->DisplayNameText(), "Barry");
+  }
+  bar->Init(nullptr, nullptr);
+  EXPECT_TRUE(harness().log().Contains("NULL quenzoprofile passed into ProfileButtonWidget"));
+  EXPECT_EQ(bar->DisplayNameText(), "Barry") << "a null profile changes nothing";
+}
+
+TEST_F(SocialProfileScreens, TheOnlineLineSaysRecentlyWithinTheHourAndWhenLastSeenAfter) {
+  const DateTime now = TimeService::TimeNow();
+  TimeService::SetDebugTime(now);
+  auto* holder = engine::GameObject::Create("StatusHolder", &FindScreen<SocialViewModel>()->transform());
+  auto* status = holder->AddComponent<OnlineStatusUI>();
+  status->Build(30);
+  auto friendProfile = Player("m-seen", "Seen", std::nullopt);
+  for (auto [ago, prefix] : {std::pair{std::chrono::minutes(45), std::string("Online recently")},
+                             std::pair{std::chrono::minutes(180), std::string("Last online ")}}) {
+    friendProfile->PlayerFriend()->UpdateLastSeenTime(now - std::chrono::duration_cast<TimeSpan>(ago));
+    status->Init(friendProfile);
+    EXPECT_TRUE(holder->activeSelf());
+    EXPECT_FALSE(status->OnlineIconShown());
+    EXPECT_EQ(status->Text().rfind(prefix, 0), 0u) << status->Text();
+  }
+  status->Init(Player("m-none", "None", std::nullopt, false));
+  EXPECT_FALSE(holder->activeSelf()) << "no relation, no online line";
+}
+
+TEST_F(SocialProfileScreens, AReportNeedsAReasonAndSendsIt) {
+  ASSERT_TRUE(ScreenOpener::Open("profile-report")) << harness().log().Dump();
+  auto* report = FindScreen<ReportViewModel>();
+  ASSERT_NE(report, nullptr);
+  report->Show(Player("m-bad", "Mallory", std::nullopt, false));
+  EXPECT_EQ(report->ChosenReason(), ReportReason::None);
+  EXPECT_FALSE(report->ReportPressable());
+  report->SetDropdownValue(2);
+  EXPECT_TRUE(report->ReportPressable());
+  EXPECT_EQ(report->HeaderText(), "Report Mallory for Option2");
+  // The reason the player chose reaches the backend with the comment.
+  EXPECT_EQ(ReportViewModel::ReportComment(ReportReason::Option2, "spam"), "[Option2] spam");
+  EXPECT_EQ(ReportViewModel::ReportComment(ReportReason::Option3, ""), "[Option3]");
+  report->SetDropdownValue(0);
+  EXPECT_FALSE(report->ReportPressable());
+}
+
+TEST_F(SocialProfileScreens, AddByIdNeedsThreeCharactersAndARefusalNamesItsReason) {
+  ASSERT_TRUE(ScreenOpener::Open("add-friend-by-id")) << harness().log().Dump();
+  auto* popup = FindScreen<AddFriendByIDPopup>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->Showing());
+  EXPECT_FALSE(popup->SubmitPressable());
+  popup->SetInput("ab");
+  EXPECT_FALSE(popup->SubmitPressable());
+  popup->SetInput("abc");
+  EXPECT_TRUE(popup->SubmitPressable());
+  popup->ClanInvite(true);
+  popup->OnSubmitPressed();
+  EXPECT_TRUE(popup->Showing()) << "in clan-invite mode the submit does nothing";
+  popup->ClanInvite(false);
+  using E = ErrorCodes::QuenzoError;
+  EXPECT_EQ(AddFriendByIDPopup::FailureTerm(E(QuenzoErrorCode::AlreadySentFriendRequest)),
+            "already-sent-friend-request");
+  EXPECT_EQ(AddFriendByIDPopup::FailureTerm(E(QuenzoErrorCode::PlayerOnBlockedList)), "player-on-blocked-list");
+  EXPECT_EQ(AddFriendByIDPopup::FailureTerm(E(QuenzoErrorCode::MailGiftAlreadyClaimed)), "could-not-find-player");
+  EXPECT_EQ(AddFriendByIDPopup::FailureTerm(E()), "could-not-find-player");
+  auto* invite = FindScreen<InviteFriendsPopup>();
+  ASSERT_NE(invite, nullptr);
+  invite->Invite(true);
+  EXPECT_TRUE(popup->IsClanInvite()) << "the invite popup hands its clan flag on";
+}
+
+TEST_F(SocialProfileScreens, FeedbackWhileAToastShowsIsDroppedAndQueuedToastsFollowEachOther) {
+  auto* toasts = Service<NotificationService>::Get();
+  ASSERT_NE(toasts, nullptr) << "the canvas holds the toasts";
+  auto* feedback = toasts->Feedback();
+  toasts->ShowFeedbackNotification("first");
+  harness().StepSeconds(0.05f);
+  toasts->ShowFeedbackNotification("second");
+  harness().StepSeconds(0.2f);
+  ASSERT_TRUE(feedback->gameObject().activeSelf());
+  EXPECT_EQ(feedback->_text->text, "first");
+  harness().StepSeconds(1.5f);
+  EXPECT_FALSE(toasts->IsShowingNotification());
+  toasts->ShowFeedbackNotification("third");
+  harness().StepSeconds(0.2f);
+  EXPECT_EQ(feedback->_text->text, "third");
+  harness().StepSeconds(2.0f);
+
+  // An item of no kind never holds the queue.
+  toasts->QueueNotification({NotificationType::Unknown, nullptr, ""});
+  toasts->ShowFriendInviteNotification(Player("m-a", "Alice", std::nullopt));
+  toasts->ShowChatNotification(Player("m-b", "Bartholomew-Longname", std::nullopt), "hello there, this is long");
+  harness().Step(3);
+  EXPECT_TRUE(toasts->InviteToast()->gameObject().activeSelf());
+  EXPECT_EQ(toasts->InviteToast()->_playerNameText->text, "Alice");
+  harness().StepSeconds(3.3f);
+  EXPECT_FALSE(toasts->ChatToast()->gameObject().activeSelf()) << "the second waits for the first's exit";
+  harness().StepSeconds(0.4f);
+  EXPECT_TRUE(toasts->ChatToast()->gameObject().activeSelf());
+  EXPECT_EQ(toasts->ChatToast()->_mainText->text, "Bartholomew-...");
+  EXPECT_EQ(toasts->ChatToast()->_messageText->text, "hello there, this is...");
+
+  for (auto [text, count, cut] : {std::tuple{"twelve-chars", 12, "twelve-chars"},
+                                  std::tuple{"thirteen-char", 12, "thirteen-cha..."},
+                                  std::tuple{"\xC3\xA9\xC3\xA9\xC3\xA9", 2, "\xC3\xA9\xC3\xA9..."}})
+    EXPECT_EQ(NotificationService::Cut(text, count), cut) << text;
+}
+
+TEST_F(SocialProfileScreens, ABadgeShowsTheUnseenCountOfItsKindAndHidesAtZero) {
+  auto* seen = Service<SeenService>::Get();
+  ASSERT_NE(seen, nullptr);
+  // Under an object that is showing, as a badge on a shown button is.
+  auto* parent = &Service<NotificationService>::Get()->transform();
+  auto* chats = NotificationBadge::Make(*parent, SeenService::SeenType::FriendsChat);
+  auto* channel = NotificationBadge::Make(*parent, SeenService::SeenType::FriendChatChannel);
+  EXPECT_FALSE(chats->Shown());
+  EXPECT_EQ(chats->CountText(), "0");
+  seen->NewFriendChatMessage("friend-a-b");
+  seen->NewFriendChatMessage("friend-a-b");
+  EXPECT_TRUE(chats->Shown());
+  EXPECT_EQ(chats->CountText(), "2");
+  EXPECT_FALSE(channel->Shown()) << "a channel badge keeps no count";
+  channel->SetChannelID("friend-a-b");
+  EXPECT_FALSE(channel->Shown());
+  chats->UpdateCountDisplay(-1);
+  EXPECT_FALSE(chats->Shown());
+  EXPECT_EQ(chats->CountText(), "0");
+}
+
+ClientServerShared::MailMessageData Mail(const std::string& uid, bool expired, bool gift = false) {
+  ClientServerShared::MailMessageData m;
+  m.UID = uid;
+  m.Title = "Title " + uid;
+  m.ContentMessage = "Body " + uid;
+  m.Expired = expired;
+  if (gift) m.Gifts.push_back({true, "SC", 100, ""});
+  return m;
+}
+
+TEST_F(SocialProfileScreens, TheMailListShowsWhatHasNotExpiredAndOpeningAMessageMarksItRead) {
+  auto* mail = Service<MailService>::Get();
+  ASSERT_NE(mail, nullptr) << "the boot makes the mail service";
+  ASSERT_TRUE(ScreenOpener::Open("mail"));
+  auto* list = FindScreen<MailPopup>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->NoMailShown()) << "offline no news arrive";
+  EXPECT_EQ(list->ShownRows(), 0);
+
+  mail->AddMail(Mail("A", false, true));
+  mail->AddMail(Mail("B", true));
+  mail->AddMail(Mail("C", false));
+  ASSERT_TRUE(ScreenOpener::Open("mail"));
+  EXPECT_FALSE(list->NoMailShown());
+  ASSERT_EQ(list->ShownRows(), 2);
+  EXPECT_EQ(list->MailBoxes()[0]->Message()->UID, "A");
+  EXPECT_EQ(list->MailBoxes()[1]->Message()->UID, "C");
+  EXPECT_TRUE(list->MailBoxes()[0]->NewBadgeShown());
+
+  list->MailBoxes()[0]->OnOpenPressed();
+  auto* viewer = FindScreen<ViewMailPopup>();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->TitleText(), "Title A");
+  EXPECT_TRUE(viewer->ClaimShown()) << "a message with a gift offers its claim";
+  EXPECT_TRUE(viewer->ClaimPressable());
+  EXPECT_FALSE(viewer->BannerShown());
+  const auto general = Service<ProfileService>::Get()->ClientPlayerInfo()->ClientPlayerData()->PlayerGeneralData();
+  EXPECT_TRUE(general->ReadMailMessages.Contains("A")) << "opened is read at once";
+  viewer->OnClosePressed();
+  EXPECT_FALSE(list->MailBoxes()[0]->NewBadgeShown());
+  EXPECT_TRUE(list->MailBoxes()[1]->NewBadgeShown());
+
+  list->OnClosePressed();
+  EXPECT_EQ(Service<SeenService>::Get()->UnreadMail(), 0) << "the shipped title data holds no mail";
+  for (auto [wanted, shown] : {std::pair{100, 150}, std::pair{260, 260}, std::pair{1000, 400}})
+    EXPECT_EQ(ViewMailPopup::BannerHeight(wanted), shown);
+}
+
+TEST(SocialPictures, OnlyHttpsAddressesOfAllowedHostsAreFetched) {
+  PictureDownloads::SetAllowedHosts({"pictures.example.org"});
+  struct Case {
+    const char* url;
+    bool allowed;
+  };
+  for (const Case& c : {Case{"https://pictures.example.org/a.png", true},
+                        Case{"HTTPS://Pictures.Example.org/a.png", true},
+                        Case{"http://pictures.example.org/a.png", false},
+                        Case{"https://elsewhere.example.org/a.png", false},
+                        Case{"https://pictures.example.org@elsewhere.net/a.png", false},
+                        Case{"https://pictures.example.org:8443/a.png", false},
+                        Case{"https://pictures.example.org.evil.net/a.png", false},
+                        Case{"https://pictures.example.org/a b.png", false}, Case{"https://", false},
+                        Case{"file:///etc/passwd", false}, Case{"", false}})
+    EXPECT_EQ(PictureDownloads::IsAllowed(c.url), c.allowed) << c.url;
+  bool refused = false;
+  PictureDownloads::Fetch(
+      "http://pictures.example.org/a.png", [](const std::string&) { FAIL() << "fetched over http"; },
+      [&refused](const std::string&) { refused = true; });
+  EXPECT_TRUE(refused);
+  PictureDownloads::SetAllowedHosts({});
+}
+
+TEST(SocialPictures, TheAvatarHueComesFromCharactersZeroAndSevenAndAShortIdIsSafe) {
+  EXPECT_FLOAT_EQ(AvatarDisplay::BackgroundHue("abcdefgh"), AvatarDisplay::BackgroundHue("azzzzzzh"));
+  EXPECT_FLOAT_EQ(AvatarDisplay::BackgroundHue("abcdefgh"),
+                  static_cast<float>(QuenzoRandom::FirstDouble('a' + 'h')));
+  EXPECT_FLOAT_EQ(AvatarDisplay::BackgroundHue("abc"), static_cast<float>(QuenzoRandom::FirstDouble('a')));
+  EXPECT_FLOAT_EQ(AvatarDisplay::BackgroundHue(""), static_cast<float>(QuenzoRandom::FirstDouble(0)));
+  const float hue = AvatarDisplay::BackgroundHue("A1B2C3D4E5");
+  EXPECT_GE(hue, 0.0f);
+  EXPECT_LT(hue, 1.0f);
+}
+
+}  // namespace
+}  // namespace quenzo_test
