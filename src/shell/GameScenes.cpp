@@ -107,11 +107,13 @@ MainSceneOptions& Options() {
 
 int Layer(const char* name) { return engine::LayerMask::NameToLayer(name); }
 
-void AddModel(engine::GameObject& go, engine::PrimitiveType shape, engine::Vector3 centre = engine::Vector3::zero) {
+engine::GameObject* AddModel(engine::GameObject& go, engine::PrimitiveType shape,
+                             engine::Vector3 centre = engine::Vector3::zero) {
   auto* model = engine::GameObject::Create("Model", &go.transform());
   model->transform().SetLocalPosition(centre);
   model->AddComponent<engine::MeshFilter>()->mesh = shape;
   model->AddComponent<engine::MeshRenderer>();
+  return model;
 }
 
 }  // namespace
@@ -141,7 +143,7 @@ void RegisterBrickTemplate(const std::string& name, const std::string& kind, eng
 
 namespace {
 
-void BuildBall(engine::GameObject& go) {
+void BuildBall(engine::GameObject& go, const std::string& ballClass = "Projectile") {
   go.SetLayer(Layer("Projectile"));
   auto* body = go.AddComponent<engine::Rigidbody>();
   body->SetIsKinematic(true);
@@ -151,11 +153,12 @@ void BuildBall(engine::GameObject& go) {
   auto* pickUp = go.AddComponent<engine::SphereCollider>();
   pickUp->SetRadius(0.5f);
   pickUp->SetTrigger(true);
-  auto* ball = go.AddComponent<Projectile>();
+  auto* ball = BallKinds::AddBallTo(go, ballClass);
   ball->_mainCollider = solid;
   ball->_triggerCollider = pickUp;
   ball->_blobShadow = engine::GameObject::Create("BlobShadow", &go.transform());
-  AddModel(go, engine::PrimitiveType::Sphere);
+  // The model the kinds hide, show and hop.
+  ball->_projectileModel = AddModel(go, engine::PrimitiveType::Sphere);
   AddBallEffects(*ball);
 }
 
@@ -196,15 +199,17 @@ void RegisterGameTemplates() {
   if (auto* finder = ConfigFinder::Instance()) RegisterEnemyTemplates(finder->AllDamageablesConfig());
   RegisterSpawnEffectTemplates();
   RegisterSidekickTemplates();
-  if (!engine::Templates::Exists("Projectile")) engine::Templates::Register("Projectile", BuildBall);
-  // The ball kinds' balls: the plain ball with its kind beside it.
+  if (!engine::Templates::Exists("Projectile"))
+    engine::Templates::Register("Projectile", [](engine::GameObject& go) { BuildBall(go); });
+  // The ball kinds' balls: their ball with its kind beside it.
   for (const auto& ball : BallKinds::Templates())
     if (!engine::Templates::Exists(ball.templateName))
-      engine::Templates::Register(ball.templateName, [kind = std::string(ball.kind)](engine::GameObject& go) {
-        BuildBall(go);
-        BallKinds::AddTo(go, kind);
-        DressBallKind(go, kind);
-      });
+      engine::Templates::Register(
+          ball.templateName, [kind = std::string(ball.kind), cls = std::string(ball.ball)](engine::GameObject& go) {
+            BuildBall(go, cls);
+            if (!kind.empty()) BallKinds::AddTo(go, kind);
+            DressBallKind(go, kind.empty() ? cls : kind);
+          });
   if (!engine::Templates::Exists(cLightningBoltTemplate))
     engine::Templates::Register(cLightningBoltTemplate, [](engine::GameObject& go) {
       // Twelve long, so the strike's scale of 0.083 a unit reaches its end.
@@ -230,8 +235,6 @@ void RegisterGameTemplates() {
       look->SetColor("_Color", {1, 0.15f, 0.15f, 1});
       renderer->SetSharedMaterial(look);
     });
-  // The bomb ability's ball, held in the hands until it is fired.
-  if (!engine::Templates::Exists("Projectile-MegaBomb")) engine::Templates::Register("Projectile-MegaBomb", BuildBall);
   if (!engine::Templates::Exists("AimingTrigger"))
     engine::Templates::Register("AimingTrigger", [](engine::GameObject& go) {
       go.SetTag("FireModeTrigger");

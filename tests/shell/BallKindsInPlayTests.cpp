@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <map>
 
 #include "MainSceneFixture.h"
 #include "combat/Character.h"
@@ -12,15 +14,21 @@
 #include "combat/Projectile.h"
 #include "combat/balls/BulletCustomProjectile.h"
 #include "combat/balls/CrystalBallCustomProjectile.h"
+#include "combat/balls/GrenadeCustomProjectile.h"
+#include "combat/balls/ProjectileBorb.h"
+#include "combat/balls/ProjectileMegaBomb.h"
 #include "combat/balls/ShardAttack.h"
 #include "combat/balls/SplitterBallCustomProjectile.h"
 #include "combat/balls/SpreadBallCustomProjectile.h"
+#include "combat/balls/TravelThroughProjectile.h"
+#include "config/AllAbilitiesConfig.h"
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/SkillConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "level/objects/Brick.h"
+#include "loadout/CharacterAbilities.h"
 #include "loadout/CharacterSkills.h"
 
 namespace ShellTest {
@@ -40,6 +48,14 @@ std::vector<BrickAt> Corridor() {
     bricks.push_back({"brick-standard", 6, z, 5000});
   }
   for (int x = 3; x <= 5; ++x) bricks.push_back({"brick-standard", x, 12, 5000});
+  return bricks;
+}
+
+// A row of sturdy bricks across the board at `z`, with the anchor.
+std::vector<BrickAt> Rows(std::initializer_list<int> rows) {
+  std::vector<BrickAt> bricks{cAnchor};
+  for (int z : rows)
+    for (int x = 1; x <= 7; ++x) bricks.push_back({"brick-standard", x, z, 5000});
   return bricks;
 }
 
@@ -66,6 +82,19 @@ class BallKindsInPlay : public MainSceneFixture {
     std::vector<Projectile*> out;
     for (const auto& ref : Hero().CharacterProjectiles()->EquipedProjectiles())
       if (auto* b = ref.Get(); b && b->GetComponent<Kind>()) out.push_back(b);
+    return out;
+  }
+  // The one ball the skill gave, of that kind (null, with a failure, otherwise).
+  template <class Kind>
+  Projectile* OnlyBallOf(const std::string& skillID, int level = 1) {
+    Take(skillID, level);
+    auto balls = BallsOfKind<Kind>();
+    EXPECT_EQ(balls.size(), 1u) << "the shipped " << skillID << " skill gives no ball of its kind";
+    return balls.size() == 1 ? balls[0] : nullptr;
+  }
+  std::map<Brick*, float> Healths() const {
+    std::map<Brick*, float> out;
+    for (auto* brick : engine::GameObject::FindObjectsOfType<Brick>()) out[brick] = brick->Health();
     return out;
   }
 };
@@ -222,6 +251,154 @@ TEST_F(BallKindsInPlay, TheCrystalBallShattersAtItsThirdBrickHitIntoShardsThatDi
     EXPECT_FALSE(aimedAt[i]->IsTargetedForAttack());
   }
   EXPECT_TRUE(engine::GameObject::FindObjectsOfType<ShardAttack>().empty()) << "shards stay out of the pool";
+}
+
+// Knocked up by its first hit, the grenade falls back to the board and goes off there three
+// seconds later, hurting what stands around where it lies, then comes home.
+TEST_F(BallKindsInPlay, TheGrenadeExplodesWhereItLandsAndComesHome) {
+  Open(Rows({8}), 0);
+  harness.Step(5);
+  Projectile* ball = OnlyBallOf<GrenadeCustomProjectile>("projectile-grenade");
+  ASSERT_NE(ball, nullptr);
+  auto* grenade = ball->GetComponent<GrenadeCustomProjectile>();
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Aim(0);
+  Release();
+  ASSERT_TRUE(harness.StepUntil([&] { return ball->IsTraveling(); }, 300));
+  const engine::Vector3 firedAt = ball->transform().position();
+  ASSERT_TRUE(harness.StepUntil([&] { return grenade->IsActivated(); }, 600)) << harness.log().Dump();
+  EXPECT_EQ(ball->HitsThisTurn(), 1);
+  EXPECT_FALSE(ball->InBackPack());
+  float highest = ball->transform().position().y;
+  for (int i = 0; i < 60 * 2.7; ++i) {
+    harness.Step();
+    highest = std::max(highest, ball->transform().position().y);
+    ASSERT_FALSE(ball->InBackPack()) << "the grenade came home before it went off";
+  }
+  EXPECT_GT(highest, firedAt.y + 0.5f) << "the grenade was not knocked up";
+  const engine::Vector3 lying = ball->transform().position();
+  EXPECT_LT(lying.y, 1.0f) << "the grenade has not come down";
+  EXPECT_GT(lying.z, 7.0f) << "the grenade should land on from where it hit";
+  const auto before = Healths();
+  ASSERT_TRUE(harness.StepUntil([&] { return !grenade->IsCounting(); }, 120));
+  harness.StepSeconds(0.5f);
+  int hurtNear = 0;
+  for (const auto& [brick, health] : before) {
+    const float away = engine::Distance(brick->transform().position(), lying);
+    if (away < 1.2f && brick->Health() < health) ++hurtNear;
+    if (away > 3.0f) EXPECT_EQ(brick->Health(), health) << "a brick far from the blast was hurt";
+  }
+  EXPECT_GE(hurtNear, 1) << "nothing around the grenade was hurt";
+  EXPECT_TRUE(harness.StepUntil([&] { return ball->InBackPack(); }, 600)) << "the grenade never came home";
+}
+
+// The piercing ball goes straight through the first brick it meets, hurting it, and
+// bounces off the next one as any ball.
+TEST_F(BallKindsInPlay, ThePiercingBallPassesOneBrickAndBouncesOffTheNext) {
+  Open(Rows({7, 10}), 0);
+  harness.Step(5);
+  Projectile* ball = OnlyBallOf<TravelThroughProjectile>("projectile-ghost");
+  ASSERT_NE(ball, nullptr);
+  const auto before = Healths();
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Aim(0);
+  Release();
+  ASSERT_TRUE(harness.StepUntil([&] { return ball->IsTraveling(); }, 300));
+  const float heading = ball->Direction().z;
+  ASSERT_GT(heading, 0.9f);
+  float turnedAt = 0;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        turnedAt = ball->transform().position().z;
+        return ball->Direction().z < 0;
+      },
+      600))
+      << harness.log().Dump();
+  EXPECT_GT(turnedAt, 7.5f) << "the ball bounced off the first row";
+  EXPECT_LT(turnedAt, 9.5f);
+  // Its sphere is wider than a brick: it may graze a neighbour of the first brick as it passes.
+  EXPECT_GE(ball->HitsThisTurn(), 2);
+  int hurtFirst = 0, hurtSecond = 0;
+  for (const auto& [brick, health] : before) {
+    if (brick->Health() >= health) continue;
+    const float z = brick->transform().position().z;
+    if (std::abs(z - 7) < 0.6f) ++hurtFirst;
+    if (std::abs(z - 10) < 0.6f) ++hurtSecond;
+  }
+  EXPECT_GE(hurtFirst, 1) << "the pierced brick took no damage";
+  EXPECT_GE(hurtSecond, 1);
+  EXPECT_FALSE(ball->GetComponent<TravelThroughProjectile>()->IsTravellingThrough());
+}
+
+// Coming up to the first row, the jumping ball's model hops over it and lands behind it:
+// its first contact is beyond the row, and the bounces are back on when it lands.
+TEST_F(BallKindsInPlay, TheJumpingBallHopsARowAndLandsBehindIt) {
+  Open(Rows({8, 12}), 0);
+  harness.Step(5);
+  Projectile* ball = OnlyBallOf<ProjectileBorb>("projectile-jumping");
+  ASSERT_NE(ball, nullptr);
+  auto* borb = ball->GetComponent<ProjectileBorb>();
+  auto* model = ball->_projectileModel.Get();
+  ASSERT_NE(model, nullptr);
+  const auto before = Healths();
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Aim(0);
+  Release();
+  ASSERT_TRUE(harness.StepUntil([&] { return ball->IsTraveling(); }, 300));
+  const float restHeight = model->transform().localPosition().y;
+  ASSERT_TRUE(harness.StepUntil([&] { return borb->IsInFlight(); }, 600)) << "the ball never hopped";
+  EXPECT_EQ(ball->BouncesMadeThisTurn(), 0);
+  const float hopFrom = ball->transform().position().z;
+  float top = restHeight;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        top = std::max(top, model->transform().localPosition().y);
+        return !borb->IsInFlight();
+      },
+      600));
+  const float landedAt = ball->transform().position().z;
+  EXPECT_GT(landedAt, 8.5f) << "the ball landed short of the row it hopped";
+  EXPECT_LT(landedAt, 12.0f - 0.5f);
+  EXPECT_NEAR(top - restHeight, ProjectileBorb::HopHeight(landedAt - hopFrom), 0.1f);
+  EXPECT_NEAR(model->transform().localPosition().y, restHeight, 1e-4f);
+  EXPECT_EQ(ball->BouncesMadeThisTurn(), 0) << "the hop should pass over the row untouched";
+  for (const auto& [brick, health] : before) EXPECT_EQ(brick->Health(), health);
+
+  // Landed, it bounces again: its first contact is the far row, and no second hop follows.
+  ASSERT_TRUE(harness.StepUntil([&] { return ball->BouncesMadeThisTurn() > 0; }, 600));
+  EXPECT_GT(ball->transform().position().z, 9.5f);
+  EXPECT_FALSE(borb->ChecksFlight());
+  for (int i = 0; i < 120; ++i) {
+    harness.Step();
+    ASSERT_FALSE(borb->IsInFlight()) << "a second hop in one flight";
+  }
+}
+
+// Thrown from the hands, the mega bomb goes off at the first plain brick it meets: what is
+// around it is hurt, and the bomb is gone for good rather than given back.
+TEST_F(BallKindsInPlay, TheMegaBombExplodesAtThePlainBrickItMeets) {
+  Open(Rows({9}), 1);
+  harness.Step(5);
+  auto bomb = ConfigFinder::Instance()->AllAbilitiesConfig()->GetAbilityConfigFromID(Character::cBombAbilityID);
+  ASSERT_NE(bomb, nullptr);
+  auto* abilities = Hero().GetPart<CharacterAbilities>();
+  abilities->AddOrConsumeAbilityToCharacter(bomb.get(), true);
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  ASSERT_TRUE(abilities->UseStackableAbility(*bomb));
+  engine::Ref<Projectile> held(Hero().CharacterProjectiles()->HandHeldProjectile());
+  ASSERT_TRUE(held);
+  ASSERT_NE(held->GetComponent<ProjectileMegaBomb>(), nullptr) << "the mega bomb's template is a plain ball";
+  const auto before = Healths();
+  Aim(0);
+  Release();
+  ASSERT_TRUE(harness.StepUntil([&] { return !held; }, 900)) << harness.log().Dump();
+  harness.Step(5);
+  int hurt = 0;
+  for (const auto& [brick, health] : before)
+    if (std::abs(brick->transform().position().z - 9) < 0.6f && brick->Health() < health) ++hurt;
+  EXPECT_GE(hurt, 3) << "the blast should reach the bricks either side of where it went off";
+  EXPECT_EQ(Hero().CharacterProjectiles()->HandHeldProjectile(), nullptr);
+  EXPECT_EQ(abilities->GetCountOfAbilityOwned(bomb.get()), 0) << "a bomb that went off was given back";
 }
 
 }  // namespace

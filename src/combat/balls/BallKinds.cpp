@@ -1,10 +1,14 @@
 #include "combat/balls/BallKinds.h"
 
+#include "combat/Projectile.h"
 #include "combat/balls/BulletCustomProjectile.h"
 #include "combat/balls/CrystalBallCustomProjectile.h"
 #include "combat/balls/GrenadeCustomProjectile.h"
+#include "combat/balls/ProjectileBorb.h"
+#include "combat/balls/ProjectileMegaBomb.h"
 #include "combat/balls/SplitterBallCustomProjectile.h"
 #include "combat/balls/SpreadBallCustomProjectile.h"
+#include "combat/balls/TravelThroughProjectile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -27,7 +31,32 @@ Registry Build() {
   return kinds;
 }
 
+template <class Ball>
+void AddBall(BallRegistry& balls, const char* name) {
+  balls.Add(name, [](engine::GameObject& go) -> Projectile* { return go.AddComponent<Ball>(); });
+}
+
+BallRegistry BuildBalls() {
+  BallRegistry balls("BallKinds");
+  AddBall<Projectile>(balls, "Projectile");
+  AddBall<ProjectileBorb>(balls, "ProjectileBorb");
+  AddBall<ProjectileMegaBomb>(balls, "ProjectileMegaBomb");
+  AddBall<TravelThroughProjectile>(balls, "TravelThroughProjectile");
+  return balls;
+}
+
 }  // namespace
+
+const BallRegistry& Balls() {
+  static const BallRegistry balls = BuildBalls();
+  return balls;
+}
+
+Projectile* AddBallTo(engine::GameObject& go, const std::string& ball) {
+  if (const auto* make = Balls().Find(ball)) return (*make)(go);
+  engine::Log::Error("[BallKinds] Unknown ball '" + ball + "' on '" + go.name() + "'");
+  return go.AddComponent<Projectile>();
+}
 
 const Registry& Kinds() {
   static const Registry kinds = Build();
@@ -48,6 +77,9 @@ const std::vector<BallTemplate>& Templates() {
       {"Projectile-Splitter", "SplitterBallCustomProjectile"},
       {"Projectile-SplitterClone", "SplitterBallCustomProjectile"},
       {"Projectile-Spread", "SpreadBallCustomProjectile"},
+      {"Projectile-Ghost", "", "TravelThroughProjectile"},
+      {"Projectile-Jumping", "", "ProjectileBorb"},
+      {"Projectile-MegaBomb", "", "ProjectileMegaBomb"},
   };
   return templates;
 }

@@ -63,6 +63,10 @@ void RegisterEffectTemplates() {
   engine::Templates::Register(cGrenadeBlast, [](engine::GameObject& go) {
     Burst(go, 24, 0.35f, {1, 0.55f, 0.15f, 1});
   });
+  // The mega bomb's blast.
+  engine::Templates::Register("Particle-BigExplosion", [](engine::GameObject& go) {
+    Burst(go, 48, 0.6f, {1, 0.45f, 0.1f, 1})->main.startSpeed = 9;
+  });
   // Two cuts of shard, used in turn.
   for (const auto& [name, stretch] : {std::pair{"Shard-A", 1.6f}, std::pair{"Shard-B", 1.1f}}) {
     const float length = stretch;
@@ -106,11 +110,18 @@ void DressBallKind(engine::GameObject& ball, const std::string& kind) {
       {"SpreadBallCustomProjectile", {0.95f, 0.62f, 0.18f, 1}},
       {"CrystalBallCustomProjectile", {0.55f, 0.85f, 1.0f, 1}},
       {"GrenadeCustomProjectile", {0.3f, 0.42f, 0.22f, 1}},
+      {"TravelThroughProjectile", {0.82f, 0.86f, 0.95f, 1}},
+      {"ProjectileBorb", {0.88f, 0.37f, 0.63f, 1}},
+      {"ProjectileMegaBomb", {0.2f, 0.22f, 0.28f, 1}},
   };
   for (const auto& look : looks)
     if (kind == look.kind) Colour(ball, kind, look.colour);
   if (auto* crystal = ball.GetComponent<CrystalBallCustomProjectile>()) crystal->_smashParticlePrefab = cCrystalSmash;
-  if (auto* grenade = ball.GetComponent<GrenadeCustomProjectile>()) grenade->_explodeParticlesPrefab = cGrenadeBlast;
+  if (auto* grenade = ball.GetComponent<GrenadeCustomProjectile>()) {
+    grenade->_explodeParticlesPrefab = cGrenadeBlast;
+    // Knocked up by its hit, it falls back to the board to explode there.
+    if (auto* body = ball.GetComponent<engine::Rigidbody>()) body->SetUseGravity(true);
+  }
 }
 
 }  // namespace Quenzo

@@ -1,0 +1,86 @@
+#include "combat/balls/ProjectileMegaBomb.h"
+
+#include "combat/BattleBoard.h"
+#include "combat/BattleServices.h"
+#include "combat/Character.h"
+#include "combat/CharacterProjectiles.h"
+#include "combat/GameFlow.h"
+#include "combat/Hittable.h"
+#include "config/BrickConfig.h"
+#include "config/ProjectileConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectPool.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tween.h"
+#include "foundation/Service.h"
+
+namespace Quenzo {
+
+// No damage, counters, sounds or kind hooks of an ordinary contact: the bomb only decides
+// where it goes, and a zero answer sends it on along world forward.
+engine::Vector3 ProjectileMegaBomb::HandleCollision(engine::Vector3 rayDirection, const engine::RaycastHit& hit,
+                                                    engine::Vector3 direction) {
+  if (_exploded) return engine::Vector3::zero;
+  const int layer = hit.collider->gameObject().layer();
+  if (layer != engine::LayerMask::NameToLayer("Brick") && layer != engine::LayerMask::NameToLayer("AI")) {
+    ExplodeBomb();
+    return engine::Vector3::zero;
+  }
+  Hittable* hittable = FindHittable(hit);
+  if (!hittable) return engine::Vector3::zero;
+  _lastDamageableHit = hittable;
+  if (!hittable->Alive()) return hittable->LetsBallPassWhenBroken() ? _direction : engine::Vector3::zero;
+  _bounceData.Reset();
+  hittable->GetBounceData(_bounceData, *this, hit.point, rayDirection, hit.normal, false);
+  if (_bounceData.ExplodeBomb) {
+    ExplodeBomb();
+    return engine::Vector3::zero;
+  }
+  if (!_bounceData.MadeBounce) {
+    // A brick that lets the bomb through fires as it passes.
+    const auto type = _projectilesConfig ? _projectilesConfig->DamageType : DamageType::Standard;
+    hittable->AddDamage(1, type, std::nullopt, false);
+    return direction;
+  }
+  if (_bounceData.UseNewRayStart) _rayStart = _bounceData.NewRayStart;
+  return _bounceData.BounceDirection;
+}
+
+void ProjectileMegaBomb::ExplodeBomb() {
+  if (_exploded) return;
+  _exploded = true;
+  _isTraveling = false;
+  auto* character = PlayerCharacter();
+  if (auto* projectiles = character ? character->CharacterProjectiles() : nullptr)
+    projectiles->RemoveProjectileFromPlayer(*this);
+  const engine::Vector3 at = transform().position();
+  if (_projectilesConfig && !_projectilesConfig->OneTimeAreaDamageParticle.empty()) {
+    auto& pool = engine::ObjectPool::Instance();
+    if (auto* go = pool.Spawn(_projectilesConfig->OneTimeAreaDamageParticle.name, at, engine::Quaternion::identity)) {
+      float duration = 0;
+      if (auto* ps = go->GetComponent<engine::ParticleSystem>()) {
+        ps->Play();
+        duration = ps->main.duration;
+      }
+      engine::Ref<engine::GameObject> burst(go);
+      engine::Tween::Float(0, 1, duration, [](float) {}).OnComplete([burst] {
+        if (auto* g = burst.Get()) engine::ObjectPool::Instance().Despawn(g);
+      });
+    }
+  }
+  DoAreaDamage(at, true);
+  Battle::PlaySound("BrickSmash", static_cast<int>(BrickMaterialSFXType::Explosive));
+  auto* board = Service<BattleBoard>::Get();
+  if (board && board->IsBattleComplete()) {
+    if (character) character->EnterRunningMode();
+  } else if (auto* flow = Service<GameFlow>::Get(); board && flow && !flow->HasAliveDamageablesInsideSection(*board)) {
+    flow->DropDamageablesToSection(*board);
+  }
+  engine::Destroy(&gameObject());
+}
+
+}  // namespace Quenzo
