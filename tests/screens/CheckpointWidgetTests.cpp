@@ -24,8 +24,8 @@ std::string Markers(const CheckpointsReachedUI& row) {
     out += marker->Reached() ? "R" : "N";
     if (marker->IsBoss()) out += "B";
     const engine::GameObject* look = marker->ShownContainer();
-    const std::string expected = std::string(marker->Reached() ? "Reached" : "NotReached") +
-                                 (marker->IsBoss() ? "Boss" : "");
+    const std::string expected =
+        std::string(marker->Reached() ? "Reached" : "NotReached") + (marker->IsBoss() ? "Boss" : "");
     EXPECT_TRUE(look && look->name() == expected) << out;
   }
   return out;
