@@ -204,6 +204,52 @@ void QuestProgression::ClearActiveQuestProgression() {
   ResetCurrentQuestStats();
 }
 
+namespace {
+
+// "{quest}-{n}" as "{quest}-{n + 1}"; other keys as they are.
+std::string KeyMovedUp(const std::string& key, const std::string& questId) {
+  const std::string prefix = questId + "-";
+  if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) return key;
+  const std::string number = key.substr(prefix.size());
+  if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 6) return key;
+  return StarsKey(questId, std::stoi(number) + 1);
+}
+
+TextSet MovedUp(const TextSet& keys, const std::string& questId) {
+  TextSet moved;
+  for (const std::string& key : keys) moved.Add(KeyMovedUp(key, questId));
+  return moved;
+}
+
+void MoveStarsUp(TextMap<int>& stars, const std::string& questId) {
+  TextMap<int> moved;
+  for (const auto& [key, count] : stars) moved[KeyMovedUp(key, questId)] = count;
+  stars = std::move(moved);
+}
+
+}  // namespace
+
+int QuestProgression::RenumberLevelKeysCountedFromZero() {
+  auto* quests = Quests();
+  if (!quests) return 0;
+  auto& general = General();
+  auto& progress = ActiveQuest().QuestProgressData;
+  int renumbered = 0;
+  for (const auto& quest : quests->QuestConfigs) {
+    if (!quest) continue;
+    const std::string zero = quest->QuestLevelKey(0);
+    const bool inStars = progress && progress->LevelStars && progress->LevelStars->count(zero) > 0;
+    if (!general.ClaimableLevelRewards.Contains(zero) && !general.ClaimedLevelRewards.Contains(zero) && !inStars)
+      continue;
+    general.ClaimableLevelRewards = MovedUp(general.ClaimableLevelRewards, quest->ID);
+    general.ClaimedLevelRewards = MovedUp(general.ClaimedLevelRewards, quest->ID);
+    if (progress && progress->LevelStars) MoveStarsUp(*progress->LevelStars, quest->ID);
+    Log::Info(fmt::format("[QuestProgression] Level keys of quest '{0}' now count from 1", quest->ID));
+    ++renumbered;
+  }
+  return renumbered;
+}
+
 void QuestProgression::QuestAbandoned() {
   Log::Error("QuestAbandoned");
   QuestConfig* quest = GetCurrentQuestConfig();

@@ -68,6 +68,10 @@ class QuestProgression {
   void AddResourceItemAwardedFromQuest(const ResourceConfig& resource);
   void SetQuestAsCurrentViewed(const QuestConfig* quest);
   void ClearActiveQuestProgression();
+  // Saves of an older build filed a new-meta run's levels from 0 ("{quest}-0" for its first):
+  // each quest with such a key has its level reward and star keys moved up one. The number
+  // of quests renumbered.
+  int RenumberLevelKeysCountedFromZero();
   void CalculateFurthestQuestIndex();
   void SetCanClaimRewardForLevel(const QuestConfig* quest, int level);
   void SetCanClaimRewardForCheckpoint(const QuestConfig* quest, int checkpoint);

@@ -98,6 +98,9 @@ engine::Routine GameController::BeginQuestLevelRoutine(const QuestConfig& quest,
   QuestGenerationData generation;
   if (levelInQuest > 1 && progress) {
     generation = progress->QuestGenerationData;
+    // A record begun by an older build counts from 0; the run's own number files its keys.
+    progress->CurrentLevel = levelInQuest;
+    if (!progress->QuestID) progress->QuestID = quest.ID;
   } else {
     if (!progress)
       engine::Log::Error(

@@ -7,6 +7,7 @@
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/QuestConfig.h"
+#include "config/QuestLevelData.h"
 #include "config/ResourceConfig.h"
 #include "data/ClientPlayerData.h"
 #include "engine/core/Application.h"
@@ -277,6 +278,53 @@ TEST_F(QuestProgressionTest, NewMetaLevelsLowerTheBallCardReductionButNeverBelow
   EXPECT_EQ(General().BallCardDiffucultyReduction, -1);
   EXPECT_EQ(General().CharacterHealth, 100);
   EXPECT_NE(Active().QuestProgressData, nullptr) << "the new meta keeps its progress record";
+}
+
+TEST_F(QuestProgressionTest, AnOlderSavesKeysCountedFromZeroMoveUpOneOnceAndOtherQuestsStay) {
+  const std::string q0 = Quest(0).ID, q1 = Quest(1).ID;
+  General().ClaimableLevelRewards = TextSet{q0 + "-0", q0 + "-1", q1 + "-1", "other-0x"};
+  General().ClaimedLevelRewards = TextSet{q0 + "-2"};
+  Active().QuestProgressData = std::make_shared<QuestProgressData>();
+  Progress().LevelStars = std::make_shared<TextMap<int>>();
+  (*Progress().LevelStars)[q0 + "-0"] = 3;
+  (*Progress().LevelStars)[q0 + "-1"] = 2;
+  EXPECT_EQ(progression->RenumberLevelKeysCountedFromZero(), 1);
+  EXPECT_EQ(General().ClaimableLevelRewards, (TextSet{q0 + "-1", q0 + "-2", q1 + "-1", "other-0x"}));
+  EXPECT_EQ(General().ClaimedLevelRewards, (TextSet{q0 + "-3"}));
+  EXPECT_EQ(Progress().LevelStars->at(q0 + "-1"), 3);
+  EXPECT_EQ(Progress().LevelStars->at(q0 + "-2"), 2);
+  EXPECT_EQ(Progress().LevelStars->count(q0 + "-0"), 0u);
+  // Read again (the next start-up): nothing counts from 0 any more, nothing moves.
+  EXPECT_EQ(progression->RenumberLevelKeysCountedFromZero(), 0);
+  EXPECT_EQ(General().ClaimableLevelRewards, (TextSet{q0 + "-1", q0 + "-2", q1 + "-1", "other-0x"}));
+  // A save with no such key is left as it is.
+  General().ClaimableLevelRewards = TextSet{q1 + "-1", q1 + "-2"};
+  EXPECT_EQ(progression->RenumberLevelKeysCountedFromZero(), 0);
+  EXPECT_EQ(General().ClaimableLevelRewards, (TextSet{q1 + "-1", q1 + "-2"}));
+}
+
+TEST_F(QuestProgressionTest, ANewMetaRunsFirstLevelFilesItsRewardAndStarsAsLevelOne) {
+  ABGroups::SetCohortProvider([] { return std::string(ABGroups::cNewMetaAB); });
+  ASSERT_TRUE(ConfigFinder::Game()->NewMetaMode());
+  QuestConfig& quest = Quest(0);
+  ASSERT_NE(quest.GetLevelDataForLevel(1), nullptr);
+  progression->QuestLevelStartedNewMeta(quest, 1);
+  // The record as the game controller begins a level run.
+  auto record = std::make_shared<QuestProgressData>();
+  record->QuestID = quest.ID;
+  record->CurrentLevel = 1;
+  record->CurrentBattle = 1;
+  progression->SetQuestProgressData(record);
+  WinLevel(quest, 1000000);
+  EXPECT_TRUE(General().ClaimableLevelRewards.Contains(quest.QuestLevelKey(1)));
+  EXPECT_FALSE(General().ClaimableLevelRewards.Contains(quest.QuestLevelKey(0)));
+  EXPECT_TRUE(progression->CanClaimRewardForLevel(&quest, 1));
+  EXPECT_EQ(progression->LevelRewardsClaimableCount(), 1);
+  ASSERT_NE(Progress().LevelStars, nullptr);
+  EXPECT_GT(Progress().LevelStars->count(quest.QuestLevelKey(1)), 0u);
+  EXPECT_EQ(Progress().LevelStars->count(quest.QuestLevelKey(0)), 0u);
+  EXPECT_EQ(General().CurrentQuestLevelNumber, 2);
+  EXPECT_EQ(Progress().CurrentLevel, 2);
 }
 
 }  // namespace

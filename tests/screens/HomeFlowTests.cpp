@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/QuestConfig.h"
+#include "data/SaveRecords.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -26,12 +28,14 @@
 #include "screens/menu/LevelSelectViewModel.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/MenuScreens.h"
+#include "screens/menu/OverworldViewModel.h"
 #include "screens/menu/QuestInfoViewModel.h"
 #include "screens/menu/QuestSelectViewModel.h"
 #include "screens/menu/SettingsToggleButton.h"
 #include "screens/menu/SettingsViewModel.h"
 #include "shell/GameScenes.h"
 #include "shell/LevelController.h"
+#include "shell/OverworldLoader.h"
 #include "shell/presentation/GraphicsController.h"
 #include "shell/presentation/SoundController.h"
 #include "shell/presentation/VibrationController.h"
@@ -292,6 +296,42 @@ std::vector<engine::Button*> Pressable() {
   return out;
 }
 
+TEST_F(HomeFlow, TheOverworldPageNamesTheViewedQuestAndItsPlayBeginsIt) {
+  auto& game = Boot();
+  ASSERT_TRUE(game.StepUntilHome());
+  ASSERT_TRUE(ScreenOpener::Open("overworld"));
+  game.harness.Step(30);
+  auto* page = FindScreen<OverworldViewModel>();
+  ASSERT_TRUE(page && page->gameObject().activeInHierarchy());
+  const QuestConfig* quest = Progression()->ViewedQuestConfig();
+  ASSERT_NE(quest, nullptr);
+  EXPECT_EQ(page->Quest(), quest);
+  EXPECT_EQ(page->QuestNumberText(), "Quest 1");
+  EXPECT_EQ(page->QuestTitleText(), quest->QuestName);
+  EXPECT_TRUE(page->NormalPanelShown());
+  EXPECT_FALSE(page->CheckpointPanelShown());
+  EXPECT_FALSE(page->MessagesButtonShown());
+  EXPECT_EQ(page->LevelIconCount(), quest->TotalLevelsInQuest());
+  EXPECT_EQ(page->EnemyIconsShown(), std::min<int>(static_cast<int>(quest->EnemyConfigs.size()), 4));
+  EXPECT_GT(page->EnemyIconsShown(), 0);
+  auto* loader = Service<OverworldLoader>::Get();
+  ASSERT_NE(loader, nullptr);
+  EXPECT_TRUE(loader->Shown());
+  EXPECT_FALSE(Service<HomeScreen>::Get()->HomeShown());
+  page->PlayButtonPressed();
+  page->PlayButtonPressed();  // a second press begins nothing more
+  ASSERT_TRUE(game.StepUntilInLevel());
+  EXPECT_EQ(Progression()->GetCurrentQuestConfig(), quest);
+  EXPECT_EQ(Progression()->GetCurrentQuestProgression()->CurrentLevel, 1);
+  EXPECT_FALSE(loader->Shown());
+  const auto& lines = game.harness.log().Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const engine::LogLine& l) { return l.text == "[OverworldViewModel] Quest 1 begins"; }),
+            1);
+  game.harness.Step(60);
+  EXPECT_FALSE(page->gameObject().activeSelf());
+}
+
 TEST_F(HomeFlow, EveryHomeScreenOpensFromTheHomeAndEveryPressLeavesAWayOn) {
   auto& game = Boot();
   ASSERT_TRUE(game.StepUntilHome());
@@ -307,7 +347,7 @@ TEST_F(HomeFlow, EveryHomeScreenOpensFromTheHomeAndEveryPressLeavesAWayOn) {
     const bool overworld = screen == "overworld" || screen == "level-select";
     for (const std::string& name : names) {
       // Beginning a quest leaves the home; its own test follows it.
-      if (name == "QuestInfoPlayButton" || name == "LevelSelectPlayButton") continue;
+      if (name == "QuestInfoPlayButton" || name == "LevelSelectPlayButton" || name == "OverworldPlayButton") continue;
       ASSERT_TRUE(ScreenOpener::Open(screen)) << screen;
       game.harness.Step(5);
       auto* button = engine::GameObject::Find(name);
@@ -315,10 +355,13 @@ TEST_F(HomeFlow, EveryHomeScreenOpensFromTheHomeAndEveryPressLeavesAWayOn) {
       button->GetComponent<engine::Button>()->onClick.Invoke();
       game.harness.Step(60);
       EXPECT_FALSE(Pressable().empty()) << screen << " > " << name << " ends where nothing can be pressed";
-      EXPECT_EQ(Service<HomeScreen>::Get()->HomeShown(), !overworld || name == "LevelSelectCloseButton")
+      EXPECT_EQ(Service<HomeScreen>::Get()->HomeShown(), !overworld || name == "OverworldCloseButton")
           << screen << " > " << name;
       walked.push_back(screen + " > " + name);
+      // The level select's way back leads over the overworld page, whose own leads home.
       if (auto* page = FindScreen<LevelSelectViewModel>(); overworld && page && page->gameObject().activeSelf())
+        page->OnClosePressed();
+      if (auto* page = FindScreen<OverworldViewModel>(); overworld && page && page->gameObject().activeSelf())
         page->OnClosePressed();
     }
   }
@@ -327,7 +370,8 @@ TEST_F(HomeFlow, EveryHomeScreenOpensFromTheHomeAndEveryPressLeavesAWayOn) {
   for (const char* must :
        {"settings > SoundToggle", "settings > GraphicsButton", "settings > LanguageButton",
         "settings-language > LanguageButton-de", "quest-info > QuestInfoReturnButton", "home > TabButton-Settings",
-        "settings-graphics > GraphicsButton-Low", "overworld > LevelSelectCloseButton"})
+        "settings-graphics > GraphicsButton-Low", "overworld > OverworldCloseButton",
+        "overworld > OverworldQuestsButton", "level-select > LevelSelectCloseButton"})
     EXPECT_NE(all.find(must), std::string::npos) << must << " was not walked:\n" << all;
 }
 

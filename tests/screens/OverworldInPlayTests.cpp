@@ -1,5 +1,6 @@
 // The quest's overworld as the game reaches it: between two levels, with the level select
-// page over it, on the game's own boot chain, main scene and screens, played by the bot.
+// page or the overworld page over it, on the game's own boot chain, main scene and screens,
+// played by the bot.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -33,6 +34,7 @@
 #include "screens/Screens.h"
 #include "screens/menu/LevelSelectViewModel.h"
 #include "screens/menu/MenuScreens.h"
+#include "screens/menu/OverworldViewModel.h"
 #include "shell/GameScenes.h"
 #include "shell/LevelController.h"
 #include "shell/OverworldLoader.h"
@@ -139,6 +141,13 @@ TEST_F(OverworldInPlay, AWonLevelLeadsThroughTheOverworldIntoTheNextAndTheBossTo
   EXPECT_TRUE(level->gameObject().activeSelf());
   const auto& lines = bot->Lines();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "overworld: on to level 2 of quest 1"), 1);
+  // On to an even level the bot goes by way of the overworld page, which names the quest.
+  EXPECT_TRUE(h.log().Has(engine::LogLevel::Info, "[OverworldViewModel] Quest 1 over its overworld, level 2 next"));
+  auto* overworldPage = FindScreen<OverworldViewModel>();
+  ASSERT_NE(overworldPage, nullptr);
+  EXPECT_EQ(overworldPage->QuestNumberText(), "Quest 1");
+  EXPECT_EQ(overworldPage->QuestTitleText(), quest->QuestName);
+  EXPECT_FALSE(overworldPage->gameObject().activeSelf());
   // The boss won: the quest's castle, its panel and the boss reward, then home.
   ASSERT_TRUE(h.StepUntil([&] { return loader->BossCompleteCutscene()->IsPlaying(); }, 40000)) << h.log().Dump();
   EXPECT_TRUE(loader->Shown());

@@ -1,5 +1,7 @@
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 
+#include <optional>
+
 #include "analytics/AnalyticsService.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
@@ -7,10 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
+#include "progression/CheckpointRow.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "screens/ScreenLinks.h"
 #include "screens/Screens.h"
+#include "screens/menu/CheckpointUI.h"
+#include "screens/menu/CheckpointsReachedUI.h"
 #include "shell/presentation/SoundController.h"
 #include "shell/ui/UIService.h"
 #include "shell/ui/Widgets.h"
@@ -20,9 +25,6 @@ namespace Quenzo {
 using namespace engine;
 
 namespace {
-
-const Color cLit{1, 0.92156863f, 0.015686275f, 1};
-const Color cUnlit{0.35f, 0.35f, 0.4f, 1};
 
 void PlayBeginQuestSound() {
   if (auto* sounds = Service<SoundController>::Get()) sounds->PlayBeginQuest();
@@ -46,34 +48,6 @@ bool ShowScreenNamed(const std::string& className) {
 }
 
 }  // namespace
-
-// ------------------------------------------------------------------ CheckpointsReachedUI
-
-void CheckpointsReachedUI::Awake() {
-  if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>()->sizeDelta = {800, 80};
-}
-
-void CheckpointsReachedUI::Init(int totalCheckpoints, int reached) {
-  for (auto& pip : _checkpoints)
-    if (pip) Destroy(&pip->gameObject());
-  _checkpoints.clear();
-  _reached = reached;
-  const float step = 90;
-  const float start = -step * static_cast<float>(totalCheckpoints - 1) / 2;
-  for (int i = 0; i < totalCheckpoints; ++i) {
-    Image* pip = UiKit::Panel(transform(), "Checkpoint", {0.5f, 0.5f}, {start + step * static_cast<float>(i), 0},
-                              {60, 60}, i < reached ? cLit : cUnlit);
-    UiKit::Label(pip->transform(), std::to_string(i + 1), 30, TextAnchor::MiddleCenter, Color::black);
-    _checkpoints.emplace_back(pip);
-  }
-}
-
-RectTransform* CheckpointsReachedUI::GetCheckpointUI(int number) const {
-  if (number < 1 || number > Count() || !_checkpoints[number - 1]) return nullptr;
-  return _checkpoints[number - 1]->GetComponent<RectTransform>();
-}
-
-bool CheckpointsReachedUI::IsLit(int number) const { return number >= 1 && number <= Count() && number <= _reached; }
 
 // ------------------------------------------------------------------ ContinueFromCheckpointViewModel
 
@@ -136,7 +110,8 @@ void ContinueFromCheckpointViewModel::Show(std::shared_ptr<QuestConfig> questCon
   _checkPointReachedText->text = complete
                                      ? std::string("Quest Complete!")
                                      : "Checkpoints Reached " + std::to_string(reached) + "/" + std::to_string(total);
-  _checkpointsReachedUI->Init(total, reached);
+  _checkpointsReachedUI->Init(
+      CheckpointRow::Make(total, complete, reached > 0 ? std::optional<int>(reached) : std::nullopt));
   Tween::KillTweensOf(_canvasGroup.Get());
   _canvasGroup->alpha = 0;
   UiKit::Fade(*_canvasGroup, 1, 0.1f).SetDelay(0.01f);
@@ -168,7 +143,8 @@ void ContinueFromCheckpointViewModel::StartQuest(bool atCheckpoint) {
   PlayBeginQuestSound();
   const int reached = flow ? flow->CheckpointReached(*_questConfig) : 0;
   if (!atCheckpoint && flow) flow->ClearCheckpointProgressForQuest(*_questConfig);
-  RectTransform* closeOn = atCheckpoint ? _checkpointsReachedUI->GetCheckpointUI(reached) : nullptr;
+  CheckpointUI* marker = atCheckpoint && reached > 0 ? _checkpointsReachedUI->GetCheckpointUI(reached) : nullptr;
+  RectTransform* closeOn = marker ? marker->GetComponent<RectTransform>() : nullptr;
   if (!closeOn) closeOn = _panel.Get();
   SetCanvasInteractiveState(false);
   Ref<ContinueFromCheckpointViewModel> self(this);

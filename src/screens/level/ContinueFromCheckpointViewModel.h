@@ -10,26 +10,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "screens/menu/CheckpointsReachedUI.h"
 #include "shell/ui/Popup.h"
 
 namespace Quenzo {
 
 class QuestConfig;
-
-// A row of a quest's checkpoints, the reached ones lit.
-class CheckpointsReachedUI : public engine::Component {
- public:
-  void Awake() override;
-  void Init(int totalCheckpoints, int reached);
-  // The element of checkpoint `number` (1-based), or null.
-  engine::RectTransform* GetCheckpointUI(int number) const;
-  int Count() const { return static_cast<int>(_checkpoints.size()); }
-  bool IsLit(int number) const;
-
- private:
-  std::vector<engine::Ref<engine::Image>> _checkpoints;
-  int _reached = 0;
-};
 
 // Asks whether to resume a quest at its last reached checkpoint or to start it again.
 class ContinueFromCheckpointViewModel : public Popup {

@@ -25,6 +25,7 @@
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
+#include "screens/menu/OverworldViewModel.h"
 #include "screens/menu/SettingsViewModel.h"
 #include "shell/GameController.h"
 #include "shell/OverworldLoader.h"
@@ -126,8 +127,6 @@ void LevelSelectViewModel::Open() {
   if (auto* packs = Service<CardPackService>::Get(); packs && packs->HasWaitingCardPacks())
     packs->OpenWaitingCardPack();
   _initiated = true;
-  // Between a quest's levels the way on is Play; from the home there is a way back too.
-  _closeButton->gameObject().SetActive(!_onPlay);
   Refresh();
 }
 
@@ -220,6 +219,16 @@ void LevelSelectViewModel::BeginQuest() {
 void LevelSelectViewModel::OnClosePressed() {
   if (_beginning) return;
   Hide();
+  // Between levels the overworld page goes on into the same level; from the home it shows
+  // the viewed quest, whose way back is the home.
+  if (_onPlay) {
+    if (auto* page = EnsureScreenOnTop<OverworldViewModel>("OverworldViewModel")) {
+      page->Show(_questConfig, _onPlay);
+      return;
+    }
+  } else if (OpenOverworldPageFromHome()) {
+    return;
+  }
   if (auto* overworld = Service<OverworldLoader>::Get()) overworld->HideOverworld();
   if (auto* home = Service<HomeScreen>::Get()) home->ShowHome(false);
 }

@@ -34,7 +34,7 @@ class LevelSelectViewModel : public ViewModel {
   void OnPressSettings();
   // Whether the page takes touches (the overworld cutscenes hold it still).
   void SetInteractable(bool interactable);
-  // Opened from the home: back to it, the overworld put away.
+  // On to the overworld page (the way home from there, when opened from the home).
   void OnClosePressed();
 
   void HideLoadout();

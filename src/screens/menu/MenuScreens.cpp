@@ -21,6 +21,7 @@
 #include "screens/menu/LevelSelectViewModel.h"
 #include "screens/menu/MainMenuViewModel.h"
 #include "screens/menu/MainTabMenuView.h"
+#include "screens/menu/OverworldViewModel.h"
 #include "screens/menu/QuestInfoViewModel.h"
 #include "screens/menu/QuestLootSummaryViewModel.h"
 #include "screens/menu/QuestSelectViewModel.h"
@@ -109,6 +110,7 @@ void AttachMenuScreens() {
   AddStackedScreen<DeleteAccountViewModel>(*stack, "DeleteAccountViewModel");
   AddStackedScreen<QuestLootSummaryViewModel>(*stack, "QuestLootSummaryViewModel");
   AddStackedScreen<LevelSelectViewModel>(*stack, "LevelSelectViewModel");
+  AddStackedScreen<OverworldViewModel>(*stack, "OverworldViewModel");
   AttachStoreScreens(*stack);
   AttachCardScreens(*stack);
   AttachRewardScreens(*stack);
@@ -134,7 +136,7 @@ void RegisterMenuScreenKinds(ScreenKindRegistry& screens) {
   add("quest-select", HomeScreenUp);
   add("quest-info", OpenQuestInfo);
   add("loot-summary", OpenOverHome<QuestLootSummaryViewModel>);
-  add("overworld", OpenOverworldFromHome);
+  add("overworld", OpenOverworldPageFromHome);
   add("level-select", OpenOverworldFromHome);
   RegisterStoreScreenKinds(add);
   RegisterCardScreenKinds(add);

@@ -105,6 +105,20 @@ QuestProgression* Progression() {
   auto* service = Service<ProgressionService>::Get();
   return service ? service->QuestProgression() : nullptr;
 }
+
+// The level the running quest goes on to, 0 outside one.
+int LevelBetweenLevels() {
+  auto* progression = Progression();
+  const auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
+  return progress ? progress->CurrentLevel : 0;
+}
+
+// A page's Play that takes presses: its cutscene is over.
+bool PlayButtonReady(const char* name) {
+  engine::GameObject* go = engine::GameObject::Find(name);
+  auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+  return button && button->IsInteractable();
+}
 }  // namespace
 
 bool AutoPlayer::InQuestLevel() const {
@@ -708,8 +722,17 @@ void AutoPlayer::Update() {
     _lastTap = now;
     return;
   }
-  // The overworld between two levels: on into the next one by its Play.
-  if (input.queued() == 0 && now - _lastTap > 0.5f && TapButton("LevelSelectPlayButton")) {
+  // The overworld between two levels: on into the next one by its Play; before an even
+  // level by way of the overworld page, so both pages are played through.
+  const int nextLevel = LevelBetweenLevels();
+  const bool evenLevel = nextLevel > 0 && nextLevel % 2 == 0;
+  if (input.queued() == 0 && now - _lastTap > 0.5f && evenLevel && PlayButtonReady("LevelSelectPlayButton") &&
+      TapButton("LevelSelectCloseButton")) {
+    _lastTap = now;
+    return;
+  }
+  if (input.queued() == 0 && now - _lastTap > 0.5f &&
+      (TapButton("LevelSelectPlayButton") || TapButton("OverworldPlayButton"))) {
     _lastTap = now;
     auto* progression = Progression();
     const QuestConfig* quest = progression ? progression->GetCurrentQuestConfig() : nullptr;

@@ -67,6 +67,7 @@ engine::Routine PlayerSetup::Run(bool& saveWhenLoadingComplete) {
   auto* game = ConfigFinder::Game();
   const bool newMeta = game && game->NewMetaMode();
   if (newMeta) general.QuestViewingIndex = general.CurrentQuestNumber - 1;
+  if (auto* progression = Progression()) progression->RenumberLevelKeysCountedFromZero();
 
   if (general.HasStartedGame) {
     Log::Info("[LoadingController] Player has started game");
