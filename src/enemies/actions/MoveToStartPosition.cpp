@@ -48,8 +48,8 @@ engine::Vector3 MoveToStartPosition::Chased(engine::Vector3 body, engine::Vector
 void MoveToStartPosition::ChaseStep(Enemy& enemy) {
   const float speed = RunningSpeed(enemy);
   if (speed <= 0) return;
-  enemy.transform().SetPosition(Chased(enemy.transform().position(), _followTarget, speed,
-                                       engine::Time::fixedDeltaTime(), SpeedMultiplier));
+  enemy.transform().SetPosition(
+      Chased(enemy.transform().position(), _followTarget, speed, engine::Time::fixedDeltaTime(), SpeedMultiplier));
   if (EnemyMovementTools* tools = Tools()) {
     tools->ToggleRunOrWalkSpeed(EnemyMovementTools::MovementType::Running);
     tools->PlayMovementAnimationClip();
