@@ -28,6 +28,7 @@
 #include "enemies/actions/MoveToCover.h"
 #include "enemies/actions/MoveToPositionNearPlayer.h"
 #include "enemies/actions/MoveToRandomNode.h"
+#include "enemies/actions/MoveToStartPosition.h"
 #include "enemies/actions/PlayBattleCry.h"
 #include "enemies/actions/PlayDeathAnimation.h"
 #include "enemies/actions/PlayLookAround.h"
@@ -78,6 +79,7 @@ void RegisterGraphActions(GraphActionRegistry& actions) {
   actions.Add("GhostMovement", Make<GhostMovement>);
   actions.Add("BatMovement", Make<BatMovement>);
   actions.Add("LeftRightHoverMovement", Make<LeftRightHoverMovement>);
+  actions.Add("MoveToStartPosition", Make<MoveToStartPosition>);
   actions.Add("FacePlayer", Make<FacePlayer>);
   actions.Add("IdleTurnAround", Make<IdleTurnAround>);
   actions.Add("PlayBattleCry", Make<PlayBattleCry>);

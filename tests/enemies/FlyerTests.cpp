@@ -15,6 +15,7 @@
 #include "enemies/actions/BatMovement.h"
 #include "enemies/actions/GhostMovement.h"
 #include "enemies/actions/LeftRightHoverMovement.h"
+#include "enemies/actions/MoveToStartPosition.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -46,12 +47,16 @@ class TestHover : public LeftRightHoverMovement {
 // A 9 × 12 section (aiming row 5) with one flyer of a shipped kind and its shipped graph.
 class Flyer : public LevelTest::LevelFixture {
  protected:
-  EnemyAnimated* Place(const std::string& id, engine::Vector3 cell, const std::vector<BrickData>& bricks = {}) {
+  EnemyAnimated* Place(const std::string& id, engine::Vector3 cell, const std::vector<BrickData>& bricks = {},
+                       const nlohmann::json& graph = {}) {
     static int counter = 0;
-    LevelTest::WriteContent("graphs/FSM-" + id, Shipped("graphs/FSM-" + id + ".json"));
     DamageablePrefab entry;
     entry.Prefab.name = "FlyerTest-" + std::to_string(++counter);
     entry.EnemyConfig = EnemyConfig::FromJson(Shipped("enemies/" + id + ".json"));
+    // A graph of the test's own is read under a name of its own: graphs are read once.
+    if (!graph.is_null()) entry.EnemyConfig->DefaultFSMPrefab.name = "FSM-" + id + "-" + entry.Prefab.name;
+    LevelTest::WriteContent("graphs/" + entry.EnemyConfig->DefaultFSMPrefab.name,
+                            graph.is_null() ? Shipped("graphs/FSM-" + id + ".json") : graph);
     auto* catalogue = ConfigFinder::Instance()->AllDamageablesConfig();
     catalogue->AllEnemies.insert(catalogue->AllEnemies.begin(), entry);
     RegisterEnemyTemplates(catalogue);
@@ -188,6 +193,87 @@ TEST_F(Flyer, AGhostsFadeMovesATenthOfTheWayEachFrameOnItsOwnMaterial) {
   EXPECT_FLOAT_EQ(renderer->material()->GetFloat("_Alpha"), 1 + (0.2f - 1) / 10);
   glide.Fade(*ghost);
   EXPECT_FLOAT_EQ(renderer->material()->GetFloat("_Alpha"), 0.92f + (0.2f - 0.92f) / 10);
+}
+
+engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
+
+// The ghost roams on its turn, healing what it crosses, and once the bricks have rolled it
+// drifts back to the cell the level put it on; the turn waits for it both times.
+TEST_F(Flyer, TheShippedGhostRoamsOnItsTurnAndGlidesBackToItsStartCellAfterTheRoll) {
+  EnemyAnimated* ghost = Place("ghost", {4, 0, 10});
+  ASSERT_NE(ghost, nullptr);
+  ASSERT_TRUE(harness.StepUntil([&] { return ghost->BehaviourGraph()->ActiveStateName() == "Idle"; }, 300));
+  const engine::Vector3 start = ghost->transform().position();
+  EXPECT_LT(engine::Distance(Flat(MoveToStartPosition::StartPosition(*ghost, *section)), Flat(start)), 1e-4f);
+  EXPECT_NEAR(MoveToStartPosition::StartPosition(*ghost, *section).y, start.y, 1e-4f);
+  for (int turn = 0; turn < 2; ++turn) {
+    SCOPED_TRACE(turn);
+    section->Enemies()->EnemyTurnStart();
+    ASSERT_TRUE(harness.StepUntil([&] { return !ghost->IsDoingSpecialRoutine(); }, 3000));
+    EXPECT_EQ(ghost->BehaviourGraph()->ActiveStateName(), "Roamed");
+    // Drawn off its post whatever the roam drew.
+    ghost->transform().SetPosition(section->transform().TransformPoint({1, start.y, 3}));
+    section->Enemies()->EnemyLateTurnStart();
+    EXPECT_TRUE(ghost->IsDoingSpecialRoutine());
+    ASSERT_TRUE(harness.StepUntil([&] { return !ghost->IsDoingSpecialRoutine(); }, 3000))
+        << ghost->BehaviourGraph()->ActiveStateName();
+    EXPECT_LT(engine::Distance(Flat(ghost->transform().position()), Flat(start)),
+              MoveToStartPosition::cArrivalDistance);
+    EXPECT_NEAR(ghost->transform().position().y, start.y, 0.05f);
+    EXPECT_EQ(ghost->BehaviourGraph()->ActiveStateName(), "Idle");
+  }
+}
+
+// A stunned enemy runs at speed 0: neither its follow target nor its body moves until the
+// stun ends, and then it arrives.
+TEST_F(Flyer, AStunnedEnemysGlideHomePausesUntilItsStunEnds) {
+  nlohmann::json graph = Shipped("graphs/FSM-ghost.json");
+  for (auto& state : graph["states"])
+    if (state["name"] == "Idle") state["transitions"]["PLAYER FIRED BALLS"] = "Return";
+  EnemyAnimated* ghost = Place("ghost", {4, 0, 10}, {}, graph);
+  ASSERT_NE(ghost, nullptr);
+  ASSERT_TRUE(harness.StepUntil([&] { return ghost->BehaviourGraph()->ActiveStateName() == "Idle"; }, 300));
+  const engine::Vector3 start = ghost->transform().position();
+  const engine::Vector3 away = section->transform().TransformPoint({1, start.y, 10});
+  ghost->transform().SetPosition(away);
+  // Already facing home: no turn to wait for.
+  ghost->transform().SetRotation(engine::Quaternion::LookRotation(engine::Vector3::right));
+  ghost->Stun();
+  ASSERT_TRUE(ghost->IsStunned());
+  ghost->PlayerFiredBalls();
+  ASSERT_EQ(ghost->BehaviourGraph()->ActiveStateName(), "Return");
+  harness.Step(30);
+  EXPECT_LT(engine::Distance(ghost->transform().position(), away), 1e-4f);
+  ghost->FinishStun();
+  ASSERT_TRUE(harness.StepUntil([&] { return !ghost->IsDoingSpecialRoutine(); }, 600));
+  EXPECT_LT(engine::Distance(Flat(ghost->transform().position()), Flat(start)), MoveToStartPosition::cArrivalDistance);
+}
+
+struct HomeChaseCase {
+  float speed;
+  float step;
+  float multiplier;
+  float across;  // share of the gap closed in x and z
+  float up;      // and in y
+};
+
+TEST(MoveToStartPositionChase, EachPhysicsStepClosesAFixedShareTwiceAsMuchAtMultiplierTwoAndNeverOvershoots) {
+  const engine::Vector3 body{1, 2, 3};
+  const engine::Vector3 target{4, 5, 6};
+  for (const auto& c : std::vector<HomeChaseCase>{
+           {6, 0.02f, 1, 1.0f / 3, 1 / 1.2f},  // the ghost at 50 steps a second
+           {6, 0.02f, 2, 2.0f / 3, 1},         // twice the share; up and down it would overshoot
+           {3, 0.02f, 1, 1.0f / 6, 1 / 2.4f},
+           {60, 0.02f, 1, 1, 1},  // a fast runner closes the whole gap, no more
+           {0, 0.02f, 1, 0, 0},   // stunned
+           {6, 0, 1, 0, 0},       // paused
+       }) {
+    SCOPED_TRACE(testing::Message() << c.speed << " " << c.step << " " << c.multiplier);
+    const engine::Vector3 after = MoveToStartPosition::Chased(body, target, c.speed, c.step, c.multiplier);
+    EXPECT_NEAR(after.x, body.x + 3 * c.across, 1e-4f);
+    EXPECT_NEAR(after.z, body.z + 3 * c.across, 1e-4f);
+    EXPECT_NEAR(after.y, body.y + 3 * c.up, 1e-4f);
+  }
 }
 
 }  // namespace

@@ -461,17 +461,7 @@ class SupportOnBoard : public SummonOnBoard {
 // The bat flies, then raises its one-health phantoms; its next cast takes the old
 // ones away first, and its death takes the rest.
 TEST_F(SupportOnBoard, TheShippedBatRaisesPhantomsEachTurnReplacingItsLastAndTheyDieWithIt) {
-  // The shipped bat's flight, then its phantoms before it ends its turn.
-  nlohmann::json graph = Shipped("graphs/FSM-bat.json");
-  for (auto& state : graph["states"])
-    if (state["name"] == "Fly") state["transitions"]["FINISHED"] = "Phantoms";
-  graph["states"].push_back({{"name", "Phantoms"},
-                             {"actions",
-                              {{{"action", "BatPhantomBrickAttack"},
-                                {"SpawnEffect", "SummonFromGroundSpawnEffect"},
-                                {"BrickToSpawn", "phantombrick"},
-                                {"FinishedEvent", "FINISHED"}}}},
-                             {"transitions", {{"FINISHED", "EndTurn"}}}});
+  const nlohmann::json graph = Shipped("graphs/FSM-bat.json");
   EnemyAnimated* bat = Place(graph, {3, 0, 11}, {}, "bat");
   ASSERT_NE(bat, nullptr);
   ASSERT_TRUE(harness.StepUntil([&] { return bat->BehaviourGraph()->ActiveStateName() == "Idle"; }, 300));

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "MainSceneFixture.h"
+#include "config/BrickConfig.h"
 #include "config/GraphicsConfig.h"
 #include "config/QuestConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -127,6 +129,35 @@ TEST_F(LevelPalettes, AQuestLevelWearsItsLooksPaletteAndTheBossLookItsOwn) {
   harness.Step();
   EXPECT_EQ(palette->ActiveLook(), main);
   ExpectWorn(palettes.at(main), true);
+}
+
+// A bat's phantom brick goes back to the pool once its level is gone; the next look passes
+// it by instead of asking a board it no longer has for its colour.
+TEST_F(LevelPalettes, APooledBrickOnNoBoardIsLeftToTakeItsColourWhenPlacedAgain) {
+  engine::Harness harness;
+  engine::SceneManager::LoadScene("PreLoadingScreen");
+  ASSERT_TRUE(harness.StepUntil(ShellTest::BootedIntoALevel, 3000)) << harness.log().Dump();
+  harness.Step(3);
+  auto* palette = Service<LevelPalette>::Get();
+  auto* quests = Service<ProgressionService>::Get()->QuestProgression();
+  const auto* quest = quests->GetCurrentQuestConfig();
+  ASSERT_TRUE(palette && quest && quest->BossVisualsConfig);
+
+  engine::GameObject* pooled = engine::ObjectPool::Instance().Spawn("Brick-phantombrick");
+  ASSERT_NE(pooled, nullptr);
+  Brick* brick = pooled->GetComponent<Brick>();
+  ASSERT_NE(brick, nullptr);
+  // What its level left it: its kind, coloured by health, and no board.
+  brick->_brickConfig = std::make_shared<BrickConfig>();
+  brick->_brickConfig->ID = "phantombrick";
+  EXPECT_EQ(brick->Board(), nullptr);
+  engine::ObjectPool::Instance().Despawn(pooled);
+  harness.Step();
+  const std::size_t before = harness.log().Lines().size();
+  palette->Wear(LookOf(quest->BossVisualsConfig.get()), quest->BossVisualsConfig.get());
+  const auto& lines = harness.log().Lines();
+  for (std::size_t i = before; i < lines.size(); ++i)
+    EXPECT_NE(lines[i].level, engine::LogLevel::Error) << lines[i].text;
 }
 
 TEST(LookPaletteRead, AFaultyPaletteIsLeftOutWithALineAndTheRestKept) {

@@ -75,22 +75,8 @@ engine::Routine AttackGroundSlam::SpawnBricksInFormation(std::shared_ptr<BattleF
   const auto stack = static_cast<LevelSectionSpawner::StackMode>(StackMode);
   const std::vector<LevelSectionSpawner::FormationBrick> entries =
       spawner->GetSafeBricksClearToEnterFromFormation(*formation, centre, stack);
-  const int lastColumn = section->GridSize().x - 1;
-  for (const auto& entry : entries) {
-    if (entry.Cell.x == 0 || entry.Cell.x == lastColumn) continue;
-    spawner = Spawner();
-    if (!spawner) break;
-    const std::string id = entry.Brick && entry.Brick->BrickConfig ? entry.Brick->BrickConfig->ID : std::string();
-    if (!Template(id, "AttackGroundSlam")) continue;
-    SpawnEffectBase* effect = spawner->SpawnDamageableInSectionWithSpawnEffectAtGridPositionLocal(
-        engine::TemplateRef{SpawnEffect}, id, DrawBrickHealth(), entry.Cell, static_cast<Quenzo::SpawnMode>(SpawnMode),
-        stack, !BricksCanRoll.Get());
-    if (StartBrickEntry(effect)) {
-      auto wait = engine::WaitForSeconds(DelayBetweenEachSpawn.Get());
-      co_await wait;
-    }
-  }
-  LaunchSharedEnd();
+  auto raise = SpawnFormationEntries(entries, "AttackGroundSlam", BricksCanRoll.Get(), true);
+  co_await raise;
 }
 
 }  // namespace Quenzo

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
 #include "level/sections/LevelSection.h"
+#include "platform/pathfinding/PathFollower.h"
 
 namespace Quenzo {
 
@@ -47,7 +48,13 @@ void FlyingGlide::OnUpdate() {
   AfterChase(*enemy);
 }
 
-void FlyingGlide::OnExit() { StopRoutine(_routine); }
+void FlyingGlide::OnExit() {
+  if (Enemy* enemy = OwnEnemy()) {
+    enemy->StopAgent();
+    if (auto* ai = enemy->AI()) ai->SetPath(nullptr);
+  }
+  StopRoutine(_routine);
+}
 
 engine::Routine FlyingGlide::GlideRoutine() {
   Enemy* enemy = OwnEnemy();

@@ -89,20 +89,8 @@ engine::Routine SpellSpawnBricksInFormation::SpawnBricksInFormation(std::vector<
     co_return;
   }
   PlaySummonEffectsAndAnimations();
-  for (const auto& entry : entries) {
-    spawner = Spawner();
-    if (!spawner) break;
-    const std::string id = entry.Brick && entry.Brick->BrickConfig ? entry.Brick->BrickConfig->ID : std::string();
-    if (!Template(id, "SpellSpawnBricksInFormation")) continue;
-    SpawnEffectBase* effect = spawner->SpawnDamageableInSectionWithSpawnEffectAtGridPositionLocal(
-        engine::TemplateRef{SpawnEffect}, id, DrawBrickHealth(), entry.Cell, static_cast<Quenzo::SpawnMode>(SpawnMode),
-        stack, !BricksCanRoll.Get());
-    if (StartBrickEntry(effect)) {
-      auto wait = engine::WaitForSeconds(DelayBetweenEachSpawn.Get());
-      co_await wait;
-    }
-  }
-  LaunchSharedEnd();
+  auto raise = SpawnFormationEntries(entries, "SpellSpawnBricksInFormation", BricksCanRoll.Get(), false);
+  co_await raise;
 }
 
 }  // namespace Quenzo

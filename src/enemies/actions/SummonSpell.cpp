@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "config/AllDamageablesConfig.h"
+#include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/DamageablePrefab.h"
 #include "config/EnemyConfig.h"
@@ -174,6 +175,27 @@ engine::Routine SummonSpell::WaitForSpawnEffectsToFinish() {
 }
 
 void SummonSpell::LaunchSharedEnd() { StartRoutine(WaitForSpawnEffectsToFinish()); }
+
+engine::Routine SummonSpell::SpawnFormationEntries(std::vector<LevelSectionSpawner::FormationBrick> entries,
+                                                   const char* who, bool canRoll, bool skipEdgeColumns) {
+  const LevelSection* section = CasterSection();
+  const int lastColumn = section ? section->GridSize().x - 1 : -1;
+  for (const auto& entry : entries) {
+    if (skipEdgeColumns && (entry.Cell.x == 0 || entry.Cell.x == lastColumn)) continue;
+    LevelSectionSpawner* spawner = Spawner();
+    if (!spawner) break;
+    const std::string id = entry.Brick && entry.Brick->BrickConfig ? entry.Brick->BrickConfig->ID : std::string();
+    if (!Template(id, who)) continue;
+    SpawnEffectBase* effect = spawner->SpawnDamageableInSectionWithSpawnEffectAtGridPositionLocal(
+        engine::TemplateRef{SpawnEffect}, id, DrawBrickHealth(), entry.Cell, static_cast<Quenzo::SpawnMode>(SpawnMode),
+        static_cast<LevelSectionSpawner::StackMode>(StackMode), !canRoll);
+    if (StartBrickEntry(effect)) {
+      auto wait = engine::WaitForSeconds(DelayBetweenEachSpawn.Get());
+      co_await wait;
+    }
+  }
+  LaunchSharedEnd();
+}
 
 float SummonSpell::EffectScaleX() { return TraitsOf(SpawnEffect).scaleX; }
 

@@ -8,11 +8,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "level/sections/LevelSectionSpawner.h"
 
 namespace Quenzo {
 
 class LevelSection;
-class LevelSectionSpawner;
 class QuestConfig;
 class SpawnEffectBase;
 struct DamageablePrefab;
@@ -68,6 +68,10 @@ class SummonSpell : public EnemyGraphAction {
   // then sends the finished event.
   engine::Routine WaitForSpawnEffectsToFinish();
   void LaunchSharedEnd();
+  // Raises the formation's bricks one after the other, the delay apart, then the shared
+  // end; an edge column is left out when asked, a brick without a template is named.
+  engine::Routine SpawnFormationEntries(std::vector<LevelSectionSpawner::FormationBrick> entries, const char* who,
+                                        bool canRoll, bool skipEdgeColumns);
   // The x scale of the effect template, read once on a copy.
   float EffectScaleX();
 

@@ -201,8 +201,10 @@ void LevelPalette::Wear(const std::string& look, const GraphicsConfig* config) {
     auto colour = p.Props.find(part);
     if (colour != p.Props.end()) Paint(material, colour->second);
   }
-  // Bricks already standing take the new bands at once.
-  for (Brick* brick : engine::GameObject::FindObjectsOfType<Brick>(true)) brick->SetTrueColor();
+  // Bricks already standing take the new bands at once; a pooled one, on no board, takes
+  // them when it is placed again.
+  for (Brick* brick : engine::GameObject::FindObjectsOfType<Brick>(true))
+    if (brick->Board()) brick->SetTrueColor();
   engine::Log::Info("[LevelPalette] Level look '" + look + "' wears palette '" + p.Look + "' (" +
                     std::to_string(p.BrickBands.size()) + " brick bands)");
 }
