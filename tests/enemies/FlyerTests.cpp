@@ -197,8 +197,9 @@ TEST_F(Flyer, AGhostsFadeMovesATenthOfTheWayEachFrameOnItsOwnMaterial) {
 
 engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
 
-// The ghost roams on its turn, healing what it crosses, and once the bricks have rolled it
-// drifts back to the cell the level put it on; the turn waits for it both times.
+// The ghost roams on its turn, healing what it crosses, and the turn waits for that; once the
+// bricks have rolled it drifts back to the cell the level put it on, which the turn does not wait
+// for: after a long roam the glide home would outlast the turn's cap.
 TEST_F(Flyer, TheShippedGhostRoamsOnItsTurnAndGlidesBackToItsStartCellAfterTheRoll) {
   EnemyAnimated* ghost = Place("ghost", {4, 0, 10});
   ASSERT_NE(ghost, nullptr);
@@ -214,8 +215,9 @@ TEST_F(Flyer, TheShippedGhostRoamsOnItsTurnAndGlidesBackToItsStartCellAfterTheRo
     // Drawn off its post whatever the roam drew.
     ghost->transform().SetPosition(section->transform().TransformPoint({1, start.y, 3}));
     section->Enemies()->EnemyLateTurnStart();
-    EXPECT_TRUE(ghost->IsDoingSpecialRoutine());
-    ASSERT_TRUE(harness.StepUntil([&] { return !ghost->IsDoingSpecialRoutine(); }, 3000))
+    EXPECT_EQ(ghost->BehaviourGraph()->ActiveStateName(), "Return");
+    EXPECT_FALSE(ghost->IsDoingSpecialRoutine()) << "the late turn would wait for the glide home";
+    ASSERT_TRUE(harness.StepUntil([&] { return ghost->BehaviourGraph()->ActiveStateName() == "Idle"; }, 3000))
         << ghost->BehaviourGraph()->ActiveStateName();
     EXPECT_LT(engine::Distance(Flat(ghost->transform().position()), Flat(start)),
               MoveToStartPosition::cArrivalDistance);
@@ -245,7 +247,7 @@ TEST_F(Flyer, AStunnedEnemysGlideHomePausesUntilItsStunEnds) {
   harness.Step(30);
   EXPECT_LT(engine::Distance(ghost->transform().position(), away), 1e-4f);
   ghost->FinishStun();
-  ASSERT_TRUE(harness.StepUntil([&] { return !ghost->IsDoingSpecialRoutine(); }, 600));
+  ASSERT_TRUE(harness.StepUntil([&] { return ghost->BehaviourGraph()->ActiveStateName() == "Idle"; }, 600));
   EXPECT_LT(engine::Distance(Flat(ghost->transform().position()), Flat(start)), MoveToStartPosition::cArrivalDistance);
 }
 
