@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "combat/CharacterMovementDirectional.h"
 #include "engine/core/GameObject.h"
@@ -107,9 +108,21 @@ engine::Routine CharacterMovementOverrideRoutines::MoveAwayRoutine() {
   _positionOnPlaneToDestination =
       NearestPointOnLine(target->position(), target->forward(), self.position() + self.forward());
   const Vector3 away = target->position() - target->forward() * cAwayDistance;
+  // A point behind a wall or past the battle's line is never reached: once the character
+  // has stopped coming nearer for a while, it is handed back where it stands.
+  float nearest = std::numeric_limits<float>::max();
+  float still = 0;
   while (_character) {
     const Vector3 at = _character->transform().position();
-    if (engine::Distance(Vector3{at.x, _positionOnPlaneToDestination.y, at.z}, away) <= cArriveDistance) break;
+    const float left = engine::Distance(Vector3{at.x, _positionOnPlaneToDestination.y, at.z}, away);
+    if (left <= cArriveDistance) break;
+    if (left < nearest - cProgressDistance) {
+      nearest = left;
+      still = 0;
+    } else if ((still += engine::Time::deltaTime()) > cGiveUpSeconds) {
+      engine::Log::Warning("[CharacterMovementOverrideRoutines] The way out is blocked; the character is handed back");
+      break;
+    }
     StepTowards(away);
     co_await engine::NextFrame();
   }

@@ -25,6 +25,9 @@ class CharacterMovementOverrideRoutines : public engine::Component, public Chara
   static constexpr float cArriveDistance = 0.1f;
   // How far the away routine walks back from the last target.
   static constexpr float cAwayDistance = 2.5f;
+  // The walk back gives up after this long (game time) without coming this much nearer.
+  static constexpr float cGiveUpSeconds = 2.0f;
+  static constexpr float cProgressDistance = 0.05f;
 
   void Start() override;
   void Init(Character& character);

@@ -2,21 +2,17 @@
 // game's templates, walked into by the hero the player steers.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <nlohmann/json.hpp>
 
-#include "MainSceneFixture.h"
+#include "EncounterScene.h"
 #include "combat/Character.h"
 #include "config/ConfigFinder.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "level/objects/placed/CheckpointFireplace.h"
-#include "level/sections/LevelSection.h"
 #include "progression/encounters/AbilityAngelEncounter.h"
 #include "progression/encounters/CheckpointFireplaceEncounter.h"
 #include "progression/encounters/DevilTradeOfferConfig.h"
+#include "progression/encounters/Encounter.h"
 
 namespace ShellTest {
 namespace {
@@ -24,50 +20,19 @@ namespace {
 using namespace Quenzo;
 
 nlohmann::json Fireplace(bool lit) {
-  return {{"CheckpointFireplaceData",
-           {{{"Position", {{"x", 4.0}, {"y", 0.0}, {"z", 1.0}}},
-             {"Rotation", {{"x", 0.0}, {"y", 0.0}, {"z", 0.0}}},
-             {"CheckpointActive", lit},
-             {"CheckpointNumber", 1}}}}};
+  return EncounterScene::Stand("CheckpointFireplaceData", {{"CheckpointActive", lit}, {"CheckpointNumber", 1}});
 }
 
-class EncountersInPlay : public MainSceneFixture {
- protected:
-  // The scene's fireplace, once the section has been built.
-  CheckpointFireplaceEncounter* Fire() {
-    harness.StepUntil([] { return engine::GameObject::FindObjectOfType<CheckpointFireplaceEncounter>(true); }, 300);
-    return engine::GameObject::FindObjectOfType<CheckpointFireplaceEncounter>(true);
-  }
-  // A finger pushed up the screen and held, as the player runs the hero on.
-  static void HoldForward(bool down) {
-    auto& input = engine::World::Current().Get<engine::InputSystem>();
-    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-    auto finger = [](engine::Vector2 at, bool d) {
-      engine::InputState s;
-      s.mousePosition = at;
-      s.mouseButtons[0] = d;
-      return s;
-    };
-    if (down) {
-      input.Push(finger({w * 0.5f, h * 0.2f}, true));
-      input.Push(finger({w * 0.5f, h * 0.35f}, true));
-    }
-    input.SetLive(finger({w * 0.5f, h * 0.5f}, down));
-  }
-};
+class EncountersInPlay : public EncounterScene {};
 
 TEST_F(EncountersInPlay, AnUnlitFireplaceWalksTheHeroUpHealsItAndCommitsOnlyAfterTheFade) {
-  objectsData = Fireplace(false);
-  Open({{"brick-standard", 0, 12, 5000}}, 3);
-  CheckpointFireplaceEncounter* fire = Fire();
+  CheckpointFireplaceEncounter* fire = OpenWith<CheckpointFireplaceEncounter>(Fireplace(false), false);
   ASSERT_NE(fire, nullptr) << harness.log().Dump();
   Hero().SetHealthPercentage(0.5f);
   ASSERT_FALSE(fire->CheckpointActive());
 
   // Running on, the hero meets the fire's volume and is walked up to it.
-  HoldForward(true);
-  ASSERT_TRUE(harness.StepUntil([&] { return Hero().HasMovementOverride(); }, 600)) << harness.log().Dump();
-  HoldForward(false);
+  ASSERT_TRUE(WalkIn()) << harness.log().Dump();
   ASSERT_TRUE(harness.StepUntil([&] { return fire->LightingInProgress(); }, 600)) << harness.log().Dump();
   EXPECT_FLOAT_EQ(Hero().PlayerHealth(), Hero().MaxHealth());
   // Lit and healed, but nothing is marked before the screen has gone black.
@@ -84,9 +49,7 @@ TEST_F(EncountersInPlay, AnUnlitFireplaceWalksTheHeroUpHealsItAndCommitsOnlyAfte
 }
 
 TEST_F(EncountersInPlay, ALitFireplaceLetsTheHeroRunPast) {
-  objectsData = Fireplace(true);
-  Open({{"brick-standard", 0, 12, 5000}}, 3);
-  CheckpointFireplaceEncounter* fire = Fire();
+  CheckpointFireplaceEncounter* fire = OpenWith<CheckpointFireplaceEncounter>(Fireplace(true), false);
   ASSERT_NE(fire, nullptr) << harness.log().Dump();
   Hero().SetHealthPercentage(0.5f);
   ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
@@ -95,24 +58,15 @@ TEST_F(EncountersInPlay, ALitFireplaceLetsTheHeroRunPast) {
   EXPECT_TRUE(fire->_activationAreaTransform && !fire->_activationAreaTransform->gameObject().activeSelf());
 }
 
-nlohmann::json Record(const char* list, nlohmann::json fields) {
-  fields["Position"] = {{"x", 4.0}, {"y", 0.0}, {"z", 1.0}};
-  fields["Rotation"] = {{"x", 0.0}, {"y", 0.0}, {"z", 0.0}};
-  return {{list, {fields}}};
-}
-
 // Every way out of an encounter hands the hero back: it reaches the battle's line after.
-class EncounterWaysOut : public EncountersInPlay {
+class EncounterWaysOut : public EncounterScene {
  protected:
   void MeetAndGoOn(const nlohmann::json& objects, bool emptyDevilPool, const char* line) {
-    objectsData = objects;
     beforeScene = [emptyDevilPool] {
       if (emptyDevilPool) ConfigFinder::Instance()->DevilTradeOfferConfig()->DevilTradeOfferItems.clear();
     };
-    Open({{"brick-standard", 0, 12, 5000}}, 3);
-    HoldForward(true);
-    ASSERT_TRUE(harness.StepUntil([&] { return Hero().HasMovementOverride(); }, 600)) << harness.log().Dump();
-    HoldForward(false);
+    ASSERT_NE(OpenWith<Encounter>(objects, false), nullptr) << harness.log().Dump();
+    ASSERT_TRUE(WalkIn()) << harness.log().Dump();
     ASSERT_TRUE(harness.StepUntil([&] { return harness.log().Contains(line); }, 600)) << harness.log().Dump();
     ASSERT_TRUE(harness.StepUntil([&] { return !Hero().HasMovementOverride(); }, 600)) << harness.log().Dump();
     EXPECT_FLOAT_EQ(Hero().PlayerHealth(), Hero().MaxHealth());
@@ -121,18 +75,18 @@ class EncounterWaysOut : public EncountersInPlay {
 };
 
 TEST_F(EncounterWaysOut, ADevilWithoutItsScreenIsDeclined) {
-  MeetAndGoOn(Record("TradeOfferData", {{"TradeComplete", false}}), false,
+  MeetAndGoOn(Stand("TradeOfferData", {{"TradeComplete", false}}), false,
               "[DevilTraderOffer] No offer screen to show; the offer is declined");
 }
 
 TEST_F(EncounterWaysOut, ADevilWithNothingToOfferLetsTheHeroGoOn) {
-  MeetAndGoOn(Record("TradeOfferData", {{"TradeComplete", false}}), true,
+  MeetAndGoOn(Stand("TradeOfferData", {{"TradeComplete", false}}), true,
               "[FIX] No resource item to offer player, this should not happen");
 }
 
 // A level-1 hero has earned no ability: the angel vanishes after the walk.
 TEST_F(EncounterWaysOut, AnAngelWithNothingDueVanishes) {
-  MeetAndGoOn(Record("AbilityAngelData", {{"AbilityGranted", false}}), false,
+  MeetAndGoOn(Stand("AbilityAngelData", {{"AbilityGranted", false}}), false,
               "Character does not have any abilities to earn at character level, this should not happen");
   EXPECT_EQ(engine::GameObject::FindObjectOfType<AbilityAngelEncounter>(), nullptr);
 }

@@ -12,10 +12,12 @@
 #include "screens/Screens.h"
 #include "screens/abilities/AbilityAssignViewModel.h"
 #include "screens/encounters/DevilTradeOfferViewModel.h"
+#include "screens/encounters/MarketTraderExchangeResourceViewModel.h"
 #include "screens/encounters/MarketTraderSkillUpgradeViewModel.h"
 #include "screens/encounters/MsMammetAttackViewModel.h"
 #include "screens/encounters/MsMammetHealthViewModel.h"
 #include "screens/encounters/WheelOfFortuneViewModel.h"
+#include "shell/tutorials/Tutorials.h"
 #include "shell/ui/ScreenTransitions.h"
 #include "shell/ui/UIService.h"
 #include "shell/ui/Widgets.h"
@@ -27,6 +29,38 @@ EncounterScreensLink::~EncounterScreensLink() { Service<EncounterScreens>::Unreg
 void EncounterScreensLink::Awake() { Service<EncounterScreens>::Register(this, true); }
 
 void EncounterScreensLink::OnDestroy() { Service<EncounterScreens>::Unregister(this); }
+
+namespace {
+
+template <class Screen>
+bool Up() {
+  const Screen* screen = FindScreen<Screen>();
+  return screen && screen->gameObject().activeInHierarchy();
+}
+
+}  // namespace
+
+bool EncounterScreensLink::AnEncounterScreenIsUp() {
+  return Up<MsMammetHealthViewModel>() || Up<MsMammetAttackViewModel>() || Up<MarketTraderSkillUpgradeViewModel>() ||
+         Up<MarketTraderExchangeResourceViewModel>() || Up<WheelOfFortuneViewModel>() ||
+         Up<DevilTradeOfferViewModel>() || Up<AbilityAssignViewModel>();
+}
+
+void EncounterScreensLink::LateUpdate() {
+  const TutorialViewModel* tutorials = FindScreen<TutorialViewModel>();
+  JoystickTutorialUI* lesson = tutorials ? tutorials->JoystickTutorialUI() : nullptr;
+  if (!lesson) return;
+  // Set aside, not closed: the lesson is still owed a first touch of the stick.
+  if (AnEncounterScreenIsUp()) {
+    if (lesson->Showing() && lesson->gameObject().activeSelf()) {
+      lesson->gameObject().SetActive(false);
+      _lessonSetAside = &lesson->gameObject();
+    }
+  } else if (engine::GameObject* aside = _lessonSetAside.Get()) {
+    _lessonSetAside = nullptr;
+    if (lesson->Showing()) aside->SetActive(true);
+  }
+}
 
 engine::Routine EncounterScreensLink::AfterRoutine(float seconds, Callback then) {
   co_await engine::WaitForSeconds(seconds);

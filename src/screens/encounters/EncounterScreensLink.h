@@ -2,6 +2,7 @@
 // The encounters' way to the screens: fades, the banner, and each encounter's screen on the
 // main view stack. Sits with the battle screens, registered as `Service<EncounterScreens>`.
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "progression/encounters/EncounterScreens.h"
 
@@ -12,6 +13,10 @@ class EncounterScreensLink : public engine::Component, public EncounterScreens {
   ~EncounterScreensLink() override;
   void Awake() override;
   void OnDestroy() override;
+  // The joystick lesson steps aside while an encounter's screen is up and comes back after.
+  void LateUpdate() override;
+  // One of the encounters' screens shows.
+  static bool AnEncounterScreenIsUp();
 
   void FadeToBlack(float seconds, float delay, Callback onBlack) override;
   void FadeFromBlack(float seconds, float delay) override;
@@ -27,6 +32,7 @@ class EncounterScreensLink : public engine::Component, public EncounterScreens {
 
  private:
   engine::Routine AfterRoutine(float seconds, Callback then);
+  engine::Ref<engine::GameObject> _lessonSetAside;
 };
 
 }  // namespace Quenzo

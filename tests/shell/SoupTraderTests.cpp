@@ -1,35 +1,19 @@
 // The soup traders in the game's main scene with the battle's screens over it: the hero
 // walks into the cook's volume, the screen opens, its buttons pour the sips.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <string>
 #include <utility>
 #include <vector>
 
+#include "EncounterScene.h"
 #include "analytics/MonetizationService.h"
-#include "combat/BattleBoard.h"
 #include "combat/Character.h"
 #include "combat/CharacterProperties.h"
-#include "combat/PlayerController.h"
-#include "config/ABGroups.h"
-#include "config/ConfigFinder.h"
-#include "config/GameConfig.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Harness.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Scene.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/ui/Selectable.h"
-#include "foundation/DataStore.h"
 #include "foundation/Service.h"
 #include "level/objects/placed/MsMammetTraderStand.h"
 #include "level/sections/LevelSection.h"
@@ -37,13 +21,10 @@
 #include "level/sections/SpawnableObjectsData.h"
 #include "progression/encounters/MsMammetAttackTrader.h"
 #include "progression/encounters/MsMammetHealthTrader.h"
-#include "screens/BattleHudBridge.h"
-#include "screens/Screens.h"
 #include "screens/encounters/MsMammetAttackViewModel.h"
 #include "screens/encounters/MsMammetHealthViewModel.h"
-#include "shell/GameScenes.h"
 
-namespace quenzo_test {
+namespace ShellTest {
 namespace {
 
 using namespace Quenzo;
@@ -61,115 +42,39 @@ class TestAds : public AdProvider {
   bool _watch;
 };
 
-class SoupTraderInPlay : public ::testing::Test {
+class SoupTraderInPlay : public EncounterScene {
  protected:
   void Open(const char* list, bool taken = false) {
-    engine::PlayerPrefs::ResetInMemory();
-    engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
-    ABGroups::SetCohortProvider(nullptr);
-    nlohmann::json stand = {{"Position", {{"x", 4.0}, {"y", 0.0}, {"z", 1.0}}},
-                            {"Rotation", {{"x", 0.0}, {"y", 0.0}, {"z", 0.0}}},
-                            {"TakenFreeSip", taken},
-                            {"TraderUnlocked", false}};
-    nlohmann::json record = {
-        {"UniqueID", "soup-test"},
-        {"GridSize", {{"x", 9}, {"y", 14}}},
-        {"IsBattle", true},
-        {"AimingTriggerZPosition", 3},
-        {"AttackPlayerZoneDepth", 3},
-        {"DamageableEnterSectionOffset", 1},
-        {"BrickData",
-         {{{"ID", "brick-standard"}, {"Health", 5000}, {"HealthMultiplier", 1}, {"PositionX", 0}, {"PositionZ", 12}}}},
-        {"ObjectsData", {{list, {stand}}}}};
-    _path = (std::filesystem::temp_directory_path() / ("quenzo-soup-" + std::to_string(::getpid()) + ".json")).string();
-    std::ofstream(_path) << record.dump(2);
-    ConfigFinder::Game()->UseStaticAimingTrigger = true;
-    RegisterGameScenes();
-    MainSceneOptions options;
-    options.section = _path;
-    options.balls = 3;
-    options.onBuilt = [](engine::Scene&) { AttachBattleScreens(); };
-    SetMainSceneOptions(options);
-    engine::SceneManager::LoadScene("MainScene");
-    ASSERT_TRUE(harness.StepUntil([] { return Hero() && engine::GameObject::FindObjectOfType<MsMammetTrader>(); }, 600))
-        << harness.log().Dump();
-  }
-  void TearDown() override {
-    if (auto* store = Service<DataStore>::Get()) Service<DataStore>::Unregister(store, true);
-    SetMainSceneOptions({});
-    engine::Resources::SetContentRoot(_root);
-    engine::Resources::ClearCache();
-    engine::PlayerPrefs::ResetInMemory();
-    if (!_path.empty()) std::filesystem::remove(_path);
-  }
-  static Character* Hero() {
-    auto* players = Service<PlayerController>::Get();
-    return players ? players->Character() : nullptr;
+    trader = OpenWith<MsMammetTrader>(Stand(list, {{"TakenFreeSip", taken}, {"TraderUnlocked", false}}), true);
+    ASSERT_NE(trader, nullptr) << harness.log().Dump();
   }
   static void UseAds(bool watch) {
     if (auto* ads = Service<MonetizationService>::Get()) ads->SetProvider(std::make_shared<TestAds>(watch));
   }
-  // A finger pushed up the screen and held, as the player runs the hero on.
-  static void HoldForward(bool down) {
-    auto& input = engine::World::Current().Get<engine::InputSystem>();
-    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-    auto finger = [](engine::Vector2 at, bool d) {
-      engine::InputState s;
-      s.mousePosition = at;
-      s.mouseButtons[0] = d;
-      return s;
-    };
-    if (down) {
-      input.Push(finger({w * 0.5f, h * 0.2f}, true));
-      input.Push(finger({w * 0.5f, h * 0.35f}, true));
-    }
-    input.SetLive(finger({w * 0.5f, h * 0.5f}, down));
-  }
   // Runs the hero into the cook's volume until the screen is up and takes touches.
   template <class Screen>
   Screen* WalkUpTo() {
-    HoldForward(true);
-    harness.StepUntil([] { return Hero()->HasMovementOverride(); }, 600);
-    HoldForward(false);
-    Screen* screen = nullptr;
-    harness.StepUntil(
-        [&] {
-          screen = FindScreen<Screen>();
-          return screen && screen->gameObject().activeSelf() && screen->Interactable();
-        },
-        600);
-    return screen && screen->gameObject().activeSelf() ? screen : nullptr;
-  }
-  static bool Press(const char* name) {
-    engine::GameObject* go = engine::GameObject::Find(name);
-    auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-    if (!button || !button->IsInteractable()) return false;
-    button->onClick.Invoke();
-    return true;
+    WalkIn();
+    Screen* screen = Shown<Screen>();
+    if (screen) harness.StepUntil([&] { return screen->Interactable(); }, 600);
+    return screen;
   }
   // The stand's flags as the section's next snapshot writes them.
   MsMammetTraderData Recorded(const char* list) {
-    auto* section = dynamic_cast<LevelSection*>(Service<BattleBoard>::Get());
-    const SpawnableObjectsData record(*section->Objects());
+    const SpawnableObjectsData record(*Section().Objects());
     const auto stands = ObjectRecords::KindList<MsMammetTraderData>(record, list);
     return stands.empty() ? MsMammetTraderData{} : stands.front();
   }
-  // The encounter is over and the hero is walked out past the cook, toward the battle's line
-  // (which the walk stops at, as the section puts the line just behind the cook).
-  bool HandedBack() {
-    auto* trader = engine::GameObject::FindObjectOfType<MsMammetTrader>();
-    return harness.StepUntil(
-        [&] { return trader && !trader->InEncounter() && Hero()->transform().position().z > 2.0f; }, 600);
-  }
+  // The encounter is over and the hero walked out past the cook, toward the battle's line,
+  // which the walk out cannot pass (the section puts the line just behind the cook).
+  bool HandedBack() { return EncounterScene::HandedBack(trader); }
 
-  std::string _root = engine::Resources::ContentRoot().string();
-  std::string _path;
-  engine::testing::Harness harness;
+  MsMammetTrader* trader = nullptr;
 };
 
 TEST_F(SoupTraderInPlay, TheFreeSipHealsATruncatedShareAndIsSavedWithTheLevel) {
   Open(MsMammetTraderStand::cHealthListName);
-  Character* hero = Hero();
+  Character* hero = &Hero();
   hero->SetHealthPercentage(0.5f);
   const float before = hero->PlayerHealth();
   auto* screen = WalkUpTo<MsMammetHealthViewModel>();
@@ -191,23 +96,26 @@ TEST_F(SoupTraderInPlay, TheFreeSipHealsATruncatedShareAndIsSavedWithTheLevel) {
 TEST_F(SoupTraderInPlay, AFreeSipPastTheMaximumIsCappedAndShowsFullHealth) {
   Open(MsMammetTraderStand::cHealthListName);
   UseAds(true);
-  Hero()->SetHealthPercentage(0.95f);
+  Hero().SetHealthPercentage(0.95f);
   auto* screen = WalkUpTo<MsMammetHealthViewModel>();
   ASSERT_NE(screen, nullptr) << harness.log().Dump();
   ASSERT_TRUE(Press("FreeSipButton"));
   ASSERT_TRUE(
       harness.StepUntil([&] { return screen->CurrentState() != MsMammetHealthViewModel::State::FreeOffer; }, 600));
-  EXPECT_FLOAT_EQ(Hero()->PlayerHealth(), Hero()->MaxHealth());
+  EXPECT_FLOAT_EQ(Hero().PlayerHealth(), Hero().MaxHealth());
   EXPECT_EQ(screen->CurrentState(), MsMammetHealthViewModel::State::FullHealth);
 }
 
-TEST_F(SoupTraderInPlay, AtFullHealthNothingIsOfferedAndClosingHandsTheHeroBack) {
+// The walk out aims past the battle's line, which the hero cannot cross: it is handed back
+// where the walk stops, not held for ever.
+TEST_F(SoupTraderInPlay, AtFullHealthNothingIsOfferedAndClosingHandsTheHeroBackThoughTheWayOutIsBlocked) {
   Open(MsMammetTraderStand::cHealthListName);
   auto* screen = WalkUpTo<MsMammetHealthViewModel>();
   ASSERT_NE(screen, nullptr) << harness.log().Dump();
   EXPECT_EQ(screen->CurrentState(), MsMammetHealthViewModel::State::FullHealth);
   ASSERT_TRUE(Press("SoupCloseButton"));
   EXPECT_TRUE(HandedBack()) << harness.log().Dump();
+  EXPECT_TRUE(harness.log().Contains("The way out is blocked; the character is handed back"));
   EXPECT_FALSE(Recorded(MsMammetTraderStand::cHealthListName).TakenFreeSip);
 }
 
@@ -216,7 +124,7 @@ TEST_F(SoupTraderInPlay, AtFullHealthNothingIsOfferedAndClosingHandsTheHeroBack)
 TEST_F(SoupTraderInPlay, AResumedTraderRemembersItsFreeSipAndADeclinedVideoKeepsTheOffer) {
   Open(MsMammetTraderStand::cHealthListName, true);
   UseAds(false);
-  Character* hero = Hero();
+  Character* hero = &Hero();
   hero->SetHealthPercentage(0.5f);
   const float before = hero->PlayerHealth();
   auto* screen = WalkUpTo<MsMammetHealthViewModel>();
@@ -244,7 +152,7 @@ TEST_F(SoupTraderInPlay, TheAttackSipsBoostForAWhileAndTheVideoSipReplacesTheFre
   ASSERT_NE(screen, nullptr) << harness.log().Dump();
   EXPECT_EQ(screen->FreeTimeShown(), "1m 00s");
   ASSERT_TRUE(Press("FreeSipButton"));
-  CharacterProperties* properties = Hero()->CharacterProperties();
+  CharacterProperties* properties = Hero().CharacterProperties();
   ASSERT_TRUE(harness.StepUntil([&] { return !properties->ActiveAttributeBoosts().empty(); }, 600));
   EXPECT_FLOAT_EQ(properties->ActiveAttributeBoosts().front().BoostPercentage, 0.1f);
   ASSERT_TRUE(harness.StepUntil([&] { return screen->Interactable(); }, 120));
@@ -308,4 +216,4 @@ TEST(SoupTexts, SharesTimesAndHealthAreWrittenAndCutAsTheScreensShowThem) {
 }
 
 }  // namespace
-}  // namespace quenzo_test
+}  // namespace ShellTest

@@ -1,102 +1,44 @@
 // The skill trader in the game's main scene with the battle's screens over it: the hero walks
 // up, the rows raise the run's skills while choices last, and the bag can be sold after.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "combat/BattleBoard.h"
+#include "EncounterScene.h"
 #include "combat/Character.h"
-#include "combat/PlayerController.h"
 #include "combat/Wallet.h"
-#include "config/ABGroups.h"
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigFinder.h"
-#include "config/GameConfig.h"
 #include "config/ResourceConfig.h"
 #include "config/SkillConfig.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Harness.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Scene.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/ui/Selectable.h"
-#include "foundation/DataStore.h"
 #include "foundation/Service.h"
 #include "level/objects/PlayerResources.h"
 #include "level/objects/placed/SkillUpgradeTrader.h"
 #include "loadout/CharacterSkills.h"
 #include "progression/encounters/SkillUpgradeTraderEncounter.h"
-#include "screens/BattleHudBridge.h"
-#include "screens/Screens.h"
 #include "screens/encounters/MarketTraderExchangeResourceViewModel.h"
 #include "screens/encounters/MarketTraderSkillUpgradeViewModel.h"
-#include "shell/GameScenes.h"
 
-namespace quenzo_test {
+namespace ShellTest {
 namespace {
 
 using namespace Quenzo;
 
-class SkillTraderInPlay : public ::testing::Test {
+class SkillTraderInPlay : public EncounterScene {
  protected:
   void Open(bool unlocked = false, int remaining = 0) {
-    engine::PlayerPrefs::ResetInMemory();
-    engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
-    ABGroups::SetCohortProvider(nullptr);
-    nlohmann::json stand = {{"ResourceTradeValuePercentage", 0.5},
-                            {"Position", {{"x", 4.0}, {"y", 0.0}, {"z", 1.0}}},
-                            {"Rotation", {{"x", 0.0}, {"y", 0.0}, {"z", 0.0}}},
-                            {"TraderUnlocked", unlocked},
-                            {"RVClaimed", false},
-                            {"UpgradesRemaining", remaining}};
-    nlohmann::json record = {
-        {"UniqueID", "skill-trader-test"},
-        {"GridSize", {{"x", 9}, {"y", 14}}},
-        {"IsBattle", true},
-        {"AimingTriggerZPosition", 3},
-        {"AttackPlayerZoneDepth", 3},
-        {"DamageableEnterSectionOffset", 1},
-        {"BrickData",
-         {{{"ID", "brick-standard"}, {"Health", 5000}, {"HealthMultiplier", 1}, {"PositionX", 0}, {"PositionZ", 12}}}},
-        {"ObjectsData", {{"SkillUpgradeTraderData", {stand}}}}};
-    _path = (std::filesystem::temp_directory_path() / ("quenzo-skill-trader-" + std::to_string(::getpid()) + ".json"))
-                .string();
-    std::ofstream(_path) << record.dump(2);
-    ConfigFinder::Game()->UseStaticAimingTrigger = true;
-    RegisterGameScenes();
-    MainSceneOptions options;
-    options.section = _path;
-    options.balls = 3;
-    options.onBuilt = [](engine::Scene&) { AttachBattleScreens(); };
-    SetMainSceneOptions(options);
-    engine::SceneManager::LoadScene("MainScene");
-    ASSERT_TRUE(harness.StepUntil(
-        [] { return Hero() && engine::GameObject::FindObjectOfType<SkillUpgradeTraderEncounter>(); }, 600))
-        << harness.log().Dump();
-    this->trader = engine::GameObject::FindObjectOfType<SkillUpgradeTraderEncounter>();
+    trader =
+        OpenWith<SkillUpgradeTraderEncounter>(Stand("SkillUpgradeTraderData", {{"ResourceTradeValuePercentage", 0.5},
+                                                                               {"TraderUnlocked", unlocked},
+                                                                               {"RVClaimed", false},
+                                                                               {"UpgradesRemaining", remaining}}),
+                                              true);
+    ASSERT_NE(trader, nullptr) << harness.log().Dump();
   }
-  void TearDown() override {
-    if (auto* store = Service<DataStore>::Get()) Service<DataStore>::Unregister(store, true);
-    SetMainSceneOptions({});
-    engine::Resources::SetContentRoot(_root);
-    engine::Resources::ClearCache();
-    engine::PlayerPrefs::ResetInMemory();
-    if (!_path.empty()) std::filesystem::remove(_path);
-  }
-  static Character* Hero() {
-    auto* players = Service<PlayerController>::Get();
-    return players ? players->Character() : nullptr;
-  }
-  static std::shared_ptr<SkillConfig> GiveSkill() {
-    auto* skills = Hero()->GetPart<CharacterSkills>();
+  std::shared_ptr<SkillConfig> GiveSkill() {
+    auto* skills = Hero().GetPart<CharacterSkills>();
     for (const auto& skill : ConfigFinder::Skills()->AllSkillConfigs())
       if (skill && skill->UniqueID != "projectile-standard" && skills->GetMaxLevelFromItemConfig(*skill) >= 3) {
         skills->AddSkillConfig(skill, 1);
@@ -104,53 +46,12 @@ class SkillTraderInPlay : public ::testing::Test {
       }
     return nullptr;
   }
-  static void HoldForward(bool down) {
-    auto& input = engine::World::Current().Get<engine::InputSystem>();
-    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
-    auto finger = [](engine::Vector2 at, bool d) {
-      engine::InputState s;
-      s.mousePosition = at;
-      s.mouseButtons[0] = d;
-      return s;
-    };
-    if (down) {
-      input.Push(finger({w * 0.5f, h * 0.2f}, true));
-      input.Push(finger({w * 0.5f, h * 0.35f}, true));
-    }
-    input.SetLive(finger({w * 0.5f, h * 0.5f}, down));
-  }
-  template <class Screen>
-  Screen* Shown() {
-    Screen* screen = nullptr;
-    harness.StepUntil(
-        [&] {
-          screen = FindScreen<Screen>();
-          return screen && screen->gameObject().activeSelf();
-        },
-        600);
-    return screen && screen->gameObject().activeSelf() ? screen : nullptr;
-  }
   MarketTraderSkillUpgradeViewModel* WalkUp() {
-    HoldForward(true);
-    harness.StepUntil([] { return Hero()->HasMovementOverride(); }, 600);
-    HoldForward(false);
+    WalkIn();
     return Shown<MarketTraderSkillUpgradeViewModel>();
   }
-  static bool Press(const std::string& name) {
-    engine::GameObject* go = engine::GameObject::Find(name);
-    auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-    if (!button || !button->IsInteractable()) return false;
-    button->onClick.Invoke();
-    return true;
-  }
-  bool HandedBack() {
-    return harness.StepUntil(
-        [&] { return trader && !trader->InEncounter() && Hero()->transform().position().z > 2.0f; }, 600);
-  }
+  bool HandedBack() { return EncounterScene::HandedBack(trader); }
 
-  std::string _root = engine::Resources::ContentRoot().string();
-  std::string _path;
-  engine::testing::Harness harness;
   SkillUpgradeTraderEncounter* trader = nullptr;
 };
 
@@ -158,7 +59,7 @@ TEST_F(SkillTraderInPlay, TheChoicesRaiseTheRunsSkillThenTheWayOnShowsAndTheReco
   Open();
   const auto skill = GiveSkill();
   ASSERT_NE(skill, nullptr);
-  auto* skills = Hero()->GetPart<CharacterSkills>();
+  auto* skills = Hero().GetPart<CharacterSkills>();
   auto* screen = WalkUp();
   ASSERT_NE(screen, nullptr) << harness.log().Dump();
   ASSERT_EQ(screen->RowCount(), 1);
@@ -246,4 +147,4 @@ TEST(TraderExchange, TheBagsWorthAddsTheBonusCutPerResource) {
 }
 
 }  // namespace
-}  // namespace quenzo_test
+}  // namespace ShellTest
