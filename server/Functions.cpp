@@ -307,8 +307,14 @@ json AddTwoFriendsOnReferral(Context& c, const json& p) {
 }
 
 json ClanDto(const Row& row, long long members) {
-  return json{{"ID", *row[0]},          {"ClanId", *row[0]},  {"Name", *row[1]},
-              {"Description", *row[2]}, {"BadgeID", *row[3]}, {"MemberCount", std::to_string(members)}};
+  return json{{"ID", *row[0]},
+              {"ClanId", *row[0]},
+              {"Name", *row[1]},
+              {"Description", *row[2]},
+              {"BadgeID", *row[3]},
+              {"MemberCount", std::to_string(members)},
+              {"ClanType", std::stoi(*row[4])},
+              {"RequiredLevel", std::stoi(*row[5])}};
 }
 
 long long MemberCount(Context& c, const std::string& clan) {
@@ -328,11 +334,22 @@ json ClanCreated(Context& c, const json& p) {
   for (const char* key : {"badgeID", "continentCode", "countryCode", "language"})
     if (p.contains(key) && (!p[key].is_string() || p[key].get<std::string>().size() > 32))
       return Refusal(GameUnknown, std::string(key) + " is not a short text");
+  auto number = [&](const char* key, int low, int high) -> std::optional<int> {
+    if (!p.contains(key)) return low;
+    if (!p[key].is_number_integer()) return std::nullopt;
+    const auto value = p[key].get<long long>();
+    return value < low || value > high ? std::nullopt : std::optional<int>(static_cast<int>(value));
+  };
+  const auto clanType = number("clanType", 0, 2);
+  const auto requiredLevel = number("requiredLevel", 0, 100);
+  if (!clanType) return Refusal(GameUnknown, "clanType is 0, 1 or 2");
+  if (!requiredLevel) return Refusal(GameUnknown, "requiredLevel is 0 to 100");
   auto text = [&](const char* key) { return p.value(key, std::string()); };
   c.db.Exec(
-      "INSERT INTO clans (clan_id, name, description, badge_id, continent, country, language, created_at) "
-      "VALUES ($1, $2, $3, $4, $5, $6, $7, $8)",
-      {id, name, description, text("badgeID"), text("continentCode"), text("countryCode"), text("language"), c.now});
+      "INSERT INTO clans (clan_id, name, description, badge_id, continent, country, language, created_at, clan_type, "
+      "required_level) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)",
+      {id, name, description, text("badgeID"), text("continentCode"), text("countryCode"), text("language"), c.now,
+       *clanType, *requiredLevel});
   c.db.Exec("INSERT INTO clan_members (player_id, clan_id, role, joined_at) VALUES ($1, $2, 'leader', $3)",
             {c.playerId, id, c.now});
   return Reply(true, id);
@@ -368,10 +385,10 @@ json GetSuggestedClans(Context& c, const json& p) {
   const std::string language = p.value("language", std::string());
   const std::string country = p.value("countryCode", std::string());
   json list = json::array();
-  for (const auto& row :
-       c.db.Query("SELECT clan_id, name, description, badge_id FROM clans WHERE language = $1 OR country = $2 "
-                  "ORDER BY created_at DESC, clan_id LIMIT 20",
-                  {language, country}))
+  for (const auto& row : c.db.Query("SELECT clan_id, name, description, badge_id, clan_type, required_level FROM clans "
+                                    "WHERE language = $1 OR country = $2 "
+                                    "ORDER BY created_at DESC, clan_id LIMIT 20",
+                                    {language, country}))
     list.push_back(ClanDto(row, MemberCount(c, *row[0])));
   if (list.empty()) return Refusal(NoSuggestedClansFound, "No clans found");
   return Reply(true, list.dump());

@@ -139,6 +139,11 @@ const std::vector<std::vector<std::string>>& Migrations() {
             last BIGINT NOT NULL))sql",
           R"sql(INSERT INTO chat_clock (id, last) VALUES (1, 0))sql",
       },
+      {
+          // What a clan asks of who joins: open, on application or private, and a level.
+          R"sql(ALTER TABLE clans ADD COLUMN clan_type INTEGER NOT NULL DEFAULT 0)sql",
+          R"sql(ALTER TABLE clans ADD COLUMN required_level INTEGER NOT NULL DEFAULT 0)sql",
+      },
   };
   return all;
 }

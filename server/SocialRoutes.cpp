@@ -139,6 +139,25 @@ void SyncBlockedPlayers(Context& c) {
 }
 
 void AddSocialRoutes(const AddRoute& add) {
+  // A clan is a group: its id and name, to anyone signed in (suggested clans show them too).
+  add("/Group/GetGroup", false, [](Context& c, const json& body) {
+    if (!body.contains("Group") || !body["Group"].is_object())
+      throw ApiError{400, Codes::InvalidParams, "Group is required"};
+    const std::string id = TextParam(body["Group"], "Id", 64);
+    auto row = c.db.One("SELECT clan_id, name FROM clans WHERE clan_id = $1", {id});
+    if (!row) throw ApiError{404, Codes::InvalidParams, "no such group"};
+    return json{{"Group", {{"Id", *(*row)[0]}, {"Type", "group"}}}, {"GroupName", *(*row)[1]}};
+  });
+  // The caller's own memberships only: who is in which clan is not for others to list.
+  add("/Group/ListMembership", false, [](Context& c, const json&) {
+    json groups = json::array();
+    for (const auto& row : c.db.Query(
+             "SELECT clans.clan_id, clans.name FROM clan_members JOIN clans ON clans.clan_id = clan_members.clan_id "
+             "WHERE clan_members.player_id = $1",
+             {c.playerId}))
+      groups.push_back({{"Group", {{"Id", *row[0]}, {"Type", "group"}}}, {"GroupName", *row[1]}});
+    return json{{"Groups", groups}};
+  });
   add("/Client/GetFriendsList", false, [](Context& c, const json&) {
     MarkSeen(c);
     return FriendsList(c);

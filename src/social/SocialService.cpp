@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "foundation/Service.h"
 #include "platform/backend/BackendClient.h"
+#include "social/ClansService.h"
 #include "social/ClientPlayerFriends.h"
 #include "social/MailService.h"
 #include "social/MessagingService.h"
@@ -80,6 +81,7 @@ void SocialService::RefreshOnline() {
       [](const platform::backend::BackendError& e) { Log::Warning("[SocialService] " + e.GenerateErrorReport()); });
   if (auto* messaging = Service<Messaging::MessagingService>::Get()) messaging->ConnectToPubnub();
   if (auto* mail = Service<MailService>::Get()) mail->StartRoutine(mail->FetchTitleNewsRoutine());
+  if (auto* clans = Service<ClansService>::Get()) clans->FindLocalPlayerClan();
   std::weak_ptr<ClientPlayerFriends> model = _friends;
   _friends->Refresh(
       false,

@@ -128,6 +128,9 @@ const std::vector<std::pair<std::regex, Writer>>& Kinds() {
       {std::regex("camera/.*"), Writer{}},
       // Behaviour graphs are read by their runtime, and checked by the enemies' suite.
       {std::regex("graphs/.*"), Writer{}},
+      // The clan badges and levels have readers of their own; the social screens' suite reads
+      // the shipped ones.
+      {std::regex("social/.*"), Writer{}},
       // The backend service's catalogue and news are its own; the service's suite reads them.
       {std::regex("server/.*"), Writer{}},
       // The languages, the overworld layouts and the quests' descriptions have readers of the

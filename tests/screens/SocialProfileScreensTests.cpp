@@ -5,6 +5,9 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "HomeGame.h"
+#include "config/ClanBadgesConfig.h"
+#include "config/ConfigFinder.h"
 #include "data/ClientPlayerInfo.h"
 #include "data/ProfileService.h"
 #include "data/QuenzoProfile.h"
@@ -18,6 +21,13 @@
 #include "screens/social/AddFriendByIDPopup.h"
 #include "screens/social/AvatarDisplay.h"
 #include "screens/social/ChatMessageNotification.h"
+#include "screens/social/ClanBadge.h"
+#include "screens/social/ClanBadgeSelectPopup.h"
+#include "screens/social/ClanCellView.h"
+#include "screens/social/ClanCreateViewModel.h"
+#include "screens/social/ClanScroller.h"
+#include "screens/social/ClansTabViewModel.h"
+#include "screens/social/FindClansViewModel.h"
 #include "screens/social/FriendInviteNotification.h"
 #include "screens/social/FriendsListViewModel.h"
 #include "screens/social/InviteFriendsPopup.h"
@@ -37,8 +47,9 @@
 #include "shell/ui/FeedbackNotification.h"
 #include "social/MailService.h"
 #include "social/PictureDownloads.h"
+#include "social/QuenzoClan.h"
 #include "social/SeenService.h"
-#include "HomeGame.h"
+#include "social/SuggestedClans.h"
 
 namespace quenzo_test {
 namespace {
@@ -53,7 +64,8 @@ std::shared_ptr<QuenzoProfile> Player(const std::string& master, const std::stri
       {"Lineage", {{"MasterPlayerAccountId", master}, {"TitlePlayerAccountId", "t-" + master}}},
       {"Objects",
        {{"data", {{"EscapedDataObject", "{}"}}},
-        {"readonly", {{"EscapedDataObject", nlohmann::ordered_json{{"DisplayName", name}, {"PlayerLevel", 4}}.dump()}}}}}});
+        {"readonly",
+         {{"EscapedDataObject", nlohmann::ordered_json{{"DisplayName", name}, {"PlayerLevel", 4}}.dump()}}}}}});
   auto profile = std::make_shared<QuenzoProfile>(body);
   if (relation) {
     FriendInfo info;
@@ -112,8 +124,8 @@ TEST_F(SocialProfileScreens, TheProfileViewShowsTheLayoutOfTheRelationAndCarries
     EXPECT_EQ(controller->PlayerIDText(), "m-other");
     EXPECT_EQ(controller->TitleText(), "Other's profile");
   }
-  // The shipped title data has no live clans: no clan area.
-  EXPECT_FALSE(view->Controller()->ClanAreaShown());
+  // The shipped title data has clans live: the clan area shows.
+  EXPECT_TRUE(view->Controller()->ClanAreaShown());
   view->Hide();
   EXPECT_FALSE(view->ProfileOpen());
 }
@@ -247,9 +259,9 @@ TEST_F(SocialProfileScreens, FeedbackWhileAToastShowsIsDroppedAndQueuedToastsFol
   EXPECT_EQ(toasts->ChatToast()->_mainText->text, "Bartholomew-...");
   EXPECT_EQ(toasts->ChatToast()->_messageText->text, "hello there, this is...");
 
-  for (auto [text, count, cut] : {std::tuple{"twelve-chars", 12, "twelve-chars"},
-                                  std::tuple{"thirteen-char", 12, "thirteen-cha..."},
-                                  std::tuple{"\xC3\xA9\xC3\xA9\xC3\xA9", 2, "\xC3\xA9\xC3\xA9..."}})
+  for (auto [text, count, cut] :
+       {std::tuple{"twelve-chars", 12, "twelve-chars"}, std::tuple{"thirteen-char", 12, "thirteen-cha..."},
+        std::tuple{"\xC3\xA9\xC3\xA9\xC3\xA9", 2, "\xC3\xA9\xC3\xA9..."}})
     EXPECT_EQ(NotificationService::Cut(text, count), cut) << text;
 }
 
@@ -322,21 +334,108 @@ TEST_F(SocialProfileScreens, TheMailListShowsWhatHasNotExpiredAndOpeningAMessage
     EXPECT_EQ(ViewMailPopup::BannerHeight(wanted), shown);
 }
 
+TEST_F(SocialProfileScreens, ClanCreationNeedsBothTextsKeepsItsLevelInRangeAndCancelForgetsWhatWasTyped) {
+  ASSERT_TRUE(ScreenOpener::Open("clan-create")) << harness().log().Dump();
+  auto* create = FindScreen<ClanCreateViewModel>();
+  ASSERT_NE(create, nullptr);
+  ASSERT_TRUE(create->Showing());
+  EXPECT_FALSE(create->CreateEnabled());
+  create->OnCreateClanPressed();
+  harness().StepSeconds(0.2f);
+  EXPECT_EQ(Service<NotificationService>::Get()->Feedback()->_text->text, "Clan title required!");
+  harness().StepSeconds(2.0f);
+  create->OnClanTitleEntered("Rockets");
+  create->Update();
+  EXPECT_FALSE(create->CreateEnabled());
+  create->OnCreateClanPressed();
+  harness().StepSeconds(0.2f);
+  EXPECT_EQ(Service<NotificationService>::Get()->Feedback()->_text->text, "Clan description required!");
+  create->OnClanDescriptionEntered("We fly");
+  create->Update();
+  EXPECT_TRUE(create->CreateEnabled());
+
+  create->ClanRequiredLevelDecrease();
+  EXPECT_EQ(create->ClanRequiredLevel(), 0);
+  for (int i = 0; i < 12; ++i) create->ClanRequiredLevelIncrease();
+  EXPECT_EQ(create->ClanRequiredLevel(), 10);
+  create->ClanTypeOnPrivateSelected();
+  EXPECT_EQ(create->SelectedClanType(), ClanType::Private);
+  ASSERT_NE(create->SelectedBadgeConfig(), nullptr);
+  EXPECT_EQ(create->SelectedBadgeConfig()->BadgeID, "shield");
+
+  // Cancel and reopen: the texts are gone with the fields, so nothing old can be sent.
+  create->OnCancelPressed();
+  ASSERT_TRUE(ScreenOpener::Open("clan-create"));
+  EXPECT_TRUE(create->ClanTitle().empty());
+  EXPECT_TRUE(create->ClanDescription().empty());
+  EXPECT_FALSE(create->CreateEnabled());
+  EXPECT_EQ(create->SelectedClanType(), ClanType::Open);
+  EXPECT_EQ(create->ClanRequiredLevel(), 0);
+}
+
+TEST_F(SocialProfileScreens, OfflineTheClansTabAsksForNothingAndARowShowsItsMembersOfTheCapacity) {
+  ASSERT_TRUE(ScreenOpener::Open("clans"));
+  auto* tab = ClansTabViewModel::Find();
+  ASSERT_NE(tab, nullptr);
+  EXPECT_TRUE(tab->gameObject().activeSelf());
+  EXPECT_FALSE(tab->FindClans()->gameObject().activeSelf());
+  EXPECT_FALSE(harness().log().Contains("GetSuggestedClans"));
+
+  const auto clans = SuggestedClans::ProcessClanJSON(
+      R"([{"ID":"1","ClanId":"c1","Name":"Rockets","Description":"d","BadgeID":"bomb","MemberCount":"7"},
+          {"ID":"2","ClanId":"c2","Name":"Owls","Description":"d","BadgeID":"nope","MemberCount":"many"}])");
+  ASSERT_EQ(clans.size(), 2u);
+  EXPECT_EQ(clans[0]->ChannelID(), "clanchat-c1");
+  EXPECT_EQ(clans[1]->MemberCount(), 0);
+  const auto* badges = ConfigFinder::Instance()->ClanBadgesConfig();
+  ASSERT_NE(badges, nullptr);
+  EXPECT_EQ(clans[0]->ClanBadgeConfig()->BadgeID, "bomb");
+  EXPECT_EQ(clans[1]->ClanBadgeConfig(), badges->DefaultBadgeConfig) << "an unknown badge is the default one";
+  EXPECT_TRUE(SuggestedClans::ProcessClanJSON("[]").empty());
+  EXPECT_TRUE(SuggestedClans::ProcessClanJSON("not json").empty());
+
+  tab->FindClans()->Show();
+  auto* scroller = tab->FindClans()->Scroller();
+  scroller->Refresh(clans);
+  ASSERT_EQ(scroller->NumberOfCells(), 2);
+  EXPECT_FLOAT_EQ(scroller->CellSize(0), 150);
+  EXPECT_EQ(scroller->CellView(0)->MemberCountText(), "7/25");
+  EXPECT_EQ(scroller->CellView(1)->MemberCountText(), "0/25");
+  scroller->Refresh({});
+  EXPECT_EQ(scroller->CellView(0), nullptr);
+}
+
+TEST_F(SocialProfileScreens, TheBadgePickerMarksTheCurrentBadgeAndOkHandsItBack) {
+  ASSERT_TRUE(ScreenOpener::Open("clan-badges")) << harness().log().Dump();
+  auto* picker = FindScreen<ClanBadgeSelectPopup>();
+  ASSERT_NE(picker, nullptr);
+  ASSERT_FALSE(picker->Badges().empty());
+  ASSERT_NE(picker->ActiveBadge(), nullptr);
+  EXPECT_EQ(picker->ActiveBadge()->ClanBadgeConfig()->BadgeID, "shield");
+  int marked = 0;
+  for (const auto& badge : picker->Badges())
+    if (badge->ActiveMarker()->activeSelf()) ++marked;
+  EXPECT_EQ(marked, 1);
+  picker->Badges()[6]->SelectedClanBadge();
+  EXPECT_TRUE(picker->ActiveBadge()->Shining()) << "the bomb badge shines";
+  picker->OnOKPressed();
+  auto* create = FindScreen<ClanCreateViewModel>();
+  EXPECT_EQ(create->SelectedBadgeConfig()->BadgeID, "bomb");
+}
+
 TEST(SocialPictures, OnlyHttpsAddressesOfAllowedHostsAreFetched) {
   PictureDownloads::SetAllowedHosts({"pictures.example.org"});
   struct Case {
     const char* url;
     bool allowed;
   };
-  for (const Case& c : {Case{"https://pictures.example.org/a.png", true},
-                        Case{"HTTPS://Pictures.Example.org/a.png", true},
-                        Case{"http://pictures.example.org/a.png", false},
-                        Case{"https://elsewhere.example.org/a.png", false},
-                        Case{"https://pictures.example.org@elsewhere.net/a.png", false},
-                        Case{"https://pictures.example.org:8443/a.png", false},
-                        Case{"https://pictures.example.org.evil.net/a.png", false},
-                        Case{"https://pictures.example.org/a b.png", false}, Case{"https://", false},
-                        Case{"file:///etc/passwd", false}, Case{"", false}})
+  for (const Case& c :
+       {Case{"https://pictures.example.org/a.png", true}, Case{"HTTPS://Pictures.Example.org/a.png", true},
+        Case{"http://pictures.example.org/a.png", false}, Case{"https://elsewhere.example.org/a.png", false},
+        Case{"https://pictures.example.org@elsewhere.net/a.png", false},
+        Case{"https://pictures.example.org:8443/a.png", false},
+        Case{"https://pictures.example.org.evil.net/a.png", false}, Case{"https://pictures.example.org/a b.png", false},
+        Case{"https://", false}, Case{"file:///etc/passwd", false}, Case{"", false}})
     EXPECT_EQ(PictureDownloads::IsAllowed(c.url), c.allowed) << c.url;
   bool refused = false;
   PictureDownloads::Fetch(
@@ -348,8 +447,7 @@ TEST(SocialPictures, OnlyHttpsAddressesOfAllowedHostsAreFetched) {
 
 TEST(SocialPictures, TheAvatarHueComesFromCharactersZeroAndSevenAndAShortIdIsSafe) {
   EXPECT_FLOAT_EQ(AvatarDisplay::BackgroundHue("abcdefgh"), AvatarDisplay::BackgroundHue("azzzzzzh"));
-  EXPECT_FLOAT_EQ(AvatarDisplay::BackgroundHue("abcdefgh"),
-                  static_cast<float>(QuenzoRandom::FirstDouble('a' + 'h')));
+  EXPECT_FLOAT_EQ(AvatarDisplay::BackgroundHue("abcdefgh"), static_cast<float>(QuenzoRandom::FirstDouble('a' + 'h')));
   EXPECT_FLOAT_EQ(AvatarDisplay::BackgroundHue("abc"), static_cast<float>(QuenzoRandom::FirstDouble('a')));
   EXPECT_FLOAT_EQ(AvatarDisplay::BackgroundHue(""), static_cast<float>(QuenzoRandom::FirstDouble(0)));
   const float hue = AvatarDisplay::BackgroundHue("A1B2C3D4E5");

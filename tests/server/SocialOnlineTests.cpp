@@ -11,11 +11,14 @@
 #include "engine/core/Harness.h"
 #include "platform/backend/BackendClient.h"
 #include "server/OnlineFixture.h"
+#include "social/ClansService.h"
 #include "social/ClientPlayerFriends.h"
 #include "social/MailGifts.h"
 #include "social/MessagingService.h"
+#include "social/QuenzoClan.h"
 #include "social/SeenService.h"
 #include "social/SharedMessagingUtils.h"
+#include "social/SuggestedClans.h"
 
 namespace server_test {
 namespace {
@@ -312,6 +315,86 @@ TEST_F(SocialOnlineTest, AMailGiftIsClaimedOnceAndTheReplyNamesTheClaimedSet) {
       "/Client/GetUserInventory", {}, false,
       [&](const nlohmann::ordered_json& d) { EXPECT_EQ(d["VirtualCurrency"].value("HC", 0), 25); },
       [](const platform::backend::BackendError& e) { ADD_FAILURE() << e.GenerateErrorReport(); });
+}
+
+TEST_F(SocialOnlineTest, AClanIsFoundedJoinedChattedInAndLeftOnlyWithTheServicesAgreement) {
+  using Quenzo::ClientServerShared::Messaging::SharedMessagingUtils;
+  using Quenzo::Messaging::ChatCellViewData;
+  using Quenzo::Messaging::MessagingService;
+  // One clans service for each player: the local clan is the signed-in player's own.
+  auto* clans = engine::GameObject::Create("ClansA")->AddComponent<Quenzo::ClansService>();
+  auto* clansB = engine::GameObject::Create("ClansB")->AddComponent<Quenzo::ClansService>();
+  auto* messaging = engine::GameObject::Create("Messaging")->AddComponent<MessagingService>();
+  Use(a);
+  const auto create = [&](const std::string& name) {
+    return Run(
+        [&](auto ok, auto fail) { clans->CreateClan(name, "We fly", "bomb", Quenzo::ClanType::Private, 3, ok, fail); });
+  };
+  ASSERT_EQ(create("Rockets").code, std::nullopt);
+  ASSERT_NE(clans->CurrentClan(), nullptr) << "the founder is in the clan the service made";
+  const std::string clanID = clans->CurrentClan()->ClanID();
+  EXPECT_EQ(clans->CurrentClan()->ChannelID(), "clanchat-" + clanID);
+  // A second clan is refused, and the refusal is one: the success flag is honoured.
+  const Answer second = create("Second");
+  EXPECT_EQ(second.answers, 1);
+  EXPECT_TRUE(second.code.has_value());
+  EXPECT_EQ(clans->CurrentClan()->ClanID(), clanID);
+
+  // The type and the level reached the service.
+  std::string suggested;
+  Quenzo::CloudFunctions::Call(
+      "GetSuggestedClans", "GetSuggestedClans", Quenzo::SuggestedClans::RegionParameters(),
+      [&](const Quenzo::QuenzoServerResponse& r) { suggested = r.Data().value_or(""); },
+      [](const QuenzoError& e) { ADD_FAILURE() << e.ToString(); });
+  const auto list = json::parse(suggested);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0]["ClanType"], 2);
+  EXPECT_EQ(list[0]["RequiredLevel"], 3);
+
+  Use(b);
+  std::vector<std::shared_ptr<Quenzo::QuenzoClan>> found;
+  clansB->SuggestedClans().GetSuggestedClans([&](const auto& l) { found = l; },
+                                             [](const QuenzoError& e) { ADD_FAILURE() << e.ToString(); });
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->ClanName(), "Rockets");
+  EXPECT_EQ(found[0]->MemberCount(), 1);
+  ASSERT_EQ(Run([&](auto ok, auto fail) { clansB->JoinClan(found[0]->ClanID(), ok, fail); }).code, std::nullopt);
+  ASSERT_NE(clansB->CurrentClan(), nullptr);
+  EXPECT_EQ(clansB->CurrentClan()->ClanName(), "Rockets");
+
+  // Clan chat between the two members.
+  const std::string channel = SharedMessagingUtils::GetClanChannelID(clanID);
+  auto payload = SharedMessagingUtils::GenerateBaseMessage(1, b.id);
+  payload["msg"] = SharedMessagingUtils::EncodeMessage("hi clan");
+  int sent = 0;
+  messaging->Publish(
+      channel, payload, [&](int64_t) { ++sent; }, [](const QuenzoError& e) { ADD_FAILURE() << e.ToString(); });
+  EXPECT_EQ(sent, 1);
+  Use(a);
+  std::vector<ChatCellViewData> history;
+  messaging->History(channel, 10, [&](const auto& l) { history = l; });
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0].Message, "hi clan");
+
+  // A leave the service refuses keeps the clan; one it agrees to clears it.
+  Use(b);
+  clansB->SetClanForLocalPlayer(std::make_shared<Quenzo::QuenzoClan>(Quenzo::GetGroupResponse{"no-such-clan", "X"}));
+  EXPECT_TRUE(Run([&](auto ok, auto fail) { clansB->LeaveClan(ok, fail); }).code.has_value());
+  ASSERT_NE(clansB->CurrentClan(), nullptr);
+  EXPECT_EQ(clansB->CurrentClan()->ClanID(), "no-such-clan");
+  clansB->SetClanForLocalPlayer(found[0]);
+  EXPECT_EQ(Run([&](auto ok, auto fail) { clansB->LeaveClan(ok, fail); }).code, std::nullopt);
+  EXPECT_EQ(clansB->CurrentClan(), nullptr);
+  EXPECT_TRUE(Run([&](auto ok, auto fail) { clansB->LeaveClan(ok, fail); }).code.has_value()) << "no clan to leave";
+
+  // The founder's clan is found again by its membership, as at going online.
+  Use(a);
+  auto* fresh = engine::GameObject::Create("ClansA2")->AddComponent<Quenzo::ClansService>();
+  fresh->FindLocalPlayerClan();
+  ASSERT_NE(fresh->CurrentClan(), nullptr);
+  EXPECT_EQ(fresh->CurrentClan()->ClanID(), clanID);
+  EXPECT_EQ(fresh->CurrentClan()->ClanDescription(), "nothing..") << "a clan fetched by id";
+  EXPECT_EQ(fresh->CurrentClan()->MemberCount(), 0);
 }
 
 }  // namespace

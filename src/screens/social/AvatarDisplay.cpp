@@ -22,16 +22,16 @@ std::string FirstCharacter(const std::string& text) {
 }  // namespace
 
 AvatarDisplay* AvatarDisplay::Make(Transform& parent, Vector2 anchor, Vector2 position, float size) {
-  auto* button = UiKit::MakeButton(parent, "AvatarDisplay", "", anchor, position, {size, size},
-                                   Color{0.35f, 0.35f, 0.4f, 1});
+  auto* button =
+      UiKit::MakeButton(parent, "AvatarDisplay", "", anchor, position, {size, size}, Color{0.35f, 0.35f, 0.4f, 1});
   auto* display = button->gameObject().AddComponent<AvatarDisplay>();
   display->_avatarBG = button->GetComponent<Image>();
   display->_playerAvatarImage = UiKit::LabelOf(*button);
   display->_playerAvatarImage->fontSize = size * 0.45f;
   display->_playerAvatarImage->color = Color::black;
-  auto* spinner = UiKit::Label(UiKit::Rect(button->transform(), "LoadingSpinner", {0.5f, 0.5f}, {0, 0}, {size, size})
-                                   ->transform(),
-                               "...", size * 0.3f);
+  auto* spinner =
+      UiKit::Label(UiKit::Rect(button->transform(), "LoadingSpinner", {0.5f, 0.5f}, {0, 0}, {size, size})->transform(),
+                   "...", size * 0.3f);
   display->_loadingSpinner = &spinner->gameObject();
   auto* level = UiKit::Panel(button->transform(), "Level", {1, 0}, {-size * 0.12f, size * 0.12f},
                              {size * 0.34f, size * 0.34f}, Color{0.1f, 0.1f, 0.15f, 1});

@@ -17,8 +17,7 @@ class QuenzoProfile;
 class AvatarDisplay : public engine::Component {
  public:
   // A display under `parent`, as a scene holds one.
-  static AvatarDisplay* Make(engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position,
-                             float size);
+  static AvatarDisplay* Make(engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position, float size);
   // The hue in [0, 1) of a master player id: characters 0 and 7 seed the generator of the
   // seeded random source; a character past the end of a short id counts as 0.
   static float BackgroundHue(const std::string& masterPlayerID);

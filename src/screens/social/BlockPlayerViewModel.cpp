@@ -70,9 +70,9 @@ void BlockPlayerViewModel::BlockPlayer() {
         SocialPopupLayout::HideSpinner();
         if (self) self->Hide(PopupLevel{});
         const bool already = error.QuenzoErrorCode == QuenzoErrorCode::PlayerOnBlockedList;
-        SocialPopupLayout::ShowError(Tr("error"), already ? Tr("block-player-fail-user-already-blocked")
-                                                          : Tr("block-player-error-body") +
-                                                                SocialPopupLayout::ErrorText(error));
+        SocialPopupLayout::ShowError(Tr("error"),
+                                     already ? Tr("block-player-fail-user-already-blocked")
+                                             : Tr("block-player-error-body") + SocialPopupLayout::ErrorText(error));
       });
 }
 

@@ -11,7 +11,7 @@ namespace Quenzo {
 class InviteFriendsPopup : public Popup {
  public:
   // The share buttons, in the popup's order.
-  static constexpr const char* cShareButtons[] = {"WhatsApp", "Messenger", "Facebook", "Twitter",
+  static constexpr const char* cShareButtons[] = {"WhatsApp",  "Messenger", "Facebook", "Twitter",
                                                   "Instagram", "VK",        "Email",    "SMS"};
 
   void Awake() override;

@@ -53,8 +53,8 @@ void MailMessageBox::Init(const ClientServerShared::MailMessageData& message) {
   _mailMessageData = std::make_shared<ClientServerShared::MailMessageData>(message);
   _titleText->text = message.Title;
   _messageText->text = message.ContentMessage;
-  const auto pretty = DateTimeUtils::GetPrettyDateLocalized(message.TimeSent.ToUtc(), TimeService::TimeNow(),
-                                                            [](std::string_view term) { return Tr(std::string(term)); });
+  const auto pretty = DateTimeUtils::GetPrettyDateLocalized(
+      message.TimeSent.ToUtc(), TimeService::TimeNow(), [](std::string_view term) { return Tr(std::string(term)); });
   _timeSentText->text = pretty.value_or("");
   Refresh();
 }

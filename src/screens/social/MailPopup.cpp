@@ -36,7 +36,8 @@ void MailPopup::Show() {
       if (message.Expired) continue;
       // The list shows as many rows as fit; the newest messages come first from the service.
       if (shown >= cShownRows) break;
-      if (shown >= static_cast<int>(_mailBoxes.size())) _mailBoxes.emplace_back(MailMessageBox::Make(_mailScroller->transform(), shown));
+      if (shown >= static_cast<int>(_mailBoxes.size()))
+        _mailBoxes.emplace_back(MailMessageBox::Make(_mailScroller->transform(), shown));
       if (auto* box = _mailBoxes[static_cast<size_t>(shown)].Get()) {
         box->Init(message);
         box->gameObject().SetActive(true);

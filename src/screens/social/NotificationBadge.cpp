@@ -13,7 +13,8 @@ NotificationBadge* NotificationBadge::Make(Transform& parent, SeenService::SeenT
   auto* holder = UiKit::Rect(parent, "NotificationBadge", {1, 1}, {-10, -10}, {56, 56});
   holder->gameObject().SetActive(false);
   auto* badge = holder->gameObject().AddComponent<NotificationBadge>();
-  auto* bubble = UiKit::Panel(holder->transform(), "Bubble", {0.5f, 0.5f}, {0, 0}, {56, 56}, Color{0.9f, 0.2f, 0.2f, 1});
+  auto* bubble =
+      UiKit::Panel(holder->transform(), "Bubble", {0.5f, 0.5f}, {0, 0}, {56, 56}, Color{0.9f, 0.2f, 0.2f, 1});
   badge->_container = &bubble->gameObject();
   badge->_countNumber = UiKit::Label(bubble->transform(), "0", 32);
   // Hidden until a count says otherwise; a channel badge never gets one.

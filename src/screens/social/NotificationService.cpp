@@ -35,7 +35,8 @@ FeedbackNotification* MakeFeedback(Transform& parent) {
   go->AddComponent<Image>()->color = Color{0.1f, 0.1f, 0.12f, 0.85f};
   go->AddComponent<CanvasGroup>();
   auto* toast = go->AddComponent<FeedbackNotification>();
-  toast->_text = UiKit::Label(UiKit::Rect(go->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {860, 110})->transform(), "", 40);
+  toast->_text =
+      UiKit::Label(UiKit::Rect(go->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {860, 110})->transform(), "", 40);
   return toast;
 }
 

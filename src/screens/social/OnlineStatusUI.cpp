@@ -16,8 +16,9 @@ using namespace engine;
 void OnlineStatusUI::Build(float fontSize) {
   _onlineIcon = UiKit::Panel(transform(), "OnlineIcon", {0, 0.5f}, {14, 0}, {20, 20}, Color{0.3f, 0.9f, 0.4f, 1});
   _offlineIcon = UiKit::Panel(transform(), "OfflineIcon", {0, 0.5f}, {14, 0}, {20, 20}, Color{0.5f, 0.5f, 0.55f, 1});
-  _onlineStatus = UiKit::Label(UiKit::Rect(transform(), "OnlineStatusText", {0.5f, 0.5f}, {20, 0}, {360, 50})->transform(),
-                               "", fontSize, TextAnchor::MiddleLeft, Color{0.8f, 0.82f, 0.88f, 1});
+  _onlineStatus =
+      UiKit::Label(UiKit::Rect(transform(), "OnlineStatusText", {0.5f, 0.5f}, {20, 0}, {360, 50})->transform(), "",
+                   fontSize, TextAnchor::MiddleLeft, Color{0.8f, 0.82f, 0.88f, 1});
 }
 
 void OnlineStatusUI::Init(std::shared_ptr<QuenzoProfile> profile) {
@@ -46,8 +47,8 @@ void OnlineStatusUI::Refresh() {
     _onlineStatus->text = Tr("online-recently");
     return;
   }
-  const auto pretty = DateTimeUtils::GetPrettyDateLocalized(relation->LastSeenOnline(), TimeService::TimeNow(),
-                                                            [](std::string_view term) { return Tr(std::string(term)); });
+  const auto pretty = DateTimeUtils::GetPrettyDateLocalized(
+      relation->LastSeenOnline(), TimeService::TimeNow(), [](std::string_view term) { return Tr(std::string(term)); });
   _onlineStatus->text = Tr("last-online") + " " + pretty.value_or("");
 }
 

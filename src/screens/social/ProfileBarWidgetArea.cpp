@@ -41,8 +41,8 @@ void ProfileBarWidgetArea::Build() {
   UiKit::Label(_messageArea->transform(), Tr("chat"), 34);
   _newMessagesBadge = NotificationBadge::Make(_messageArea->transform(), SeenService::SeenType::FriendChatChannel);
   _inviteArea = UiKit::Fill(transform(), "InviteArea");
-  auto* accept = UiKit::MakeButton(_inviteArea->transform(), "AcceptFriendButton", Tr("accept"), {0.25f, 0.5f},
-                                   {0, 0}, {150, 90}, Color{0.2f, 0.65f, 0.3f, 1});
+  auto* accept = UiKit::MakeButton(_inviteArea->transform(), "AcceptFriendButton", Tr("accept"), {0.25f, 0.5f}, {0, 0},
+                                   {150, 90}, Color{0.2f, 0.65f, 0.3f, 1});
   accept->onClick.Subscribe(*this, [self] {
     if (self) self->OnAcceptFriendInvite();
   });

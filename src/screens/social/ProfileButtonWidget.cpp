@@ -4,12 +4,12 @@
 #include "data/QuenzoProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/Screens.h"
 #include "screens/social/AvatarDisplay.h"
 #include "screens/social/OnlineStatusUI.h"
 #include "screens/social/ProfileViewModel.h"
-#include "engine/tween/Tween.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {

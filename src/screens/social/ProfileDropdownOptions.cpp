@@ -17,15 +17,16 @@ using namespace engine;
 void ProfileDropdownOptions::Build() {
   UiKit::Panel(transform(), "ListBackground", {0.5f, 0.5f}, {0, 0}, {320, 330}, Color{0.1f, 0.1f, 0.15f, 0.98f});
   Ref<ProfileDropdownOptions> self(this);
-  auto add = [this, &self](const char* name, const char* term, float y, Color color, void (ProfileDropdownOptions::*act)()) {
+  auto add = [this, &self](const char* name, const char* term, float y, Color color,
+                           void (ProfileDropdownOptions::*act)()) {
     auto* button = UiKit::MakeButton(transform(), name, Tr(term), {0.5f, 0.5f}, {0, y}, {300, 90}, color);
     button->onClick.Subscribe(*this, [self, act] {
       if (self) (self.Get()->*act)();
     });
     return button;
   };
-  _reportPlayerButton = add("ReportPlayerButton", "report", 105, Color{0.6f, 0.25f, 0.25f, 1},
-                            &ProfileDropdownOptions::ReportButton);
+  _reportPlayerButton =
+      add("ReportPlayerButton", "report", 105, Color{0.6f, 0.25f, 0.25f, 1}, &ProfileDropdownOptions::ReportButton);
   _blockPlayerButton =
       add("BlockPlayerButton", "block", 0, Color{0.45f, 0.2f, 0.2f, 1}, &ProfileDropdownOptions::BlockButton);
   _removeFriendButton = add("RemoveFriendButton", "remove-friend", -105, Color{0.75f, 0.45f, 0.15f, 1},

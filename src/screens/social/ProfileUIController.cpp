@@ -18,17 +18,15 @@ ProfileUIController::Buttons ProfileUIController::Build(Transform& panel) {
   Buttons buttons;
   _titleText = UiKit::Label(UiKit::Rect(panel, "ProfileTitle", {0.5f, 1}, {0, -80}, {660, 90})->transform(), "", 50);
   _avatarDisplay = AvatarDisplay::Make(panel, {0.5f, 1}, {0, -260}, 220);
-  _localizedPlayerIDTag =
-      UiKit::Label(UiKit::Rect(panel, "PlayerIDTag", {0.5f, 1}, {0, -415}, {700, 50})->transform(), "", 32,
-                   TextAnchor::MiddleCenter, Color{0.75f, 0.78f, 0.85f, 1});
+  _localizedPlayerIDTag = UiKit::Label(UiKit::Rect(panel, "PlayerIDTag", {0.5f, 1}, {0, -415}, {700, 50})->transform(),
+                                       "", 32, TextAnchor::MiddleCenter, Color{0.75f, 0.78f, 0.85f, 1});
   _playerID = UiKit::Label(UiKit::Rect(panel, "PlayerID", {0.5f, 1}, {-60, -470}, {600, 56})->transform(), "", 30,
                            TextAnchor::MiddleCenter);
   buttons.copyID = UiKit::MakeButton(panel, "CopyPlayerIDButton", Tr("copy"), {0.5f, 1}, {330, -470}, {140, 66},
                                      Color{0.3f, 0.35f, 0.5f, 1});
   _selfProfileContainer = UiKit::Rect(panel, "SelfProfile", {0.5f, 1}, {0, -600}, {800, 160});
-  _selfProfileUsernameText =
-      UiKit::Label(UiKit::Rect(_selfProfileContainer->transform(), "Name", {0.5f, 1}, {0, -35}, {780, 70})->transform(),
-                   "", 46);
+  _selfProfileUsernameText = UiKit::Label(
+      UiKit::Rect(_selfProfileContainer->transform(), "Name", {0.5f, 1}, {0, -35}, {780, 70})->transform(), "", 46);
   buttons.editName = UiKit::MakeButton(_selfProfileContainer->transform(), "EditProfileNameButton", Tr("change-name"),
                                        {0.5f, 0}, {0, 40}, {420, 80});
   _otherProfileContainer = UiKit::Rect(panel, "OtherProfile", {0.5f, 1}, {0, -600}, {800, 160});
@@ -40,9 +38,8 @@ ProfileUIController::Buttons ProfileUIController::Build(Transform& panel) {
   _chatButton = buttons.chat = UiKit::MakeButton(other, "ProfileChatButton", Tr("chat"), {0.5f, 0}, {0, 40}, {340, 80});
   _inviteSentButton = buttons.inviteSent = UiKit::MakeButton(other, "InviteSentButton", Tr("invite-sent"), {0.5f, 0},
                                                              {0, 40}, {340, 80}, Color{0.45f, 0.45f, 0.5f, 1});
-  _declineFriendInviteButton = buttons.declineFriendInvite =
-      UiKit::MakeButton(other, "DeclineFriendInviteButton", Tr("decline"), {0.72f, 0}, {0, 40}, {300, 80},
-                        Color{0.6f, 0.25f, 0.25f, 1});
+  _declineFriendInviteButton = buttons.declineFriendInvite = UiKit::MakeButton(
+      other, "DeclineFriendInviteButton", Tr("decline"), {0.72f, 0}, {0, 40}, {300, 80}, Color{0.6f, 0.25f, 0.25f, 1});
   _clanContainer = UiKit::Panel(panel, "ClanArea", {0.5f, 1}, {0, -780}, {800, 140}, Color{0.2f, 0.22f, 0.3f, 1})
                        ->GetComponent<RectTransform>();
   UiKit::Label(_clanContainer->transform(), Tr("clans-none"), 36);
@@ -65,7 +62,8 @@ void ProfileUIController::ClanCheck() {
   const auto& title = TitleDataService::QuenzoTitleData();
   const auto* social =
       title && title->Features && title->Features->SocialFeatures ? title->Features->SocialFeatures.get() : nullptr;
-  const bool live = social && social->Clans && social->Clans->State == ClientServerShared::TDFeatureState::FeatureState::Live;
+  const bool live =
+      social && social->Clans && social->Clans->State == ClientServerShared::TDFeatureState::FeatureState::Live;
   UiKit::SetActive(_clanContainer.Get(), live);
 }
 

@@ -21,16 +21,16 @@ void ReportViewModel::Awake() {
   _reportHeaderText = parts.body;
   Ref<ReportViewModel> self(this);
   for (int i = 1; i <= 3; ++i) {
-    auto* option = SocialPopupLayout::AddButton(
-        *parts.panel, "ReportReason" + std::to_string(i), "", {0.5f, 0.5f}, {-250.0f + 250.0f * (i - 1), 90},
-        {230, 90}, Color{0.3f, 0.32f, 0.42f, 1}, [self, i] {
-          if (self) self->SetDropdownValue(i);
-        });
+    auto* option = SocialPopupLayout::AddButton(*parts.panel, "ReportReason" + std::to_string(i), "", {0.5f, 0.5f},
+                                                {-250.0f + 250.0f * (i - 1), 90}, {230, 90},
+                                                Color{0.3f, 0.32f, 0.42f, 1}, [self, i] {
+                                                  if (self) self->SetDropdownValue(i);
+                                                });
     _reportDropdown.emplace_back(option);
   }
   _userTextInputfield = SocialPopupLayout::AddField(*parts.panel, "ReportComment", {0, -60});
-  _userPlaceholderText = UiKit::Label(_userTextInputfield->transform(), "", 34, TextAnchor::MiddleCenter,
-                                      Color{0.5f, 0.5f, 0.55f, 1});
+  _userPlaceholderText =
+      UiKit::Label(_userTextInputfield->transform(), "", 34, TextAnchor::MiddleCenter, Color{0.5f, 0.5f, 0.55f, 1});
   _reportButton = SocialPopupLayout::AddButton(*parts.panel, "ReportButton", "", {0.5f, 0}, {0, 110}, {420, 110},
                                                Color{0.7f, 0.25f, 0.25f, 1}, [self] {
                                                  if (self) self->ReportPlayer();

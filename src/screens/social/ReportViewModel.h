@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "foundation/EnumNames.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "foundation/EnumNames.h"
 #include "shell/ui/Popup.h"
 
 namespace Quenzo {

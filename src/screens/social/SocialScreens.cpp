@@ -12,6 +12,12 @@
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/social/AddFriendByIDPopup.h"
 #include "screens/social/BlockPlayerViewModel.h"
+#include "screens/social/ClanBadgeSelectPopup.h"
+#include "screens/social/ClanChatViewModel.h"
+#include "screens/social/ClanCreateViewModel.h"
+#include "screens/social/ClanViewModel.h"
+#include "screens/social/ClansTabViewModel.h"
+#include "screens/social/FindClansViewModel.h"
 #include "screens/social/FriendChatViewModel.h"
 #include "screens/social/FriendsListViewModel.h"
 #include "screens/social/InviteFriendsPopup.h"
@@ -24,9 +30,11 @@
 #include "screens/social/SocialViewModel.h"
 #include "screens/social/ViewMailPopup.h"
 #include "shell/ui/ViewStack.h"
+#include "social/ClansService.h"
 #include "social/ClientPlayerFriends.h"
 #include "social/MailService.h"
 #include "social/SharedMessagingUtils.h"
+#include "social/SuggestedClans.h"
 
 namespace Quenzo {
 
@@ -133,6 +141,56 @@ bool OpenMailMessage() {
   return true;
 }
 
+bool OpenClans() {
+  if (!OpenSocial()) return false;
+  auto* social = FindScreen<SocialViewModel>();
+  if (!social) return false;
+  social->OnTabPressed(SocialTabs::Clans);
+  return true;
+}
+
+// The find-clans screen's create button, as a press on it would.
+bool OpenClanCreate() {
+  if (!OpenClans()) return false;
+  auto* tab = ClansTabViewModel::Find();
+  if (!tab || !tab->FindClans()) return false;
+  tab->FindClans()->OnCreateClanPressed();
+  return true;
+}
+
+bool OpenClanBadges() {
+  if (!OpenClanCreate()) return false;
+  auto* create = FindScreen<ClanCreateViewModel>();
+  if (!create) return false;
+  create->OpenClanBadgeSelectPopup();
+  return true;
+}
+
+// The player's clan; without one (offline) a sample row's clan, so the screen can be
+// looked at by name.
+std::shared_ptr<QuenzoClan> ShownClan() {
+  if (auto* clans = Service<ClansService>::Get(); clans && clans->CurrentClan()) return clans->CurrentClan();
+  const auto list = SuggestedClans::ProcessClanJSON(
+      R"([{"ID":"","ClanId":"preview","Name":"Rockets","Description":"A clan as its row shows it","BadgeID":"bomb","MemberCount":"7"}])");
+  return list.front();
+}
+
+bool OpenClan() {
+  if (!OpenClans()) return false;
+  auto* popup = EnsureScreenOnTop<ClanViewModel>("ClanViewModel");
+  if (!popup) return false;
+  popup->Show(ShownClan());
+  return true;
+}
+
+bool OpenClanChat() {
+  if (!OpenClans()) return false;
+  auto* tab = ClansTabViewModel::Find();
+  if (!tab) return false;
+  tab->OpenClanChat(ShownClan());
+  return true;
+}
+
 }  // namespace
 
 void AttachSocialScreens(ViewStack& stack) {
@@ -146,6 +204,9 @@ void AttachSocialScreens(ViewStack& stack) {
   AddStackedScreen<AddFriendByIDPopup>(stack, "AddFriendByIDPopup");
   AddStackedScreen<MailPopup>(stack, "MailPopup");
   AddStackedScreen<ViewMailPopup>(stack, "ViewMailPopup");
+  AddStackedScreen<ClanViewModel>(stack, "ClanViewModel");
+  AddStackedScreen<ClanCreateViewModel>(stack, "ClanCreateViewModel");
+  AddStackedScreen<ClanBadgeSelectPopup>(stack, "ClanBadgeSelectPopup");
   // The toasts lie over every screen of the canvas.
   engine::Transform* canvas = stack.transform().parent();
   auto* toasts = engine::GameObject::Create("NotificationService", canvas ? canvas : &stack.transform());
@@ -165,6 +226,11 @@ void RegisterSocialScreenKinds(const std::function<void(const char*, bool (*)())
   add("add-friend-by-id", OpenAddFriendByID);
   add("mail", OpenMail);
   add("mail-view", OpenMailMessage);
+  add("clans", OpenClans);
+  add("clan", OpenClan);
+  add("clan-create", OpenClanCreate);
+  add("clan-badges", OpenClanBadges);
+  add("clan-chat", OpenClanChat);
 }
 
 }  // namespace Quenzo

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 #include "screens/Screens.h"
+#include "screens/social/ClansTabViewModel.h"
 #include "screens/social/FriendChatViewModel.h"
 #include "screens/social/FriendsListViewModel.h"
 #include "screens/social/OfflineOverlay.h"
@@ -37,9 +38,9 @@ void SocialViewModel::Awake() {
   auto* container = UiKit::Rect(page->transform(), "TabContainer", {0.5f, 0}, {0, 660}, {1000, 1300});
   auto* list = UiKit::Fill(container->transform(), "FriendsListViewModel");
   _friendsList = list->gameObject().AddComponent<FriendsListViewModel>();
-  _clansPage = UiKit::Fill(container->transform(), "ClansPage");
-  UiKit::Label(_clansPage->transform(), Tr("clans-none"), 40);
-  _clansPage->gameObject().SetActive(false);
+  auto* clans = UiKit::Fill(container->transform(), "ClansTabViewModel");
+  _clansTab = clans->gameObject().AddComponent<ClansTabViewModel>();
+  clans->gameObject().SetActive(false);
   auto* overlay = UiKit::Fill(page->transform(), "OfflineOverlay");
   _offlinePanel = overlay->gameObject().AddComponent<OfflineOverlay>();
   gameObject().SetActive(false);
@@ -71,7 +72,12 @@ bool SocialViewModel::OfflinePanelShown() const { return _offlinePanel && _offli
 
 void SocialViewModel::OnTabPressed(SocialTabs tab) {
   _activeTab = tab;
-  if (auto* clans = _clansPage.Get()) clans->gameObject().SetActive(tab == SocialTabs::Clans);
+  if (auto* clans = _clansTab.Get()) {
+    if (tab == SocialTabs::Clans)
+      clans->Show();
+    else
+      clans->Hide();
+  }
   auto* list = _friendsList.Get();
   if (!list) return;
   if (tab != SocialTabs::Friends) {

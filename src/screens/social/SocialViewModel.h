@@ -10,6 +10,7 @@
 
 namespace Quenzo {
 
+class ClansTabViewModel;
 class FriendsListViewModel;
 class OfflineOverlay;
 
@@ -24,10 +25,11 @@ class SocialViewModel : public ViewModel {
   bool OfflinePanelShown() const;
   SocialTabs ActiveTab() const { return _activeTab; }
   FriendsListViewModel* FriendsList() const { return _friendsList.Get(); }
+  ClansTabViewModel* ClansTab() const { return _clansTab.Get(); }
 
  private:
   engine::Ref<FriendsListViewModel> _friendsList;
-  engine::Ref<engine::RectTransform> _clansPage;
+  engine::Ref<ClansTabViewModel> _clansTab;
   engine::Ref<OfflineOverlay> _offlinePanel;
   engine::Ref<engine::Button> _clansButton, _friendsButton;
   SocialTabs _activeTab = SocialTabs::Friends;

@@ -5,10 +5,10 @@
 #include "data/ClientPlayerInfo.h"
 #include "data/ProfileService.h"
 #include "data/TimeService.h"
-#include "foundation/Service.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "foundation/QuenzoError.h"
+#include "foundation/Service.h"
 #include "screens/social/SocialPopupLayout.h"
 #include "shell/ui/Localization.h"
 #include "shell/ui/Widgets.h"
@@ -34,8 +34,8 @@ void ViewMailPopup::Awake() {
   // The close button of the layout runs the close callback too.
   _bannerArea = UiKit::Rect(parts.panel->transform(), "BannerArea", {0.5f, 1}, {0, -320}, {820, 260});
   _bannerMask = UiKit::Rect(_bannerArea->transform(), "BannerMask", {0.5f, 0.5f}, {0, 0}, {820, 260});
-  _bannerImage = UiKit::Panel(_bannerMask->transform(), "BannerImage", {0.5f, 0.5f}, {0, 0}, {820, 260},
-                              Color{1, 1, 1, 0});
+  _bannerImage =
+      UiKit::Panel(_bannerMask->transform(), "BannerImage", {0.5f, 0.5f}, {0, 0}, {820, 260}, Color{1, 1, 1, 0});
   _bannerImage->gameObject().SetActive(false);
   _messageText = UiKit::Label(
       UiKit::Rect(parts.panel->transform(), "Message", {0.5f, 0.5f}, {0, -40}, {800, 360})->transform(), "", 36);
@@ -68,8 +68,8 @@ void ViewMailPopup::Show(const ClientServerShared::MailMessageData& message, std
   _onClose = std::move(onClose);
   _titleText->text = message.Title;
   _messageText->text = message.ContentMessage;
-  const auto pretty = DateTimeUtils::GetPrettyDateLocalized(message.TimeSent.ToUtc(), TimeService::TimeNow(),
-                                                            [](std::string_view term) { return Tr(std::string(term)); });
+  const auto pretty = DateTimeUtils::GetPrettyDateLocalized(
+      message.TimeSent.ToUtc(), TimeService::TimeNow(), [](std::string_view term) { return Tr(std::string(term)); });
   _timeSentText->text = pretty.value_or("");
   if (message.ShowBanner && !message.BannerURL.empty()) {
     _bannerMask->sizeDelta = {_bannerMask->sizeDelta.x, static_cast<float>(BannerHeight(message.BannerHeight))};

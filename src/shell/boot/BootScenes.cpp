@@ -26,6 +26,7 @@
 #include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/boot/RestartSceneService.h"
+#include "social/ClansService.h"
 #include "social/MailService.h"
 #include "social/MessagingService.h"
 #include "social/SeenService.h"
@@ -79,6 +80,7 @@ void RegisterBootScenes() {
     services->AddComponent<Messaging::MessagingService>();
     services->AddComponent<SeenService>();
     services->AddComponent<MailService>();
+    services->AddComponent<ClansService>();
     services->AddComponent<SocialService>();
     engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
   });
