@@ -12,7 +12,7 @@ class DynamicExplosiveCustomProjectilesConfig;
 // down on a brick or an enemy, or comes home when it has met nothing for 3 s.
 class MolotovCustomProjectile : public CustomProjectile {
  public:
-  static constexpr float cArmDelay = 0.15f;      // after a hit, before it can burst
+  static constexpr float cArmDelay = 0.15f;       // after a hit, before it can burst
   static constexpr float cTimeToComeHome = 3.0f;  // after a hit, with nothing met
 
   // ---------------------------------------------------------------- set on the object template

@@ -46,16 +46,14 @@ void MolotovFireEffect::FadePuddle(float targetAlpha, float fadeTime) {
   if (material && material->HasProperty(cColour)) {
     const engine::Color start = block.HasProperty(cColour) ? block.GetColor(cColour) : material->GetColor(cColour);
     engine::Ref<engine::Renderer> target(puddle);
-    engine::Tween::Float(start.a, targetAlpha, fadeTime,
-                         [target, start](float alpha) {
-                           auto* r = target.Get();
-                           if (!r) return;
-                           engine::MaterialPropertyBlock step;
-                           r->GetPropertyBlock(step);
-                           step.SetColor(cColour, {start.r, start.g, start.b, alpha});
-                           r->SetPropertyBlock(step);
-                         })
-        .SetTarget(this);
+    engine::Tween::Float(start.a, targetAlpha, fadeTime, [target, start](float alpha) {
+      auto* r = target.Get();
+      if (!r) return;
+      engine::MaterialPropertyBlock step;
+      r->GetPropertyBlock(step);
+      step.SetColor(cColour, {start.r, start.g, start.b, alpha});
+      r->SetPropertyBlock(step);
+    }).SetTarget(this);
   } else {
     engine::Log::Error("[MolotovFireEffect] '" + gameObject().name() + "' puddle material '" +
                        (material ? material->name() : std::string("none")) + "' has no " + cColour);
