@@ -9,12 +9,15 @@
 #include <map>
 
 #include "MainSceneFixture.h"
+#include "combat/AreaStateEffector.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/Projectile.h"
 #include "combat/balls/BulletCustomProjectile.h"
 #include "combat/balls/CrystalBallCustomProjectile.h"
 #include "combat/balls/GrenadeCustomProjectile.h"
+#include "combat/balls/MolotovCustomProjectile.h"
+#include "combat/balls/MolotovFireEffect.h"
 #include "combat/balls/ProjectileBorb.h"
 #include "combat/balls/ProjectileMegaBomb.h"
 #include "combat/balls/ShardAttack.h"
@@ -24,8 +27,10 @@
 #include "config/AllAbilitiesConfig.h"
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigFinder.h"
+#include "config/CustomProjectileConfigs.h"
 #include "config/SkillConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "level/objects/Brick.h"
 #include "loadout/CharacterAbilities.h"
@@ -256,7 +261,7 @@ TEST_F(BallKindsInPlay, TheCrystalBallShattersAtItsThirdBrickHitIntoShardsThatDi
 // Knocked up by its first hit, the grenade falls back to the board and goes off there three
 // seconds later, hurting what stands around where it lies, then comes home.
 TEST_F(BallKindsInPlay, TheGrenadeExplodesWhereItLandsAndComesHome) {
-  Open(Rows({8}), 0);
+  Open(Rows({8, 10}), 0);
   harness.Step(5);
   Projectile* ball = OnlyBallOf<GrenadeCustomProjectile>("projectile-grenade");
   ASSERT_NE(ball, nullptr);
@@ -285,8 +290,10 @@ TEST_F(BallKindsInPlay, TheGrenadeExplodesWhereItLandsAndComesHome) {
   int hurtNear = 0;
   for (const auto& [brick, health] : before) {
     const float away = engine::Distance(brick->transform().position(), lying);
-    if (away < 1.2f && brick->Health() < health) ++hurtNear;
-    if (away > 3.0f) EXPECT_EQ(brick->Health(), health) << "a brick far from the blast was hurt";
+    // The blast reaches a brick by its nearest point: its centre may lie up to half a
+    // cell's diagonal beyond the radius of 1.5.
+    if (away < 2.3f && brick->Health() < health) ++hurtNear;
+    if (away > 3.5f) EXPECT_EQ(brick->Health(), health) << "a brick far from the blast was hurt";
   }
   EXPECT_GE(hurtNear, 1) << "nothing around the grenade was hurt";
   EXPECT_TRUE(harness.StepUntil([&] { return ball->InBackPack(); }, 600)) << "the grenade never came home";
@@ -399,6 +406,73 @@ TEST_F(BallKindsInPlay, TheMegaBombExplodesAtThePlainBrickItMeets) {
   EXPECT_GE(hurt, 3) << "the blast should reach the bricks either side of where it went off";
   EXPECT_EQ(Hero().CharacterProjectiles()->HandHeldProjectile(), nullptr);
   EXPECT_EQ(abilities->GetCountOfAbilityOwned(bomb.get()), 0) << "a bomb that went off was given back";
+}
+
+// Knocked up onto the bricks behind the one it hit, the molotov bursts there: a burning
+// puddle and a fire area on the floor under it, the bricks in it set alight, and the ball
+// home with its model shown again.
+TEST_F(BallKindsInPlay, TheMolotovBurstsIntoFireOnTheBricksItComesDownOn) {
+  Open(Rows({8, 9, 10, 11}), 0);
+  harness.Step(5);
+  Projectile* ball = OnlyBallOf<MolotovCustomProjectile>("projectile-molotov");
+  ASSERT_NE(ball, nullptr);
+  auto* molotov = ball->GetComponent<MolotovCustomProjectile>();
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Aim(0);
+  Release();
+  ASSERT_TRUE(harness.StepUntil([&] { return ball->PhysicsAdded(); }, 600)) << harness.log().Dump();
+  ASSERT_TRUE(harness.StepUntil([&] { return molotov->IsActive(); }, 30));
+  const auto before = Healths();
+  ASSERT_TRUE(harness.StepUntil([&] { return !molotov->IsActive(); }, 180)) << "the molotov never came down";
+  EXPECT_FALSE(harness.log().Contains("[MolotovFireEffect]")) << harness.log().Dump();
+  const auto fires = engine::GameObject::FindObjectsOfType<MolotovFireEffect>();
+  ASSERT_EQ(fires.size(), 1u) << "no burning puddle where the molotov burst";
+  const engine::Vector3 puddle = fires[0]->transform().position();
+  EXPECT_NEAR(puddle.y, -0.48f, 1e-4f);
+  EXPECT_GT(puddle.z, 7.0f);
+  bool burning = false;
+  for (auto* area : engine::GameObject::FindObjectsOfType<AreaStateEffector>())
+    burning = burning || (area->IsActive() && area->IsFriendly());
+  EXPECT_TRUE(burning) << "no fire area under the puddle";
+  harness.StepSeconds(1.5f);
+  int hurt = 0;
+  for (const auto& [brick, health] : before)
+    if (engine::Distance(brick->transform().position(), puddle) < 2.0f && brick->Health() < health) ++hurt;
+  EXPECT_GE(hurt, 1) << "nothing in the fire burned";
+  ASSERT_TRUE(harness.StepUntil([&] { return ball->InBackPack(); }, 600));
+  ASSERT_NE(ball->_projectileModel.Get(), nullptr);
+  EXPECT_TRUE(ball->_projectileModel->activeSelf()) << "the molotov came home without its bottle";
+  // The puddle burns its time out and goes back to the pool.
+  harness.StepSeconds(4.0f);
+  EXPECT_TRUE(engine::GameObject::FindObjectsOfType<MolotovFireEffect>().empty());
+}
+
+// Thrown far over the row it hit onto the bare floor, the molotov meets nothing that makes
+// it burst: 3 s after its hit it comes home whole, and nothing burns.
+TEST_F(BallKindsInPlay, TheMolotovThatMeetsNothingComesHomeAfterThreeSeconds) {
+  beforeScene = [] {
+    auto skill = ConfigFinder::Skills()->GetSkillConfigFromID("projectile-molotov");
+    for (const auto& element : skill->SkillElements())
+      if (auto config = std::dynamic_pointer_cast<DynamicExplosiveCustomProjectilesConfig>(element)) {
+        // High and long: well clear of the row's top before it is armed.
+        config->MinimumYForce = config->MaximumYForce = 7;
+        config->MinimumZForce = config->MaximumZForce = 3;
+        config->MaxAngleRandomization = 0;
+      }
+  };
+  Open(Rows({6}), 0);
+  harness.Step(5);
+  Projectile* ball = OnlyBallOf<MolotovCustomProjectile>("projectile-molotov");
+  ASSERT_NE(ball, nullptr);
+  auto* molotov = ball->GetComponent<MolotovCustomProjectile>();
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Aim(0);
+  Release();
+  ASSERT_TRUE(harness.StepUntil([&] { return ball->PhysicsAdded(); }, 600)) << harness.log().Dump();
+  const float hitAt = engine::Time::time();
+  ASSERT_TRUE(harness.StepUntil([&] { return !molotov->IsActive() && ball->InBackPack(); }, 400));
+  EXPECT_NEAR(engine::Time::time() - hitAt, 3.0f, 0.1f) << "at " << ball->transform().position().z;
+  EXPECT_TRUE(engine::GameObject::FindObjectsOfType<MolotovFireEffect>().empty()) << "it burst on the floor";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "combat/balls/BulletCustomProjectile.h"
 #include "combat/balls/CrystalBallCustomProjectile.h"
 #include "combat/balls/GrenadeCustomProjectile.h"
+#include "combat/balls/MolotovCustomProjectile.h"
 #include "combat/balls/ProjectileBorb.h"
 #include "combat/balls/ProjectileMegaBomb.h"
 #include "combat/balls/SplitterBallCustomProjectile.h"
@@ -26,6 +27,7 @@ Registry Build() {
   Add<BulletCustomProjectile>(kinds, "BulletCustomProjectile");
   Add<CrystalBallCustomProjectile>(kinds, "CrystalBallCustomProjectile");
   Add<GrenadeCustomProjectile>(kinds, "GrenadeCustomProjectile");
+  Add<MolotovCustomProjectile>(kinds, "MolotovCustomProjectile");
   Add<SplitterBallCustomProjectile>(kinds, "SplitterBallCustomProjectile");
   Add<SpreadBallCustomProjectile>(kinds, "SpreadBallCustomProjectile");
   return kinds;
@@ -74,6 +76,7 @@ const std::vector<BallTemplate>& Templates() {
       {"Projectile-Bullet", "BulletCustomProjectile"},
       {"Projectile-Crystal", "CrystalBallCustomProjectile"},
       {"Projectile-Grenade", "GrenadeCustomProjectile"},
+      {"Projectile-Molotov", "MolotovCustomProjectile"},
       {"Projectile-Splitter", "SplitterBallCustomProjectile"},
       {"Projectile-SplitterClone", "SplitterBallCustomProjectile"},
       {"Projectile-Spread", "SpreadBallCustomProjectile"},

@@ -2,31 +2,21 @@
 
 #include "combat/BattleBoard.h"
 #include "combat/BattleServices.h"
-#include "combat/Character.h"
-#include "combat/CharacterProperties.h"
 #include "combat/Hittable.h"
-#include "combat/PlayerController.h"
 #include "combat/Projectile.h"
+#include "combat/balls/BallKindSupport.h"
 #include "combat/balls/ShardAttack.h"
 #include "config/CardConfigProperty.h"
-#include "config/ConfigFinder.h"
 #include "config/CustomProjectileConfigs.h"
-#include "config/GameConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ParticleSystem.h"
 #include "foundation/Service.h"
 
 namespace Quenzo {
 
-namespace {
-bool NewMeta() {
-  auto* game = ConfigFinder::Game();
-  return game && game->NewMetaMode();
-}
-}  // namespace
+using BallKindSupport::NewMetaMode;
 
 void CrystalBallCustomProjectile::Init(Quenzo::Projectile& projectile) {
   CustomProjectile::Init(projectile);
@@ -41,7 +31,7 @@ void CrystalBallCustomProjectile::HitHittable(Hittable& hittable, engine::Vector
   ++_currentBounces;
   if (_currentBounces != _customProjectilesConfig->NumberOfBouncesUntilShatter) return;
   ShatterAndLaunchCrystals();
-  if (NewMeta()) return;
+  if (NewMetaMode()) return;
   if (auto* ball = Projectile()) {
     ball->SetIfProjectileCanCollect(true);
     ball->ReturnToPlayer();
@@ -59,21 +49,10 @@ void CrystalBallCustomProjectile::ShatterAndLaunchCrystals() {
   if (!ball || !config) return;
   auto& pool = engine::ObjectPool::Instance();
   const engine::Vector3 at = ball->transform().position();
-  if (!_smashParticlePrefab.empty())
-    if (auto* smash = pool.Spawn(_smashParticlePrefab, at, engine::Quaternion::identity)) {
-      float duration = 0;
-      if (auto* ps = smash->GetComponent<engine::ParticleSystem>()) {
-        ps->Play();
-        duration = ps->main.duration;
-      }
-      pool.Despawn(smash, duration);
-    }
+  BallKindSupport::PlayPooledEffect(_smashParticlePrefab, at);
   Battle::PlaySound("CrystalShardSmash");
 
   auto* board = Service<BattleBoard>::Get();
-  auto* players = Service<PlayerController>::Get();
-  auto* character = players ? players->Character() : nullptr;
-  auto* properties = character ? character->CharacterProperties() : nullptr;
   const auto& templates = config->ShardPrefabs;
   std::size_t prefabIndex = 0;
   for (int i = 0; i < config->NumberOfShardsToSpawn && board && !templates.empty(); ++i) {
@@ -83,9 +62,8 @@ void CrystalBallCustomProjectile::ShatterAndLaunchCrystals() {
     const std::string& name = templates[prefabIndex].name;
     prefabIndex = (prefabIndex + 1) % templates.size();
     auto [damage, critical] =
-        properties ? properties->GetDamageForDamageType(config->CustomDamageType, config->CustomDamageMultiplier)
-                   : std::pair<float, bool>{0.0f, false};
-    if (NewMeta()) damage = GetShardDamageNewMetaMode();
+        BallKindSupport::CharacterDamage(config->CustomDamageType, config->CustomDamageMultiplier);
+    if (NewMetaMode()) damage = GetShardDamageNewMetaMode();
     auto* go =
         pool.Spawn(name, at + engine::Vector3::up + engine::Random::insideUnitSphere(), engine::Quaternion::identity);
     auto* shard = go ? go->GetComponent<ShardAttack>() : nullptr;

@@ -2,29 +2,16 @@
 
 #include "combat/BattleBoard.h"
 #include "combat/BattleServices.h"
-#include "combat/Character.h"
-#include "combat/CharacterProperties.h"
-#include "combat/PlayerController.h"
 #include "combat/Projectile.h"
+#include "combat/balls/BallKindSupport.h"
 #include "config/CardConfigProperty.h"
-#include "config/ConfigFinder.h"
 #include "config/CustomProjectileConfigs.h"
-#include "config/GameConfig.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectPool.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/render/ParticleSystem.h"
 #include "foundation/Service.h"
 
 namespace Quenzo {
-
-namespace {
-bool NewMeta() {
-  auto* game = ConfigFinder::Game();
-  return game && game->NewMetaMode();
-}
-}  // namespace
 
 void GrenadeCustomProjectile::Init(Quenzo::Projectile& projectile) {
   CustomProjectile::Init(projectile);
@@ -86,29 +73,16 @@ void GrenadeCustomProjectile::ExplodeGrenade() {
   if (!ball || !config) return;
   float amount = 0;
   float radius = config->CustomProjectileAreaDamageRadius;
-  if (NewMeta()) {
+  if (BallKindSupport::NewMetaMode()) {
     amount = ball->GetNewMetaValue(CardConfigProperty::CardPropertyType::AreaDamage);
     radius = ball->GetNewMetaValue(CardConfigProperty::CardPropertyType::Radius);
-  } else if (auto* players = Service<PlayerController>::Get()) {
-    auto* character = players->Character();
-    if (auto* properties = character ? character->CharacterProperties() : nullptr)
-      amount =
-          properties->GetDamageForDamageType(config->DamageType, config->CustomProjectileAreaDamageMultiplier).first;
+  } else {
+    amount = BallKindSupport::CharacterDamage(config->DamageType, config->CustomProjectileAreaDamageMultiplier).first;
   }
   const engine::Vector3 at = ball->transform().position();
   if (auto* board = Service<BattleBoard>::Get())
     board->StartAreaDamageRoutine(at, radius, amount, config->CustomProjectileDamageType, false, false);
-  if (!_explodeParticlesPrefab.empty()) {
-    auto& pool = engine::ObjectPool::Instance();
-    if (auto* blast = pool.Spawn(_explodeParticlesPrefab, at, engine::Quaternion::identity)) {
-      float duration = 0;
-      if (auto* ps = blast->GetComponent<engine::ParticleSystem>()) {
-        ps->Play();
-        duration = ps->main.duration;
-      }
-      pool.Despawn(blast, duration);
-    }
-  }
+  BallKindSupport::PlayPooledEffect(_explodeParticlesPrefab, at);
   Battle::PlaySound("GrenadeExplode");
 }
 

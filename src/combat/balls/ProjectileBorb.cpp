@@ -158,9 +158,9 @@ void ProjectileBorb::FlyToLandingSpot(engine::Transform& model, engine::Vector3 
                                 auto* m = hopping.Get();
                                 auto* ball = self.Get();
                                 if (!m || !ball) return;
-                                const float up = k < rise ? engine::Evaluate(engine::Ease::OutQuint, k / rise)
-                                                          : 1 - engine::Evaluate(engine::Ease::InQuint,
-                                                                                 (k - rise) / (1 - rise));
+                                const float up =
+                                    k < rise ? engine::Evaluate(engine::Ease::OutQuint, k / rise)
+                                             : 1 - engine::Evaluate(engine::Ease::InQuint, (k - rise) / (1 - rise));
                                 engine::Vector3 p = ball->_modelRestPosition;
                                 p.y += height * up;
                                 m->SetLocalPosition(p);

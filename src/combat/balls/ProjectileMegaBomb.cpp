@@ -6,16 +6,15 @@
 #include "combat/CharacterProjectiles.h"
 #include "combat/GameFlow.h"
 #include "combat/Hittable.h"
+#include "combat/balls/BallKindSupport.h"
 #include "config/BrickConfig.h"
 #include "config/ProjectileConfig.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ObjectPool.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/tween/Tween.h"
+#include "engine/render/CameraShake.h"
 #include "foundation/Service.h"
 
 namespace Quenzo {
@@ -58,21 +57,9 @@ void ProjectileMegaBomb::ExplodeBomb() {
   if (auto* projectiles = character ? character->CharacterProjectiles() : nullptr)
     projectiles->RemoveProjectileFromPlayer(*this);
   const engine::Vector3 at = transform().position();
-  if (_projectilesConfig && !_projectilesConfig->OneTimeAreaDamageParticle.empty()) {
-    auto& pool = engine::ObjectPool::Instance();
-    if (auto* go = pool.Spawn(_projectilesConfig->OneTimeAreaDamageParticle.name, at, engine::Quaternion::identity)) {
-      float duration = 0;
-      if (auto* ps = go->GetComponent<engine::ParticleSystem>()) {
-        ps->Play();
-        duration = ps->main.duration;
-      }
-      engine::Ref<engine::GameObject> burst(go);
-      engine::Tween::Float(0, 1, duration, [](float) {}).OnComplete([burst] {
-        if (auto* g = burst.Get()) engine::ObjectPool::Instance().Despawn(g);
-      });
-    }
-  }
+  if (_projectilesConfig) BallKindSupport::PlayPooledEffect(_projectilesConfig->OneTimeAreaDamageParticle.name, at);
   DoAreaDamage(at, true);
+  engine::CameraShake::ShakeAllCameras();
   Battle::PlaySound("BrickSmash", static_cast<int>(BrickMaterialSFXType::Explosive));
   auto* board = Service<BattleBoard>::Get();
   if (board && board->IsBattleComplete()) {

@@ -2,6 +2,7 @@
 
 #include "combat/BattleServices.h"
 #include "combat/Damageable.h"
+#include "combat/balls/BallKindSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Random.h"
@@ -68,17 +69,7 @@ engine::Routine ShardAttack::AttackRoutine(engine::Ref<Damageable> damageable, f
   dive.SetEase(engine::Ease::InQuint);
   co_await dive;
 
-  if (!_impactParticlePrefab.empty()) {
-    auto& pool = engine::ObjectPool::Instance();
-    if (auto* impact = pool.Spawn(_impactParticlePrefab, target, engine::Quaternion::identity)) {
-      float duration = 0;
-      if (auto* ps = impact->GetComponent<engine::ParticleSystem>()) {
-        ps->Play();
-        duration = ps->main.duration;
-      }
-      pool.Despawn(impact, duration);
-    }
-  }
+  BallKindSupport::PlayPooledEffect(_impactParticlePrefab, target);
   if (auto* d = damageable.Get()) d->AddDamage(damageAmount, damageType, std::nullopt, isCriticalHit);
   Battle::PlaySound("CrystalShardSmash");
   engine::CameraShake::ShakeAllCameras();

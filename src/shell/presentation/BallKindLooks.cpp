@@ -1,10 +1,16 @@
 #include "shell/presentation/BallKindLooks.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 
+#include "combat/AreaStateEffector.h"
 #include "combat/balls/CrystalBallCustomProjectile.h"
+#include "combat/balls/GasAreaParticles.h"
 #include "combat/balls/GrenadeCustomProjectile.h"
+#include "combat/balls/MolotovCustomProjectile.h"
+#include "combat/balls/MolotovFireEffect.h"
+#include "combat/balls/MolotovFracture.h"
 #include "combat/balls/ShardAttack.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -23,6 +29,9 @@ namespace {
 constexpr const char* cCrystalSmash = "CrystalSmash";
 constexpr const char* cShardImpact = "ShardImpact";
 constexpr const char* cGrenadeBlast = "GrenadeBlast";
+constexpr const char* cMolotovFire = "MolotovFireEffect";
+constexpr const char* cMolotovFracture = "MolotovFracture";
+constexpr const char* cFireArea = "AreaStateEffector-Fire";
 
 std::shared_ptr<engine::Material> Tint(const std::string& name, engine::Color colour) {
   static std::map<std::string, std::shared_ptr<engine::Material>> looks;
@@ -67,6 +76,46 @@ void RegisterEffectTemplates() {
   engine::Templates::Register("Particle-BigExplosion", [](engine::GameObject& go) {
     Burst(go, 48, 0.6f, {1, 0.45f, 0.1f, 1})->main.startSpeed = 9;
   });
+  const engine::Color flame{1, 0.45f, 0.1f, 1};
+  engine::Templates::Register(cMolotovFire, [flame](engine::GameObject& go) {
+    auto* effect = go.AddComponent<MolotovFireEffect>();
+    auto* puddle = engine::GameObject::Create("Puddle", &go.transform());
+    puddle->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Cylinder;
+    auto* puddleRenderer = puddle->AddComponent<engine::MeshRenderer>();
+    puddleRenderer->SetSharedMaterial(Tint("MolotovPuddle", {0.85f, 0.3f, 0.05f, 0.8f}));
+    // A flat disc of unit radius: the effect scales it to the puddle's radius.
+    puddle->transform().SetLocalScale({1, 0.02f, 1});
+    effect->_puddleRenderer = puddleRenderer;
+    auto* fireObject = engine::GameObject::Create("Fire", &go.transform());
+    auto* fire = Burst(*fireObject, 0, 0.3f, flame);
+    fire->main.loop = true;
+    fire->main.duration = 1;
+    fire->main.startSpeed = 1.5f;
+    fire->emission.rateOverTime = 30;
+    fire->shape.shapeType = engine::ParticleSystemShapeType::Circle;
+    fire->shape.radius = 1;
+    auto* gas = fireObject->AddComponent<GasAreaParticles>();
+    gas->_particles = fire;
+    effect->_particles.emplace_back(gas);
+  });
+  engine::Templates::Register(cMolotovFracture, [](engine::GameObject& go) {
+    auto* fracture = go.AddComponent<MolotovFracture>();
+    for (int i = 0; i < 5; ++i) {
+      auto* piece = engine::GameObject::Create("Piece", &go.transform());
+      const float a = 72.0f * static_cast<float>(i) * engine::Mathf::Deg2Rad;
+      piece->transform().SetLocalPosition(
+          {0.15f * std::cos(a), 0.05f * static_cast<float>(i % 2), 0.15f * std::sin(a)});
+      piece->transform().SetLocalScale(engine::Vector3::one * 0.12f);
+      piece->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Box;
+      piece->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Tint("MolotovGlass", {0.4f, 0.7f, 0.35f, 1}));
+      auto* body = piece->AddComponent<engine::Rigidbody>();
+      body->SetIsKinematic(true);
+      auto* loose = piece->AddComponent<RigidbodyFractures>();
+      loose->_rigidbody = body;
+      fracture->_rigidbodyFractures.emplace_back(loose);
+    }
+  });
+  engine::Templates::Register(cFireArea, [](engine::GameObject& go) { go.AddComponent<AreaStateEffector>(); });
   // Two cuts of shard, used in turn.
   for (const auto& [name, stretch] : {std::pair{"Shard-A", 1.6f}, std::pair{"Shard-B", 1.1f}}) {
     const float length = stretch;
@@ -113,6 +162,7 @@ void DressBallKind(engine::GameObject& ball, const std::string& kind) {
       {"TravelThroughProjectile", {0.82f, 0.86f, 0.95f, 1}},
       {"ProjectileBorb", {0.88f, 0.37f, 0.63f, 1}},
       {"ProjectileMegaBomb", {0.2f, 0.22f, 0.28f, 1}},
+      {"MolotovCustomProjectile", {0.85f, 0.35f, 0.12f, 1}},
   };
   for (const auto& look : looks)
     if (kind == look.kind) Colour(ball, kind, look.colour);
@@ -120,6 +170,12 @@ void DressBallKind(engine::GameObject& ball, const std::string& kind) {
   if (auto* grenade = ball.GetComponent<GrenadeCustomProjectile>()) {
     grenade->_explodeParticlesPrefab = cGrenadeBlast;
     // Knocked up by its hit, it falls back to the board to explode there.
+    if (auto* body = ball.GetComponent<engine::Rigidbody>()) body->SetUseGravity(true);
+  }
+  if (auto* molotov = ball.GetComponent<MolotovCustomProjectile>()) {
+    molotov->_molotovFireEffectPrefab = cMolotovFire;
+    molotov->_molotovFracturePrefab = cMolotovFracture;
+    molotov->_areaStateEffectorPrefab = cFireArea;
     if (auto* body = ball.GetComponent<engine::Rigidbody>()) body->SetUseGravity(true);
   }
 }
