@@ -197,6 +197,27 @@ TEST_F(ShippedAttacker, AThrowWithoutATemplateSaysSoAndEndsWithoutAttacking) {
       << frog->BehaviourGraph()->ActiveStateName();
 }
 
+// The gob flies on its own: a frog gone while it flies does not take the landing with it.
+TEST_F(ShippedAttacker, AThrowWhoseThrowerIsGoneInFlightStillLandsAndHurts) {
+  EnemyAnimated* frog = Place("frog", {4, 0, 10});
+  ASSERT_NE(frog, nullptr);
+  ASSERT_TRUE(kind->ProjectileAttackParamaters);
+  kind->ProjectileAttackParamaters->CreatesAreaStateEffector = true;
+  character->SetHealth(100, 100);
+  auto inFlight = [] {
+    for (auto* thrown : engine::GameObject::FindObjectsOfType<ProjectileAttackDamageable>())
+      if (thrown->IsDoingRoutine()) return thrown;
+    return static_cast<ProjectileAttackDamageable*>(nullptr);
+  };
+  section->Enemies()->EnemyTurnStart();
+  ASSERT_TRUE(harness.StepUntil([&] { return inFlight() != nullptr; }, 600));
+  engine::Ref<ProjectileAttackDamageable> thrown(inFlight());
+  engine::Destroy(&frog->gameObject());
+  ASSERT_TRUE(harness.StepUntil([&] { return !thrown || !thrown->IsDoingRoutine(); }, 600));
+  harness.Step(30);
+  EXPECT_FLOAT_EQ(character->Health(), 95);
+}
+
 // ---------------------------------------------------------------- the thrown object
 
 class ThrownObject : public ::testing::Test {

@@ -67,9 +67,11 @@ engine::Routine ProjectileAttack::AttackRoutine(engine::Ref<Damageable> target) 
   const ThrowDamage damage = ThrowDamageFor(*enemy, 2);
   const engine::Ref<Damageable>& victim = target;
   const bool leavesArea = parameters->CreatesAreaStateEffector;
+  // The object flies on its own: the thrower may be gone by the time it lands.
+  const engine::Ref<ProjectileAttack> thrower(this);
   held->InitialiseAndAttackDamageable(*target, damage.baseDamage, damage.multiplier, damage.isCriticalHit, *parameters,
-                                      [this, victim, leavesArea] {
-                                        if (leavesArea && victim) DoAreaStateEffector(*victim);
+                                      [thrower, victim, leavesArea] {
+                                        if (leavesArea && victim && thrower) thrower->DoAreaStateEffector(*victim);
                                       });
   // A thrown object that no longer exists has landed.
   while (held && held->IsDoingRoutine()) co_await engine::NextFrame();

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "analytics/MonetizationService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -21,11 +20,6 @@ using namespace engine;
 namespace {
 constexpr Color cPanel{0.26f, 0.13f, 0.1f, 0.94f};
 constexpr Color cAccent{1, 0.6f, 0.35f, 1};
-
-bool VideoReady() {
-  const auto* ads = Service<MonetizationService>::Get();
-  return ads && ads->IsRewardedAdReady();
-}
 
 // One offer's share and time, with its button below.
 Button* Offer(Transform& parent, const char* header, Ref<Text>& share, Ref<Text>& time, const char* buttonName) {
@@ -75,16 +69,17 @@ void MsMammetAttackViewModel::Awake() {
 
 void MsMammetAttackViewModel::Show() {
   if (!_currentTrader) Log::Warning("[MsMammetAttackViewModel] Shown without a trader");
-  Show(_currentTrader.Get());
+  Show(Trader());
+}
+
+MsMammetAttackTrader* MsMammetAttackViewModel::Trader() const {
+  return static_cast<MsMammetAttackTrader*>(_currentTrader.Get());
 }
 
 void MsMammetAttackViewModel::Show(MsMammetAttackTrader* trader) {
   _currentTrader = trader;
   ViewModel::Show();
-  Tween::KillTweensOf(_canvasGroup.Get());
-  _canvasGroup->alpha = 0;
-  _canvasGroup->interactable = true;
-  UiKit::Fade(*_canvasGroup, 1, cFadeInSeconds);
+  FadeIn();
   if (trader && trader->TraderUnlocked())
     SetState(State::Empty);
   else if (!trader || !trader->TakenFreeSip())
@@ -106,7 +101,7 @@ void MsMammetAttackViewModel::SetState(State state) {
   _freeAttackContainer->gameObject().SetActive(state == State::FreeOffer);
   _rvAttackContainer->gameObject().SetActive(state == State::RewardedOffer);
   _takenSipContainer->gameObject().SetActive(state == State::Empty);
-  const MsMammetAttackTrader* t = _currentTrader.Get();
+  const MsMammetAttackTrader* t = Trader();
   if (state == State::FreeOffer) {
     _attackFreePercentageText->text =
         MsMammetHealthViewModel::ShareText(t ? t->MsMammetBasicAttackBoostPerentage() : 0.1f);
@@ -125,7 +120,7 @@ void MsMammetAttackViewModel::SetState(State state) {
 }
 
 void MsMammetAttackViewModel::OnPressedFreeSip() {
-  MsMammetAttackTrader* trader = _currentTrader.Get();
+  MsMammetAttackTrader* trader = Trader();
   if (_state != State::FreeOffer || !_canvasGroup->interactable || !trader) return;
   _canvasGroup->interactable = false;
   Tween::KillTweensOf(_canvasGroup.Get());
@@ -133,7 +128,7 @@ void MsMammetAttackViewModel::OnPressedFreeSip() {
   Ref<MsMammetAttackViewModel> self(this);
   trader->TakeFreeSipFromTraderSequence([self] {
     if (!self) return;
-    if (MsMammetAttackTrader* t = self->_currentTrader.Get()) t->GiveFreeBoost();
+    if (MsMammetAttackTrader* t = self->Trader()) t->GiveFreeBoost();
     self->_canvasGroup->interactable = true;
     if (!VideoReady()) {
       self->Hide();
@@ -145,47 +140,8 @@ void MsMammetAttackViewModel::OnPressedFreeSip() {
   });
 }
 
-void MsMammetAttackViewModel::OnPressedRVSip() {
-  if (_state != State::RewardedOffer || !_canvasGroup->interactable || !_currentTrader) return;
-  auto* ads = Service<MonetizationService>::Get();
-  _rewardedVideoButton->SetActive(false);
-  Ref<MsMammetAttackViewModel> self(this);
-  auto watchedOrNot = [self](bool watched) {
-    if (!self) return;
-    MsMammetAttackTrader* trader = self->_currentTrader.Get();
-    if (!watched || !trader) {
-      self->_rewardedVideoButton->SetActive(true);
-      return;
-    }
-    self->_canvasGroup->interactable = false;
-    Tween::KillTweensOf(self->_canvasGroup.Get());
-    UiKit::Fade(*self->_canvasGroup, 0, cSipFadeSeconds);
-    trader->TakeRVSipFromTraderSequence([self] {
-      if (!self) return;
-      if (MsMammetAttackTrader* t = self->_currentTrader.Get()) t->GiveRVBoost();
-      self->_canvasGroup->interactable = true;
-      self->Hide();
-    });
-  };
-  if (!ads) {
-    watchedOrNot(false);
-    return;
-  }
-  ads->ShowRewardedAd("MsMammet", "AttackBoost", watchedOrNot);
-}
-
-void MsMammetAttackViewModel::Hide() {
-  if (!gameObject().activeSelf()) return;
-  _canvasGroup->interactable = false;
-  Tween::KillTweensOf(_canvasGroup.Get());
-  Ref<MsMammetAttackViewModel> self(this);
-  UiKit::Fade(*_canvasGroup, 0, cFadeInSeconds).OnComplete([self] {
-    if (self) self->ViewModel::Hide();
-  });
-  if (MsMammetAttackTrader* trader = _currentTrader.Get()) {
-    _currentTrader = nullptr;
-    trader->EndEncounter();
-  }
+void MsMammetAttackViewModel::GiveRVSip(MsMammetTrader& trader) {
+  static_cast<MsMammetAttackTrader&>(trader).GiveRVBoost();
 }
 
 bool MsMammetAttackViewModel::OpenForShowing() {

@@ -5,19 +5,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/ui/ViewModel.h"
+#include "screens/encounters/MsMammetSoupViewModel.h"
 
 namespace Quenzo {
 
 class MsMammetAttackTrader;
 
-class MsMammetAttackViewModel : public ViewModel {
+class MsMammetAttackViewModel : public MsMammetSoupViewModel {
  public:
-  static constexpr float cFadeInSeconds = 0.25f;
-  static constexpr float cSipFadeSeconds = 0.5f;
   static constexpr float cTimePunchDelay = 0.35f;
   enum class State { FreeOffer, RewardedOffer, Empty };
 
@@ -25,8 +22,6 @@ class MsMammetAttackViewModel : public ViewModel {
   void Show(MsMammetAttackTrader* trader);
   void Show() override;
   void OnPressedFreeSip();
-  void OnPressedRVSip();
-  void Hide() override;
   // Opens over the battle without a trader (`--show-screen`).
   static bool OpenForShowing();
   // "1m 30s" for 90 seconds.
@@ -35,17 +30,19 @@ class MsMammetAttackViewModel : public ViewModel {
   State CurrentState() const { return _state; }
   const std::string& FreeTimeShown() const { return _attackFreeTimeText->text; }
   const std::string& RVTimeShown() const { return _attackRVTimeText->text; }
-  bool Interactable() const { return _canvasGroup->interactable; }
+
+ protected:
+  bool OffersRewardedSip() const override { return _state == State::RewardedOffer; }
+  void GiveRVSip(MsMammetTrader& trader) override;
+  const char* AdPlacement() const override { return "AttackBoost"; }
 
  private:
+  MsMammetAttackTrader* Trader() const;
   void SetState(State state);
   void Punch(engine::Text& text, float delay);
-  engine::Ref<engine::CanvasGroup> _canvasGroup;
   engine::Ref<engine::RectTransform> _freeAttackContainer, _rvAttackContainer, _takenSipContainer;
   engine::Ref<engine::Text> _attackFreePercentageText, _attackFreeTimeText, _attackRVPercentageText,
       _attackRVPercentageButtonText, _attackRVTimeText;
-  engine::Ref<engine::GameObject> _rewardedVideoButton;
-  engine::Ref<MsMammetAttackTrader> _currentTrader;
   State _state = State::FreeOffer;
 };
 

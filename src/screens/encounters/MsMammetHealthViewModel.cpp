@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "analytics/MonetizationService.h"
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
 #include "engine/core/GameObject.h"
@@ -25,11 +24,6 @@ constexpr Color cAccent{0.55f, 1, 0.55f, 1};
 Character* Hero() {
   auto* players = Service<PlayerController>::Get();
   return players ? players->Character() : nullptr;
-}
-
-bool VideoReady() {
-  const auto* ads = Service<MonetizationService>::Get();
-  return ads && ads->IsRewardedAdReady();
 }
 }  // namespace
 
@@ -85,16 +79,17 @@ void MsMammetHealthViewModel::Awake() {
 
 void MsMammetHealthViewModel::Show() {
   if (!_currentTrader) Log::Warning("[MsMammetHealthViewModel] Shown without a trader");
-  Show(_currentTrader.Get());
+  Show(Trader());
+}
+
+MsMammetHealthTrader* MsMammetHealthViewModel::Trader() const {
+  return static_cast<MsMammetHealthTrader*>(_currentTrader.Get());
 }
 
 void MsMammetHealthViewModel::Show(MsMammetHealthTrader* trader) {
   _currentTrader = trader;
   ViewModel::Show();
-  Tween::KillTweensOf(_canvasGroup.Get());
-  _canvasGroup->alpha = 0;
-  _canvasGroup->interactable = true;
-  UiKit::Fade(*_canvasGroup, 1, cFadeInSeconds);
+  FadeIn();
   if (trader && trader->TraderUnlocked()) {
     SetState(State::Empty);
     return;
@@ -128,7 +123,7 @@ void MsMammetHealthViewModel::SetState(State state) {
   _rvHealthContainer->gameObject().SetActive(state == State::RewardedOffer);
   _fullHealthContainer->gameObject().SetActive(state == State::FullHealth);
   _takenSipContainer->gameObject().SetActive(state == State::Empty);
-  const MsMammetHealthTrader* trader = _currentTrader.Get();
+  const MsMammetHealthTrader* trader = Trader();
   if (state == State::FreeOffer) {
     _healthFreePercentageText->text = ShareText(trader ? trader->MsMammetBasicHealthBoostPerentage() : 0.1f);
     Punch(*_healthFreePercentageText);
@@ -152,7 +147,7 @@ void MsMammetHealthViewModel::ShowHealthBar(bool show) {
 }
 
 void MsMammetHealthViewModel::OnPressedFreeSip() {
-  MsMammetHealthTrader* trader = _currentTrader.Get();
+  MsMammetHealthTrader* trader = Trader();
   if (_state != State::FreeOffer || !_canvasGroup->interactable || !trader) return;
   _canvasGroup->interactable = false;
   Tween::KillTweensOf(_canvasGroup.Get());
@@ -162,7 +157,7 @@ void MsMammetHealthViewModel::OnPressedFreeSip() {
     if (!self) return;
     Character* hero = Hero();
     const float before = hero ? hero->PlayerHealth() : 0;
-    if (MsMammetHealthTrader* t = self->_currentTrader.Get()) t->GiveFreeSipHealth();
+    if (MsMammetHealthTrader* t = self->Trader()) t->GiveFreeSipHealth();
     Tween::KillTweensOf(self->_canvasGroup.Get());
     UiKit::Fade(*self->_canvasGroup, 1, cSipFadeSeconds);
     self->_canvasGroup->interactable = true;
@@ -180,48 +175,8 @@ void MsMammetHealthViewModel::ShowOfferAfterSip() {
     SetState(State::FullHealth);
 }
 
-void MsMammetHealthViewModel::OnPressedRVSip() {
-  if (_state != State::RewardedOffer || !_canvasGroup->interactable || !_currentTrader) return;
-  auto* ads = Service<MonetizationService>::Get();
-  _rewardedVideoButton->SetActive(false);
-  Ref<MsMammetHealthViewModel> self(this);
-  auto watchedOrNot = [self](bool watched) {
-    if (!self) return;
-    MsMammetHealthTrader* trader = self->_currentTrader.Get();
-    if (!watched || !trader) {
-      self->_rewardedVideoButton->SetActive(true);
-      return;
-    }
-    self->_canvasGroup->interactable = false;
-    Tween::KillTweensOf(self->_canvasGroup.Get());
-    UiKit::Fade(*self->_canvasGroup, 0, cSipFadeSeconds);
-    trader->TakeRVSipFromTraderSequence([self] {
-      if (!self) return;
-      if (MsMammetHealthTrader* t = self->_currentTrader.Get()) t->GiveRVSipHealth();
-      self->_canvasGroup->interactable = true;
-      self->Hide();
-    });
-  };
-  if (!ads) {
-    watchedOrNot(false);
-    return;
-  }
-  ads->ShowRewardedAd("MsMammet", "HealthBoost", watchedOrNot);
-}
-
-void MsMammetHealthViewModel::Hide() {
-  if (!gameObject().activeSelf()) return;
-  _canvasGroup->interactable = false;
-  Tween::KillTweensOf(_canvasGroup.Get());
-  Ref<MsMammetHealthViewModel> self(this);
-  UiKit::Fade(*_canvasGroup, 0, cFadeInSeconds).OnComplete([self] {
-    if (self) self->ViewModel::Hide();
-  });
-  if (MsMammetHealthTrader* trader = _currentTrader.Get()) {
-    _currentTrader = nullptr;
-    trader->EndEncounter();
-  }
-  ShowHealthBar(false);
+void MsMammetHealthViewModel::GiveRVSip(MsMammetTrader& trader) {
+  static_cast<MsMammetHealthTrader&>(trader).GiveRVSipHealth();
 }
 
 bool MsMammetHealthViewModel::OpenForShowing() {

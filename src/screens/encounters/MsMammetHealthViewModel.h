@@ -5,19 +5,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/ui/ViewModel.h"
+#include "screens/encounters/MsMammetSoupViewModel.h"
 
 namespace Quenzo {
 
 class MsMammetHealthTrader;
 
-class MsMammetHealthViewModel : public ViewModel {
+class MsMammetHealthViewModel : public MsMammetSoupViewModel {
  public:
-  static constexpr float cFadeInSeconds = 0.25f;
-  static constexpr float cSipFadeSeconds = 0.5f;
   static constexpr float cHealthBarHideDelay = 2.0f;
   enum class State { FullHealth, FreeOffer, RewardedOffer, Empty };
 
@@ -25,8 +22,6 @@ class MsMammetHealthViewModel : public ViewModel {
   void Show(MsMammetHealthTrader* trader);
   void Show() override;
   void OnPressedFreeSip();
-  void OnPressedRVSip();
-  void Hide() override;
   // Opens over the battle without a trader (`--show-screen`).
   static bool OpenForShowing();
   // "10%" for 0.1: the share as a percentage with up to seven significant digits.
@@ -36,19 +31,22 @@ class MsMammetHealthViewModel : public ViewModel {
   const std::string& FreeShareShown() const { return _healthFreePercentageText->text; }
   const std::string& RVButtonShown() const { return _healthRVPercentageButtonText->text; }
   bool RVButtonShowing() const { return _rewardedVideoButton && _rewardedVideoButton->activeSelf(); }
-  bool Interactable() const { return _canvasGroup->interactable; }
+
+ protected:
+  bool OffersRewardedSip() const override { return _state == State::RewardedOffer; }
+  void GiveRVSip(MsMammetTrader& trader) override;
+  const char* AdPlacement() const override { return "HealthBoost"; }
+  void Closed() override { ShowHealthBar(false); }
 
  private:
+  MsMammetHealthTrader* Trader() const;
   void SetState(State state);
   void ShowOfferAfterSip();
   void Punch(engine::Text& text);
   void ShowHealthBar(bool show);
-  engine::Ref<engine::CanvasGroup> _canvasGroup;
   engine::Ref<engine::RectTransform> _offersContainer, _fullHealthContainer, _freeHealthContainer, _rvHealthContainer,
       _takenSipContainer;
   engine::Ref<engine::Text> _healthFreePercentageText, _healthRVPercentageText, _healthRVPercentageButtonText;
-  engine::Ref<engine::GameObject> _rewardedVideoButton;
-  engine::Ref<MsMammetHealthTrader> _currentTrader;
   State _state = State::FreeOffer;
 };
 
