@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "platform/backend/BackendCalls.h"
 
 namespace platform::backend {
 

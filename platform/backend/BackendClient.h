@@ -5,7 +5,7 @@
 // quenzo-server: it signs in with the install's own secret, names its session token in
 // every call, and gives every write a request id so a retry is applied once.
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -13,29 +13,10 @@
 
 namespace platform::backend {
 
-struct ExecuteFunctionRequest {
-  EntityKey Entity;
-  std::string FunctionName;
-  nlohmann::ordered_json FunctionParameter = nlohmann::ordered_json::object();
-  bool GeneratePlayStreamEvent = false;
-};
-
-struct ExecuteFunctionResult {
-  std::string FunctionName;
-  // The function's result as parsed JSON; none when it returned nothing.
-  std::optional<nlohmann::ordered_json> FunctionResult;
-  bool FunctionResultTooLarge = false;
-  int ExecutionTimeMilliseconds = 0;
-};
-
-// What a sign-in answers.
-struct LoginResult {
-  std::string PlayFabId;
-  EntityKey Entity;
-  bool NewlyCreated = false;
-  // The player's combined information: UserData, UserReadOnlyData, UserInventory, ...
-  nlohmann::ordered_json InfoResultPayload = nlohmann::ordered_json::object();
-};
+// The records that carry JSON are in BackendCalls.h.
+struct ExecuteFunctionRequest;
+struct ExecuteFunctionResult;
+struct LoginResult;
 
 class BackendClient {
  public:

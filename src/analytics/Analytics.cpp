@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <nlohmann/json.hpp>
 
 #include "analytics/AnalyticsProperties.h"
 #include "config/ConfigFinder.h"
@@ -57,7 +56,7 @@ void Analytics::Init() {
 
 void Analytics::TrackEvent(const std::string& eventName, const AnalyticsProperties* properties) {
   if (_consoleLine) {
-    const std::string rendered = properties ? ToJson(*properties).dump(2) : "null";
+    const std::string rendered = properties ? ToJsonText(*properties, 2) : "null";
     engine::Log::Info(fmt::format("AnalyticsEvent: name = '{0}', properties = {1}", eventName, rendered));
   }
   ForEachPlatform("TrackEvent", [&](AnalyticsPlatform& p) { p.TrackEvent(eventName, properties); });

@@ -66,6 +66,8 @@ nlohmann::ordered_json ToJson(const AnalyticsProperties& properties) {
   return out;
 }
 
+std::string ToJsonText(const AnalyticsProperties& properties, int indent) { return ToJson(properties).dump(indent); }
+
 std::optional<std::string> ToText(const AnalyticsValue& value) {
   using R = std::optional<std::string>;
   return std::visit(Overloaded{

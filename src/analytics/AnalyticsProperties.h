@@ -50,6 +50,8 @@ class AnalyticsProperties {
 // A value as JSON: texts as strings, numbers as numbers, enumerations by number, absent as null.
 nlohmann::ordered_json ToJson(const AnalyticsValue& value);
 nlohmann::ordered_json ToJson(const AnalyticsProperties& properties);
+// The same as text, indented by `indent` spaces.
+std::string ToJsonText(const AnalyticsProperties& properties, int indent);
 // A value as text: integers in decimal, floats in their shortest form, booleans "True" or
 // "False", enumerations by name; none for an absent value or an empty optional number.
 std::optional<std::string> ToText(const AnalyticsValue& value);

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "analytics/Analytics.h"
+#include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsGameContext.h"
 #include "analytics/AnalyticsValueStore.h"
 #include "analytics/TimeTracker.h"

@@ -1,14 +1,16 @@
 #pragma once
 #include <deque>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsProperties.h"
 #include "engine/core/Component.h"
+
+namespace Quenzo {
+struct AnalyticsEvent;
+}  // namespace Quenzo
 
 namespace Quenzo::Analytics {
 

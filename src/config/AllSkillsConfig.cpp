@@ -146,8 +146,7 @@ std::vector<std::shared_ptr<SkillConfig>> AllSkillsConfig::GetNumberOfWeightedRa
     auto skill = GetSkillConfig(random, characterLevel);
     if (!skill || std::find(offer.begin(), offer.end(), skill) != offer.end()) continue;
     const auto& levels = skill->SkillElements();
-    const bool consumable =
-        !levels.empty() && dynamic_cast<const ConsumableSkillConfig*>(levels.front().get()) != nullptr;
+    const bool consumable = !levels.empty() && levels.front()->GrantKind() == SkillGrantKind::Consumable;
     if (consumable && (atFullHealth || consumableTaken)) continue;
     if (consumable) consumableTaken = true;
     offer.push_back(std::move(skill));

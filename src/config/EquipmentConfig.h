@@ -56,6 +56,7 @@ class EquipmentConfig : public ItemConfig {
   // Authoring condition of the hair flag.
   bool ShowHairRequired() const { return EquipmentType == ClientServerShared::EquipmentType::Helmet; }
 
+  const EquipmentConfig* AsEquipment() const override { return this; }
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 

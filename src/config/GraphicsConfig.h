@@ -13,6 +13,8 @@ class EnviromentSurfaceConfig;
 class EnviromentPropsConfig;
 class LevelPartConfig;
 
+class VisualsConfig;
+
 // Lighting, fog and sky of a scene; read by the graphics controller and the level map.
 class GraphicsConfig : public ConfigAsset {
  public:
@@ -38,6 +40,9 @@ class GraphicsConfig : public ConfigAsset {
   std::string SkyboxCubemapDefault;  // cube map
   float FogVerticalStart = -10;
   float FogVerticalDistance = 0;
+
+  // This configuration as a quest's look, when it is one.
+  virtual const VisualsConfig* AsVisuals() const { return nullptr; }
 
   // A VisualsConfig when "$type" says so, else a plain GraphicsConfig.
   static std::shared_ptr<GraphicsConfig> FromJson(const nlohmann::json& j);
@@ -77,6 +82,7 @@ class VisualsConfig : public GraphicsConfig {
   std::shared_ptr<LevelPartConfig> CastleWallNoDoor;
   std::shared_ptr<LevelPartConfig> CastleWallWithDoor;
 
+  const VisualsConfig* AsVisuals() const override { return this; }
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;
 

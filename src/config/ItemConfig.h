@@ -5,6 +5,8 @@
 
 namespace Quenzo {
 
+class EquipmentConfig;
+
 // A resource with a tier and a level: equipment, cards, abilities and bundles.
 class ItemConfig : public ResourceConfig {
  public:
@@ -18,6 +20,9 @@ class ItemConfig : public ResourceConfig {
   std::string ShortDescription;
   std::string Description;
   std::string UpgradeDescription;
+
+  // This item as equipment, when it is one.
+  virtual const EquipmentConfig* AsEquipment() const { return nullptr; }
 
   void Read(const nlohmann::json& j) override;
   void Write(nlohmann::ordered_json& j) const override;

@@ -21,7 +21,15 @@ std::shared_ptr<ResourceConfig> ResourceConfigConverter::Read(const nlohmann::js
 std::shared_ptr<ResourceConfig> ResourceConfigConverter::Read(const nlohmann::json& value,
                                                               const AllResourcesConfig* catalogue) {
   if (!value.is_string()) return nullptr;
-  const auto id = value.get<std::string>();
+  return FindID(value.get<std::string>(), catalogue);
+}
+
+std::shared_ptr<ResourceConfig> ResourceConfigConverter::ReadID(const std::string& id) {
+  return FindID(id, ConfigFinder::Resources());
+}
+
+std::shared_ptr<ResourceConfig> ResourceConfigConverter::FindID(const std::string& id,
+                                                                const AllResourcesConfig* catalogue) {
   auto found = catalogue ? catalogue->GetResourceFromID(id) : nullptr;
   if (!found) engine::Log::Error(" > Loading from JSON resourceConfif with ID '" + id + "', but it could not be found");
   return found;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace Quenzo {
 
@@ -21,6 +22,11 @@ struct ResourceConfigConverter {
   static nlohmann::json Write(const std::shared_ptr<ResourceConfig>& resource);
   static std::shared_ptr<ResourceConfig> Read(const nlohmann::json& value);
   static std::shared_ptr<ResourceConfig> Read(const nlohmann::json& value, const AllResourcesConfig* catalogue);
+  // The resource of this id in the root catalogue, as Read finds it.
+  static std::shared_ptr<ResourceConfig> ReadID(const std::string& id);
+
+ private:
+  static std::shared_ptr<ResourceConfig> FindID(const std::string& id, const AllResourcesConfig* catalogue);
 };
 
 void to_json(nlohmann::json& j, const ResourceQuantityData& data);

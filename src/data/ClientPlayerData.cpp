@@ -6,12 +6,15 @@
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/QuestConfig.h"
+#include "data/JsonSerializer.h"
 #include "data/ServerResponse.h"
 #include "data/StoredText.h"
 #include "data/TimeService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "foundation/PlayFabError.h"
+#include "platform/backend/BackendCalls.h"
+#include "platform/backend/BackendClient.h"
 
 namespace Quenzo {
 

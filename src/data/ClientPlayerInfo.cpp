@@ -1,11 +1,13 @@
 #include "data/ClientPlayerInfo.h"
 
+#include "data/JsonReadError.h"
 #include "data/ProfileService.h"
 #include "data/QuenzoProfile.h"
 #include "data/StoredText.h"
 #include "data/TimeService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "platform/backend/BackendClient.h"
 
 namespace Quenzo {
 

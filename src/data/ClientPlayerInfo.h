@@ -11,7 +11,7 @@
 #include "data/ReadOnlyPlayerData.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendRecords.h"
 
 namespace Quenzo {
 

@@ -1,5 +1,7 @@
 #include "data/EntityRecords.h"
 
+#include "data/JsonSerializer.h"
+
 namespace Quenzo::ClientServerShared {
 
 namespace {

@@ -5,9 +5,12 @@
 #include <string_view>
 #include <tuple>
 
-#include "data/JsonSerializer.h"
+#include "data/JsonValues.h"
+#include "data/RecordMembers.h"
 
 namespace Quenzo::ClientServerShared {
+
+struct JsonSerializerSettings;
 
 class ProfileEntityData {
  public:

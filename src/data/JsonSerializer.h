@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "data/HeldJson.h"
+#include "data/JsonReadError.h"
 #include "data/JsonValues.h"
 #include "data/RecordMembers.h"
 #include "engine/core/JsonRead.h"
@@ -46,11 +47,6 @@
 namespace Quenzo::ClientServerShared {
 
 using ordered_json = nlohmann::ordered_json;
-
-class JsonReadError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // What the contract rules see of one member.
 struct MemberInfo {

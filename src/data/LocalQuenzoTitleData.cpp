@@ -1,7 +1,9 @@
 #include "data/LocalQuenzoTitleData.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "data/JsonSerializer.h"
 #include "engine/core/Log.h"
 
 namespace Quenzo {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "foundation/Service.h"
+#include "platform/backend/BackendCalls.h"
 #include "platform/backend/BackendClient.h"
 
 namespace Quenzo {

@@ -1,6 +1,7 @@
 #include "data/SaveRecords.h"
 
 #include "data/EntityRecords.h"
+#include "data/JsonSerializer.h"
 
 namespace Quenzo::ClientServerShared {
 

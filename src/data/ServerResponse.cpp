@@ -1,6 +1,9 @@
 #include "data/ServerResponse.h"
 
+#include "data/JsonSerializer.h"
 #include "engine/core/Log.h"
+#include "platform/backend/BackendCalls.h"
+#include "platform/backend/BackendClient.h"
 
 namespace Quenzo {
 

@@ -2,14 +2,20 @@
 // What every cloud function replies, and how a reply or a backend failure becomes the
 // game's error value.
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "config/ConfigJson.h"
-#include "data/JsonSerializer.h"
+#include "data/JsonValues.h"
+#include "data/RecordMembers.h"
+#include "foundation/PlayFabError.h"
 #include "foundation/QuenzoError.h"
-#include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendRecords.h"
+
+namespace platform::backend {
+struct ExecuteFunctionResult;
+}  // namespace platform::backend
 
 namespace Quenzo {
 

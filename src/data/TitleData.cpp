@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ConfigFinder.h"
+#include "data/JsonSerializer.h"
 #include "data/LocalQuenzoTitleData.h"
 #include "data/TimeService.h"
 #include "engine/core/FileUtil.h"

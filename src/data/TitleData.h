@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "config/CurrencyType.h"
-#include "data/JsonSerializer.h"
+#include "data/HeldJson.h"
+#include "data/JsonValues.h"
+#include "data/RecordMembers.h"
 #include "engine/core/Component.h"
 
 namespace Quenzo::ClientServerShared {
@@ -196,7 +198,7 @@ struct QTDEquipment {
 
 // Mail messages stay JSON until the mail records are built here.
 struct QTDMail {
-  std::vector<ordered_json> Messages;
+  std::vector<HeldJson> Messages;
   static constexpr auto Members() { return MemberTable(Field("Messages", &QTDMail::Messages)); }
 };
 

@@ -43,7 +43,7 @@ MailMessageData MailMessageData::FromJson(const nlohmann::ordered_json& json) {
 std::vector<MailMessageData> SharedMailUtils::AllMail(const QuenzoTitleData* titleData) {
   std::vector<MailMessageData> all;
   if (!titleData || !titleData->Mail) return all;
-  for (const auto& m : titleData->Mail->Messages) all.push_back(MailMessageData::FromJson(m));
+  for (const auto& m : titleData->Mail->Messages) all.push_back(MailMessageData::FromJson(*m));
   return all;
 }
 

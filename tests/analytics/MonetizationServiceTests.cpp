@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "analytics/Analytics.h"
+#include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsService.h"
 #include "analytics/MonetizationService.h"
 #include "engine/core/GameObject.h"

@@ -8,6 +8,7 @@
 
 #include "Golden.h"
 #include "data/EntityRecords.h"
+#include "data/JsonSerializer.h"
 #include "data/SaveRecords.h"
 
 namespace Quenzo::ClientServerShared {

@@ -10,6 +10,8 @@
 #include "engine/core/Prefs.h"
 #include "foundation/DataStore.h"
 #include "foundation/Service.h"
+#include "platform/backend/BackendCalls.h"
+#include "platform/backend/BackendClient.h"
 
 namespace Quenzo {
 namespace {

@@ -1,6 +1,7 @@
 #include "server/OnlineFixture.h"
 
 #include "engine/core/Prefs.h"
+#include "platform/backend/BackendCalls.h"
 #include "platform/backend/BackendClient.h"
 
 namespace server_test {

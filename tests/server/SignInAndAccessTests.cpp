@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/backend/BackendCalls.h"
 #include "platform/backend/BackendClient.h"
 #include "server/OnlineFixture.h"
 

@@ -9,6 +9,7 @@
 #include "data/ServerResponse.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
+#include "platform/backend/BackendCalls.h"
 #include "platform/backend/BackendClient.h"
 #include "server/OnlineFixture.h"
 #include "social/ClansService.h"

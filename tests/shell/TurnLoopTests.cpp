@@ -6,6 +6,7 @@
 
 #include "MainSceneFixture.h"
 #include "analytics/AnalyticsEvent.h"
+#include "analytics/AnalyticsGameContext.h"
 #include "analytics/AnalyticsService.h"
 #include "combat/AimingTrigger.h"
 #include "combat/Character.h"
@@ -50,6 +51,23 @@ class TurnLoop : public MainSceneFixture {
         maxFrames);
   }
 };
+
+// What analytics reads of the battle is the section being fought: its id, no level part
+// for a section written by hand, and the share of its bricks broken.
+TEST_F(TurnLoop, AnalyticsReadsTheSectionBeingFought) {
+  Open({{"brick-standard", 4, 8, 5000}, {"brick-standard", 5, 9, 5000}}, 1);
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  auto* context = Service<Analytics::AnalyticsGameContext>::Get();
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(context->BattleSectionID(), std::optional<std::string>("test-battle"));
+  EXPECT_EQ(context->LevelPart(), std::optional<std::string>("none"));
+  EXPECT_EQ(context->BattleType(), std::optional<std::string>("none"));
+  EXPECT_FLOAT_EQ(context->PercentageOfBricksBroken(), 0.0f);
+  Brick* brick = BrickAtCell(4, 8);
+  ASSERT_NE(brick, nullptr);
+  brick->Kill();
+  EXPECT_FLOAT_EQ(context->PercentageOfBricksBroken(), 50.0f);
+}
 
 // One turn after another through the touch input: the volley speeds time up and leaves
 // it at 1, the enemies take one turn per volley, a brick that rolls into the attack zone

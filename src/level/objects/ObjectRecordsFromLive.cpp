@@ -209,7 +209,7 @@ ItemSelectionChestData::ItemSelectionChestData(const ItemSelectionChest* live) {
     ItemIDs.emplace();
     for (const auto& item : live->Items()) {
       if (!item) continue;
-      const auto* equipment = dynamic_cast<const EquipmentConfig*>(item.get());
+      const auto* equipment = item->AsEquipment();
       ItemIDs->push_back(equipment ? equipment->EquipmentID : item->UniqueID);
     }
     ItemTiers = live->ItemTiers();

@@ -1,6 +1,5 @@
 #include "progression/encounters/CheckpointFireplaceEncounter.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "analytics/AnalyticsService.h"

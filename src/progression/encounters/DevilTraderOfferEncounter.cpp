@@ -1,7 +1,6 @@
 #include "progression/encounters/DevilTraderOfferEncounter.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "analytics/AnalyticsService.h"

@@ -1,6 +1,5 @@
 #include "progression/encounters/WheelOfFortuneTraderEncounter.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "analytics/AnalyticsService.h"

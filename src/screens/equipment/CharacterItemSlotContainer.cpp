@@ -157,7 +157,7 @@ void CharacterItemSlotContainer::SetContainerUIFromItemConfig(const ItemConfig& 
   const auto* catalogue = EquipmentCatalogue();
   const ItemTierUISettings* tier = catalogue ? catalogue->GetItemTierUISettingsForTier(config.ItemTier) : nullptr;
   if (_backgroundTierImageContainer) _backgroundTierImageContainer->color = tier ? tier->TierColour : Color::gray;
-  if (const auto* equipment = dynamic_cast<const EquipmentConfig*>(&config)) {
+  if (const auto* equipment = config.AsEquipment()) {
     if (_itemTypeImage) _itemTypeImage->spriteName = TypeIconOf(equipment->EquipmentType);
     UiKit::SetActive(_itemTypeImage.Get(), true);
     UiKit::SetActive(_itemLevelBGImage.Get(), true);

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
 #include "combat/Character.h"
 #include "config/AllEquipmentConfig.h"
 #include "config/EquipmentConfig.h"
@@ -115,7 +113,7 @@ void EquipmentRecycleViewModel::Show(const Data& item, Recycled onRecycle) {
     storeItem->ResourceQuantityData = ResourceQuantityData{std::move(resource), quantity};
     _storeItemConfigsFromRecycling.push_back(std::move(storeItem));
   };
-  refundItem("rune", ResourceConfigConverter::Read(nlohmann::json("rune")), _refund.runes);
+  refundItem("rune", ResourceConfigConverter::ReadID("rune"), _refund.runes);
   if (scroll) refundItem(scroll->UniqueID, scroll, _refund.scrolls);
   Show();
 }

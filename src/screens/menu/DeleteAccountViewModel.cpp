@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
+#include "platform/backend/BackendCalls.h"
 #include "platform/backend/BackendClient.h"
 #include "screens/menu/PopupScrim.h"
 #include "shell/boot/LoadingController.h"

@@ -1,7 +1,5 @@
 #include "screens/rewards/LevelRewardsViewModel.h"
 
-#include <nlohmann/json.hpp>
-
 #include "analytics/AnalyticsService.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"

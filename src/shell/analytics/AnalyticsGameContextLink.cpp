@@ -16,6 +16,7 @@
 #include "data/ClientPlayerData.h"
 #include "data/SaveRecords.h"
 #include "economy/CurrencyService.h"
+#include "engine/core/GameObject.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Service.h"
 #include "level/BattleSection.h"
@@ -48,7 +49,11 @@ Character* Hero() {
   auto* controller = Service<PlayerController>::Get();
   return controller ? controller->Character() : nullptr;
 }
-LevelSection* ActiveSection() { return dynamic_cast<LevelSection*>(BattleSection::Active()); }
+// The section being fought, as the component its object holds.
+LevelSection* ActiveSection() {
+  BattleSection* active = BattleSection::Active();
+  return active ? active->gameObject().GetComponent<LevelSection>() : nullptr;
+}
 }  // namespace
 
 AnalyticsGameContextLink::~AnalyticsGameContextLink() { OnDestroy(); }

@@ -13,6 +13,7 @@
 #include "data/ClientPlayerData.h"
 #include "data/ClientPlayerInfo.h"
 #include "data/EntityRecords.h"
+#include "data/JsonReadError.h"
 #include "data/LegacySaveData.h"
 #include "data/StoredText.h"
 #include "engine/core/Application.h"

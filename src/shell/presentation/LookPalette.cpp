@@ -132,7 +132,7 @@ std::map<std::string, LookPalette, std::less<>> ReadLookPalettes(const nlohmann:
 }
 
 std::string LookOf(const GraphicsConfig* config) {
-  const auto* visuals = dynamic_cast<const VisualsConfig*>(config);
+  const auto* visuals = config ? config->AsVisuals() : nullptr;
   return visuals && !visuals->ID.empty() ? visuals->ID : cDefaultLookPalette;
 }
 
@@ -169,7 +169,7 @@ const LookPalette* LevelPalette::Find(const std::string& look) {
 }
 
 std::optional<engine::Color> LevelPalette::SkyOf(const GraphicsConfig* config) {
-  if (!dynamic_cast<const VisualsConfig*>(config)) return std::nullopt;
+  if (!config || !config->AsVisuals()) return std::nullopt;
   const LookPalette* palette = Find(LookOf(config));
   if (!palette) return std::nullopt;
   return palette->Sky;
@@ -183,7 +183,7 @@ void LevelPalette::Wear(const std::string& look, const GraphicsConfig* config) {
   if (!_active) return;
   const LookPalette& p = *_active;
 
-  const auto* visuals = dynamic_cast<const VisualsConfig*>(config);
+  const auto* visuals = config ? config->AsVisuals() : nullptr;
   const auto* surface = visuals ? visuals->EnviromentSurfaceConfig.get() : nullptr;
   if (surface) {
     Paint(surface->GroundMaterial, p.Ground);
@@ -222,7 +222,7 @@ void LevelPalette::LateUpdate() {
   engine::RenderSettings::fogStartDistance = scene.fogStartDistance;
   engine::RenderSettings::fogEndDistance = scene.fogEndDistance;
   // Outside a quest's look (the home, the default) the graphics configuration's own colours stay.
-  const bool levelLook = _active && dynamic_cast<const VisualsConfig*>(config) != nullptr;
+  const bool levelLook = _active && config && config->AsVisuals();
   engine::RenderSettings::fogColor = levelLook ? _active->Fog : scene.fogColor;
 }
 

@@ -1,5 +1,7 @@
 #include "level/generation/autotile/AutotileConfig.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"

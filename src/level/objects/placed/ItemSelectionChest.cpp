@@ -123,7 +123,7 @@ engine::Routine ItemSelectionChest::OpenRoutine() {
 }
 
 void ItemSelectionChest::Track(const char* event, const ItemConfig& item) const {
-  const auto* equipment = dynamic_cast<const EquipmentConfig*>(&item);
+  const auto* equipment = item.AsEquipment();
   if (!equipment) return;
   const AnalyticsService::Equipment tracked{equipment->EquipmentID, equipment->ResourceTitle,
                                             EnumName(equipment->ItemTier)};
@@ -144,7 +144,7 @@ void ItemSelectionChest::PlayerSelectedItem(const std::shared_ptr<ItemConfig>& c
   if (auto* vfx = _openChestVFX.Get()) vfx->Stop();
   if (auto* glow = _chestGlowParticles.Get()) glow->Clear();
 
-  const bool isEquipment = dynamic_cast<const EquipmentConfig*>(config.get()) != nullptr;
+  const bool isEquipment = config->AsEquipment() != nullptr;
   if (isEquipment) {
     // The store's one grant path; the save follows below, once.
     if (auto* grants = Service<RewardGrants>::Get())
