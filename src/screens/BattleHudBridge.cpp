@@ -29,6 +29,7 @@
 #include "screens/hud/AdvancedHealthBarUI.h"
 #include "screens/hud/BallRecall.h"
 #include "screens/hud/BattleBar.h"
+#include "screens/hud/CutsceneScreensLink.h"
 #include "screens/hud/HudAbilities.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
@@ -541,6 +542,7 @@ void AttachBattleScreens() {
   bridge->SetScreens(screens);
   screens.canvas->AddComponent<QuestCheckpointFlow>();
   screens.canvas->AddComponent<EncounterScreensLink>();
+  screens.canvas->AddComponent<CutsceneScreensLink>();
 }
 
 }  // namespace Quenzo

@@ -8,13 +8,17 @@
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
 #include "config/ConfigFinder.h"
+#include "config/EnemyConfig.h"
 #include "config/GameConfig.h"
 #include "config/QuestConfig.h"
 #include "data/SaveRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/Service.h"
+#include "level/sections/BoardEnemy.h"
 #include "loadout/CharacterSkills.h"
+#include "progression/CutsceneBossKilled.h"
+#include "progression/CutsceneManager.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
@@ -141,6 +145,13 @@ engine::Routine GameController::BeginQuestAtCheckpointRoutine(const QuestConfig&
   if (onComplete) onComplete();
 }
 
-void GameController::EnemyKilled(Damageable& enemy) { RaiseEnemyKilled(enemy); }
+void GameController::EnemyKilled(Damageable& enemy) {
+  auto* board = dynamic_cast<BoardEnemy*>(&enemy);
+  const EnemyConfig* config = board ? board->Config() : nullptr;
+  auto* cutscenes = config && config->IsBoss ? Service<CutsceneManager>::Get() : nullptr;
+  if (CutsceneBossKilled* cutscene = cutscenes ? cutscenes->GetCutsceneBossKilled() : nullptr)
+    cutscene->PlayCutscene(*board, [] {});
+  RaiseEnemyKilled(enemy);
+}
 
 }  // namespace Quenzo

@@ -59,6 +59,8 @@
 #include "loadout/SidekickManager.h"
 #include "loadout/SidekickTemplates.h"
 #include "progression/CharacterMovementOverrideRoutines.h"
+#include "progression/CutsceneManager.h"
+#include "progression/MiniBossEnterCutsceneTrigger.h"
 #include "progression/encounters/EncounterTemplates.h"
 #include "shell/BattleProgressLink.h"
 #include "shell/BrickKillTally.h"
@@ -373,6 +375,7 @@ void BuildMainScene(engine::Scene& scene) {
   // No sound files are shipped yet: short generated groups stand in for every one asked for.
   LoadStandInSounds();
   RegisterStatusEffectTemplates();
+  RegisterMiniBossEnterTriggerTemplate();
   // Before any level scatters its props, so they stand as figures rather than plain shapes.
   RegisterPropFigures();
   if (!Service<SoundController>::Exists()) {
@@ -398,6 +401,8 @@ void BuildMainScene(engine::Scene& scene) {
   // The carried bag sits with the player controller; the dropper with the game controller.
   services->AddComponent<PlayerResources>();
   services->AddComponent<Dropper>();
+  // The battle's cutscenes, each hidden until it plays.
+  engine::GameObject::Create("CutsceneManager", &services->transform())->AddComponent<CutsceneManager>();
   services->AddComponent<XYInputHandler>();
   services->AddComponent<InputVelocityHandler>();
   services->AddComponent<QuestFailedPrompt>();

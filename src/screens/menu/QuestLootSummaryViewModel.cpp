@@ -83,7 +83,7 @@ void QuestLootSummaryViewModel::Show(std::function<void()> onComplete) {
       cell.title = resource->ResourceTitle.empty() ? id : resource->ResourceTitle;
       // Equipment keeps its own title; the store has no item of its name to ask for.
       const bool equipment = resource->ResourceConfigType == ResourceConfig::ResourceType::Equipment;
-      if (auto item = store && !equipment ? store->GetStoreItemConfigFromID(StoreItemFor(*resource)) : nullptr;
+      if (auto item = store && !equipment ? store->FindStoreItemConfig(StoreItemFor(*resource)) : nullptr;
           item && !item->StoreItemTitle.empty())
         cell.title = item->StoreItemTitle;
     }

@@ -1,0 +1,90 @@
+#include "progression/MiniBossEnterCutsceneTrigger.h"
+
+#include <fmt/format.h>
+
+#include "combat/Character.h"
+#include "config/EnemyConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/Collider.h"
+#include "foundation/Service.h"
+#include "level/generation/Level.h"
+#include "level/objects/placed/CastleWallDoor.h"
+#include "level/sections/BoardEnemy.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionEnemies.h"
+#include "level/sections/LevelSectionObjects.h"
+#include "progression/CutsceneManager.h"
+#include "progression/CutsceneMiniBossEnter.h"
+
+namespace Quenzo {
+
+using namespace engine;
+
+void MiniBossEnterCutsceneTrigger::Init(const CustomSectionLogicData& data, LevelSection& section) {
+  CustomSectionLogic::Init(data, section);
+  // The whole section's floor, as high as the hero stands.
+  const Vector2Int grid = section.GridSize();
+  auto* box = GetComponent<BoxCollider>();
+  if (!box) box = gameObject().AddComponent<BoxCollider>();
+  box->SetTrigger(true);
+  box->SetSize({static_cast<float>(grid.x), 3, static_cast<float>(grid.y)});
+  box->SetCenter({static_cast<float>(grid.x) / 2 - 0.5f, 1.5f, static_cast<float>(grid.y) / 2 - 0.5f});
+}
+
+void MiniBossEnterCutsceneTrigger::OnTriggerEnter(Collider& other) {
+  if (_triggered || !other.gameObject().GetComponent<Character>()) return;
+  TriggerMinibossEnter();
+}
+
+BoardEnemy* MiniBossEnterCutsceneTrigger::LocateBoss(const Level& level) {
+  for (const auto& section : level._levelSections) {
+    LevelSectionEnemies* enemies = section ? section->Enemies() : nullptr;
+    if (!enemies) continue;
+    for (const auto& enemy : enemies->EnemiesInsideSection()) {
+      const EnemyConfig* config = enemy ? enemy->Config() : nullptr;
+      if (config && (config->IsMiniBoss || config->IsBoss)) return enemy.Get();
+    }
+  }
+  Log::Error("MiniBossEnterCutsceneTrigger could not locate a boss!");
+  return nullptr;
+}
+
+bool MiniBossEnterCutsceneTrigger::TriggerMinibossEnter() {
+  LevelSection* own = _levelSection.Get();
+  Level* level = own ? own->GetComponentInParent<Level>() : nullptr;
+  BoardEnemy* boss = level ? LocateBoss(*level) : nullptr;
+  if (!level && !boss) Log::Error("MiniBossEnterCutsceneTrigger could not locate a boss!");
+  if (!boss) return false;
+  _enemyMiniBoss = boss;
+  _triggered = true;
+  auto* manager = Service<CutsceneManager>::Get();
+  CutsceneMiniBossEnter* cutscene = manager ? manager->GetCutsceneMiniBossEnter() : nullptr;
+  if (!cutscene) {
+    Log::Error("[MiniBossEnterCutsceneTrigger] No cutscene manager to play the entrance");
+    return true;
+  }
+  int doors = 0;
+  for (const auto& section : level->_levelSections) {
+    LevelSectionObjects* objects = section ? section->Objects() : nullptr;
+    if (!objects) continue;
+    for (const auto& door : objects->CastleWallDoors())
+      if (door && !door->DoorOpen()) {
+        cutscene->PlayCutscene(boss, *door, {});
+        ++doors;
+      }
+  }
+  Log::Info(fmt::format("[MiniBossEnterCutsceneTrigger] '{0}' makes its entrance at {1} closed castle door(s)",
+                        boss->gameObject().name(), doors));
+  return true;
+}
+
+void RegisterMiniBossEnterTriggerTemplate() {
+  if (!Templates::Exists(MiniBossEnterCutsceneTrigger::cTemplate))
+    Templates::Register(MiniBossEnterCutsceneTrigger::cTemplate, [](GameObject& go) {
+      go.AddComponent<MiniBossEnterCutsceneTrigger>()->_id = MiniBossEnterCutsceneTrigger::cLogicID;
+    });
+}
+
+}  // namespace Quenzo

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "level/sections/LevelSectionCustomLogics.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace Quenzo {
+
+class BoardEnemy;
+class Level;
+
+// A volume over its section: the hero walking in starts the entrance of the level's
+// mini-boss (or boss) at every castle door not yet open. It fires once a boss is found.
+class MiniBossEnterCutsceneTrigger : public CustomSectionLogic {
+ public:
+  static constexpr const char* cLogicID = "logic-miniboss-enter-trigger";
+  static constexpr const char* cTemplate = "SectionLogic-miniboss-enter-trigger";
+
+  void Init(const CustomSectionLogicData& data, LevelSection& section) override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  // Starts the entrances; false (logged) when the level holds no boss.
+  bool TriggerMinibossEnter();
+  bool Triggered() const { return _triggered; }
+  // The first enemy of the level, section by section, that is a mini-boss or a boss.
+  static BoardEnemy* LocateBoss(const Level& level);
+
+ private:
+  engine::Ref<BoardEnemy> _enemyMiniBoss;
+  bool _triggered = false;
+};
+
+// Registers the trigger's logic template under the name the spawnables catalogue gives it.
+void RegisterMiniBossEnterTriggerTemplate();
+
+}  // namespace Quenzo
