@@ -3,13 +3,13 @@
 // ball is back. What is measured is the wall time of those frames, per ball in flight per
 // frame, and per hit on a brick (each makes a hit number or adds to one).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/GameSettings.h"
@@ -23,10 +23,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
-#include "foundation/DataStore.h"
-#include "foundation/Service.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/DataStore.h"
+#include "foundation/Service.h"
 #include "screens/hud/HitPointUIManager.h"
 #include "shell/GameController.h"
 #include "shell/GameScenes.h"
@@ -38,9 +38,9 @@ namespace {
 
 constexpr int cBalls = 30;
 
-const char* const cKinds[] = {"projectile-standard", "projectile-bullet",  "projectile-shard",
-                              "projectile-splitter", "projectile-spread",  "projectile-grenade",
-                              "projectile-molotov",  "projectile-ghost",   "projectile-jumping"};
+const char* const cKinds[] = {"projectile-standard", "projectile-bullet", "projectile-shard",
+                              "projectile-splitter", "projectile-spread", "projectile-grenade",
+                              "projectile-molotov",  "projectile-ghost",  "projectile-jumping"};
 
 // Six rows of ten bricks from z = 6, each too sturdy to break in one volley, and one far
 // brick that holds the battle open.
@@ -48,8 +48,12 @@ std::string WriteSection() {
   nlohmann::json bricks = nlohmann::json::array();
   for (int z = 6; z < 12; ++z)
     for (int x = 0; x < 10; ++x)
-      bricks.push_back({{"ID", "brick-standard"}, {"Health", 100000}, {"HealthMultiplier", 1}, {"PositionX", x},
-                        {"PositionZ", z}, {"YLocalRotation", 0}});
+      bricks.push_back({{"ID", "brick-standard"},
+                        {"Health", 100000},
+                        {"HealthMultiplier", 1},
+                        {"PositionX", x},
+                        {"PositionZ", z},
+                        {"YLocalRotation", 0}});
   const nlohmann::json record = {{"UniqueID", "bench-ball-kinds"},
                                  {"GridSize", {{"x", 10}, {"y", 16}}},
                                  {"IsBattle", true},
@@ -89,8 +93,7 @@ void BM_ThirtyBallsOfAKindIntoSixtyBricks(benchmark::State& state) {
         hitPoints->AddComponent<engine::RectTransform>()->Stretch();
         hitPoints->AddComponent<Quenzo::HitPointUIManager>();
         auto* hero = Quenzo::Service<Quenzo::PlayerController>::Get()->Character();
-        for (int i = 0; i < cBalls; ++i)
-          hero->CharacterProjectiles()->AddProjectileFromIDToEquipedProjectiles(kind, 1);
+        for (int i = 0; i < cBalls; ++i) hero->CharacterProjectiles()->AddProjectileFromIDToEquipedProjectiles(kind, 1);
       };
       Quenzo::SetMainSceneOptions(options);
       engine::SceneManager::LoadScene("MainScene");

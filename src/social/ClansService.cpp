@@ -8,6 +8,7 @@
 #include "data/ServerResponse.h"
 #include "engine/core/Log.h"
 #include "foundation/Service.h"
+#include "platform/backend/BackendCalls.h"
 #include "platform/backend/BackendClient.h"
 #include "social/MessagingService.h"
 
