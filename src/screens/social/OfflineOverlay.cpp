@@ -13,8 +13,9 @@ namespace Quenzo {
 using namespace engine;
 
 void OfflineOverlay::Awake() {
+  // Below the friends tab's own profile bar and invite row, which stay readable offline.
   auto* panel =
-      UiKit::Panel(transform(), "OfflinePanel", {0.5f, 0.5f}, {0, 0}, {900, 700}, Color{0.1f, 0.1f, 0.16f, 0.96f});
+      UiKit::Panel(transform(), "OfflinePanel", {0.5f, 0.5f}, {0, -120}, {900, 700}, Color{0.1f, 0.1f, 0.16f, 0.96f});
   _offlineContainer = UiKit::Fill(panel->transform(), "Offline");
   UiKit::Label(UiKit::Rect(_offlineContainer->transform(), "Title", {0.5f, 1}, {0, -120}, {800, 100})->transform(),
                Tr("offline-title"), 60);
