@@ -5,6 +5,7 @@
 
 #include "data/ServerResponse.h"
 #include "engine/core/Log.h"
+#include "platform/backend/BackendCalls.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool quiet = (engine::Log::SetConsoleEnabled(false), true);
