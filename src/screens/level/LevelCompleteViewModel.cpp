@@ -58,41 +58,6 @@ void LevelCompleteBannerAnimationController::AnimateQuestCompleteBanner() {
   _title->text = "QUEST COMPLETE";
 }
 
-// ------------------------------------------------------------------ level row
-
-void LevelProgressIcons::Awake() {
-  if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>()->sizeDelta = {900, 120};
-}
-
-void LevelProgressIcons::Init(int totalLevels) {
-  while (transform().childCount() > 0) DestroyImmediate(&transform().GetChild(0)->gameObject());
-  _icons.clear();
-  _clips.clear();
-  float spacing = 130;
-  float start = -spacing * static_cast<float>(totalLevels - 1) / 2;
-  for (int i = 0; i < totalLevels; ++i) {
-    Image* icon = UiKit::Panel(transform(), "LevelIcon", {0.5f, 0.5f}, {start + spacing * i, 0}, {100, 100},
-                               Color{0.35f, 0.35f, 0.45f, 1});
-    UiKit::Label(icon->transform(), std::to_string(i + 1), 44);
-    _icons.emplace_back(icon);
-    _clips.emplace_back();
-  }
-}
-
-void LevelProgressIcons::Play(int index, const std::string& clip) {
-  if (index < 0 || index >= Count()) return;
-  _clips[index] = clip;
-  if (clip == "LevelProgressIconIdleCompleted" || clip == "LevelProgressIconAnimation")
-    _icons[index]->color = Color{0.25f, 0.7f, 0.3f, 1};
-  else if (clip == "LevelProgressIconActive")
-    _icons[index]->color = Color{0.95f, 0.75f, 0.2f, 1};
-}
-
-RectTransform* LevelProgressIcons::Icon(int index) const {
-  if (index < 0 || index >= Count() || !_icons[index]) return nullptr;
-  return _icons[index]->GetComponent<RectTransform>();
-}
-
 // ------------------------------------------------------------------ screen
 
 void LevelCompleteViewModel::Awake() {

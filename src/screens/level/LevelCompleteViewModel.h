@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "screens/menu/LevelProgressIcons.h"
 #include "shell/ui/ViewModel.h"
 
 namespace Quenzo {
@@ -38,21 +39,6 @@ class LevelCompleteBannerAnimationController : public engine::Component {
   engine::Ref<engine::CanvasGroup> _canvasGroup;
   bool _withGems = false;
   std::string _lastClip;
-};
-
-// The row of the quest's levels on the level complete screen.
-class LevelProgressIcons : public engine::Component {
- public:
-  void Awake() override;
-  void Init(int totalLevels);
-  void Play(int index, const std::string& clip);
-  int Count() const { return static_cast<int>(_icons.size()); }
-  const std::string& ClipOf(int index) const { return _clips.at(index); }
-  engine::RectTransform* Icon(int index) const;
-
- private:
-  std::vector<engine::Ref<engine::Image>> _icons;
-  std::vector<std::string> _clips;
 };
 
 // The classic end of a quest level: stars, score and the level row counted up, then Continue
