@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-int Frame() { return World::Current().clock().frameCount; }
+int AnimationFrame() { return World::Current().clock().frameCount; }
 }  // namespace
 
 void AnimationLayer::StartFade(float target, float duration) {
@@ -80,7 +80,7 @@ AnimationState* Animation::Play(const std::shared_ptr<const AnimationClip>& clip
     if (o.get() != s && o->_layer == layer && (o->_playing || o->_weight > 0.0f)) o->Stop();
   if (!s->_playing) {
     s->_time = 0.0f;
-    s->Start(Frame());
+    s->Start(AnimationFrame());
   }
   s->_weight = 1.0f;
   s->_targetWeight = 1.0f;
@@ -101,7 +101,7 @@ AnimationState* Animation::CrossFade(const std::shared_ptr<const AnimationClip>&
     if (mode == FadeMode::FromStart) s->_time = 0.0f;
     return s;
   }
-  const int frame = Frame();
+  const int frame = AnimationFrame();
   AnimationState* s = StateFor(clip, layer);
   if (!s->_playing || mode == FadeMode::FromStart) {
     s->_time = 0.0f;
@@ -160,7 +160,7 @@ AnimationState* Animation::CurrentState(int layer) const {
 
 void Animation::Advance(float dt) {
   Ref<Animation> self(this);
-  const int frame = Frame();
+  const int frame = AnimationFrame();
   for (auto& l : _layers) {
     if (l.fadeSpeed <= 0.0f || l.weight == l.targetWeight) continue;
     float step = l.fadeSpeed * dt;

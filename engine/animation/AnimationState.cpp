@@ -12,7 +12,7 @@ namespace {
 // nothing new.
 constexpr int cMaxWrapsPerStep = 64;
 // Frame times summed in floats fall a hair short of round clip lengths.
-constexpr float cSlack = 1e-5f;
+constexpr float cStateSlack = 1e-5f;
 }  // namespace
 
 AnimationState::AnimationState(Animation& owner, std::shared_ptr<const AnimationClip> clip, int layer)
@@ -45,7 +45,7 @@ void AnimationState::Stop() {
 void AnimationState::Fade(float dt) {
   if (_fadeSpeed <= 0.0f || _weight == _targetWeight) return;
   float step = _fadeSpeed * dt;
-  if (std::fabs(_targetWeight - _weight) <= step + cSlack) {
+  if (std::fabs(_targetWeight - _weight) <= step + cStateSlack) {
     _weight = _targetWeight;
     _fadeSpeed = 0.0f;
     if (_weight <= 0.0f) Stop();
@@ -84,7 +84,7 @@ void AnimationState::Advance(float dt) {
   if (delta >= 0.0f) {
     float from = _time, to = _time + delta;
     int wraps = 0;
-    while (loop && to + cSlack >= len && wraps++ < cMaxWrapsPerStep) {
+    while (loop && to + cStateSlack >= len && wraps++ < cMaxWrapsPerStep) {
       FireEvents(from, len);
       if (!owner) return;
       reachEnd();
@@ -99,7 +99,7 @@ void AnimationState::Advance(float dt) {
       _time = to;
       return;
     }
-    if (to + cSlack >= len) {
+    if (to + cStateSlack >= len) {
       FireEvents(from, len);
       if (!owner) return;
       _time = len;
@@ -116,7 +116,7 @@ void AnimationState::Advance(float dt) {
 
   float from = _time, to = _time + delta;
   int wraps = 0;
-  while (loop && to <= cSlack && wraps++ < cMaxWrapsPerStep) {
+  while (loop && to <= cStateSlack && wraps++ < cMaxWrapsPerStep) {
     FireEvents(from, 0.0f);
     if (!owner) return;
     reachEnd();
@@ -131,7 +131,7 @@ void AnimationState::Advance(float dt) {
     _time = to;
     return;
   }
-  if (to <= cSlack) {
+  if (to <= cStateSlack) {
     FireEvents(from, 0.0f);
     if (!owner) return;
     _time = 0.0f;

@@ -20,14 +20,14 @@ struct Store {
   bool readOnly = false;
   std::function<bool()> beforeRename;
 };
-Store& S() {
+Store& PrefStore() {
   static Store s;
   return s;
 }
 
 const nlohmann::json* Find(const std::string& key) {
-  auto it = S().values.find(key);
-  return it == S().values.end() ? nullptr : &*it;
+  auto it = PrefStore().values.find(key);
+  return it == PrefStore().values.end() ? nullptr : &*it;
 }
 
 template <class T>
@@ -83,7 +83,7 @@ std::optional<std::filesystem::path> DefaultDataDirectory(const std::string& fol
 }
 
 bool PlayerPrefs::Open(const std::filesystem::path& file) {
-  Store& s = S();
+  Store& s = PrefStore();
   s.file = file;
   s.values = nlohmann::json::object();
   s.readOnly = false;
@@ -132,19 +132,19 @@ bool PlayerPrefs::Open(const std::filesystem::path& file) {
 }
 
 void PlayerPrefs::ResetInMemory() {
-  S().values = nlohmann::json::object();
-  S().saved = S().values;
-  S().file.clear();
-  S().readOnly = false;
-  S().beforeRename = nullptr;
+  PrefStore().values = nlohmann::json::object();
+  PrefStore().saved = PrefStore().values;
+  PrefStore().file.clear();
+  PrefStore().readOnly = false;
+  PrefStore().beforeRename = nullptr;
 }
 
-const std::filesystem::path& PlayerPrefs::FilePath() { return S().file; }
-bool PlayerPrefs::IsReadOnly() { return S().readOnly; }
+const std::filesystem::path& PlayerPrefs::FilePath() { return PrefStore().file; }
+bool PlayerPrefs::IsReadOnly() { return PrefStore().readOnly; }
 
-bool PlayerPrefs::HasKey(const std::string& key) { return S().values.contains(key); }
-void PlayerPrefs::DeleteKey(const std::string& key) { S().values.erase(key); }
-void PlayerPrefs::DeleteAll() { S().values = nlohmann::json::object(); }
+bool PlayerPrefs::HasKey(const std::string& key) { return PrefStore().values.contains(key); }
+void PlayerPrefs::DeleteKey(const std::string& key) { PrefStore().values.erase(key); }
+void PlayerPrefs::DeleteAll() { PrefStore().values = nlohmann::json::object(); }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
   const nlohmann::json* v = Find(key);
@@ -159,7 +159,7 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
   return WrongType(key, *v, "a whole number in range", defaultValue);
 }
 void PlayerPrefs::SetInt(const std::string& key, int value) {
-  if (AcceptText(key, nullptr)) S().values[key] = value;
+  if (AcceptText(key, nullptr)) PrefStore().values[key] = value;
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
@@ -172,7 +172,7 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
   return WrongType(key, *v, "a number in range", defaultValue);
 }
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
-  if (AcceptText(key, nullptr)) S().values[key] = static_cast<double>(value);
+  if (AcceptText(key, nullptr)) PrefStore().values[key] = static_cast<double>(value);
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
@@ -187,11 +187,11 @@ std::optional<std::string> PlayerPrefs::GetNonText(const std::string& key) {
   return v->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-  if (AcceptText(key, &value)) S().values[key] = value;
+  if (AcceptText(key, &value)) PrefStore().values[key] = value;
 }
 
 bool PlayerPrefs::Save() {
-  Store& s = S();
+  Store& s = PrefStore();
   if (s.file.empty()) return true;  // in-memory store
   if (s.readOnly) {
     Log::Error("[PlayerPrefs] Not saving '" + s.file.string() + "': the store is read-only this session");
@@ -203,6 +203,6 @@ bool PlayerPrefs::Save() {
   return true;
 }
 
-void PlayerPrefs::SetBeforeRenameHook(std::function<bool()> hook) { S().beforeRename = std::move(hook); }
+void PlayerPrefs::SetBeforeRenameHook(std::function<bool()> hook) { PrefStore().beforeRename = std::move(hook); }
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-std::map<std::string, SceneBuilder>& Registry() {
+std::map<std::string, SceneBuilder>& SceneRegistry() {
   static std::map<std::string, SceneBuilder> r;
   return r;
 }
@@ -24,14 +24,14 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder) {
-  Registry()[name] = std::move(builder);
+  SceneRegistry()[name] = std::move(builder);
 }
 
-bool SceneManager::SceneExists(const std::string& name) { return Registry().count(name) > 0; }
+bool SceneManager::SceneExists(const std::string& name) { return SceneRegistry().count(name) > 0; }
 
 Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-  auto it = Registry().find(name);
-  if (it == Registry().end()) {
+  auto it = SceneRegistry().find(name);
+  if (it == SceneRegistry().end()) {
     Log::Error("[SceneManager] Scene '" + name + "' is not registered");
     return nullptr;
   }

@@ -9,23 +9,25 @@
 namespace engine {
 
 namespace {
-std::map<std::string, TemplateBuilder>& Registry() {
+std::map<std::string, TemplateBuilder>& TemplateRegistry() {
   static std::map<std::string, TemplateBuilder> r;
   return r;
 }
 }  // namespace
 
-void Templates::Register(const std::string& name, TemplateBuilder builder) { Registry()[name] = std::move(builder); }
+void Templates::Register(const std::string& name, TemplateBuilder builder) {
+  TemplateRegistry()[name] = std::move(builder);
+}
 
-bool Templates::Exists(const std::string& name) { return Registry().count(name) > 0; }
+bool Templates::Exists(const std::string& name) { return TemplateRegistry().count(name) > 0; }
 
 namespace {
 // Builds the template's tree with its lifecycle held back; `place` sets the pose before
 // the hooks run, so Awake and OnEnable see the final position.
 template <class Place>
 GameObject* Build(const std::string& name, Transform* parent, Place place) {
-  auto it = Registry().find(name);
-  if (it == Registry().end()) {
+  auto it = TemplateRegistry().find(name);
+  if (it == TemplateRegistry().end()) {
     Log::Error("[Templates] Unknown template '" + name + "'");
     return nullptr;
   }

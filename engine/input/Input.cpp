@@ -9,14 +9,14 @@
 namespace engine {
 
 namespace {
-InputSystem& Sys() { return World::Current().Get<InputSystem>(); }
+InputSystem& InputSys() { return World::Current().Get<InputSystem>(); }
 bool ValidButton(int b) { return b >= 0 && b < 3; }
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(Sys().touches().size()); }
+int Input::touchCount() { return static_cast<int>(InputSys().touches().size()); }
 
 Touch Input::GetTouch(int index) {
-  const auto& t = Sys().touches();
+  const auto& t = InputSys().touches();
   if (index < 0 || index >= static_cast<int>(t.size())) {
     Log::Error("[Input] Touch index " + std::to_string(index) + " out of range; " + std::to_string(t.size()) +
                " touches this frame");
@@ -25,36 +25,36 @@ Touch Input::GetTouch(int index) {
   return t[index];
 }
 
-std::vector<Touch> Input::touches() { return Sys().touches(); }
+std::vector<Touch> Input::touches() { return InputSys().touches(); }
 
 bool Input::GetMouseButtonDown(int b) {
-  auto& s = Sys();
+  auto& s = InputSys();
   return ValidButton(b) && s.current().mouseButtons[b] && !s.previous().mouseButtons[b];
 }
 
-bool Input::GetMouseButton(int b) { return ValidButton(b) && Sys().current().mouseButtons[b]; }
+bool Input::GetMouseButton(int b) { return ValidButton(b) && InputSys().current().mouseButtons[b]; }
 
 bool Input::GetMouseButtonUp(int b) {
-  auto& s = Sys();
+  auto& s = InputSys();
   return ValidButton(b) && !s.current().mouseButtons[b] && s.previous().mouseButtons[b];
 }
 
-Vector3 Input::mousePosition() { return Vector3(Sys().current().mousePosition); }
+Vector3 Input::mousePosition() { return Vector3(InputSys().current().mousePosition); }
 
-bool Input::GetKey(KeyCode k) { return Sys().current().Holds(k); }
+bool Input::GetKey(KeyCode k) { return InputSys().current().Holds(k); }
 
 bool Input::GetKeyDown(KeyCode k) {
-  auto& s = Sys();
+  auto& s = InputSys();
   return s.current().Holds(k) && !s.previous().Holds(k);
 }
 
 bool Input::GetKeyUp(KeyCode k) {
-  auto& s = Sys();
+  auto& s = InputSys();
   return !s.current().Holds(k) && s.previous().Holds(k);
 }
 
 bool Input::anyKey() {
-  auto& s = Sys();
+  auto& s = InputSys();
   if (!s.current().keys.empty()) return true;
   for (bool b : s.current().mouseButtons)
     if (b) return true;
@@ -62,7 +62,7 @@ bool Input::anyKey() {
 }
 
 bool Input::anyKeyDown() {
-  auto& s = Sys();
+  auto& s = InputSys();
   for (KeyCode k : s.current().keys)
     if (!s.previous().Holds(k)) return true;
   for (int b = 0; b < 3; ++b)
@@ -70,19 +70,19 @@ bool Input::anyKeyDown() {
   return false;
 }
 
-int Screen::width() { return Sys().screenWidth; }
-int Screen::height() { return Sys().screenHeight; }
+int Screen::width() { return InputSys().screenWidth; }
+int Screen::height() { return InputSys().screenHeight; }
 
 void Screen::SetSize(int width, int height) {
   if (width <= 0 || height <= 0) {
     Log::Error("[Screen] Ignoring screen size " + std::to_string(width) + "x" + std::to_string(height));
     return;
   }
-  Sys().screenWidth = width;
-  Sys().screenHeight = height;
+  InputSys().screenWidth = width;
+  InputSys().screenHeight = height;
 }
 
-int Screen::sleepTimeout() { return Sys().sleepTimeout; }
-void Screen::SetSleepTimeout(int timeout) { Sys().sleepTimeout = timeout; }
+int Screen::sleepTimeout() { return InputSys().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { InputSys().sleepTimeout = timeout; }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ constexpr int cLargeCells = 64;
 constexpr int cMaxCells = 1 << 18;
 constexpr int cPackAfterQueries = 32;
 // 0 * x is 0 for a finite x and NaN for an infinite or NaN one: no branch per component.
-bool Finite(Vector3 v) { return v.x * 0.0f + v.y * 0.0f + v.z * 0.0f == 0.0f; }
+bool FiniteVector(Vector3 v) { return v.x * 0.0f + v.y * 0.0f + v.z * 0.0f == 0.0f; }
 
 bool HitOrder(const RaycastHit& a, const RaycastHit& b) {
   if (a.distance != b.distance) return a.distance < b.distance;
@@ -211,7 +211,7 @@ void PhysicsWorld::UpdateProxy(int index) {
   WorldShape shape = p.collider->CurrentShape();
   // Most moves stay within the cells the collider already covers: leave its cells alone.
   bool sameCells = false;
-  if (!_gridStale && !p.large && p.x1 >= p.x0 && Finite(shape.aabb.center) && Finite(shape.aabb.extents)) {
+  if (!_gridStale && !p.large && p.x1 >= p.x0 && FiniteVector(shape.aabb.center) && FiniteVector(shape.aabb.extents)) {
     int x0, z0, x1, z1;
     CellRange(shape.aabb, x0, z0, x1, z1);
     sameCells = x0 == p.x0 && z0 == p.z0 && x1 == p.x1 && z1 == p.z1;
@@ -263,7 +263,7 @@ void PhysicsWorld::InsertCells(int index) {
   p.large = false;
   p.x1 = p.x0 - 1;
   if (_gridStale) return;
-  if (!Finite(p.shape.aabb.center) || !Finite(p.shape.aabb.extents)) {
+  if (!FiniteVector(p.shape.aabb.center) || !FiniteVector(p.shape.aabb.extents)) {
     p.large = true;
     _large.push_back(index);
     return;
@@ -328,7 +328,7 @@ void PhysicsWorld::RebuildGrid() {
   Bounds all;
   bool any = false;
   for (Proxy& p : _proxies) {
-    if (!p.collider || !Finite(p.shape.aabb.center) || !Finite(p.shape.aabb.extents)) continue;
+    if (!p.collider || !FiniteVector(p.shape.aabb.center) || !FiniteVector(p.shape.aabb.extents)) continue;
     sizes.push_back({2.0f * std::max(p.shape.aabb.extents.x, p.shape.aabb.extents.z), p.shape.aabb.center.x,
                      p.shape.aabb.center.z});
     Bounds flat = p.shape.aabb;
@@ -541,7 +541,7 @@ bool PhysicsWorld::Accepts(int index, int layerMask, bool hitTriggers) const {
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit* hit, float maxDistance, int layerMask,
                            QueryTriggerInteraction qti) {
   Vector3 dir = direction.Normalized();
-  if (dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(maxDistance >= 0.0f)) return false;
+  if (dir == Vector3::zero || !FiniteVector(origin) || !FiniteVector(dir) || !(maxDistance >= 0.0f)) return false;
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
   const Vector3 inv = geom::InverseDirection(dir);
@@ -575,7 +575,7 @@ void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistan
                               QueryTriggerInteraction qti, std::vector<RaycastHit>& out) {
   out.clear();
   Vector3 dir = direction.Normalized();
-  if (dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(maxDistance >= 0.0f)) return;
+  if (dir == Vector3::zero || !FiniteVector(origin) || !FiniteVector(dir) || !(maxDistance >= 0.0f)) return;
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
   const Vector3 inv = geom::InverseDirection(dir);
@@ -684,8 +684,8 @@ void PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction
                                  QueryTriggerInteraction qti, std::vector<RaycastHit>& out) {
   out.clear();
   Vector3 dir = direction.Normalized();
-  if (dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(radius >= 0.0f) || !std::isfinite(radius) ||
-      !(maxDistance >= 0.0f))
+  if (dir == Vector3::zero || !FiniteVector(origin) || !FiniteVector(dir) || !(radius >= 0.0f) ||
+      !std::isfinite(radius) || !(maxDistance >= 0.0f))
     return;
   SphereCastCollect(origin, radius, dir, maxDistance, layerMask, qti, out);
 }
@@ -693,7 +693,7 @@ void PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction
 int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
                                      float maxDistance, int layerMask, QueryTriggerInteraction qti) {
   Vector3 dir = direction.Normalized();
-  if (results.empty() || dir == Vector3::zero || !Finite(origin) || !Finite(dir) || !(radius >= 0.0f) ||
+  if (results.empty() || dir == Vector3::zero || !FiniteVector(origin) || !FiniteVector(dir) || !(radius >= 0.0f) ||
       !std::isfinite(radius) || !(maxDistance >= 0.0f))
     return 0;
   SphereCastCollect(origin, radius, dir, maxDistance, layerMask, qti, _scratch);
@@ -705,7 +705,7 @@ int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direc
 void PhysicsWorld::OverlapSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction qti,
                                  std::vector<Collider*>& out) {
   out.clear();
-  if (!Finite(position) || !(radius >= 0.0f) || !std::isfinite(radius)) return;
+  if (!FiniteVector(position) || !(radius >= 0.0f) || !std::isfinite(radius)) return;
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
   Bounds box(position, Vector3::one * (2.0f * radius));
@@ -724,7 +724,7 @@ bool PhysicsWorld::CheckSphere(Vector3 position, float radius, int layerMask, Qu
 }
 
 bool PhysicsWorld::CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask, QueryTriggerInteraction qti) {
-  if (!Finite(start) || !Finite(end) || !(radius >= 0.0f) || !std::isfinite(radius)) return false;
+  if (!FiniteVector(start) || !FiniteVector(end) || !(radius >= 0.0f) || !std::isfinite(radius)) return false;
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
   WorldShape capsule = geom::MakeCapsule(start, end, radius);
@@ -740,7 +740,7 @@ bool PhysicsWorld::CheckCapsule(Vector3 start, Vector3 end, float radius, int la
 
 bool PhysicsWorld::CheckBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
                             QueryTriggerInteraction qti) {
-  if (!Finite(center) || !Finite(halfExtents)) return false;
+  if (!FiniteVector(center) || !FiniteVector(halfExtents)) return false;
   SyncTransforms();
   const bool triggers = HitTriggers(qti);
   WorldShape box = geom::MakeBox(center, orientation.Normalized(), halfExtents);

@@ -19,15 +19,15 @@ namespace {
 
 constexpr const char* cIdentityFile = "device-identity.json";
 
-struct State {
+struct DeviceState {
   std::mutex lock;
   std::filesystem::path dataDir;
   std::string id, salt, hashed;
   std::string locale;
 };
 
-State& S() {
-  static State s;
+DeviceState& Device() {
+  static DeviceState s;
   return s;
 }
 
@@ -42,7 +42,7 @@ std::string Hex(const unsigned char* bytes, std::size_t n) {
   return out;
 }
 
-std::string RandomHex(int bytes) {
+std::string DeviceRandomHex(int bytes) {
   std::vector<unsigned char> buffer(static_cast<std::size_t>(bytes));
   if (RAND_bytes(buffer.data(), bytes) != 1) {
     // No entropy source: still distinct per run, never a fixed value.
@@ -59,7 +59,7 @@ std::string Sha256Hex(const std::string& text) {
 }
 
 // Called with the lock held.
-void EnsureIdentity(State& s) {
+void EnsureIdentity(DeviceState& s) {
   if (!s.id.empty()) return;
   const std::filesystem::path file = s.dataDir.empty() ? std::filesystem::path() : s.dataDir / cIdentityFile;
   if (!file.empty()) {
@@ -71,8 +71,8 @@ void EnsureIdentity(State& s) {
     }
   }
   if (s.id.empty()) {
-    s.id = RandomHex(16);
-    s.salt = RandomHex(16);
+    s.id = DeviceRandomHex(16);
+    s.salt = DeviceRandomHex(16);
     if (!file.empty()) {
       std::error_code ec;
       std::filesystem::create_directories(s.dataDir, ec);
@@ -90,7 +90,7 @@ void EnsureIdentity(State& s) {
 }
 
 std::string Locale() {
-  auto& s = S();
+  auto& s = Device();
   if (!s.locale.empty()) return s.locale;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
     if (const char* value = std::getenv(name); value && *value) return value;
@@ -100,7 +100,7 @@ std::string Locale() {
 }  // namespace
 
 void SetDataDir(const std::filesystem::path& dir) {
-  auto& s = S();
+  auto& s = Device();
   std::lock_guard guard(s.lock);
   if (s.dataDir == dir) return;
   s.dataDir = dir;
@@ -108,14 +108,14 @@ void SetDataDir(const std::filesystem::path& dir) {
 }
 
 std::string UniqueIdentifier() {
-  auto& s = S();
+  auto& s = Device();
   std::lock_guard guard(s.lock);
   EnsureIdentity(s);
   return s.id;
 }
 
 std::string HashedIdentifier() {
-  auto& s = S();
+  auto& s = Device();
   std::lock_guard guard(s.lock);
   EnsureIdentity(s);
   return s.hashed;
@@ -149,10 +149,10 @@ std::string CultureName() {
   return locale;
 }
 
-void SetLocaleForTests(const std::string& locale) { S().locale = locale; }
+void SetLocaleForTests(const std::string& locale) { Device().locale = locale; }
 
 void ResetForTests() {
-  auto& s = S();
+  auto& s = Device();
   std::lock_guard guard(s.lock);
   s.dataDir.clear();
   s.id.clear();

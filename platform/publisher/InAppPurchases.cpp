@@ -6,7 +6,7 @@
 namespace platform::publisher {
 
 namespace {
-struct State {
+struct PurchasesState {
   PurchaseListener* listener = nullptr;
   bool available = false;
   std::map<std::string, std::string> prices;
@@ -15,8 +15,8 @@ struct State {
   std::vector<std::pair<std::string, bool>> answers;
   int unanswered = 0;
 };
-State& S() {
-  static State state;
+PurchasesState& Purchases() {
+  static PurchasesState state;
   return state;
 }
 }  // namespace
@@ -45,77 +45,79 @@ const char* PurchaseFailureReasonName(PurchaseFailureReason reason) {
   return "Unknown";
 }
 
-void InAppPurchases::SetListener(PurchaseListener* listener) { S().listener = listener; }
+void InAppPurchases::SetListener(PurchaseListener* listener) { Purchases().listener = listener; }
 
 void InAppPurchases::Initialize() {
-  S().due.push_back([] {
-    if (!S().listener) return;
-    if (S().available)
-      S().listener->OnInitializeSuccess();
+  Purchases().due.push_back([] {
+    if (!Purchases().listener) return;
+    if (Purchases().available)
+      Purchases().listener->OnInitializeSuccess();
     else
-      S().listener->OnInitializeFailure(PurchaseFailureReason::PurchasingUnavailable);
+      Purchases().listener->OnInitializeFailure(PurchaseFailureReason::PurchasingUnavailable);
   });
 }
 
 void InAppPurchases::BuyProduct(const std::string& productId) {
   Script script;
-  if (auto it = S().scripts.find(productId); it != S().scripts.end())
+  if (auto it = Purchases().scripts.find(productId); it != Purchases().scripts.end())
     script = it->second;
-  else if (auto any = S().scripts.find(""); any != S().scripts.end())
+  else if (auto any = Purchases().scripts.find(""); any != Purchases().scripts.end())
     script = any->second;
-  if (!S().available && script.outcome == Outcome::Succeed) script = {};
+  if (!Purchases().available && script.outcome == Outcome::Succeed) script = {};
   if (script.outcome == Outcome::NeverAnswer) {
-    ++S().unanswered;
+    ++Purchases().unanswered;
     return;
   }
-  S().due.push_back([productId, script] {
-    if (!S().listener) return;
+  Purchases().due.push_back([productId, script] {
+    if (!Purchases().listener) return;
     ProductInfo product{productId};
     if (script.outcome == Outcome::Succeed) {
-      const bool delivered = S().listener->OnPurchaseComplete(product, "local-receipt");
-      S().answers.emplace_back(productId, delivered);
+      const bool delivered = Purchases().listener->OnPurchaseComplete(product, "local-receipt");
+      Purchases().answers.emplace_back(productId, delivered);
     } else {
-      S().listener->OnPurchaseFailure(script.reason, product, PurchaseFailureReasonName(script.reason));
+      Purchases().listener->OnPurchaseFailure(script.reason, product, PurchaseFailureReasonName(script.reason));
     }
   });
 }
 
 std::string InAppPurchases::LocalizedPrice(const std::string& productId) {
-  auto it = S().prices.find(productId);
-  return it == S().prices.end() ? std::string() : it->second;
+  auto it = Purchases().prices.find(productId);
+  return it == Purchases().prices.end() ? std::string() : it->second;
 }
 
 void InAppPurchases::Update() {
   // Answers queued by a callback wait for the next update.
-  auto due = std::move(S().due);
-  S().due.clear();
+  auto due = std::move(Purchases().due);
+  Purchases().due.clear();
   for (auto& answer : due) answer();
 }
 
-void InAppPurchases::SetStoreAvailable(bool available) { S().available = available; }
+void InAppPurchases::SetStoreAvailable(bool available) { Purchases().available = available; }
 
 void InAppPurchases::SetPrice(const std::string& productId, std::string priceText) {
-  S().prices[productId] = std::move(priceText);
+  Purchases().prices[productId] = std::move(priceText);
 }
 
-void InAppPurchases::ScriptPurchase(const std::string& productId, Script script) { S().scripts[productId] = script; }
+void InAppPurchases::ScriptPurchase(const std::string& productId, Script script) {
+  Purchases().scripts[productId] = script;
+}
 
 void InAppPurchases::InjectCompletion(const std::string& productId) {
-  S().due.push_back([productId] {
-    if (!S().listener) return;
-    const bool delivered = S().listener->OnPurchaseComplete(ProductInfo{productId}, "forged");
-    S().answers.emplace_back(productId, delivered);
+  Purchases().due.push_back([productId] {
+    if (!Purchases().listener) return;
+    const bool delivered = Purchases().listener->OnPurchaseComplete(ProductInfo{productId}, "forged");
+    Purchases().answers.emplace_back(productId, delivered);
   });
 }
 
-const std::vector<std::pair<std::string, bool>>& InAppPurchases::Answers() { return S().answers; }
+const std::vector<std::pair<std::string, bool>>& InAppPurchases::Answers() { return Purchases().answers; }
 
-int InAppPurchases::Unanswered() { return S().unanswered; }
+int InAppPurchases::Unanswered() { return Purchases().unanswered; }
 
 void InAppPurchases::Reset() {
-  PurchaseListener* listener = S().listener;
-  S() = State{};
-  S().listener = listener;
+  PurchaseListener* listener = Purchases().listener;
+  Purchases() = PurchasesState{};
+  Purchases().listener = listener;
 }
 
 }  // namespace platform::publisher

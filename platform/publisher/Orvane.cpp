@@ -3,13 +3,13 @@
 namespace platform::publisher {
 
 namespace {
-struct State {
+struct PublisherState {
   std::string cohort;
   std::deque<CustomEvent> events;
   std::deque<GameHook> hooks;
 };
-State& S() {
-  static State s;
+PublisherState& Publisher() {
+  static PublisherState s;
   return s;
 }
 template <class T>
@@ -19,25 +19,25 @@ void Keep(std::deque<T>& list, T item) {
 }
 }  // namespace
 
-const std::string& Orvane::CohortName() { return S().cohort; }
+const std::string& Orvane::CohortName() { return Publisher().cohort; }
 
 void Orvane::TrackCustomEvent(std::string eventName, std::vector<std::pair<std::string, std::string>> properties,
                               std::string eventType, const std::vector<AnalyticsProvider>& providers) {
-  Keep(S().events, CustomEvent{std::move(eventName), std::move(properties), std::move(eventType), providers});
+  Keep(Publisher().events, CustomEvent{std::move(eventName), std::move(properties), std::move(eventType), providers});
 }
 
-void Orvane::OnGameStarted(int levelNumber) { Keep(S().hooks, GameHook{true, false, 0, levelNumber}); }
+void Orvane::OnGameStarted(int levelNumber) { Keep(Publisher().hooks, GameHook{true, false, 0, levelNumber}); }
 
 void Orvane::OnGameFinished(bool levelComplete, float score, int levelNumber) {
-  Keep(S().hooks, GameHook{false, levelComplete, score, levelNumber});
+  Keep(Publisher().hooks, GameHook{false, levelComplete, score, levelNumber});
 }
 
-const std::deque<CustomEvent>& Orvane::CustomEvents() { return S().events; }
-const std::deque<GameHook>& Orvane::GameHooks() { return S().hooks; }
-void Orvane::SetCohortName(std::string cohort) { S().cohort = std::move(cohort); }
+const std::deque<CustomEvent>& Orvane::CustomEvents() { return Publisher().events; }
+const std::deque<GameHook>& Orvane::GameHooks() { return Publisher().hooks; }
+void Orvane::SetCohortName(std::string cohort) { Publisher().cohort = std::move(cohort); }
 
 void Orvane::Reset() {
-  auto& s = S();
+  auto& s = Publisher();
   s.cohort.clear();
   s.events.clear();
   s.hooks.clear();

@@ -3,48 +3,48 @@
 namespace platform::signin {
 
 namespace {
-struct State {
+struct SignInState {
   int gamesCalls = 0;
   int requests = 0, launches = 0;
   std::optional<std::string> nextError;
 };
-State& S() {
-  static State s;
+SignInState& SignIn() {
+  static SignInState s;
   return s;
 }
 }  // namespace
 
 void GamesService::Authenticate(const std::function<void(bool)>& onResult) {
-  ++S().gamesCalls;
+  ++SignIn().gamesCalls;
   if (onResult) onResult(false);
 }
 
 void GamesService::ReportProgress(const std::string&, double, const std::function<void(bool)>& onResult) {
-  ++S().gamesCalls;
+  ++SignIn().gamesCalls;
   if (onResult) onResult(false);
 }
 
 void GamesService::ReportScore(const std::string&, long long, const std::function<void(bool)>& onResult) {
-  ++S().gamesCalls;
+  ++SignIn().gamesCalls;
   if (onResult) onResult(false);
 }
 
-void GamesService::ShowLeaderboardUI() { ++S().gamesCalls; }
-void GamesService::ShowAchievementsUI() { ++S().gamesCalls; }
-int GamesService::Calls() { return S().gamesCalls; }
-void GamesService::Reset() { S().gamesCalls = 0; }
+void GamesService::ShowLeaderboardUI() { ++SignIn().gamesCalls; }
+void GamesService::ShowAchievementsUI() { ++SignIn().gamesCalls; }
+int GamesService::Calls() { return SignIn().gamesCalls; }
+void GamesService::Reset() { SignIn().gamesCalls = 0; }
 
 void ReviewClient::RequestReviewFlow(const std::function<void(const std::optional<std::string>&)>& onDone) {
-  ++S().requests;
+  ++SignIn().requests;
   std::optional<std::string> error;
-  error.swap(S().nextError);
+  error.swap(SignIn().nextError);
   if (onDone) onDone(error);
 }
 
-void ReviewClient::LaunchReviewFlow() { ++S().launches; }
-void ReviewClient::SetNextError(std::optional<std::string> error) { S().nextError = std::move(error); }
-int ReviewClient::Requests() { return S().requests; }
-int ReviewClient::Launches() { return S().launches; }
-void ReviewClient::Reset() { S() = State{S().gamesCalls, 0, 0, std::nullopt}; }
+void ReviewClient::LaunchReviewFlow() { ++SignIn().launches; }
+void ReviewClient::SetNextError(std::optional<std::string> error) { SignIn().nextError = std::move(error); }
+int ReviewClient::Requests() { return SignIn().requests; }
+int ReviewClient::Launches() { return SignIn().launches; }
+void ReviewClient::Reset() { SignIn() = SignInState{SignIn().gamesCalls, 0, 0, std::nullopt}; }
 
 }  // namespace platform::signin

@@ -16,6 +16,11 @@
 
 namespace Quenzo {
 
+Character* PlayerCharacter() {
+  auto* players = Service<PlayerController>::Get();
+  return players ? players->Character() : nullptr;
+}
+
 PlayerController::~PlayerController() { Service<PlayerController>::Unregister(this); }
 
 void PlayerController::Awake() { Service<PlayerController>::Register(this); }

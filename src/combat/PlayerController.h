@@ -50,4 +50,7 @@ class PlayerController : public engine::Component {
   engine::Vector2 _joystickDirection;
 };
 
+// The character the player controls: null before the controller or its character is there.
+Character* PlayerCharacter();
+
 }  // namespace Quenzo

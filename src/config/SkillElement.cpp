@@ -16,13 +16,13 @@ namespace Quenzo {
 
 namespace {
 // The one table from the "$type" of a skill-level asset to its class.
-using Factory = std::function<std::shared_ptr<SkillElement>()>;
+using SkillFactory = std::function<std::shared_ptr<SkillElement>()>;
 template <class T>
-Factory Make() {
+SkillFactory Make() {
   return [] { return std::make_shared<T>(); };
 }
-const std::map<std::string, Factory>& Kinds() {
-  static const std::map<std::string, Factory> kinds = {
+const std::map<std::string, SkillFactory>& SkillKinds() {
+  static const std::map<std::string, SkillFactory> kinds = {
       {"SkillElement", Make<SkillElement>()},
       {"ProjectileConfig", Make<ProjectileConfig>()},
       {"AreaStateEffectorOnBounceCustomProjectilesConfig", Make<AreaStateEffectorOnBounceCustomProjectilesConfig>()},
@@ -51,8 +51,8 @@ CardDifficulty* SkillElement::Cards() { return Service<CardDifficulty>::Get(); }
 std::shared_ptr<SkillElement> SkillElement::FromJson(const nlohmann::json& j) {
   std::string type = "SkillElement";
   ConfigJson::Get(j, "$type", type);
-  auto it = Kinds().find(type);
-  if (it == Kinds().end()) throw ConfigJson::FieldError("unknown skill element kind '" + type + "'");
+  auto it = SkillKinds().find(type);
+  if (it == SkillKinds().end()) throw ConfigJson::FieldError("unknown skill element kind '" + type + "'");
   auto element = it->second();
   element->Read(j);
   return element;

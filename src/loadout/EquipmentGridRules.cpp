@@ -10,7 +10,7 @@ namespace Quenzo::EquipmentGridRules {
 
 namespace {
 
-std::string IdOf(const Data& d) { return d.EquipmentID.value_or(""); }
+std::string GridIdOf(const Data& d) { return d.EquipmentID.value_or(""); }
 
 bool SameSeedIn(const Data& item, const std::vector<Data>& list) {
   return std::any_of(list.begin(), list.end(),
@@ -54,20 +54,20 @@ void Sort(std::vector<Data>& items, CharacterEquipmentOrganizationType order) {
   switch (order) {
     case CharacterEquipmentOrganizationType::ByTier:
       std::stable_sort(items.begin(), items.end(), [&](const Data& a, const Data& b) {
-        return std::make_tuple(tier(a), type(a), a.ItemLevel, IdOf(a)) <
-               std::make_tuple(tier(b), type(b), b.ItemLevel, IdOf(b));
+        return std::make_tuple(tier(a), type(a), a.ItemLevel, GridIdOf(a)) <
+               std::make_tuple(tier(b), type(b), b.ItemLevel, GridIdOf(b));
       });
       break;
     case CharacterEquipmentOrganizationType::ByType:
       std::stable_sort(items.begin(), items.end(), [&](const Data& a, const Data& b) {
         if (type(a) != type(b)) return type(a) > type(b);
-        return std::make_tuple(tier(a), a.ItemLevel, IdOf(a)) < std::make_tuple(tier(b), b.ItemLevel, IdOf(b));
+        return std::make_tuple(tier(a), a.ItemLevel, GridIdOf(a)) < std::make_tuple(tier(b), b.ItemLevel, GridIdOf(b));
       });
       break;
     case CharacterEquipmentOrganizationType::ByLevel:
       std::stable_sort(items.begin(), items.end(), [&](const Data& a, const Data& b) {
-        return std::make_tuple(a.ItemLevel, type(a), tier(a), IdOf(a)) <
-               std::make_tuple(b.ItemLevel, type(b), tier(b), IdOf(b));
+        return std::make_tuple(a.ItemLevel, type(a), tier(a), GridIdOf(a)) <
+               std::make_tuple(b.ItemLevel, type(b), tier(b), GridIdOf(b));
       });
       break;
   }
@@ -96,19 +96,19 @@ Layout LayoutFor(int items, int resources) {
 }
 
 int LevelledAttack(const Data& item, const AllEquipmentConfig& catalogue) {
-  return catalogue.GetLevelledAttackValue(IdOf(item), item.ItemTier, item.ItemLevel);
+  return catalogue.GetLevelledAttackValue(GridIdOf(item), item.ItemTier, item.ItemLevel);
 }
 
 int LevelledHealth(const Data& item, const AllEquipmentConfig& catalogue) {
-  return catalogue.GetLevelledHealthValue(IdOf(item), item.ItemTier, item.ItemLevel);
+  return catalogue.GetLevelledHealthValue(GridIdOf(item), item.ItemTier, item.ItemLevel);
 }
 
 bool IsStrongerThanEquipped(const Data& item, const std::vector<Data>& worn, const AllEquipmentConfig& catalogue) {
-  auto config = catalogue.GetEquipmentConfigFromID(IdOf(item), item.ItemTier);
+  auto config = catalogue.GetEquipmentConfigFromID(GridIdOf(item), item.ItemTier);
   if (!config) return false;
   const int attack = LevelledAttack(item, catalogue), health = LevelledHealth(item, catalogue);
   return std::any_of(worn.begin(), worn.end(), [&](const Data& w) {
-    auto wornConfig = catalogue.GetEquipmentConfigFromID(IdOf(w), w.ItemTier);
+    auto wornConfig = catalogue.GetEquipmentConfigFromID(GridIdOf(w), w.ItemTier);
     return wornConfig && wornConfig->EquipmentType == config->EquipmentType && LevelledAttack(w, catalogue) < attack &&
            LevelledHealth(w, catalogue) < health;
   });

@@ -23,7 +23,7 @@ const AllEquipmentConfig* Catalogue() {
   return finder ? finder->AllEquipmentConfig() : nullptr;
 }
 
-std::string IdOf(const Data& d) { return d.EquipmentID.value_or(""); }
+std::string UpgradeIdOf(const Data& d) { return d.EquipmentID.value_or(""); }
 
 const Data* Owned(const CharacterEquipment& equipment, const Data& item) {
   for (const auto& owned : equipment.OwnedEquipment())
@@ -46,7 +46,7 @@ const Data* Upgrade(CharacterEquipment& equipment, const Data& item) {
   if (!equipment.CheckIfPlayerCanAffordUpgradeForLevel(*owned, next)) return nullptr;
   auto* wallet = Service<Wallet>::Get();
   auto* bag = Service<PlayerResources>::Get();
-  auto scroll = catalogue->GetRequiredScrollResourceConfig(IdOf(*owned), owned->ItemTier);
+  auto scroll = catalogue->GetRequiredScrollResourceConfig(UpgradeIdOf(*owned), owned->ItemTier);
   const Cost cost = UpgradeCost(*owned, next, *catalogue);
   if (!wallet || !bag || !scroll || bag->GetAmount(*scroll) < cost.scrolls) return nullptr;
   if (!wallet->SpendSoftCurrency(cost.runes)) return nullptr;

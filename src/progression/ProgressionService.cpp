@@ -35,15 +35,13 @@
 
 namespace Quenzo {
 
+QuestProgression* CurrentQuestProgression() {
+  auto* service = Service<ProgressionService>::Get();
+  return service ? service->QuestProgression() : nullptr;
+}
+
 using namespace ClientServerShared;
 using engine::Log;
-
-namespace {
-Character* PlayerCharacter() {
-  auto* controller = Service<PlayerController>::Get();
-  return controller ? controller->Character() : nullptr;
-}
-}  // namespace
 
 ProgressionService::ProgressionService() = default;
 

@@ -57,6 +57,9 @@ class EquippedSkillsSource {
   virtual std::vector<ClientServerShared::CharacterSkillsAndLevel> EquippedSkills() const = 0;
 };
 
+// The running game's quest progression: null before the service or the player's data is there.
+Quenzo::QuestProgression* CurrentQuestProgression();
+
 class ProgressionService : public engine::Component,
                            public SaveCheckpoints,
                            public QuestLoot,

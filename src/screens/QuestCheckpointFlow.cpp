@@ -9,29 +9,22 @@
 
 namespace Quenzo {
 
-namespace {
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
-}  // namespace
-
 QuestCheckpointFlow::~QuestCheckpointFlow() { OnDestroy(); }
 void QuestCheckpointFlow::Awake() { Service<CheckpointFlow>::Register(this, true); }
 void QuestCheckpointFlow::OnDestroy() { Service<CheckpointFlow>::Unregister(this); }
 
 int QuestCheckpointFlow::CheckpointReached(const QuestConfig& quest) const {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   return progression ? progression->GetFurthestCheckpointReachedForQuest(&quest) : 0;
 }
 
 bool QuestCheckpointFlow::IsQuestComplete(const QuestConfig& quest) const {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   return progression && progression->IsQuestComplete(&quest);
 }
 
 void QuestCheckpointFlow::ClearCheckpointProgressForQuest(const QuestConfig& quest) {
-  if (auto* progression = Progression()) progression->ClearCheckpointProgressForQuest(quest);
+  if (auto* progression = CurrentQuestProgression()) progression->ClearCheckpointProgressForQuest(quest);
 }
 
 void QuestCheckpointFlow::BeginQuest(const QuestConfig& quest) {
@@ -55,7 +48,7 @@ void QuestCheckpointFlow::BeginQuestAtCheckpoint(const QuestConfig& quest, int c
     return;
   }
   ClientServerShared::QuestCheckpointSnapshot snapshot;
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const auto* saved = progression ? progression->GetCurrentCheckpointReachedForQuest(&quest) : nullptr;
   if (saved && saved->CheckpointNumber == checkpoint)
     snapshot = *saved;

@@ -12,13 +12,6 @@
 
 namespace Quenzo {
 
-namespace {
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
-}  // namespace
-
 BattleProgressLink::~BattleProgressLink() { OnDestroy(); }
 
 void BattleProgressLink::Awake() {
@@ -32,7 +25,7 @@ void BattleProgressLink::OnDestroy() {
 }
 
 void BattleProgressLink::QuestBattleComplete(BattleSection& /*section*/) {
-  if (auto* progression = Progression()) progression->QuestBattleComplete();
+  if (auto* progression = CurrentQuestProgression()) progression->QuestBattleComplete();
 }
 
 void BattleProgressLink::CacheSaveCheckpoint() {
@@ -44,7 +37,7 @@ void BattleProgressLink::CacheSaveCheckpoint() {
 }
 
 void BattleProgressLink::AddPointsToCurrentQuestLevelPoints(int points) {
-  if (auto* progression = Progression()) progression->AddPointsToCurrentQuestLevelPoints(points);
+  if (auto* progression = CurrentQuestProgression()) progression->AddPointsToCurrentQuestLevelPoints(points);
 }
 
 std::vector<ClientServerShared::CharacterSkillsAndLevel> BattleProgressLink::EquippedSkills() const {

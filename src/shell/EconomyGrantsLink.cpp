@@ -17,13 +17,6 @@
 
 namespace Quenzo {
 
-namespace {
-Character* PlayerCharacter() {
-  auto* controller = Service<PlayerController>::Get();
-  return controller ? controller->Character() : nullptr;
-}
-}  // namespace
-
 EconomyGrantsLink::~EconomyGrantsLink() { OnDestroy(); }
 
 void EconomyGrantsLink::Awake() { Service<CharacterGrants>::Register(this, true); }

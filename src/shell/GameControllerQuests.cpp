@@ -30,11 +30,6 @@ using namespace ClientServerShared;
 
 namespace {
 
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
-
 void FullHealth() {
   auto* controller = Service<PlayerController>::Get();
   if (Character* character = controller ? controller->Character() : nullptr) character->SetHealthPercentage(1);
@@ -71,7 +66,7 @@ void GameController::BeginQuestAtCheckpoint(const QuestConfig& quest, QuestCheck
 }
 
 engine::Routine GameController::BeginQuestRoutine(const QuestConfig& quest, std::function<void()> onComplete) {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   auto* levels = Service<LevelController>::Get();
   if (!progression || !levels) throw std::runtime_error("No progression to begin a quest with");
   progression->QuestStarted(quest);
@@ -81,7 +76,8 @@ engine::Routine GameController::BeginQuestRoutine(const QuestConfig& quest, std:
     if (auto* skills = controller->Character()->GetPart<CharacterSkills>()) skills->ClearAllSkills();
   co_await engine::NextFrame();
   const QuestGenerationData generation = FreshGeneration(DrawQuestSeed());
-  QuestProgressData* progress = (progression = Progression()) ? progression->GetCurrentQuestProgression() : nullptr;
+  QuestProgressData* progress =
+      (progression = CurrentQuestProgression()) ? progression->GetCurrentQuestProgression() : nullptr;
   if (progress)
     progress->QuestGenerationData = generation;
   else
@@ -93,7 +89,7 @@ engine::Routine GameController::BeginQuestRoutine(const QuestConfig& quest, std:
 
 engine::Routine GameController::BeginQuestLevelRoutine(const QuestConfig& quest, int levelInQuest,
                                                        std::function<void()> onComplete) {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   auto* levels = Service<LevelController>::Get();
   if (!progression || !levels) throw std::runtime_error("No progression to begin a quest level with");
   FullHealth();
@@ -127,12 +123,12 @@ engine::Routine GameController::BeginQuestAtCheckpointRoutine(const QuestConfig&
                                                               QuestCheckpointSnapshot checkpoint,
                                                               std::function<void()> onComplete) {
   auto* levels = Service<LevelController>::Get();
-  if (!levels || !Progression()) throw std::runtime_error("No progression to resume a quest with");
+  if (!levels || !CurrentQuestProgression()) throw std::runtime_error("No progression to resume a quest with");
   const int seed = DrawQuestSeed();
   int level = 0;
   QuestGenerationData generation;
   co_await levels->PlanQuestRoutine(&quest, seed, checkpoint.CheckpointNumber, &level, &generation);
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   if (level <= 0 || !progression || !(levels = Service<LevelController>::Get()))
     throw std::runtime_error("The quest '" + quest.ID + "' could not be planned to resume at checkpoint " +
                              std::to_string(checkpoint.CheckpointNumber));

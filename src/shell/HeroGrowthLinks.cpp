@@ -15,7 +15,7 @@ namespace Quenzo {
 
 namespace {
 
-ProgressionService* Progression() { return Service<ProgressionService>::Get(); }
+ProgressionService* RunningProgressionService() { return Service<ProgressionService>::Get(); }
 
 void CommitSave() {
   if (auto* progress = Service<BattleProgress>::Get()) progress->CacheSaveCheckpoint();
@@ -27,7 +27,7 @@ void LinkHeroGrowth(Character& hero) {
   if (auto* properties = hero.CharacterProperties()) {
     properties->SetSaveHook(CommitSave);
     properties->SetOverworldQuery([] {
-      auto* progression = Progression();
+      auto* progression = RunningProgressionService();
       return progression && progression->IsInOverworld();
     });
   }
@@ -35,12 +35,12 @@ void LinkHeroGrowth(Character& hero) {
   if (!skills) return;
   CharacterSkills::Links links;
   links.bricksBrokenFromQuest = [] {
-    auto* progression = Progression();
+    auto* progression = RunningProgressionService();
     auto* quest = progression ? progression->QuestProgression() : nullptr;
     return quest ? quest->BricksBrokenFromQuest() : 0;
   };
   links.savedBricksBrokenInQuest = [] {
-    auto* progression = Progression();
+    auto* progression = RunningProgressionService();
     auto* data = progression ? progression->PlayerData() : nullptr;
     return data ? data->PlayerActiveQuestData()->BricksBrokenInQuest : 0;
   };

@@ -35,11 +35,6 @@ using namespace ClientServerShared;
 using engine::Log;
 
 namespace {
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
-
 void ShowLoadingText(bool active) {
   auto* ui = Service<UIService>::Get();
   if (auto* transitions = ui ? ui->UIScreenTransitions() : nullptr)
@@ -164,7 +159,7 @@ void LevelController::EntranceGateEntered(TeleportGateTrigger& /*gate*/) {
 }
 
 bool LevelController::LevelCompleted() {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const QuestConfig* quest = progression ? progression->GetCurrentQuestConfig() : nullptr;
   auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
   if (!quest || !progress || !_activeLevel) {
@@ -185,7 +180,7 @@ bool LevelController::LevelCompleted() {
 }
 
 void LevelController::ContinueAfterLevel(bool questFinished) {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   if (!progression) return;
   const QuestConfig* quest = progression->GetCurrentQuestConfig();
   if (questFinished) {
@@ -204,7 +199,7 @@ void LevelController::ContinueAfterLevel(bool questFinished) {
 }
 
 void LevelController::CompleteLevelAndContinue() {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   if (!progression) {
     Log::Error("[LevelController] No quest level to complete");
     return;
@@ -295,7 +290,7 @@ engine::Routine LevelController::TeleportToQuestGateSteps(int levelInQuest, bool
   ShowLoadingText(true);
   co_await engine::NextFrame();
 
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const QuestConfig* quest = progression ? progression->GetCurrentQuestConfig() : nullptr;
   PlayedLevel* level = nullptr;
   co_await GenerateLevelRoutine(quest, levelInQuest, checkpoint, nullptr, generationData, &level);

@@ -279,4 +279,9 @@ void ClientPlayerFriends::RemoveBlockedUserFromLists(const ProfilePtr& profile) 
   OnFriendsRefreshed.Invoke();
 }
 
+ClientPlayerFriends* CurrentFriends() {
+  auto* profiles = Service<ProfileService>::Get();
+  return profiles ? profiles->ClientPlayerFriends() : nullptr;
+}
+
 }  // namespace Quenzo

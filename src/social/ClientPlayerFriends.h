@@ -85,4 +85,7 @@ class ClientPlayerFriends {
   ~ClientPlayerFriends() { *_alive = false; }
 };
 
+// The signed-in player's friends model: null before the profile service or the model is there.
+ClientPlayerFriends* CurrentFriends();
+
 }  // namespace Quenzo

@@ -17,7 +17,7 @@
 namespace Quenzo {
 
 namespace {
-engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0, v.z}; }
+engine::Vector3 FlatGlide(engine::Vector3 v) { return {v.x, 0, v.z}; }
 }  // namespace
 
 void FlyingGlide::BindInputs(platform::ActionInputs& inputs) {
@@ -70,7 +70,7 @@ engine::Routine FlyingGlide::GlideRoutine() {
   _followTarget = enemy->transform().position();
   _followTarget.y = FollowHeight(*enemy);
 
-  const engine::Vector3 direction = Flat(_destinationTarget - enemy->transform().position()).Normalized();
+  const engine::Vector3 direction = FlatGlide(_destinationTarget - enemy->transform().position()).Normalized();
   if (direction != engine::Vector3::zero) {
     const EnemyConfig* config = enemy->Config();
     const float turningSpeed = config && config->TurningSpeed > 0 ? config->TurningSpeed : 100.0f;
@@ -82,13 +82,14 @@ engine::Routine FlyingGlide::GlideRoutine() {
     co_await turn;
   }
   while (self && direction != engine::Vector3::zero &&
-         engine::Dot(direction, Flat(_destinationTarget - _followTarget).Normalized()) > 0) {
+         engine::Dot(direction, FlatGlide(_destinationTarget - _followTarget).Normalized()) > 0) {
     const float speed = RunningSpeed(*self);
     _followTarget += direction * speed * engine::Time::deltaTime();
     _followTarget.y = FollowHeight(*self);
     co_await engine::NextFrame();
   }
-  while (self && engine::Distance(Flat(self->transform().position()), Flat(_destinationTarget)) >= cArrivalDistance)
+  while (self &&
+         engine::Distance(FlatGlide(self->transform().position()), FlatGlide(_destinationTarget)) >= cArrivalDistance)
     co_await engine::NextFrame();
   _routine.Reset();
   Raise(FinishedEvent);

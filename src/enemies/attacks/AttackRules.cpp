@@ -15,11 +15,6 @@
 
 namespace Quenzo {
 
-Character* PlayerCharacter() {
-  auto* players = Service<PlayerController>::Get();
-  return players ? players->Character() : nullptr;
-}
-
 bool NewMetaMode() {
   const GameConfig* game = ConfigFinder::Game();
   return game && game->NewMetaMode();

@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "combat/PlayerController.h"
+
 namespace engine {
 class GameObject;
 }
@@ -19,8 +21,6 @@ struct ThrowDamage {
   bool isCriticalHit = false;
 };
 
-// The character the player fights with, or none.
-Character* PlayerCharacter();
 bool NewMetaMode();
 // The card service's difficulty, 1 without one.
 float CardDifficultyMultiplier();

@@ -12,7 +12,7 @@
 namespace Quenzo {
 
 namespace {
-constexpr float cDefaultAttackClipSeconds = 0.6f;
+constexpr float cFrogAttackClipSeconds = 0.6f;
 }
 
 float EnemyFrogAttack::FrogDamage() const {
@@ -36,7 +36,7 @@ engine::Routine EnemyFrogAttack::AttackRoutine(engine::Ref<Damageable> /*target*
     co_await turn;
   }
   if (!character || !enemy->Alive()) co_return;
-  const float clip = ClipLength(enemy->gameObject(), "Attack", cDefaultAttackClipSeconds);
+  const float clip = ClipLength(enemy->gameObject(), "Attack", cFrogAttackClipSeconds);
   if (auto* player = enemy->GetComponent<engine::Animation>(); player && player->GetClip("Attack"))
     player->CrossFade("Attack", 0.1f);
   if (engine::Transform* tongue = _frogTongueBoneTransform.Get())

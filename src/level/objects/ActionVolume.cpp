@@ -21,11 +21,6 @@ namespace Quenzo {
 
 namespace {
 
-Character* PlayerCharacter() {
-  const auto* player = Service<PlayerController>::Get();
-  return player ? player->Character() : nullptr;
-}
-
 bool NoRunMode() {
   const auto* finder = ConfigFinder::Instance();
   const GameConfig* game = finder ? finder->GameConfig() : nullptr;

@@ -63,9 +63,9 @@ namespace PlacedObjectKinds {
 
 namespace {
 
-void RegisterGameKinds();
+void RegisterPlacedGameKinds();
 
-struct Table {
+struct PlacedTable {
   Registry kinds{"PlacedObjectKinds"};
   // Beside each kind, in registration order.
   std::vector<void (*)(LevelSectionObjects&)> collect;
@@ -73,17 +73,17 @@ struct Table {
   bool filled = false;
 };
 
-Table& Filled() {
-  static Table table;
+PlacedTable& FilledPlacedKinds() {
+  static PlacedTable table;
   if (!table.filled) {
     table.filled = true;
-    RegisterGameKinds();
+    RegisterPlacedGameKinds();
   }
   return table;
 }
 
 // One line per kind the game ships, in the order a section builds them.
-void RegisterGameKinds() {
+void RegisterPlacedGameKinds() {
   Add("SpawnablePrefabs", SpawnablePrefab::PlaceAll, CollectOf<SpawnablePrefab>);
   Add("MultiplicationGateData", MultiplicationGateSettings::PlaceAll, CollectMultiplicationGates);
   Add("GroundProjectiles", PlaceGroundProjectiles, CollectGroundProjectiles);
@@ -117,11 +117,11 @@ void RegisterGameKinds() {
 
 }  // namespace
 
-const Registry& Kinds() { return Filled().kinds; }
+const Registry& Kinds() { return FilledPlacedKinds().kinds; }
 
 void Add(const std::string& name, Registry::Factory build, void (*collect)(LevelSectionObjects&),
          void (*record)(const LevelSectionObjects&, SpawnableObjectsData&)) {
-  Table& table = Filled();
+  PlacedTable& table = FilledPlacedKinds();
   if (!build) build = [](ObjectPlacing&) {};
   table.kinds.Add(name, std::move(build));
   table.collect.push_back(collect);
@@ -134,12 +134,12 @@ void BuildAll(ObjectPlacing& placing) {
 }
 
 void CollectAll(LevelSectionObjects& objects) {
-  for (auto* collect : Filled().collect)
+  for (auto* collect : FilledPlacedKinds().collect)
     if (collect) collect(objects);
 }
 
 void RecordAll(const LevelSectionObjects& objects, SpawnableObjectsData& record) {
-  for (auto* write : Filled().record)
+  for (auto* write : FilledPlacedKinds().record)
     if (write) write(objects, record);
 }
 

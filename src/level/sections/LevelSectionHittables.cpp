@@ -9,13 +9,13 @@ namespace Quenzo {
 
 namespace {
 
-void DestroyChildren(engine::Transform& t) {
+void DestroyHittableChildren(engine::Transform& t) {
   while (t.childCount() > 0) engine::DestroyImmediate(&t.GetChild(0)->gameObject());
 }
 
 }  // namespace
 
-void LevelSectionHittables::DestroyEverything() { DestroyChildren(transform()); }
+void LevelSectionHittables::DestroyEverything() { DestroyHittableChildren(transform()); }
 
 void LevelSectionHittables::FindHittables() {
   _hittables.clear();

@@ -28,7 +28,7 @@ namespace Quenzo {
 
 namespace {
 
-const GameConfig* Config() {
+const GameConfig* PathfindingGameConfig() {
   auto* finder = ConfigFinder::Instance();
   return finder ? finder->GameConfig() : nullptr;
 }
@@ -65,7 +65,7 @@ void LevelSectionPathfinding::InitPathfinding(LevelSection& section) {
 platform::GridGraph* LevelSectionPathfinding::AddGraph() {
   LevelSection* section = _levelSection.Get();
   if (!section || !section->HasPathfinding()) return nullptr;
-  const GameConfig* config = Config();
+  const GameConfig* config = PathfindingGameConfig();
   auto& system = platform::PathfindingSystem::Active();
   if (platform::GridGraph* old = Graph()) system.RemoveGraph(old);
   _graph = system.AddGridGraph();
@@ -114,12 +114,12 @@ void LevelSectionPathfinding::RefreshSectionNodeConnectionsAndWalkableAreasNow()
 }
 
 float LevelSectionPathfinding::MaxStep() const {
-  const GameConfig* config = Config();
+  const GameConfig* config = PathfindingGameConfig();
   return config ? config->PathfindingMaxHeightDifferenceForConnection : 0.5f;
 }
 
 bool LevelSectionPathfinding::CrossSectionLookup() const {
-  const GameConfig* config = Config();
+  const GameConfig* config = PathfindingGameConfig();
   return config && config->PathfindAllSections && !config->NewMetaAB();
 }
 

@@ -21,12 +21,6 @@
 
 namespace Quenzo {
 
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-}  // namespace
-
 AbilityAngel* AbilityAngelEncounter::Record() const { return GetComponent<AbilityAngel>(); }
 
 bool AbilityAngelEncounter::AbilityGranted() const { return Record() && Record()->GetData().AbilityGranted; }
@@ -42,7 +36,9 @@ void AbilityAngelEncounter::Init() {
   if (AbilityGranted()) gameObject().SetActive(false);
 }
 
-void AbilityAngelEncounter::SetCameraConfigVolumeActiveState(bool active) { SetActive(_cameraConfigVolume, active); }
+void AbilityAngelEncounter::SetCameraConfigVolumeActiveState(bool active) {
+  SetPartActive(_cameraConfigVolume, active);
+}
 
 std::shared_ptr<AbilityConfig> AbilityAngelEncounter::AbilityToGrant(const Character& character) {
   const PlayerConfig* player = ConfigFinder::Player();
@@ -114,7 +110,7 @@ engine::Routine AbilityAngelEncounter::FlyAwayRoutine() {
 void AbilityAngelEncounter::EndEncounter() {
   Encounter::EndEncounter();
   _inEncounter = false;
-  SetActive(_cameraConfigVolume, false);
+  SetPartActive(_cameraConfigVolume, false);
   if (engine::Transform* spot = _activationAreaTransform.Get(); spot && AbilityGranted())
     spot->gameObject().SetActive(false);
   ShowInGameHud();

@@ -21,12 +21,6 @@
 
 namespace Quenzo {
 
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-}  // namespace
-
 CheckpointFireplace* CheckpointFireplaceEncounter::Record() const { return GetComponent<CheckpointFireplace>(); }
 
 bool CheckpointFireplaceEncounter::CheckpointActive() const {
@@ -57,17 +51,17 @@ void CheckpointFireplaceEncounter::Init() {
 }
 
 void CheckpointFireplaceEncounter::ShowLit(bool lit) {
-  SetActive(_fireInActiveVFX, !lit);
-  SetActive(_fireActivateVFX, false);
-  SetActive(_fireActiveVFX, lit);
-  SetActive(_cameraConfigVolume, !lit);
+  SetPartActive(_fireInActiveVFX, !lit);
+  SetPartActive(_fireActivateVFX, false);
+  SetPartActive(_fireActiveVFX, lit);
+  SetPartActive(_cameraConfigVolume, !lit);
   if (engine::Transform* spot = _activationAreaTransform.Get()) spot->gameObject().SetActive(!lit);
 }
 
 void CheckpointFireplaceEncounter::BeginEncounter() {
   Init();
   if (CheckpointActive() || _lighting) return;
-  SetActive(_cameraConfigVolume, true);
+  SetPartActive(_cameraConfigVolume, true);
   Character* character = PlayerCharacter();
   if (!character) return;
   character->SetCharacterMovementOverride(true, CharacterMovementType::Running);
@@ -90,9 +84,9 @@ void CheckpointFireplaceEncounter::CheckpointReached() {
   auto* outfit = character ? character->GetPart<CharacterOutfit>() : nullptr;
   if (HumanoidOutfit* humanoid = outfit ? outfit->Outfit() : nullptr) humanoid->PlayWarmHands();
   if (character) character->SetHealthPercentage(1);
-  SetActive(_fireActivateVFX, true);
-  SetActive(_fireActiveVFX, true);
-  SetActive(_fireInActiveVFX, false);
+  SetPartActive(_fireActivateVFX, true);
+  SetPartActive(_fireActiveVFX, true);
+  SetPartActive(_fireInActiveVFX, false);
   AnalyticsService::TrackReachedCheckpoint(CheckpointNumber());
   StartRoutine(FadeToBlackRoutine());
 }
@@ -113,7 +107,7 @@ void CheckpointFireplaceEncounter::OnScreenBlack() {
     screens->FadeFromBlack(cFadeBackSeconds, cFadeBackSeconds);
     screens->ShowBanner(cBannerTitle, cBannerText);
   }
-  SetActive(_cameraConfigVolume, false);
+  SetPartActive(_cameraConfigVolume, false);
   if (engine::Transform* spot = _activationAreaTransform.Get()) spot->gameObject().SetActive(false);
   if (CheckpointFireplace* record = Record()) record->Light();
   _lighting = false;

@@ -24,10 +24,6 @@
 namespace Quenzo {
 
 namespace {
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-
 const DevilTradeOfferConfig* Config() {
   auto* root = ConfigFinder::Instance();
   return root ? root->DevilTradeOfferConfig() : nullptr;
@@ -63,12 +59,12 @@ void DevilTraderOfferEncounter::Init() {
   if (DevilTraderOffer* record = Record(); record && !record->GetData().Reward)
     if (const DevilTradeOfferConfig* config = Config())
       if (auto item = config->GetItemForOffer(WheelPrizeRules::FromGame())) record->_data.Reward = *item;
-  SetActive(_offerCameraConfigVolume, false);
-  SetActive(_cameraConfigVolume, true);
+  SetPartActive(_offerCameraConfigVolume, false);
+  SetPartActive(_cameraConfigVolume, true);
 }
 
 void DevilTraderOfferEncounter::SetCameraConfigVolumeActiveState(bool active) {
-  SetActive(_cameraConfigVolume, active);
+  SetPartActive(_cameraConfigVolume, active);
 }
 
 void DevilTraderOfferEncounter::BeginEncounter() {
@@ -106,8 +102,8 @@ engine::Routine DevilTraderOfferEncounter::TransactionRoutine() {
     owner->PlayOfferClip();
     owner->transform().SetLocalRotation(engine::Quaternion::Euler(0, -230, 0));
   }
-  SetActive(_offerCameraConfigVolume, true);
-  SetActive(_cameraConfigVolume, false);
+  SetPartActive(_offerCameraConfigVolume, true);
+  SetPartActive(_cameraConfigVolume, false);
   auto* screens = Service<EncounterScreens>::Get();
   if (!screens || !screens->ShowDevilTradeOffer(*RewardData(), _share, *this)) {
     engine::Log::Error("[DevilTraderOffer] No offer screen to show; the offer is declined");
@@ -178,8 +174,8 @@ engine::Routine DevilTraderOfferEncounter::FlyAwayRoutine() {
 void DevilTraderOfferEncounter::EndEncounter() {
   Encounter::EndEncounter();
   _inEncounter = false;
-  SetActive(_offerCameraConfigVolume, false);
-  SetActive(_cameraConfigVolume, false);
+  SetPartActive(_offerCameraConfigVolume, false);
+  SetPartActive(_cameraConfigVolume, false);
   ShowInGameHud();
   if (engine::Transform* spot = _activationAreaTransform.Get(); spot && TradeComplete())
     spot->gameObject().SetActive(false);

@@ -13,6 +13,10 @@
 
 namespace Quenzo {
 
+void SetPartActive(const engine::Ref<engine::GameObject>& part, bool on) {
+  if (engine::GameObject* g = part.Get()) g->SetActive(on);
+}
+
 void Encounter::Start() {
   if (!_playerController) _playerController = Service<PlayerController>::Get();
 }

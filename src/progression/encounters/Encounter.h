@@ -16,6 +16,9 @@ namespace Quenzo {
 class Character;
 class PlayerController;
 
+// Shows or hides a part of an encounter's scene, if it is still there.
+void SetPartActive(const engine::Ref<engine::GameObject>& part, bool on);
+
 class Encounter : public engine::Component {
  public:
   engine::Ref<PlayerController> _playerController;

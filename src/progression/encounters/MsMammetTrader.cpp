@@ -12,12 +12,6 @@
 
 namespace Quenzo {
 
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-}  // namespace
-
 MsMammetTraderStand* MsMammetTrader::Stand() const { return GetComponent<MsMammetTraderStand>(); }
 
 bool MsMammetTrader::TraderUnlocked() const { return Stand() && Stand()->GetData().TraderUnlocked; }
@@ -32,20 +26,20 @@ void MsMammetTrader::Start() {
 void MsMammetTrader::Init() {
   if (_initialised) return;
   _initialised = true;
-  SetActive(_fullCookingPot, !TraderUnlocked());
-  SetActive(_emptyCookingPot, TraderUnlocked());
-  SetActive(_superChargedSoupVFX, TakenFreeSip() && !TraderUnlocked());
-  SetActive(_takingSipCameraConfigVolume, false);
+  SetPartActive(_fullCookingPot, !TraderUnlocked());
+  SetPartActive(_emptyCookingPot, TraderUnlocked());
+  SetPartActive(_superChargedSoupVFX, TakenFreeSip() && !TraderUnlocked());
+  SetPartActive(_takingSipCameraConfigVolume, false);
 }
 
-void MsMammetTrader::SetCameraConfigVolumeActiveState(bool active) { SetActive(_cameraConfigVolume, active); }
+void MsMammetTrader::SetCameraConfigVolumeActiveState(bool active) { SetPartActive(_cameraConfigVolume, active); }
 
 void MsMammetTrader::BeginEncounter() {
   Init();
   if (_walkedIn) return;
   _walkedIn = true;
-  SetActive(_cameraConfigVolume, true);
-  SetActive(_takingSipCameraConfigVolume, false);
+  SetPartActive(_cameraConfigVolume, true);
+  SetPartActive(_takingSipCameraConfigVolume, false);
   if (MarketOwner* owner = _marketOwner.Get()) owner->PlayWaveClip();
   HideInGameHud();
   engine::Ref<MsMammetTrader> self(this);
@@ -75,39 +69,39 @@ void MsMammetTrader::TakeRVSipFromTraderSequence(Done onDone) { StartRoutine(RVS
 
 engine::Routine MsMammetTrader::FreeSipRoutine(Done onDone) {
   if (MsMammetTraderStand* stand = Stand()) stand->TakeFreeSip();
-  SetActive(_cameraConfigVolume, false);
-  SetActive(_takingSipCameraConfigVolume, true);
+  SetPartActive(_cameraConfigVolume, false);
+  SetPartActive(_takingSipCameraConfigVolume, true);
   PlaySip(true);
   co_await engine::WaitForSeconds(cFreeSipBeforeTrade);
   if (MarketOwner* owner = _marketOwner.Get()) owner->PlayTradeClip();
   co_await engine::WaitForSeconds(cFreeSipAfterTrade);
   PlaySip(false);
-  SetActive(_superChargedSoupVFX, true);
-  SetActive(_takingSipCameraConfigVolume, false);
-  SetActive(_cameraConfigVolume, true);
+  SetPartActive(_superChargedSoupVFX, true);
+  SetPartActive(_takingSipCameraConfigVolume, false);
+  SetPartActive(_cameraConfigVolume, true);
   if (onDone) onDone();
 }
 
 engine::Routine MsMammetTrader::RVSipRoutine(Done onDone) {
   if (MsMammetTraderStand* stand = Stand()) stand->EmptyPot();
-  SetActive(_cameraConfigVolume, false);
-  SetActive(_takingSipCameraConfigVolume, true);
+  SetPartActive(_cameraConfigVolume, false);
+  SetPartActive(_takingSipCameraConfigVolume, true);
   PlaySip(true);
   co_await engine::WaitForSeconds(cRVSipSeconds);
   PlaySip(false);
-  SetActive(_takingSipCameraConfigVolume, false);
-  SetActive(_cameraConfigVolume, true);
-  SetActive(_fullCookingPot, false);
-  SetActive(_emptyCookingPot, true);
-  SetActive(_superChargedSoupVFX, false);
+  SetPartActive(_takingSipCameraConfigVolume, false);
+  SetPartActive(_cameraConfigVolume, true);
+  SetPartActive(_fullCookingPot, false);
+  SetPartActive(_emptyCookingPot, true);
+  SetPartActive(_superChargedSoupVFX, false);
   if (onDone) onDone();
 }
 
 void MsMammetTrader::EndEncounter() {
   Encounter::EndEncounter();
   Commit();
-  SetActive(_cameraConfigVolume, false);
-  SetActive(_takingSipCameraConfigVolume, false);
+  SetPartActive(_cameraConfigVolume, false);
+  SetPartActive(_takingSipCameraConfigVolume, false);
   ShowInGameHud();
   if (_walkedIn) {
     _walkedIn = false;

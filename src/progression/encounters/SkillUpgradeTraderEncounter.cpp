@@ -15,12 +15,6 @@
 
 namespace Quenzo {
 
-namespace {
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-}  // namespace
-
 SkillUpgradeTrader* SkillUpgradeTraderEncounter::Record() const { return GetComponent<SkillUpgradeTrader>(); }
 
 int SkillUpgradeTraderEncounter::DefaultChoiceCount() {
@@ -65,7 +59,7 @@ void SkillUpgradeTraderEncounter::AddMoreUpgradeChoicesFromRewardedVideo(int amo
 }
 
 void SkillUpgradeTraderEncounter::SetCameraConfigVolumeActiveState(bool active) {
-  SetActive(_cameraConfigVolume, active);
+  SetPartActive(_cameraConfigVolume, active);
 }
 
 void SkillUpgradeTraderEncounter::BeginEncounter() {
@@ -94,7 +88,7 @@ engine::Routine SkillUpgradeTraderEncounter::TransactionRoutine() {
 
 void SkillUpgradeTraderEncounter::EndEncounter() {
   Encounter::EndEncounter();
-  SetActive(_cameraConfigVolume, true);
+  SetPartActive(_cameraConfigVolume, true);
   Commit();
   engine::Log::Info("[SkillUpgradeTrader] EndedTraderTransaction()");
   ShowInGameHud();

@@ -22,11 +22,7 @@
 namespace Quenzo {
 
 namespace {
-void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-
-const WheelOfFortuneConfig* Config() {
+const WheelOfFortuneConfig* WheelConfig() {
   auto* root = ConfigFinder::Instance();
   return root ? root->WheelOfFortuneConfig() : nullptr;
 }
@@ -53,9 +49,9 @@ void WheelOfFortuneTraderEncounter::Start() {
 void WheelOfFortuneTraderEncounter::Init() {
   if (_initialised) return;
   _initialised = true;
-  SetActive(_cameraConfigVolume, true);
-  SetActive(_spinWheelConfigVolume, false);
-  SetActive(_rewardsUpdateCameraConfigVolume, false);
+  SetPartActive(_cameraConfigVolume, true);
+  SetPartActive(_spinWheelConfigVolume, false);
+  SetPartActive(_rewardsUpdateCameraConfigVolume, false);
   WheelOfFortuneTrader* record = Record();
   if (!record) return;
   auto& data = record->_data;
@@ -67,7 +63,7 @@ void WheelOfFortuneTraderEncounter::Init() {
     // prizes is filled again for the spins it has left.
     if (data.Rewards || data.MadeFreeSpin)
       engine::Log::Error("WheelOfFortuneTrader: Reward data is null or incorrect length");
-    if (const WheelOfFortuneConfig* config = Config()) {
+    if (const WheelOfFortuneConfig* config = WheelConfig()) {
       const WheelPrizeRules rules = WheelPrizeRules::FromGame();
       prizes = data.MadeFreeSpin ? config->GetRVItemsForWheel(WheelOfFortuneConfig::cTotalItemsOnWheel, rules)
                                  : config->GetFreeItemsForWheel(WheelOfFortuneConfig::cTotalItemsOnWheel, rules);
@@ -85,7 +81,7 @@ void WheelOfFortuneTraderEncounter::KeepRewardsInRecord() {
 }
 
 void WheelOfFortuneTraderEncounter::SetCameraConfigVolumeActiveState(bool active) {
-  SetActive(_cameraConfigVolume, active);
+  SetPartActive(_cameraConfigVolume, active);
 }
 
 void WheelOfFortuneTraderEncounter::BeginEncounter() {
@@ -125,8 +121,8 @@ void WheelOfFortuneTraderEncounter::SpinWheel(bool isRV) {
     if (self) self->LandedOnPrize();
   });
   if (MarketOwner* owner = _marketOwner.Get()) owner->PlayTradeClip();
-  SetActive(_cameraConfigVolume, false);
-  SetActive(_spinWheelConfigVolume, true);
+  SetPartActive(_cameraConfigVolume, false);
+  SetPartActive(_spinWheelConfigVolume, true);
   if (isRV) ++record->_data.RVSpinsCount;
 }
 
@@ -144,14 +140,14 @@ engine::Routine WheelOfFortuneTraderEncounter::LandedOnPrizeRoutine() {
   AnalyticsService::TrackWonWheelOfFortuneReward(resource ? resource->UniqueID : std::string(),
                                                  prize.ResourceQuantityData ? prize.ResourceQuantityData->Quantity : 0);
   if (prize.Tier == RewardTier::Best) {
-    SetActive(_winBestVFX, true);
+    SetPartActive(_winBestVFX, true);
     co_await engine::WaitForSeconds(2);
   } else {
-    if (prize.Tier != RewardTier::Bad) SetActive(_winVFX, true);
+    if (prize.Tier != RewardTier::Bad) SetPartActive(_winVFX, true);
     co_await engine::WaitForSeconds(1);
   }
-  SetActive(_winVFX, false);
-  SetActive(_winBestVFX, false);
+  SetPartActive(_winVFX, false);
+  SetPartActive(_winBestVFX, false);
   engine::Log::Info("[WheelOfFortuneTrader] Landed on segment " + std::to_string(_rewardSegmentIndex) + ": " +
                     (resource ? resource->UniqueID : std::string("nothing")) + " x" +
                     std::to_string(prize.ResourceQuantityData ? prize.ResourceQuantityData->Quantity : 0));
@@ -184,10 +180,10 @@ engine::Routine WheelOfFortuneTraderEncounter::OnPosePrizeAwardedRoutine() {
     ShowScreen();
     co_return;
   }
-  SetActive(_rewardsUpdateCameraConfigVolume, true);
+  SetPartActive(_rewardsUpdateCameraConfigVolume, true);
   co_await engine::WaitForSeconds(0.75f);
   WheelOfFortuneWheel* wheel = _wheelOfFortuneWheel.Get();
-  const WheelOfFortuneConfig* config = Config();
+  const WheelOfFortuneConfig* config = WheelConfig();
   if (wheel && config) {
     const std::vector<WheelRewardEntry> before = wheel->Rewards();
     const std::vector<WheelRewardEntry> bonus =
@@ -204,7 +200,7 @@ engine::Routine WheelOfFortuneTraderEncounter::OnPosePrizeAwardedRoutine() {
     }
   }
   co_await engine::WaitForSeconds(1.5f);
-  SetActive(_rewardsUpdateCameraConfigVolume, false);
+  SetPartActive(_rewardsUpdateCameraConfigVolume, false);
   if (WheelOfFortuneWheel* now = _wheelOfFortuneWheel.Get()) now->Reset();
   _busy = false;
   ShowScreen();
@@ -213,8 +209,8 @@ engine::Routine WheelOfFortuneTraderEncounter::OnPosePrizeAwardedRoutine() {
 void WheelOfFortuneTraderEncounter::EndEncounter() {
   Encounter::EndEncounter();
   if (WheelOfFortuneWheel* wheel = _wheelOfFortuneWheel.Get(); wheel && !_busy) wheel->Reset();
-  SetActive(_cameraConfigVolume, true);
-  SetActive(_spinWheelConfigVolume, false);
+  SetPartActive(_cameraConfigVolume, true);
+  SetPartActive(_spinWheelConfigVolume, false);
   Commit();
   if (_walkedIn) {
     _walkedIn = false;

@@ -38,7 +38,7 @@ const char* PackSprite(KelvaPackTier tier) {
   return "";
 }
 
-void Sound(const char* name) {
+void PackSound(const char* name) {
   if (auto* sound = Service<SoundController>::Get()) sound->PlaySFXFromString(name);
 }
 
@@ -107,7 +107,7 @@ void OpenKelvaPackViewModel::Present(const Opening& opening) {
   _remaining->SetActive(false);
   _tapToClose->SetActive(false);
   _tapToOpen->SetActive(false);
-  Sound("ItemReveal");
+  PackSound("ItemReveal");
   ClearCards();
   _packModel->gameObject().SetActive(true);
   _packModel->spriteName = PackSprite(opening.tier);
@@ -161,7 +161,7 @@ void OpenKelvaPackViewModel::OnPackPressed() {
   if (auto* progression = Service<ProgressionService>::Get()) progression->CacheSaveCheckpoint();
   _tapToOpen->SetActive(false);
   _tapToClose->SetActive(true);
-  Sound("StarUnlock2");
+  PackSound("StarUnlock2");
   if (auto* vibration = Service<VibrationController>::Get()) vibration->LargeVibration();
   // Packs still to open: those saved and those waiting for this screen.
   int left[4] = {0, 0, 0, 0};

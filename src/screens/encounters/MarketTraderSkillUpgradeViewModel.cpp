@@ -23,15 +23,11 @@ namespace Quenzo {
 using namespace engine;
 
 namespace {
-constexpr Color cPanel{0.12f, 0.16f, 0.3f, 0.94f};
+constexpr Color cUpgradePanel{0.12f, 0.16f, 0.3f, 0.94f};
 constexpr Color cAccent{0.55f, 0.8f, 1, 1};
-constexpr float cRowHeight = 110;
-constexpr int cMaxRows = 6;
+constexpr float cUpgradeRowHeight = 110;
+constexpr int cUpgradeMaxRows = 6;
 
-Character* Hero() {
-  auto* players = Service<PlayerController>::Get();
-  return players ? players->Character() : nullptr;
-}
 }  // namespace
 
 std::string MarketTraderSkillUpgradeViewModel::UpgradesLabel(int choices) {
@@ -39,14 +35,14 @@ std::string MarketTraderSkillUpgradeViewModel::UpgradesLabel(int choices) {
 }
 
 CharacterSkills* MarketTraderSkillUpgradeViewModel::Skills() const {
-  Character* hero = Hero();
+  Character* hero = PlayerCharacter();
   return hero ? hero->GetPart<CharacterSkills>() : nullptr;
 }
 
 void MarketTraderSkillUpgradeViewModel::Awake() {
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>()->Stretch();
   _canvasGroup = UiKit::Group(gameObject());
-  Image* panel = UiKit::Panel(transform(), "SkillTraderPanel", {0.5f, 0.5f}, {0, -80}, {940, 1200}, cPanel);
+  Image* panel = UiKit::Panel(transform(), "SkillTraderPanel", {0.5f, 0.5f}, {0, -80}, {940, 1200}, cUpgradePanel);
   Transform& p = panel->transform();
   UiKit::Label(UiKit::Rect(p, "Title", {0.5f, 1}, {0, -60}, {880, 90})->transform(), "SKILL TRADER", 60,
                TextAnchor::MiddleCenter, cAccent);
@@ -64,7 +60,7 @@ void MarketTraderSkillUpgradeViewModel::Awake() {
       UiKit::Rect(_hasSkillsContentContainer->transform(), "NoChoicesRemaining", {0.5f, 1}, {0, -160}, {880, 80});
   UiKit::Label(_noChoicesRemainingContainer->transform(), "No upgrades left", 48);
   _skillsContainerRect = UiKit::Rect(_hasSkillsContentContainer->transform(), "SkillsContainerRect", {0.5f, 0.5f},
-                                     {0, -20}, {860, cRowHeight * cMaxRows + 40});
+                                     {0, -20}, {860, cUpgradeRowHeight * cUpgradeMaxRows + 40});
   _skillUpgradeContentContainerControl = UiKit::Fill(_skillsContainerRect->transform(), "Rows");
   _noSkillsContentContainer = UiKit::Rect(p, "NoSkillsContentContainer", {0.5f, 0.5f}, {0, 80}, {860, 300});
   UiKit::Label(_noSkillsContentContainer->transform(), "You have no skills to upgrade yet", 44);
@@ -116,7 +112,7 @@ void MarketTraderSkillUpgradeViewModel::FillRows() {
     if (GameObject* go = row.root.Get()) engine::Destroy(go);
   _rows.clear();
   CharacterSkills* skills = Skills();
-  Character* hero = Hero();
+  Character* hero = PlayerCharacter();
   const CharacterProjectiles* balls = hero ? hero->CharacterProjectiles() : nullptr;
   const bool hasSkills =
       skills && (!skills->ActiveEquipableSkills().empty() || (balls && !balls->EquipedProjectiles().empty()));
@@ -130,10 +126,10 @@ void MarketTraderSkillUpgradeViewModel::FillRows() {
   Transform& parent = _skillUpgradeContentContainerControl->transform();
   int index = 0;
   for (const auto& skill : skills->GetAllUniquePlayerSkillsAsSkillConfig()) {
-    if (!skill || index >= cMaxRows) continue;
-    const float y = -cRowHeight * (static_cast<float>(index) + 0.5f) - 20;
+    if (!skill || index >= cUpgradeMaxRows) continue;
+    const float y = -cUpgradeRowHeight * (static_cast<float>(index) + 0.5f) - 20;
     Image* panel = UiKit::Panel(parent, "SkillUpgradeContainer" + std::to_string(index), {0.5f, 1}, {0, y},
-                                {820, cRowHeight - 10}, Color{0.2f, 0.25f, 0.42f, 1});
+                                {820, cUpgradeRowHeight - 10}, Color{0.2f, 0.25f, 0.42f, 1});
     Row row;
     row.skill = skill;
     row.root = &panel->gameObject();

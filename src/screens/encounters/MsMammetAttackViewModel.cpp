@@ -18,14 +18,14 @@ namespace Quenzo {
 using namespace engine;
 
 namespace {
-constexpr Color cPanel{0.26f, 0.13f, 0.1f, 0.94f};
-constexpr Color cAccent{1, 0.6f, 0.35f, 1};
+constexpr Color cAttackSoupPanel{0.26f, 0.13f, 0.1f, 0.94f};
+constexpr Color cAttackSoupAccent{1, 0.6f, 0.35f, 1};
 
 // One offer's share and time, with its button below.
 Button* Offer(Transform& parent, const char* header, Ref<Text>& share, Ref<Text>& time, const char* buttonName) {
   UiKit::Label(UiKit::Rect(parent, "Header", {0.5f, 1}, {0, -30}, {800, 60})->transform(), header, 40);
   share = UiKit::Label(UiKit::Rect(parent, "Share", {0.5f, 0.5f}, {-120, 35}, {300, 90})->transform(), "", 72,
-                       TextAnchor::MiddleCenter, cAccent);
+                       TextAnchor::MiddleCenter, cAttackSoupAccent);
   time = UiKit::Label(UiKit::Rect(parent, "Time", {0.5f, 0.5f}, {160, 35}, {300, 90})->transform(), "", 56);
   return UiKit::MakeButton(parent, buttonName, "", {0.5f, 0}, {0, 50}, {440, 110}, Color{0.2f, 0.65f, 0.3f, 1});
 }
@@ -39,10 +39,10 @@ std::string MsMammetAttackViewModel::TimeText(double seconds) {
 void MsMammetAttackViewModel::Awake() {
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>()->Stretch();
   _canvasGroup = UiKit::Group(gameObject());
-  Image* panel = UiKit::Panel(transform(), "SoupPanel", {0.5f, 0}, {0, 420}, {900, 700}, cPanel);
+  Image* panel = UiKit::Panel(transform(), "SoupPanel", {0.5f, 0}, {0, 420}, {900, 700}, cAttackSoupPanel);
   Transform& p = panel->transform();
   UiKit::Label(UiKit::Rect(p, "Title", {0.5f, 1}, {0, -60}, {860, 90})->transform(), "ATTACK SOUP", 60,
-               TextAnchor::MiddleCenter, cAccent);
+               TextAnchor::MiddleCenter, cAttackSoupAccent);
   Ref<MsMammetAttackViewModel> self(this);
   _freeAttackContainer = UiKit::Rect(p, "FreeAttackContainer", {0.5f, 0.5f}, {0, 40}, {860, 320});
   Button* free = Offer(_freeAttackContainer->transform(), "A free sip adds attack for", _attackFreePercentageText,

@@ -18,13 +18,9 @@ namespace Quenzo {
 using namespace engine;
 
 namespace {
-constexpr Color cPanel{0.16f, 0.22f, 0.14f, 0.94f};
-constexpr Color cAccent{0.55f, 1, 0.55f, 1};
+constexpr Color cHealthSoupPanel{0.16f, 0.22f, 0.14f, 0.94f};
+constexpr Color cHealthSoupAccent{0.55f, 1, 0.55f, 1};
 
-Character* Hero() {
-  auto* players = Service<PlayerController>::Get();
-  return players ? players->Character() : nullptr;
-}
 }  // namespace
 
 std::string MsMammetHealthViewModel::ShareText(float share) { return fmt::format("{:.7g}%", share * 100.0f); }
@@ -32,10 +28,10 @@ std::string MsMammetHealthViewModel::ShareText(float share) { return fmt::format
 void MsMammetHealthViewModel::Awake() {
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>()->Stretch();
   _canvasGroup = UiKit::Group(gameObject());
-  Image* panel = UiKit::Panel(transform(), "SoupPanel", {0.5f, 0}, {0, 420}, {900, 700}, cPanel);
+  Image* panel = UiKit::Panel(transform(), "SoupPanel", {0.5f, 0}, {0, 420}, {900, 700}, cHealthSoupPanel);
   Transform& p = panel->transform();
   UiKit::Label(UiKit::Rect(p, "Title", {0.5f, 1}, {0, -60}, {860, 90})->transform(), "HEALTH SOUP", 60,
-               TextAnchor::MiddleCenter, cAccent);
+               TextAnchor::MiddleCenter, cHealthSoupAccent);
   Ref<MsMammetHealthViewModel> self(this);
 
   _offersContainer = UiKit::Rect(p, "OffersContainer", {0.5f, 0.5f}, {0, 40}, {860, 320});
@@ -45,7 +41,7 @@ void MsMammetHealthViewModel::Awake() {
       "A free sip heals", 40);
   _healthFreePercentageText = UiKit::Label(
       UiKit::Rect(_freeHealthContainer->transform(), "FreeShare", {0.5f, 0.5f}, {0, 35}, {400, 90})->transform(), "",
-      72, TextAnchor::MiddleCenter, cAccent);
+      72, TextAnchor::MiddleCenter, cHealthSoupAccent);
   UiKit::MakeButton(_freeHealthContainer->transform(), "FreeSipButton", "TAKE A SIP", {0.5f, 0}, {0, 50}, {440, 110},
                     Color{0.2f, 0.65f, 0.3f, 1})
       ->onClick.Subscribe(*this, [self] {
@@ -57,7 +53,7 @@ void MsMammetHealthViewModel::Awake() {
                "A bigger sip for a video heals", 40);
   _healthRVPercentageText = UiKit::Label(
       UiKit::Rect(_rvHealthContainer->transform(), "RVShare", {0.5f, 0.5f}, {0, 35}, {400, 90})->transform(), "", 72,
-      TextAnchor::MiddleCenter, cAccent);
+      TextAnchor::MiddleCenter, cHealthSoupAccent);
   Button* rv = UiKit::MakeButton(_rvHealthContainer->transform(), "SoupRVButton", "", {0.5f, 0}, {0, 50}, {440, 110},
                                  Color{0.85f, 0.45f, 0.15f, 1});
   rv->onClick.Subscribe(*this, [self] {
@@ -96,7 +92,7 @@ void MsMammetHealthViewModel::Show(MsMammetHealthTrader* trader) {
   }
   ShowHealthBar(true);
   _takenSipContainer->gameObject().SetActive(false);
-  Character* hero = Hero();
+  Character* hero = PlayerCharacter();
   // Without a trader it is a preview of the first offer.
   const bool fullHealth = trader && hero && hero->PlayerHealth() >= hero->MaxHealth();
   if (fullHealth)
@@ -138,7 +134,7 @@ void MsMammetHealthViewModel::SetState(State state) {
 
 void MsMammetHealthViewModel::ShowHealthBar(bool show) {
   auto* bar = Service<AdvancedHealthBarUI>::Get();
-  Character* hero = Hero();
+  Character* hero = PlayerCharacter();
   if (!bar || !hero) return;
   if (show)
     bar->ShowHealthBar(true, hero->PlayerHealth());
@@ -155,7 +151,7 @@ void MsMammetHealthViewModel::OnPressedFreeSip() {
   Ref<MsMammetHealthViewModel> self(this);
   trader->TakeFreeSipFromTraderSequence([self] {
     if (!self) return;
-    Character* hero = Hero();
+    Character* hero = PlayerCharacter();
     const float before = hero ? hero->PlayerHealth() : 0;
     if (MsMammetHealthTrader* t = self->Trader()) t->GiveFreeSipHealth();
     Tween::KillTweensOf(self->_canvasGroup.Get());
@@ -168,7 +164,7 @@ void MsMammetHealthViewModel::OnPressedFreeSip() {
 }
 
 void MsMammetHealthViewModel::ShowOfferAfterSip() {
-  Character* hero = Hero();
+  Character* hero = PlayerCharacter();
   if (hero && hero->PlayerHealth() < hero->MaxHealth())
     SetState(VideoReady() ? State::RewardedOffer : State::Empty);
   else

@@ -17,13 +17,13 @@ namespace Quenzo {
 using namespace engine;
 
 namespace {
-constexpr Color cPanel{0.13f, 0.15f, 0.26f, 0.92f};
+constexpr Color cWheelPanel{0.13f, 0.15f, 0.26f, 0.92f};
 }
 
 void WheelOfFortuneViewModel::Awake() {
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>()->Stretch();
   _canvasGroup = UiKit::Group(gameObject());
-  Image* panel = UiKit::Panel(transform(), "WheelPanel", {0.5f, 0}, {0, 300}, {900, 460}, cPanel);
+  Image* panel = UiKit::Panel(transform(), "WheelPanel", {0.5f, 0}, {0, 300}, {900, 460}, cWheelPanel);
   Transform& p = panel->transform();
   _normalSpinHeader = UiKit::Rect(p, "NormalSpinHeader", {0.5f, 1}, {0, -60}, {860, 90});
   UiKit::Label(_normalSpinHeader->transform(), "SPIN THE WHEEL!", 56, TextAnchor::MiddleCenter,

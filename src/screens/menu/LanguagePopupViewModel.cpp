@@ -17,8 +17,8 @@ namespace Quenzo {
 using namespace engine;
 
 namespace {
-const Color cOn{0.2f, 0.65f, 0.3f, 1};
-const Color cOff{0.35f, 0.35f, 0.42f, 1};
+const Color cLanguageOn{0.2f, 0.65f, 0.3f, 1};
+const Color cLanguageOff{0.35f, 0.35f, 0.42f, 1};
 }  // namespace
 
 void LanguagePopupViewModel::Awake() {
@@ -57,7 +57,7 @@ void LanguagePopupViewModel::FillLanguages() {
       if (!_languageButtons.empty()) Log::Info("Not enough buttons for each language, creating more...");
       LanguageButton made;
       made.button = UiKit::MakeButton(_buttonContainer->transform(), "LanguageButton-" + languages[i].Code, "",
-                                      {0.5f, 1}, {0, -70 - 150 * static_cast<float>(i)}, {500, 120}, cOff);
+                                      {0.5f, 1}, {0, -70 - 150 * static_cast<float>(i)}, {500, 120}, cLanguageOff);
       made.buttonText = UiKit::LabelOf(*made.button);
       made.buttonImage = made.button->GetComponent<Image>();
       made.button->onClick.Subscribe(*this, [self, i] {
@@ -81,7 +81,7 @@ void LanguagePopupViewModel::UpdateButtonColours() {
     // Each language's name as the current language says it.
     button.buttonText->text = Tr(button.languageName);
     button.activeButton = button.languageCode == current;
-    button.buttonImage->color = button.activeButton ? cOn : cOff;
+    button.buttonImage->color = button.activeButton ? cLanguageOn : cLanguageOff;
   }
 }
 

@@ -41,15 +41,6 @@ namespace Quenzo {
 
 using namespace engine;
 
-namespace {
-
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
-
-}  // namespace
-
 int LevelSelectViewModel::OverallLevelNumber(int questIndex, int levelInQuest) {
   return levelInQuest + std::max(0, questIndex * 5 - 2);
 }
@@ -101,7 +92,7 @@ void LevelSelectViewModel::Awake() {
 }
 
 void LevelSelectViewModel::Show() {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   _questConfig = progression ? progression->CurrentQuestConfigNewMeta() : nullptr;
   _levelInQuest = progression ? progression->CurrentLevelInQuestNewMeta() : 1;
   _onPlay = nullptr;
@@ -336,7 +327,7 @@ void PlayNextLevelCutscene(OverworldLoader& loader, LevelSelectViewModel& page) 
 
 bool ShowOverworldBetweenLevels(int nextLevelInQuest, std::function<void()> goOn) {
   auto* loader = Service<OverworldLoader>::Get();
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const QuestConfig* quest = progression ? progression->GetCurrentQuestConfig() : nullptr;
   auto shared = OverworldLoader::SharedQuest(quest);
   if (!loader || !shared || !MainViewStack()) return false;
@@ -417,7 +408,7 @@ bool PlayBossCompleteOverOverworld(std::function<void()> onDone) {
 
 bool OpenOverworldFromHome() {
   auto* loader = Service<OverworldLoader>::Get();
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   auto* quests = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllQuestsConfig() : nullptr;
   if (!loader || !quests) return false;
   const int next = progression ? progression->NextQuestNumber() : 1;

@@ -42,13 +42,8 @@ std::set<std::string>& MenuNames() {
   return names;
 }
 
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
-
 const QuestConfig* NextQuest() {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   auto* quests = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllQuestsConfig() : nullptr;
   if (!quests) return nullptr;
   const int next = progression ? progression->NextQuestNumber() : 1;

@@ -37,11 +37,6 @@ using namespace engine;
 
 namespace {
 
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
-
 bool CheckpointSwitch() {
   GameConfig* game = ConfigFinder::Game();
   return game && game->CheckpointSystemAB();
@@ -116,7 +111,7 @@ void OverworldViewModel::Awake() {
 }
 
 void OverworldViewModel::Show() {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   _onPlay = nullptr;
   _questConfig = progression ? progression->ViewedQuestConfig() : nullptr;
   Fill(CheckpointSwitch());
@@ -146,7 +141,7 @@ void OverworldViewModel::Fill(bool checkpoints) {
     return;
   }
   const QuestConfig& quest = *_questConfig;
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const int levels = quest.TotalLevelsInQuest();
   _levelProgressIcons->Init(levels);
   const bool complete = progression && progression->IsQuestComplete(&quest);
@@ -198,7 +193,7 @@ int OverworldViewModel::EnemyIconsShown() const {
 
 void OverworldViewModel::PlayButtonPressed() {
   if (_beginning) return;
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const auto* snapshot =
       CheckpointSwitch() && progression ? progression->GetCurrentCheckpointReachedForQuest(_questConfig) : nullptr;
   // No island stands on this overworld, so there is no gate to walk the hero to first.
@@ -264,7 +259,7 @@ void OverworldViewModel::IslandPressed() { ShowScreenOnTop<QuestSelectViewModel>
 
 void OverworldViewModel::OnLevelRewardsPressed() {
   // The button itself opens the reward track; the press is what is recorded here.
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   AnalyticsService::TrackPressedLevelRewards(progression && progression->HasLevelRewardsToClaim(),
                                              progression ? progression->LevelRewardsClaimableCount() : 0);
 }
@@ -295,7 +290,7 @@ void OverworldViewModel::OnClosePressed() {
 
 bool OpenOverworldPageFromHome() {
   auto* loader = Service<OverworldLoader>::Get();
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const QuestConfig* quest = progression ? progression->ViewedQuestConfig() : nullptr;
   auto shared = OverworldLoader::SharedQuest(quest);
   if (!loader || !shared) return false;

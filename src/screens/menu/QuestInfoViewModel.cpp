@@ -29,11 +29,6 @@ using namespace engine;
 
 namespace {
 
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
-
 struct QuestInfoEntry {
   std::string infoTerm;
   std::string glyph;
@@ -116,7 +111,7 @@ void QuestInfoViewModel::Show(const QuestConfig* quest, std::function<void()> on
   LayoutButtons();
   AnalyticsService::TrackQuestBeginScreenShown(quest->ID);
   AnalyticsService::TrackOpenedQuestInfo(quest->ID);
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   _runesAwardedTick->SetActive(progression && quest->QuestNumber() <= progression->FurthestQuestCompleteNumber());
   _runeRewardText->text = fmt::format("{0}  x{1}", Tr("rune-reward"), quest->RuneRewardCount);
   if (auto* group = UiKit::Group(gameObject())) {
@@ -137,7 +132,7 @@ void QuestInfoViewModel::LayoutButtons() {
   const auto grids = LevelProgressIcons::Layout(levels, true);
   const float cell = levels > 1 ? 80 : 130, spacing = levels > 1 ? 10 : 20;
   int level = 0;
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   for (std::size_t g = 0; g < grids.size(); ++g) {
     for (int k = 0; k < grids[g].icons; ++k, ++level) {
       const int column = grids[g].startsUpperRight ? grids[g].icons - 1 - k : k;

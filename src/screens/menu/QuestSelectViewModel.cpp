@@ -24,11 +24,6 @@ using namespace engine;
 
 namespace {
 
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
-
 AllQuestsConfig* Quests() {
   auto* finder = ConfigFinder::Instance();
   return finder ? finder->AllQuestsConfig() : nullptr;
@@ -69,7 +64,7 @@ void QuestSelectViewModel::Awake() {
 }
 
 int QuestSelectViewModel::TotalQuests() const {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   if (progression) return progression->TotalQuests();
   auto* quests = Quests();
   return quests ? static_cast<int>(quests->QuestConfigs.size()) : 0;
@@ -77,7 +72,7 @@ int QuestSelectViewModel::TotalQuests() const {
 
 void QuestSelectViewModel::Show() {
   ViewModel::Show();
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const int next = progression ? progression->NextQuestNumber() : 1;
   if (!_initiated) {
     _initiated = true;
@@ -90,7 +85,7 @@ void QuestSelectViewModel::Show() {
 void QuestSelectViewModel::Hide() {
   StopRoutine(_newQuestComplete);
   _newQuestComplete.Reset();
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   // The list is made ready for the next opening as it closes.
   if (_initiated) {
     Refresh(progression ? progression->NextQuestNumber() : 1);
@@ -101,7 +96,7 @@ void QuestSelectViewModel::Hide() {
 
 void QuestSelectViewModel::Refresh(int next) {
   auto* quests = Quests();
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   _data = QuestSelectScrollData::Refresh(
       TotalQuests(), next,
       [quests](int index) -> const QuestConfig* { return quests ? quests->GetQuestConfigFromIndex(index) : nullptr; },
@@ -186,7 +181,7 @@ void QuestSelectViewModel::OnRowPressed(int dataIndex) {
 }
 
 void QuestSelectViewModel::ShowQuestComplete() {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   if (!progression) return;
   StopRoutine(_newQuestComplete);
   _newQuestComplete = StartRoutine(NewQuestCompleteRoutine(progression->FurthestQuestCompleteNumber()));
@@ -211,7 +206,7 @@ Routine QuestSelectViewModel::NewQuestCompleteRoutine(int questCompleteNumber) {
     Log::Error("Cell is null");
   }
   co_await WaitForSeconds(1.5f);
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const int next = progression ? progression->NextQuestNumber() : questCompleteNumber + 1;
   Refresh(next);
   JumpToQuest(next);

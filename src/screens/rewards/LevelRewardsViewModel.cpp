@@ -24,11 +24,6 @@ using namespace engine;
 
 namespace {
 
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
-
 constexpr float cBoxStep = LevelRewardBox::cHeight + 20;
 constexpr float cBoxesTop = MainMenuViewModel::cHeight + 130;
 
@@ -140,7 +135,7 @@ void LevelRewardsViewModel::InitRewardBoxes(bool fromAutoClaim) {
 }
 
 void LevelRewardsViewModel::Refresh() {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   LevelRewardBox* top = TopRewardBox();
   if (progression && progression->HasLevelRewardsToClaim() && top && top->Claimable()) {
     _claimButtonsObject->SetActive(true);
@@ -226,7 +221,7 @@ void LevelRewardsViewModel::OnClaimAllPressed() {
 }
 
 Routine LevelRewardsViewModel::ClaimAllRoutine() {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   while (progression && progression->HasLevelRewardsToClaim()) {
     const int count =
         CheckpointMode() ? progression->CheckpointRewardsClaimableCount() : progression->LevelRewardsClaimableCount();

@@ -24,7 +24,7 @@ namespace {
 const Color cNormal{0.22f, 0.2f, 0.38f, 1};
 const Color cUpgrade{0.18f, 0.36f, 0.3f, 1};
 
-std::string Upper(std::string text) {
+std::string UpperText(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
   return text;
 }
@@ -79,7 +79,7 @@ void SkillSelectionOptionCellView::Init(const std::shared_ptr<SkillConfig>& skil
     _starsObject->SetActive(false);
     return;
   }
-  _titleText->text = Upper(skill->ResourceTitle);
+  _titleText->text = UpperText(skill->ResourceTitle);
   _starsObject->SetActive(true);
   CharacterSkills* skills = HeroSkills();
   const bool held = skills && skills->PlayerAlreadyHasSkill(*skill);

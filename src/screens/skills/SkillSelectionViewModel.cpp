@@ -36,13 +36,8 @@ using namespace engine;
 
 namespace {
 
-Character* Hero() {
-  auto* players = Service<PlayerController>::Get();
-  return players ? players->Character() : nullptr;
-}
-
 CharacterSkills* HeroSkills() {
-  auto* hero = Hero();
+  auto* hero = PlayerCharacter();
   return hero ? hero->GetPart<CharacterSkills>() : nullptr;
 }
 
@@ -158,7 +153,7 @@ void SkillSelectionViewModel::PopulateScrollers() {
   auto* catalogue = ConfigFinder::Skills();
   if (game && game->SkillProgressionMode()) {
     auto* player = ConfigFinder::Player();
-    auto* hero = Hero();
+    auto* hero = PlayerCharacter();
     if (player && hero)
       pool = player->GetAllSkillsAvailableAtCharacterLevel(
           hero->CharacterProperties() ? hero->CharacterProperties()->CharacterLevel() : 1);

@@ -15,13 +15,6 @@ namespace Quenzo {
 using namespace engine;
 using ClientServerShared::ErrorHandling::QuenzoErrorCode;
 
-namespace {
-ClientPlayerFriends* FriendsModel() {
-  auto* profiles = Service<ProfileService>::Get();
-  return profiles ? profiles->ClientPlayerFriends() : nullptr;
-}
-}  // namespace
-
 void AddFriendByIDPopup::Awake() {
   auto parts = SocialPopupLayout::Build(*this, "AddFriendByIDCloseButton", {860, 700});
   parts.title->text = Tr("add-friend-by-id");
@@ -51,7 +44,7 @@ void AddFriendByIDPopup::OnCharacterInput() {
 
 void AddFriendByIDPopup::OnSubmitPressed() {
   if (_clanInvite) return;
-  ClientPlayerFriends* friends = FriendsModel();
+  ClientPlayerFriends* friends = CurrentFriends();
   if (!friends) {
     NotificationService::ShowFeedback(Tr("offline"));
     return;
@@ -69,7 +62,7 @@ void AddFriendByIDPopup::OnSubmitPressed() {
 }
 
 void AddFriendByIDPopup::OnAddFriendSuccess() {
-  ClientPlayerFriends* friends = FriendsModel();
+  ClientPlayerFriends* friends = CurrentFriends();
   Ref<AddFriendByIDPopup> self(this);
   if (!friends) {
     SocialPopupLayout::HideSpinner();

@@ -22,11 +22,6 @@ using namespace engine;
 
 namespace {
 
-ClientPlayerFriends* FriendsModel() {
-  auto* profiles = Service<ProfileService>::Get();
-  return profiles ? profiles->ClientPlayerFriends() : nullptr;
-}
-
 // The name of the backend's code; a refusal of our own cloud functions has only a game code.
 std::string FailureName(const ErrorCodes::QuenzoError& error) {
   if (error.PlayFabErrorCode) return ToString(*error.PlayFabErrorCode);
@@ -87,7 +82,7 @@ void ProfileBarWidgetArea::Show(ProfileButtonWidget* bar, Mode mode) {
 }
 
 void ProfileBarWidgetArea::OnAcceptFriendInvite() {
-  ClientPlayerFriends* friends = FriendsModel();
+  ClientPlayerFriends* friends = CurrentFriends();
   auto* bar = _profileButtonWidget.Get();
   if (!friends || !bar || !bar->QuenzoProfile()) {
     NotificationService::ShowFeedback(Tr("offline"));
@@ -108,7 +103,7 @@ void ProfileBarWidgetArea::OnAcceptFriendInvite() {
 }
 
 void ProfileBarWidgetArea::OnDeclineFriendInvite() {
-  ClientPlayerFriends* friends = FriendsModel();
+  ClientPlayerFriends* friends = CurrentFriends();
   auto* bar = _profileButtonWidget.Get();
   if (!friends || !bar || !bar->QuenzoProfile()) {
     NotificationService::ShowFeedback(Tr("offline"));

@@ -22,11 +22,6 @@ using namespace engine;
 
 namespace {
 
-ClientPlayerFriends* FriendsModel() {
-  auto* profiles = Service<ProfileService>::Get();
-  return profiles ? profiles->ClientPlayerFriends() : nullptr;
-}
-
 void ShowFailure(const char* bodyTerm, const ErrorCodes::QuenzoError& error) {
   SocialPopupLayout::HideSpinner();
   SocialPopupLayout::ShowError(Tr("error"), Tr(bodyTerm) + SocialPopupLayout::ErrorText(error));
@@ -104,7 +99,7 @@ void ProfileViewModel::OnChatButtonPressed() { Log::Error("OnChatButtonPressed()
 
 void ProfileViewModel::OnAddFriendButtonPressed() {
   SocialPopupLayout::PlaySound("GenericPopup");
-  ClientPlayerFriends* friends = FriendsModel();
+  ClientPlayerFriends* friends = CurrentFriends();
   if (!friends || !_quenzoProfile) {
     NotificationService::ShowFeedback(Tr("offline"));
     return;
@@ -133,7 +128,7 @@ void ProfileViewModel::OnAddFriendButtonPressed() {
 }
 
 void ProfileViewModel::OnDeclineFriendInvitePressed() {
-  ClientPlayerFriends* friends = FriendsModel();
+  ClientPlayerFriends* friends = CurrentFriends();
   if (!friends || !_quenzoProfile) {
     NotificationService::ShowFeedback(Tr("offline"));
     return;
@@ -156,7 +151,7 @@ void ProfileViewModel::OnDeclineFriendInvitePressed() {
 }
 
 void ProfileViewModel::OnRetractFriendInvitePressed() {
-  ClientPlayerFriends* friends = FriendsModel();
+  ClientPlayerFriends* friends = CurrentFriends();
   if (!friends || !_quenzoProfile) {
     NotificationService::ShowFeedback(Tr("offline"));
     return;

@@ -71,7 +71,7 @@ const char* BannerText(Cat category) {
   }
 }
 
-ClientServerShared::PlayerGeneralData* General() {
+ClientServerShared::PlayerGeneralData* StoreGeneral() {
   auto* profile = Service<ProfileService>::Get();
   auto* info = profile ? profile->ClientPlayerInfo() : nullptr;
   auto* data = info ? info->ClientPlayerData() : nullptr;
@@ -86,7 +86,7 @@ int KeysOwned(const char* id) {
   auto* spawnables = finder ? finder->AllSpawnablesConfig() : nullptr;
   if (auto resource = spawnables ? spawnables->GetResourceFromID(id) : nullptr; bag && resource)
     return std::max(0, bag->GetAmount(*resource));
-  auto* general = General();
+  auto* general = StoreGeneral();
   if (!general) return 0;
   auto it = general->Resources.find(id);
   return it == general->Resources.end() ? 0 : std::max(0, it->second);
@@ -298,7 +298,7 @@ void StoreViewModel::LayOut() {
 }
 
 void StoreViewModel::DailyStoreRemainingTextUpdateTick() {
-  if (auto* general = General(); general && general->DaysSinceEpochOnLastSave != TodayNumber()) RefreshStore();
+  if (auto* general = StoreGeneral(); general && general->DaysSinceEpochOnLastSave != TodayNumber()) RefreshStore();
   const auto left = std::chrono::duration_cast<std::chrono::seconds>(TimeService::TimeRemainingForCurrentDay());
   _dailyStorePackRemainingTimeText->text = RemainingText(left.count());
 }
@@ -319,7 +319,7 @@ bool StoreViewModel::CanAffordEquipmentChestWithKeySinceLastViewed() const {
 }
 
 bool StoreViewModel::HasViewedEquipmentChestKeyTutorial() const {
-  auto* general = General();
+  auto* general = StoreGeneral();
   return general && general->StoreChestTutorialViewed;
 }
 
@@ -395,7 +395,7 @@ Routine StoreViewModel::TutorialRoutine() {
 }
 
 void StoreViewModel::EquipmentChestKeyTutorialCompleted() {
-  if (auto* general = General()) general->StoreChestTutorialViewed = true;
+  if (auto* general = StoreGeneral()) general->StoreChestTutorialViewed = true;
   AnalyticsService::TrackEndedEquipmentChestKeyTutorial();
   _startedStoreTutorial = false;
   EndTutorialControlLoss();

@@ -33,21 +33,13 @@ namespace Quenzo {
 using namespace ClientServerShared;
 
 namespace {
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
 const QuestConfig* CurrentQuest() {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   return progression ? progression->GetCurrentQuestConfig() : nullptr;
 }
 QuestProgressData* CurrentProgress() {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   return progression ? progression->GetCurrentQuestProgression() : nullptr;
-}
-Character* Hero() {
-  auto* controller = Service<PlayerController>::Get();
-  return controller ? controller->Character() : nullptr;
 }
 // The section being fought, as the component its object holds.
 LevelSection* ActiveSection() {
@@ -76,13 +68,13 @@ std::optional<std::string> AnalyticsGameContextLink::FirstTimeAppVersion() const
 }
 
 std::optional<float> AnalyticsGameContextLink::PlayerHealth() const {
-  auto* hero = Hero();
+  auto* hero = PlayerCharacter();
   if (!hero) return {};
   return std::round(std::clamp(hero->Health(), 0.0f, 999999.0f));
 }
 
 std::optional<int> AnalyticsGameContextLink::CharacterLevel() const {
-  auto* hero = Hero();
+  auto* hero = PlayerCharacter();
   auto* properties = hero ? hero->CharacterProperties() : nullptr;
   if (!properties) return {};
   return properties->CharacterLevel();
@@ -104,13 +96,13 @@ std::optional<AnalyticsGameContextLink::Balances> AnalyticsGameContextLink::Curr
 
 std::optional<std::string> AnalyticsGameContextLink::InQuest() const {
   if (!Service<ProgressionService>::Exists()) return {};
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   if (!progression) return std::string("false");
   return std::string(progression->IsInQuest() ? "True" : "False");
 }
 
 std::optional<AnalyticsGameContextLink::MaxStats> AnalyticsGameContextLink::CharacterMaxStats() const {
-  auto* hero = Hero();
+  auto* hero = PlayerCharacter();
   auto* properties = hero ? hero->CharacterProperties() : nullptr;
   if (!Service<ProgressionService>::Exists() || !properties) return {};
   return MaxStats{properties->CharacterMaxAttack(), properties->CharacterMaxHealth()};
@@ -135,7 +127,7 @@ std::optional<int> AnalyticsGameContextLink::QuestNumber() const {
 }
 
 std::optional<std::string> AnalyticsGameContextLink::LevelID() const {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const QuestLevelData* level = progression ? progression->GetCurrentQuestLevelData() : nullptr;
   if (!level) return {};
   return level->ID;
@@ -187,13 +179,13 @@ std::optional<int> AnalyticsGameContextLink::CurrentHighScore() const {
 }
 
 std::optional<int> AnalyticsGameContextLink::Points() const {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   if (!progression) return {};
   return progression->CurrentQuestLevelPoints();
 }
 
 std::optional<int> AnalyticsGameContextLink::StarsEarned() const {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   if (!progression) return {};
   return progression->CurrentQuestLevelStars();
 }
@@ -215,7 +207,7 @@ float AnalyticsGameContextLink::PercentageOfBricksBroken() const {
 }
 
 Analytics::AnalyticsGameContext::TurnTally AnalyticsGameContextLink::ThisTurn() const {
-  auto* hero = Hero();
+  auto* hero = PlayerCharacter();
   auto* projectiles = hero ? hero->CharacterProjectiles() : nullptr;
   if (!projectiles) return {};
   return TurnTally{projectiles->HitsThisTurn(), projectiles->DamageablesDestroyedThisTurn(),
@@ -223,13 +215,13 @@ Analytics::AnalyticsGameContext::TurnTally AnalyticsGameContextLink::ThisTurn() 
 }
 
 std::optional<float> AnalyticsGameContextLink::StartingHealth() const {
-  auto* hero = Hero();
+  auto* hero = PlayerCharacter();
   if (!hero) return {};
   return static_cast<float>(hero->StartingHealth());
 }
 
 std::optional<int> AnalyticsGameContextLink::RevivesDuringQuest() const {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   if (!progression) return {};
   return progression->NumberOfTimesRevivedDuringQuest();
 }
@@ -241,7 +233,7 @@ bool AnalyticsGameContextLink::InOverworld() const {
 }
 
 std::optional<std::string> AnalyticsGameContextLink::FurthestCompletedQuestID() const {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   auto* finder = ConfigFinder::Instance();
   auto* quests = finder ? finder->AllQuestsConfig() : nullptr;
   if (!progression || !quests) return {};
@@ -253,20 +245,20 @@ std::optional<std::string> AnalyticsGameContextLink::FurthestCompletedQuestID() 
 }
 
 bool AnalyticsGameContextLink::IsBossLevel() const {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const QuestLevelData* level = progression ? progression->GetCurrentQuestLevelData() : nullptr;
   return level && level->IsBossLevel;
 }
 
 std::optional<std::string> AnalyticsGameContextLink::NewMetaQuestName() const {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const QuestConfig* quest = progression ? progression->CurrentQuestConfigNewMeta() : nullptr;
   if (!quest) return {};
   return quest->QuestName;
 }
 
 std::optional<int> AnalyticsGameContextLink::CurrentLevelInQuestNewMeta() const {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   if (!progression) return {};
   return progression->CurrentLevelInQuestNewMeta();
 }

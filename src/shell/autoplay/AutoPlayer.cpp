@@ -101,14 +101,9 @@ void AutoPlayer::Note(std::string line) {
 }
 
 namespace {
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
-
 // The level the running quest goes on to, 0 outside one.
 int LevelBetweenLevels() {
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
   return progress ? progress->CurrentLevel : 0;
 }
@@ -123,13 +118,13 @@ bool PlayButtonReady(const char* name) {
 
 bool AutoPlayer::InQuestLevel() const {
   auto* levels = Service<LevelController>::Get();
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   return levels && levels->ActiveLevel() && progression && progression->GetCurrentQuestProgression();
 }
 
 std::string AutoPlayer::QuestState() {
   auto* levels = Service<LevelController>::Get();
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   PlayedLevel* level = levels ? levels->ActiveLevel() : nullptr;
   auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
   const QuestConfig* quest = progression ? progression->GetCurrentQuestConfig() : nullptr;
@@ -144,14 +139,14 @@ void AutoPlayer::LevelEntered() {
   _levelTurns = 0;
   _battleTurns = 0;
   _homeSince = -1;
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
   if (progress) _seed = progress->QuestGenerationData.Seed;
 }
 
 bool AutoPlayer::EnteredNextQuest() {
   if (!_questComplete || _enteredNextQuest) return false;
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const QuestConfig* quest = progression && progression->IsInQuest() ? progression->GetCurrentQuestConfig() : nullptr;
   if (!quest || quest->QuestNumber() <= _questNumberDone) return false;
   _enteredNextQuest = true;
@@ -174,7 +169,7 @@ void AutoPlayer::HomeStep(float now) {
     _homeSince = now;
     engine::Log::Info("[AutoPlayer] home shows");
   }
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const int next = progression ? progression->NextQuestNumber() : 1;
   if (_questComplete && progression && next > progression->TotalQuests()) {
     engine::Log::Info("[AutoPlayer] home: no quest after the last one");
@@ -337,7 +332,7 @@ void AutoPlayer::TurnEnded() {
   Note(fmt::format("turn {}: balls fired {}, bricks killed {}, rows left {}", _turn, _firedThisTurn.size(),
                    _killedThisTurn, RowsLeft()));
   if (_battleTurns >= cMaxTurnsPerBattle && InQuestLevel()) {
-    auto* progression = Progression();
+    auto* progression = CurrentQuestProgression();
     auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
     GiveUp(fmt::format("battle {} of level {} not won after {} turns",
                        progress ? progress->BattlesCompleteInLevel + 1 : 0, progress ? progress->CurrentLevel : 0,
@@ -734,7 +729,7 @@ void AutoPlayer::Update() {
   if (input.queued() == 0 && now - _lastTap > 0.5f &&
       (TapButton("LevelSelectPlayButton") || TapButton("OverworldPlayButton"))) {
     _lastTap = now;
-    auto* progression = Progression();
+    auto* progression = CurrentQuestProgression();
     const QuestConfig* quest = progression ? progression->GetCurrentQuestConfig() : nullptr;
     const auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
     if (quest && progress)
@@ -794,7 +789,7 @@ void AutoPlayer::Update() {
 
   if (auto* prompt = Service<FlowScreens>::Get(); prompt && hero && !hero->Alive()) {
     if (_fellIn.empty() && InQuestLevel()) {
-      auto* progression = Progression();
+      auto* progression = CurrentQuestProgression();
       auto* progress = progression ? progression->GetCurrentQuestProgression() : nullptr;
       _fellIn = fmt::format("battle {} of level {}", progress ? progress->BattlesCompleteInLevel + 1 : 0,
                             progress ? progress->CurrentLevel : 0);

@@ -21,11 +21,6 @@ namespace Quenzo {
 
 namespace {
 
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
-
 int ChestsOpened() {
   auto* profile = Service<ProfileService>::Get();
   auto* info = profile ? profile->ClientPlayerInfo() : nullptr;
@@ -65,7 +60,7 @@ bool EconomyTour::Act(const Tap& tap, float now) {
     Go(_step == Step::Claiming ? Step::Packs : Step::Done, now);
     if (_step == Step::Done) Finish();
   }
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   switch (_step) {
     case Step::Start:
       _claimableBefore = progression ? progression->LevelRewardsClaimableCount() : 0;

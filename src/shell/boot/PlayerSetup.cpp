@@ -34,16 +34,6 @@ using engine::Log;
 
 namespace {
 
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
-
-Character* PlayerCharacter() {
-  auto* controller = Service<PlayerController>::Get();
-  return controller ? controller->Character() : nullptr;
-}
-
 LevelSection* SectionWithId(PlayedLevel& level, const std::string& id) {
   for (LevelSection* section : level.PlayedSections())
     if (section && section->UniqueID() == id) return section;
@@ -67,7 +57,7 @@ engine::Routine PlayerSetup::Run(bool& saveWhenLoadingComplete) {
   auto* game = ConfigFinder::Game();
   const bool newMeta = game && game->NewMetaMode();
   if (newMeta) general.QuestViewingIndex = general.CurrentQuestNumber - 1;
-  if (auto* progression = Progression()) progression->RenumberLevelKeysCountedFromZero();
+  if (auto* progression = CurrentQuestProgression()) progression->RenumberLevelKeysCountedFromZero();
 
   if (general.HasStartedGame) {
     Log::Info("[LoadingController] Player has started game");
@@ -76,13 +66,13 @@ engine::Routine PlayerSetup::Run(bool& saveWhenLoadingComplete) {
         general.CurrentQuestLevelNumber = std::min(general.CurrentQuestLevelNumber, quest->TotalLevelsInQuest());
     }
     if (general.InQuest && (!quests || !quests->GetQuestConfigFromID(general.LastStartedQuestID.value_or("")))) {
-      if (auto* progression = Progression()) progression->ClearActiveQuestProgression();
+      if (auto* progression = CurrentQuestProgression()) progression->ClearActiveQuestProgression();
       general.InQuest = false;
       Log::Error("Clearing quest progression as quest player is on can not be found");
     }
     if (general.InQuest && !_playerData->PlayerActiveQuestData()->QuestProgressData) {
       // The quest's own part was lost (unreadable, kept aside): nothing to rebuild it from.
-      if (auto* progression = Progression()) progression->ClearActiveQuestProgression();
+      if (auto* progression = CurrentQuestProgression()) progression->ClearActiveQuestProgression();
       general.InQuest = false;
       Log::Error("[LoadingController] The save is in a quest but holds no progress of it; the quest starts over");
     }
@@ -104,7 +94,7 @@ engine::Routine PlayerSetup::GoToOverworld() {
   // Without an overworld to wait in, a player who finished or left a quest would stand
   // still for ever.
   auto* quests = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllQuestsConfig() : nullptr;
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   const QuestConfig* next = nullptr;
   if (quests) {
     for (const auto& quest : quests->QuestConfigs)
@@ -133,7 +123,7 @@ engine::Routine PlayerSetup::GoToOverworld() {
 engine::Routine PlayerSetup::RestoreLevel(bool& saveWhenLoadingComplete) {
   auto& general = *_playerData->PlayerGeneralData();
   auto& active = *_playerData->PlayerActiveQuestData();
-  auto* progression = Progression();
+  auto* progression = CurrentQuestProgression();
   auto* levels = Service<LevelController>::Get();
   auto* quests = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllQuestsConfig() : nullptr;
   auto* quest = quests ? quests->GetQuestConfigFromID(general.LastStartedQuestID.value_or("")) : nullptr;

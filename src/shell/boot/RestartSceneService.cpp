@@ -12,7 +12,7 @@ using engine::Log;
 using engine::SceneManager;
 
 namespace {
-engine::Routine WaitForOperation(std::shared_ptr<engine::AsyncOperation> op) {
+engine::Routine WaitForRestartOperation(std::shared_ptr<engine::AsyncOperation> op) {
   // A plain loop: GCC 12 destroys a temporary of a co_await expression twice, and the
   // predicate's shared capture would be released twice.
   while (op && !op->isDone) co_await engine::NextFrame();
@@ -35,7 +35,7 @@ void RestartSceneService::Update() {
 
 engine::Routine RestartSceneService::ReloadRoutine() {
   co_await engine::WaitForSeconds(0.5f);
-  co_await WaitForOperation(SceneManager::LoadSceneAsync("LoadingScreen", engine::LoadSceneMode::Additive));
+  co_await WaitForRestartOperation(SceneManager::LoadSceneAsync("LoadingScreen", engine::LoadSceneMode::Additive));
   co_await engine::WaitUntil([] { return Service<LoadingController>::Exists(); });
   Service<LoadingController>::Get()->SetReloadReason(_reloadGameReason);
   Log::Info("Game restart reason: " + EnumName(_reloadGameReason));
@@ -52,7 +52,7 @@ engine::Routine PreloadingScreen::LoadRoutine() {
   co_await engine::NextFrame();
   auto general = ClientPlayerData::GetPlayerGeneralDataFromStorage();
   ABGroups::SetFirstTimeAppVersion(general ? general->FirstTimeAppVersion.value_or("") : std::string());
-  co_await WaitForOperation(SceneManager::LoadSceneAsync("LoadingScreen", engine::LoadSceneMode::Additive));
+  co_await WaitForRestartOperation(SceneManager::LoadSceneAsync("LoadingScreen", engine::LoadSceneMode::Additive));
   SceneManager::UnloadSceneAsync(cSceneName);
 }
 

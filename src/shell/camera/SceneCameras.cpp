@@ -10,11 +10,11 @@
 namespace Quenzo {
 
 namespace {
-constexpr float cDegToRad = 0.017453292f;
+constexpr float cSceneDegToRad = 0.017453292f;
 
 engine::Vector3 Offset(float radius, float polarDeg, float elevationDeg) {
   engine::Vector3 out;
-  SphericalCoordinates::SphericalToCartesian(radius, polarDeg * cDegToRad, elevationDeg * cDegToRad, out);
+  SphericalCoordinates::SphericalToCartesian(radius, polarDeg * cSceneDegToRad, elevationDeg * cSceneDegToRad, out);
   return out;
 }
 }  // namespace

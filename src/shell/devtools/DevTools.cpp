@@ -47,10 +47,6 @@ bool DevToolsBuilt() { return QUENZO_DEV_TOOLS != 0; }
 #if QUENZO_DEV_TOOLS
 
 namespace {
-Character* Hero() {
-  auto* players = Service<PlayerController>::Get();
-  return players ? players->Character() : nullptr;
-}
 PlayedLevel* ActiveLevel() {
   auto* levels = Service<LevelController>::Get();
   return levels ? levels->ActiveLevel() : nullptr;
@@ -134,7 +130,7 @@ void DevShortcutsService::JumpToEndOfLevel() {
     if (section) CollectEverythingFromSection(*section);
   LevelGate* exit = level->ExitGate();
   engine::Component* gate = exit ? exit->GateComponent() : nullptr;
-  Character* hero = Hero();
+  Character* hero = PlayerCharacter();
   if (!gate || !hero) return;
   engine::Vector3 at = gate->transform().position() - gate->transform().forward() * 2.0f;
   at.y = hero->transform().position().y;
@@ -143,7 +139,7 @@ void DevShortcutsService::JumpToEndOfLevel() {
 
 void DevShortcutsService::JumpToNextBattle() {
   PlayedLevel* level = ActiveLevel();
-  Character* hero = Hero();
+  Character* hero = PlayerCharacter();
   if (!level || !hero) return;
   if (LevelSection* here = level->SectionAtWorldPosition(hero->transform().position()))
     CollectEverythingFromSection(*here);
@@ -152,11 +148,11 @@ void DevShortcutsService::JumpToNextBattle() {
 }
 
 void DevShortcutsService::KillPlayer() {
-  if (Character* hero = Hero()) hero->Kill();
+  if (Character* hero = PlayerCharacter()) hero->Kill();
 }
 
 void DevShortcutsService::LevelUpCharacter(int level) {
-  Character* hero = Hero();
+  Character* hero = PlayerCharacter();
   if (auto* properties = hero ? hero->CharacterProperties() : nullptr) properties->SetCharacterToLevel(level, true);
 }
 

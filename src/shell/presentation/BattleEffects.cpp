@@ -15,8 +15,8 @@ namespace Quenzo {
 namespace {
 
 // A burst that plays only when asked.
-engine::ParticleSystem* Burst(engine::GameObject& go, int count, float lifetime, float speed, float size,
-                              engine::Color colour, float gravity) {
+engine::ParticleSystem* EffectBurst(engine::GameObject& go, int count, float lifetime, float speed, float size,
+                                    engine::Color colour, float gravity) {
   auto* ps = go.AddComponent<engine::ParticleSystem>();
   ps->main.loop = false;
   ps->main.playOnAwake = false;
@@ -38,7 +38,7 @@ engine::ParticleSystem* Burst(engine::GameObject& go, int count, float lifetime,
 void RegisterBattleEffectTemplates() {
   if (engine::Templates::Exists(cHitSparkTemplate)) return;
   engine::Templates::Register(cHitSparkTemplate, [](engine::GameObject& go) {
-    Burst(go, 7, 0.22f, 4.5f, 0.16f, {1.0f, 0.92f, 0.55f, 1}, 0.4f);
+    EffectBurst(go, 7, 0.22f, 4.5f, 0.16f, {1.0f, 0.92f, 0.55f, 1}, 0.4f);
   });
 }
 
@@ -62,7 +62,7 @@ void AddBallEffects(Projectile& ball) {
 void AddBrickBreak(Brick& brick) {
   auto* vfx = engine::GameObject::Create("BreakVFX", &brick.transform());
   vfx->transform().SetLocalPosition({0, 0.3f, 0});
-  brick._breakVFX = Burst(*vfx, 14, 0.75f, 4.0f, 0.24f, {0.92f, 0.82f, 0.66f, 1}, 1.2f);
+  brick._breakVFX = EffectBurst(*vfx, 14, 0.75f, 4.0f, 0.24f, {0.92f, 0.82f, 0.66f, 1}, 1.2f);
   brick._breakVFX->shape.shapeType = engine::ParticleSystemShapeType::Hemisphere;
 }
 

@@ -16,13 +16,13 @@ using namespace engine;
 
 namespace {
 
-GameObject* Panel(const std::string& name, Transform* parent) {
+GameObject* TutorialPanel(const std::string& name, Transform* parent) {
   auto* go = GameObject::Create(name, parent);
   go->AddComponent<RectTransform>()->Stretch();
   return go;
 }
 
-GameObject* Box(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
+GameObject* TutorialBox(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
   auto* go = GameObject::Create(name, parent);
   auto* rt = go->AddComponent<RectTransform>();
   rt->anchoredPosition = offset;
@@ -40,11 +40,11 @@ Image* Sprite(GameObject& go, const char* sprite) {
 
 // White on a dark band: it reads on the light floors and the dark ones alike.
 Text* Caption(const std::string& name, Transform* parent, Vector2 offset, const char* text) {
-  GameObject* band = Box(name + "Band", parent, offset, {860, 100});
+  GameObject* band = TutorialBox(name + "Band", parent, offset, {860, 100});
   auto* shade = band->AddComponent<Image>();
   shade->color = {0, 0, 0, 0.55f};
   shade->raycastTarget = false;
-  auto* label = Box(name, &band->transform(), {0, 0}, {840, 90})->AddComponent<Text>();
+  auto* label = TutorialBox(name, &band->transform(), {0, 0}, {840, 90})->AddComponent<Text>();
   label->text = text;
   label->fontSize = 48;
   label->alignment = TextAnchor::MiddleCenter;
@@ -54,11 +54,11 @@ Text* Caption(const std::string& name, Transform* parent, Vector2 offset, const 
 
 // The hand swings between its markers above the hero, over the board.
 AimingTutorialUI* BuildHand(Transform* parent) {
-  GameObject* go = Panel("AimingTutorialUI", parent);
+  GameObject* go = TutorialPanel("AimingTutorialUI", parent);
   auto* ui = go->AddComponent<AimingTutorialUI>();
-  ui->_targetOne = Box("TargetOne", &go->transform(), {-260, -80}, {10, 10})->GetComponent<RectTransform>();
-  ui->_targetTwo = Box("TargetTwo", &go->transform(), {260, -80}, {10, 10})->GetComponent<RectTransform>();
-  GameObject* hand = Box("Hand", &go->transform(), {0, -80}, {180, 180});
+  ui->_targetOne = TutorialBox("TargetOne", &go->transform(), {-260, -80}, {10, 10})->GetComponent<RectTransform>();
+  ui->_targetTwo = TutorialBox("TargetTwo", &go->transform(), {260, -80}, {10, 10})->GetComponent<RectTransform>();
+  GameObject* hand = TutorialBox("Hand", &go->transform(), {0, -80}, {180, 180});
   // The fingertip, at the top of the drawing, is the point the hand aims at.
   hand->GetComponent<RectTransform>()->pivot = {0.4f, 0.95f};
   Sprite(*hand, "tutorial-hand");
@@ -69,11 +69,11 @@ AimingTutorialUI* BuildHand(Transform* parent) {
 }
 
 JoystickTutorialUI* BuildJoystickLesson(Transform* parent) {
-  GameObject* go = Panel("JoystickTutorialUI", parent);
-  GameObject* pad = Box("Joystick", &go->transform(), {0, -560}, {260, 260});
+  GameObject* go = TutorialPanel("JoystickTutorialUI", parent);
+  GameObject* pad = TutorialBox("Joystick", &go->transform(), {0, -560}, {260, 260});
   Sprite(*pad, "tutorial-joystick");
-  GameObject* strip = Box("HandStrip", &go->transform(), {0, -600}, {240, 10});
-  GameObject* hand = Box("Hand", &strip->transform(), {0, 0}, {150, 150});
+  GameObject* strip = TutorialBox("HandStrip", &go->transform(), {0, -600}, {240, 10});
+  GameObject* hand = TutorialBox("Hand", &strip->transform(), {0, 0}, {150, 150});
   hand->GetComponent<RectTransform>()->pivot = {0.4f, 0.95f};
   Sprite(*hand, "tutorial-hand");
   hand->AddComponent<MoveHand>()->_speed = 2;
@@ -82,7 +82,7 @@ JoystickTutorialUI* BuildJoystickLesson(Transform* parent) {
 }
 
 TutorialViewModel* BuildTutorialScreen(ViewStack& stack) {
-  GameObject* go = Panel("TutorialViewModel", &stack.transform());
+  GameObject* go = TutorialPanel("TutorialViewModel", &stack.transform());
   auto* screen = go->AddComponent<TutorialViewModel>();
   screen->_aimingTutorialUI = BuildHand(&go->transform());
   screen->_joystickTutorialUI = BuildJoystickLesson(&go->transform());
@@ -94,8 +94,8 @@ TutorialViewModel* BuildTutorialScreen(ViewStack& stack) {
 // As the circle transition: four covers hang from the hole's sides, so the screen darkens
 // everywhere but the hole, and only the widget in the hole can be pressed.
 ScreenTutorialViewModel* BuildHighlight(ViewStack& stack) {
-  GameObject* go = Panel("ScreenTutorialViewModel", &stack.transform());
-  GameObject* mask = Box("Mask", &go->transform(), {0, 0}, {4000, 4000});
+  GameObject* go = TutorialPanel("ScreenTutorialViewModel", &stack.transform());
+  GameObject* mask = TutorialBox("Mask", &go->transform(), {0, 0}, {4000, 4000});
   auto* hole = mask->AddComponent<Image>();
   hole->color = {0, 0, 0, 0};
   hole->raycastTarget = false;
@@ -116,7 +116,7 @@ ScreenTutorialViewModel* BuildHighlight(ViewStack& stack) {
     rt->sizeDelta = s.size;
     side->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
   }
-  GameObject* pointer = Box("Pointer", &go->transform(), {0, 0}, {120, 120});
+  GameObject* pointer = TutorialBox("Pointer", &go->transform(), {0, 0}, {120, 120});
   pointer->GetComponent<RectTransform>()->pivot = {0.5f, 0};
   Sprite(*pointer, "tutorial-pointer");
   auto* highlight = go->AddComponent<ScreenTutorialViewModel>();

@@ -41,7 +41,7 @@ namespace Quenzo {
 
 namespace {
 // The general save record of the loaded player; null before one is loaded.
-ClientServerShared::PlayerGeneralData* GeneralData() {
+ClientServerShared::PlayerGeneralData* TutorialGeneralData() {
   auto* loading = Service<LoadingController>::Get();
   auto* playerData = loading ? loading->PlayerData() : nullptr;
   return playerData ? playerData->PlayerGeneralData().get() : nullptr;
@@ -60,11 +60,6 @@ Quenzo::ViewStack* MainViewStack() {
   return ui ? ui->ViewStack() : nullptr;
 }
 
-Character* PlayerCharacter() {
-  auto* player = Service<PlayerController>::Get();
-  return player ? player->Character() : nullptr;
-}
-
 // The ground of the level being played; the floor at height 0 without one.
 engine::Plane GroundPlane() {
   auto* levels = Service<LevelController>::Get();
@@ -77,7 +72,7 @@ const char* LessonName(TutorialType type) {
   return type == TutorialType::Aiming ? "Aiming" : type == TutorialType::HeldAbility ? "Held ability" : "No";
 }
 
-engine::Camera* GameplayCamera() {
+engine::Camera* TutorialCamera() {
   if (auto* controller = Service<MainCameraController>::Get())
     if (controller->Camera()) return controller->Camera();
   return engine::Camera::main();
@@ -116,7 +111,7 @@ void JoystickTutorialUI::Update() {
 
 bool ShowJoystickTutorialIfDue() {
   const GameConfig* game = ConfigFinder::Game();
-  auto* general = GeneralData();
+  auto* general = TutorialGeneralData();
   auto* service = Service<ProgressionService>::Get();
   auto* quests = service ? service->QuestProgression() : nullptr;
   if (!general || general->JoystickTutorialViewed || (game && game->NoRunMode()) || !quests ||
@@ -185,7 +180,7 @@ std::optional<engine::Vector3> Tutorial::GroundPoint(const engine::Ray& ray, con
 
 engine::Vector3 Tutorial::GetAimDirection() const {
   Character* character = PlayerCharacter();
-  engine::Camera* camera = GameplayCamera();
+  engine::Camera* camera = TutorialCamera();
   if (!character || !camera || !_aimingTutorialUI || !_aimingTutorialUI->HandRectTransform()) return {};
   const engine::Vector2 screen = PivotScreenPoint(*_aimingTutorialUI->HandRectTransform());
   const engine::Ray ray = camera->ScreenPointToRay({screen.x, screen.y, 0});
@@ -331,7 +326,7 @@ engine::Vector3 TutorialService::ActiveAimDirection() const {
 }
 
 void TutorialService::CharacterEnteredAimingAtTrigger(Character& character) {
-  auto* general = GeneralData();
+  auto* general = TutorialGeneralData();
   if (!general) return;
   if (!general->AimingTutorialViewed && ActiveTutorialType() != TutorialType::Aiming) {
     auto* service = Service<ProgressionService>::Get();

@@ -19,7 +19,7 @@ namespace Quenzo {
 namespace {
 
 // The ball kind a record names; none for an empty id or a skill level that is no ball.
-std::shared_ptr<ProjectileConfig> KindOf(const MultiplicationGateData& data, const std::string& gateName) {
+std::shared_ptr<ProjectileConfig> GateKindOf(const MultiplicationGateData& data, const std::string& gateName) {
   if (!data.ProjectileToSpawnUniqueID || data.ProjectileToSpawnUniqueID->empty()) return nullptr;
   auto* skills = ConfigFinder::Skills();
   if (!skills) return nullptr;
@@ -37,7 +37,7 @@ void MultiplicationGateSettings::Init(const MultiplicationGateData& data) {
   _data = data;
   auto* gate = GetComponent<MultiplicationGate>();
   if (!gate) return;
-  gate->_projectileConfigToSpawn = KindOf(data, gameObject().name());
+  gate->_projectileConfigToSpawn = GateKindOf(data, gameObject().name());
   gate->_customTextString = data.CustomTextString.value_or("???");
   gate->_launchAngleMaxWidth = data.LaunchAngleMaxWidth;
   gate->_sizeMultiplierOnceCloned = data.SizeMultiplierOnceCloned;
