@@ -237,7 +237,9 @@ void MarketStand::Init(const MarketStandData& data) {
 
 void GenericBuildable::Init(const GenericBuildableData& data) {
   _data = data;
-  Buildable::Init(data);
+  // Through the virtual set-up, so a kind that counts its requirement otherwise does so.
+  Buildable& kind = *this;
+  kind.Init(static_cast<const BuildableData&>(data));
 }
 
 }  // namespace Quenzo

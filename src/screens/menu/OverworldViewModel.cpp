@@ -20,6 +20,8 @@
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/QuestMechanicsUI.h"
 #include "screens/menu/CheckpointsReachedUI.h"
+#include "screens/menu/LevelTrails.h"
+#include "screens/menu/MenuPlay.h"
 #include "screens/menu/QuestSelectViewModel.h"
 #include "screens/rewards/HomeFeatureButton.h"
 #include "shell/GameController.h"
@@ -42,11 +44,6 @@ QuestProgression* Progression() {
   return service ? service->QuestProgression() : nullptr;
 }
 
-bool CheckpointSwitch() {
-  GameConfig* game = ConfigFinder::Game();
-  return game && game->CheckpointSystemAB();
-}
-
 // A title, a number and the quest's enemies, as both panels show them.
 void QuestHeader(Transform& parent, Ref<Text>& number, Ref<Text>& title, Ref<QuestMechanicsUI>& enemies) {
   UiKit::Panel(parent, "Backing", {0.5f, 0.5f}, {0, 0}, {900, 420}, Color{0.12f, 0.13f, 0.2f, 0.85f});
@@ -59,6 +56,12 @@ void QuestHeader(Transform& parent, Ref<Text>& number, Ref<Text>& title, Ref<Que
 }
 
 }  // namespace
+
+bool OverworldViewModel::CheckpointSwitch() {
+  if (_checkpointSwitchForTest) return *_checkpointSwitchForTest;
+  const GameConfig* game = ConfigFinder::Game();
+  return game && game->CheckpointSystemAB();
+}
 
 void OverworldViewModel::Awake() {
   auto* rt = GetComponent<RectTransform>();
@@ -79,6 +82,9 @@ void OverworldViewModel::Awake() {
                               .AddComponent<CheckpointsReachedUI>();
   _checkpointABContainer->gameObject().SetActive(false);
 
+  _levelTrails = UiKit::Rect(transform(), "OverworldLevelTrails", {0.5f, 0}, {0, 620}, {900, 120})
+                     ->gameObject()
+                     .AddComponent<LevelTrails>();
   _levelProgressIcons = UiKit::Rect(transform(), "OverworldLevelProgressIcons", {0.5f, 0}, {0, 620}, {900, 120})
                             ->gameObject()
                             .AddComponent<LevelProgressIcons>();
@@ -141,6 +147,7 @@ void OverworldViewModel::Fill(bool checkpoints) {
   // Between a quest's levels the way on is Play; from the home there is a way back too.
   _closeButton->gameObject().SetActive(!_onPlay);
   _levelProgressIcons->gameObject().SetActive(!checkpoints);
+  _levelTrails->gameObject().SetActive(!checkpoints);
   if (!_questConfig) {
     Log::Error("OverworldViewModel: Quest config is null");
     return;
@@ -158,6 +165,9 @@ void OverworldViewModel::Fill(bool checkpoints) {
       _levelProgressIcons->Play(i, "LevelProgressIconIdleCompleted");
     else if (i + 1 == current)
       _levelProgressIcons->Play(i, "LevelProgressIconActive");
+  _levelTrails->Init(&quest);
+  // Between two levels the trail from the level just won to the next one fills.
+  if (running && current >= 2) _levelTrails->AnimateLevelTrail(current - 2);
   const std::string number = fmt::format("Quest {0}", quest.QuestNumber());
   _controlContainer->gameObject().SetActive(!checkpoints);
   _checkpointABContainer->gameObject().SetActive(checkpoints);
@@ -207,15 +217,7 @@ void OverworldViewModel::PlayButtonPressed() {
     return;
   }
   BeginQuest();
-  Transform& button = _playButton->transform();
-  Tween::KillTweensOf(&button);
-  Ref<Button> play(_playButton.Get());
-  const Vector3 scale = _initialPlayButtonScale;
-  UiKit::ScaleTo(button, 0, cPlayShrinkSeconds).SetEase(Ease::InBack).OnComplete([play, scale] {
-    if (!play) return;
-    play->gameObject().SetActive(false);
-    play->transform().SetLocalScale(scale);
-  });
+  MenuPlay::ShrinkPlayButton(*_playButton, cPlayShrinkSeconds, _initialPlayButtonScale);
 }
 
 void OverworldViewModel::BeginQuest() { Begin(nullptr); }
@@ -237,26 +239,19 @@ void OverworldViewModel::Begin(const ClientServerShared::QuestCheckpointSnapshot
   Ref<OverworldViewModel> self(this);
   AfterCircleTransition(_screenTransitionPoint.Get(), [self, quest, checkpoint] {
     if (!self) return;
-    auto faded = [self] {
-      if (!self) return;
-      self->_canvasGroup->alpha = 1;
-      UiKit::Fade(*self->_canvasGroup, 0, 0.5f).OnComplete([self] {
-        if (self) self->Hide();
-      });
-    };
-    if (auto* overworld = Service<OverworldLoader>::Get()) overworld->HideOverworld();
-    auto* controller = Service<GameController>::Get();
-    if (auto onPlay = self->_onPlay) {
-      onPlay();
-      faded();
-    } else if (!controller) {
-      Log::Error("[OverworldViewModel] No game controller to begin the quest");
-      self->Hide();
-    } else if (checkpoint) {
-      controller->BeginQuestAtCheckpoint(*quest, *checkpoint, faded);
-    } else {
-      controller->BeginQuest(*quest, faded);
-    }
+    MenuPlay::EnterLevel(*self, self->_canvasGroup.Get(), self->_onPlay,
+                         [quest, checkpoint](const std::function<void()>& faded) {
+                           auto* controller = Service<GameController>::Get();
+                           if (!controller) {
+                             Log::Error("[OverworldViewModel] No game controller to begin the quest");
+                             return false;
+                           }
+                           if (checkpoint)
+                             controller->BeginQuestAtCheckpoint(*quest, *checkpoint, faded);
+                           else
+                             controller->BeginQuest(*quest, faded);
+                           return true;
+                         });
   });
 }
 

@@ -14,6 +14,7 @@
 #include "shell/ui/CircleScreenTransitionViewModel.h"
 #include "shell/ui/FeedbackNotification.h"
 #include "shell/ui/GenericPopup.h"
+#include "shell/ui/HoleMask.h"
 #include "shell/ui/ScreenTransitions.h"
 #include "shell/ui/UIService.h"
 #include "shell/ui/ViewStack.h"
@@ -82,31 +83,10 @@ GenericPopup* BuildGenericPopup(ViewStack& stack) {
   return popup;
 }
 
-// The hole is the mask's rectangle; four covers hang from its sides, so the screen darkens
-// everywhere but the hole as the mask shrinks.
+// The screen darkens everywhere but the hole, which shrinks onto the point the game names.
 CircleScreenTransitionViewModel* BuildCircle(ViewStack& stack) {
   GameObject* go = Panel("CircleScreenTransitionViewModel", &stack.transform());
-  GameObject* mask = Box("Mask", &go->transform(), {0, 0}, {4000, 4000});
-  auto* hole = mask->AddComponent<Image>();
-  hole->color = {0, 0, 0, 0};
-  hole->raycastTarget = false;
-  const float reach = 8000;
-  struct Side {
-    const char* name;
-    Vector2 anchorMin, anchorMax, pivot, size;
-  };
-  for (const Side& s :
-       {Side{"Top", {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {2 * reach, reach}},
-        Side{"Bottom", {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {2 * reach, reach}},
-        Side{"Left", {0, 0}, {0, 1}, {1, 0.5f}, {reach, 0}}, Side{"Right", {1, 0}, {1, 1}, {0, 0.5f}, {reach, 0}}}) {
-    auto* side = GameObject::Create(s.name, &mask->transform());
-    auto* rt = side->AddComponent<RectTransform>();
-    rt->anchorMin = s.anchorMin;
-    rt->anchorMax = s.anchorMax;
-    rt->pivot = s.pivot;
-    rt->sizeDelta = s.size;
-    side->AddComponent<Image>()->color = cCover;
-  }
+  Image* hole = AddHoleMask(go->transform(), cCover);
   auto* circle = go->AddComponent<CircleScreenTransitionViewModel>();
   circle->_transitionParent = go->GetComponent<RectTransform>();
   circle->_maskImage = hole;
