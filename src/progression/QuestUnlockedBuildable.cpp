@@ -23,22 +23,12 @@
 
 namespace Quenzo {
 
-namespace {
-
-int* Count(Buildable::Table& table, const ResourceConfig* resource) {
-  for (auto& [r, n] : table)
-    if (r.get() == resource) return &n;
-  return nullptr;
-}
-
-void AddOne(Buildable::Table& table, const std::shared_ptr<ResourceConfig>& resource) {
-  if (int* have = Count(table, resource.get()))
+void QuestUnlockedBuildable::AddOne(Table& table, const std::shared_ptr<ResourceConfig>& resource) {
+  if (int* have = CountOf(table, resource.get()))
     ++*have;
   else
     table.emplace_back(resource, 1);
 }
-
-}  // namespace
 
 void QuestUnlockedBuildable::Init(const BuildableData& data) {
   auto* finder = ConfigFinder::Instance();
@@ -94,7 +84,7 @@ void QuestUnlockedBuildable::CountCompletedQuests() {
     for (QuestConfig* quest : _questsRequiredForUnlock) {
       if (!quest || quest->ID != id) continue;
       if (std::find(_completedQuests.begin(), _completedQuests.end(), quest) != _completedQuests.end()) continue;
-      if (int* left = Count(_remainingResourcesNeeded, questResource.get())) {
+      if (int* left = CountOf(_remainingResourcesNeeded, questResource.get())) {
         --*left;
         if (*left <= 0) {
           // Nothing is asked for any more: the count would only say what was.

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ class QuestUnlockedBuildable : public GenericBuildable {
   void BuildProgressUpdated() override { Buildable::BuildProgressUpdated(); }
 
  private:
+  static void AddOne(Table& table, const std::shared_ptr<ResourceConfig>& resource);
   // The player's quest history, in its order, against the quests still to count.
   void CountCompletedQuests();
 };

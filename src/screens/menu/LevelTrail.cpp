@@ -11,7 +11,11 @@ using namespace engine;
 
 void LevelTrail::Awake() {
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>()->sizeDelta = {30, 14};
-  _strip = gameObject().AddComponent<Image>();
+  // The way still to walk shows dim under the part walked.
+  auto* backing = gameObject().AddComponent<Image>();
+  backing->color = Color{0.2f, 0.2f, 0.26f, 0.8f};
+  backing->raycastTarget = false;
+  _strip = UiKit::Fill(transform(), "Walked")->gameObject().AddComponent<Image>();
   _strip->type = ImageType::Filled;
   _strip->color = Color{1, 0.85f, 0.3f, 1};
   _strip->raycastTarget = false;

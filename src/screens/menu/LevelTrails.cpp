@@ -19,7 +19,9 @@ void LevelTrails::EnsurePieces(int count) {
   while (static_cast<int>(_levelTrails.size()) < count) {
     RectTransform* piece = UiKit::Rect(transform(), "LevelTrailPiece", {0.5f, 0.5f}, {0, 0}, {10, 10});
     auto* strip = GameObject::Create("LevelTrail", &piece->transform());
-    strip->AddComponent<RectTransform>()->anchoredPosition = {_spacing * 0.5f, 0};
+    auto* rect = strip->AddComponent<RectTransform>();
+    rect->anchoredPosition = {_spacing * 0.5f, 0};
+    rect->sizeDelta = {_spacing - 100, 14};  // the gap the icons leave
     strip->AddComponent<LevelTrail>();
     _levelTrails.emplace_back(&piece->gameObject());
   }
