@@ -23,6 +23,7 @@
 #include "progression/QuestProgression.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/Screens.h"
+#include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/PauseViewModel.h"
 #include "screens/menu/CheckpointsReachedUI.h"
 #include "screens/menu/DeleteAccountViewModel.h"
@@ -367,8 +368,8 @@ TEST_F(HomeFlow, TheOverworldPageNamesTheViewedQuestAndItsPlayBeginsIt) {
 }
 
 // The checkpoint switch reads false in this build; turned on for the page, it shows the
-// checkpoint panel instead, and its Play resumes the quest at the checkpoint reached.
-TEST_F(HomeFlow, WithTheCheckpointSwitchOnThePageShowsTheCheckpointsAndPlayResumesAtTheOneReached) {
+// checkpoint panel instead, and its Play offers to resume the quest at the checkpoint reached.
+TEST_F(HomeFlow, WithTheCheckpointSwitchOnThePageShowsTheCheckpointsAndPlayOffersToResumeAtTheOneReached) {
   auto& game = Boot();
   ASSERT_TRUE(game.StepUntilHome());
   struct SwitchOn {
@@ -380,8 +381,10 @@ TEST_F(HomeFlow, WithTheCheckpointSwitchOnThePageShowsTheCheckpointsAndPlayResum
   ASSERT_GE(quest->TotalCheckpointsInQuest(), 1);
   ClientServerShared::QuestCheckpointSnapshot reached;
   reached.CheckpointNumber = 1;
-  Service<ProgressionService>::Get()->PlayerData()->PlayerQuestHistoryData()->QuestCheckpointsReached[quest->ID] =
-      reached;
+  // As a lit fireplace leaves the history: the snapshot and the furthest checkpoint.
+  auto& history = *Service<ProgressionService>::Get()->PlayerData()->PlayerQuestHistoryData();
+  history.QuestCheckpointsReached[quest->ID] = reached;
+  history.QuestFurthestCheckpointReached[quest->ID] = 1;
 
   ASSERT_TRUE(ScreenOpener::Open("overworld"));
   game.harness.Step(30);
@@ -394,8 +397,19 @@ TEST_F(HomeFlow, WithTheCheckpointSwitchOnThePageShowsTheCheckpointsAndPlayResum
   EXPECT_TRUE(page->CheckpointsReached().IsLit(1));
   EXPECT_FALSE(page->CheckpointsReached().IsLit(2));
 
+  // Play offers the checkpoint; resuming there enters the quest and puts the page away.
   page->PlayButtonPressed();
+  game.harness.Step(10);
+  auto* popup = FindScreen<ContinueFromCheckpointViewModel>();
+  ASSERT_TRUE(popup && popup->gameObject().activeSelf()) << game.harness.log().Dump();
+  EXPECT_TRUE(popup->ContinueButtonsShowing());
+  auto* resume = engine::GameObject::Find("BeginAtCheckpoint");
+  ASSERT_NE(resume, nullptr);
+  resume->GetComponent<engine::Button>()->onClick.Invoke();
   ASSERT_TRUE(game.StepUntilInLevel()) << game.harness.log().Dump();
+  game.harness.Step(60);
+  EXPECT_FALSE(page->gameObject().activeSelf());
+  EXPECT_FALSE(Service<OverworldLoader>::Get()->Shown());
   EXPECT_FALSE(game.harness.log().Contains("Could not find checkpoint in quest")) << game.harness.log().Dump();
   EXPECT_EQ(Progression()->GetCurrentQuestConfig(), quest);
   // The first fireplace stands in the second level: the quest resumes there.

@@ -17,6 +17,7 @@
 #include "progression/QuestProgression.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/QuestMechanicsUI.h"
 #include "screens/menu/CheckpointsReachedUI.h"
@@ -213,11 +214,30 @@ void OverworldViewModel::PlayButtonPressed() {
       CheckpointSwitch() && progression ? progression->GetCurrentCheckpointReachedForQuest(_questConfig) : nullptr;
   // No island stands on this overworld, so there is no gate to walk the hero to first.
   if (snapshot) {
-    BeginQuestFromCheckpoint(*snapshot);
+    OfferCheckpoint(*snapshot);
     return;
   }
   BeginQuest();
   MenuPlay::ShrinkPlayButton(*_playButton, cPlayShrinkSeconds, _initialPlayButtonScale);
+}
+
+void OverworldViewModel::OfferCheckpoint(const ClientServerShared::QuestCheckpointSnapshot& snapshot) {
+  std::shared_ptr<QuestConfig> quest;
+  if (const auto* all = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllQuestsConfig() : nullptr)
+    for (const auto& q : all->QuestConfigs)
+      if (q.get() == _questConfig) quest = q;
+  auto* popup = FindScreen<ContinueFromCheckpointViewModel>();
+  if (!popup || !quest) {
+    BeginQuestFromCheckpoint(snapshot);
+    return;
+  }
+  // The popup chooses between the checkpoint and a fresh start; the page goes once it begins.
+  PushScreenToTop<ContinueFromCheckpointViewModel>();
+  Ref<OverworldViewModel> self(this);
+  popup->Show(quest, nullptr, [self] {
+    if (auto* overworld = Service<OverworldLoader>::Get()) overworld->HideOverworld();
+    if (self) self->Hide();
+  });
 }
 
 void OverworldViewModel::BeginQuest() { Begin(nullptr); }

@@ -67,6 +67,9 @@ class OverworldViewModel : public ViewModel {
   static bool CheckpointSwitch();
   void Fill(bool checkpoints);
   void Begin(const ClientServerShared::QuestCheckpointSnapshot* snapshot);
+  // Opens the continue-from-checkpoint popup for the quest, or begins at the checkpoint
+  // when there is no popup.
+  void OfferCheckpoint(const ClientServerShared::QuestCheckpointSnapshot& snapshot);
   const QuestConfig* _questConfig = nullptr;
   std::function<void()> _onPlay;
   inline static std::optional<bool> _checkpointSwitchForTest;
