@@ -93,9 +93,7 @@ void LevelSelectViewModel::Awake() {
     if (self) self->OnPressSettings();
   });
   _initalLoadoutPosition = _playerLoadoutContainer->anchoredPosition;
-  _closeButton = UiKit::MakeButton(transform(), "LevelSelectCloseButton", "X", {1, 1}, {-70, -500}, {100, 100},
-                                   Color{0.55f, 0.2f, 0.2f, 1});
-  _closeButton->onClick.Subscribe(*this, [self] {
+  _closeButton = MenuPlay::AddCloseButton(transform(), "LevelSelectCloseButton", [self] {
     if (self) self->OnClosePressed();
   });
   gameObject().SetActive(false);

@@ -1,5 +1,7 @@
 #include "screens/menu/MenuPlay.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
@@ -11,6 +13,13 @@
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo::MenuPlay {
+
+engine::Button* AddCloseButton(engine::Transform& page, const char* name, std::function<void()> pressed) {
+  engine::Button* close =
+      UiKit::MakeButton(page, name, "X", {1, 1}, {-70, -500}, {100, 100}, engine::Color{0.55f, 0.2f, 0.2f, 1});
+  close->onClick.Subscribe(*close, std::move(pressed));
+  return close;
+}
 
 void ShrinkPlayButton(engine::Button& play, float seconds, engine::Vector3 scale) {
   engine::Transform& t = play.transform();

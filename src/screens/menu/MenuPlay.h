@@ -7,6 +7,7 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class Transform;
 }  // namespace engine
 
 namespace Quenzo {
@@ -14,6 +15,9 @@ namespace Quenzo {
 class ViewModel;
 
 namespace MenuPlay {
+
+// The red X at the top right that both pages close by; `pressed` runs on its click.
+engine::Button* AddCloseButton(engine::Transform& page, const char* name, std::function<void()> pressed);
 
 // Play shrinks to nothing (InBack), then hides with `scale` given back for the next opening.
 void ShrinkPlayButton(engine::Button& play, float seconds, engine::Vector3 scale);

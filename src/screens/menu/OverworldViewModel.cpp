@@ -114,9 +114,7 @@ void OverworldViewModel::Awake() {
   _devMailButton->onClick.Subscribe(*this, [self] {
     if (self) self->OnDevMessagesPressed();
   });
-  _closeButton = UiKit::MakeButton(transform(), "OverworldCloseButton", "X", {1, 1}, {-70, -500}, {100, 100},
-                                   Color{0.55f, 0.2f, 0.2f, 1});
-  _closeButton->onClick.Subscribe(*this, [self] {
+  _closeButton = MenuPlay::AddCloseButton(transform(), "OverworldCloseButton", [self] {
     if (self) self->OnClosePressed();
   });
   gameObject().SetActive(false);

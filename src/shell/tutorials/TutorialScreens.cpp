@@ -10,6 +10,7 @@
 #include "shell/tutorials/Tutorials.h"
 #include "shell/ui/HoleMask.h"
 #include "shell/ui/ViewStack.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 
@@ -17,18 +18,10 @@ using namespace engine;
 
 namespace {
 
-GameObject* Panel(const std::string& name, Transform* parent) {
-  auto* go = GameObject::Create(name, parent);
-  go->AddComponent<RectTransform>()->Stretch();
-  return go;
-}
+GameObject* Panel(const std::string& name, Transform* parent) { return &UiKit::Fill(*parent, name)->gameObject(); }
 
 GameObject* Box(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
-  auto* go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<RectTransform>();
-  rt->anchoredPosition = offset;
-  rt->sizeDelta = size;
-  return go;
+  return &UiKit::Rect(*parent, name, {0.5f, 0.5f}, offset, size)->gameObject();
 }
 
 // Lessons show over the game and never take a touch from it.

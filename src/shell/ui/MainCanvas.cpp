@@ -18,6 +18,7 @@
 #include "shell/ui/ScreenTransitions.h"
 #include "shell/ui/UIService.h"
 #include "shell/ui/ViewStack.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 
@@ -27,25 +28,11 @@ namespace {
 
 const Color cCover{0.02f, 0.02f, 0.05f, 1.0f};
 
-RectTransform* Stretched(GameObject& go) {
-  auto* rt = go.AddComponent<RectTransform>();
-  rt->Stretch();
-  return rt;
-}
-
-GameObject* Panel(const std::string& name, Transform* parent) {
-  auto* go = GameObject::Create(name, parent);
-  Stretched(*go);
-  return go;
-}
+GameObject* Panel(const std::string& name, Transform* parent) { return &UiKit::Fill(*parent, name)->gameObject(); }
 
 // A widget of `size` centred at `offset` from its parent's centre.
 GameObject* Box(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
-  auto* go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<RectTransform>();
-  rt->anchoredPosition = offset;
-  rt->sizeDelta = size;
-  return go;
+  return &UiKit::Rect(*parent, name, {0.5f, 0.5f}, offset, size)->gameObject();
 }
 
 Text* Label(const std::string& name, Transform* parent, Vector2 offset, Vector2 size, float fontSize) {
