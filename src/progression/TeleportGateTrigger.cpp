@@ -44,6 +44,7 @@ void TeleportGateTrigger::OnTriggerEnter(engine::Collider& other) {
     return;
   }
   const engine::Transform& t = transform();
+  _walkingIn = character;
   engine::Ref<TeleportGateTrigger> self(this);
   routines->OverrideCharacterMovementTowardsDestination(&transform(), CharacterMovementType::Walk,
                                                         t.position() + t.forward() * cWalkInDistance, [self] {
@@ -53,11 +54,20 @@ void TeleportGateTrigger::OnTriggerEnter(engine::Collider& other) {
 
 void TeleportGateTrigger::TriggerActivated() {
   auto* actions = Service<TeleportGateActions>::Get();
-  if (!actions) return;
-  if (IsLevelExit())
+  if (actions && IsLevelExit())
     actions->ExitGateEntered(*this);
-  else if (IsLevelEntrance())
+  else if (actions && IsLevelEntrance())
     actions->EntranceGateEntered(*this);
+  else
+    HandBackCharacter();
+}
+
+void TeleportGateTrigger::HandBackCharacter() {
+  // A gate that leads nowhere has walked the character in for nothing: the player steers again.
+  Character* character = _walkingIn.Get();
+  _walkingIn = nullptr;
+  if (character && character->HasMovementOverride())
+    character->SetCharacterMovementOverride(false, CharacterMovementType::Running);
 }
 
 void TeleportGateTrigger::OpenDoors(float delay) {

@@ -14,6 +14,7 @@ class Collider;
 
 namespace Quenzo {
 
+class Character;
 class TeleportGate;
 class TeleportGateTrigger;
 
@@ -54,8 +55,10 @@ class TeleportGateTrigger : public engine::Component, public LevelGate {
  private:
   TeleportGate* Gate() const;
   engine::Routine OpenDoorsRoutine(float delay);
+  void HandBackCharacter();
 
   engine::BoxCollider* _gateTeleportTriggerCollider = nullptr;
+  engine::Ref<Character> _walkingIn;
   bool _triggerEnabled = true;
   bool _doorsOpen = false;
   bool _opening = false;

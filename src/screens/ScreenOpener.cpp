@@ -10,6 +10,7 @@
 #include "screens/encounters/MarketTraderSkillUpgradeViewModel.h"
 #include "screens/encounters/MsMammetAttackViewModel.h"
 #include "screens/encounters/MsMammetHealthViewModel.h"
+#include "screens/encounters/OrbTraderViewModel.h"
 #include "screens/encounters/WheelOfFortuneViewModel.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/itemselection/ItemSelectionViewModel.h"
@@ -132,6 +133,7 @@ void RegisterScreenKinds(ScreenKindRegistry& screens) {
   screens.Add("attack-soup", MsMammetAttackViewModel::OpenForShowing);
   screens.Add("skill-trader", MarketTraderSkillUpgradeViewModel::OpenForShowing);
   screens.Add("trader-exchange", MarketTraderExchangeResourceViewModel::OpenForShowing);
+  screens.Add("orb-trader", OrbTraderViewModel::OpenForShowing);
 }
 
 std::vector<std::string> ScreenOpener::ScreenNames() { return ScreenKinds().Names(); }

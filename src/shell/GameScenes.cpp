@@ -61,6 +61,7 @@
 #include "progression/CharacterMovementOverrideRoutines.h"
 #include "progression/CutsceneManager.h"
 #include "progression/MiniBossEnterCutsceneTrigger.h"
+#include "progression/QuestUnlockedBuildable.h"
 #include "progression/encounters/EncounterTemplates.h"
 #include "shell/BattleProgressLink.h"
 #include "shell/BrickKillTally.h"
@@ -196,6 +197,7 @@ void RegisterGameTemplates() {
   if (auto* finder = ConfigFinder::Instance()) {
     // The encounters' own templates first: the level's would be plain record holders.
     RegisterEncounterTemplates(finder->PrefabsConfig());
+    RegisterQuestUnlockedBuildableTemplate();
     RegisterLevelObjectTemplates(finder->PrefabsConfig(), finder->AllSpawnablesConfig());
   }
   if (auto* finder = ConfigFinder::Instance()) RegisterEnemyTemplates(finder->AllDamageablesConfig());

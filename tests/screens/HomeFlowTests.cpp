@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/QuestConfig.h"
+#include "data/ClientPlayerData.h"
 #include "data/SaveRecords.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -21,11 +23,15 @@
 #include "progression/QuestProgression.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/Screens.h"
+#include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/PauseViewModel.h"
+#include "screens/menu/CheckpointsReachedUI.h"
 #include "screens/menu/DeleteAccountViewModel.h"
 #include "screens/menu/GraphicsPopupViewModel.h"
 #include "screens/menu/LanguagePopupViewModel.h"
 #include "screens/menu/LevelSelectViewModel.h"
+#include "screens/menu/LevelTrail.h"
+#include "screens/menu/LevelTrails.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/MenuScreens.h"
 #include "screens/menu/OverworldViewModel.h"
@@ -152,6 +158,7 @@ TEST_F(HomeFlow, TheQuestRowOpensItsInformationAndPlayEntersTheQuest) {
   EXPECT_EQ(info->DifficultyText(), "Difficulty: Easy");
   EXPECT_NE(info->InfoText().find("ogre king"), std::string::npos) << info->InfoText();
   EXPECT_EQ(info->LevelIconLabels(), (std::vector<std::string>{"1", "2", "3", "4", "BOSS"}));
+  EXPECT_EQ(info->LevelIconStars(), (std::vector<int>{0, 0, 0, 0, 0}));
   EXPECT_FALSE(info->RewardTicksShown());
   // A locked row answers nothing.
   engine::GameObject::Find("QuestRow-2")->GetComponent<engine::Button>()->onClick.Invoke();
@@ -161,6 +168,24 @@ TEST_F(HomeFlow, TheQuestRowOpensItsInformationAndPlayEntersTheQuest) {
   ASSERT_TRUE(game.StepUntilInLevel());
   EXPECT_FALSE(Service<HomeScreen>::Get()->HomeShown());
   EXPECT_EQ(Progression()->GetCurrentQuestConfig()->QuestNumber(), 1);
+}
+
+// A completed quest's information shows each level's best stars under its icon.
+TEST_F(HomeFlow, ACompletedQuestsInformationShowsTheStarsEachLevelEarned) {
+  auto& game = Boot();
+  ASSERT_TRUE(game.StepUntilHome());
+  auto done = std::make_shared<ClientServerShared::CompletedQuestData>();
+  done->QuestID = "quest-1";
+  (*done->LevelStars)["quest-1-2"] = 2;
+  (*done->LevelStars)["quest-1-5"] = 3;
+  Service<ProgressionService>::Get()->PlayerData()->PlayerQuestHistoryData()->QuestHistory["quest-1"] = done;
+  auto* quest = ConfigFinder::Instance()->AllQuestsConfig()->GetQuestConfigFromID("quest-1");
+  ASSERT_NE(quest, nullptr);
+  auto* info = EnsureScreenOnTop<QuestInfoViewModel>("QuestInfoViewModel");
+  ASSERT_NE(info, nullptr);
+  info->Show(quest, nullptr);
+  game.harness.Step(5);
+  EXPECT_EQ(info->LevelIconStars(), (std::vector<int>{0, 2, 0, 0, 3}));
 }
 
 TEST_F(HomeFlow, AbandoningFromThePauseScreenReturnsHome) {
@@ -314,6 +339,16 @@ TEST_F(HomeFlow, TheOverworldPageNamesTheViewedQuestAndItsPlayBeginsIt) {
   EXPECT_EQ(page->LevelIconCount(), quest->TotalLevelsInQuest());
   EXPECT_EQ(page->EnemyIconsShown(), std::min<int>(static_cast<int>(quest->EnemyConfigs.size()), 4));
   EXPECT_GT(page->EnemyIconsShown(), 0);
+  // From the home every trail starts empty, one a level, the last one's strip hidden.
+  const LevelTrails& trails = page->Trails();
+  EXPECT_EQ(trails.ShownCount(), quest->TotalLevelsInQuest());
+  for (int i = 0; i < quest->TotalLevelsInQuest(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(trails.Trail(i), nullptr);
+    EXPECT_EQ(trails.Trail(i)->Clip(), "ResetLevelTrailAnimation");
+    EXPECT_EQ(trails.Trail(i)->Filled(), 0.0f);
+    EXPECT_EQ(trails.Trail(i)->gameObject().activeSelf(), i + 1 < quest->TotalLevelsInQuest());
+  }
   auto* loader = Service<OverworldLoader>::Get();
   ASSERT_NE(loader, nullptr);
   EXPECT_TRUE(loader->Shown());
@@ -330,6 +365,55 @@ TEST_F(HomeFlow, TheOverworldPageNamesTheViewedQuestAndItsPlayBeginsIt) {
             1);
   game.harness.Step(60);
   EXPECT_FALSE(page->gameObject().activeSelf());
+}
+
+// The checkpoint switch reads false in this build; turned on for the page, it shows the
+// checkpoint panel instead, and its Play offers to resume the quest at the checkpoint reached.
+TEST_F(HomeFlow, WithTheCheckpointSwitchOnThePageShowsTheCheckpointsAndPlayOffersToResumeAtTheOneReached) {
+  auto& game = Boot();
+  ASSERT_TRUE(game.StepUntilHome());
+  struct SwitchOn {
+    SwitchOn() { OverworldViewModel::SetCheckpointSwitchForTest(true); }
+    ~SwitchOn() { OverworldViewModel::SetCheckpointSwitchForTest(std::nullopt); }
+  } on;
+  const QuestConfig* quest = Progression()->ViewedQuestConfig();
+  ASSERT_NE(quest, nullptr);
+  ASSERT_GE(quest->TotalCheckpointsInQuest(), 1);
+  ClientServerShared::QuestCheckpointSnapshot reached;
+  reached.CheckpointNumber = 1;
+  // As a lit fireplace leaves the history: the snapshot and the furthest checkpoint.
+  auto& history = *Service<ProgressionService>::Get()->PlayerData()->PlayerQuestHistoryData();
+  history.QuestCheckpointsReached[quest->ID] = reached;
+  history.QuestFurthestCheckpointReached[quest->ID] = 1;
+
+  ASSERT_TRUE(ScreenOpener::Open("overworld"));
+  game.harness.Step(30);
+  auto* page = FindScreen<OverworldViewModel>();
+  ASSERT_TRUE(page && page->gameObject().activeInHierarchy());
+  EXPECT_TRUE(page->CheckpointPanelShown());
+  EXPECT_FALSE(page->NormalPanelShown());
+  EXPECT_EQ(page->FurthestReachedText(), fmt::format("Furthest Reached: 1/{0}", quest->TotalCheckpointsInQuest()));
+  EXPECT_EQ(page->CheckpointsReached().Count(), quest->TotalCheckpointsInQuest());
+  EXPECT_TRUE(page->CheckpointsReached().IsLit(1));
+  EXPECT_FALSE(page->CheckpointsReached().IsLit(2));
+
+  // Play offers the checkpoint; resuming there enters the quest and puts the page away.
+  page->PlayButtonPressed();
+  game.harness.Step(10);
+  auto* popup = FindScreen<ContinueFromCheckpointViewModel>();
+  ASSERT_TRUE(popup && popup->gameObject().activeSelf()) << game.harness.log().Dump();
+  EXPECT_TRUE(popup->ContinueButtonsShowing());
+  auto* resume = engine::GameObject::Find("BeginAtCheckpoint");
+  ASSERT_NE(resume, nullptr);
+  resume->GetComponent<engine::Button>()->onClick.Invoke();
+  ASSERT_TRUE(game.StepUntilInLevel()) << game.harness.log().Dump();
+  game.harness.Step(60);
+  EXPECT_FALSE(page->gameObject().activeSelf());
+  EXPECT_FALSE(Service<OverworldLoader>::Get()->Shown());
+  EXPECT_FALSE(game.harness.log().Contains("Could not find checkpoint in quest")) << game.harness.log().Dump();
+  EXPECT_EQ(Progression()->GetCurrentQuestConfig(), quest);
+  // The first fireplace stands in the second level: the quest resumes there.
+  EXPECT_EQ(Progression()->GetCurrentQuestProgression()->CurrentLevel, 2);
 }
 
 TEST_F(HomeFlow, EveryHomeScreenOpensFromTheHomeAndEveryPressLeavesAWayOn) {

@@ -33,6 +33,8 @@
 #include "screens/BattleHudBridge.h"
 #include "screens/Screens.h"
 #include "screens/menu/LevelSelectViewModel.h"
+#include "screens/menu/LevelTrail.h"
+#include "screens/menu/LevelTrails.h"
 #include "screens/menu/MenuScreens.h"
 #include "screens/menu/OverworldViewModel.h"
 #include "shell/GameScenes.h"
@@ -147,6 +149,14 @@ TEST_F(OverworldInPlay, AWonLevelLeadsThroughTheOverworldIntoTheNextAndTheBossTo
   ASSERT_NE(overworldPage, nullptr);
   EXPECT_EQ(overworldPage->QuestNumberText(), "Quest 1");
   EXPECT_EQ(overworldPage->QuestTitleText(), quest->QuestName);
+  // Its trail from the won level to the next has filled; the last level has no trail on.
+  const LevelTrails& trails = overworldPage->Trails();
+  EXPECT_EQ(trails.CurrentLevelNumber(), 2);
+  EXPECT_EQ(trails.ShownCount(), 2);
+  ASSERT_NE(trails.Trail(0), nullptr);
+  EXPECT_EQ(trails.Trail(0)->Clip(), "LevelTrailAnimation");
+  EXPECT_FLOAT_EQ(trails.Trail(0)->Filled(), 1.0f);
+  EXPECT_FALSE(trails.Trail(1)->gameObject().activeSelf());
   EXPECT_FALSE(overworldPage->gameObject().activeSelf());
   // The boss won: the quest's castle, its panel and the boss reward, then home.
   ASSERT_TRUE(h.StepUntil([&] { return loader->BossCompleteCutscene()->IsPlaying(); }, 40000)) << h.log().Dump();

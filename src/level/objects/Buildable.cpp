@@ -19,12 +19,6 @@ namespace Quenzo {
 
 namespace {
 
-int* Find(Buildable::Table& table, const ResourceConfig* resource) {
-  for (auto& [r, n] : table)
-    if (r.get() == resource) return &n;
-  return nullptr;
-}
-
 int Sum(const Buildable::Table& table) {
   long long total = 0;
   for (const auto& entry : table) total += entry.second;
@@ -32,6 +26,12 @@ int Sum(const Buildable::Table& table) {
 }
 
 }  // namespace
+
+int* Buildable::CountOf(Table& table, const ResourceConfig* resource) {
+  for (auto& [r, n] : table)
+    if (r.get() == resource) return &n;
+  return nullptr;
+}
 
 int Buildable::RequiredTotal() const { return Sum(_fullRequiredResourceForUnlock); }
 
@@ -76,7 +76,7 @@ void Buildable::Init(const BuildableData& data) {
     for (const auto& [id, amount] : *data.FullRequiredResourceForUnlock)
       if (auto resource = resolve(id)) {
         // A resource named twice is asked for once, with both amounts.
-        if (int* have = Find(_fullRequiredResourceForUnlock, resource.get()))
+        if (int* have = CountOf(_fullRequiredResourceForUnlock, resource.get()))
           *have += amount;
         else
           _fullRequiredResourceForUnlock.emplace_back(resource, amount);
@@ -84,7 +84,7 @@ void Buildable::Init(const BuildableData& data) {
   _remainingResourcesNeeded.clear();
   for (const auto& [id, amount] : data.RemainingResourceForUnlock.entries)
     if (auto resource = resolve(id))
-      if (amount > 0 && !Find(_remainingResourcesNeeded, resource.get()))
+      if (amount > 0 && !CountOf(_remainingResourcesNeeded, resource.get()))
         _remainingResourcesNeeded.emplace_back(resource, amount);
   _remainingResourcesActual = _remainingResourcesNeeded;
 
@@ -92,7 +92,7 @@ void Buildable::Init(const BuildableData& data) {
   // that was fully delivered before the save has simply dropped out of the missing table.
   bool consistent = !_remainingResourcesNeeded.empty();
   for (const auto& [resource, amount] : _remainingResourcesNeeded) {
-    const int* full = Find(_fullRequiredResourceForUnlock, resource.get());
+    const int* full = CountOf(_fullRequiredResourceForUnlock, resource.get());
     if (!full || amount > *full) consistent = false;
   }
   if (!consistent) {
@@ -213,7 +213,7 @@ void Buildable::TakeResourceFromBackpack(engine::Transform& target, const std::f
             if (onComplete) onComplete();
           }
         });
-    if (int* left = Find(_remainingResourcesActual, resource.get())) *left -= sent;
+    if (int* left = CountOf(_remainingResourcesActual, resource.get())) *left -= sent;
   }
   _timeLastTakenResource = now;
 }
@@ -237,7 +237,9 @@ void MarketStand::Init(const MarketStandData& data) {
 
 void GenericBuildable::Init(const GenericBuildableData& data) {
   _data = data;
-  Buildable::Init(data);
+  // Through the virtual set-up, so a kind that counts its requirement otherwise does so.
+  Buildable& kind = *this;
+  kind.Init(static_cast<const BuildableData&>(data));
 }
 
 }  // namespace Quenzo

@@ -68,6 +68,8 @@ class Buildable : public engine::Component {
   void ResourceArrived(const std::shared_ptr<ResourceConfig>& resource, int amount);
 
  protected:
+  // The count `table` holds for `resource`, or null when it names none.
+  static int* CountOf(Table& table, const ResourceConfig* resource);
   bool _isTakingResource = false;
   float _timeOfLastTakeResourceAttempt = -1e9f;
   float _timeLastTakenResource = -1e9f;

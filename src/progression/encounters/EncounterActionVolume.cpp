@@ -1,6 +1,5 @@
 #include "progression/encounters/EncounterActionVolume.h"
 
-#include "foundation/Service.h"
 #include "progression/encounters/Encounter.h"
 #include "progression/encounters/RoadRun.h"
 
@@ -17,9 +16,7 @@ void EncounterActionVolume::VolumeExit() {
 }
 
 void EncounterActionVolume::Update() {
-  if (auto* run = Service<RoadRun>::Get();
-      run && run->IsRunningOnTheRoad() && !_volumeActive && _encounter && IsPlayerInsideVolume())
-    run->StopForEncounter();
+  if (_encounter) RoadRun::StopInside(*this);
   StepVolume();
 }
 

@@ -33,6 +33,9 @@ class EncounterScreens {
   virtual bool ShowHealthTrader(MsMammetHealthTrader& trader) = 0;
   virtual bool ShowAttackTrader(MsMammetAttackTrader& trader) = 0;
   virtual bool ShowSkillUpgradeTrader(SkillUpgradeTraderEncounter& /*trader*/) { return false; }
+  // The orb trader's stand is no encounter: its screen opens and closes with the volume.
+  virtual bool ShowOrbTrader() { return false; }
+  virtual void HideOrbTrader() {}
   // The ability screen grants the ability itself; `onAccepted` runs after the grant.
   virtual bool ShowAbilityAssign(std::shared_ptr<AbilityConfig> ability, Callback onAccepted) = 0;
   // Presents a prize: `onClaim` grants it, `onFinished` runs when the award has been shown.

@@ -15,6 +15,7 @@
 #include "level/objects/placed/DevilTraderOffer.h"
 #include "level/objects/placed/MsMammetTraderStand.h"
 #include "level/objects/placed/SkillUpgradeTrader.h"
+#include "level/objects/placed/SpawnablePrefab.h"
 #include "level/objects/placed/WheelOfFortuneTrader.h"
 #include "progression/encounters/AbilityAngelEncounter.h"
 #include "progression/encounters/CheckpointFireplaceEncounter.h"
@@ -24,6 +25,7 @@
 #include "progression/encounters/MarketTraderActionVolume.h"
 #include "progression/encounters/MsMammetAttackTrader.h"
 #include "progression/encounters/MsMammetHealthTrader.h"
+#include "progression/encounters/OrbTraderVolume.h"
 #include "progression/encounters/SkillUpgradeTraderEncounter.h"
 #include "progression/encounters/TraderOfferMarketOwner.h"
 #include "progression/encounters/WheelOfFortuneSegmentUI.h"
@@ -245,6 +247,24 @@ void BuildSkillUpgradeTrader(GameObject& go) {
   AddVolume<MarketTraderActionVolume>(go, {0, 1, -1.0f}, {6, 3, 1.6f})->_marketTrader = trader;
 }
 
+// A stall of orbs beside the path; its volume lies across the path in front of it.
+void BuildOrbTrader(GameObject& go) {
+  go.AddComponent<SpawnablePrefab>();
+  auto* stall = Child(go, "OrbStall", {-2.2f, 0, 0.6f});
+  BrickModelParts::Add(*stall, "Table", PrimitiveType::Box, {0, 0.45f, 0}, {1.6f, 0.9f, 0.8f}, {0.4f, 0.28f, 0.15f, 1});
+  const Color orb{0.6f, 0.45f, 1, 1};
+  for (int i = 0; i < 3; ++i)
+    BrickModelParts::Add(*stall, "Orb", PrimitiveType::Sphere, {-0.5f + 0.5f * static_cast<float>(i), 1.1f, 0},
+                         {0.35f, 0.35f, 0.35f}, orb);
+  auto* seller = Child(*stall, "OrbSeller", {0, 0, 0.9f});
+  BrickModelParts::Add(*seller, "Body", PrimitiveType::Capsule, {0, 0.7f, 0}, {0.6f, 0.7f, 0.6f},
+                       {0.35f, 0.25f, 0.6f, 1});
+  BrickModelParts::Add(*seller, "Head", PrimitiveType::Sphere, {0, 1.6f, 0}, {0.5f, 0.5f, 0.5f},
+                       {0.95f, 0.8f, 0.65f, 1});
+  Label(*stall, "ORB TRADER", {0, 2.5f, 0.9f});
+  AddVolume<OrbTraderVolume>(go, {0, 1, -1.0f}, {6, 3, 1.6f});
+}
+
 }  // namespace
 
 void RegisterEncounterTemplates(const PrefabsConfig* prefabs) {
@@ -254,6 +274,7 @@ void RegisterEncounterTemplates(const PrefabsConfig* prefabs) {
   Register(prefabs->DevilTradeOfferPrefab, BuildDevilTradeOffer);
   Register(prefabs->AbilityAngelPrefab, BuildAbilityAngel);
   Register(prefabs->SkillUpgradeTrader, BuildSkillUpgradeTrader);
+  Register(engine::TemplateRef{OrbTraderVolume::cTemplate}, BuildOrbTrader);
   Register(engine::TemplateRef{MsMammetTraderStand::cHealthTemplate}, [](GameObject& go) {
     BuildMsMammetTrader<MsMammetHealthTrader>(go, "HEALTH SOUP", {0.45f, 0.9f, 0.4f, 1});
   });

@@ -1,6 +1,5 @@
 #include "progression/encounters/MarketTraderActionVolume.h"
 
-#include "foundation/Service.h"
 #include "progression/encounters/Encounter.h"
 #include "progression/encounters/RoadRun.h"
 
@@ -17,9 +16,7 @@ void MarketTraderActionVolume::VolumeExit() {
 }
 
 void MarketTraderActionVolume::Update() {
-  if (auto* run = Service<RoadRun>::Get();
-      run && run->IsRunningOnTheRoad() && !_volumeActive && _marketTrader && IsPlayerInsideVolume())
-    run->StopForEncounter();
+  if (_marketTrader) RoadRun::StopInside(*this);
   StepVolume();
 }
 

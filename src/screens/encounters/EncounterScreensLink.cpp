@@ -16,6 +16,7 @@
 #include "screens/encounters/MarketTraderSkillUpgradeViewModel.h"
 #include "screens/encounters/MsMammetAttackViewModel.h"
 #include "screens/encounters/MsMammetHealthViewModel.h"
+#include "screens/encounters/OrbTraderViewModel.h"
 #include "screens/encounters/WheelOfFortuneViewModel.h"
 #include "shell/tutorials/Tutorials.h"
 #include "shell/ui/ScreenTransitions.h"
@@ -43,7 +44,7 @@ bool Up() {
 bool EncounterScreensLink::AnEncounterScreenIsUp() {
   return Up<MsMammetHealthViewModel>() || Up<MsMammetAttackViewModel>() || Up<MarketTraderSkillUpgradeViewModel>() ||
          Up<MarketTraderExchangeResourceViewModel>() || Up<WheelOfFortuneViewModel>() ||
-         Up<DevilTradeOfferViewModel>() || Up<AbilityAssignViewModel>();
+         Up<DevilTradeOfferViewModel>() || Up<AbilityAssignViewModel>() || Up<OrbTraderViewModel>();
 }
 
 void EncounterScreensLink::LateUpdate() {
@@ -143,6 +144,12 @@ bool EncounterScreensLink::ShowSkillUpgradeTrader(SkillUpgradeTraderEncounter& t
   if (!screen) return false;
   screen->Show(&trader);
   return true;
+}
+
+bool EncounterScreensLink::ShowOrbTrader() { return OrbTraderViewModel::OpenForShowing(); }
+
+void EncounterScreensLink::HideOrbTrader() {
+  if (auto* screen = FindScreen<OrbTraderViewModel>(); screen && screen->gameObject().activeSelf()) screen->Hide();
 }
 
 bool EncounterScreensLink::ShowAbilityAssign(std::shared_ptr<AbilityConfig> ability, Callback onAccepted) {

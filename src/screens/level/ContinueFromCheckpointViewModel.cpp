@@ -91,10 +91,12 @@ void ContinueFromCheckpointViewModel::Awake() {
   });
 }
 
-void ContinueFromCheckpointViewModel::Show(std::shared_ptr<QuestConfig> questConfig, std::function<void()> onClose) {
+void ContinueFromCheckpointViewModel::Show(std::shared_ptr<QuestConfig> questConfig, std::function<void()> onClose,
+                                           std::function<void()> onBegin) {
   Popup::Show();
   _questConfig = std::move(questConfig);
   _onClose = std::move(onClose);
+  _onBegin = std::move(onBegin);
   if (!_questConfig) {
     Log::Error("[ContinueFromCheckpointViewModel] No quest to continue");
     return;
@@ -151,6 +153,7 @@ void ContinueFromCheckpointViewModel::StartQuest(bool atCheckpoint) {
   std::shared_ptr<QuestConfig> quest = _questConfig;
   AfterCircleTransition(closeOn, [self, quest, atCheckpoint, reached] {
     if (self) self->FadeOutAndHide(0.5f);
+    if (self && self->_onBegin) self->_onBegin();
     if (auto* ui = Service<UIService>::Get()) ui->ShowSpinner();
     auto* flow = Service<CheckpointFlow>::Get();
     if (!flow) {

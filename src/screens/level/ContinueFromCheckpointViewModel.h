@@ -21,7 +21,9 @@ class QuestConfig;
 class ContinueFromCheckpointViewModel : public Popup {
  public:
   void Awake() override;
-  void Show(std::shared_ptr<QuestConfig> questConfig, std::function<void()> onClose);
+  // `onBegin`, when given, runs once the circle has closed on a start, before the quest begins.
+  void Show(std::shared_ptr<QuestConfig> questConfig, std::function<void()> onClose,
+            std::function<void()> onBegin = nullptr);
   void SetCanvasInteractiveState(bool interactive);
   void OnResetQuestPressed();
   void OnBeginAtCheckpointPressed();
@@ -48,7 +50,7 @@ class ContinueFromCheckpointViewModel : public Popup {
   engine::Ref<engine::RectTransform> _continueButtonsContainer, _questCompleteButtonContainer;
   engine::Ref<engine::Button> _resetButton, _beginAtCheckpointButton, _returnButton, _completeReturnButton;
   std::shared_ptr<QuestConfig> _questConfig;
-  std::function<void()> _onClose;
+  std::function<void()> _onClose, _onBegin;
   engine::Ref<engine::CanvasGroup> _canvasGroup;
   engine::Ref<engine::RectTransform> _panel;
 };

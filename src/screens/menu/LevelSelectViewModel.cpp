@@ -25,6 +25,7 @@
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
+#include "screens/menu/MenuPlay.h"
 #include "screens/menu/OverworldViewModel.h"
 #include "screens/menu/SettingsViewModel.h"
 #include "shell/GameController.h"
@@ -83,9 +84,7 @@ void LevelSelectViewModel::Awake() {
     if (self) self->OnPressSettings();
   });
   _initalLoadoutPosition = _playerLoadoutContainer->anchoredPosition;
-  _closeButton = UiKit::MakeButton(transform(), "LevelSelectCloseButton", "X", {1, 1}, {-70, -500}, {100, 100},
-                                   Color{0.55f, 0.2f, 0.2f, 1});
-  _closeButton->onClick.Subscribe(*this, [self] {
+  _closeButton = MenuPlay::AddCloseButton(transform(), "LevelSelectCloseButton", [self] {
     if (self) self->OnClosePressed();
   });
   gameObject().SetActive(false);
@@ -153,12 +152,8 @@ void LevelSelectViewModel::Refresh() {
 void LevelSelectViewModel::OnPressedPlay() {
   if (_beginning) return;
   BeginQuest();
-  Transform& button = _playButton->transform();
-  Tween::KillTweensOf(&button);
-  Ref<GameObject> go(&_playButton->gameObject());
-  UiKit::ScaleTo(button, 0, 0.5f).SetEase(Ease::InBack).OnComplete([go] {
-    if (go) go->SetActive(false);
-  });
+  // The page sets the button's scale again each time it opens.
+  MenuPlay::ShrinkPlayButton(*_playButton, 0.5f, _playButton->transform().localScale());
 }
 
 void LevelSelectViewModel::BeginQuest() {
@@ -178,28 +173,16 @@ void LevelSelectViewModel::BeginQuest() {
   Ref<LevelSelectViewModel> self(this);
   auto begin = [self, quest, level] {
     if (!self) return;
-    auto faded = [self] {
-      if (!self) return;
-      auto* group = UiKit::Group(self->gameObject());
-      if (!group) {
-        self->Hide();
-        return;
-      }
-      group->alpha = 1;
-      UiKit::Fade(*group, 0, 0.5f).OnComplete([self] {
-        if (self) self->Hide();
-      });
-    };
-    if (auto* overworld = Service<OverworldLoader>::Get()) overworld->HideOverworld();
-    if (auto onPlay = self->_onPlay) {
-      onPlay();
-      faded();
-    } else if (auto* controller = Service<GameController>::Get(); controller && quest) {
-      controller->BeginQuestLevel(*quest, level, faded);
-    } else {
-      Log::Error("[LevelSelectViewModel] No game controller to begin the level");
-      self->Hide();
-    }
+    MenuPlay::EnterLevel(*self, UiKit::Group(self->gameObject()), self->_onPlay,
+                         [quest, level](const std::function<void()>& faded) {
+                           auto* controller = Service<GameController>::Get();
+                           if (!controller || !quest) {
+                             Log::Error("[LevelSelectViewModel] No game controller to begin the level");
+                             return false;
+                           }
+                           controller->BeginQuestLevel(*quest, level, faded);
+                           return true;
+                         });
   };
   if (auto* ui = Service<UIService>::Get())
     ui->AwaitForCircleTransitionToWorldPosition(point, 0, begin);

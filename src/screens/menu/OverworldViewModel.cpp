@@ -17,9 +17,12 @@
 #include "progression/QuestProgression.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/QuestMechanicsUI.h"
 #include "screens/menu/CheckpointsReachedUI.h"
+#include "screens/menu/LevelTrails.h"
+#include "screens/menu/MenuPlay.h"
 #include "screens/menu/QuestSelectViewModel.h"
 #include "screens/rewards/HomeFeatureButton.h"
 #include "shell/GameController.h"
@@ -37,11 +40,6 @@ using namespace engine;
 
 namespace {
 
-bool CheckpointSwitch() {
-  GameConfig* game = ConfigFinder::Game();
-  return game && game->CheckpointSystemAB();
-}
-
 // A title, a number and the quest's enemies, as both panels show them.
 void QuestHeader(Transform& parent, Ref<Text>& number, Ref<Text>& title, Ref<QuestMechanicsUI>& enemies) {
   UiKit::Panel(parent, "Backing", {0.5f, 0.5f}, {0, 0}, {900, 420}, Color{0.12f, 0.13f, 0.2f, 0.85f});
@@ -54,6 +52,12 @@ void QuestHeader(Transform& parent, Ref<Text>& number, Ref<Text>& title, Ref<Que
 }
 
 }  // namespace
+
+bool OverworldViewModel::CheckpointSwitch() {
+  if (_checkpointSwitchForTest) return *_checkpointSwitchForTest;
+  const GameConfig* game = ConfigFinder::Game();
+  return game && game->CheckpointSystemAB();
+}
 
 void OverworldViewModel::Awake() {
   auto* rt = GetComponent<RectTransform>();
@@ -74,6 +78,9 @@ void OverworldViewModel::Awake() {
                               .AddComponent<CheckpointsReachedUI>();
   _checkpointABContainer->gameObject().SetActive(false);
 
+  _levelTrails = UiKit::Rect(transform(), "OverworldLevelTrails", {0.5f, 0}, {0, 620}, {900, 120})
+                     ->gameObject()
+                     .AddComponent<LevelTrails>();
   _levelProgressIcons = UiKit::Rect(transform(), "OverworldLevelProgressIcons", {0.5f, 0}, {0, 620}, {900, 120})
                             ->gameObject()
                             .AddComponent<LevelProgressIcons>();
@@ -102,9 +109,7 @@ void OverworldViewModel::Awake() {
   _devMailButton->onClick.Subscribe(*this, [self] {
     if (self) self->OnDevMessagesPressed();
   });
-  _closeButton = UiKit::MakeButton(transform(), "OverworldCloseButton", "X", {1, 1}, {-70, -500}, {100, 100},
-                                   Color{0.55f, 0.2f, 0.2f, 1});
-  _closeButton->onClick.Subscribe(*this, [self] {
+  _closeButton = MenuPlay::AddCloseButton(transform(), "OverworldCloseButton", [self] {
     if (self) self->OnClosePressed();
   });
   gameObject().SetActive(false);
@@ -136,6 +141,7 @@ void OverworldViewModel::Fill(bool checkpoints) {
   // Between a quest's levels the way on is Play; from the home there is a way back too.
   _closeButton->gameObject().SetActive(!_onPlay);
   _levelProgressIcons->gameObject().SetActive(!checkpoints);
+  _levelTrails->gameObject().SetActive(!checkpoints);
   if (!_questConfig) {
     Log::Error("OverworldViewModel: Quest config is null");
     return;
@@ -153,6 +159,9 @@ void OverworldViewModel::Fill(bool checkpoints) {
       _levelProgressIcons->Play(i, "LevelProgressIconIdleCompleted");
     else if (i + 1 == current)
       _levelProgressIcons->Play(i, "LevelProgressIconActive");
+  _levelTrails->Init(&quest);
+  // Between two levels the trail from the level just won to the next one fills.
+  if (running && current >= 2) _levelTrails->AnimateLevelTrail(current - 2);
   const std::string number = fmt::format("Quest {0}", quest.QuestNumber());
   _controlContainer->gameObject().SetActive(!checkpoints);
   _checkpointABContainer->gameObject().SetActive(checkpoints);
@@ -198,18 +207,29 @@ void OverworldViewModel::PlayButtonPressed() {
       CheckpointSwitch() && progression ? progression->GetCurrentCheckpointReachedForQuest(_questConfig) : nullptr;
   // No island stands on this overworld, so there is no gate to walk the hero to first.
   if (snapshot) {
-    BeginQuestFromCheckpoint(*snapshot);
+    OfferCheckpoint(*snapshot);
     return;
   }
   BeginQuest();
-  Transform& button = _playButton->transform();
-  Tween::KillTweensOf(&button);
-  Ref<Button> play(_playButton.Get());
-  const Vector3 scale = _initialPlayButtonScale;
-  UiKit::ScaleTo(button, 0, cPlayShrinkSeconds).SetEase(Ease::InBack).OnComplete([play, scale] {
-    if (!play) return;
-    play->gameObject().SetActive(false);
-    play->transform().SetLocalScale(scale);
+  MenuPlay::ShrinkPlayButton(*_playButton, cPlayShrinkSeconds, _initialPlayButtonScale);
+}
+
+void OverworldViewModel::OfferCheckpoint(const ClientServerShared::QuestCheckpointSnapshot& snapshot) {
+  std::shared_ptr<QuestConfig> quest;
+  if (const auto* all = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllQuestsConfig() : nullptr)
+    for (const auto& q : all->QuestConfigs)
+      if (q.get() == _questConfig) quest = q;
+  auto* popup = FindScreen<ContinueFromCheckpointViewModel>();
+  if (!popup || !quest) {
+    BeginQuestFromCheckpoint(snapshot);
+    return;
+  }
+  // The popup chooses between the checkpoint and a fresh start; the page goes once it begins.
+  PushScreenToTop<ContinueFromCheckpointViewModel>();
+  Ref<OverworldViewModel> self(this);
+  popup->Show(quest, nullptr, [self] {
+    if (auto* overworld = Service<OverworldLoader>::Get()) overworld->HideOverworld();
+    if (self) self->Hide();
   });
 }
 
@@ -232,26 +252,19 @@ void OverworldViewModel::Begin(const ClientServerShared::QuestCheckpointSnapshot
   Ref<OverworldViewModel> self(this);
   AfterCircleTransition(_screenTransitionPoint.Get(), [self, quest, checkpoint] {
     if (!self) return;
-    auto faded = [self] {
-      if (!self) return;
-      self->_canvasGroup->alpha = 1;
-      UiKit::Fade(*self->_canvasGroup, 0, 0.5f).OnComplete([self] {
-        if (self) self->Hide();
-      });
-    };
-    if (auto* overworld = Service<OverworldLoader>::Get()) overworld->HideOverworld();
-    auto* controller = Service<GameController>::Get();
-    if (auto onPlay = self->_onPlay) {
-      onPlay();
-      faded();
-    } else if (!controller) {
-      Log::Error("[OverworldViewModel] No game controller to begin the quest");
-      self->Hide();
-    } else if (checkpoint) {
-      controller->BeginQuestAtCheckpoint(*quest, *checkpoint, faded);
-    } else {
-      controller->BeginQuest(*quest, faded);
-    }
+    MenuPlay::EnterLevel(*self, self->_canvasGroup.Get(), self->_onPlay,
+                         [quest, checkpoint](const std::function<void()>& faded) {
+                           auto* controller = Service<GameController>::Get();
+                           if (!controller) {
+                             Log::Error("[OverworldViewModel] No game controller to begin the quest");
+                             return false;
+                           }
+                           if (checkpoint)
+                             controller->BeginQuestAtCheckpoint(*quest, *checkpoint, faded);
+                           else
+                             controller->BeginQuest(*quest, faded);
+                           return true;
+                         });
   });
 }
 

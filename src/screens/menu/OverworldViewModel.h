@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -13,6 +14,7 @@
 namespace Quenzo {
 
 class CheckpointsReachedUI;
+class LevelTrails;
 class LevelProgressIcons;
 class LevelRewardsButton;
 class QuestConfig;
@@ -56,12 +58,21 @@ class OverworldViewModel : public ViewModel {
   int LevelIconCount() const;
   int EnemyIconsShown() const;
   const CheckpointsReachedUI& CheckpointsReached() const { return *_checkpointsReachedUI; }
+  const LevelTrails& Trails() const { return *_levelTrails; }
+  // The checkpoint switch as the page reads it: the game's (off in this build) unless a test
+  // turns it on to reach the checkpoint panel; `std::nullopt` gives the game's back.
+  static void SetCheckpointSwitchForTest(std::optional<bool> on) { _checkpointSwitchForTest = on; }
 
  private:
+  static bool CheckpointSwitch();
   void Fill(bool checkpoints);
   void Begin(const ClientServerShared::QuestCheckpointSnapshot* snapshot);
+  // Opens the continue-from-checkpoint popup for the quest, or begins at the checkpoint
+  // when there is no popup.
+  void OfferCheckpoint(const ClientServerShared::QuestCheckpointSnapshot& snapshot);
   const QuestConfig* _questConfig = nullptr;
   std::function<void()> _onPlay;
+  inline static std::optional<bool> _checkpointSwitchForTest;
   engine::Ref<engine::RectTransform> _controlContainer, _checkpointABContainer, _screenTransitionPoint;
   engine::Ref<engine::CanvasGroup> _canvasGroup;
   engine::Ref<engine::Text> _questTitleText, _questNumber, _questTitleCheckpointAB, _questNumberCheckpointAB,
@@ -69,6 +80,7 @@ class OverworldViewModel : public ViewModel {
   engine::Ref<QuestMechanicsUI> _questEnemiesUI, _questEnemiesUICheckpointAB;
   engine::Ref<LevelProgressIcons> _levelProgressIcons;
   engine::Ref<CheckpointsReachedUI> _checkpointsReachedUI;
+  engine::Ref<LevelTrails> _levelTrails;
   engine::Ref<engine::Button> _playButton, _questsButton, _devMailButton, _closeButton;
   engine::Ref<LevelRewardsButton> _levelRewardsButton;
   engine::Vector3 _initialPlayButtonScale = engine::Vector3::one;

@@ -16,6 +16,7 @@
 #include "progression/QuestProgression.h"
 #include "screens/Screens.h"
 #include "screens/menu/LevelProgressIcons.h"
+#include "screens/menu/LevelSelectButtonStar.h"
 #include "screens/menu/QuestSelectViewModel.h"
 #include "shell/GameController.h"
 #include "shell/presentation/SoundController.h"
@@ -146,10 +147,13 @@ void QuestInfoViewModel::LayoutButtons() {
       const QuestLevelData* data = _questConfig->GetLevelDataForLevel(level + 1);
       const int stars = progression && data ? progression->GetStarsForQuestLevel(_questConfig, data->ID, level + 1) : 0;
       auto* label = UiKit::Label(icon->transform(), boss ? Tr("boss") : std::to_string(level + 1), boss ? 22 : 34);
-      if (stars > 0)
-        UiKit::Label(UiKit::Rect(icon->transform(), "Stars", {0.5f, 0}, {0, -12}, {cell, 24})->transform(),
-                     std::string(static_cast<std::size_t>(std::min(stars, 3)), '*'), 22, TextAnchor::MiddleCenter,
-                     Color{1, 0.85f, 0.2f, 1});
+      // Three stars under the icon, as many earned as the level's best run.
+      RectTransform* row = UiKit::Rect(icon->transform(), "Stars", {0.5f, 0}, {0, -14}, {cell, 26});
+      for (int star = 0; star < 3; ++star)
+        UiKit::Rect(row->transform(), "Star", {0.5f, 0.5f}, {(static_cast<float>(star) - 1) * 26, 0}, {24, 24})
+            ->gameObject()
+            .AddComponent<LevelSelectButtonStar>()
+            ->Init(star < stars);
       _activeButtons.emplace_back(label);
     }
   }
@@ -160,6 +164,19 @@ std::vector<std::string> QuestInfoViewModel::LevelIconLabels() const {
   for (const auto& icon : _activeButtons)
     if (icon) labels.push_back(icon->text);
   return labels;
+}
+
+std::vector<int> QuestInfoViewModel::LevelIconStars() const {
+  std::vector<int> stars;
+  for (const auto& icon : _activeButtons) {
+    if (!icon) continue;
+    int earned = 0;
+    for (const auto* star :
+         icon->transform().parent()->gameObject().GetComponentsInChildren<LevelSelectButtonStar>(true))
+      earned += star->Earned() ? 1 : 0;
+    stars.push_back(earned);
+  }
+  return stars;
 }
 
 void QuestInfoViewModel::OnBeginQuestPressed() {

@@ -30,6 +30,8 @@ class QuestInfoViewModel : public ViewModel {
   bool RewardTicksShown() const;
   // The level icons' labels, in level order ("1" ... "BOSS").
   std::vector<std::string> LevelIconLabels() const;
+  // The earned stars under each level's icon, in level order.
+  std::vector<int> LevelIconStars() const;
 
  private:
   void LayoutButtons();

@@ -8,7 +8,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/tutorials/Tutorials.h"
+#include "shell/ui/HoleMask.h"
 #include "shell/ui/ViewStack.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 
@@ -16,18 +18,10 @@ using namespace engine;
 
 namespace {
 
-GameObject* TutorialPanel(const std::string& name, Transform* parent) {
-  auto* go = GameObject::Create(name, parent);
-  go->AddComponent<RectTransform>()->Stretch();
-  return go;
-}
+GameObject* TutorialPanel(const std::string& name, Transform* parent) { return &UiKit::Fill(*parent, name)->gameObject(); }
 
 GameObject* TutorialBox(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
-  auto* go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<RectTransform>();
-  rt->anchoredPosition = offset;
-  rt->sizeDelta = size;
-  return go;
+  return &UiKit::Rect(*parent, name, {0.5f, 0.5f}, offset, size)->gameObject();
 }
 
 // Lessons show over the game and never take a touch from it.
@@ -91,31 +85,11 @@ TutorialViewModel* BuildTutorialScreen(ViewStack& stack) {
   return screen;
 }
 
-// As the circle transition: four covers hang from the hole's sides, so the screen darkens
-// everywhere but the hole, and only the widget in the hole can be pressed.
+// As the circle transition: the screen darkens everywhere but the hole, and only the widget
+// in the hole can be pressed.
 ScreenTutorialViewModel* BuildHighlight(ViewStack& stack) {
   GameObject* go = TutorialPanel("ScreenTutorialViewModel", &stack.transform());
-  GameObject* mask = TutorialBox("Mask", &go->transform(), {0, 0}, {4000, 4000});
-  auto* hole = mask->AddComponent<Image>();
-  hole->color = {0, 0, 0, 0};
-  hole->raycastTarget = false;
-  const float reach = 8000;
-  struct Side {
-    const char* name;
-    Vector2 anchorMin, anchorMax, pivot, size;
-  };
-  for (const Side& s :
-       {Side{"Top", {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {2 * reach, reach}},
-        Side{"Bottom", {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {2 * reach, reach}},
-        Side{"Left", {0, 0}, {0, 1}, {1, 0.5f}, {reach, 0}}, Side{"Right", {1, 0}, {1, 1}, {0, 0.5f}, {reach, 0}}}) {
-    auto* side = GameObject::Create(s.name, &mask->transform());
-    auto* rt = side->AddComponent<RectTransform>();
-    rt->anchorMin = s.anchorMin;
-    rt->anchorMax = s.anchorMax;
-    rt->pivot = s.pivot;
-    rt->sizeDelta = s.size;
-    side->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
-  }
+  Image* hole = AddHoleMask(go->transform(), Color{0, 0, 0, 0.6f});
   GameObject* pointer = TutorialBox("Pointer", &go->transform(), {0, 0}, {120, 120});
   pointer->GetComponent<RectTransform>()->pivot = {0.5f, 0};
   Sprite(*pointer, "tutorial-pointer");

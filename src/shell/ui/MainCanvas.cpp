@@ -14,9 +14,11 @@
 #include "shell/ui/CircleScreenTransitionViewModel.h"
 #include "shell/ui/FeedbackNotification.h"
 #include "shell/ui/GenericPopup.h"
+#include "shell/ui/HoleMask.h"
 #include "shell/ui/ScreenTransitions.h"
 #include "shell/ui/UIService.h"
 #include "shell/ui/ViewStack.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 
@@ -26,25 +28,11 @@ namespace {
 
 const Color cCover{0.02f, 0.02f, 0.05f, 1.0f};
 
-RectTransform* Stretched(GameObject& go) {
-  auto* rt = go.AddComponent<RectTransform>();
-  rt->Stretch();
-  return rt;
-}
-
-GameObject* Panel(const std::string& name, Transform* parent) {
-  auto* go = GameObject::Create(name, parent);
-  Stretched(*go);
-  return go;
-}
+GameObject* Panel(const std::string& name, Transform* parent) { return &UiKit::Fill(*parent, name)->gameObject(); }
 
 // A widget of `size` centred at `offset` from its parent's centre.
 GameObject* Box(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
-  auto* go = GameObject::Create(name, parent);
-  auto* rt = go->AddComponent<RectTransform>();
-  rt->anchoredPosition = offset;
-  rt->sizeDelta = size;
-  return go;
+  return &UiKit::Rect(*parent, name, {0.5f, 0.5f}, offset, size)->gameObject();
 }
 
 Text* Label(const std::string& name, Transform* parent, Vector2 offset, Vector2 size, float fontSize) {
@@ -82,31 +70,10 @@ GenericPopup* BuildGenericPopup(ViewStack& stack) {
   return popup;
 }
 
-// The hole is the mask's rectangle; four covers hang from its sides, so the screen darkens
-// everywhere but the hole as the mask shrinks.
+// The screen darkens everywhere but the hole, which shrinks onto the point the game names.
 CircleScreenTransitionViewModel* BuildCircle(ViewStack& stack) {
   GameObject* go = Panel("CircleScreenTransitionViewModel", &stack.transform());
-  GameObject* mask = Box("Mask", &go->transform(), {0, 0}, {4000, 4000});
-  auto* hole = mask->AddComponent<Image>();
-  hole->color = {0, 0, 0, 0};
-  hole->raycastTarget = false;
-  const float reach = 8000;
-  struct Side {
-    const char* name;
-    Vector2 anchorMin, anchorMax, pivot, size;
-  };
-  for (const Side& s :
-       {Side{"Top", {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {2 * reach, reach}},
-        Side{"Bottom", {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {2 * reach, reach}},
-        Side{"Left", {0, 0}, {0, 1}, {1, 0.5f}, {reach, 0}}, Side{"Right", {1, 0}, {1, 1}, {0, 0.5f}, {reach, 0}}}) {
-    auto* side = GameObject::Create(s.name, &mask->transform());
-    auto* rt = side->AddComponent<RectTransform>();
-    rt->anchorMin = s.anchorMin;
-    rt->anchorMax = s.anchorMax;
-    rt->pivot = s.pivot;
-    rt->sizeDelta = s.size;
-    side->AddComponent<Image>()->color = cCover;
-  }
+  Image* hole = AddHoleMask(go->transform(), cCover);
   auto* circle = go->AddComponent<CircleScreenTransitionViewModel>();
   circle->_transitionParent = go->GetComponent<RectTransform>();
   circle->_maskImage = hole;
