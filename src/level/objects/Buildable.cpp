@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/PlatformManagers.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
@@ -238,6 +239,12 @@ void MarketStand::Init(const MarketStandData& data) {
 void GenericBuildable::Init(const GenericBuildableData& data) {
   _data = data;
   Buildable::Init(data);
+}
+
+void GenericBuildable::BuildProgressUpdated() {
+  Buildable::BuildProgressUpdated();
+  if (!IsBuilt()) return;
+  if (auto* review = Service<Analytics::ReviewManager>::Get()) review->ShowNativateReviewPopup();
 }
 
 }  // namespace Quenzo
