@@ -28,7 +28,7 @@ AnalyticsService* AddAnalyticsServices(engine::GameObject& object) {
   if (!Service<TimeTracker>::Exists()) object.AddComponent<TimeTracker>();
   if (!Service<GoogleManager>::Exists()) object.AddComponent<GoogleManager>();
   object.AddComponent<FacebookManager>();
-  object.AddComponent<ReviewManager>();
+  if (!Service<ReviewManager>::Exists()) object.AddComponent<ReviewManager>();
   return service;
 }
 

@@ -96,7 +96,9 @@ void FacebookManager::ApplyFeatureState(FeatureState state) {
 }
 
 ReviewManager::ReviewManager() : _googleReviewManager(std::make_unique<platform::signin::ReviewClient>()) {}
-ReviewManager::~ReviewManager() = default;
+ReviewManager::~ReviewManager() { OnDestroy(); }
+void ReviewManager::Awake() { Service<ReviewManager>::Register(this); }
+void ReviewManager::OnDestroy() { Service<ReviewManager>::Unregister(this); }
 
 void ReviewManager::ShowNativateReviewPopup() {
   if (engine::PlayerPrefs::HasKey(cShownKey)) return;

@@ -63,12 +63,15 @@ class FacebookManager : public engine::Component {
 // Sign in with Apple: nothing on this platform; never registered.
 class AppleManager : public engine::Component {};
 
-// Asks once per installation for the platform's in-app review.
+// Asks once per installation for the platform's in-app review. Registered while it lives,
+// so a finished buildable in a level finds it.
 class ReviewManager : public engine::Component {
  public:
   static constexpr const char* cShownKey = "NativeReviewShown";
   ReviewManager();
   ~ReviewManager() override;
+  void Awake() override;
+  void OnDestroy() override;
   void ShowNativateReviewPopup();
   void NativeReviewPopupShown();
 

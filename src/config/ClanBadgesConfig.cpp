@@ -1,6 +1,6 @@
 #include "config/ClanBadgesConfig.h"
 
-#include <nlohmann/json.hpp>
+#include "config/ConfigMembers.h"
 
 namespace Quenzo {
 
@@ -11,12 +11,7 @@ std::shared_ptr<ClanBadgeConfig> ClanBadgesConfig::GetClanBadgeFromID(const std:
 }
 
 std::shared_ptr<ClanBadgesConfig> ClanBadgesConfig::FromJson(const nlohmann::json& j) {
-  auto config = std::make_shared<ClanBadgesConfig>();
-  if (!j.is_object()) return config;
-  if (j.contains("DefaultBadgeConfig")) config->DefaultBadgeConfig = ClanBadgeConfig::FromJson(j["DefaultBadgeConfig"]);
-  if (j.contains("ClanBadges") && j["ClanBadges"].is_array())
-    for (const auto& badge : j["ClanBadges"]) config->ClanBadges.push_back(ClanBadgeConfig::FromJson(badge));
-  return config;
+  return ConfigJson::ReadRecord<ClanBadgesConfig>(j);
 }
 
 }  // namespace Quenzo

@@ -6,6 +6,7 @@
 
 #include "config/ClanBadgeConfig.h"
 #include "config/ConfigAsset.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -19,6 +20,11 @@ class ClanBadgesConfig : public ConfigAsset {
   std::shared_ptr<ClanBadgeConfig> GetClanBadgeFromID(const std::string& badgeID) const;
 
   static std::shared_ptr<ClanBadgesConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    using R = ClanBadgesConfig;
+    return MemberTable(Field("DefaultBadgeConfig", &R::DefaultBadgeConfig), Field("ClanBadges", &R::ClanBadges));
+  }
 };
 
 }  // namespace Quenzo

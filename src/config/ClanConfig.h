@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "config/ConfigAsset.h"
+#include "config/ConfigRecord.h"
 
 namespace Quenzo {
 
@@ -13,6 +14,11 @@ class ClanConfig : public ConfigAsset {
   int DefaultClanLevel = 0;
 
   static std::shared_ptr<ClanConfig> FromJson(const nlohmann::json& j);
+
+  static constexpr auto Members() {
+    return MemberTable(Field("MaximumClanRequiredLevel", &ClanConfig::MaximumClanRequiredLevel),
+                       Field("DefaultClanLevel", &ClanConfig::DefaultClanLevel));
+  }
 };
 
 }  // namespace Quenzo

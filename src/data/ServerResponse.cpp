@@ -78,6 +78,14 @@ void CloudFunctions::Call(std::string_view logName, std::string_view functionNam
       });
 }
 
+void CloudFunctions::CallWithText(std::string_view logName, std::string_view functionName,
+                                  const TextParameters& parameters, const Success& onSuccess,
+                                  const Failure& onFailure) {
+  nlohmann::ordered_json p = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : parameters) p[key] = value;
+  Call(logName, functionName, std::move(p), onSuccess, onFailure);
+}
+
 void OneOffRewards::ClaimOneOffReward(ClientServerShared::OneOffRewardType type, const std::function<void()>& onSuccess,
                                       const std::function<void(const ErrorCodes::QuenzoError&)>& onFailure) {
   nlohmann::ordered_json p;

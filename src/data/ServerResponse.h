@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/JsonValues.h"
 #include "data/RecordMembers.h"
@@ -77,6 +79,10 @@ class CloudFunctions {
   // function's name.
   static void Call(std::string_view logName, std::string_view functionName, nlohmann::ordered_json parameters,
                    const Success& onSuccess, const Failure& onFailure);
+  // The same for a function whose parameters are all texts, in the order given.
+  using TextParameters = std::vector<std::pair<std::string, std::string>>;
+  static void CallWithText(std::string_view logName, std::string_view functionName, const TextParameters& parameters,
+                           const Success& onSuccess, const Failure& onFailure);
 };
 
 class OneOffRewards {

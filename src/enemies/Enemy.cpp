@@ -206,6 +206,10 @@ void Enemy::DropResource() {
                                    section ? section->UniqueID() : "null");
 }
 
+void Enemy::SendGraphEvent(const char* event) {
+  if (platform::BehaviourGraph* graph = BehaviourGraph()) graph->SendEvent(event);
+}
+
 void Enemy::LeaveBoardAfterDeath(const std::function<void()>& completion) {
   Removed();
   if (completion) completion();

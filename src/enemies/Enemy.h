@@ -67,6 +67,7 @@ class Enemy : public BoardEnemy {
   int EnemyLevel() const { return _enemyLevel; }
   EnemyAttack* MainAttack() const { return _mainAttack.Get(); }
   platform::BehaviourGraph* BehaviourGraph() const { return _behaviourGraph.Get(); }
+  void SendGraphEvent(const char* event) override;
   // The section it fights on, or none.
   LevelSection* Section() const;
   engine::Vector3 FlatFacingDirection() const;
@@ -187,6 +188,7 @@ class EnemyAnimated : public Enemy {
   // However often it is asked and whatever its body, the enemy is removed once and every
   // completion runs once.
   void FadeAwayBody(std::function<void()> completion);
+  void FadeAwayBody() override { FadeAwayBody(std::function<void()>{}); }
   void LeaveBoardAfterDeath(const std::function<void()>& completion) override { FadeAwayBody(completion); }
 
   // ---- clips, by the names of EnemyAnimationClips.h; a kind without one skips it

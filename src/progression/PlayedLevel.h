@@ -34,6 +34,8 @@ class PlayedLevel {
   virtual LevelGate* CheckpointGate() const { return nullptr; }
   // Opens the exit gate's doors once every battle of the level is won.
   virtual void CheckOpenExitGateDoor() {}
+  // The level's ground, which a lesson's hand is laid on; the floor at height 0 by default.
+  virtual engine::Plane GroundPlane() const { return engine::Plane(engine::Vector3::up, engine::Vector3::zero); }
   // The character now fights on the section.
   virtual void SetLevelSectionAsActive(LevelSection& section) { (void)section; }
 };

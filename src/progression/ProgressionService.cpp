@@ -304,7 +304,7 @@ std::shared_ptr<LevelSnapshotData> ProgressionService::TakeLevelSnapshot(PlayedL
     auto [text, record] = section->CreateJsonAndData();
     if (record->IsBattle && section->BattleComplete())
       snapshot->CompletedLevelBattles.push_back(record->UniqueID.value_or(section->UniqueID()));
-    snapshot->SectionObjectsData[section->UniqueID()] = record->ObjectsData.ToJsonValue();
+    snapshot->SectionObjectsData[section->UniqueID()] = record->ObjectsData.ToHeldJson();
   }
   return snapshot;
 }

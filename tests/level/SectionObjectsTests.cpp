@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "LevelFixture.h"
+#include "analytics/PlatformManagers.h"
 #include "combat/Projectile.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -46,6 +48,7 @@
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionObjects.h"
 #include "level/sections/LevelSnapshot.h"
+#include "platform/signin/PlatformServices.h"
 #include "support/TestWallet.h"
 #include "support/battle/ObjectContent.h"
 
@@ -473,6 +476,38 @@ TEST_F(SectionObjects, BuildableRecordsFollowPlayAndAuthoring) {
   EXPECT_EQ(*questRecord.QuestIDsRequiredForUnlock, (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(questRecord.RemainingQuestsForUnlock, (std::vector<std::string>{"A", "B"}));
   EXPECT_TRUE(questRecord.RemainingResourceForUnlock.entries.empty());
+}
+
+// The review is asked for when a placed buildable is finished, once per installation: not
+// while it is still being built, and never again once launched.
+TEST_F(SectionObjects, AFinishedBuildableAsksForTheReviewOncePerInstallation) {
+  using platform::signin::ReviewClient;
+  engine::PlayerPrefs::DeleteKey(Analytics::ReviewManager::cShownKey);
+  ReviewClient::Reset();
+  engine::GameObject::Create("Review")->AddComponent<Analytics::ReviewManager>();
+  SpawnableObjectsData d;
+  for (int i = 0; i < 2; ++i) {
+    GenericBuildableData well;
+    well.ID = "well";
+    well.FullRequiredResourceForUnlock = ObjectRecords::ResourcePairs{{"wood", 2}};
+    well.RemainingResourceForUnlock.Set("wood", 2);
+    well.QuestIDsRequiredForUnlock = std::vector<std::string>{};
+    d.GenericBuildableData.push_back(well);
+  }
+  BuildWith(d);
+  const auto& wells = section->Objects()->GenericBuildables();
+  ASSERT_EQ(wells.size(), 2u);
+  wells[0]->ResourceArrived(Res("wood"), 1);
+  EXPECT_EQ(ReviewClient::Requests(), 0) << "half built";
+  engine::LogCapture log;
+  wells[0]->ResourceArrived(Res("wood"), 1);
+  EXPECT_TRUE(wells[0]->IsBuilt());
+  EXPECT_EQ(ReviewClient::Launches(), 1);
+  EXPECT_TRUE(log.Contains("[Review Manager] Android Native review popup triggered"));
+  EXPECT_EQ(engine::PlayerPrefs::GetString(Analytics::ReviewManager::cShownKey), "true");
+  wells[1]->ResourceArrived(Res("wood"), 2);
+  EXPECT_TRUE(wells[1]->IsBuilt());
+  EXPECT_EQ(ReviewClient::Requests(), 1) << "the second buildable finds the key stored";
 }
 
 TEST_F(SectionObjects, ABuildableRecordThatDoesNotMatchIsReportedAndNeverDividesByZero) {

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
+#include "data/JsonSerializer.h"
+#include "data/SaveRecords.h"
 #include "engine/core/Log.h"
 #include "foundation/QuenzoRandom.h"
 
@@ -216,6 +218,29 @@ LevelSnapshotData LevelSnapshotData::FromJsonValue(const ordered_json& j) {
 void LevelGenerationData::GenerateChances(QuenzoRandom& rand) {
   ChanceOfBreakables = rand.GaussianRange(0.0f, 1.0f);
   ChanceOfRivers = rand.Value();
+}
+
+QuestGenerationData QuestGenerationData::FromSaveRecord(const ClientServerShared::QuestGenerationData& saved) {
+  const auto& settings = ClientServerShared::SerializerSettings::LibraryDefaults();
+  return FromJsonValue(ClientServerShared::detail::WriteValue(saved, settings));
+}
+
+ClientServerShared::QuestGenerationData QuestGenerationData::ToSaveRecord() const {
+  ClientServerShared::QuestGenerationData saved;
+  ClientServerShared::detail::ReadContext context{ClientServerShared::SerializerSettings::LibraryDefaults(), {}};
+  ClientServerShared::detail::ReadValue(ToJsonValue(), saved, context);
+  return saved;
+}
+
+LevelSnapshotData LevelSnapshotData::FromSaveRecord(const ClientServerShared::LevelSnapshotData& saved) {
+  LevelSnapshotData snapshot;
+  snapshot.LevelHash = saved.LevelHash;
+  snapshot.PartsHash = saved.PartsHash;
+  snapshot.RandHash = saved.RandHash;
+  snapshot.CompletedLevelBattles = saved.CompletedLevelBattles;
+  for (const auto& [id, objects] : saved.SectionObjectsData)
+    snapshot.SectionObjectsData[id] = SpawnableObjectsData::FromJsonValue(*objects);
+  return snapshot;
 }
 
 }  // namespace Quenzo

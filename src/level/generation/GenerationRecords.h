@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/QuestGenerationProgress.h"
+#include "data/SaveRecordsFwd.h"
 #include "level/sections/LevelPartData.h"
 #include "level/sections/LevelSnapshot.h"
 #include "level/sections/SpawnableObjectsData.h"
@@ -50,6 +51,10 @@ struct QuestGenerationData {
   bool operator==(const QuestGenerationData&) const = default;
   nlohmann::ordered_json ToJsonValue() const;
   static QuestGenerationData FromJsonValue(const nlohmann::ordered_json& j);
+  // The save keeps the same record under its own type: from it and back, through the text
+  // both write alike.
+  static QuestGenerationData FromSaveRecord(const ClientServerShared::QuestGenerationData& saved);
+  ClientServerShared::QuestGenerationData ToSaveRecord() const;
 };
 
 // The saved state of a partly played level. Registered as `Service<LevelSnapshot>`, the
@@ -69,6 +74,8 @@ struct LevelSnapshotData : public LevelSnapshot {
 
   nlohmann::ordered_json ToJsonValue() const;
   static LevelSnapshotData FromJsonValue(const nlohmann::ordered_json& j);
+  // The snapshot the save keeps, its section objects read into their records.
+  static LevelSnapshotData FromSaveRecord(const ClientServerShared::LevelSnapshotData& saved);
 };
 
 // The checkpoint a quest resumes at; 0 is none.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "config/AllDamageablesConfig.h"
 #include "config/BrickConfig.h"
@@ -87,7 +86,7 @@ std::vector<BrickData> LevelConstructorBricks::KnownBricks(const LevelSectionDat
   auto* damageables = _constructor ? _constructor->Damageables() : nullptr;
   for (const auto& brick : section.BrickData) {
     if (!damageables || !damageables->GetBrickPrefabFromID(brick.ID.value_or(""))) continue;
-    kept.push_back(BrickData::FromJsonValue(brick.ToJsonValue()));
+    kept.push_back(brick.Duplicate());
   }
   return kept;
 }

@@ -1,7 +1,6 @@
 #include "level/generation/LevelPartFinder.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "config/AllDamageablesConfig.h"
 #include "config/AllLevelPartsConfig.h"
@@ -29,18 +28,7 @@ auto PickByRunningSum(const List& list, float r, Weight weight) -> decltype(&lis
 }
 
 bool HasConnectorFacing(const LevelPartConfig& config, LevelPartConnectorData::LevelPartConnectorDirection direction) {
-  if (!config.Data || !config.Data->is_object()) return false;
-  auto it = config.Data->find("LevelPartConnectorDatas");
-  if (it == config.Data->end() || !it->is_array()) return false;
-  for (const auto& c : *it) {
-    if (!c.is_object()) continue;
-    try {
-      if (LevelPartConnectorData::FromJsonValue(c).Direction == direction) return true;
-    } catch (const std::exception&) {
-      continue;
-    }
-  }
-  return false;
+  return LevelPartData::HasConnectorFacing(config.Data.get(), direction);
 }
 
 bool BrickKindMatches(const BrickConfig& include, const std::string& kindID) {
@@ -92,11 +80,7 @@ std::shared_ptr<LevelPartConfig> LevelPartFinder::GetRandomPartOfType(
 
 std::shared_ptr<LevelPartConfig> LevelPartFinder::GetGatePart(int width) const {
   for (const auto& config : GetListOfType(LevelPartType::Gate)) {
-    if (!config || !config->Sections() || config->Sections()->empty()) continue;
-    const auto& first = config->Sections()->front();
-    if (!first.is_object()) continue;
-    auto grid = first.find("GridSize");
-    if (grid != first.end() && grid->is_object() && grid->value("x", -1) == width) return config;
+    if (config && LevelPartData::FirstSectionWidth(config->Sections()) == width) return config;
   }
   return nullptr;
 }

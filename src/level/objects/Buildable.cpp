@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/PlatformManagers.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
@@ -240,6 +241,12 @@ void GenericBuildable::Init(const GenericBuildableData& data) {
   // Through the virtual set-up, so a kind that counts its requirement otherwise does so.
   Buildable& kind = *this;
   kind.Init(static_cast<const BuildableData&>(data));
+}
+
+void GenericBuildable::BuildProgressUpdated() {
+  Buildable::BuildProgressUpdated();
+  if (!IsBuilt()) return;
+  if (auto* review = Service<Analytics::ReviewManager>::Get()) review->ShowNativateReviewPopup();
 }
 
 }  // namespace Quenzo

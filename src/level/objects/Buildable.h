@@ -88,6 +88,8 @@ class GenericBuildable : public Buildable {
   GenericBuildableData _data;
   const std::optional<std::string>& ID() const { return _data.ID; }
   void Init(const GenericBuildableData& data);
+  // Once built, asks for the platform's review (at most once per installation).
+  void BuildProgressUpdated() override;
 };
 
 }  // namespace Quenzo

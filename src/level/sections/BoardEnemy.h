@@ -46,6 +46,11 @@ class BoardEnemy : public Hittable {
   virtual void PlayerEnteredAimMode() {}
   virtual void PlayerFiredBalls() {}
   virtual void RefreshPathFindingFSM() {}
+  // ---- what a cutscene asks of a boss
+  // The body fades away where the kind has one to fade; nothing otherwise.
+  virtual void FadeAwayBody() {}
+  // The event reaches the kind's behaviour graph, where it has one.
+  virtual void SendGraphEvent(const char* event) { (void)event; }
 };
 
 }  // namespace Quenzo

@@ -146,6 +146,31 @@ std::shared_ptr<LevelPartData> LevelPartData::FromJson(const std::string& json) 
   return std::make_shared<LevelPartData>(FromJsonValue(j));
 }
 
+bool LevelPartData::HasConnectorFacing(const Json* part,
+                                       LevelPartConnectorData::LevelPartConnectorDirection direction) {
+  if (!part || !part->is_object()) return false;
+  auto it = part->find("LevelPartConnectorDatas");
+  if (it == part->end() || !it->is_array()) return false;
+  for (const auto& c : *it) {
+    if (!c.is_object()) continue;
+    try {
+      if (LevelPartConnectorData::FromJsonValue(c).Direction == direction) return true;
+    } catch (const std::exception&) {
+      continue;
+    }
+  }
+  return false;
+}
+
+int LevelPartData::FirstSectionWidth(const Json* sections) {
+  if (!sections || !sections->is_array() || sections->empty()) return -1;
+  const auto& first = sections->front();
+  if (!first.is_object()) return -1;
+  auto grid = first.find("GridSize");
+  if (grid == first.end() || !grid->is_object()) return -1;
+  return grid->value("x", -1);
+}
+
 // ---------------------------------------------------------------- BattleFormationData
 
 BattleFormationData::BattleFormationData(std::optional<std::string> uniqueID, LevelSection* levelSection) {

@@ -91,6 +91,13 @@ class LevelPartData {
   static LevelPartData FromJsonValue(const nlohmann::ordered_json& j);
   std::string ToJson() const;
   static std::shared_ptr<LevelPartData> FromJson(const std::string& json);
+
+  // Questions the part finder asks of a part's record as its catalogue holds it (null when
+  // it holds none), without reading the whole record: whether one of its connectors faces
+  // `direction`, and the grid width of its first section (-1 when it has none).
+  static bool HasConnectorFacing(const nlohmann::ordered_json* part,
+                                 LevelPartConnectorData::LevelPartConnectorDirection direction);
+  static int FirstSectionWidth(const nlohmann::ordered_json* sections);
 };
 
 // The record of an authored brick formation.

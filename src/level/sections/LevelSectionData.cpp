@@ -103,6 +103,8 @@ BrickData BrickData::FromJsonValue(const Json& j) {
 
 std::string BrickData::ToJson() const { return LevelRecordJson::Write(ToJsonValue()); }
 
+BrickData BrickData::Duplicate() const { return FromJsonValue(ToJsonValue()); }
+
 std::shared_ptr<BrickData> BrickData::FromJson(const std::string& json) {
   Json j;
   if (!LevelRecordJson::Parse(json, "BrickData", j) || !j.is_object()) return nullptr;

@@ -86,6 +86,8 @@ class BrickData {
   static BrickData FromJsonValue(const nlohmann::ordered_json& j);
   std::string ToJson() const;
   static std::shared_ptr<BrickData> FromJson(const std::string& json);
+  // A copy as written and read back, so nothing the record does not keep comes along.
+  BrickData Duplicate() const;
 };
 
 // The record of one enemy.

@@ -138,6 +138,8 @@ SpawnableObjectsData SpawnableObjectsData::FromJsonValue(const nlohmann::ordered
   return d;
 }
 
+HeldJson SpawnableObjectsData::ToHeldJson() const { return HeldJson(ToJsonValue()); }
+
 std::string SpawnableObjectsData::ToJson() const {
   if (HasOtherKinds(*this)) return LevelRecordJson::Write(ToJsonValue());
   return ClientServerShared::RecordJson::Serialize(*this, ObjectRecords::Settings());

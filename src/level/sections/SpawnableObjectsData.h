@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/HeldJson.h"
 #include "foundation/MemberTable.h"
 #include "level/sections/records/AbilityAngelData.h"
 #include "level/sections/records/AbilityAssignChestData.h"
@@ -106,6 +107,8 @@ class SpawnableObjectsData {
 
   nlohmann::ordered_json ToJsonValue() const;
   static SpawnableObjectsData FromJsonValue(const nlohmann::ordered_json& j);
+  // The written value as a save record holds it (a level snapshot's section objects).
+  HeldJson ToHeldJson() const;
   std::string ToJson() const;
   // Null (with a log line) when the text is not a record.
   static std::shared_ptr<SpawnableObjectsData> FromJson(const std::string& json);

@@ -2,11 +2,10 @@
 
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
-#include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/CameraShake.h"
 #include "foundation/Service.h"
-#include "platform/behaviour/BehaviourGraph.h"
+#include "level/sections/BoardEnemy.h"
 #include "progression/CutsceneBossKilled.h"
 #include "progression/CutsceneManager.h"
 #include "progression/CutsceneMiniBossEnter.h"
@@ -46,9 +45,7 @@ void CutsceneScreensLink::Update() {
   boss.showBossDefeated = [](float seconds) {
     if (auto* hud = Hud()) hud->GetBossDefeatedUI().Show(seconds);
   };
-  boss.fadeBody = [](BoardEnemy& enemy) {
-    if (auto* animated = dynamic_cast<EnemyAnimated*>(&enemy)) animated->FadeAwayBody({});
-  };
+  boss.fadeBody = [](BoardEnemy& enemy) { enemy.FadeAwayBody(); };
   manager->GetCutsceneBossKilled()->SetSteps(std::move(boss));
 
   CutsceneMiniBossEnter::Steps entrance;
@@ -59,10 +56,7 @@ void CutsceneScreensLink::Update() {
     if (hero)
       hero->SetCharacterMovementOverride(held, held ? CharacterMovementType::None : CharacterMovementType::Running);
   };
-  entrance.sendGraphEvent = [](BoardEnemy& enemy, const char* event) {
-    auto* kind = dynamic_cast<Enemy*>(&enemy);
-    if (platform::BehaviourGraph* graph = kind ? kind->BehaviourGraph() : nullptr) graph->SendEvent(event);
-  };
+  entrance.sendGraphEvent = [](BoardEnemy& enemy, const char* event) { enemy.SendGraphEvent(event); };
   entrance.showEnemyIncoming = [](const std::string& name, float seconds) {
     if (auto* hud = Hud()) hud->GetEnemyIncomingUI().Show(name, seconds);
   };

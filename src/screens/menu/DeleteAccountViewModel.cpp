@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/ClientPlayerInfo.h"
+#include "data/ServerResponse.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -10,8 +11,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
-#include "platform/backend/BackendCalls.h"
-#include "platform/backend/BackendClient.h"
 #include "screens/menu/PopupScrim.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/ui/Localization.h"
@@ -26,22 +25,11 @@ namespace {
 
 void BackendDelete(const std::string& playerId, const std::function<void()>& deleted,
                    const std::function<void(const std::string&)>& failed) {
-  platform::backend::ExecuteFunctionRequest request;
-  request.Entity = platform::backend::BackendClient::Entity();
-  request.FunctionName = "DeleteAccount";
-  request.FunctionParameter["friendPlayFabId"] = playerId;
-  platform::backend::BackendClient::ExecuteFunction(
-      request,
-      [deleted, failed](const platform::backend::ExecuteFunctionResult& result) {
-        // Only an explicit yes from the server counts: any other reply keeps the save.
-        const auto& reply = result.FunctionResult;
-        if (reply && reply->is_object() && reply->contains("success") && (*reply)["success"].is_boolean() &&
-            (*reply)["success"].get<bool>())
-          deleted();
-        else
-          failed("the server did not confirm the deletion");
-      },
-      [failed](const platform::backend::BackendError& error) { failed(error.GenerateErrorReport()); });
+  // Only an explicit yes from the server counts: any other reply keeps the save.
+  CloudFunctions::CallWithText(
+      "DeleteAccount", "DeleteAccount", {{"friendPlayFabId", playerId}},
+      [deleted](const QuenzoServerResponse& /*reply*/) { deleted(); },
+      [failed](const ErrorCodes::QuenzoError& error) { failed(error.ToString()); });
 }
 
 DeleteAccountViewModel::Remote& RemoteSlot() {

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
+#include <map>
+#include <optional>
 
 #include "analytics/AnalyticsService.h"
+#include "config/ConfigMembers.h"
 #include "config/QuestConfig.h"
 #include "config/QuestLevelData.h"
 #include "engine/core/GameObject.h"
@@ -36,22 +38,36 @@ struct QuestInfoEntry {
   Color color{0.4f, 0.4f, 0.45f, 1};
 };
 
-// The quest's description and icon from content/quests/QuestInfo.json.
+// content/quests/QuestInfo.json, read by its member tables as the configuration is.
+struct QuestInfoFile {
+  struct Quest {
+    std::optional<std::string> InfoTerm;
+    std::optional<std::string> IconGlyph;
+    std::optional<Color> IconColor;
+    static constexpr auto Members() {
+      return MemberTable(Field("InfoTerm", &Quest::InfoTerm), Field("IconGlyph", &Quest::IconGlyph),
+                         Field("IconColor", &Quest::IconColor));
+    }
+  };
+  std::map<std::string, Quest> Quests;
+  static constexpr auto Members() { return MemberTable(Field("Quests", &QuestInfoFile::Quests)); }
+  static std::shared_ptr<QuestInfoFile> FromJson(const nlohmann::json& j) {
+    return ConfigJson::ReadRecord<QuestInfoFile>(j);
+  }
+};
+
+// The quest's description and icon; a quest the file does not name keeps the defaults.
 QuestInfoEntry InfoFor(const std::string& questId) {
   QuestInfoEntry entry;
   entry.infoTerm = "quest-info-" + questId;
-  static const std::optional<nlohmann::json> json = Resources::LoadJson("quests/QuestInfo");
-  if (!json || !json->is_object() || !json->contains("Quests") || !(*json)["Quests"].contains(questId)) return entry;
-  const auto& quest = (*json)["Quests"][questId];
-  if (quest.contains("InfoTerm") && quest["InfoTerm"].is_string())
-    entry.infoTerm = quest["InfoTerm"].get<std::string>();
-  if (quest.contains("IconGlyph") && quest["IconGlyph"].is_string())
-    entry.glyph = quest["IconGlyph"].get<std::string>();
-  if (quest.contains("IconColor") && quest["IconColor"].is_array() && quest["IconColor"].size() == 4) {
-    const auto& c = quest["IconColor"];
-    if (c[0].is_number() && c[1].is_number() && c[2].is_number() && c[3].is_number())
-      entry.color = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()};
-  }
+  static const std::shared_ptr<QuestInfoFile> file = Resources::Load<QuestInfoFile>("quests/QuestInfo");
+  if (!file) return entry;
+  const auto found = file->Quests.find(questId);
+  if (found == file->Quests.end()) return entry;
+  const QuestInfoFile::Quest& quest = found->second;
+  if (quest.InfoTerm) entry.infoTerm = *quest.InfoTerm;
+  if (quest.IconGlyph) entry.glyph = *quest.IconGlyph;
+  if (quest.IconColor) entry.color = *quest.IconColor;
   return entry;
 }
 

@@ -4,7 +4,6 @@
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/QuestConfig.h"
-#include "data/JsonSerializer.h"
 #include "data/SaveRecords.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,22 +21,6 @@ namespace Quenzo {
 namespace CS = ClientServerShared;
 
 namespace {
-
-Quenzo::QuestGenerationData ToGenerator(const CS::QuestGenerationData& saved) {
-  const auto& settings = CS::SerializerSettings::LibraryDefaults();
-  return Quenzo::QuestGenerationData::FromJsonValue(CS::detail::WriteValue(saved, settings));
-}
-
-Quenzo::LevelSnapshotData ToGenerator(const CS::LevelSnapshotData& saved) {
-  Quenzo::LevelSnapshotData snapshot;
-  snapshot.LevelHash = saved.LevelHash;
-  snapshot.PartsHash = saved.PartsHash;
-  snapshot.RandHash = saved.RandHash;
-  snapshot.CompletedLevelBattles = saved.CompletedLevelBattles;
-  for (const auto& [id, objects] : saved.SectionObjectsData)
-    snapshot.SectionObjectsData[id] = Quenzo::SpawnableObjectsData::FromJsonValue(*objects);
-  return snapshot;
-}
 
 std::shared_ptr<QuestConfig> SharedQuest(const QuestConfig* quest) {
   auto* finder = ConfigFinder::Instance();
@@ -57,10 +40,11 @@ engine::Routine Generate(engine::Ref<LevelLoader> loader, GeneratedLevel* played
   Quenzo::QuestCheckpointSnapshot checkpointForGenerator;
   if (checkpoint) checkpointForGenerator.CheckpointNumber = checkpoint->CheckpointNumber;
   Quenzo::LevelSnapshotData snapshot;
-  if (levelSnapshot) snapshot = ToGenerator(*levelSnapshot);
+  if (levelSnapshot) snapshot = Quenzo::LevelSnapshotData::FromSaveRecord(*levelSnapshot);
   loader->Show();
   co_await loader->GenerateLevel(quest, levelInQuest, checkpoint ? &checkpointForGenerator : nullptr,
-                                 levelSnapshot ? &snapshot : nullptr, ToGenerator(generation), GenerationSettings{});
+                                 levelSnapshot ? &snapshot : nullptr,
+                                 Quenzo::QuestGenerationData::FromSaveRecord(generation), GenerationSettings{});
   if (loader && loader->GetLevel()) *made = played;
 }
 
@@ -94,10 +78,7 @@ engine::Routine Plan(engine::Ref<LevelLoader> loader, std::shared_ptr<QuestConfi
 }  // namespace
 
 CS::QuestGenerationData ToSaveRecord(const Quenzo::QuestGenerationData& generation) {
-  CS::QuestGenerationData saved;
-  CS::detail::ReadContext context{CS::SerializerSettings::LibraryDefaults(), {}};
-  CS::detail::ReadValue(generation.ToJsonValue(), saved, context);
-  return saved;
+  return generation.ToSaveRecord();
 }
 
 std::vector<LevelSection*> GeneratedLevel::PlayedSections() const {
@@ -136,6 +117,11 @@ void GeneratedLevel::SetLevelSectionAsActive(LevelSection& section) {
 
 void GeneratedLevel::CheckOpenExitGateDoor() {
   if (auto* level = Level()) level->CheckOpenExitGateDoor();
+}
+
+engine::Plane GeneratedLevel::GroundPlane() const {
+  if (auto* level = Level()) return level->GroundPlane();
+  return PlayedLevel::GroundPlane();
 }
 
 Level* GeneratedLevel::Level() const { return _loader ? _loader->GetLevel() : nullptr; }

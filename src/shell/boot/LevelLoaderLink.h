@@ -28,6 +28,7 @@ class GeneratedLevel : public PlayedLevel {
   LevelGate* ExitGate() const override;
   LevelGate* CheckpointGate() const override;
   void CheckOpenExitGateDoor() override;
+  engine::Plane GroundPlane() const override;
   void SetLevelSectionAsActive(LevelSection& section) override;
   Quenzo::Level* Level() const;
 

@@ -24,12 +24,10 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/EaseNames.h"
 #include "foundation/Service.h"
-#include "level/generation/Level.h"
 #include "loadout/CharacterAbilities.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "shell/LevelController.h"
-#include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/camera/MainCameraController.h"
 #include "shell/ui/CanvasPositioning.h"
@@ -63,8 +61,7 @@ Quenzo::ViewStack* MainViewStack() {
 // The ground of the level being played; the floor at height 0 without one.
 engine::Plane GroundPlane() {
   auto* levels = Service<LevelController>::Get();
-  auto* played = levels ? dynamic_cast<GeneratedLevel*>(levels->ActiveLevel()) : nullptr;
-  if (Level* level = played ? played->Level() : nullptr) return level->GroundPlane();
+  if (PlayedLevel* played = levels ? levels->ActiveLevel() : nullptr) return played->GroundPlane();
   return engine::Plane(engine::Vector3::up, engine::Vector3::zero);
 }
 
