@@ -23,7 +23,7 @@ constexpr float cWidth = 960;
 const engine::Color cHeader{0.95f, 0.8f, 0.3f, 1};
 const engine::Color cAction{0.2f, 0.45f, 0.85f, 1};
 
-std::string Shown(float value) {
+std::string PanelShown(float value) {
   // Whole numbers without their decimals, the rest to two places.
   if (value == static_cast<float>(static_cast<int>(value))) return std::to_string(static_cast<int>(value));
   return fmt::format("{:.2f}", value);
@@ -81,7 +81,7 @@ void DebugPanel::Build(SROptions& options) {
 void DebugPanel::Refresh() {
   if (!_options) return;
   for (const auto& entry : _options->Entries())
-    if (auto it = _values.find(entry.name); it != _values.end() && it->second) it->second->text = Shown(entry.get());
+    if (auto it = _values.find(entry.name); it != _values.end() && it->second) it->second->text = PanelShown(entry.get());
 }
 
 void DebugPanel::Open() {
