@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "analytics/MonetizationService.h"
 #include "economy/StoreConfig.h"
 #include "economy/StoreService.h"
 #include "engine/core/GameObject.h"
@@ -11,16 +12,18 @@
 #include "foundation/Service.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/store/StoreUIItem.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 
 using namespace engine;
 
-AwardStoreItemViewModel::~AwardStoreItemViewModel() { Service<AwardScreen>::Unregister(this); }
+AwardStoreItemViewModel::~AwardStoreItemViewModel() { OnDestroy(); }
 
 void AwardStoreItemViewModel::Awake() {
   Service<AwardScreen>::Register(this, true);
+  Service<StoreAwards>::Register(this, true);
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>()->Stretch();
   _canvasGroup = UiKit::Group(gameObject());
   UiKit::Panel(transform(), "Scrim", {0.5f, 0.5f}, {0, 0}, {1080, 1920}, Color{0, 0, 0, 0.7f});
@@ -28,7 +31,9 @@ void AwardStoreItemViewModel::Awake() {
   Transform& p = panel->transform();
   UiKit::Label(UiKit::Rect(p, "Title", {0.5f, 1}, {0, -80}, {800, 90})->transform(), "REWARDS", 64,
                TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
-  _itemsText = UiKit::Label(UiKit::Rect(p, "StoreItemRow", {0.5f, 0.5f}, {0, 40}, {780, 520})->transform(), "", 44);
+  _storeItemRow = UiKit::Rect(p, "StoreItemRow", {0.5f, 0.5f}, {0, 110}, {780, cTileSize});
+  _itemsText = UiKit::Label(UiKit::Rect(p, "StoreItemTitles", {0.5f, 0.5f}, {0, -110}, {780, 200})->transform(), "", 36,
+                            TextAnchor::MiddleCenter, Color{0.85f, 0.88f, 0.95f, 1});
   _claimButton =
       UiKit::MakeButton(p, "AwardClaimButton", "CLAIM", {0.5f, 0}, {0, 120}, {480, 130}, Color{0.2f, 0.65f, 0.3f, 1});
   Ref<AwardStoreItemViewModel> self(this);
@@ -36,16 +41,59 @@ void AwardStoreItemViewModel::Awake() {
     if (self) self->OnClaimPressed();
   });
   _claimButton->gameObject().SetActive(false);
+  _doubleRewardsButton = UiKit::MakeButton(p, "AwardDoubleRewardsButton", "DOUBLE x2", {0.5f, 0}, {0, 270}, {480, 110},
+                                           Color{0.85f, 0.5f, 0.1f, 1});
+  _doubleRewardsButton->onClick.Subscribe(*this, [self] {
+    if (self) self->OnRewardedAdClaimPressed();
+  });
+  _doubleRewardsButton->gameObject().SetActive(false);
 }
 
-void AwardStoreItemViewModel::OnDestroy() { Service<AwardScreen>::Unregister(this); }
+void AwardStoreItemViewModel::OnDestroy() {
+  Service<AwardScreen>::Unregister(this);
+  Service<StoreAwards>::Unregister(this);
+}
 
 const std::string& AwardStoreItemViewModel::ItemsText() const { return _itemsText->text; }
 
 bool AwardStoreItemViewModel::ClaimButtonShowing() const { return _claimButton->gameObject().activeSelf(); }
 
+bool AwardStoreItemViewModel::DoubleRewardsButtonShowing() const {
+  return _doubleRewardsButton->gameObject().activeSelf();
+}
+
+void AwardStoreItemViewModel::InitRow(float quantityMultiplier) {
+  _shownMultiplier = quantityMultiplier;
+  for (const auto& tile : _tiles)
+    if (tile) Destroy(&tile->gameObject());
+  _tiles.clear();
+  std::string lines;
+  for (const auto& item : _storeItemConfigs) {
+    if (!item) continue;
+    auto* tile =
+        StoreUIItem::Create(_storeItemRow->transform(), StoreUIItem::Look::Small, "AwardTile", {cTileSize, cTileSize});
+    tile->Init(item, true, quantityMultiplier);
+    tile->StoreItemButton()->interactable = false;
+    _tiles.emplace_back(tile);
+    if (!lines.empty()) lines += "\n";
+    lines += item->StoreItemTitle.empty() ? item->StoreItemUniqueID : item->StoreItemTitle;
+  }
+  _itemsText->text = lines;
+  // One row, shrunk to the panel when the items are many.
+  const float count = static_cast<float>(_tiles.size());
+  const float gap = 16;
+  const float natural = count * cTileSize + std::max(0.0f, count - 1) * gap;
+  const float scale = natural > _storeItemRow->sizeDelta.x ? _storeItemRow->sizeDelta.x / natural : 1;
+  float x = (-natural / 2 + cTileSize / 2) * scale;
+  for (const auto& tile : _tiles) {
+    tile->RectTransform()->anchoredPosition = {x, 0};
+    UiKit::SetScale(tile->transform(), scale);
+    x += (cTileSize + gap) * scale;
+  }
+}
+
 void AwardStoreItemViewModel::ShowAwardedItems(const std::vector<std::shared_ptr<StoreItemConfig>>& storeItemConfigs,
-                                               bool autoClaimRewards, float quantityMultiplier, bool /*offerRV*/,
+                                               bool autoClaimRewards, float quantityMultiplier, bool offerRV,
                                                std::function<void()> onClaimPressed,
                                                std::function<void()> onSequenceFinished) {
   ViewModel::Show();
@@ -57,27 +105,30 @@ void AwardStoreItemViewModel::ShowAwardedItems(const std::vector<std::shared_ptr
   _autoClaimRewards = autoClaimRewards;
   _onClaimedButtonPressed = std::move(onClaimPressed);
   _onSequenceFinished = std::move(onSequenceFinished);
-  std::string lines;
-  for (const auto& item : _storeItemConfigs) {
-    if (!item) continue;
-    if (!lines.empty()) lines += "\n";
-    lines += item->StoreItemTitle.empty() ? item->StoreItemUniqueID : item->StoreItemTitle;
-    if (item->HasResourceData && item->ResourceQuantityData.Quantity > 1)
-      lines += " x" + std::to_string(StoreService::ScaledQuantity(*item, quantityMultiplier));
-  }
-  _itemsText->text = lines;
+  InitRow(quantityMultiplier);
   _claimButton->gameObject().SetActive(false);
+  _doubleRewardsButton->gameObject().SetActive(false);
   StopRoutine(_reveal);
   StopRoutine(_claim);
-  // The rewarded video that doubles the award needs a network; this build is offline.
-  if (_autoClaimRewards)
+  if (_autoClaimRewards) {
     _claim = StartRoutine(ClaimRewardsVisualRoutine(cAutoClaimDelay));
-  else
-    _reveal = StartRoutine(RevealClaimButtonRoutine());
+    return;
+  }
+  // The video doubles the award only when every item can be doubled and one is ready.
+  bool doublable = !_storeItemConfigs.empty();
+  for (const auto& item : _storeItemConfigs) doublable = doublable && item && item->CanBeDoubledByWatchingRV;
+  auto* ads = Service<MonetizationService>::Get();
+  _reveal = StartRoutine(RevealClaimButtonRoutine(offerRV && doublable && ads && ads->IsRewardedAdReady()));
 }
 
-Routine AwardStoreItemViewModel::RevealClaimButtonRoutine() {
-  co_await WaitForSecondsRealtime(cClaimButtonDelay);
+Routine AwardStoreItemViewModel::RevealClaimButtonRoutine(bool offerVideo) {
+  if (offerVideo) {
+    co_await WaitForSecondsRealtime(cRevealSeconds);
+    _doubleRewardsButton->gameObject().SetActive(true);
+    co_await WaitForSecondsRealtime(0.25f);
+  } else {
+    co_await WaitForSecondsRealtime(cClaimButtonDelay);
+  }
   _claimButton->gameObject().SetActive(true);
   _reveal.Reset();
 }
@@ -85,16 +136,48 @@ Routine AwardStoreItemViewModel::RevealClaimButtonRoutine() {
 void AwardStoreItemViewModel::OnClaimPressed() {
   if (!ClaimButtonShowing() || _claim.IsRunning()) return;
   _claimButton->gameObject().SetActive(false);
+  _doubleRewardsButton->gameObject().SetActive(false);
   _claim = StartRoutine(ClaimRewardsVisualRoutine(0));
   if (auto claimed = std::move(_onClaimedButtonPressed)) claimed();
 }
 
+void AwardStoreItemViewModel::OnRewardedAdClaimPressed() {
+  if (!DoubleRewardsButtonShowing() || _claim.IsRunning()) return;
+  _doubleRewardsButton->gameObject().SetActive(false);
+  auto* ads = Service<MonetizationService>::Get();
+  if (!ads) return;
+  Ref<AwardStoreItemViewModel> self(this);
+  ads->ShowRewardedAd("GiftBox", "Double rewards", [self](bool watched) {
+    // A video closed early doubles nothing: the claim button is still the way on.
+    if (!watched || !self || self->_claim.IsRunning()) return;
+    self->_claimButton->gameObject().SetActive(false);
+    self->InitRow(2);
+    if (auto claimed = std::move(self->_onClaimedButtonPressed)) claimed();
+    self->_claim = self->StartRoutine(self->ClaimRewardsVisualRoutine(0));
+  });
+}
+
 Routine AwardStoreItemViewModel::ClaimRewardsVisualRoutine(float delay) {
   if (delay > 0) co_await WaitForSecondsRealtime(delay);
+  for (const auto& tile : _tiles) {
+    if (!tile) continue;
+    tile->PlayClaimAnimation(false);
+    co_await WaitForSecondsRealtime(0.15f);
+  }
   co_await WaitForSecondsRealtime(cClaimPresentationSeconds);
   if (auto finished = std::move(_onSequenceFinished)) finished();
   _claim.Reset();
   Hide();
+}
+
+void AwardStoreItemViewModel::AwardItemsWithViewModel(const std::vector<std::shared_ptr<StoreItemConfig>>& items,
+                                                      bool autoClaim, float quantityMultiplier, bool offerRV,
+                                                      std::function<void()> onClaimPressed,
+                                                      std::function<void()> onSequenceFinished) {
+  if (items.empty()) return;
+  PushScreenToTop<AwardStoreItemViewModel>();
+  ShowAwardedItems(items, autoClaim, quantityMultiplier, offerRV, autoClaim ? nullptr : std::move(onClaimPressed),
+                   std::move(onSequenceFinished));
 }
 
 void AwardStoreItemViewModel::Hide() {
