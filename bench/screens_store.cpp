@@ -4,69 +4,36 @@
 // it lays out 60 tiles.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/GameSettings.h"
+#include "BootedHome.h"
 #include "data/ClientPlayerInfo.h"
 #include "data/ProfileService.h"
 #include "economy/StoreConfig.h"
 #include "economy/StoreService.h"
 #include "engine/backend/GlContext.h"
 #include "engine/backend/GlRenderer.h"
-#include "engine/core/Application.h"
 #include "engine/core/Harness.h"
-#include "engine/core/Log.h"
-#include "engine/core/Prefs.h"
-#include "engine/core/Scene.h"
-#include "engine/input/Input.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/Service.h"
-#include "screens/BattleHudBridge.h"
 #include "screens/Screens.h"
-#include "screens/menu/MenuScreens.h"
 #include "screens/store/StoreViewModel.h"
-#include "shell/GameScenes.h"
-#include "shell/ui/HomeScreen.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int cWidth = 1080, cHeight = 1920, cTiles = 60;
+constexpr int cWidth = BootedHome::cWidth, cHeight = BootedHome::cHeight, cTiles = 60;
 
 // The booted game at its home with the store of 60 tiles open.
 struct StoreScenario {
-  Harness h{true};
-  std::filesystem::path prefs =
-      std::filesystem::temp_directory_path() / ("quenzo-bench-store-" + std::to_string(::getpid()) + ".json");
+  BootedHome home{"store"};
+  Harness& h = home.h;
   Quenzo::StoreViewModel* store = nullptr;
 
   StoreScenario() {
-    Log::SetConsoleEnabled(false);
-    Application::Configure(Quenzo::GameSettings());
-    Screen::SetSize(cWidth, cHeight);
-    std::filesystem::remove(prefs);
-    PlayerPrefs::ResetInMemory();
-    PlayerPrefs::Open(prefs);
-    Application::SetPlaying(true);
-    Quenzo::RegisterGameScenes();
-    Quenzo::MainSceneOptions options;
-    options.onBuilt = [](Scene&) {
-      Quenzo::AttachBattleScreens();
-      Quenzo::AttachMenuScreens();
-    };
-    Quenzo::SetMainSceneOptions(options);
-    SceneManager::LoadScene("PreLoadingScreen");
-    h.StepUntil(
-        [] {
-          auto* home = Quenzo::Service<Quenzo::HomeScreen>::Get();
-          return home && home->HomeShown();
-        },
-        3000);
     auto* service = Quenzo::Service<Quenzo::StoreService>::Get();
     auto* profile = Quenzo::Service<Quenzo::ProfileService>::Get();
     if (!service || !service->Config() || !profile || !profile->ClientPlayerInfo()) return;
@@ -92,11 +59,6 @@ struct StoreScenario {
     store = Quenzo::PushScreenToTop<Quenzo::StoreViewModel>();
     if (store) store->Show();
     h.Step(30);
-  }
-  ~StoreScenario() {
-    Quenzo::SetMainSceneOptions(Quenzo::MainSceneOptions{});
-    PlayerPrefs::ResetInMemory();
-    std::filesystem::remove(prefs);
   }
 };
 

@@ -19,24 +19,14 @@
 #include "screens/rewards/AwardStoreItemViewModel.h"
 #include "screens/rewards/ItemDisplay.h"
 #include "screens/store/StoreUIItem.h"
+#include "support/TestAds.h"
 
 namespace quenzo_test {
 namespace {
 
 using namespace Quenzo;
 
-// Videos that are always there, watched or walked away from as the test says.
-class TestAds : public AdProvider {
- public:
-  explicit TestAds(bool watch) : _watch(watch) {}
-  bool IsRewardedVideoAvailable(bool) override { return true; }
-  void ShowRewardedVideo(std::function<void(bool)> onComplete) override { onComplete(_watch); }
-  void ShowInterstitial(std::function<void(bool)> onComplete, bool) override { onComplete(false); }
-  bool AreInterstitialDisplayConditionsMet() override { return false; }
-
- private:
-  bool _watch;
-};
+using TestSupport::TestAds;
 
 void UseAds(bool watch) { Service<MonetizationService>::Get()->SetProvider(std::make_shared<TestAds>(watch)); }
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "analytics/MonetizationService.h"
 #include "economy/StoreConfig.h"
 #include "economy/StoreService.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +24,6 @@ void AwardStoreItemViewModel::Awake() {
   Service<AwardScreen>::Register(this, true);
   Service<StoreAwards>::Register(this, true);
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>()->Stretch();
-  _canvasGroup = UiKit::Group(gameObject());
   UiKit::Panel(transform(), "Scrim", {0.5f, 0.5f}, {0, 0}, {1080, 1920}, Color{0, 0, 0, 0.7f});
   Image* panel = UiKit::Panel(transform(), "Panel", {0.5f, 0.5f}, {0, 0}, {860, 900}, Color{0.13f, 0.15f, 0.26f, 1});
   Transform& p = panel->transform();
@@ -34,19 +32,7 @@ void AwardStoreItemViewModel::Awake() {
   _storeItemRow = UiKit::Rect(p, "StoreItemRow", {0.5f, 0.5f}, {0, 110}, {780, cTileSize});
   _itemsText = UiKit::Label(UiKit::Rect(p, "StoreItemTitles", {0.5f, 0.5f}, {0, -110}, {780, 200})->transform(), "", 36,
                             TextAnchor::MiddleCenter, Color{0.85f, 0.88f, 0.95f, 1});
-  _claimButton =
-      UiKit::MakeButton(p, "AwardClaimButton", "CLAIM", {0.5f, 0}, {0, 120}, {480, 130}, Color{0.2f, 0.65f, 0.3f, 1});
-  Ref<AwardStoreItemViewModel> self(this);
-  _claimButton->onClick.Subscribe(*this, [self] {
-    if (self) self->OnClaimPressed();
-  });
-  _claimButton->gameObject().SetActive(false);
-  _doubleRewardsButton = UiKit::MakeButton(p, "AwardDoubleRewardsButton", "DOUBLE x2", {0.5f, 0}, {0, 270}, {480, 110},
-                                           Color{0.85f, 0.5f, 0.1f, 1});
-  _doubleRewardsButton->onClick.Subscribe(*this, [self] {
-    if (self) self->OnRewardedAdClaimPressed();
-  });
-  _doubleRewardsButton->gameObject().SetActive(false);
+  BuildAwardControls(p, "AwardClaimButton", "AwardDoubleRewardsButton");
 }
 
 void AwardStoreItemViewModel::OnDestroy() {
@@ -55,12 +41,6 @@ void AwardStoreItemViewModel::OnDestroy() {
 }
 
 const std::string& AwardStoreItemViewModel::ItemsText() const { return _itemsText->text; }
-
-bool AwardStoreItemViewModel::ClaimButtonShowing() const { return _claimButton->gameObject().activeSelf(); }
-
-bool AwardStoreItemViewModel::DoubleRewardsButtonShowing() const {
-  return _doubleRewardsButton->gameObject().activeSelf();
-}
 
 void AwardStoreItemViewModel::InitRow(float quantityMultiplier) {
   _shownMultiplier = quantityMultiplier;
@@ -97,77 +77,21 @@ void AwardStoreItemViewModel::ShowAwardedItems(const std::vector<std::shared_ptr
                                                std::function<void()> onClaimPressed,
                                                std::function<void()> onSequenceFinished) {
   ViewModel::Show();
-  Tween::KillTweensOf(_canvasGroup.Get());
-  _canvasGroup->alpha = 0;
-  _canvasGroup->interactable = true;
-  UiKit::Fade(*_canvasGroup, 1, cFadeSeconds);
+  BeginShowing(autoClaimRewards, std::move(onClaimPressed), std::move(onSequenceFinished));
   _storeItemConfigs = storeItemConfigs;
-  _autoClaimRewards = autoClaimRewards;
-  _onClaimedButtonPressed = std::move(onClaimPressed);
-  _onSequenceFinished = std::move(onSequenceFinished);
   InitRow(quantityMultiplier);
-  _claimButton->gameObject().SetActive(false);
-  _doubleRewardsButton->gameObject().SetActive(false);
-  StopRoutine(_reveal);
-  StopRoutine(_claim);
-  if (_autoClaimRewards) {
-    _claim = StartRoutine(ClaimRewardsVisualRoutine(cAutoClaimDelay));
-    return;
-  }
-  // The video doubles the award only when every item can be doubled and one is ready.
+  // The video doubles the award only when every item can be doubled.
   bool doublable = !_storeItemConfigs.empty();
   for (const auto& item : _storeItemConfigs) doublable = doublable && item && item->CanBeDoubledByWatchingRV;
-  auto* ads = Service<MonetizationService>::Get();
-  _reveal = StartRoutine(RevealClaimButtonRoutine(offerRV && doublable && ads && ads->IsRewardedAdReady()));
+  RunEnding(offerRV && doublable);
 }
 
-Routine AwardStoreItemViewModel::RevealClaimButtonRoutine(bool offerVideo) {
-  if (offerVideo) {
-    co_await WaitForSecondsRealtime(cRevealSeconds);
-    _doubleRewardsButton->gameObject().SetActive(true);
-    co_await WaitForSecondsRealtime(0.25f);
-  } else {
-    co_await WaitForSecondsRealtime(cClaimButtonDelay);
-  }
-  _claimButton->gameObject().SetActive(true);
-  _reveal.Reset();
-}
-
-void AwardStoreItemViewModel::OnClaimPressed() {
-  if (!ClaimButtonShowing() || _claim.IsRunning()) return;
-  _claimButton->gameObject().SetActive(false);
-  _doubleRewardsButton->gameObject().SetActive(false);
-  _claim = StartRoutine(ClaimRewardsVisualRoutine(0));
-  if (auto claimed = std::move(_onClaimedButtonPressed)) claimed();
-}
-
-void AwardStoreItemViewModel::OnRewardedAdClaimPressed() {
-  if (!DoubleRewardsButtonShowing() || _claim.IsRunning()) return;
-  _doubleRewardsButton->gameObject().SetActive(false);
-  auto* ads = Service<MonetizationService>::Get();
-  if (!ads) return;
-  Ref<AwardStoreItemViewModel> self(this);
-  ads->ShowRewardedAd("GiftBox", "Double rewards", [self](bool watched) {
-    // A video closed early doubles nothing: the claim button is still the way on.
-    if (!watched || !self || self->_claim.IsRunning()) return;
-    self->_claimButton->gameObject().SetActive(false);
-    self->InitRow(2);
-    if (auto claimed = std::move(self->_onClaimedButtonPressed)) claimed();
-    self->_claim = self->StartRoutine(self->ClaimRewardsVisualRoutine(0));
-  });
-}
-
-Routine AwardStoreItemViewModel::ClaimRewardsVisualRoutine(float delay) {
-  if (delay > 0) co_await WaitForSecondsRealtime(delay);
+Routine AwardStoreItemViewModel::PlayClaims() {
   for (const auto& tile : _tiles) {
     if (!tile) continue;
     tile->PlayClaimAnimation(false);
-    co_await WaitForSecondsRealtime(0.15f);
+    co_await WaitForSecondsRealtime(cClaimStepSeconds);
   }
-  co_await WaitForSecondsRealtime(cClaimPresentationSeconds);
-  if (auto finished = std::move(_onSequenceFinished)) finished();
-  _claim.Reset();
-  Hide();
 }
 
 void AwardStoreItemViewModel::AwardItemsWithViewModel(const std::vector<std::shared_ptr<StoreItemConfig>>& items,
@@ -178,15 +102,6 @@ void AwardStoreItemViewModel::AwardItemsWithViewModel(const std::vector<std::sha
   PushScreenToTop<AwardStoreItemViewModel>();
   ShowAwardedItems(items, autoClaim, quantityMultiplier, offerRV, autoClaim ? nullptr : std::move(onClaimPressed),
                    std::move(onSequenceFinished));
-}
-
-void AwardStoreItemViewModel::Hide() {
-  _canvasGroup->interactable = false;
-  Tween::KillTweensOf(_canvasGroup.Get());
-  Ref<AwardStoreItemViewModel> self(this);
-  UiKit::Fade(*_canvasGroup, 0, cFadeSeconds).OnComplete([self] {
-    if (self) self->ViewModel::Hide();
-  });
 }
 
 std::vector<std::string> AwardStoreItemViewModel::FindStoreItems(const std::vector<std::string>& storeIds) const {

@@ -9,7 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "level/objects/ChestScreens.h"
-#include "shell/ui/ViewModel.h"
+#include "screens/rewards/AwardScreenBase.h"
 
 namespace engine {
 class Button;
@@ -27,12 +27,8 @@ class StoreUIItem;
 // video is ready, a button that doubles them by a watched video; the claim presentation ends
 // the showing and the screen fades out. It presents and grants nothing itself; reached from a
 // gift box it grants the items through the store before the box hears of the claim.
-class AwardStoreItemViewModel : public ViewModel, public AwardScreen, public StoreAwards {
+class AwardStoreItemViewModel : public AwardScreenBase, public AwardScreen, public StoreAwards {
  public:
-  static constexpr float cFadeSeconds = 0.5f;
-  static constexpr float cClaimButtonDelay = 1.5f;
-  static constexpr float cAutoClaimDelay = 1.0f;
-  static constexpr float cClaimPresentationSeconds = 0.75f;
   static constexpr float cRevealSeconds = 1.25f;
   static constexpr float cTileSize = 220;
 
@@ -45,10 +41,6 @@ class AwardStoreItemViewModel : public ViewModel, public AwardScreen, public Sto
   void ShowAwardedItems(const std::vector<std::shared_ptr<StoreItemConfig>>& storeItemConfigs, bool autoClaimRewards,
                         float quantityMultiplier, bool offerRV, std::function<void()> onClaimPressed,
                         std::function<void()> onSequenceFinished);
-  void OnClaimPressed();
-  void OnRewardedAdClaimPressed();
-  void OnClosePressed() { Hide(); }
-  void Hide() override;
 
   // StoreAwards: the store's grants presented.
   void AwardItemsWithViewModel(const std::vector<std::shared_ptr<StoreItemConfig>>& items, bool autoClaim,
@@ -65,28 +57,24 @@ class AwardStoreItemViewModel : public ViewModel, public AwardScreen, public Sto
 
   const std::vector<std::shared_ptr<StoreItemConfig>>& ShownItems() const { return _storeItemConfigs; }
   const std::string& ItemsText() const;
-  engine::Button& ClaimButton() const { return *_claimButton; }
-  bool ClaimButtonShowing() const;
-  bool DoubleRewardsButtonShowing() const;
   // The multiplier the tiles show now (2 after a watched video).
   float ShownMultiplier() const { return _shownMultiplier; }
   const std::vector<engine::Ref<StoreUIItem>>& Tiles() const { return _tiles; }
 
+ protected:
+  float VideoButtonDelay() const override { return cRevealSeconds; }
+  float ClaimAfterVideoButtonDelay() const override { return 0.25f; }
+  void ShowDoubled() override { InitRow(2); }
+  engine::Routine PlayClaims() override;
+
  private:
   void InitRow(float quantityMultiplier);
-  engine::Routine RevealClaimButtonRoutine(bool offerVideo);
-  engine::Routine ClaimRewardsVisualRoutine(float delay);
 
-  engine::Ref<engine::CanvasGroup> _canvasGroup;
-  engine::Ref<engine::Button> _claimButton, _doubleRewardsButton;
   engine::Ref<engine::Text> _itemsText;
   engine::Ref<engine::RectTransform> _storeItemRow;
   std::vector<engine::Ref<StoreUIItem>> _tiles;
   float _shownMultiplier = 1;
   std::vector<std::shared_ptr<StoreItemConfig>> _storeItemConfigs;
-  bool _autoClaimRewards = false;
-  std::function<void()> _onClaimedButtonPressed, _onSequenceFinished;
-  engine::RoutineHandle _reveal, _claim;
 };
 
 }  // namespace Quenzo
