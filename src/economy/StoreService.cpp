@@ -10,6 +10,7 @@
 #include "config/ResourceConfig.h"
 #include "data/ClientPlayerData.h"
 #include "data/TimeService.h"
+#include "economy/AbilityCardPacks.h"
 #include "economy/CardPackService.h"
 #include "economy/CardService.h"
 #include "economy/CharacterGrants.h"
@@ -210,10 +211,15 @@ void StoreService::ProcessResourceQuantityDataInstant(const ResourceQuantityData
   }
 }
 
-void StoreService::ProcessResourceQuantityDataVisuals(const ResourceQuantityData& data) {
+void StoreService::ProcessResourceQuantityDataVisuals(const ResourceQuantityData& data, engine::RectTransform* origin) {
   const auto& resource = data.ResourceConfig;
   if (!resource) {
     Log::Error("Unknown item to process visuals for!");
+    return;
+  }
+  if (resource->ResourceConfigType == Type::Ability) {
+    if (auto* packs = Service<AbilityCardPacks>::Get(); packs && data.Quantity > 0)
+      packs->ShowAbilityCards(*resource, data.Quantity, origin);
     return;
   }
   if (resource->CurrencyType != CurrencyType::SC && resource->CurrencyType != CurrencyType::HC) return;

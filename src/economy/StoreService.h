@@ -13,6 +13,10 @@
 #include "engine/core/Routine.h"
 #include "platform/publisher/InAppPurchases.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Quenzo {
 
 class ClientPlayerData;
@@ -48,8 +52,9 @@ class StoreService : public engine::Component, public RewardGrants, public platf
   // saves it. With `showGiftBoxViewModel` a currency reward plays its fly-in.
   void ProcessItem(const ResourceQuantityData& data, bool showGiftBoxViewModel) override;
   void ProcessResourceQuantityDataInstant(const ResourceQuantityData& data);
-  // The look of a reward already granted: a currency's counter flies in; nothing is added.
-  void ProcessResourceQuantityDataVisuals(const ResourceQuantityData& data);
+  // The look of a reward already granted, from `origin` when given: a currency's counter flies
+  // in, an ability's cards fly onto the battle bar; nothing is added.
+  void ProcessResourceQuantityDataVisuals(const ResourceQuantityData& data, engine::RectTransform* origin = nullptr);
   // Rolls and grants an equipment chest; the rolled items, in order.
   std::vector<std::shared_ptr<EquipmentConfig>> ProcessEquipmentChest(const StoreItemConfig& item);
   void IncrementAttemptsForGuaranteedTier(const StoreItemConfig& item);

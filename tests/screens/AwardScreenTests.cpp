@@ -13,8 +13,10 @@
 #include "config/ResourceConfig.h"
 #include "economy/StoreConfig.h"
 #include "economy/StoreService.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/Service.h"
+#include "screens/cards/AbilityAssignCardPack.h"
 #include "screens/rewards/AwardItemViewModel.h"
 #include "screens/rewards/AwardStoreItemViewModel.h"
 #include "screens/rewards/ItemDisplay.h"
@@ -120,6 +122,21 @@ TEST(AwardItemScreen, AnAbilityShowsLargeAndACurrencySmallWithItsTitle) {
   screen->ShowAwardedItems({}, false, false, nullptr, nullptr);
   EXPECT_TRUE(
       game.harness.log().Has(engine::LogLevel::Error, "resourceQuantityDatas is null or empty in ShowAwardedItems"));
+}
+
+TEST(AwardItemScreen, AClaimedAbilitySendsItsCardsToTheBattleBar) {
+  GameShowingScreen game("award-item");
+  auto* screen = game.StepUntilShown<AwardItemViewModel>();
+  ASSERT_NE(screen, nullptr) << game.harness.log().Dump();
+  engine::GameObject::Create("AbilityCardPackPresentation")->AddComponent<AbilityCardPackPresentation>();
+  auto bomb = ConfigFinder::Instance()->AllSpawnablesConfig()->GetResourceFromID("ability-bomb");
+  screen->ShowAwardedItems({{bomb, 3}}, false, false, nullptr, nullptr);
+  game.harness.StepSeconds(AwardItemViewModel::cClaimButtonDelay + 0.2f);
+  screen->OnClaimPressed();
+  ASSERT_TRUE(game.harness.StepUntil([] { return engine::GameObject::Find("AbilityAssignCardPack") != nullptr; }, 60));
+  auto* pack = engine::GameObject::Find("AbilityAssignCardPack")->GetComponent<AbilityAssignCardPack>();
+  EXPECT_EQ(pack->CountText(), "x3");
+  EXPECT_TRUE(game.harness.StepUntil([] { return engine::GameObject::Find("AbilityAssignCardPack") == nullptr; }, 600));
 }
 
 TEST(AwardStoreItemScreen, TheVideoIsOfferedOnlyWhenEveryItemCanBeDoubled) {

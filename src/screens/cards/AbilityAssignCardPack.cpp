@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 
 #include "config/AbilityConfig.h"
+#include "config/AllAbilitiesConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/ResourceConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Service.h"
@@ -149,6 +153,25 @@ Routine AbilityAssignCardPack::AssignRoutine(std::vector<AbilityFirstSeen> abili
   if (onComplete) onComplete();
   if (BattleBar* after = Bar()) after->Hide();
   if (self) Destroy(&gameObject());
+}
+
+AbilityCardPackPresentation::~AbilityCardPackPresentation() { OnDestroy(); }
+
+void AbilityCardPackPresentation::Awake() { Service<AbilityCardPacks>::Register(this, true); }
+
+void AbilityCardPackPresentation::OnDestroy() { Service<AbilityCardPacks>::Unregister(this); }
+
+void AbilityCardPackPresentation::ShowAbilityCards(const ResourceConfig& ability, int count, RectTransform* origin) {
+  auto* finder = ConfigFinder::Instance();
+  auto* abilities = finder ? finder->AllAbilitiesConfig() : nullptr;
+  auto config = abilities ? abilities->GetAbilityConfigFromID(ability.UniqueID) : nullptr;
+  if (!config) {
+    Log::Error("[AbilityAssignCardPack] No ability '" + ability.UniqueID + "' to show cards of");
+    return;
+  }
+  // Already granted, so none of them is new any more.
+  std::vector<AbilityAssignCardPack::AbilityFirstSeen> cards(static_cast<std::size_t>(count), {config, false});
+  AbilityAssignCardPack::Create(cards, origin, true, 0, nullptr);
 }
 
 }  // namespace Quenzo

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "economy/AbilityCardPacks.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -16,6 +17,7 @@ namespace Quenzo {
 class AbilityConfig;
 class AbilityAssignCard;
 class BattleBar;
+class ResourceConfig;
 
 // Granted abilities shown as a small pack of cards: it opens where the reward came from,
 // fans its cards out and flies each onto its ability's battle-bar button, whose count goes up
@@ -48,6 +50,15 @@ class AbilityAssignCardPack : public engine::Component {
   engine::Ref<engine::Text> _abilityCountText;
   engine::Ref<engine::RectTransform> _abilityAssignCardParent, _rectTransform;
   std::vector<engine::Ref<AbilityAssignCard>> _activeAbilityAssignCards;
+};
+
+// Shows the store's ability grants as packs of cards. Registered while it lives.
+class AbilityCardPackPresentation : public engine::Component, public AbilityCardPacks {
+ public:
+  ~AbilityCardPackPresentation() override;
+  void Awake() override;
+  void OnDestroy() override;
+  void ShowAbilityCards(const ResourceConfig& ability, int count, engine::RectTransform* origin) override;
 };
 
 }  // namespace Quenzo

@@ -70,7 +70,8 @@ const std::string& ItemDisplay::QuantityText() const {
 void ItemDisplay::PlayClaimAnimation(bool autoClaim) {
   Tween::PunchScale(transform(), {0.1f, 0.1f, 0.1f}, autoClaim ? 0.2f : 0.5f, 2, 1);
   if (auto* sound = Service<SoundController>::Get()) sound->PlaySkillUpgrade();
-  if (auto* store = Service<StoreService>::Get()) store->ProcessResourceQuantityDataVisuals(_resourceQuantityData);
+  if (auto* store = Service<StoreService>::Get())
+    store->ProcessResourceQuantityDataVisuals(_resourceQuantityData, _rectTransform.Get());
 }
 
 }  // namespace Quenzo
