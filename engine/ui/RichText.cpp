@@ -17,6 +17,29 @@ bool ParseHexColor(std::string_view v, Color& out) {
   return true;
 }
 
+// The handful of colour names authored texts use beside hex values.
+bool ParseColor(std::string_view v, Color& out) {
+  if (ParseHexColor(v, out)) return true;
+  struct Named {
+    std::string_view name;
+    Color color;
+  };
+  static constexpr Named cNames[] = {{"white", {1, 1, 1, 1}},
+                                     {"black", {0, 0, 0, 1}},
+                                     {"red", {1, 0, 0, 1}},
+                                     {"green", {0, 128 / 255.0f, 0, 1}},
+                                     {"blue", {0, 0, 1, 1}},
+                                     {"yellow", {1, 235 / 255.0f, 4 / 255.0f, 1}},
+                                     {"orange", {1, 128 / 255.0f, 0, 1}},
+                                     {"purple", {160 / 255.0f, 32 / 255.0f, 240 / 255.0f, 1}}};
+  for (const Named& n : cNames)
+    if (v == n.name) {
+      out = n.color;
+      return true;
+    }
+  return false;
+}
+
 bool ParseSize(std::string_view v, float& out) {
   if (v.empty()) return false;
   auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
@@ -45,7 +68,7 @@ std::vector<TextRun> ParseRichText(const std::string& text, Color baseColor, flo
       Color c;
       float s = 0;
       bool known = true;
-      if (tag.starts_with("color=") && ParseHexColor(tag.substr(6), c)) {
+      if (tag.starts_with("color=") && ParseColor(tag.substr(6), c)) {
         flush();
         colors.push_back({c.r, c.g, c.b, c.a * baseColor.a});
       } else if (tag == "/color" && colors.size() > 1) {

@@ -10,11 +10,13 @@
 #include "config/ResourceConfig.h"
 #include "data/ClientPlayerData.h"
 #include "data/TimeService.h"
+#include "economy/AbilityCardPacks.h"
 #include "economy/CardPackService.h"
 #include "economy/CardService.h"
 #include "economy/CharacterGrants.h"
 #include "economy/CurrencyService.h"
 #include "economy/GrantCommit.h"
+#include "economy/StoreAwards.h"
 #include "economy/StoreItemOffer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -67,6 +69,8 @@ void StoreService::ProcessItem(const StoreItemConfig& item, bool showGiftBoxView
   {
     GrantCommits::Batch batch;
     GrantCategory(item, showGiftBoxViewModel, quantityMultiplier);
+    // The award opens before the commit, which does not wait for the player to close it.
+    if (showGiftBoxViewModel) PresentGrant(item);
     RefreshRemainingRVsAvailableForDay();
     GrantCommits::Request();
   }
@@ -127,6 +131,34 @@ void StoreService::GrantCategory(const StoreItemConfig& item, bool show, float m
   (void)show;
 }
 
+void StoreService::PresentGrant(const StoreItemConfig& item) {
+  auto* awards = Service<StoreAwards>::Get();
+  if (!awards) return;
+  std::vector<std::shared_ptr<StoreItemConfig>> shown;
+  switch (item.StoreItemCategory) {
+    case StoreItemCategory::QuestPack:
+    case StoreItemCategory::SpecialOffer:
+      for (const auto& entry : item.PackItems)
+        if (entry) shown.push_back(entry);
+      break;
+    case StoreItemCategory::HCItem:
+    case StoreItemCategory::SCItem:
+    case StoreItemCategory::Resource:
+    case StoreItemCategory::Ability:
+    case StoreItemCategory::EquipmentItem:
+    case StoreItemCategory::DailyStoreItem:
+    case StoreItemCategory::CardItem: {
+      auto own = _storeConfig ? _storeConfig->FindStoreItemConfig(item.StoreItemUniqueID) : nullptr;
+      shown.push_back(own ? own : std::make_shared<StoreItemConfig>(item));
+      break;
+    }
+    default:
+      // Chests have their own opening; packs open on the pack screen.
+      return;
+  }
+  if (!shown.empty()) awards->AwardItemsWithViewModel(shown, true, 1, false, nullptr, nullptr);
+}
+
 void StoreService::GrantBoosterPacks(const StoreItemConfig& item) {
   auto* packs = Service<CardPackService>::Get();
   if (!packs) {
@@ -177,6 +209,22 @@ void StoreService::ProcessResourceQuantityDataInstant(const ResourceQuantityData
     }
     grants->CollectResourceInstant(resource);
   }
+}
+
+void StoreService::ProcessResourceQuantityDataVisuals(const ResourceQuantityData& data, engine::RectTransform* origin) {
+  const auto& resource = data.ResourceConfig;
+  if (!resource) {
+    Log::Error("Unknown item to process visuals for!");
+    return;
+  }
+  if (resource->ResourceConfigType == Type::Ability) {
+    if (auto* packs = Service<AbilityCardPacks>::Get(); packs && data.Quantity > 0)
+      packs->ShowAbilityCards(*resource, data.Quantity, origin);
+    return;
+  }
+  if (resource->CurrencyType != CurrencyType::SC && resource->CurrencyType != CurrencyType::HC) return;
+  if (auto* currency = Service<CurrencyService>::Get())
+    currency->OnCurrencyEarned.Invoke(resource->CurrencyType, data.Quantity, currency->Balance(resource->CurrencyType));
 }
 
 void StoreService::ProcessItem(const ResourceQuantityData& data, bool showGiftBoxViewModel) {
@@ -375,6 +423,7 @@ void StoreService::ShowSpinner(bool shown) {
 void StoreService::ShowError(StoreErrorCode code) {
   auto [title, body] = GetErrorStringsFromErrorCode(code);
   OnPurchaseError.Invoke(title, body);
+  OnPurchaseFailed.Invoke(code);
 }
 
 std::pair<std::string, std::string> StoreService::GetErrorStringsFromErrorCode(StoreErrorCode code) {

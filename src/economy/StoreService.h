@@ -13,6 +13,10 @@
 #include "engine/core/Routine.h"
 #include "platform/publisher/InAppPurchases.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Quenzo {
 
 class ClientPlayerData;
@@ -48,6 +52,9 @@ class StoreService : public engine::Component, public RewardGrants, public platf
   // saves it. With `showGiftBoxViewModel` a currency reward plays its fly-in.
   void ProcessItem(const ResourceQuantityData& data, bool showGiftBoxViewModel) override;
   void ProcessResourceQuantityDataInstant(const ResourceQuantityData& data);
+  // The look of a reward already granted, from `origin` when given: a currency's counter flies
+  // in, an ability's cards fly onto the battle bar; nothing is added.
+  void ProcessResourceQuantityDataVisuals(const ResourceQuantityData& data, engine::RectTransform* origin = nullptr);
   // Rolls and grants an equipment chest; the rolled items, in order.
   std::vector<std::shared_ptr<EquipmentConfig>> ProcessEquipmentChest(const StoreItemConfig& item);
   void IncrementAttemptsForGuaranteedTier(const StoreItemConfig& item);
@@ -96,6 +103,8 @@ class StoreService : public engine::Component, public RewardGrants, public platf
 
   // The error popup (title, body) and the spinner; the UI shows them.
   engine::Event<const std::string&, const std::string&> OnPurchaseError;
+  // The failure's code, with its popup (the shop scrolls to its gems when they ran short).
+  engine::Event<StoreErrorCode> OnPurchaseFailed;
   engine::Event<bool> OnSpinnerChanged;
   engine::Event<const StoreItemConfig&> OnPurchaseCompleted;
 
@@ -109,6 +118,8 @@ class StoreService : public engine::Component, public RewardGrants, public platf
   void GrantEquipment(const EquipmentConfig& equipment);
   std::shared_ptr<EquipmentConfig> PickChestEquipment(ItemTier tier);
   void GrantBoosterPacks(const StoreItemConfig& item);
+  // The award screen of a granted item, when one is there to show it.
+  void PresentGrant(const StoreItemConfig& item);
 
   void ShowSpinner(bool shown);
   void ShowError(StoreErrorCode code);

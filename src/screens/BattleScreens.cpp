@@ -17,6 +17,7 @@
 #include "screens/level/LevelCompleteNewMetaViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/PauseViewModel.h"
+#include "screens/rewards/AwardItemViewModel.h"
 #include "screens/rewards/AwardStoreItemViewModel.h"
 #include "shell/ui/UIService.h"
 
@@ -97,6 +98,7 @@ BattleScreens BuildBattleScreens() {
   // The chests' screens: an item choice and a store award.
   s.itemSelection = Screen<ItemSelectionViewModel>(*s.stack, "ItemSelectionViewModel");
   s.awardStoreItems = Screen<AwardStoreItemViewModel>(*s.stack, "AwardStoreItemViewModel");
+  Screen<AwardItemViewModel>(*s.stack, "AwardItemViewModel");
   // The bar screen stays active: its bar shows and hides itself.
   s.battleBar->gameObject().SetActive(true);
   s.battleBar->GetBattleBar().Init();

@@ -18,6 +18,7 @@
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/levelup/CharacterLevelUpViewModel.h"
 #include "screens/menu/MenuScreens.h"
+#include "screens/rewards/AwardItemViewModel.h"
 #include "screens/rewards/AwardStoreItemViewModel.h"
 #include "screens/skills/SkillSelectionViewModel.h"
 #include "shell/GameController.h"
@@ -127,6 +128,7 @@ void RegisterScreenKinds(ScreenKindRegistry& screens) {
   screens.Add("level-up", OpenLevelUp);
   screens.Add("item-selection", ItemSelectionViewModel::OpenWithFirstEquipment);
   screens.Add("award", AwardStoreItemViewModel::OpenWithFirstStoreItem);
+  screens.Add("award-item", AwardItemViewModel::OpenForShowing);
   screens.Add("wheel-of-fortune", WheelOfFortuneViewModel::OpenForShowing);
   screens.Add("devil-trade-offer", DevilTradeOfferViewModel::OpenForShowing);
   screens.Add("health-soup", MsMammetHealthViewModel::OpenForShowing);

@@ -46,6 +46,7 @@ TEST(GrantPath, TheCallersOfTheStoresGrantPathAreTheseAndNoOthers) {
       "screens/level/LevelCompleteNewMetaViewModel.cpp",               // a level's coin reward
       "screens/rewards/AwardStoreItemViewModel.cpp",                   // a gift box's store items, on the claim
       "screens/store/StoreUIItem.cpp",                                 // a tile's purchase, key and video grant
+      "screens/store/SpecialOfferStoreItem.cpp",                       // a shop offer's purchase
       "screens/store/StoreUIPackItem.cpp",                             // a pack tile's purchase
       "shell/autoplay/EconomyRound.cpp",                               // the bot's claims, packs and purchases
       "shell/autoplay/EconomyTour.cpp",                                // the packs the bot opens at home

@@ -353,11 +353,17 @@ TEST(RichText, SplitsColourAndSizeTagsAndKeepsOthersAsText) {
   EXPECT_EQ(runs[2], (TextRun{"c", Color{1, 0, 0, 0.5f}, 20}));
   EXPECT_EQ(runs[3], (TextRun{"d", base, 10}));
 
+  // A named colour opens a run like its hex value; an unknown name stays text.
+  auto named = ParseRichText("Get <color=#00ff00>Rare<color=white> in 3", base, 10);
+  ASSERT_EQ(named.size(), 3u);
+  EXPECT_EQ(named[1], (TextRun{"Rare", Color{0, 1, 0, 0.5f}, 10}));
+  EXPECT_EQ(named[2], (TextRun{" in 3", Color{1, 1, 1, 0.5f}, 10}));
+
   struct Case {
     const char* in;
     const char* out;
-  } kept[] = {{"<b>x</b>", "<b>x</b>"},   {"<color=red>x", "<color=red>x"}, {"1 < 2", "1 < 2"},
-              {"</color>x", "</color>x"}, {"<size=-3>x", "<size=-3>x"},     {"x<", "x<"}};
+  } kept[] = {{"<b>x</b>", "<b>x</b>"},   {"<color=teal>x", "<color=teal>x"}, {"1 < 2", "1 < 2"},
+              {"</color>x", "</color>x"}, {"<size=-3>x", "<size=-3>x"},       {"x<", "x<"}};
   for (const Case& c : kept) {
     auto r = ParseRichText(c.in, base, 10);
     ASSERT_EQ(r.size(), 1u) << c.in;

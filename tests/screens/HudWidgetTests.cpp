@@ -384,8 +384,8 @@ TEST_F(WidgetTest, TheScreenOpenerOpensAScreenByNameAndRefusesAnUnknownName) {
   EXPECT_FALSE(screens.hud->gameObject().activeSelf());
 
   engine::LogCapture log;
-  EXPECT_FALSE(ScreenOpener::Open("shop"));
-  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "[ScreenOpener] No screen named 'shop'")) << log.Dump();
+  EXPECT_FALSE(ScreenOpener::Open("treasure-vault"));
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "[ScreenOpener] No screen named 'treasure-vault'")) << log.Dump();
 }
 
 }  // namespace

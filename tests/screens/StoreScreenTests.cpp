@@ -7,8 +7,10 @@
 #include <string>
 
 #include "HomeGame.h"
+#include "config/AllEquipmentConfig.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
+#include "config/EquipmentConfig.h"
 #include "config/ResourceConfig.h"
 #include "data/ClientPlayerData.h"
 #include "data/ProfileService.h"
@@ -30,9 +32,15 @@
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/itemselection/ItemSelectionViewModel.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/MenuScreens.h"
+#include "screens/store/ChestGachaSequence.h"
+#include "screens/store/ChestTierDropChancePopup.h"
+#include "screens/store/MiniHCStorePopup.h"
 #include "screens/store/PurchaseButton.h"
+#include "screens/store/ShopViewModel.h"
+#include "screens/store/SpecialOfferStoreItem.h"
 #include "screens/store/StoreItemConfirmationPopup.h"
 #include "screens/store/StoreUIItem.h"
 #include "screens/store/StoreUIPackItem.h"
@@ -204,11 +212,40 @@ TEST_F(StoreScreens, BuyingAChestWithRunesAsksFirstAndTheSaveKeepsIt) {
     ASSERT_NE(popup->ItemTile(), nullptr);
     EXPECT_EQ(popup->ItemTile()->AssignedStoreItemConfig()->StoreItemUniqueID, "chest-common");
     EXPECT_TRUE(popup->ItemTile()->ItemInConfirmation());
+    const std::size_t owned = Service<ProfileService>::Get()
+                                  ->ClientPlayerInfo()
+                                  ->ClientPlayerData()
+                                  ->PlayerEquipmentData()
+                                  ->OwnedEquipment.size();
     popup->ItemTile()->PurchaseButton()->Button()->onClick.Invoke();
-    _game->harness.Step(60);
+    _game->harness.Step(2);
     EXPECT_EQ(currency->SoftCurrency(), runes - 500);
     EXPECT_EQ(General().StoreChestOpenedCount, chests + 1);
     EXPECT_FALSE(popup->Showing());
+    // The wooden chest opens with its glow, then offers the item it held.
+    auto* sequence = FindScreen<ChestGachaSequence>();
+    ASSERT_TRUE(sequence && sequence->gameObject().activeSelf());
+    EXPECT_TRUE(sequence->Running());
+    EXPECT_TRUE(sequence->WoodenChestShown());
+    EXPECT_FALSE(sequence->GoldChestShown());
+    EXPECT_TRUE(sequence->GlowShown());
+    EXPECT_FLOAT_EQ(sequence->GlowColour().a, ChestGachaSequence::cGlowAlpha);
+    auto* selection = FindScreen<ItemSelectionViewModel>();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_FALSE(selection->gameObject().activeSelf());
+    _game->harness.StepSeconds(ChestGachaSequence::cOpenClipSeconds + 1.2f);
+    ASSERT_TRUE(selection->gameObject().activeSelf());
+    EXPECT_TRUE(selection->SingleOffer());
+    ASSERT_EQ(selection->OfferedItems().size(), 1u);
+    const auto& equipment =
+        Service<ProfileService>::Get()->ClientPlayerInfo()->ClientPlayerData()->PlayerEquipmentData()->OwnedEquipment;
+    ASSERT_EQ(equipment.size(), owned + 1);
+    EXPECT_EQ(selection->OfferedItems()[0]->UniqueID, equipment.back().ItemUniqueID);
+    selection->ContinueButton().onClick.Invoke();
+    _game->harness.StepSeconds(1);
+    EXPECT_FALSE(sequence->Running());
+    EXPECT_FALSE(sequence->gameObject().activeSelf());
+    EXPECT_FALSE(selection->gameObject().activeSelf());
     runesAfter = currency->SoftCurrency();
     chestsAfter = General().StoreChestOpenedCount;
   }
@@ -360,6 +397,199 @@ TEST_F(StoreScreens, APurchaseWithNoAnswerTakesItsSpinnerDownAndSaysSo) {
   store->FindTile("gem")->PurchaseButton()->Button()->onClick.Invoke();
   _game->harness.Step(60);
   EXPECT_FALSE(service->SpinnerShown());
+}
+
+// Every drawn child of a small tile lies inside it: no panel or line spills over a neighbour.
+void ExpectInside(const StoreUIItem& tile) {
+  const auto outer = tile.RectTransform()->screenRect();
+  for (auto* image : tile.gameObject().GetComponentsInChildren<engine::Image>()) {
+    if (!image->gameObject().activeInHierarchy()) continue;
+    const auto r = image->GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_LE(outer.x - 0.5f, r.x) << image->gameObject().name();
+    EXPECT_LE(r.x + r.width, outer.x + outer.width + 0.5f) << image->gameObject().name();
+    EXPECT_LE(outer.y - 0.5f, r.y) << image->gameObject().name();
+    EXPECT_LE(r.y + r.height, outer.y + outer.height + 0.5f) << image->gameObject().name();
+  }
+}
+
+TEST_F(StoreScreens, APacksEntriesAreLaidOutWithinTheirOwnSmallTiles) {
+  Boot();
+  auto* store = PressStoreTab();
+  ASSERT_NE(store, nullptr);
+  auto* pack = store->FindPackTile("quest-pack-1");
+  ASSERT_NE(pack, nullptr);
+  ASSERT_FALSE(pack->Entries().empty());
+  bool sawTier = false;
+  for (const auto& entry : pack->Entries()) {
+    ASSERT_TRUE(entry);
+    EXPECT_FLOAT_EQ(entry->RectTransform()->sizeDelta.x, StoreUIPackItem::cEntrySize);
+    ExpectInside(*entry);
+    if (!entry->GuaranteedTierShown()) continue;
+    // The chest's tier line shrinks to the entry's width instead of spilling over it.
+    sawTier = true;
+    EXPECT_LT(entry->GuaranteedTierFontSize(), StoreUIItem::cTierTextSize);
+  }
+  EXPECT_TRUE(sawTier) << "the quest pack holds a chest with a guaranteed tier";
+  for (const auto& tile : store->ActiveStoreUIItems())
+    if (tile) ExpectInside(*tile);
+}
+
+TEST_F(StoreScreens, CashPricesReadTheStoresPriceOrUnavailableOffline) {
+  IAP::SetPrice("gem-large", "4,99 EUR");
+  Boot();
+  auto* store = PressStoreTab();
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->FindTile("gem")->PurchaseButton()->Text(), PurchaseButton::cCashUnavailableText);
+  EXPECT_EQ(store->FindTile("gem-large")->PurchaseButton()->Text(), "4,99 EUR");
+  EXPECT_EQ(store->FindPackTile("quest-pack-1")->PurchaseButton()->Text(), PurchaseButton::cCashUnavailableText);
+  EXPECT_EQ(store->FindTile("chest-common")->PurchaseButton()->Text(), "x500");
+}
+
+TEST_F(StoreScreens, TheConfirmationOpensInFrontOfTheStoreAndItsTabBar) {
+  Boot();
+  Service<CurrencyService>::Get()->AddSoftCurrency(800);
+  auto* store = PressStoreTab();
+  ASSERT_NE(store, nullptr);
+  store->FindTile("chest-common")->PurchaseButton()->Button()->onClick.Invoke();
+  auto* popup = FindScreen<StoreItemConfirmationPopup>();
+  ASSERT_TRUE(popup && popup->Showing());
+  const auto& siblings = popup->transform().parent()->children();
+  EXPECT_EQ(siblings.back(), &popup->transform());
+}
+
+TEST_F(StoreScreens, TheShopSellsItsSpecialOfferOnceAndHidesTheCategoryWhenAllAreBought) {
+  Boot();
+  auto* shop = PushScreenToTop<ShopViewModel>();
+  ASSERT_NE(shop, nullptr);
+  shop->Show();
+  _game->harness.Step();
+  EXPECT_TRUE(_game->harness.log().Contains("Viewed Armory Shop"));
+  auto* offer = shop->FindOfferTile(ShopViewModel::cGoldArmourOfferID);
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->PriceText(), PurchaseButton::cCashUnavailableText);
+  // The quest pack is sold there as any other pack: an offer tile, not a pack tile.
+  EXPECT_NE(shop->FindOfferTile("quest-pack-1"), nullptr);
+  EXPECT_EQ(shop->FindPackTile("quest-pack-1"), nullptr);
+  EXPECT_TRUE(shop->ActivePackStoreUIItems().empty());
+  EXPECT_TRUE(shop->BannerShown(StoreItemCategory::SpecialOffer));
+  engine::PlayerPrefs::SetString(std::string(StoreService::cStoreItemPrefix) + ShopViewModel::cGoldArmourOfferID,
+                                 "true");
+  shop->RefreshStore();
+  EXPECT_EQ(shop->FindOfferTile(ShopViewModel::cGoldArmourOfferID), nullptr);
+  EXPECT_FALSE(shop->BannerShown(StoreItemCategory::SpecialOffer));
+  // No countdown and no way stuck: its back button returns to the home.
+  engine::GameObject::Find("ShopBackButton")->GetComponent<engine::Button>()->onClick.Invoke();
+  _game->harness.Step();
+  EXPECT_FALSE(shop->gameObject().activeSelf());
+}
+
+TEST_F(StoreScreens, GemsRunningShortScrollTheShopToItsBottom) {
+  Boot();
+  auto* shop = PushScreenToTop<ShopViewModel>();
+  ASSERT_NE(shop, nullptr);
+  shop->Show();
+  _game->harness.Step();
+  shop->ScrollRect()->SetVerticalNormalizedPosition(1);
+  StoreItemConfig gems;
+  gems.StoreItemUniqueID = "test-gem-priced";
+  gems.CurrencyType = CurrencyType::HC;
+  gems.StoreItemCost = 1000000;
+  Service<StoreService>::Get()->UserSelectedItemToPurchase(gems);
+  _game->harness.StepSeconds(ShopViewModel::cScrollSeconds + 0.2f);
+  EXPECT_NEAR(shop->ScrollRect()->verticalNormalizedPosition(), 0, 0.01f);
+}
+
+TEST_F(StoreScreens, TheMiniGemStoreIsBuiltOnceAndRunsItsLastCloseCallback) {
+  Boot();
+  auto* service = Service<StoreService>::Get();
+  auto* popup = PushScreenToTop<MiniHCStorePopup>();
+  ASSERT_NE(popup, nullptr);
+  int closedFirst = 0, closedSecond = 0;
+  popup->Show([&] { ++closedFirst; });
+  _game->harness.Step();
+  ASSERT_TRUE(popup->Showing());
+  std::size_t bundles = 0;
+  for (const auto& settings : service->Config()->CategorySettings)
+    if (settings.StoreItemCategory == StoreItemCategory::HCItem)
+      for (const auto& item : settings.StoreItemConfigsInCatagory) bundles += item && !item->IsPackOfItems;
+  ASSERT_GT(bundles, 0u);
+  EXPECT_EQ(popup->Tiles().size(), bundles);
+  popup->Hide();
+  EXPECT_EQ(closedFirst, 1);
+  // A second showing without a callback keeps the first; a later one replaces it. The list is
+  // not built again.
+  popup->Show(std::function<void()>{});
+  popup->Hide();
+  EXPECT_EQ(closedFirst, 2);
+  popup->Show([&] { ++closedSecond; });
+  EXPECT_EQ(popup->Tiles().size(), bundles);
+  engine::GameObject::Find("MiniHCStoreCloseButton")->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_EQ(closedFirst, 2);
+  EXPECT_EQ(closedSecond, 1);
+}
+
+TEST(ChestDropChances, PercentagesAsThePopupShowsThem) {
+  struct Case {
+    float chance;
+    const char* shown;
+  } cases[] = {{0.2f, "20%"}, {0.05f, "5%"}, {0.3f, "30%"}, {0.125f, "12.5%"}, {1, "100%"}, {0, "0%"}};
+  for (const Case& c : cases) EXPECT_EQ(ChestTierDropChancePopup::PercentageText(c.chance), c.shown) << c.chance;
+}
+
+TEST_F(StoreScreens, TheInfoButtonShowsTheChestsChancesWithoutTheTiersItAlwaysOrNeverGives) {
+  Boot();
+  auto* store = PressStoreTab();
+  ASSERT_NE(store, nullptr);
+  auto* tile = store->FindTile("chest-common");
+  ASSERT_TRUE(tile && tile->InfoButtonShown());
+  tile->OnPressInfo();
+  auto* popup = FindScreen<ChestTierDropChancePopup>();
+  ASSERT_TRUE(popup && popup->Showing());
+  StoreItemConfig chest;
+  chest.UnCommonEquipmentPercentageChance = 0.3f;
+  chest.RareEquipmentPercentageChance = 0.1f;
+  chest.LegendaryEquipmentPercentageChance = 0;
+  chest.EpicEquipmentPercentageChance = 1;
+  popup->Show(chest);
+  using Row = ChestTierDropChancePopup::Row;
+  EXPECT_TRUE(popup->RowShown(Row::UnCommon));
+  EXPECT_TRUE(popup->RowShown(Row::Rare));
+  EXPECT_FALSE(popup->RowShown(Row::Legendary));
+  EXPECT_FALSE(popup->RowShown(Row::Epic));
+  EXPECT_EQ(popup->RowText(Row::Rare), "10%");
+  EXPECT_EQ(popup->RowText(Row::Epic), "100%");
+  engine::GameObject::Find("DropChanceCloseButton")->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_FALSE(popup->Showing());
+}
+
+TEST_F(StoreScreens, AChestOfSeveralItemsOffersEachInTurnAndCompletesOnce) {
+  Boot();
+  auto* sequence = PushScreenToTop<ChestGachaSequence>();
+  ASSERT_NE(sequence, nullptr);
+  auto* equipment = ConfigFinder::Instance()->AllEquipmentConfig();
+  ASSERT_GE(equipment->AllEquipmentConfigs.size(), 3u);
+  std::vector<std::shared_ptr<ItemConfig>> items(equipment->AllEquipmentConfigs.begin(),
+                                                 equipment->AllEquipmentConfigs.begin() + 3);
+  int completed = 0;
+  sequence->ShowChestGachaSequence({}, true, [&] { ++completed; });
+  EXPECT_EQ(completed, 1) << "an empty chest completes at once";
+  EXPECT_FALSE(sequence->Running());
+  sequence->ShowChestGachaSequence(items, true, [&] { ++completed; });
+  _game->harness.Step(2);
+  EXPECT_TRUE(sequence->GoldChestShown());
+  auto* selection = FindScreen<ItemSelectionViewModel>();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    ASSERT_TRUE(_game->harness.StepUntil([&] { return sequence->ItemsOffered() == static_cast<int>(i + 1); }, 600));
+    _game->harness.Step(40);
+    ASSERT_EQ(selection->OfferedItems().size(), 1u);
+    EXPECT_EQ(selection->OfferedItems()[0], items[i]);
+    EXPECT_EQ(completed, 1);
+    selection->ContinueButton().onClick.Invoke();
+  }
+  ASSERT_TRUE(_game->harness.StepUntil([&] { return completed == 2; }, 120));
+  EXPECT_EQ(sequence->ItemsOffered(), 3);
+  _game->harness.Step(2);
+  EXPECT_FALSE(sequence->Running());
 }
 
 }  // namespace

@@ -23,24 +23,14 @@
 #include "progression/encounters/MsMammetHealthTrader.h"
 #include "screens/encounters/MsMammetAttackViewModel.h"
 #include "screens/encounters/MsMammetHealthViewModel.h"
+#include "support/TestAds.h"
 
 namespace ShellTest {
 namespace {
 
 using namespace Quenzo;
 
-// Videos that are always there, watched or walked away from as the test says.
-class TestAds : public AdProvider {
- public:
-  explicit TestAds(bool watch) : _watch(watch) {}
-  bool IsRewardedVideoAvailable(bool) override { return true; }
-  void ShowRewardedVideo(std::function<void(bool)> onComplete) override { onComplete(_watch); }
-  void ShowInterstitial(std::function<void(bool)> onComplete, bool) override { onComplete(false); }
-  bool AreInterstitialDisplayConditionsMet() override { return false; }
-
- private:
-  bool _watch;
-};
+using TestSupport::TestAds;
 
 class SoupTraderInPlay : public EncounterScene {
  protected:

@@ -12,8 +12,10 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
+#include "loadout/CharacterAbilities.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/cards/AbilityAssignCardPack.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -94,9 +96,18 @@ Routine AbilityAssignViewModel::AssignRoutine() {
   auto* players = Service<PlayerController>::Get();
   Character* hero = players ? players->Character() : nullptr;
   if (hero && _abilityConfigToAssign) {
-    for (int i = 0; i < cGrantedCount; ++i) hero->EarnAbility(_abilityConfigToAssign.get());
+    // New to the player when none was owned before this grant: only its first card says so.
+    auto* owned = hero->GetPart<CharacterAbilities>();
+    const bool firstSeen = !owned || owned->GetCountOfAbilityOwned(_abilityConfigToAssign.get()) <= 0;
+    std::vector<AbilityAssignCardPack::AbilityFirstSeen> cards;
+    for (int i = 0; i < cGrantedCount; ++i) {
+      hero->EarnAbility(_abilityConfigToAssign.get());
+      cards.emplace_back(_abilityConfigToAssign, firstSeen && i == 0);
+    }
     Log::Info("[AbilityAssignViewModel] Granted " + std::to_string(cGrantedCount) + " of " +
               _abilityConfigToAssign->UniqueID);
+    // The cards fly from here onto the battle bar's buttons.
+    AbilityAssignCardPack::Create(cards, _newAbilityParent.Get(), true, 0, nullptr);
   }
   if (auto accepted = std::move(_onAccepted)) accepted();
   // The one who offered it held the character; it runs on now.

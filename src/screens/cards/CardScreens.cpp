@@ -8,6 +8,7 @@
 #include "foundation/Service.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/cards/AbilityAssignCardPack.h"
 #include "screens/cards/ArmoryViewModel.h"
 #include "screens/cards/CardInfoViewModel.h"
 #include "screens/cards/CardUI.h"
@@ -74,6 +75,7 @@ void AttachCardScreens(ViewStack& stack) {
   AddStackedScreen<CardUnlockedViewModel>(stack, "CardUnlockedViewModel");
   AddStackedScreen<OpenKelvaPackViewModel>(stack, "OpenKelvaPackViewModel");
   GameObject::Create("CardPackPresentation", &stack.transform())->AddComponent<CardPackPresentation>();
+  GameObject::Create("AbilityCardPackPresentation", &stack.transform())->AddComponent<AbilityCardPackPresentation>();
 }
 
 void RegisterCardScreenKinds(const std::function<void(const char*, bool (*)())>& add) {

@@ -18,6 +18,8 @@
 #include "screens/encounters/MsMammetHealthViewModel.h"
 #include "screens/encounters/OrbTraderViewModel.h"
 #include "screens/encounters/WheelOfFortuneViewModel.h"
+#include "screens/rewards/AwardItemViewModel.h"
+#include "screens/rewards/AwardStoreItemViewModel.h"
 #include "shell/tutorials/Tutorials.h"
 #include "shell/ui/ScreenTransitions.h"
 #include "shell/ui/UIService.h"
@@ -44,7 +46,8 @@ bool Up() {
 bool EncounterScreensLink::AnEncounterScreenIsUp() {
   return Up<MsMammetHealthViewModel>() || Up<MsMammetAttackViewModel>() || Up<MarketTraderSkillUpgradeViewModel>() ||
          Up<MarketTraderExchangeResourceViewModel>() || Up<WheelOfFortuneViewModel>() ||
-         Up<DevilTradeOfferViewModel>() || Up<AbilityAssignViewModel>() || Up<OrbTraderViewModel>();
+         Up<DevilTradeOfferViewModel>() || Up<AbilityAssignViewModel>() || Up<OrbTraderViewModel>() ||
+         Up<AwardItemViewModel>() || Up<AwardStoreItemViewModel>();
 }
 
 void EncounterScreensLink::LateUpdate() {
@@ -160,7 +163,12 @@ bool EncounterScreensLink::ShowAbilityAssign(std::shared_ptr<AbilityConfig> abil
 }
 
 void EncounterScreensLink::AwardItem(const ResourceQuantityData& item, Callback onClaim, Callback onFinished) {
-  // The award is claimed as it is shown: the toast names what was won.
+  if (auto* screen = FindScreen<AwardItemViewModel>(); screen && item.ResourceConfig) {
+    PushScreenToTop<AwardItemViewModel>();
+    screen->ShowAwardedItems({item}, false, false, std::move(onClaim), std::move(onFinished));
+    return;
+  }
+  // Without the award screen the award is claimed as it is shown: the toast names what was won.
   if (auto* ui = Service<UIService>::Get(); ui && item.ResourceConfig)
     ui->ShowFeedbackNotification(item.ResourceConfig->ResourceTitle + " x" + std::to_string(item.Quantity));
   if (onClaim) onClaim();

@@ -32,8 +32,8 @@ void ItemSelectionViewModel::Awake() {
   UiKit::Panel(transform(), "Scrim", {0.5f, 0.5f}, {0, 0}, {1080, 1920}, Color{0, 0, 0, 0.65f});
   Image* panel = UiKit::Panel(transform(), "Panel", {0.5f, 0.5f}, {0, 0}, {900, 900}, Color{0.13f, 0.15f, 0.26f, 1});
   Transform& p = panel->transform();
-  UiKit::Label(UiKit::Rect(p, "Title", {0.5f, 1}, {0, -80}, {840, 90})->transform(), "CHOOSE ONE", 64,
-               TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
+  _titleText = UiKit::Label(UiKit::Rect(p, "Title", {0.5f, 1}, {0, -80}, {840, 90})->transform(), "CHOOSE ONE", 64,
+                            TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
   _tierText = UiKit::Label(UiKit::Rect(p, "Tier", {0.5f, 1}, {0, -170}, {840, 60})->transform(), "", 40);
   Ref<ItemSelectionViewModel> self(this);
   for (int i = 0; i < cOptionCells; ++i) {
@@ -47,6 +47,12 @@ void ItemSelectionViewModel::Awake() {
       if (self) self->OnOptionPressed(i);
     });
   }
+  _continueButton = UiKit::MakeButton(p, "ItemContinueButton", "Continue", {0.5f, 0}, {0, 70}, {360, 100},
+                                      Color{0.2f, 0.6f, 0.3f, 1});
+  _continueButton->onClick.Subscribe(*this, [self] {
+    if (self) self->OnPressedContinue();
+  });
+  _continueButton->gameObject().SetActive(false);
 }
 
 void ItemSelectionViewModel::OnDestroy() { Service<ItemSelectionScreen>::Unregister(this); }
@@ -60,15 +66,36 @@ void ItemSelectionViewModel::OfferTwoItems(const std::vector<std::shared_ptr<Ite
   // The rewarded video for new choices needs a network; this build is offline.
   _offered.assign(items.begin(), items.begin() + std::min<std::ptrdiff_t>(cOptionCells, std::ssize(items)));
   _onSelected = std::move(onSelected);
+  _onContinue = nullptr;
+  _singleOffer = false;
+  Present(tier);
+}
+
+void ItemSelectionViewModel::OfferSingleItem(const std::shared_ptr<ItemConfig>& item, ItemTier tier, bool /*offerRV*/,
+                                             std::function<void()> onContinue) {
+  _offered.clear();
+  if (item) _offered.push_back(item);
+  _onSelected = nullptr;
+  if (onContinue) _onContinue = std::move(onContinue);
+  _singleOffer = true;
+  Present(tier);
+}
+
+void ItemSelectionViewModel::Present(ItemTier tier) {
   auto* finder = ConfigFinder::Instance();
   const auto* equipment = finder ? finder->AllEquipmentConfig() : nullptr;
   const auto* look = equipment ? equipment->GetItemTierUISettingsForTier(tier) : nullptr;
+  _titleText->text = _singleOffer ? "NEW ITEM" : "CHOOSE ONE";
   _tierText->text = EnumName(tier);
   if (look) _tierText->color = look->TierColour;
+  _continueButton->gameObject().SetActive(_singleOffer);
   for (int i = 0; i < cOptionCells; ++i) {
     Button* cell = _cells[static_cast<size_t>(i)].Get();
     const bool filled = i < std::ssize(_offered);
     cell->gameObject().SetActive(filled);
+    // One item stands in the middle; two share the panel.
+    if (auto* rt = cell->GetComponent<RectTransform>())
+      rt->anchoredPosition.x = _singleOffer ? 0.0f : (i == 0 ? -215.0f : 215.0f);
     if (!filled) continue;
     const ItemConfig& item = *_offered[static_cast<size_t>(i)];
     _cellTexts[static_cast<size_t>(i)]->text =
@@ -83,6 +110,18 @@ void ItemSelectionViewModel::OfferTwoItems(const std::vector<std::shared_ptr<Ite
   UiKit::Fade(*_canvasGroup, 1, cFadeSeconds);
 }
 
+void ItemSelectionViewModel::OnPressedContinue() {
+  if (!_canvasGroup->interactable || !_singleOffer) return;
+  _canvasGroup->interactable = false;
+  // Taken first: the one who offered hides this screen from inside its callback.
+  std::function<void()> onContinue = std::move(_onContinue);
+  _onContinue = nullptr;
+  if (onContinue)
+    onContinue();
+  else
+    Hide();
+}
+
 void ItemSelectionViewModel::OnOptionPressed(int index) {
   if (!_canvasGroup->interactable || !_onSelected || index < 0 || index >= std::ssize(_offered)) return;
   _canvasGroup->interactable = false;
@@ -94,6 +133,7 @@ void ItemSelectionViewModel::OnOptionPressed(int index) {
 
 void ItemSelectionViewModel::Hide() {
   _onSelected = nullptr;
+  _onContinue = nullptr;
   _canvasGroup->interactable = false;
   auto* players = Service<PlayerController>::Get();
   if (Character* hero = players ? players->Character() : nullptr; hero && hero->HasMovementOverride())

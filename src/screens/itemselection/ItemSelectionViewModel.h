@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,10 @@ class ItemSelectionViewModel : public ViewModel, public ItemSelectionScreen {
 
   void OfferTwoItems(const std::vector<std::shared_ptr<ItemConfig>>& items, ItemTier tier, bool offerRV,
                      OnSelected onSelected) override;
+  // One item, shown alone at its tier; Continue hands the player back to `onContinue`.
+  void OfferSingleItem(const std::shared_ptr<ItemConfig>& item, ItemTier tier, bool offerRV,
+                       std::function<void()> onContinue);
+  void OnPressedContinue();
   void HideOffer() override { Hide(); }
   // Fades out, hands the character back running and forgets the callback.
   void Hide() override;
@@ -40,6 +45,8 @@ class ItemSelectionViewModel : public ViewModel, public ItemSelectionScreen {
   const std::vector<std::shared_ptr<ItemConfig>>& OfferedItems() const { return _offered; }
   engine::Button& OptionButton(int index) const { return *_cells[static_cast<size_t>(index)]; }
   const std::string& OptionText(int index) const;
+  engine::Button& ContinueButton() const { return *_continueButton; }
+  bool SingleOffer() const { return _singleOffer; }
 
  private:
   engine::Ref<engine::CanvasGroup> _canvasGroup;
@@ -48,6 +55,12 @@ class ItemSelectionViewModel : public ViewModel, public ItemSelectionScreen {
   engine::Ref<engine::Text> _tierText;
   std::vector<std::shared_ptr<ItemConfig>> _offered;
   OnSelected _onSelected;
+  engine::Ref<engine::Button> _continueButton;
+  engine::Ref<engine::Text> _titleText;
+  std::function<void()> _onContinue;
+  bool _singleOffer = false;
+
+  void Present(ItemTier tier);
 };
 
 }  // namespace Quenzo

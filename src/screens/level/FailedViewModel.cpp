@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "foundation/Service.h"
 #include "screens/ScreenLinks.h"
+#include "screens/Screens.h"
+#include "screens/store/MiniHCStorePopup.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -128,8 +130,16 @@ void FailedViewModel::OnSuperRevivePressed() {
   int cost = SuperReviveCost();
   auto* wallet = Service<Wallet>::Get();
   if (!wallet || wallet->HardCurrency() < cost) {
-    // There is no store to buy gems in: the player is told why, and the offer waits behind.
     _animatorSpeed = 0;
+    if (FindScreen<MiniHCStorePopup>()) {
+      // The gem bundles; the offer waits behind until the little store closes.
+      Ref<FailedViewModel> self(this);
+      PushScreenToTop<MiniHCStorePopup>()->Show([self] {
+        if (self) self->OnMiniHCStoreClosed();
+      });
+      return;
+    }
+    // Without the gem store the player is told why, and the offer waits behind.
     const int held = wallet ? wallet->HardCurrency() : 0;
     Log::Warning(fmt::format("[FailedViewModel] Not enough hard currency for the super revive: {} of {}", held, cost));
     _notEnoughCurrencyText->text =

@@ -11,99 +11,97 @@
 #include "foundation/Service.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/store/StoreUIItem.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 
 using namespace engine;
 
-AwardStoreItemViewModel::~AwardStoreItemViewModel() { Service<AwardScreen>::Unregister(this); }
+AwardStoreItemViewModel::~AwardStoreItemViewModel() { OnDestroy(); }
 
 void AwardStoreItemViewModel::Awake() {
   Service<AwardScreen>::Register(this, true);
+  Service<StoreAwards>::Register(this, true);
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>()->Stretch();
-  _canvasGroup = UiKit::Group(gameObject());
   UiKit::Panel(transform(), "Scrim", {0.5f, 0.5f}, {0, 0}, {1080, 1920}, Color{0, 0, 0, 0.7f});
   Image* panel = UiKit::Panel(transform(), "Panel", {0.5f, 0.5f}, {0, 0}, {860, 900}, Color{0.13f, 0.15f, 0.26f, 1});
   Transform& p = panel->transform();
   UiKit::Label(UiKit::Rect(p, "Title", {0.5f, 1}, {0, -80}, {800, 90})->transform(), "REWARDS", 64,
                TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
-  _itemsText = UiKit::Label(UiKit::Rect(p, "StoreItemRow", {0.5f, 0.5f}, {0, 40}, {780, 520})->transform(), "", 44);
-  _claimButton =
-      UiKit::MakeButton(p, "AwardClaimButton", "CLAIM", {0.5f, 0}, {0, 120}, {480, 130}, Color{0.2f, 0.65f, 0.3f, 1});
-  Ref<AwardStoreItemViewModel> self(this);
-  _claimButton->onClick.Subscribe(*this, [self] {
-    if (self) self->OnClaimPressed();
-  });
-  _claimButton->gameObject().SetActive(false);
+  _storeItemRow = UiKit::Rect(p, "StoreItemRow", {0.5f, 0.5f}, {0, 110}, {780, cTileSize});
+  _itemsText = UiKit::Label(UiKit::Rect(p, "StoreItemTitles", {0.5f, 0.5f}, {0, -110}, {780, 200})->transform(), "", 36,
+                            TextAnchor::MiddleCenter, Color{0.85f, 0.88f, 0.95f, 1});
+  BuildAwardControls(p, "AwardClaimButton", "AwardDoubleRewardsButton");
 }
 
-void AwardStoreItemViewModel::OnDestroy() { Service<AwardScreen>::Unregister(this); }
+void AwardStoreItemViewModel::OnDestroy() {
+  Service<AwardScreen>::Unregister(this);
+  Service<StoreAwards>::Unregister(this);
+}
 
 const std::string& AwardStoreItemViewModel::ItemsText() const { return _itemsText->text; }
 
-bool AwardStoreItemViewModel::ClaimButtonShowing() const { return _claimButton->gameObject().activeSelf(); }
-
-void AwardStoreItemViewModel::ShowAwardedItems(const std::vector<std::shared_ptr<StoreItemConfig>>& storeItemConfigs,
-                                               bool autoClaimRewards, float quantityMultiplier, bool /*offerRV*/,
-                                               std::function<void()> onClaimPressed,
-                                               std::function<void()> onSequenceFinished) {
-  ViewModel::Show();
-  Tween::KillTweensOf(_canvasGroup.Get());
-  _canvasGroup->alpha = 0;
-  _canvasGroup->interactable = true;
-  UiKit::Fade(*_canvasGroup, 1, cFadeSeconds);
-  _storeItemConfigs = storeItemConfigs;
-  _autoClaimRewards = autoClaimRewards;
-  _onClaimedButtonPressed = std::move(onClaimPressed);
-  _onSequenceFinished = std::move(onSequenceFinished);
+void AwardStoreItemViewModel::InitRow(float quantityMultiplier) {
+  _shownMultiplier = quantityMultiplier;
+  for (const auto& tile : _tiles)
+    if (tile) Destroy(&tile->gameObject());
+  _tiles.clear();
   std::string lines;
   for (const auto& item : _storeItemConfigs) {
     if (!item) continue;
+    auto* tile =
+        StoreUIItem::Create(_storeItemRow->transform(), StoreUIItem::Look::Small, "AwardTile", {cTileSize, cTileSize});
+    tile->Init(item, true, quantityMultiplier);
+    tile->StoreItemButton()->interactable = false;
+    _tiles.emplace_back(tile);
     if (!lines.empty()) lines += "\n";
     lines += item->StoreItemTitle.empty() ? item->StoreItemUniqueID : item->StoreItemTitle;
-    if (item->HasResourceData && item->ResourceQuantityData.Quantity > 1)
-      lines += " x" + std::to_string(StoreService::ScaledQuantity(*item, quantityMultiplier));
   }
   _itemsText->text = lines;
-  _claimButton->gameObject().SetActive(false);
-  StopRoutine(_reveal);
-  StopRoutine(_claim);
-  // The rewarded video that doubles the award needs a network; this build is offline.
-  if (_autoClaimRewards)
-    _claim = StartRoutine(ClaimRewardsVisualRoutine(cAutoClaimDelay));
-  else
-    _reveal = StartRoutine(RevealClaimButtonRoutine());
+  // One row, shrunk to the panel when the items are many.
+  const float count = static_cast<float>(_tiles.size());
+  const float gap = 16;
+  const float natural = count * cTileSize + std::max(0.0f, count - 1) * gap;
+  const float scale = natural > _storeItemRow->sizeDelta.x ? _storeItemRow->sizeDelta.x / natural : 1;
+  float x = (-natural / 2 + cTileSize / 2) * scale;
+  for (const auto& tile : _tiles) {
+    tile->RectTransform()->anchoredPosition = {x, 0};
+    UiKit::SetScale(tile->transform(), scale);
+    x += (cTileSize + gap) * scale;
+  }
 }
 
-Routine AwardStoreItemViewModel::RevealClaimButtonRoutine() {
-  co_await WaitForSecondsRealtime(cClaimButtonDelay);
-  _claimButton->gameObject().SetActive(true);
-  _reveal.Reset();
+void AwardStoreItemViewModel::ShowAwardedItems(const std::vector<std::shared_ptr<StoreItemConfig>>& storeItemConfigs,
+                                               bool autoClaimRewards, float quantityMultiplier, bool offerRV,
+                                               std::function<void()> onClaimPressed,
+                                               std::function<void()> onSequenceFinished) {
+  ViewModel::Show();
+  BeginShowing(autoClaimRewards, std::move(onClaimPressed), std::move(onSequenceFinished));
+  _storeItemConfigs = storeItemConfigs;
+  InitRow(quantityMultiplier);
+  // The video doubles the award only when every item can be doubled.
+  bool doublable = !_storeItemConfigs.empty();
+  for (const auto& item : _storeItemConfigs) doublable = doublable && item && item->CanBeDoubledByWatchingRV;
+  RunEnding(offerRV && doublable);
 }
 
-void AwardStoreItemViewModel::OnClaimPressed() {
-  if (!ClaimButtonShowing() || _claim.IsRunning()) return;
-  _claimButton->gameObject().SetActive(false);
-  _claim = StartRoutine(ClaimRewardsVisualRoutine(0));
-  if (auto claimed = std::move(_onClaimedButtonPressed)) claimed();
+Routine AwardStoreItemViewModel::PlayClaims() {
+  for (const auto& tile : _tiles) {
+    if (!tile) continue;
+    tile->PlayClaimAnimation(false);
+    co_await WaitForSecondsRealtime(cClaimStepSeconds);
+  }
 }
 
-Routine AwardStoreItemViewModel::ClaimRewardsVisualRoutine(float delay) {
-  if (delay > 0) co_await WaitForSecondsRealtime(delay);
-  co_await WaitForSecondsRealtime(cClaimPresentationSeconds);
-  if (auto finished = std::move(_onSequenceFinished)) finished();
-  _claim.Reset();
-  Hide();
-}
-
-void AwardStoreItemViewModel::Hide() {
-  _canvasGroup->interactable = false;
-  Tween::KillTweensOf(_canvasGroup.Get());
-  Ref<AwardStoreItemViewModel> self(this);
-  UiKit::Fade(*_canvasGroup, 0, cFadeSeconds).OnComplete([self] {
-    if (self) self->ViewModel::Hide();
-  });
+void AwardStoreItemViewModel::AwardItemsWithViewModel(const std::vector<std::shared_ptr<StoreItemConfig>>& items,
+                                                      bool autoClaim, float quantityMultiplier, bool offerRV,
+                                                      std::function<void()> onClaimPressed,
+                                                      std::function<void()> onSequenceFinished) {
+  if (items.empty()) return;
+  PushScreenToTop<AwardStoreItemViewModel>();
+  ShowAwardedItems(items, autoClaim, quantityMultiplier, offerRV, autoClaim ? nullptr : std::move(onClaimPressed),
+                   std::move(onSequenceFinished));
 }
 
 std::vector<std::string> AwardStoreItemViewModel::FindStoreItems(const std::vector<std::string>& storeIds) const {

@@ -92,9 +92,9 @@ void LevelRewardBox::Setup(const QuestConfig* quest, int number, bool claimable,
   _tiles.clear();
   float x = -(static_cast<float>(_rewards.size()) - 1) * (cTileSize + 14) / 2;
   for (const auto& reward : _rewards) {
-    auto* tile = StoreUIItem::Create(_rewardRow->transform(), StoreUIItem::Look::Small, "RewardTile");
+    auto* tile =
+        StoreUIItem::Create(_rewardRow->transform(), StoreUIItem::Look::Small, "RewardTile", {cTileSize, cTileSize});
     tile->Init(reward, true, 1);
-    tile->RectTransform()->sizeDelta = {cTileSize, cTileSize};
     tile->RectTransform()->anchoredPosition = {x, 0};
     tile->StoreItemButton()->interactable = false;
     x += cTileSize + 14;

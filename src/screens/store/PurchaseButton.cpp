@@ -22,14 +22,19 @@ void PurchaseButton::Build() {
   _currencyImageParent = UiKit::Rect(transform(), "CurrencyImage", {0, 0.5f}, {44, 0}, {64, 64});
   _currencyImage = UiKit::Icon(_currencyImageParent->transform(), "");
   _currencyImage->raycastTarget = false;
-  auto* price = UiKit::Rect(transform(), "Price", {0.5f, 0.5f}, {26, 0}, {200, 70});
-  _priceText = UiKit::Label(price->transform(), "", 40);
+  _priceRect = UiKit::Rect(transform(), "Price", {0.5f, 0.5f}, {26, 0}, {200, 70});
+  _priceText = UiKit::Label(_priceRect->transform(), "", 40);
   _priceText->raycastTarget = false;
   _alert = &UiKit::Panel(transform(), "Alert", {1, 1}, {-8, -8}, {30, 30}, Color{0.95f, 0.25f, 0.2f, 1})->gameObject();
   _alert->SetActive(false);
 }
 
 std::string PurchaseButton::PriceText(double cost) { return fmt::format("x{}", cost); }
+
+std::string PurchaseButton::CashPriceText(const std::string& productId) {
+  std::string price = platform::publisher::InAppPurchases::LocalizedPrice(productId);
+  return price.empty() ? cCashUnavailableText : price;
+}
 
 bool PurchaseButton::CurrencyImageShown() const { return _currencyImageParent->gameObject().activeSelf(); }
 
@@ -40,6 +45,8 @@ void PurchaseButton::InitWithPrimaryCurrencyOption(const StoreItemConfig& item) 
   auto* store = Service<StoreService>::Get();
   const StoreConfig* config = store ? store->Config() : nullptr;
   _currencyImageParent->gameObject().SetActive(true);
+  _priceRect->anchoredPosition = {26, 0};
+  _priceText->fontSize = 40;
   switch (item.CurrencyType) {
     case CurrencyType::SC:
       _currencyImage->spriteName = config ? config->SoftCurrencyIcon : "icon-rune";
@@ -51,7 +58,9 @@ void PurchaseButton::InitWithPrimaryCurrencyOption(const StoreItemConfig& item) 
       break;
     case CurrencyType::Cash:
       _currencyImageParent->gameObject().SetActive(false);
-      _priceText->text = platform::publisher::InAppPurchases::LocalizedPrice(item.StoreItemUniqueID);
+      _priceRect->anchoredPosition = {0, 0};
+      _priceText->text = CashPriceText(item.StoreItemUniqueID);
+      if (_priceText->text == cCashUnavailableText) _priceText->fontSize = 32;
       break;
     default:
       break;
@@ -60,6 +69,8 @@ void PurchaseButton::InitWithPrimaryCurrencyOption(const StoreItemConfig& item) 
 
 void PurchaseButton::InitWithSecondaryCurrencyOption(const ResourceConfig& resource, int quantityOwned) {
   _currencyImageParent->gameObject().SetActive(true);
+  _priceRect->anchoredPosition = {26, 0};
+  _priceText->fontSize = 40;
   _currencyImage->spriteName = resource.Sprite;
   _priceText->text = fmt::format("1/{0}", quantityOwned);
   _alert->SetActive(true);

@@ -25,6 +25,10 @@ class PurchaseButton : public engine::Component {
   void InitWithSecondaryCurrencyOption(const ResourceConfig& resource, int quantityOwned);
   // "x" and the price in its shortest form (x100, x99.5).
   static std::string PriceText(double cost);
+  // The publisher's price of a real-money product, or, while its store cannot sell (offline,
+  // no account), that it is not available.
+  static std::string CashPriceText(const std::string& productId);
+  static constexpr const char* cCashUnavailableText = "Unavailable";
 
   engine::RectTransform* RectTransform() const { return _rectTransform.Get(); }
   engine::Button* Button() const { return _button.Get(); }
@@ -38,6 +42,7 @@ class PurchaseButton : public engine::Component {
   engine::Ref<engine::RectTransform> _currencyImageParent;
   engine::Ref<engine::GameObject> _alert;
   engine::Ref<engine::Text> _priceText;
+  engine::Ref<engine::RectTransform> _priceRect;
   engine::Ref<engine::RectTransform> _rectTransform;
   engine::Ref<engine::Button> _button;
 };

@@ -64,6 +64,8 @@ void StoreItemConfirmationPopup::Show(const std::shared_ptr<StoreItemConfig>& it
     _itemTile->Init(item, false, 1);
     _itemTile->SetItemInConfirmationState(true);
   }
+  // In front of the screen that asked, the tab bar included.
+  transform().SetAsLastSibling();
   Popup::Show(PopupLevel{});
 }
 

@@ -1,5 +1,6 @@
 #include "screens/store/StoreScreens.h"
 
+#include "config/EquipmentConfig.h"
 #include "economy/StoreService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,6 +9,10 @@
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
 #include "screens/menu/MainTabMenuView.h"
+#include "screens/store/ChestGachaSequence.h"
+#include "screens/store/ChestTierDropChancePopup.h"
+#include "screens/store/MiniHCStorePopup.h"
+#include "screens/store/ShopViewModel.h"
 #include "screens/store/StoreItemConfirmationPopup.h"
 #include "screens/store/StoreUIItem.h"
 #include "screens/store/StoreViewModel.h"
@@ -46,17 +51,55 @@ bool OpenConfirmation() {
   return false;
 }
 
+// The shop is the new meta's tab; in the classic game only this opens it.
+bool OpenShop() {
+  if (!HomeScreenUp()) return false;
+  auto* menu = Service<MainTabMenuView>::Get();
+  if (menu && menu->FindVisibleTabButton(MainTabMenuType::Shop)) {
+    menu->OnPressed(MainTabMenuType::Shop);
+    if (auto* shop = FindScreen<ShopViewModel>(); shop && shop->gameObject().activeSelf()) return true;
+  }
+  return ShowScreenOnTop<ShopViewModel>();
+}
+
+// The gem bundles, as the failed screen offers them when gems run short.
+bool OpenMiniGemStore() {
+  auto* popup = PushScreenToTop<MiniHCStorePopup>();
+  if (!popup) return false;
+  popup->Show(std::function<void()>{});
+  return true;
+}
+
+// A chest's drop chances, as its information button opens them.
+bool OpenDropChances() {
+  if (!OpenStore()) return false;
+  auto* store = FindScreen<StoreViewModel>();
+  for (const auto& tile : store ? store->ActiveStoreUIItems() : std::vector<Ref<StoreUIItem>>{})
+    if (tile && tile->InfoButtonShown()) {
+      tile->OnPressInfo();
+      return FindScreen<ChestTierDropChancePopup>() != nullptr;
+    }
+  return false;
+}
+
 }  // namespace
 
 void AttachStoreScreens(ViewStack& stack) {
   AddStackedScreen<StoreViewModel>(stack, "StoreViewModel");
+  AddStackedScreen<ShopViewModel>(stack, "ShopViewModel");
   AddStackedScreen<StoreItemConfirmationPopup>(stack, "StoreItemConfirmationPopup");
+  AddStackedScreen<MiniHCStorePopup>(stack, "MiniHCStorePopup");
+  AddStackedScreen<ChestTierDropChancePopup>(stack, "ChestTierDropChancePopup");
+  AddStackedScreen<ChestGachaSequence>(stack, "ChestGachaSequence");
   GameObject::Create("StorePurchaseFeedback", &stack.transform())->AddComponent<StorePurchaseFeedback>();
 }
 
 void RegisterStoreScreenKinds(const std::function<void(const char*, bool (*)())>& add) {
   add("store", OpenStore);
   add("store-confirmation", OpenConfirmation);
+  add("shop", OpenShop);
+  add("mini-gem-store", OpenMiniGemStore);
+  add("drop-chances", OpenDropChances);
 }
 
 void StorePurchaseFeedback::Update() {
@@ -78,14 +121,28 @@ void StorePurchaseFeedback::Update() {
     else
       Log::Error("[StorePurchaseFeedback] " + title + ": " + body);
   });
+  store->OnEquipmentChestOpened.Subscribe(*this,
+                                          [](const std::vector<std::shared_ptr<EquipmentConfig>>& items, bool gold) {
+                                            auto* sequence = PushScreenToTop<ChestGachaSequence>();
+                                            if (!sequence) return;
+                                            sequence->ShowChestGachaSequence({items.begin(), items.end()}, gold);
+                                          });
+  store->OnPurchaseFailed.Subscribe(*this, [](StoreErrorCode code) {
+    // Short of gems: the shop shows its gem bundles, at its bottom.
+    if (code != StoreErrorCode::InsufficientHC) return;
+    if (auto* shop = FindScreen<ShopViewModel>(); shop && shop->gameObject().activeSelf()) shop->GoToScrollPosition(0);
+  });
   store->OnItemProcessed.Subscribe(*this, [](const StoreItemConfig& item) {
-    auto* screen = FindScreen<StoreViewModel>();
-    if (!screen || !screen->gameObject().activeSelf()) return;
-    // A bought pack can leave the store; any other grant changes offers and counters only.
-    if (item.IsPackOfItems)
-      screen->InitStore();
-    else
-      screen->RefreshActiveStoreItemsUI();
+    auto refresh = [&item](StoreScreenBase* screen) {
+      if (!screen || !screen->gameObject().activeSelf()) return;
+      // A bought pack can leave the store; any other grant changes offers and counters only.
+      if (item.IsPackOfItems)
+        screen->InitStore();
+      else
+        screen->RefreshActiveStoreItemsUI();
+    };
+    refresh(FindScreen<StoreViewModel>());
+    refresh(FindScreen<ShopViewModel>());
   });
 }
 

@@ -19,6 +19,7 @@
 #include "foundation/Service.h"
 #include "level/objects/PlayerResources.h"
 #include "screens/Screens.h"
+#include "screens/store/ChestTierDropChancePopup.h"
 #include "screens/store/PurchaseButton.h"
 #include "screens/store/StoreViewModel.h"
 #include "shell/ui/UIService.h"
@@ -48,6 +49,15 @@ void Feedback(const std::string& text) {
     Log::Info("[StoreUIItem] " + text);
 }
 
+// A line longer than its tile is wide shrinks rather than wrap or spill over; the margin
+// covers the renderer measuring word by word.
+void FitToWidth(Text& text, float fontSize, float room) {
+  text.fontSize = fontSize;
+  if (room <= 0) return;
+  if (const float needed = text.preferredWidth(); needed > room * 0.92f)
+    text.fontSize = fontSize * room * 0.92f / needed;
+}
+
 void Hide3DRenderingUIObjects() {
   if (auto* ui = Service<UIService>::Get()) ui->Toggle3DRenderingUIObjectsActiveState(false);
 }
@@ -55,8 +65,11 @@ void Hide3DRenderingUIObjects() {
 }  // namespace
 
 StoreUIItem* StoreUIItem::Create(Transform& parent, Look look, const std::string& name) {
-  const float width = look == Look::Large ? cLargeWidth : cSmallWidth;
-  auto* rt = UiKit::Rect(parent, name, {0.5f, 0.5f}, {0, 0}, {width, cHeight});
+  return Create(parent, look, name, {look == Look::Large ? cLargeWidth : cSmallWidth, cHeight});
+}
+
+StoreUIItem* StoreUIItem::Create(Transform& parent, Look look, const std::string& name, Vector2 size) {
+  auto* rt = UiKit::Rect(parent, name, {0.5f, 0.5f}, {0, 0}, size);
   auto* tile = rt->gameObject().AddComponent<StoreUIItem>();
   tile->Build(look);
   return tile;
@@ -65,6 +78,9 @@ StoreUIItem* StoreUIItem::Create(Transform& parent, Look look, const std::string
 void StoreUIItem::Build(Look look) {
   _rectTransform = GetComponent<engine::RectTransform>();
   const float width = _rectTransform->sizeDelta.x;
+  const float height = _rectTransform->sizeDelta.y;
+  // A pack's entries and reward boxes are small: the picture, its quantity and the tier line only.
+  const bool compact = height < cHeight * 0.75f;
   _background = gameObject().AddComponent<Image>();
   _background->color = look == Look::DailyReward ? Color{0.35f, 0.3f, 0.55f, 1} : Color{0, 210.0f / 255.0f, 1, 1};
   _storeItemButton = gameObject().AddComponent<engine::Button>();
@@ -72,24 +88,32 @@ void StoreUIItem::Build(Look look) {
   _storeItemButton->onClick.Subscribe(*this, [self] {
     if (self) self->OnPressItem();
   });
-  auto& inner = UiKit::Panel(transform(), "Inner", {0.5f, 0.5f}, {0, 0}, {width - 16, cHeight - 16},
+  auto& inner = UiKit::Panel(transform(), "Inner", {0.5f, 0.5f}, {0, 0}, {width - 16, height - 16},
                              Color{0.12f, 0.13f, 0.2f, 0.85f})
                     ->transform();
   inner.GetComponent<Image>()->raycastTarget = false;
   _textsParent = &UiKit::Rect(transform(), "Texts", {0.5f, 1}, {0, -70}, {width - 24, 110})->gameObject();
-  _title = UiKit::Label(
-      UiKit::Rect(_textsParent->transform(), "Title", {0.5f, 1}, {0, -24}, {width - 24, 48})->transform(), "", 34);
+  _title =
+      UiKit::Label(UiKit::Rect(_textsParent->transform(), "Title", {0.5f, 1}, {0, -24}, {width - 24, 48})->transform(),
+                   "", cTitleSize);
   _description = UiKit::Label(
       UiKit::Rect(_textsParent->transform(), "Description", {0.5f, 0}, {0, 26}, {width - 24, 44})->transform(), "", 24,
       TextAnchor::MiddleCenter, Color{0.8f, 0.85f, 0.95f, 1});
-  auto* image = UiKit::Rect(transform(), "ItemImage", {0.5f, 0.5f}, {0, 20}, {150, 150});
+  const float imageSide = compact ? height * 0.5f : 150;
+  auto* image =
+      UiKit::Rect(transform(), "ItemImage", {0.5f, 0.5f}, {0, compact ? height * 0.06f : 20}, {imageSide, imageSide});
   _itemImage = UiKit::Icon(image->transform(), "");
   _itemImage->raycastTarget = false;
-  _quantity = UiKit::Label(UiKit::Rect(transform(), "Quantity", {0.5f, 0.5f}, {0, -72}, {width - 24, 44})->transform(),
-                           "", 36, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
+  const float quantityHeight = compact ? height * 0.2f : 44;
+  _quantity = UiKit::Label(UiKit::Rect(transform(), "Quantity", {0.5f, 0.5f}, {0, compact ? -height * 0.32f : -72},
+                                       {width - 24, quantityHeight})
+                               ->transform(),
+                           "", compact ? height * 0.16f : 36, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
   _remainingAttemptsContainer =
-      &UiKit::Rect(transform(), "RemainingAttempts", {0.5f, 0}, {0, 128}, {width - 20, 40})->gameObject();
-  _guaranteedTierText = UiKit::Label(_remainingAttemptsContainer->transform(), "", 22);
+      compact ? &UiKit::Rect(transform(), "RemainingAttempts", {0.5f, 1}, {0, -height * 0.1f}, {width - 16, 28})
+                     ->gameObject()
+              : &UiKit::Rect(transform(), "RemainingAttempts", {0.5f, 0}, {0, 128}, {width - 20, 40})->gameObject();
+  _guaranteedTierText = UiKit::Label(_remainingAttemptsContainer->transform(), "", cTierTextSize);
   _specialOfferBadge =
       &UiKit::Panel(transform(), "SpecialOfferBadge", {1, 1}, {-40, -24}, {84, 44}, Color{0.9f, 0.2f, 0.25f, 1})
            ->gameObject();
@@ -182,6 +206,12 @@ void StoreUIItem::Init(const std::shared_ptr<StoreItemConfig>& item, bool partOf
     _itemImage->spriteName = i.ResourceQuantityData.ResourceConfig->Sprite;
   _quantity->text = QuantityText(i, multiplier);
   _title->text = i.StoreItemTitle;
+  // The title keeps clear of the information button in the corner when there is one.
+  auto* titleRect = _title->transform().parent()->GetComponent<engine::RectTransform>();
+  const float tileWidth = _rectTransform->sizeDelta.x;
+  titleRect->sizeDelta.x =
+      i.HasItemTierDropChances ? std::max(tileWidth - 2 * cCornerButton, tileWidth / 2) : tileWidth - 24;
+  FitToWidth(*_title, cTitleSize, titleRect->sizeDelta.x);
   _description->text = i.StoreItemDescription;
   _packDescriptionTitle->text = i.StoreItemTitle;
   _packDescriptionBody->text = i.StoreItemDescription;
@@ -209,6 +239,8 @@ void StoreUIItem::RefreshGuaranteedTierAttempts() {
   auto* store = Service<StoreService>::Get();
   const int remaining = store ? store->GetRemainingAttemptsForGuaranteedTier(i) : i.AttemptsBeforeGuaranteedTierItem;
   _guaranteedTierText->text = GuaranteedTierText(i, remaining);
+  FitToWidth(*_guaranteedTierText, cTierTextSize,
+             _remainingAttemptsContainer->GetComponent<engine::RectTransform>()->sizeDelta.x);
 }
 
 void StoreUIItem::RefreshStoreItemOffers() {
@@ -382,9 +414,11 @@ void StoreUIItem::AttemptToShowRV(float multiplier) {
 }
 
 void StoreUIItem::OnPressInfo() {
-  // The chest's drop chances are told in its description until a popup of their own exists.
-  Log::Info("[StoreUIItem] Drop chances of '" +
-            (_assignedStoreItemConfig ? _assignedStoreItemConfig->StoreItemUniqueID : std::string()) + "' asked");
+  if (!_assignedStoreItemConfig) return;
+  auto* popup = PushScreenToTop<ChestTierDropChancePopup>();
+  if (!popup) return;
+  popup->Show(*_assignedStoreItemConfig);
+  Hide3DRenderingUIObjects();
 }
 
 void StoreUIItem::SetAsPartOfPack() {
@@ -413,6 +447,7 @@ std::string StoreUIItem::RVRemainingText() const {
 }
 std::string StoreUIItem::QuantityShown() const { return _quantity->text; }
 std::string StoreUIItem::GuaranteedTierShownText() const { return _guaranteedTierText->text; }
+float StoreUIItem::GuaranteedTierFontSize() const { return _guaranteedTierText->fontSize; }
 std::string StoreUIItem::BadgeText() const { return _specialOfferBadgeText->text; }
 std::string StoreUIItem::TitleText() const { return _title->text; }
 

@@ -21,7 +21,8 @@ class StoreUIItem : public engine::Component {
  public:
   // The looks a screen picks a tile by; they differ in size and colour only.
   enum class Look { Small, Currency, DailyReward, Large };
-  static constexpr float cSmallWidth = 320, cLargeWidth = 1000, cHeight = 430;
+  static constexpr float cSmallWidth = 320, cLargeWidth = 1000, cHeight = 430, cTierTextSize = 22, cTitleSize = 34,
+                         cCornerButton = 64;
 
   struct SecondaryPurchase {
     bool available = false;
@@ -31,6 +32,8 @@ class StoreUIItem : public engine::Component {
 
   // A tile under `parent` at its look's size.
   static StoreUIItem* Create(engine::Transform& parent, Look look, const std::string& name);
+  // A tile of the given size: an entry of a pack or a reward box, laid out small.
+  static StoreUIItem* Create(engine::Transform& parent, Look look, const std::string& name, engine::Vector2 size);
 
   void Init(const std::shared_ptr<StoreItemConfig>& item, bool partOfPack, float multiplier);
   void RefreshGuaranteedTierAttempts();
@@ -72,6 +75,7 @@ class StoreUIItem : public engine::Component {
   std::string RVRemainingText() const;
   std::string QuantityShown() const;
   std::string GuaranteedTierShownText() const;
+  float GuaranteedTierFontSize() const;
   std::string BadgeText() const;
   std::string TitleText() const;
 

@@ -70,9 +70,9 @@ void StoreUIPackItem::Init(const std::shared_ptr<StoreItemConfig>& item) {
   const float count = static_cast<float>(item->PackItems.size());
   float x = -(count - 1) * (_storeItemWidthAndHeight + 16) / 2;
   for (const auto& entry : item->PackItems) {
-    auto* tile = StoreUIItem::Create(_entriesContainer->transform(), StoreUIItem::Look::Small, "PackEntry");
+    auto* tile = StoreUIItem::Create(_entriesContainer->transform(), StoreUIItem::Look::Small, "PackEntry",
+                                     {_storeItemWidthAndHeight, _storeItemWidthAndHeight});
     tile->Init(entry, true, 1);
-    tile->RectTransform()->sizeDelta = {_storeItemWidthAndHeight, _storeItemWidthAndHeight};
     tile->RectTransform()->anchoredPosition = {x, 0};
     x += _storeItemWidthAndHeight + 16;
     _entries.emplace_back(tile);

@@ -417,6 +417,13 @@ bool AutoPlayer::AnswerEncounter() {
     _waitFrames = 20;
     return true;
   };
+  // A prize's award lies over the screen that gave it: it is claimed first.
+  if (shown("AwardItemViewModel")) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
+    tap("AwardItemClaimButton", "claimed the prize's award");
+    return true;
+  }
   if (shown("WheelOfFortuneViewModel")) {
     if (_phase != Phase::Idle) Lift(_lastPoint);
     _phase = Phase::Idle;

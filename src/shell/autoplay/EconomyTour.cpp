@@ -55,6 +55,13 @@ void EconomyTour::Go(Step step, float now) {
 }
 
 bool EconomyTour::Act(const Tap& tap, float now) {
+  // A chest opened by a claim or a purchase offers each item it held; the bot takes them one
+  // by one, whatever step it is at, and the step waits meanwhile.
+  if (_step != Step::Done && (Shown("ChestGachaSequence") || Shown("ItemSelectionViewModel"))) {
+    if (Shown("ItemSelectionViewModel")) tap("ItemContinueButton");
+    _since = now;
+    return false;
+  }
   if (_step != Step::Done && _step != Step::Start && now - _since > cStepGiveUpSeconds) {
     engine::Log::Warning("[AutoPlayer] home: a screen of the economy did not answer; going on");
     Go(_step == Step::Claiming ? Step::Packs : Step::Done, now);
@@ -119,7 +126,11 @@ bool EconomyTour::Act(const Tap& tap, float now) {
       return true;
     }
     case Step::Confirming:
-      if (tap("ConfirmPurchaseButton") || now - _since > 3) Go(Step::Buying, now);
+      if (tap("ConfirmPurchaseButton") || now - _since > 3) Go(Step::Opening, now);
+      return false;
+    case Step::Opening:
+      // The chest's opening begins a moment after the purchase.
+      if (now - _since > 1) Go(Step::Buying, now);
       return false;
     case Step::Done:
       return true;

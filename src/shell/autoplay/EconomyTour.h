@@ -20,7 +20,7 @@ class EconomyTour {
   std::string Summary() const;
 
  private:
-  enum class Step { Start, Rewards, Claiming, Packs, Store, Buying, Confirming, Done };
+  enum class Step { Start, Rewards, Claiming, Packs, Store, Buying, Confirming, Opening, Done };
   void Go(Step step, float now);
   void Finish();
 

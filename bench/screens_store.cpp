@@ -1,0 +1,105 @@
+// The store screen holding 60 tiles: building them, and a frame of the store scrolled end to
+// end, drawn offscreen on Mesa's software OpenGL at the game's 1080 x 1920. The game is
+// booted as the executable boots it; the shipped store gets copies of its small items until
+// it lays out 60 tiles.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+
+#include "BootedHome.h"
+#include "data/ClientPlayerInfo.h"
+#include "data/ProfileService.h"
+#include "economy/StoreConfig.h"
+#include "economy/StoreService.h"
+#include "engine/backend/GlContext.h"
+#include "engine/backend/GlRenderer.h"
+#include "engine/core/Harness.h"
+#include "engine/ui/ScrollRect.h"
+#include "foundation/Service.h"
+#include "screens/Screens.h"
+#include "screens/store/StoreViewModel.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int cWidth = BootedHome::cWidth, cHeight = BootedHome::cHeight, cTiles = 60;
+
+// The booted game at its home with the store of 60 tiles open.
+struct StoreScenario {
+  BootedHome home{"store"};
+  Harness& h = home.h;
+  Quenzo::StoreViewModel* store = nullptr;
+
+  StoreScenario() {
+    auto* service = Quenzo::Service<Quenzo::StoreService>::Get();
+    auto* profile = Quenzo::Service<Quenzo::ProfileService>::Get();
+    if (!service || !service->Config() || !profile || !profile->ClientPlayerInfo()) return;
+    // The shipped store, its small resource items copied until the store holds 60 tiles.
+    auto config = std::make_shared<Quenzo::StoreConfig>(*service->Config());
+    int tiles = 0;
+    Quenzo::StoreCategorySettings* resources = nullptr;
+    for (auto& settings : config->CategorySettings) {
+      if (!settings.Enabled) continue;
+      tiles += static_cast<int>(settings.StoreItemConfigsInCatagory.size());
+      if (settings.StoreItemCategory == Quenzo::StoreItemCategory::Resource) resources = &settings;
+    }
+    if (!resources || resources->StoreItemConfigsInCatagory.empty()) return;
+    const auto model = resources->StoreItemConfigsInCatagory.front();
+    for (int i = 0; tiles < cTiles; ++i, ++tiles) {
+      auto copy = std::make_shared<Quenzo::StoreItemConfig>(*model);
+      copy->StoreItemUniqueID = model->StoreItemUniqueID + "-bench-" + std::to_string(i);
+      resources->StoreItemConfigsInCatagory.push_back(copy);
+      config->AllStoreItemConfigs.push_back(copy);
+    }
+    config->Init();
+    service->Init(config, profile->ClientPlayerInfo()->ClientPlayerData());
+    store = Quenzo::PushScreenToTop<Quenzo::StoreViewModel>();
+    if (store) store->Show();
+    h.Step(30);
+  }
+};
+
+void BM_BuildStoreOf60Tiles(benchmark::State& state) {
+  StoreScenario s;
+  if (!s.store) {
+    state.SkipWithError("no store screen");
+    return;
+  }
+  for (auto _ : state) {
+    s.store->InitStore();
+    state.PauseTiming();
+    s.h.Step();  // the replaced tiles are freed at the frame's end
+    state.ResumeTiming();
+  }
+  state.counters["tiles"] = static_cast<double>(s.store->PlacedTiles().size());
+}
+BENCHMARK(BM_BuildStoreOf60Tiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ScrolledStoreFrame(benchmark::State& state) {
+  StoreScenario s;
+  auto context = OffscreenContext::Create();
+  GlRenderer renderer;
+  FrameTarget target;
+  if (!s.store || !context || !renderer.Init() || !target.Resize(cWidth, cHeight)) {
+    state.SkipWithError("no offscreen OpenGL or no store");
+    return;
+  }
+  renderer.Render(target.id(), cWidth, cHeight);  // the text and sprite textures are made once
+  glFinish();
+  float position = 1;
+  for (auto _ : state) {
+    position -= 0.02f;
+    if (position < 0) position = 1;
+    s.store->ScrollRect()->SetVerticalNormalizedPosition(position);
+    s.h.Step();
+    renderer.Render(target.id(), cWidth, cHeight);
+    glFinish();
+  }
+  state.counters["tiles"] = static_cast<double>(s.store->PlacedTiles().size());
+}
+BENCHMARK(BM_ScrolledStoreFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
