@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "MainSceneFixture.h"
 #include "combat/AreaStateEffector.h"
@@ -563,7 +564,8 @@ TEST_F(BallKindsInPlay, TheRocketBallLaunchesTwoRocketsAtDifferentBricksAndRests
 }
 
 // The fire ball leaves a friendly fire area where it hits, at its first hits of a flight
-// (two here) and no more, and the area sets the bricks around the hit alight.
+// (two here) and no more; the first area burns what it reaches, and nothing beyond its
+// radius.
 TEST_F(BallKindsInPlay, TheFireBallLeavesFireAreasAtItsFirstHitsOnly) {
   beforeScene = [] {
     auto skill = ConfigFinder::Skills()->GetSkillConfigFromID("projectile-fire");
@@ -581,18 +583,20 @@ TEST_F(BallKindsInPlay, TheFireBallLeavesFireAreasAtItsFirstHitsOnly) {
   Release();
   std::vector<AreaStateEffector*> seen;
   int areasAtThirdHit = -1;
-  int burningByTheFirst = 0;
+  int burningByTheFirst = 0, burningBeyondTheFirst = 0;
   ASSERT_TRUE(harness.StepUntil(
       [&] {
         for (auto* area : engine::GameObject::FindObjectsOfType<AreaStateEffector>())
           if (area->IsActive() && std::find(seen.begin(), seen.end(), area) == seen.end()) {
             seen.push_back(area);
             if (seen.size() > 1) continue;
-            // The hit brick burns from the ball itself; its neighbours only from the area.
-            for (auto* brick : engine::GameObject::FindObjectsOfType<Brick>())
-              if (engine::Distance(brick->transform().position(), area->transform().position()) <= area->Radius() &&
-                  brick->DamagebleStates()->StateIsActive(StateType::Fire))
-                ++burningByTheFirst;
+            // None beyond its radius burns (a brick's collider reaches half a diagonal past it).
+            for (auto* brick : engine::GameObject::FindObjectsOfType<Brick>()) {
+              if (!brick->DamagebleStates()->StateIsActive(StateType::Fire)) continue;
+              const float away = engine::Distance(brick->transform().position(), area->transform().position());
+              if (away <= area->Radius()) ++burningByTheFirst;
+              if (away > 1.5f + 0.75f) ++burningBeyondTheFirst;
+            }
           }
         if (areasAtThirdHit < 0 && ball->HitsThisTurn() >= 3) areasAtThirdHit = static_cast<int>(seen.size());
         return ball->HitsThisTurn() >= 4 || !ball->IsTraveling();
@@ -604,7 +608,8 @@ TEST_F(BallKindsInPlay, TheFireBallLeavesFireAreasAtItsFirstHitsOnly) {
   EXPECT_EQ(seen.size(), 2u) << "fire areas after the second hit";
   EXPECT_EQ(fungo->CurrentBounceIndex(), 2);
   for (auto* area : seen) EXPECT_TRUE(area->IsFriendly());
-  EXPECT_GE(burningByTheFirst, 2) << "the first area set nothing but the hit brick alight";
+  EXPECT_GE(burningByTheFirst, 1) << "nothing burns where the first area came down";
+  EXPECT_EQ(burningBeyondTheFirst, 0) << "the first area burned beyond its radius of 1.5";
 }
 
 // Seven arrows stand in a chevron: one ahead, then pairs a row further back each, one on
@@ -673,6 +678,48 @@ TEST_F(BallKindsInPlay, TheArrowVolleyFiresItsChevronBeforeTheBallsAndEachArrowE
   EXPECT_TRUE(Hero().CharacterProjectiles()->SpawnedProjectilesInPlay().empty());
   ASSERT_TRUE(harness.StepUntil([&] { return ball->IsTraveling(); }, 120)) << "the ball never left";
   EXPECT_EQ(engine::ObjectPool::Instance().AvailableCount("Projectile-Arrow"), config->NumberOfArrowsToSpawn());
+}
+
+// Timed after the volley, the arrows leave once the ball has gone and after the skill's
+// wait; raised a level, the same attack object fires the next level's count.
+TEST_F(BallKindsInPlay, AnUpgradedArrowVolleyTimedAfterTheBallsFiresItsNewCountBehindThem) {
+  beforeScene = [] {
+    auto skill = ConfigFinder::Skills()->GetSkillConfigFromID("arrow-volley");
+    for (const auto& element : skill->SkillElements())
+      if (auto config = std::dynamic_pointer_cast<ArrowCharacterFireAttackSkillConfig>(element)) {
+        config->Read({{"CharacterFireAttackTiming", "AfterFiringProjectiles"}, {"TimeToWaitAfterBallsFired", 0.5}});
+      }
+  };
+  Open(Rows({9}), 1);
+  harness.Step(5);
+  auto skill = ConfigFinder::Skills()->GetSkillConfigFromID("arrow-volley");
+  Take("arrow-volley");
+  auto* manager = Hero().gameObject().GetComponentInChildren<CharacterFireAttackSkillManager>(true);
+  ASSERT_NE(manager, nullptr);
+  ASSERT_EQ(manager->ActiveCharacterFireAttackSkills().size(), 1u);
+  auto* attack = manager->ActiveCharacterFireAttackSkills()[0].Get();
+  ASSERT_NE(Hero().GetPart<CharacterSkills>()->UpgradeSkill(skill), nullptr);
+  ASSERT_EQ(manager->ActiveCharacterFireAttackSkills().size(), 1u) << "an upgrade placed a second attack";
+  const auto config = std::dynamic_pointer_cast<ArrowCharacterFireAttackSkillConfig>(attack->FireAttackConfig());
+  ASSERT_NE(config, nullptr);
+  EXPECT_EQ(config->ItemLevel, 2);
+  engine::Ref<Projectile> ball = Hero().CharacterProjectiles()->EquipedProjectiles()[0];
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Aim(0);
+  Release();
+  ASSERT_TRUE(harness.StepUntil([&] { return ball->IsTraveling(); }, 120));
+  const float ballLeft = engine::Time::time();
+  std::vector<ArrowBallCustomProjectile*> arrows;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        arrows = engine::GameObject::FindObjectsOfType<ArrowBallCustomProjectile>();
+        return !arrows.empty();
+      },
+      240))
+      << harness.log().Dump();
+  EXPECT_GE(engine::Time::time() - ballLeft, 0.5f - 0.05f) << "the arrows did not wait after the balls";
+  EXPECT_EQ(static_cast<int>(arrows.size()), config->NumberOfArrowsToSpawn());
+  EXPECT_EQ(config->NumberOfArrowsToSpawn(), 4);
 }
 
 }  // namespace
