@@ -38,9 +38,9 @@ namespace {
 
 constexpr int cBalls = 30;
 
-const char* const cKinds[] = {"projectile-standard", "projectile-bullet", "projectile-shard",
-                              "projectile-splitter", "projectile-spread", "projectile-grenade",
-                              "projectile-molotov",  "projectile-ghost",  "projectile-jumping"};
+const char* const cKinds[] = {"projectile-standard", "projectile-bullet",  "projectile-shard",   "projectile-splitter",
+                              "projectile-spread",   "projectile-grenade", "projectile-molotov", "projectile-ghost",
+                              "projectile-jumping",  "projectile-fire",    "projectile-rocket"};
 
 // Six rows of ten bricks from z = 6, each too sturdy to break in one volley, and one far
 // brick that holds the battle open.

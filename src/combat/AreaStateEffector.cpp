@@ -20,6 +20,9 @@ void AreaStateEffector::ActivateAreaDamage(const DamageableStateParams& params, 
   _isFriendly = isFriendly;
   _isActive = true;
   _timeActivated = engine::Time::time();
+  // The growth starts from here: the first touch and the particles never take the size of
+  // the area's last use (a fresh fire area of 1.5 would burn out to 3 at once).
+  _areaEffectorRadius = increaseRadiusDuration > 0 ? 0.1f : radius;
   engine::Ref<AreaStateEffector> self(this);
   engine::Tween::Float(0.1f, radius, increaseRadiusDuration, [self](float value) {
     if (auto* e = self.Get()) e->_areaEffectorRadius = value;

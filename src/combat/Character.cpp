@@ -11,6 +11,7 @@
 #include "combat/BattleServices.h"
 #include "combat/BattleTutorials.h"
 #include "combat/CharacterBackPack.h"
+#include "combat/CharacterFireAttackSkillManager.h"
 #include "combat/CharacterMovementDirectional.h"
 #include "combat/CharacterPart.h"
 #include "combat/CharacterProjectiles.h"
@@ -463,6 +464,9 @@ engine::Routine Character::FireProjectilesInBackpackRoutine(engine::Vector3 aimD
   const auto* game = Config();
   const bool newMeta = game && game->NewMetaMode();
   const float spacing = ProjectileSpacing();
+  engine::Ref<CharacterFireAttackSkillManager> attacks(
+      gameObject().GetComponentInChildren<CharacterFireAttackSkillManager>(true));
+  if (auto* manager = attacks.Get()) co_await manager->FirePreShotFireAttacks();
 
   for (int i = 0; i < count; ++i) {
     auto* board = ActiveBoard();
@@ -490,6 +494,7 @@ engine::Routine Character::FireProjectilesInBackpackRoutine(engine::Vector3 aimD
       if (distance >= spacing) break;
     }
   }
+  if (auto* manager = attacks.Get()) co_await manager->FirePostShotFireAttacks();
 
   _isFiringBalls = false;
   MakeCharacterFaceForward();

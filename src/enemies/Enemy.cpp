@@ -9,6 +9,8 @@
 #include "combat/CharacterProjectiles.h"
 #include "combat/CustomProjectile.h"
 #include "combat/GameFlow.h"
+#include "combat/HealthBarUI.h"
+#include "combat/HealthBars.h"
 #include "combat/PlayerController.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
@@ -469,9 +471,28 @@ void EnemyAnimated::Init(const Quenzo::EnemyData& data, LevelSection* section) {
   if (first) InitShield(section);
   if (Alive()) {
     if (_enemyConfig) _name = _enemyConfig->Name;
+    // A new life's bar: one left from the last life goes back first.
+    if (auto* old = _healthBarUI.Get()) old->Despawn();
+    _healthBarUI.Reset();
+    TakeHealthBar();
   } else {
     gameObject().SetActive(false);
   }
+}
+
+void EnemyAnimated::TakeHealthBar() {
+  auto* bars = Service<HealthBars>::Get();
+  if (_healthBarUI || !Alive() || !bars || !_enemyConfig || _enemyConfig->HealthBarType == HealthBarType::None) return;
+  auto* bar = bars->ShowHealthBar(*this, _enemyConfig->HealthBarType, EnemyLevel(), Shield());
+  if (!bar) return;
+  _healthBarUI = bar;
+  bar->ShowName();
+  if (IsOutsideSection()) ShowHealthBar(false);
+}
+
+void EnemyAnimated::OnDisable() {
+  if (auto* bar = _healthBarUI.Get(); bar && bar->Target() == this) bar->Despawn();
+  _healthBarUI.Reset();
 }
 
 void EnemyAnimated::InitShield(LevelSection* section) {
@@ -506,16 +527,21 @@ float EnemyAnimated::AddDamage(float damageAmount, DamageType damageType,
 void EnemyAnimated::Kill() {
   Enemy::Kill();
   if (auto* c = Collider()) c->SetEnabled(false);
+  if (auto* bar = _healthBarUI.Get(); bar && bar->Target() == this) bar->Despawn();
+  _healthBarUI.Reset();
 }
 
 void EnemyAnimated::SetOutsideLevelSection() {
   Enemy::SetOutsideLevelSection();
   if (auto* model = _model.Get()) model->SetActive(false);
+  // Its bar waits hidden with it.
+  ShowHealthBar(false);
 }
 
 void EnemyAnimated::SpawnIntoLevelSection(SpawnMode spawnMode, engine::Vector3Int cell, bool hasSpawnEffect) {
   Enemy::SpawnIntoLevelSection(spawnMode, cell, hasSpawnEffect);
   if (auto* model = _model.Get()) model->SetActive(true);
+  ShowHealthBar(true);
 }
 
 void EnemyAnimated::FadeAwayBody(std::function<void()> completion) {
@@ -584,7 +610,7 @@ engine::Routine EnemyAnimated::WakeUpEnemyRoutine() {
 }
 
 void EnemyAnimated::ShowHealthBar(bool show) {
-  if (auto* bar = _healthBarUI.Get()) bar->SetActive(show);
+  if (auto* bar = _healthBarUI.Get()) bar->gameObject().SetActive(show);
 }
 
 void EnemyAnimated::EnableRagdoll(bool enabled) {

@@ -27,6 +27,7 @@ class Brick;
 class EnemyAttack;
 class EnemyConfig;
 class EnemyShield;
+class HealthBarUI;
 class ResourceConfig;
 
 // The board enemy: health, damage, stun and death from its kind's configuration and its
@@ -179,6 +180,8 @@ class EnemyAnimated : public Enemy {
   bool TakesBallDamage() const override { return !_isFriend; }
 
   void Init(const Quenzo::EnemyData& data, LevelSection* section) override;
+  // Its health bar goes back to the pool.
+  void OnDisable() override;
   float AddDamage(float damageAmount, DamageType damageType, std::optional<DamageableStateParams> stateParams,
                   bool isCriticalHit) override;
   void Kill() override;
@@ -200,10 +203,12 @@ class EnemyAnimated : public Enemy {
   void PutToSleep();
   engine::Routine WakeUpEnemyRoutine();
   void ShowHealthBar(bool show);
+  // Asks the screen's bars for one when it has none and should (alive, of a kind with a bar).
+  void TakeHealthBar();
   void EnableRagdoll(bool enabled);
   bool RagdollEnabled() const { return _ragdollEnabled; }
-  // Shown over the enemy, or none (a kind without a bar).
-  engine::Ref<engine::GameObject> _healthBarUI;
+  // Shown over the enemy, or none (a kind without a bar, or no bars on the screen).
+  engine::Ref<HealthBarUI> _healthBarUI;
   // The bodies that go limp with the ragdoll; empty for a kind without one.
   std::vector<engine::Ref<engine::Rigidbody>> _ragdollRigidbodies;
 

@@ -7,17 +7,21 @@
 
 #include "combat/AimingGuide.h"
 #include "combat/Character.h"
+#include "combat/CharacterFireAttackSkill.h"
+#include "combat/CharacterFireAttackSkillManager.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/ComboAttack.h"
 #include "combat/Projectile.h"
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigFinder.h"
+#include "config/EquipableSkillElementConfig.h"
 #include "config/GameConfig.h"
 #include "config/ProjectileConfig.h"
 #include "config/SkillConfig.h"
 #include "config/SkillElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "loadout/SidekickManager.h"
@@ -41,6 +45,28 @@ void CharacterSkills::InitPart(Quenzo::Character& character) {
   Init(character);
 }
 
+CharacterFireAttackSkillManager* CharacterSkills::FireAttacks() const {
+  auto* character = Character();
+  return character ? character->GetComponentInChildren<CharacterFireAttackSkillManager>(true) : nullptr;
+}
+
+void CharacterSkills::PlaceFireAttack(const std::shared_ptr<SkillElement>& element, std::optional<int> newMetaLevel) {
+  auto config = std::dynamic_pointer_cast<CharacterFireAttackSkillElementConfig>(element);
+  auto* manager = FireAttacks();
+  if (!config || !manager) return;
+  const std::string& name = config->CharacterFireAttackSkillPrefab().name;
+  auto& pool = engine::ObjectPool::Instance();
+  auto* go = pool.Spawn(name, &manager->transform());
+  auto* attack = go ? go->GetComponent<CharacterFireAttackSkill>() : nullptr;
+  if (!attack) {
+    if (go) pool.Despawn(go);
+    Log::Error("[CharacterSkills] No fire attack in the template '" + name + "'");
+    return;
+  }
+  attack->Init(config, newMetaLevel);
+  manager->AddActiveCharacterFireAttackSkill(*attack);
+}
+
 // The sidekicks' part may be added after this one, so it is looked up when needed.
 SidekickManager* CharacterSkills::Sidekicks() const {
   auto* character = Character();
@@ -55,6 +81,7 @@ void CharacterSkills::Init(Quenzo::Character& character) {
       [this](SkillConfig* skill, int level) { IncrementOrAddSkill(skill, level); });
   _skillsToAwardFromSkillBrickThisTurn = 0;
   if (auto* combo = character.GetComponent<ComboAttack>()) combo->Init();
+  if (auto* attacks = FireAttacks()) attacks->Init();
   const GameConfig* game = Game();
   if (!(game && game->NewMetaMode())) RefreshSkillUpgradeLevelProgressFromQuest();
 }
@@ -139,9 +166,12 @@ void CharacterSkills::GrantElement(const SkillConfig& skill, const std::shared_p
       if (auto* sidekicks = Sidekicks()) sidekicks->SkillLevelGranted(skill, element->ItemLevel);
       if (count > 0) OnSkillLevelGranted.Invoke(skill, *element, count);
       break;
-    case SkillGrantKind::Friend:
     case SkillGrantKind::FireAttack:
-      // Their managers make the objects.
+      if (count > 0) PlaceFireAttack(element, std::nullopt);
+      if (count > 0) OnSkillLevelGranted.Invoke(skill, *element, count);
+      break;
+    case SkillGrantKind::Friend:
+      // Their manager makes the objects.
       if (count > 0) OnSkillLevelGranted.Invoke(skill, *element, count);
       break;
     default:
@@ -163,8 +193,11 @@ void CharacterSkills::AddSkillFromSkillCard(const std::shared_ptr<SkillConfig>& 
       if (auto* balls = character ? character->CharacterProjectiles() : nullptr)
         balls->AddProjectileFromSkillElementToEquippedProjectilesNewMetaMode(element);
       break;
-    case SkillGrantKind::Sidekick:
     case SkillGrantKind::FireAttack:
+      PlaceFireAttack(element, 1);
+      OnSkillLevelGranted.Invoke(*skill, *element, 1);
+      break;
+    case SkillGrantKind::Sidekick:
     case SkillGrantKind::SplitterBall:
       OnSkillLevelGranted.Invoke(*skill, *element, 1);
       break;
@@ -196,8 +229,13 @@ std::shared_ptr<SkillElement> CharacterSkills::UpgradeSkill(const std::shared_pt
         sidekicks->UpgradeSidekick(*next->SidekickElement());
       OnSkillUpgraded.Invoke(*skill, *next);
       break;
-    case SkillGrantKind::Friend:
     case SkillGrantKind::FireAttack:
+      if (auto* attacks = FireAttacks())
+        attacks->UpgradeCharacterFireAttackSKillToConfig(
+            std::dynamic_pointer_cast<CharacterFireAttackSkillElementConfig>(next));
+      OnSkillUpgraded.Invoke(*skill, *next);
+      break;
+    case SkillGrantKind::Friend:
       OnSkillUpgraded.Invoke(*skill, *next);
       break;
     default:
@@ -233,6 +271,7 @@ void CharacterSkills::ClearAllEquipedSkillsAndProjectiles() {
 void CharacterSkills::ClearAllSkills() {
   OnSkillsCleared.Invoke();
   if (auto* sidekicks = Sidekicks()) sidekicks->ClearSidekicks();
+  if (auto* attacks = FireAttacks()) attacks->ClearEquippedSkills();
   _activeEquipableSkills.clear();
   const GameConfig* game = Game();
   if (!(game && game->NewMetaMode())) RefreshSkillUpgradeLevelProgressFromQuest();

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace Quenzo {
 
 class AllSkillsConfig;
+class CharacterFireAttackSkillManager;
 class GameConfig;
 class Projectile;
 class SidekickManager;
@@ -32,8 +34,9 @@ struct CharacterSkillsAndLevel {
 // The skills a character gained during the run: the held records with their levels, the
 // grants that turn them into balls and companions, upgrades, the restore from the saved
 // list, and (classic regime) the three-skill offer and the brick thresholds that earn it.
-// Companions that a skill places (sidekicks, friends, fire attacks) hear of it through the
-// events below and make their own objects.
+// Companions that a skill places (sidekicks, friends) hear of it through the events below
+// and make their own objects; a fire attack's object is placed here on the character's
+// fire-attack manager.
 class CharacterSkills : public CharacterPart {
  public:
   static constexpr const char* cStandardBallID = "projectile-standard";
@@ -124,6 +127,9 @@ class CharacterSkills : public CharacterPart {
 
   Links _links;
   SidekickManager* Sidekicks() const;
+  CharacterFireAttackSkillManager* FireAttacks() const;
+  // Takes the skill's attack object from the pool onto the character's fire-attack manager.
+  void PlaceFireAttack(const std::shared_ptr<SkillElement>& element, std::optional<int> newMetaLevel);
   int _currentSkillProgresslevelInQuest = 0;
   int _skillsToAwardFromSkillBrickThisTurn = 0;
   engine::Connection _hitConnection, _ballAddedConnection;

@@ -8,6 +8,7 @@
 #include "screens/hud/BattleBanners.h"
 #include "screens/hud/BattleBar.h"
 #include "screens/hud/BattleBarTutorialLink.h"
+#include "screens/hud/HealthBarUIManager.h"
 #include "screens/hud/HitPointUIManager.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/hud/SpeechBubbles.h"
@@ -57,7 +58,11 @@ BattleScreens BuildBattleScreens() {
   s.canvas = GameObject::Create("BattleCanvas");
   s.canvas->AddComponent<RectTransform>();
   s.canvas->AddComponent<Canvas>()->sortingOrder = 10;
-  // Hit numbers sit under the player's bar and the screens.
+  // The enemies' bars, then the hit numbers over them, sit under the player's bar and the
+  // screens.
+  auto* healthBars = GameObject::Create("HealthBarUIManager", &s.canvas->transform());
+  healthBars->AddComponent<RectTransform>()->Stretch();
+  healthBars->AddComponent<HealthBarUIManager>();
   auto* hitPoints = GameObject::Create("HitPointUIManager", &s.canvas->transform());
   hitPoints->AddComponent<RectTransform>()->Stretch();
   hitPoints->AddComponent<HitPointUIManager>();

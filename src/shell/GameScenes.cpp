@@ -8,9 +8,11 @@
 #include "analytics/AnalyticsService.h"
 #include "combat/AimingGuide.h"
 #include "combat/AimingTrigger.h"
+#include "combat/ArrowCharacterFireAttackSkill.h"
 #include "combat/BackPackStack.h"
 #include "combat/Character.h"
 #include "combat/CharacterBackPack.h"
+#include "combat/CharacterFireAttackSkillManager.h"
 #include "combat/CharacterMovementDirectional.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/CharacterProperties.h"
@@ -214,6 +216,10 @@ void RegisterGameTemplates() {
             if (!kind.empty()) BallKinds::AddTo(go, kind);
             DressBallKind(go, kind.empty() ? cls : kind);
           });
+  // The arrow skill's attack object, taken onto the hero's fire-attack manager.
+  if (!engine::Templates::Exists("CharacterFireAttack-Arrows"))
+    engine::Templates::Register("CharacterFireAttack-Arrows",
+                                [](engine::GameObject& go) { go.AddComponent<ArrowCharacterFireAttackSkill>(); });
   if (!engine::Templates::Exists(cLightningBoltTemplate))
     engine::Templates::Register(cLightningBoltTemplate, [](engine::GameObject& go) {
       // Twelve long, so the strike's scale of 0.083 a unit reaches its end.
@@ -299,6 +305,9 @@ Character* BuildCharacter() {
   auto* combo = player->AddComponent<LightningComboAttack>();
   combo->_comboAttackConfig = engine::Resources::Load<ComboAttackConfig>("skills/ComboAttackConfig");
   combo->_lightningEffect = cLightningBoltTemplate;
+  // The skills' attacks fired around each volley live under this.
+  auto* fireAttacks = engine::GameObject::Create("FireAttackSkills", &player->transform());
+  fireAttacks->AddComponent<CharacterFireAttackSkillManager>();
   player->AddComponent<CharacterSkills>();
   player->AddComponent<CharacterAbilities>();
   player->AddComponent<SidekickManager>();

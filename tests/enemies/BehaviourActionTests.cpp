@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combat/AimingTrigger.h"
+#include "combat/HealthBarUI.h"
 #include "config/AllDamageablesConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/DamageablePrefab.h"
@@ -230,7 +231,7 @@ TEST_F(ActionOnBoard, OutsideTheNewMetaHidingChangesNothingAndStillFinishes) {
     EnemyAnimated* enemy = WithAction({{"action", action}, {"FinishedEvent", "FINISHED"}});
     ASSERT_NE(enemy, nullptr);
     auto* bar = engine::GameObject::Create("Bar", &enemy->transform());
-    enemy->_healthBarUI = bar;
+    enemy->_healthBarUI = bar->AddComponent<HealthBarUI>();
     Go(*enemy);
     EXPECT_EQ(StateOf(*enemy), "FINISHED");
     EXPECT_TRUE(enemy->_model->activeSelf());

@@ -7,19 +7,26 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "MainSceneFixture.h"
 #include "combat/AreaStateEffector.h"
+#include "combat/ArrowCharacterFireAttackSkill.h"
 #include "combat/Character.h"
+#include "combat/CharacterFireAttackSkillManager.h"
 #include "combat/CharacterProjectiles.h"
+#include "combat/DamageableStates.h"
 #include "combat/Projectile.h"
+#include "combat/balls/ArrowBallCustomProjectile.h"
 #include "combat/balls/BulletCustomProjectile.h"
 #include "combat/balls/CrystalBallCustomProjectile.h"
+#include "combat/balls/FungoCustomProjectile.h"
 #include "combat/balls/GrenadeCustomProjectile.h"
 #include "combat/balls/MolotovCustomProjectile.h"
 #include "combat/balls/MolotovFireEffect.h"
 #include "combat/balls/ProjectileBorb.h"
 #include "combat/balls/ProjectileMegaBomb.h"
+#include "combat/balls/RocketGutsCustomProjectile.h"
 #include "combat/balls/ShardAttack.h"
 #include "combat/balls/SplitterBallCustomProjectile.h"
 #include "combat/balls/SpreadBallCustomProjectile.h"
@@ -28,8 +35,10 @@
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/CustomProjectileConfigs.h"
+#include "config/EquipableSkillElementConfig.h"
 #include "config/SkillConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "level/objects/Brick.h"
@@ -408,6 +417,37 @@ TEST_F(BallKindsInPlay, TheMegaBombExplodesAtThePlainBrickItMeets) {
   EXPECT_EQ(abilities->GetCountOfAbilityOwned(bomb.get()), 0) << "a bomb that went off was given back";
 }
 
+// A closed chest turns the thrown mega bomb away as it turns every ball: the bomb does not
+// go off at it, and the chests are unhurt while it flies back.
+TEST_F(BallKindsInPlay, ALivingChestTurnsTheMegaBombAwayUnexploded) {
+  std::vector<BrickAt> bricks{cAnchor};
+  for (int x = 1; x <= 7; ++x) bricks.push_back({"chest", x, 9, 30});
+  Open(bricks, 1);
+  harness.Step(5);
+  auto bomb = ConfigFinder::Instance()->AllAbilitiesConfig()->GetAbilityConfigFromID(Character::cBombAbilityID);
+  ASSERT_NE(bomb, nullptr);
+  Hero().GetPart<CharacterAbilities>()->AddOrConsumeAbilityToCharacter(bomb.get(), true);
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  ASSERT_TRUE(Hero().GetPart<CharacterAbilities>()->UseStackableAbility(*bomb));
+  engine::Ref<Projectile> held(Hero().CharacterProjectiles()->HandHeldProjectile());
+  ASSERT_TRUE(held);
+  Aim(0);
+  Release();
+  ASSERT_TRUE(harness.StepUntil([&] { return held && held->IsTraveling(); }, 120));
+  ASSERT_TRUE(harness.StepUntil([&] { return !held || held->Direction().z < 0; }, 600)) << harness.log().Dump();
+  ASSERT_TRUE(held) << "the bomb went off at a closed chest";
+  auto* mega = held->GetComponent<ProjectileMegaBomb>();
+  ASSERT_NE(mega, nullptr);
+  EXPECT_FALSE(mega->Exploded());
+  EXPECT_LT(held->transform().position().z, 9) << "it went on into the chests";
+  harness.Step(2);
+  for (int x = 1; x <= 7; ++x) {
+    auto* chest = BrickAtCell(x, 9);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->IsFullHealth()) << "chest " << x << " was hurt";
+  }
+}
+
 // Knocked up onto the bricks behind the one it hit, the molotov bursts there: a burning
 // puddle and a fire area on the floor under it, the bricks in it set alight, and the ball
 // home with its model shown again.
@@ -473,6 +513,213 @@ TEST_F(BallKindsInPlay, TheMolotovThatMeetsNothingComesHomeAfterThreeSeconds) {
   ASSERT_TRUE(harness.StepUntil([&] { return !molotov->IsActive() && ball->InBackPack(); }, 400));
   EXPECT_NEAR(engine::Time::time() - hitAt, 3.0f, 0.1f) << "at " << ball->transform().position().z;
   EXPECT_TRUE(engine::GameObject::FindObjectsOfType<MolotovFireEffect>().empty()) << "it burst on the floor";
+}
+
+// Made sure to launch at a hit, the rocket ball sends two rockets (the shipped 2 up to but
+// not including 3) at two different bricks, each marked until it lands and blasts it; the
+// hits that follow within 1.5 s launch nothing more.
+TEST_F(BallKindsInPlay, TheRocketBallLaunchesTwoRocketsAtDifferentBricksAndRestsBetweenLaunches) {
+  beforeScene = [] {
+    auto skill = ConfigFinder::Skills()->GetSkillConfigFromID("projectile-rocket");
+    for (const auto& element : skill->SkillElements())
+      if (auto config = std::dynamic_pointer_cast<RocketGutsCustomProjectilesConfig>(element))
+        config->PercentageChanceToSpawnRocketsOnBounce = 1;
+  };
+  Open(Corridor(), 0);
+  harness.Step(5);
+  Projectile* ball = OnlyBallOf<RocketGutsCustomProjectile>("projectile-rocket");
+  ASSERT_NE(ball, nullptr);
+  auto* rockets = ball->GetComponent<RocketGutsCustomProjectile>();
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Aim(12);
+  Release();
+  ASSERT_TRUE(harness.StepUntil([&] { return rockets->RocketsUnderway() > 0; }, 900)) << harness.log().Dump();
+  const float launchedAt = engine::Time::time();
+  harness.StepSeconds(0.15f);
+  std::vector<Brick*> aimedAt;
+  for (auto* brick : engine::GameObject::FindObjectsOfType<Brick>())
+    if (brick->IsTargetedForAttack()) aimedAt.push_back(brick);
+  ASSERT_EQ(aimedAt.size(), 2u) << "each rocket should aim at a brick of its own";
+  std::vector<float> before;
+  for (auto* brick : aimedAt) before.push_back(brick->Health());
+  int most = 0;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        most = std::max(most, rockets->RocketsUnderway());
+        return rockets->RocketsUnderway() == 0;
+      },
+      300))
+      << harness.log().Dump();
+  EXPECT_EQ(most, 2);
+  for (std::size_t i = 0; i < aimedAt.size(); ++i) {
+    EXPECT_LT(aimedAt[i]->Health(), before[i]) << "a rocket's target took no blast";
+    EXPECT_FALSE(aimedAt[i]->IsTargetedForAttack());
+  }
+  EXPECT_GT(ball->HitsThisTurn(), 1) << "the ball should have gone on hitting while the rockets flew";
+  harness.StepUntil([&] { return rockets->RocketsUnderway() > 0 || ball->InBackPack(); }, 600);
+  if (rockets->RocketsUnderway() > 0) {
+    EXPECT_GE(engine::Time::time() - launchedAt, 1.5f - 1e-3f);
+  }
+  EXPECT_FALSE(harness.log().Contains("No rocket to fly")) << harness.log().Dump();
+}
+
+// The fire ball leaves a friendly fire area where it hits, at its first hits of a flight
+// (two here) and no more; the first area burns what it reaches, and nothing beyond its
+// radius.
+TEST_F(BallKindsInPlay, TheFireBallLeavesFireAreasAtItsFirstHitsOnly) {
+  beforeScene = [] {
+    auto skill = ConfigFinder::Skills()->GetSkillConfigFromID("projectile-fire");
+    for (const auto& element : skill->SkillElements())
+      if (auto config = std::dynamic_pointer_cast<AreaStateEffectorOnBounceCustomProjectilesConfig>(element))
+        config->NumberOfBouncesToCreateAreaStateEffector = 2;
+  };
+  Open(Corridor(), 0);
+  harness.Step(5);
+  Projectile* ball = OnlyBallOf<FungoCustomProjectile>("projectile-fire");
+  ASSERT_NE(ball, nullptr);
+  auto* fungo = ball->GetComponent<FungoCustomProjectile>();
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Aim(12);
+  Release();
+  std::vector<AreaStateEffector*> seen;
+  int areasAtThirdHit = -1;
+  int burningByTheFirst = 0, burningBeyondTheFirst = 0;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        for (auto* area : engine::GameObject::FindObjectsOfType<AreaStateEffector>())
+          if (area->IsActive() && std::find(seen.begin(), seen.end(), area) == seen.end()) {
+            seen.push_back(area);
+            if (seen.size() > 1) continue;
+            // None beyond its radius burns (a brick's collider reaches half a diagonal past it).
+            for (auto* brick : engine::GameObject::FindObjectsOfType<Brick>()) {
+              if (!brick->DamagebleStates()->StateIsActive(StateType::Fire)) continue;
+              const float away = engine::Distance(brick->transform().position(), area->transform().position());
+              if (away <= area->Radius()) ++burningByTheFirst;
+              if (away > 1.5f + 0.75f) ++burningBeyondTheFirst;
+            }
+          }
+        if (areasAtThirdHit < 0 && ball->HitsThisTurn() >= 3) areasAtThirdHit = static_cast<int>(seen.size());
+        return ball->HitsThisTurn() >= 4 || !ball->IsTraveling();
+      },
+      3000))
+      << harness.log().Dump();
+  ASSERT_GE(ball->HitsThisTurn(), 3) << "too few hits to tell";
+  EXPECT_EQ(areasAtThirdHit, 2);
+  EXPECT_EQ(seen.size(), 2u) << "fire areas after the second hit";
+  EXPECT_EQ(fungo->CurrentBounceIndex(), 2);
+  for (auto* area : seen) EXPECT_TRUE(area->IsFriendly());
+  EXPECT_GE(burningByTheFirst, 1) << "nothing burns where the first area came down";
+  EXPECT_EQ(burningBeyondTheFirst, 0) << "the first area burned beyond its radius of 1.5";
+}
+
+// Seven arrows stand in a chevron: one ahead, then pairs a row further back each, one on
+// each side, in (rows behind, sideways) units of the two spacings.
+TEST(ArrowChevron, PairsFollowTheFirstArrowOneRowBackEach) {
+  const engine::Vector2 expected[] = {{0, 0}, {1, -1}, {1, 1}, {2, -2}, {2, 2}, {3, -3}, {3, 3}};
+  for (int i = 0; i < 7; ++i) {
+    const engine::Vector2 at = ArrowCharacterFireAttackSkill::ChevronOffset(i);
+    EXPECT_EQ(at.x, expected[i].x) << i;
+    EXPECT_EQ(at.y, expected[i].y) << i;
+  }
+}
+
+// The arrow-volley skill taken in play fires its chevron of arrows up the board when the
+// volley is released, before the first ball leaves; each arrow ends at the first brick it
+// hits, after hurting it, and goes back to the pool once.
+TEST_F(BallKindsInPlay, TheArrowVolleyFiresItsChevronBeforeTheBallsAndEachArrowEndsAtItsBrick) {
+  Open(Rows({9}), 1);
+  harness.Step(5);
+  Take("arrow-volley");
+  auto* manager = Hero().gameObject().GetComponentInChildren<CharacterFireAttackSkillManager>(true);
+  ASSERT_NE(manager, nullptr) << "the hero has no fire-attack manager";
+  ASSERT_EQ(manager->ActiveCharacterFireAttackSkills().size(), 1u) << "taking the skill placed no attack";
+  const auto config = std::dynamic_pointer_cast<ArrowCharacterFireAttackSkillConfig>(
+      manager->ActiveCharacterFireAttackSkills()[0]->FireAttackConfig());
+  ASSERT_NE(config, nullptr);
+  const auto before = Healths();
+  auto balls = Hero().CharacterProjectiles()->EquipedProjectiles();
+  ASSERT_EQ(balls.size(), 1u);
+  engine::Ref<Projectile> ball = balls[0];
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Aim(0);
+  Release();
+  std::vector<ArrowBallCustomProjectile*> arrows;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        arrows = engine::GameObject::FindObjectsOfType<ArrowBallCustomProjectile>();
+        return !arrows.empty();
+      },
+      120))
+      << harness.log().Dump();
+  ASSERT_EQ(static_cast<int>(arrows.size()), config->NumberOfArrowsToSpawn());
+  EXPECT_FALSE(ball->IsTraveling()) << "the ball left before the arrows";
+  EXPECT_EQ(Hero().CharacterProjectiles()->SpawnedProjectilesInPlay().size(), arrows.size());
+  // The chevron: sorted by how far up the board, the first alone, then pairs side by side.
+  std::sort(arrows.begin(), arrows.end(),
+            [](auto* a, auto* b) { return a->transform().position().z > b->transform().position().z; });
+  const engine::Vector3 lead = arrows[0]->transform().position();
+  for (std::size_t i = 1; i < arrows.size(); ++i) {
+    const engine::Vector3 at = arrows[i]->transform().position();
+    const float rows = std::round((lead.z - at.z) / config->ZSpacing());
+    EXPECT_NEAR(lead.z - at.z, rows * config->ZSpacing(), 0.05f) << i;
+    EXPECT_NEAR(std::abs(at.x - lead.x), rows * config->XSpacing(), 0.05f) << i;
+    EXPECT_EQ(rows, static_cast<float>((i + 1) / 2)) << i;
+  }
+  std::vector<engine::Ref<engine::GameObject>> objects;
+  for (auto* arrow : arrows) objects.emplace_back(&arrow->gameObject());
+  ASSERT_TRUE(harness.StepUntil(
+      [&] { return std::none_of(objects.begin(), objects.end(), [](auto& o) { return o && o->activeInHierarchy(); }); },
+      300))
+      << "arrows stay in play";
+  int hurt = 0;
+  for (const auto& [brick, health] : before)
+    if (std::abs(brick->transform().position().z - 9) < 0.6f && brick->Health() < health) ++hurt;
+  EXPECT_GE(hurt, 2) << "the arrows hurt no brick of the row";
+  EXPECT_TRUE(Hero().CharacterProjectiles()->SpawnedProjectilesInPlay().empty());
+  ASSERT_TRUE(harness.StepUntil([&] { return ball->IsTraveling(); }, 120)) << "the ball never left";
+  EXPECT_EQ(engine::ObjectPool::Instance().AvailableCount("Projectile-Arrow"), config->NumberOfArrowsToSpawn());
+}
+
+// Timed after the volley, the arrows leave once the ball has gone and after the skill's
+// wait; raised a level, the same attack object fires the next level's count.
+TEST_F(BallKindsInPlay, AnUpgradedArrowVolleyTimedAfterTheBallsFiresItsNewCountBehindThem) {
+  beforeScene = [] {
+    auto skill = ConfigFinder::Skills()->GetSkillConfigFromID("arrow-volley");
+    for (const auto& element : skill->SkillElements())
+      if (auto config = std::dynamic_pointer_cast<ArrowCharacterFireAttackSkillConfig>(element)) {
+        config->Read({{"CharacterFireAttackTiming", "AfterFiringProjectiles"}, {"TimeToWaitAfterBallsFired", 0.5}});
+      }
+  };
+  Open(Rows({9}), 1);
+  harness.Step(5);
+  auto skill = ConfigFinder::Skills()->GetSkillConfigFromID("arrow-volley");
+  Take("arrow-volley");
+  auto* manager = Hero().gameObject().GetComponentInChildren<CharacterFireAttackSkillManager>(true);
+  ASSERT_NE(manager, nullptr);
+  ASSERT_EQ(manager->ActiveCharacterFireAttackSkills().size(), 1u);
+  auto* attack = manager->ActiveCharacterFireAttackSkills()[0].Get();
+  ASSERT_NE(Hero().GetPart<CharacterSkills>()->UpgradeSkill(skill), nullptr);
+  ASSERT_EQ(manager->ActiveCharacterFireAttackSkills().size(), 1u) << "an upgrade placed a second attack";
+  const auto config = std::dynamic_pointer_cast<ArrowCharacterFireAttackSkillConfig>(attack->FireAttackConfig());
+  ASSERT_NE(config, nullptr);
+  EXPECT_EQ(config->ItemLevel, 2);
+  engine::Ref<Projectile> ball = Hero().CharacterProjectiles()->EquipedProjectiles()[0];
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  Aim(0);
+  Release();
+  ASSERT_TRUE(harness.StepUntil([&] { return ball->IsTraveling(); }, 120));
+  const float ballLeft = engine::Time::time();
+  std::vector<ArrowBallCustomProjectile*> arrows;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        arrows = engine::GameObject::FindObjectsOfType<ArrowBallCustomProjectile>();
+        return !arrows.empty();
+      },
+      240))
+      << harness.log().Dump();
+  EXPECT_GE(engine::Time::time() - ballLeft, 0.5f - 0.05f) << "the arrows did not wait after the balls";
+  EXPECT_EQ(static_cast<int>(arrows.size()), config->NumberOfArrowsToSpawn());
+  EXPECT_EQ(config->NumberOfArrowsToSpawn(), 4);
 }
 
 }  // namespace

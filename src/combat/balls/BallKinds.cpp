@@ -1,12 +1,15 @@
 #include "combat/balls/BallKinds.h"
 
 #include "combat/Projectile.h"
+#include "combat/balls/ArrowBallCustomProjectile.h"
 #include "combat/balls/BulletCustomProjectile.h"
 #include "combat/balls/CrystalBallCustomProjectile.h"
+#include "combat/balls/FungoCustomProjectile.h"
 #include "combat/balls/GrenadeCustomProjectile.h"
 #include "combat/balls/MolotovCustomProjectile.h"
 #include "combat/balls/ProjectileBorb.h"
 #include "combat/balls/ProjectileMegaBomb.h"
+#include "combat/balls/RocketGutsCustomProjectile.h"
 #include "combat/balls/SplitterBallCustomProjectile.h"
 #include "combat/balls/SpreadBallCustomProjectile.h"
 #include "combat/balls/TravelThroughProjectile.h"
@@ -24,10 +27,13 @@ void Add(Registry& kinds, const char* name) {
 
 Registry Build() {
   Registry kinds("BallKinds");
+  Add<ArrowBallCustomProjectile>(kinds, "ArrowBallCustomProjectile");
   Add<BulletCustomProjectile>(kinds, "BulletCustomProjectile");
   Add<CrystalBallCustomProjectile>(kinds, "CrystalBallCustomProjectile");
+  Add<FungoCustomProjectile>(kinds, "FungoCustomProjectile");
   Add<GrenadeCustomProjectile>(kinds, "GrenadeCustomProjectile");
   Add<MolotovCustomProjectile>(kinds, "MolotovCustomProjectile");
+  Add<RocketGutsCustomProjectile>(kinds, "RocketGutsCustomProjectile");
   Add<SplitterBallCustomProjectile>(kinds, "SplitterBallCustomProjectile");
   Add<SpreadBallCustomProjectile>(kinds, "SpreadBallCustomProjectile");
   return kinds;
@@ -73,10 +79,13 @@ CustomProjectile* AddTo(engine::GameObject& ball, const std::string& kind) {
 
 const std::vector<BallTemplate>& Templates() {
   static const std::vector<BallTemplate> templates = {
+      {"Projectile-Arrow", "ArrowBallCustomProjectile"},
       {"Projectile-Bullet", "BulletCustomProjectile"},
       {"Projectile-Crystal", "CrystalBallCustomProjectile"},
+      {"Projectile-Fungo", "FungoCustomProjectile"},
       {"Projectile-Grenade", "GrenadeCustomProjectile"},
       {"Projectile-Molotov", "MolotovCustomProjectile"},
+      {"Projectile-Rocket", "RocketGutsCustomProjectile"},
       {"Projectile-Splitter", "SplitterBallCustomProjectile"},
       {"Projectile-SplitterClone", "SplitterBallCustomProjectile"},
       {"Projectile-Spread", "SpreadBallCustomProjectile"},

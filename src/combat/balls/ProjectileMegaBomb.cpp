@@ -35,6 +35,9 @@ engine::Vector3 ProjectileMegaBomb::HandleCollision(engine::Vector3 rayDirection
   if (!hittable->Alive()) return hittable->LetsBallPassWhenBroken() ? _direction : engine::Vector3::zero;
   _bounceData.Reset();
   hittable->GetBounceData(_bounceData, *this, hit.point, rayDirection, hit.normal, false);
+  // What never lets balls through (a chest) turns the bomb away as it turns them, unexploded:
+  // sent straight on it would meet the same side again at once.
+  if (!hittable->LetsBallPassWhenBroken()) return _bounceData.BounceDirection;
   if (_bounceData.ExplodeBomb) {
     ExplodeBomb();
     return engine::Vector3::zero;

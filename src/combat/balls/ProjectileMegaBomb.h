@@ -5,7 +5,7 @@ namespace Quenzo {
 
 // The hand-held mega bomb: it explodes at its first wall or ordinary brick or enemy, and
 // is passed on or steered by the bricks that say so (lasers let it through and fire,
-// direction bricks turn it, a living randomizer throws it).
+// direction bricks turn it, a living randomizer throws it, a living chest turns it away).
 class ProjectileMegaBomb : public Projectile {
  public:
   engine::Vector3 HandleCollision(engine::Vector3 rayDirection, const engine::RaycastHit& hit,

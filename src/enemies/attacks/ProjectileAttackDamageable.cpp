@@ -265,6 +265,11 @@ void RegisterThrownObjectTemplates() {
       BuildThrownObject(go, engine::PrimitiveType::Cylinder, {0.06f, 0.35f, 0.06f}, {0.95f, 0.85f, 0.3f, 1},
                         "SFX-Arrow");
     });
+  // The rocket ball's rockets.
+  if (!engine::Templates::Exists("Rocket"))
+    engine::Templates::Register("Rocket", [](engine::GameObject& go) {
+      BuildThrownObject(go, engine::PrimitiveType::Capsule, {0.18f, 0.3f, 0.18f}, {0.75f, 0.2f, 0.15f, 1}, "");
+    });
   if (!engine::Templates::Exists("Frog-Spit"))
     engine::Templates::Register("Frog-Spit", [](engine::GameObject& go) {
       BuildThrownObject(go, engine::PrimitiveType::Sphere, {0.3f, 0.3f, 0.3f}, {0.5f, 0.85f, 0.2f, 1}, "SFX-Frog-Spit");

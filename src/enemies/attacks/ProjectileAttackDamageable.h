@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/ThrownAttack.h"
 #include "config/ProjectileAttackParamaters.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -22,7 +23,7 @@ class Damageable;
 // The thrown object of an attack (an arrow, a gob of spit): taken from the object pool for
 // one flight, it flies as one arc or as hops along the ground, hurts what it was thrown at
 // and goes back to the pool. The caller polls IsDoingRoutine to learn when it has landed.
-class ProjectileAttackDamageable : public engine::Component {
+class ProjectileAttackDamageable : public engine::Component, public ThrownAttack {
  public:
   using Completion = std::function<void()>;
   // Hops over open ground are this far apart.
@@ -44,7 +45,7 @@ class ProjectileAttackDamageable : public engine::Component {
                                      bool isCriticalHit, const ProjectileAttackParamaters& projectileParameters,
                                      Completion callback = {});
   void InitialiseAndFlyToTarget(engine::Vector3 target, const ProjectileAttackParamaters& projectileParameters,
-                                Completion callback = {});
+                                Completion callback) override;
 
   engine::Routine AirbourneAttackRoutine(engine::Ref<Damageable> damageable, float damageAmount, float damageMultiplier,
                                          bool isCriticalHit, float speed, float height, Completion callback,

@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "combat/AreaStateEffector.h"
+#include "combat/Projectile.h"
 #include "combat/balls/CrystalBallCustomProjectile.h"
 #include "combat/balls/GasAreaParticles.h"
 #include "combat/balls/GrenadeCustomProjectile.h"
 #include "combat/balls/MolotovCustomProjectile.h"
 #include "combat/balls/MolotovFireEffect.h"
 #include "combat/balls/MolotovFracture.h"
+#include "combat/balls/RocketGutsCustomProjectile.h"
 #include "combat/balls/ShardAttack.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -32,6 +34,7 @@ constexpr const char* cGrenadeBlast = "GrenadeBlast";
 constexpr const char* cMolotovFire = "MolotovFireEffect";
 constexpr const char* cMolotovFracture = "MolotovFracture";
 constexpr const char* cFireArea = "AreaStateEffector-Fire";
+constexpr const char* cRocketMarker = "RocketCrossHeir";
 
 std::shared_ptr<engine::Material> Tint(const std::string& name, engine::Color colour) {
   static std::map<std::string, std::shared_ptr<engine::Material>> looks;
@@ -116,6 +119,13 @@ void RegisterEffectTemplates() {
     }
   });
   engine::Templates::Register(cFireArea, [](engine::GameObject& go) { go.AddComponent<AreaStateEffector>(); });
+  // Where a rocket will come down: a flat red disc of unit diameter, scaled to the blast.
+  engine::Templates::Register(cRocketMarker, [](engine::GameObject& go) {
+    auto* disc = engine::GameObject::Create("Disc", &go.transform());
+    disc->transform().SetLocalScale({1, 0.02f, 1});
+    disc->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Cylinder;
+    disc->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(Tint("RocketCrossHeir", {0.95f, 0.15f, 0.1f, 0.6f}));
+  });
   // Two cuts of shard, used in turn.
   for (const auto& [name, stretch] : {std::pair{"Shard-A", 1.6f}, std::pair{"Shard-B", 1.1f}}) {
     const float length = stretch;
@@ -163,6 +173,9 @@ void DressBallKind(engine::GameObject& ball, const std::string& kind) {
       {"ProjectileBorb", {0.88f, 0.37f, 0.63f, 1}},
       {"ProjectileMegaBomb", {0.2f, 0.22f, 0.28f, 1}},
       {"MolotovCustomProjectile", {0.85f, 0.35f, 0.12f, 1}},
+      {"ArrowBallCustomProjectile", {0.95f, 0.85f, 0.3f, 1}},
+      {"FungoCustomProjectile", {0.95f, 0.3f, 0.2f, 1}},
+      {"RocketGutsCustomProjectile", {0.6f, 0.62f, 0.66f, 1}},
   };
   for (const auto& look : looks)
     if (kind == look.kind) Colour(ball, kind, look.colour);
@@ -172,6 +185,11 @@ void DressBallKind(engine::GameObject& ball, const std::string& kind) {
     // Knocked up by its hit, it falls back to the board to explode there.
     if (auto* body = ball.GetComponent<engine::Rigidbody>()) body->SetUseGravity(true);
   }
+  // A long, thin shaft along its flight.
+  if (kind == "ArrowBallCustomProjectile")
+    if (auto* projectile = ball.GetComponent<Projectile>(); projectile && projectile->_projectileModel)
+      projectile->_projectileModel->transform().SetLocalScale({0.35f, 0.35f, 1.4f});
+  if (auto* rocket = ball.GetComponent<RocketGutsCustomProjectile>()) rocket->_crossHeirPrefab = cRocketMarker;
   if (auto* molotov = ball.GetComponent<MolotovCustomProjectile>()) {
     molotov->_molotovFireEffectPrefab = cMolotovFire;
     molotov->_molotovFracturePrefab = cMolotovFracture;
