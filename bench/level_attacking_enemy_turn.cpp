@@ -1,8 +1,9 @@
-// Twenty shipped attacking and flying enemies (frogs, archers, flame-throwers, bats and
-// ghosts, four of each) on a full 10 × 14 battle section take one enemy turn against a
-// character standing at the aiming line: throws and arrows fly, flames sweep, flyers glide.
-// What is measured is the processor time of every frame the turn takes, stepped headless
-// at 60 frames a second: the mean and the worst frame.
+// Twenty shipped attacking, casting and flying enemies (frogs, archers, flame-throwers, bats,
+// ghosts, hiders and oafs) on a full 10 × 14 battle section, among a row of bricks, take one
+// enemy turn against a character standing at the aiming line: throws and arrows fly, flames
+// sweep, flyers glide, casters raise bricks and summon. What is measured is the processor
+// time of every frame the turn takes, stepped headless at 60 frames a second: the mean and
+// the worst frame. A second bench times a brick spell's candidate search alone on that board.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,6 +36,7 @@
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
+#include "level/sections/LevelSectionSpawner.h"
 #include "loadout/CharacterAbilities.h"
 #include "loadout/CharacterSkills.h"
 #include "support/battle/LevelContent.h"
@@ -43,7 +45,9 @@ namespace {
 
 [[maybe_unused]] const bool gConfigured = (engine::Application::Configure(Quenzo::GameSettings()), true);
 
-const std::vector<std::string> cKinds = {"frog", "archernew", "borg", "bat", "ghost"};
+const std::vector<std::string> cKinds = {"frog", "archernew", "borg", "bat", "ghost", "hider", "oaf"};
+// Summoned by the oaf, not placed.
+const std::vector<std::string> cSummoned = {"skeleton-minion"};
 
 nlohmann::json Shipped(const std::string& file) {
   const auto text = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / file);
@@ -52,10 +56,13 @@ nlohmann::json Shipped(const std::string& file) {
 
 void InstallEnemyKinds() {
   LevelTest::InstallContent(nlohmann::json::object(), nlohmann::json::object(), [&] {
-    for (const auto& id : cKinds) LevelTest::WriteContent("graphs/FSM-" + id, Shipped("graphs/FSM-" + id + ".json"));
+    for (const auto* list : {&cKinds, &cSummoned})
+      for (const auto& id : *list) LevelTest::WriteContent("graphs/FSM-" + id, Shipped("graphs/FSM-" + id + ".json"));
   });
   auto* catalogue = Quenzo::ConfigFinder::Instance()->AllDamageablesConfig();
-  for (const auto& id : cKinds) {
+  std::vector<std::string> all = cKinds;
+  all.insert(all.end(), cSummoned.begin(), cSummoned.end());
+  for (const auto& id : all) {
     Quenzo::DamageablePrefab entry;
     entry.Prefab.name = "EnemyBench-" + id;
     entry.EnemyConfig = Quenzo::EnemyConfig::FromJson(Shipped("enemies/" + id + ".json"));
@@ -85,9 +92,12 @@ void InstallCharacter() {
   players->SetCharacter(character);
 }
 
-// Four rows of five behind the front row (8), every other column and staggered.
+// Four rows of five behind the front row (8), every other column and staggered, behind a
+// row of bricks on row 7 with a gap every third column.
 std::shared_ptr<Quenzo::LevelSectionData> BoardRecord() {
   auto record = std::make_shared<Quenzo::LevelSectionData>(LevelTest::Record(10, 14));
+  for (int x = 0; x < 10; ++x)
+    if (x % 3 != 2) record->BrickData.push_back(LevelTest::BrickRecord("standard", x, 0, 7, 500));
   int n = 0;
   for (int z = 9; z < 13; ++z)
     for (int x = z % 2; x < 10; x += 2) {
@@ -157,5 +167,29 @@ void BM_TwentyAttackingAndFlyingEnemiesTakeOneTurnOnATenByFourteenSection(benchm
 BENCHMARK(BM_TwentyAttackingAndFlyingEnemiesTakeOneTurnOnATenByFourteenSection)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+
+// The cells a brick spell may raise its bricks on, on the board above with its twenty
+// enemies and its row of bricks: the whole playable area, free cells only, as the hider's
+// cover spell asks.
+void BM_ABrickSpellsCandidateSearchOnAFullTenByFourteenSection(benchmark::State& state) {
+  engine::Log::SetConsoleEnabled(false);
+  engine::testing::Harness harness(true);
+  InstallEnemyKinds();
+  InstallCharacter();
+  auto& section = NewSection(BoardRecord());
+  harness.Step(3);
+  auto* spawner = section.Spawner();
+  std::size_t cells = 0;
+  for (auto _ : state) {
+    auto found = spawner->GetPotentialGridPositionsWithinBounds(Quenzo::LevelSectionBounds::BoundsArea::PlayableArea,
+                                                                true, true);
+    cells = found.size();
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["candidates"] = static_cast<double>(cells);
+  engine::DestroyImmediate(&section.gameObject());
+  LevelTest::ResetContent();
+}
+BENCHMARK(BM_ABrickSpellsCandidateSearchOnAFullTenByFourteenSection)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,10 @@
-// Twenty enemies of the shipped plain graph on a 10 × 14 battle section take one enemy turn:
-// the turn's event reaches every graph, each holds the turn, walks one row nearer and lets it
-// go. What is measured is the processor time of the frames the turn takes, stepped headless
-// at 60 frames a second, and of the event sends alone.
+// Twenty enemies on a 10 × 14 battle section take one enemy turn, stepped headless at 60
+// frames a second. In the first, of the shipped plain graph, the turn's event reaches every
+// graph, each holds the turn, walks one row nearer and lets it go: the processor time of the
+// frames the turn takes, and of the event sends alone. In the second, twenty of the shipped
+// hider kind behind a broken wall of bricks each search a node behind cover and ask for its
+// path, then walk it: the time of the frames until every search has its answer, and the mean
+// frame while they walk.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,12 +18,15 @@
 #include "config/ConfigFinder.h"
 #include "config/DamageablePrefab.h"
 #include "config/EnemyConfig.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyMovementTools.h"
 #include "enemies/EnemyTemplates.h"
 #include "engine/core/Application.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
@@ -121,5 +127,111 @@ void BM_TwentyEnemiesTakeOneTurnOnATenByFourteenSection(benchmark::State& state)
   LevelTest::ResetContent();
 }
 BENCHMARK(BM_TwentyEnemiesTakeOneTurnOnATenByFourteenSection)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The shipped hider, sturdy enough to outlast the bench.
+void InstallHider() {
+  const auto graph = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / "graphs/FSM-hider.json");
+  const auto kind = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / "enemies/hider.json");
+  LevelTest::InstallContent(nlohmann::json::object(), nlohmann::json::object(), [&] {
+    LevelTest::WriteContent("graphs/FSM-hider", nlohmann::json::parse(graph.value_or("{}")));
+  });
+  Quenzo::DamageablePrefab entry;
+  entry.Prefab.name = "EnemyBench-hider";
+  entry.EnemyConfig = Quenzo::EnemyConfig::FromJson(nlohmann::json::parse(kind.value_or("{}")));
+  entry.EnemyConfig->BaseHealth = 500;
+  auto* catalogue = Quenzo::ConfigFinder::Instance()->AllDamageablesConfig();
+  catalogue->AllEnemies.insert(catalogue->AllEnemies.begin(), entry);
+  Quenzo::RegisterEnemyTemplates(catalogue);
+}
+
+// Twenty hiders in rows 10 to 13 behind a wall of bricks on row 9 with a gap every third
+// column: cover stands in front of most of them, a step or two away.
+std::shared_ptr<Quenzo::LevelSectionData> CoverRecord() {
+  auto record = std::make_shared<Quenzo::LevelSectionData>(LevelTest::Record(10, 14));
+  for (int x = 0; x < 10; ++x)
+    if (x % 3 != 2) record->BrickData.push_back(LevelTest::BrickRecord("standard", x, 0, 9, 500));
+  for (int z = 10; z < 14; ++z)
+    for (int x = z % 2; x < 10; x += 2) {
+      Quenzo::EnemyData enemy;
+      enemy.ID = "hider";
+      enemy.GridPosition = {static_cast<float>(x), 0, static_cast<float>(z)};
+      record->EnemyData.push_back(enemy);
+    }
+  return record;
+}
+
+void BM_TwentyEnemiesSearchCoverAndWalkThereOnATenByFourteenSection(benchmark::State& state) {
+  using Tools = Quenzo::EnemyMovementTools;
+  engine::Log::SetConsoleEnabled(false);
+  engine::testing::Harness harness(true);
+  InstallHider();
+  const auto record = CoverRecord();
+  int64_t frames = 0, searchFrames = 0, found = 0, enemies = 0;
+  double searchSeconds = 0, walkSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto& section = NewSection(record);
+    harness.Step(3);
+    std::vector<Tools*> tools;
+    for (const auto& ref : section.Enemies()->EnemiesInsideSection())
+      if (auto* enemy = ref.Get())
+        if (auto* t = enemy->GetComponent<Tools>()) tools.push_back(t);
+    enemies += static_cast<int64_t>(tools.size());
+    std::vector<Quenzo::PathSink> sinks;
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto* t : tools) {
+      sinks.push_back(std::make_shared<Quenzo::PathResult>());
+      t->StartRoutine(
+          t->GetPathToRandomNodeBehindCoverWithinRadius(3, true, Tools::Area::PlayableArea, sinks.back(), 2));
+    }
+    const auto answered = [&] {
+      for (const auto& sink : sinks)
+        if (!sink->delivered) return false;
+      return true;
+    };
+    int n = 0;
+    while (!answered() && n < 600) {
+      harness.Step();
+      ++n;
+    }
+    const auto walking = std::chrono::steady_clock::now();
+    searchSeconds += std::chrono::duration<double>(walking - start).count();
+    searchFrames += n;
+    std::vector<engine::RoutineHandle> walks;
+    for (std::size_t i = 0; i < tools.size(); ++i)
+      if (sinks[i]->path) {
+        ++found;
+        walks.push_back(tools[i]->StartRoutine(tools[i]->FollowPath(sinks[i]->path)));
+      }
+    const auto walked = [&] {
+      for (const auto& walk : walks)
+        if (walk.IsRunning()) return false;
+      return true;
+    };
+    n = 0;
+    while (!walked() && n < 900) {
+      harness.Step();
+      ++n;
+    }
+    walkSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - walking).count();
+    frames += n;
+    state.PauseTiming();
+    engine::DestroyImmediate(&section.gameObject());
+    harness.Step();
+    state.ResumeTiming();
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["enemies"] = static_cast<double>(enemies) / runs;
+  state.counters["paths_found"] = static_cast<double>(found) / runs;
+  state.counters["frames_searching"] = static_cast<double>(searchFrames) / runs;
+  state.counters["ms_searches_and_requests"] = searchSeconds * 1000.0 / runs;
+  state.counters["frames_walking"] = static_cast<double>(frames) / runs;
+  state.counters["ms_per_walking_frame"] = frames > 0 ? walkSeconds * 1000.0 / static_cast<double>(frames) : 0;
+  LevelTest::ResetContent();
+}
+BENCHMARK(BM_TwentyEnemiesSearchCoverAndWalkThereOnATenByFourteenSection)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace

@@ -509,6 +509,9 @@ engine::Routine Character::FireProjectilesInBackpackRoutine(engine::Vector3 aimD
     _fireProjectileInBackpackRoutine.Reset();
     co_return;
   }
+  // The character's side takes its turn while the battle goes on with something to hit.
+  if (auto* board = ActiveBoard(); board && !board->CompleteCheck())
+    if (auto* flow = Flow(); flow && flow->HasAliveDamageablesInsideSection(*board)) VolleyReturned();
   co_await engine::WaitForEndOfFrame();
   _waitForTurnRoutine = StartRoutine(WaitForGameTurnEndRoutine());
   EnterWaitMode();

@@ -173,6 +173,7 @@ class SidekickEquipableSkillElementConfig : public EquipableSkillElementConfig {
 class FriendEquipableSkillElementConfig : public EquipableSkillElementConfig {
  public:
   SkillGrantKind GrantKind() const override { return SkillGrantKind::Friend; }
+  const FriendEquipableSkillElementConfig* FriendElement() const override { return this; }
   // The friend's enemy template.
   const engine::TemplateRef& Prefab() const { return _prefab; }
 

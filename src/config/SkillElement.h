@@ -10,6 +10,7 @@ namespace Quenzo {
 
 class SkillConfig;
 class CardDifficulty;
+class FriendEquipableSkillElementConfig;
 class SidekickEquipableSkillElementConfig;
 
 // What granting a skill level gives, so its grant is chosen without a test of its class.
@@ -35,6 +36,8 @@ class SkillElement : public ConfigAsset {
 
   // This level as a sidekick's, when it places one.
   virtual const SidekickEquipableSkillElementConfig* SidekickElement() const { return nullptr; }
+  // This level as a summoned ally's, when it summons one.
+  virtual const FriendEquipableSkillElementConfig* FriendElement() const { return nullptr; }
 
   // Remembers the owner.
   void Init(Quenzo::SkillConfig* owner);

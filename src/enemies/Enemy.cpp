@@ -1,6 +1,9 @@
 #include "enemies/Enemy.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "analytics/AnalyticsService.h"
 #include "combat/AimingTrigger.h"
@@ -15,6 +18,7 @@
 #include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/EnemyConfig.h"
+#include "config/EquipableSkillElementConfig.h"
 #include "config/GameConfig.h"
 #include "config/PlayerConfig.h"
 #include "config/QuestConfig.h"
@@ -29,11 +33,15 @@
 #include "engine/animation/AnimationState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
 #include "level/generation/Level.h"
@@ -53,6 +61,17 @@ namespace {
 
 constexpr float cUnmarkAfterSeconds = 0.5f;
 constexpr float cBelowSectionHeight = -3.0f;
+
+// The pale spirit look of an ally, one material per name.
+std::shared_ptr<engine::Material> FriendMaterial(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<engine::Material>> materials;
+  auto& material = materials[name];
+  if (!material) {
+    material = std::make_shared<engine::Material>(nullptr, name);
+    material->SetColor({0.55f, 0.85f, 1.0f, 1});
+  }
+  return material;
+}
 
 engine::Vector3 Flat(engine::Vector3 v) {
   v.y = 0;
@@ -104,8 +123,10 @@ void Enemy::SetupFSM() {
   if (!_behaviourGraph) _behaviourGraph = GetComponentInChildren<platform::BehaviourGraph>(true);
   if (!_behaviourGraph) {
     engine::GameObject* graph = nullptr;
-    if (_enemyConfig && !_enemyConfig->DefaultFSMPrefab.empty())
-      graph = _enemyConfig->DefaultFSMPrefab.Instantiate(&transform());
+    const engine::TemplateRef* prefab = nullptr;
+    if (_enemyConfig) prefab = _isFriend ? &_enemyConfig->FriendFSMPrefab : &_enemyConfig->DefaultFSMPrefab;
+    if (prefab && !prefab->empty())
+      graph = prefab->Instantiate(&transform());
     else
       engine::Log::Error("Enemy " + name() + " has no FSM");
     _behaviourGraph = graph ? graph->GetComponent<platform::BehaviourGraph>() : nullptr;
@@ -134,6 +155,59 @@ void Enemy::PositionEnemyAtStartPosition(const Quenzo::EnemyData& data, LevelSec
   // its waiting rows.
   if (section._isPlaying && cell.z >= static_cast<float>(section.GridSize().y)) Hittable::SetOutsideLevelSection();
   _isReady = true;
+}
+
+Quenzo::EnemyData Enemy::RecordFromSelf() const {
+  Quenzo::EnemyData data = _enemyData;
+  if (_enemyConfig) data.ID = _enemyConfig->ID;
+  data.EnemyLevel = _enemyLevel;
+  data.IsStationary = _isStationary;
+  data.Size = transform().localScale().x;
+  engine::Vector3 p = transform().localPosition();
+  if (!_enemyConfig || _enemyConfig->RoundPositionOnSave)
+    p = {static_cast<float>(engine::Mathf::RoundToInt(p.x)), static_cast<float>(engine::Mathf::RoundToInt(p.y)),
+         static_cast<float>(engine::Mathf::RoundToInt(p.z))};
+  data.GridPosition = p;
+  data.Rotation = transform().localEulerAngles();
+  data.DropsResource = _dropsResource;
+  data.ResourceCountToDrop = _resourceCountToDrop;
+  return data;
+}
+
+void Enemy::InitAsFriend(const EquipableSkillElementConfig& config) {
+  auto* players = Service<PlayerController>::Get();
+  Character* character = players ? players->Character() : nullptr;
+  _friendCharacter = character;
+  // Before the set-up: its graph and its movement tools are the ally's.
+  _isFriend = true;
+  Init(RecordFromSelf(), nullptr);
+  if (character) TeleportToCharacter(*character);
+  // Our levels have no floor under the roads for a falling body: an ally keeps the
+  // template's body and walks on its agent, like every enemy.
+  if (auto* tools = GetComponent<EnemyMovementTools>())
+    tools->ToggleRunOrWalkSpeed(EnemyMovementTools::MovementType::Running);
+  _friendEquipableSkillConfig = config.FriendElement();
+  gameObject().SetLayer(engine::LayerMask::NameToLayer("FriendAI"));
+  _isReady = true;
+  engine::Log::Info("[Enemy] '" + _name + "' fights for the player");
+  AimingTrigger* trigger =
+      character && character->GetCharacterMode() == CharacterMode::Aiming ? character->ActiveAimingTrigger() : nullptr;
+  BattleBoard* board = trigger ? trigger->Board() : nullptr;
+  auto* flow = Service<GameFlow>::Get();
+  if (board && flow && flow->HasAliveDamageablesInsideSection(*board)) BattleBegin();
+}
+
+void Enemy::TeleportToCharacter(Quenzo::Character& character) {
+  const engine::Vector3 u = engine::Random::onUnitSphere();
+  if (auto* ai = AI()) ai->SetPath(nullptr);
+  transform().SetPosition(character.transform().position() + engine::Vector3(2 * u.x, 0, 2 * u.z));
+}
+
+void Enemy::KillVelocity() {
+  if (auto* body = GetComponent<engine::Rigidbody>()) {
+    body->SetVelocity(engine::Vector3::zero);
+    body->SetAngularVelocity(engine::Vector3::zero);
+  }
 }
 
 // ---------------------------------------------------------------- damage, stun and death
@@ -241,6 +315,12 @@ void Enemy::BattleBegin() {
 
 void Enemy::BattleComplete() {
   if (Alive()) SendEvent("BATTLE COMPLETE");
+}
+
+void Enemy::GraphFriendTurnBegin() { SendEvent("FRIEND TURN BEGIN"); }
+
+void Enemy::ResetFSM() {
+  if (Alive()) SendEvent("RESET");
 }
 
 void Enemy::EnemyTurnStart() {
@@ -470,7 +550,7 @@ void EnemyAnimated::Init(const Quenzo::EnemyData& data, LevelSection* section) {
   if (auto* model = _model.Get(); model && Alive()) _initialModelScale = model->transform().localScale();
   if (first) InitShield(section);
   if (Alive()) {
-    if (_enemyConfig) _name = _enemyConfig->Name;
+    if (_enemyConfig) _name = _isFriend ? _enemyConfig->Name + " Spirit" : _enemyConfig->Name;
     // A new life's bar: one left from the last life goes back first.
     if (auto* old = _healthBarUI.Get()) old->Despawn();
     _healthBarUI.Reset();
@@ -493,6 +573,15 @@ void EnemyAnimated::TakeHealthBar() {
 void EnemyAnimated::OnDisable() {
   if (auto* bar = _healthBarUI.Get(); bar && bar->Target() == this) bar->Despawn();
   _healthBarUI.Reset();
+}
+
+void EnemyAnimated::InitAsFriend(const EquipableSkillElementConfig& config) {
+  Enemy::InitAsFriend(config);
+  if (!_enemyConfig || _enemyConfig->FriendMaterial.empty()) return;
+  engine::GameObject* model = _model.Get();
+  auto* renderer =
+      model ? model->GetComponentInChildren<engine::Renderer>() : GetComponentInChildren<engine::Renderer>();
+  if (renderer) renderer->SetSharedMaterial(FriendMaterial(_enemyConfig->FriendMaterial));
 }
 
 void EnemyAnimated::InitShield(LevelSection* section) {

@@ -24,6 +24,7 @@ class PathFollower;
 namespace Quenzo {
 
 class Brick;
+class Character;
 class EnemyAttack;
 class EnemyConfig;
 class EnemyShield;
@@ -55,6 +56,10 @@ class Enemy : public BoardEnemy {
   engine::Ref<EnemyAttack> _mainAttack;
   engine::Ref<platform::BehaviourGraph> _behaviourGraph;
   Quenzo::EnemyData _enemyData;
+  // For an ally: the character it serves, and the skill level that summoned it (the
+  // configuration outlives every enemy).
+  engine::Ref<Quenzo::Character> _friendCharacter;
+  const Quenzo::FriendEquipableSkillElementConfig* _friendEquipableSkillConfig = nullptr;
 
   const Quenzo::EnemyData& EnemyData() const { return _enemyData; }
   const Quenzo::EnemyData& RecordOnBoard() const override { return _enemyData; }
@@ -69,6 +74,10 @@ class Enemy : public BoardEnemy {
   EnemyAttack* MainAttack() const { return _mainAttack.Get(); }
   platform::BehaviourGraph* BehaviourGraph() const { return _behaviourGraph.Get(); }
   void SendGraphEvent(const char* event) override;
+  Quenzo::Character* FriendCharacter() const { return _friendCharacter.Get(); }
+  const Quenzo::FriendEquipableSkillElementConfig* FriendEquipableSkillElementConfig() const override {
+    return _friendEquipableSkillConfig;
+  }
   // The section it fights on, or none.
   LevelSection* Section() const;
   engine::Vector3 FlatFacingDirection() const;
@@ -81,6 +90,12 @@ class Enemy : public BoardEnemy {
   void InitOnBoard(const Quenzo::EnemyData& data, LevelSection& section) override;
   // At the record's cell, feet on the level's floor; beyond the far edge it waits outside.
   void PositionEnemyAtStartPosition(const Quenzo::EnemyData& data, LevelSection& section) override;
+  // Set up from its own state as the player's ally, on no section, beside the character;
+  // it joins a battle the character is already aiming at.
+  void InitAsFriend(const EquipableSkillElementConfig& config) override;
+  void TeleportToCharacter(Quenzo::Character& character) override;
+  // Its body stops where it is.
+  void KillVelocity();
 
   float AddDamage(float damageAmount, DamageType damageType, std::optional<DamageableStateParams> stateParams,
                   bool isCriticalHit) override;
@@ -96,7 +111,9 @@ class Enemy : public BoardEnemy {
 
   // ---- the game's events, each sent to the behaviour graph
   void BattleBegin() override;
-  virtual void BattleComplete();
+  void BattleComplete() override;
+  void GraphFriendTurnBegin() override;
+  void ResetFSM() override;
   void EnemyTurnStart() override;
   void EnemyLateTurn() override;
   void PlayerEnteredAimMode() override;
@@ -157,6 +174,8 @@ class Enemy : public BoardEnemy {
   void SetupFSM();
   // Kills an enemy that fell through the board.
   void BelowSectionCheck();
+  // The record of the enemy as it stands, as a level snapshot would keep it.
+  Quenzo::EnemyData RecordFromSelf() const;
 
  private:
   engine::Routine StunRoutine();
@@ -182,6 +201,8 @@ class EnemyAnimated : public Enemy {
   void Init(const Quenzo::EnemyData& data, LevelSection* section) override;
   // Its health bar goes back to the pool.
   void OnDisable() override;
+  // An ally wears its kind's ally look.
+  void InitAsFriend(const EquipableSkillElementConfig& config) override;
   float AddDamage(float damageAmount, DamageType damageType, std::optional<DamageableStateParams> stateParams,
                   bool isCriticalHit) override;
   void Kill() override;

@@ -12,6 +12,8 @@
 #include "enemies/actions/FaceTowardsAimLine.h"
 #include "enemies/actions/FaceTowardsBattle.h"
 #include "enemies/actions/FadeAwayBody.h"
+#include "enemies/actions/FriendAttack.h"
+#include "enemies/actions/FriendFindPointOnLine.h"
 #include "enemies/actions/GhostMovement.h"
 #include "enemies/actions/HealAllSpell.h"
 #include "enemies/actions/HideHealthBar.h"
@@ -120,6 +122,8 @@ void RegisterGraphActions(GraphActionRegistry& actions) {
   actions.Add("ShieldInDirection", Make<ShieldInDirection>);
   actions.Add("ShieldTowardsMarkedDirection", Make<ShieldTowardsMarkedDirection>);
   actions.Add("ShieldTowardsPlayer", Make<ShieldTowardsPlayer>);
+  actions.Add("FriendAttack", Make<FriendAttack>);
+  actions.Add("FriendFindPointOnLine", Make<FriendFindPointOnLine>);
 }
 
 }  // namespace Quenzo

@@ -6,11 +6,14 @@
 #include <cmath>
 
 #include "combat/AimingGuide.h"
+#include "combat/AimingTrigger.h"
+#include "combat/BattleBoard.h"
 #include "combat/Character.h"
 #include "combat/CharacterFireAttackSkill.h"
 #include "combat/CharacterFireAttackSkillManager.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/ComboAttack.h"
+#include "combat/GameFlow.h"
 #include "combat/Projectile.h"
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigFinder.h"
@@ -22,8 +25,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectPool.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "foundation/Service.h"
+#include "level/sections/BoardEnemy.h"
 #include "loadout/SidekickManager.h"
 
 namespace Quenzo {
@@ -71,6 +78,11 @@ void CharacterSkills::PlaceFireAttack(const std::shared_ptr<SkillElement>& eleme
 SidekickManager* CharacterSkills::Sidekicks() const {
   auto* character = Character();
   return character ? character->GetPart<SidekickManager>() : nullptr;
+}
+
+FriendManager* CharacterSkills::Friends() const {
+  auto* character = Character();
+  return character ? character->GetPart<FriendManager>() : nullptr;
 }
 
 void CharacterSkills::Init(Quenzo::Character& character) {
@@ -171,7 +183,7 @@ void CharacterSkills::GrantElement(const SkillConfig& skill, const std::shared_p
       if (count > 0) OnSkillLevelGranted.Invoke(skill, *element, count);
       break;
     case SkillGrantKind::Friend:
-      // Their manager makes the objects.
+      if (auto* friends = Friends()) friends->SkillLevelGranted(skill, element->ItemLevel);
       if (count > 0) OnSkillLevelGranted.Invoke(skill, *element, count);
       break;
     default:
@@ -229,13 +241,14 @@ std::shared_ptr<SkillElement> CharacterSkills::UpgradeSkill(const std::shared_pt
         sidekicks->UpgradeSidekick(*next->SidekickElement());
       OnSkillUpgraded.Invoke(*skill, *next);
       break;
+    case SkillGrantKind::Friend:
+      if (auto* friends = Friends(); friends && next->FriendElement()) friends->UpgradeFriend(*next->FriendElement());
+      OnSkillUpgraded.Invoke(*skill, *next);
+      break;
     case SkillGrantKind::FireAttack:
       if (auto* attacks = FireAttacks())
         attacks->UpgradeCharacterFireAttackSKillToConfig(
             std::dynamic_pointer_cast<CharacterFireAttackSkillElementConfig>(next));
-      OnSkillUpgraded.Invoke(*skill, *next);
-      break;
-    case SkillGrantKind::Friend:
       OnSkillUpgraded.Invoke(*skill, *next);
       break;
     default:
@@ -272,6 +285,7 @@ void CharacterSkills::ClearAllSkills() {
   OnSkillsCleared.Invoke();
   if (auto* sidekicks = Sidekicks()) sidekicks->ClearSidekicks();
   if (auto* attacks = FireAttacks()) attacks->ClearEquippedSkills();
+  if (auto* friends = Friends()) friends->ClearFriends();
   _activeEquipableSkills.clear();
   const GameConfig* game = Game();
   if (!(game && game->NewMetaMode())) RefreshSkillUpgradeLevelProgressFromQuest();
@@ -464,6 +478,148 @@ void CharacterSkills::ProjectileMadeHit(Projectile& projectile, engine::Vector3 
   if (!game || !game->NewMetaMode() || projectile.IsMultipliedClone()) return;
   auto* character = _character.Get();
   if (auto* combo = character ? character->GetComponent<ComboAttack>() : nullptr) combo->MadeHit();
+}
+
+// ---------------------------------------------------------------- allies
+
+void FriendManager::InitPart(Quenzo::Character& character) {
+  CharacterPart::InitPart(character);
+  _begin = character.OnBattleBegin.Subscribe([this] { StartBattleBegin(); });
+  _aim = character.OnEnteredAimingMode.Subscribe([this] { CharacterEnterAimingMode(); });
+  _volley = character.OnVolleyReturned.Subscribe([this] { StartFriendTurnBegin(); });
+  _won = character.OnBattleWon.Subscribe([this] { BattleComplete(); });
+  _placed = character.OnPlaced.Subscribe([this] { CharacterTeleported(); });
+}
+
+int FriendManager::IndexOf(const BoardEnemy& friendUnit) const {
+  for (size_t i = 0; i < _activeFriends.size(); ++i)
+    if (_activeFriends[i].Get() == &friendUnit) return static_cast<int>(i);
+  return -1;
+}
+
+void FriendManager::AddActiveFriend(BoardEnemy& friendUnit) { _activeFriends.emplace_back(&friendUnit); }
+
+BoardEnemy* FriendManager::MakeFriend(const FriendEquipableSkillElementConfig& element, engine::Transform* parent) {
+  engine::GameObject* go = element.EquipableSkillPrefab().Instantiate(parent);
+  auto* unit = go ? go->GetComponent<BoardEnemy>() : nullptr;
+  if (!unit) {
+    Log::Error("[FriendManager] The template '" + element.EquipableSkillPrefab().name + "' makes no enemy");
+    if (go) engine::Destroy(go);
+    return nullptr;
+  }
+  unit->InitAsFriend(element);
+  return unit;
+}
+
+namespace {
+bool SameSkill(const SkillConfig* a, const SkillConfig* b) { return a == b || (a && b && a->UniqueID == b->UniqueID); }
+}  // namespace
+
+void FriendManager::UpgradeFriend(const FriendEquipableSkillElementConfig& next) {
+  for (size_t i = _activeFriends.size(); i-- > 0;) {
+    BoardEnemy* unit = _activeFriends[i].Get();
+    const auto* config = unit ? unit->FriendEquipableSkillElementConfig() : nullptr;
+    if (unit && !(config && SameSkill(config->SkillConfig(), next.SkillConfig()))) continue;
+    if (unit) engine::Destroy(&unit->gameObject());
+    _activeFriends.erase(_activeFriends.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  for (int n = 0; n < next.QuantityAtLevel; ++n) {
+    BoardEnemy* unit = MakeFriend(next, nullptr);
+    if (!unit) return;
+    AddActiveFriend(*unit);
+  }
+}
+
+void FriendManager::UpgradeFriendToLevel(const std::string& id, int level) {
+  const auto copy = _activeFriends;
+  for (const auto& ref : copy) {
+    BoardEnemy* old = ref.Get();
+    const auto* config = old ? old->FriendEquipableSkillElementConfig() : nullptr;
+    const SkillConfig* skill = config ? config->SkillConfig() : nullptr;
+    if (!skill || skill->UniqueID != id) continue;
+    const FriendEquipableSkillElementConfig* element = nullptr;
+    for (const auto& e : skill->SkillElements())
+      if (e && e->ItemLevel == level && e->FriendElement()) element = e->FriendElement();
+    if (!element) {
+      Log::Error(fmt::format("[FriendManager] The skill '{0}' has no friend at level {1}", id, level));
+      continue;
+    }
+    // The new one is made from the level's template and keeps the old one's skill level.
+    engine::GameObject* go = element->EquipableSkillPrefab().Instantiate(old->transform().parent());
+    auto* unit = go ? go->GetComponent<BoardEnemy>() : nullptr;
+    if (!unit) {
+      Log::Error("[FriendManager] The template '" + element->EquipableSkillPrefab().name + "' makes no enemy");
+      if (go) engine::Destroy(go);
+      continue;
+    }
+    unit->InitAsFriend(*config);
+    std::erase_if(_activeFriends, [old](const engine::Ref<BoardEnemy>& r) { return r.Get() == old; });
+    AddActiveFriend(*unit);
+    engine::Destroy(&old->gameObject());
+  }
+}
+
+void FriendManager::SkillLevelGranted(const SkillConfig& skill, int level) {
+  for (const auto& element : skill.SkillElements())
+    if (const auto* friendElement = element ? element->FriendElement() : nullptr;
+        friendElement && element->ItemLevel == level) {
+      UpgradeFriend(*friendElement);
+      Log::Info(
+          fmt::format("[FriendManager] {0} at level {1}: {2} friend(s)", skill.UniqueID, level, _activeFriends.size()));
+      return;
+    }
+}
+
+void FriendManager::ClearFriends() {
+  for (auto& ref : _activeFriends)
+    if (BoardEnemy* unit = ref.Get()) engine::Destroy(&unit->gameObject());
+  _activeFriends.clear();
+}
+
+namespace {
+template <class Fn>
+void ForEachFriend(const std::vector<engine::Ref<BoardEnemy>>& list, Fn fn) {
+  // A copy: an ally may end its own life on an event.
+  std::vector<engine::Ref<BoardEnemy>> copy = list;
+  for (const auto& ref : copy)
+    if (BoardEnemy* unit = ref.Get()) fn(*unit);
+}
+}  // namespace
+
+void FriendManager::StartBattleBegin() {
+  ForEachFriend(_activeFriends, [](BoardEnemy& e) { e.BattleBegin(); });
+}
+void FriendManager::CharacterEnterAimingMode() {
+  ForEachFriend(_activeFriends, [](BoardEnemy& e) { e.PlayerEnteredAimMode(); });
+}
+void FriendManager::StartFriendTurnBegin() {
+  auto* flow = Service<GameFlow>::Get();
+  auto* board = Service<BattleBoard>::Get();
+  // Only while the battle goes on with something left to hit.
+  if (!flow || !board || board->IsBattleComplete() || !flow->HasAliveDamageablesInsideSection(*board)) return;
+  ForEachFriend(_activeFriends, [](BoardEnemy& e) { e.GraphFriendTurnBegin(); });
+}
+void FriendManager::BattleComplete() {
+  ForEachFriend(_activeFriends, [](BoardEnemy& e) { e.BattleComplete(); });
+}
+
+void FriendManager::CharacterTeleported() {
+  Quenzo::Character* character = Character();
+  if (!character) return;
+  ForEachFriend(_activeFriends, [character](BoardEnemy& e) {
+    e.TeleportToCharacter(*character);
+    e.ResetFSM();
+  });
+}
+
+bool FriendManager::FriendsDoingSpecialRoutine() const {
+  auto* flow = Service<GameFlow>::Get();
+  auto* board = Service<BattleBoard>::Get();
+  if (!flow || !flow->IsGameInProgress() || !board || board->IsBattleComplete()) return false;
+  return std::any_of(_activeFriends.begin(), _activeFriends.end(), [](const engine::Ref<BoardEnemy>& ref) {
+    const BoardEnemy* unit = ref.Get();
+    return unit && unit->IsDoingSpecialRoutine();
+  });
 }
 
 }  // namespace Quenzo

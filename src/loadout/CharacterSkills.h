@@ -14,11 +14,14 @@ namespace Quenzo {
 
 class AllSkillsConfig;
 class CharacterFireAttackSkillManager;
+class BoardEnemy;
+class FriendEquipableSkillElementConfig;
 class GameConfig;
 class Projectile;
 class SidekickManager;
 class SkillConfig;
 class SkillElement;
+class FriendManager;
 
 // One held skill, as the save commit copies it.
 struct CharacterSkillsAndLevel {
@@ -130,16 +133,47 @@ class CharacterSkills : public CharacterPart {
   CharacterFireAttackSkillManager* FireAttacks() const;
   // Takes the skill's attack object from the pool onto the character's fire-attack manager.
   void PlaceFireAttack(const std::shared_ptr<SkillElement>& element, std::optional<int> newMetaLevel);
+  FriendManager* Friends() const;
   int _currentSkillProgresslevelInQuest = 0;
   int _skillsToAwardFromSkillBrickThisTurn = 0;
   engine::Connection _hitConnection, _ballAddedConnection;
 };
 
-// The units that fight on the character's side.
-class FriendManager : public engine::Component {
+// The enemies that fight on the character's side, summoned by friend skills: it passes the
+// character's turn events to each, holds the enemies' turn while one attacks, and swaps a
+// skill's allies on an upgrade. It owns them; they stand on no section.
+class FriendManager : public CharacterPart {
  public:
-  // Every active friendly unit starts its turn.
-  virtual void StartFriendTurnBegin() {}
+  void InitPart(Quenzo::Character& character) override;
+  bool DoingTurnRoutine() override { return FriendsDoingSpecialRoutine(); }
+
+  const std::vector<engine::Ref<BoardEnemy>>& ActiveFriends() const { return _activeFriends; }
+  // Its place in the list, or -1.
+  int IndexOf(const BoardEnemy& friendUnit) const;
+  void AddActiveFriend(BoardEnemy& friendUnit);
+  // Replaces every ally of the element's skill by `QuantityAtLevel` new ones made from its
+  // template; a template that makes no enemy is logged.
+  void UpgradeFriend(const FriendEquipableSkillElementConfig& next);
+  // Every ally of the skill is made anew from the element of that level.
+  void UpgradeFriendToLevel(const std::string& id, int level);
+  // The skill at that level, when it is a friend skill (the others are not ours).
+  void SkillLevelGranted(const SkillConfig& skill, int level);
+  // Every ally goes (the skills were cleared).
+  void ClearFriends();
+
+  void StartBattleBegin();
+  void CharacterEnterAimingMode();
+  void StartFriendTurnBegin();
+  void BattleComplete();
+  void CharacterTeleported();
+  // An ally is busy with its attack in a battle that goes on.
+  bool FriendsDoingSpecialRoutine() const;
+
+ private:
+  // A new ally from the template, summoned by the element; none (logged) when it makes none.
+  BoardEnemy* MakeFriend(const FriendEquipableSkillElementConfig& element, engine::Transform* parent);
+  std::vector<engine::Ref<BoardEnemy>> _activeFriends;
+  engine::Connection _begin, _aim, _volley, _won, _placed;
 };
 
 }  // namespace Quenzo

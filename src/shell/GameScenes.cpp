@@ -312,6 +312,8 @@ Character* BuildCharacter() {
   player->AddComponent<CharacterAbilities>();
   player->AddComponent<SidekickManager>();
   player->AddComponent<EnemyAimRelay>();
+  // After the relay: the board's enemies hear of the aim before the allies do.
+  player->AddComponent<FriendManager>();
   player->AddComponent<CharacterEquipment>();
   auto* guide = player->AddComponent<AimingGuide>();
   auto* line = engine::GameObject::Create("StandardLine", &player->transform());

@@ -81,7 +81,9 @@ TEST(ShippedGraphs, EveryGraphFileLoadsHandlesKilledEverywhereAndReleasesTheTurn
       const int dead = KilledTarget(*graph, state);
       ASSERT_GE(dead, 0) << "\"KILLED\" is not handled here";
       EXPECT_TRUE(Runs(graph->States()[static_cast<std::size_t>(dead)], "PlayDeathAnimation"));
-      if (Runs(state, "BeginSpecialRoutine") && !Runs(state, "EndSpecialRoutine")) {
+      // An ally's attack holds the turn on its own.
+      const bool holds = Runs(state, "BeginSpecialRoutine") || Runs(state, "FriendAttack");
+      if (holds && !Runs(state, "EndSpecialRoutine")) {
         EXPECT_EQ(HoldingPathFault(*graph, graph->FindState(state.name)), "");
       }
     }

@@ -19,16 +19,20 @@
 #include "config/SkillConfig.h"
 #include "data/ClientPlayerData.h"
 #include "data/SaveRecords.h"
+#include "enemies/Enemy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/LayerMask.h"
 #include "foundation/Service.h"
+#include "level/objects/Brick.h"
 #include "level/objects/PlayerResources.h"
 #include "loadout/CharacterAbilities.h"
 #include "loadout/CharacterEquipment.h"
 #include "loadout/CharacterSkills.h"
 #include "loadout/Sidekick.h"
 #include "loadout/SidekickManager.h"
+#include "platform/behaviour/BehaviourGraph.h"
 #include "progression/ProgressionService.h"
 #include "shell/GameController.h"
 #include "shell/boot/LoadingController.h"
@@ -197,6 +201,68 @@ TEST_P(SidekicksInPlay, TheSkillsSidekickFollowsAndItsAttackEndsBeforeTheEnemies
 INSTANTIATE_TEST_SUITE_P(EveryKind, SidekicksInPlay,
                          ::testing::Values("sidekick-fly", "sidekick-heart", "sidekick-jellyfish", "sidekick-sponge",
                                            "sidekick-spore", "sidekick-zeus-head"));
+
+// The friend skill summons a frog that fights for the hero: it stands beside the hero, lines
+// up below the aiming line when the hero aims, and once the volley is back it spits at the
+// board, the enemies' turn waiting for its attack.
+TEST_F(LoadoutInPlay, TheFriendSkillsFrogLinesUpWithTheHeroAndAttacksTheBoardBeforeTheEnemiesAct) {
+  Open({{"brick-standard", 4, 8, 400}, {"brick-standard", 6, 9, 400}, {"brick-standard", 1, 11, 400}}, 3);
+  harness.Step(5);
+  auto skill = ConfigFinder::Instance()->AllSkillsConfig()->GetSkillConfigFromID("friend-frog");
+  ASSERT_NE(skill, nullptr);
+  Hero().GetPart<CharacterSkills>()->AddOrConsumeSkill(skill);
+  auto* friends = Hero().GetPart<FriendManager>();
+  ASSERT_NE(friends, nullptr) << "the game gives the hero no ally manager";
+  ASSERT_EQ(friends->ActiveFriends().size(), 1u) << harness.log().Dump();
+  auto* frog = dynamic_cast<EnemyAnimated*>(friends->ActiveFriends()[0].Get());
+  ASSERT_NE(frog, nullptr);
+  EXPECT_TRUE(frog->IsFriend());
+  EXPECT_TRUE(frog->IsReady());
+  EXPECT_EQ(frog->Name(), "Frog Spirit");
+  EXPECT_EQ(frog->gameObject().layer(), engine::LayerMask::NameToLayer("FriendAI")) << "balls pass through it";
+  EXPECT_EQ(frog->Board(), nullptr) << "an ally stands on no board";
+  EXPECT_LE((frog->transform().position() - Hero().transform().position()).Magnitude(), 2.01f);
+  ASSERT_NE(frog->BehaviourGraph(), nullptr);
+
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  harness.StepSeconds(3.0f);
+  engine::Vector3 apart = frog->transform().position() - Hero().transform().position();
+  apart.y = 0;
+  EXPECT_LT(apart.Magnitude(), 4.0f) << "it lines up by the hero";
+
+  const auto boardHealth = [&] {
+    float sum = 0;
+    for (auto [x, z] : {std::pair{4, 8}, {6, 9}, {1, 11}})
+      if (auto* brick = BrickAtCell(x, z)) sum += brick->Health();
+    return sum;
+  };
+  Aim(0);
+  Release();
+  float beforeAttack = -1, whenEnemiesAct = -1;
+  bool enemiesActedDuringIt = false, enemyTurn = false;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        const bool running = Controller().GameTurnRunning();
+        if (running && !enemyTurn) whenEnemiesAct = boardHealth();
+        enemyTurn = enemyTurn || running;
+        if (beforeAttack < 0 && frog->BehaviourGraph()->ActiveStateName() == "Attack") beforeAttack = boardHealth();
+        if (running && frog->IsDoingSpecialRoutine()) enemiesActedDuringIt = true;
+        return enemyTurn && !running && Hero().GetCharacterMode() == CharacterMode::Aiming &&
+               !Hero().WaitingForPlayerTurn();
+      },
+      6000))
+      << harness.log().Dump();
+  ASSERT_GE(beforeAttack, 0) << "the ally never took its turn";
+  EXPECT_LT(whenEnemiesAct, beforeAttack) << "its spit hurt nothing on the board";
+  EXPECT_FALSE(enemiesActedDuringIt) << "the enemies acted while the ally still attacked";
+  EXPECT_FALSE(frog->IsDoingSpecialRoutine()) << "its graph let the turn go";
+  EXPECT_FALSE(harness.log().Contains("companions' turn outlasted"));
+  EXPECT_EQ(Hero().Health(), Hero().MaxHealth()) << "its spit never hurts the hero";
+
+  // The skills cleared, the ally goes with them.
+  Hero().GetPart<CharacterSkills>()->ClearAllSkills();
+  EXPECT_TRUE(friends->ActiveFriends().empty());
+}
 
 }  // namespace
 }  // namespace ShellTest

@@ -7,7 +7,10 @@
 namespace Quenzo {
 
 class Brick;
+class Character;
 class EnemyConfig;
+class EquipableSkillElementConfig;
+class FriendEquipableSkillElementConfig;
 class EnemyData;
 class LevelSection;
 
@@ -51,6 +54,18 @@ class BoardEnemy : public Hittable {
   virtual void FadeAwayBody() {}
   // The event reaches the kind's behaviour graph, where it has one.
   virtual void SendGraphEvent(const char* event) { (void)event; }
+
+  // ---- as the player's ally, which stands on no section: what the ally manager tells it
+  // Summoned or upgraded by the skill level: placed beside the character, ready at once.
+  virtual void InitAsFriend(const EquipableSkillElementConfig& config) { (void)config; }
+  // The skill level that summoned it, or none.
+  virtual const Quenzo::FriendEquipableSkillElementConfig* FriendEquipableSkillElementConfig() const { return nullptr; }
+  virtual void GraphFriendTurnBegin() {}
+  virtual void BattleComplete() {}
+  // Within 2 units of the character, on its floor.
+  virtual void TeleportToCharacter(Character& character) { (void)character; }
+  // Its graph starts over (the character was placed anew).
+  virtual void ResetFSM() {}
 };
 
 }  // namespace Quenzo
