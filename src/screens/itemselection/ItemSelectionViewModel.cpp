@@ -9,10 +9,13 @@
 #include "config/ConfigFinder.h"
 #include "config/EquipmentConfig.h"
 #include "config/ItemConfig.h"
+#include "config/ItemTierUISettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Service.h"
 #include "screens/ScreenOpener.h"
@@ -32,8 +35,8 @@ void ItemSelectionViewModel::Awake() {
   UiKit::Panel(transform(), "Scrim", {0.5f, 0.5f}, {0, 0}, {1080, 1920}, Color{0, 0, 0, 0.65f});
   Image* panel = UiKit::Panel(transform(), "Panel", {0.5f, 0.5f}, {0, 0}, {900, 900}, Color{0.13f, 0.15f, 0.26f, 1});
   Transform& p = panel->transform();
-  UiKit::Label(UiKit::Rect(p, "Title", {0.5f, 1}, {0, -80}, {840, 90})->transform(), "CHOOSE ONE", 64,
-               TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
+  _titleText = UiKit::Label(UiKit::Rect(p, "Title", {0.5f, 1}, {0, -80}, {840, 90})->transform(), "CHOOSE ONE", 64,
+                            TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
   _tierText = UiKit::Label(UiKit::Rect(p, "Tier", {0.5f, 1}, {0, -170}, {840, 60})->transform(), "", 40);
   Ref<ItemSelectionViewModel> self(this);
   for (int i = 0; i < cOptionCells; ++i) {
@@ -47,6 +50,13 @@ void ItemSelectionViewModel::Awake() {
       if (self) self->OnOptionPressed(i);
     });
   }
+  _continueButton = UiKit::MakeButton(p, "ItemSelectionContinueButton", "CONTINUE", {0.5f, 0}, {0, 90}, {420, 110},
+                                      Color{0.2f, 0.65f, 0.3f, 1});
+  if (Text* label = UiKit::LabelOf(*_continueButton)) label->fontSize = 44;
+  _continueButton->onClick.Subscribe(*this, [self] {
+    if (self) self->OnPressedContinue();
+  });
+  _continueButton->gameObject().SetActive(false);
 }
 
 void ItemSelectionViewModel::OnDestroy() { Service<ItemSelectionScreen>::Unregister(this); }
@@ -60,6 +70,25 @@ void ItemSelectionViewModel::OfferTwoItems(const std::vector<std::shared_ptr<Ite
   // The rewarded video for new choices needs a network; this build is offline.
   _offered.assign(items.begin(), items.begin() + std::min<std::ptrdiff_t>(cOptionCells, std::ssize(items)));
   _onSelected = std::move(onSelected);
+  _singleItemOffer = false;
+  _titleText->text = "CHOOSE ONE";
+  if (_offered.empty()) Log::Warning("[ItemSelectionViewModel] Offered no items");
+  ShowOffer(tier);
+}
+
+void ItemSelectionViewModel::OfferSingleItem(const std::shared_ptr<ItemConfig>& item, ItemTier tier, bool /*offerRV*/,
+                                             std::function<void()> onContinue) {
+  _offered.clear();
+  if (item) _offered.push_back(item);
+  _onSelected = nullptr;
+  if (onContinue) _onContinuePressedAction = std::move(onContinue);
+  _singleItemOffer = true;
+  _titleText->text = "NEW ITEM!";
+  if (!item) Log::Warning("[ItemSelectionViewModel] Offered no item");
+  ShowOffer(tier);
+}
+
+void ItemSelectionViewModel::ShowOffer(ItemTier tier) {
   auto* finder = ConfigFinder::Instance();
   const auto* equipment = finder ? finder->AllEquipmentConfig() : nullptr;
   const auto* look = equipment ? equipment->GetItemTierUISettingsForTier(tier) : nullptr;
@@ -69,18 +98,34 @@ void ItemSelectionViewModel::OfferTwoItems(const std::vector<std::shared_ptr<Ite
     Button* cell = _cells[static_cast<size_t>(i)].Get();
     const bool filled = i < std::ssize(_offered);
     cell->gameObject().SetActive(filled);
-    if (!filled) continue;
-    const ItemConfig& item = *_offered[static_cast<size_t>(i)];
-    _cellTexts[static_cast<size_t>(i)]->text =
-        (item.ResourceTitle.empty() ? item.UniqueID : item.ResourceTitle) + "\n" + EnumName(item.ItemTier);
-    if (auto* image = cell->GetComponent<Image>(); image && look) image->color = look->TierColour;
+    // A single item stands alone in the middle; it is shown, not chosen.
+    if (auto* rt = cell->GetComponent<RectTransform>())
+      rt->anchoredPosition = {_singleItemOffer ? 0.0f : (i == 0 ? -215.0f : 215.0f), rt->anchoredPosition.y};
+    cell->interactable = !_singleItemOffer;
+    if (filled) FillCell(i, *_offered[static_cast<size_t>(i)], look);
   }
-  if (_offered.empty()) Log::Warning("[ItemSelectionViewModel] Offered no items");
+  _continueButton->gameObject().SetActive(_singleItemOffer);
   Tween::KillTweensOf(_canvasGroup.Get());
   ViewModel::Show();
   _canvasGroup->alpha = 0;
   _canvasGroup->interactable = true;
   UiKit::Fade(*_canvasGroup, 1, cFadeSeconds);
+}
+
+void ItemSelectionViewModel::FillCell(int index, const ItemConfig& item, const ItemTierUISettings* look) {
+  Button* cell = _cells[static_cast<size_t>(index)].Get();
+  _cellTexts[static_cast<size_t>(index)]->text =
+      (item.ResourceTitle.empty() ? item.UniqueID : item.ResourceTitle) + "\n" + EnumName(item.ItemTier);
+  if (auto* image = cell->GetComponent<Image>(); image && look) image->color = look->TierColour;
+}
+
+void ItemSelectionViewModel::OnPressedContinue() {
+  if (!_canvasGroup->interactable || !_singleItemOffer) return;
+  _canvasGroup->interactable = false;
+  std::function<void()> onContinue = std::move(_onContinuePressedAction);
+  _onContinuePressedAction = nullptr;
+  if (onContinue) onContinue();
+  Hide();
 }
 
 void ItemSelectionViewModel::OnOptionPressed(int index) {
@@ -94,6 +139,7 @@ void ItemSelectionViewModel::OnOptionPressed(int index) {
 
 void ItemSelectionViewModel::Hide() {
   _onSelected = nullptr;
+  _onContinuePressedAction = nullptr;
   _canvasGroup->interactable = false;
   auto* players = Service<PlayerController>::Get();
   if (Character* hero = players ? players->Character() : nullptr; hero && hero->HasMovementOverride())

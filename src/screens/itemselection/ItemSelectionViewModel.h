@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,8 @@ class Text;
 
 namespace Quenzo {
 
+struct ItemTierUISettings;
+
 // The choice of one item out of two, opened by an item selection chest: one option cell per
 // item, coloured for the chest's tier; pressing a cell hands its item to whoever offered it.
 class ItemSelectionViewModel : public ViewModel, public ItemSelectionScreen {
@@ -29,6 +32,12 @@ class ItemSelectionViewModel : public ViewModel, public ItemSelectionScreen {
 
   void OfferTwoItems(const std::vector<std::shared_ptr<ItemConfig>>& items, ItemTier tier, bool offerRV,
                      OnSelected onSelected) override;
+  // One won item with a continue button (a chest opened in the gacha scene).
+  void OfferSingleItem(const std::shared_ptr<ItemConfig>& item, ItemTier tier, bool offerRV,
+                       std::function<void()> onContinue);
+  // Runs the continue callback once, then closes.
+  void OnPressedContinue();
+  bool SingleItemOffer() const { return _singleItemOffer; }
   void HideOffer() override { Hide(); }
   // Fades out, hands the character back running and forgets the callback.
   void Hide() override;
@@ -46,8 +55,15 @@ class ItemSelectionViewModel : public ViewModel, public ItemSelectionScreen {
   std::array<engine::Ref<engine::Button>, cOptionCells> _cells;
   std::array<engine::Ref<engine::Text>, cOptionCells> _cellTexts;
   engine::Ref<engine::Text> _tierText;
+  engine::Ref<engine::Text> _titleText;
+  engine::Ref<engine::Button> _continueButton;
+  std::function<void()> _onContinuePressedAction;
+  bool _singleItemOffer = false;
   std::vector<std::shared_ptr<ItemConfig>> _offered;
   OnSelected _onSelected;
+
+  void ShowOffer(ItemTier tier);
+  void FillCell(int index, const ItemConfig& item, const ItemTierUISettings* look);
 };
 
 }  // namespace Quenzo

@@ -30,6 +30,7 @@
 #include "economy/CardService.h"
 #include "economy/CurrencyService.h"
 #include "economy/DailyRewardsService.h"
+#include "economy/EconomyConfig.h"
 #include "economy/GrantCommit.h"
 #include "economy/StoreService.h"
 #include "engine/core/Application.h"
@@ -172,7 +173,14 @@ void LoadingController::Start() {
   if (auto* analytics = Service<AnalyticsService>::Get()) analytics->Init();
   if (auto* time = Service<Analytics::TimeTracker>::Get())
     time->SetHoldWhile([self = engine::Ref<LoadingController>(this)] { return self && self->IsFirstLoad(); });
-  if (auto* profile = Service<ProfileService>::Get()) profile->Init();
+  if (auto* profile = Service<ProfileService>::Get()) {
+    // The inventory knows the catalogue's characters; other kinds it resolves as before.
+    profile->SetItemCatalogue([](const std::string& itemId) -> const CatalogBaseConfig* {
+      const EconomyConfig* economy = FindEconomyConfig();
+      return economy ? economy->GetCharacterConfig(itemId) : nullptr;
+    });
+    profile->Init();
+  }
   _loadStartTime = engine::Time::time();
   Log::Info("Starting main loading..");
   StartRoutine(ChainRoutine());
@@ -246,6 +254,7 @@ engine::Routine LoadingController::LoadAndMigrateDataRoutine() {
   if (!profile || !profile->ClientPlayerInfo()) throw std::runtime_error("No profile service to load the save into");
   profile->ClientPlayerInfo()->LoadDataFromLocalStorage();
   profile->ClientPlayerInfo()->CreateProfile();
+  if (auto* inventory = profile->ClientPlayerInfo()->ClientInventory()) co_await GrantDefaultCharacters(*inventory);
   co_await engine::NextFrame();
 }
 
