@@ -27,6 +27,7 @@
 #include "screens/equipment/EquipmentRTEnviroment.h"
 #include "screens/equipment/EquipmentScreens.h"
 #include "screens/equipment/EquipmentViewModel.h"
+#include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/MenuScreens.h"
 #include "shell/GameScenes.h"
 #include "shell/ui/HomeScreen.h"
@@ -74,8 +75,11 @@ struct PageScenario {
     for (int i = 0; i < cOwnedItems; ++i)
       if (const auto& config = configs[static_cast<size_t>(i) % configs.size()])
         equipment->GrantEquipmentToPlayer(*config, false);
+    // Through the home's tab, as the player opens it: the play page it replaces is hidden.
+    if (auto* home = Quenzo::Service<Quenzo::MainTabMenuView>::Get())
+      home->OnPressed(Quenzo::MainTabMenuType::Equipment);
     page = Quenzo::FindScreen<Quenzo::EquipmentViewModel>();
-    if (page) page->Show();
+    if (page && !page->ViewingEquipmentScreen()) page = nullptr;
     h.Step(90);  // the counting rows and the arrows settled
   }
   ~PageScenario() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ScreenTestScene.h"
+#include "analytics/MonetizationService.h"
 #include "combat/Character.h"
 #include "combat/CharacterProperties.h"
 #include "combat/Wallet.h"
@@ -902,6 +904,103 @@ TEST_F(EquipmentWidgets, TheBaseGachaSequenceEndsWithoutCallingBack) {
   h.Step(3);
   EXPECT_FALSE(run.IsRunning());
   EXPECT_EQ(called, 0);
+}
+
+// ---------------------------------------------------------------- more choices on the item screen
+
+class ItemChoices : public EquipmentPage {
+ protected:
+  void SetUp() override {
+    EquipmentPage::SetUp();
+    Boot();
+    auto* monetization = Service<MonetizationService>::Get();
+    ASSERT_NE(monetization, nullptr);
+    monetization->SetProvider(ads);
+    screen = PushScreenToTop<ItemSelectionViewModel>();
+    ASSERT_NE(screen, nullptr);
+  }
+  static std::vector<std::shared_ptr<ItemConfig>> TwoOf(ItemTier tier) {
+    const std::string t = EnumName(tier);
+    return {Config(("helmet-iron_" + t).c_str()), Config(("armour-chain_" + t).c_str())};
+  }
+  void Offer(ItemTier tier, const std::vector<std::shared_ptr<ItemConfig>>& items) {
+    screen->OfferTwoItems(items, tier, true,
+                          [this](const std::shared_ptr<ItemConfig>& item) { picked.push_back(item); });
+  }
+  void Offer(ItemTier tier) { Offer(tier, TwoOf(tier)); }
+  std::shared_ptr<quenzo_test::FakeAds> ads = std::make_shared<quenzo_test::FakeAds>();
+  ItemSelectionViewModel* screen = nullptr;
+  std::vector<std::shared_ptr<ItemConfig>> picked;
+};
+
+TEST_F(ItemChoices, EverySpinCountsWatchedOrNotAndTwoSpinsEndTheOffers) {
+  auto& game = *_game;
+  Offer(ItemTier::Rare);
+  game.harness.StepSeconds(ItemSelectionViewModel::cMoreChoicesDelaySeconds - 0.5f);
+  EXPECT_FALSE(screen->NewChoicesShown());
+  game.harness.StepSeconds(1);
+  ASSERT_TRUE(screen->NewChoicesShown());
+  EXPECT_EQ(screen->SpinsLeftText(), "2 Spins Left");
+
+  // Skipped: a spin all the same, and the screen as it was.
+  ads->watchToEnd = false;
+  ASSERT_TRUE(game.Tap("ItemSelectionNewChoicesButton"));
+  EXPECT_EQ(screen->CurrentSpins(), 1);
+  EXPECT_TRUE(screen->gameObject().activeSelf());
+  EXPECT_TRUE(screen->NewChoicesShown());
+  EXPECT_EQ(screen->SpinsLeftText(), "2 Spins Left");
+
+  ads->watchToEnd = true;
+  ASSERT_TRUE(game.Tap("ItemSelectionNewChoicesButton"));
+  EXPECT_EQ(screen->CurrentSpins(), 2);
+  ASSERT_EQ(screen->OfferedItems().size(), 2u);
+  for (const auto& item : screen->OfferedItems()) EXPECT_EQ(item->ItemTier, ItemTier::Rare);
+  game.harness.StepSeconds(ItemSelectionViewModel::cMoreChoicesDelaySeconds + 0.5f);
+  EXPECT_FALSE(screen->NewChoicesShown());
+  EXPECT_TRUE(picked.empty());
+
+  // A new opening starts counting again; without an advert ready the button never comes.
+  screen->Hide();
+  ads->available = false;
+  Offer(ItemTier::Rare);
+  EXPECT_EQ(screen->CurrentSpins(), 0);
+  game.harness.StepSeconds(ItemSelectionViewModel::cMoreChoicesDelaySeconds + 0.5f);
+  EXPECT_FALSE(screen->NewChoicesShown());
+}
+
+TEST_F(ItemChoices, ATierTooThinForANewDrawOffersWhatThereIsAndStillEndsInThePick) {
+  auto& game = *_game;
+  auto* catalogue = ConfigFinder::Instance()->AllEquipmentConfig();
+  // The shipped catalogue comes back however the test ends.
+  struct Restore {
+    AllEquipmentConfig* catalogue;
+    decltype(AllEquipmentConfig::AllEquipmentConfigs) all;
+    ~Restore() { catalogue->AllEquipmentConfigs = all; }
+  } restore{catalogue, catalogue->AllEquipmentConfigs};
+  const auto& all = restore.all;
+  const auto offered = TwoOf(ItemTier::Epic);
+  for (int kept : {1, 0}) {
+    // Only `kept` epic pieces are left in the catalogue to draw from.
+    catalogue->AllEquipmentConfigs.clear();
+    int epics = 0;
+    for (const auto& config : all)
+      if (config && (config->ItemTier != ItemTier::Epic || epics++ < kept))
+        catalogue->AllEquipmentConfigs.push_back(config);
+    picked.clear();
+    Offer(ItemTier::Epic, offered);
+    const auto before = screen->OfferedItems();
+    game.harness.StepSeconds(ItemSelectionViewModel::cMoreChoicesDelaySeconds + 0.5f);
+    ASSERT_TRUE(game.Tap("ItemSelectionNewChoicesButton")) << kept;
+    ASSERT_TRUE(screen->gameObject().activeSelf()) << kept;
+    ASSERT_EQ(screen->OfferedItems().size(), 2u) << kept;
+    if (kept == 0) EXPECT_EQ(screen->OfferedItems(), before);
+    game.harness.StepSeconds(0.6f);
+    ASSERT_TRUE(game.Tap("ItemOptionCell0")) << kept;
+    ASSERT_EQ(picked.size(), 1u) << kept;
+    EXPECT_EQ(picked[0], screen->OfferedItems()[0]) << kept;
+    screen->Hide();
+    game.harness.StepSeconds(0.6f);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "level/objects/ChestScreens.h"
 #include "shell/ui/ViewModel.h"
 
@@ -25,6 +26,8 @@ class ItemSelectionViewModel : public ViewModel, public ItemSelectionScreen {
  public:
   static constexpr int cOptionCells = 2;
   static constexpr float cFadeSeconds = 0.5f;
+  static constexpr int cMaxSpinsPerTurn = 2;
+  static constexpr float cMoreChoicesDelaySeconds = 4;
 
   void Awake() override;
   void OnDestroy() override;
@@ -33,10 +36,15 @@ class ItemSelectionViewModel : public ViewModel, public ItemSelectionScreen {
   void OfferTwoItems(const std::vector<std::shared_ptr<ItemConfig>>& items, ItemTier tier, bool offerRV,
                      OnSelected onSelected) override;
   // One won item with a continue button (a chest opened in the gacha scene).
-  void OfferSingleItem(const std::shared_ptr<ItemConfig>& item, ItemTier tier, bool offerRV,
-                       std::function<void()> onContinue);
+  // By value: a new draw may hand in the item this screen holds.
+  void OfferSingleItem(std::shared_ptr<ItemConfig> item, ItemTier tier, bool offerRV, std::function<void()> onContinue);
   // Runs the continue callback once, then closes.
   void OnPressedContinue();
+  // A rewarded video for another draw of the tier; watched or not, it counts as a spin.
+  void OnPressNewChoices();
+  bool NewChoicesShown() const;
+  const std::string& SpinsLeftText() const;
+  int CurrentSpins() const { return _currentSpins; }
   bool SingleItemOffer() const { return _singleItemOffer; }
   void HideOffer() override { Hide(); }
   // Fades out, hands the character back running and forgets the callback.
@@ -57,12 +65,19 @@ class ItemSelectionViewModel : public ViewModel, public ItemSelectionScreen {
   engine::Ref<engine::Text> _tierText;
   engine::Ref<engine::Text> _titleText;
   engine::Ref<engine::Button> _continueButton;
+  engine::Ref<engine::Button> _newChoicesButton;
+  engine::Ref<engine::Text> _spinsLeftText;
   std::function<void()> _onContinuePressedAction;
+  engine::RoutineHandle _moreChoicesRoutine;
+  ItemTier _currentItemsTier = ItemTier::Common;
+  int _currentSpins = 0;
   bool _singleItemOffer = false;
   std::vector<std::shared_ptr<ItemConfig>> _offered;
   OnSelected _onSelected;
 
-  void ShowOffer(ItemTier tier);
+  void ShowOffer(ItemTier tier, bool offerRV);
+  engine::Routine ShowMoreChoicesRVButton();
+  void NewChoicesWatched();
   void FillCell(int index, const ItemConfig& item, const ItemTierUISettings* look);
 };
 
