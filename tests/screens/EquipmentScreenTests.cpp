@@ -60,6 +60,7 @@
 #include "screens/equipment/EquippedAttributeSlotContainer.h"
 #include "screens/equipment/FuseRTEnvironment.h"
 #include "screens/equipment/FusedItemInfoViewModel.h"
+#include "screens/equipment/ItemOptionCellView.h"
 #include "screens/gacha/ChestGachaSequence.h"
 #include "screens/gacha/GachaEnvironmentScene.h"
 #include "screens/gacha/GachaSequence.h"
@@ -1001,6 +1002,27 @@ TEST_F(ItemChoices, ATierTooThinForANewDrawOffersWhatThereIsAndStillEndsInThePic
     screen->Hide();
     game.harness.StepSeconds(0.6f);
   }
+}
+
+TEST_F(ItemChoices, ACellShowsItsItemInItsTiersColourAndItsInfoOpensTheItemAtLevelOne) {
+  auto& game = *_game;
+  Offer(ItemTier::Legendary);
+  game.harness.StepSeconds(0.6f);
+  auto* cell = screen->OptionButton(1).GetComponent<ItemOptionCellView>();
+  const auto config = Config("armour-chain_Legendary");
+  ASSERT_TRUE(cell && config);
+  EXPECT_EQ(screen->OptionText(1), config->Name);
+  EXPECT_EQ(cell->_itemOptionImage->spriteName, config->Sprite);
+  EXPECT_EQ(cell->_itemOptionBackground->color,
+            EquipmentCatalogue()->GetItemTierUISettingsForTier(ItemTier::Legendary)->TierColour);
+  EXPECT_EQ(cell->_itemTypeImage->spriteName, TypeIconOf(EquipmentType::Armour));
+  ASSERT_TRUE(game.Tap("ItemOptionCell1Info"));
+  auto* info = FindScreen<EquipmentInfoViewModel>();
+  ASSERT_TRUE(info && info->Showing());
+  EXPECT_EQ(info->TitleText(), config->Name);
+  ASSERT_TRUE(info->Item());
+  EXPECT_EQ(info->Item()->ItemLevel, 1);
+  EXPECT_TRUE(picked.empty());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "foundation/Service.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/equipment/ItemOptionCellView.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -45,14 +46,10 @@ void ItemSelectionViewModel::Awake() {
   Ref<ItemSelectionViewModel> self(this);
   for (int i = 0; i < cOptionCells; ++i) {
     const float x = i == 0 ? -215.0f : 215.0f;
-    Button* cell = UiKit::MakeButton(p, "ItemOptionCell" + std::to_string(i), "", {0.5f, 0.5f}, {x, -40}, {390, 520},
-                                     Color{0.3f, 0.3f, 0.35f, 1});
-    _cells[static_cast<size_t>(i)] = cell;
-    _cellTexts[static_cast<size_t>(i)] = UiKit::LabelOf(*cell);
-    if (Text* label = UiKit::LabelOf(*cell)) label->fontSize = 40;
-    cell->onClick.Subscribe(*this, [self, i] {
-      if (self) self->OnOptionPressed(i);
-    });
+    auto* cell = ItemOptionCellView::Build(p, "ItemOptionCell" + std::to_string(i), {x, -40}, {390, 500});
+    _cellViews[static_cast<size_t>(i)] = cell;
+    _cells[static_cast<size_t>(i)] = cell->_itemSelectionButton.Get();
+    if (Text* label = cell->_itemOptionText.Get()) label->fontSize = 40;
   }
   _continueButton = UiKit::MakeButton(p, "ItemSelectionContinueButton", "CONTINUE", {0.5f, 0}, {0, 62}, {420, 96},
                                       Color{0.2f, 0.65f, 0.3f, 1});
@@ -74,7 +71,7 @@ void ItemSelectionViewModel::Awake() {
 void ItemSelectionViewModel::OnDestroy() { Service<ItemSelectionScreen>::Unregister(this); }
 
 const std::string& ItemSelectionViewModel::OptionText(int index) const {
-  return _cellTexts[static_cast<size_t>(index)]->text;
+  return _cellViews[static_cast<size_t>(index)]->_itemOptionText->text;
 }
 
 void ItemSelectionViewModel::OfferTwoItems(const std::vector<std::shared_ptr<ItemConfig>>& items, ItemTier tier,
@@ -118,7 +115,7 @@ void ItemSelectionViewModel::ShowOffer(ItemTier tier, bool offerRV) {
     if (auto* rt = cell->GetComponent<RectTransform>())
       rt->anchoredPosition = {_singleItemOffer ? 0.0f : (i == 0 ? -215.0f : 215.0f), rt->anchoredPosition.y};
     cell->interactable = !_singleItemOffer;
-    if (filled) FillCell(i, *_offered[static_cast<size_t>(i)], look);
+    if (filled) FillCell(i, _offered[static_cast<size_t>(i)]);
   }
   _continueButton->gameObject().SetActive(_singleItemOffer);
   _newChoicesButton->gameObject().SetActive(false);
@@ -186,11 +183,11 @@ void ItemSelectionViewModel::NewChoicesWatched() {
     OfferTwoItems(drawn, _currentItemsTier, true, nullptr);
 }
 
-void ItemSelectionViewModel::FillCell(int index, const ItemConfig& item, const ItemTierUISettings* look) {
-  Button* cell = _cells[static_cast<size_t>(index)].Get();
-  _cellTexts[static_cast<size_t>(index)]->text =
-      (item.ResourceTitle.empty() ? item.UniqueID : item.ResourceTitle) + "\n" + EnumName(item.ItemTier);
-  if (auto* image = cell->GetComponent<Image>(); image && look) image->color = look->TierColour;
+void ItemSelectionViewModel::FillCell(int index, const std::shared_ptr<ItemConfig>& item) {
+  Ref<ItemSelectionViewModel> self(this);
+  _cellViews[static_cast<size_t>(index)]->Init(item, true, [self, index](const std::shared_ptr<ItemConfig>&) {
+    if (self) self->OnOptionPressed(index);
+  });
 }
 
 void ItemSelectionViewModel::OnPressedContinue() {

@@ -18,7 +18,7 @@ class Text;
 
 namespace Quenzo {
 
-struct ItemTierUISettings;
+class ItemOptionCellView;
 
 // The choice of one item out of two, opened by an item selection chest: one option cell per
 // item, coloured for the chest's tier; pressing a cell hands its item to whoever offered it.
@@ -61,7 +61,7 @@ class ItemSelectionViewModel : public ViewModel, public ItemSelectionScreen {
  private:
   engine::Ref<engine::CanvasGroup> _canvasGroup;
   std::array<engine::Ref<engine::Button>, cOptionCells> _cells;
-  std::array<engine::Ref<engine::Text>, cOptionCells> _cellTexts;
+  std::array<engine::Ref<ItemOptionCellView>, cOptionCells> _cellViews;
   engine::Ref<engine::Text> _tierText;
   engine::Ref<engine::Text> _titleText;
   engine::Ref<engine::Button> _continueButton;
@@ -78,7 +78,7 @@ class ItemSelectionViewModel : public ViewModel, public ItemSelectionScreen {
   void ShowOffer(ItemTier tier, bool offerRV);
   engine::Routine ShowMoreChoicesRVButton();
   void NewChoicesWatched();
-  void FillCell(int index, const ItemConfig& item, const ItemTierUISettings* look);
+  void FillCell(int index, const std::shared_ptr<ItemConfig>& item);
 };
 
 }  // namespace Quenzo
