@@ -127,6 +127,9 @@ void FuseRTEnvironment::ShowTexture(const std::shared_ptr<Texture>& texture) {
 void FuseRTEnvironment::OnDisable() {
   RenderTextureEnvironment::OnDisable();
   StopRoutine(_fuseEntranceRoutine);
+  // Only the room's own song goes: made switched off, the room leaves the home's music be.
+  if (!_switchedOn) return;
+  _switchedOn = false;
   if (auto* sound = Service<SoundController>::Get()) sound->FadeOutThemeSong(0.5f);
 }
 
@@ -137,6 +140,7 @@ void FuseRTEnvironment::OnDestroy() {
 
 void FuseRTEnvironment::ToggleFuseRTEnvironmentActiveState(bool active) {
   if (_fuseCamera) _fuseCamera->SetEnabled(active);
+  if (active) _switchedOn = true;
   gameObject().SetActive(active);
 }
 

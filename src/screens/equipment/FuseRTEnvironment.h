@@ -65,6 +65,7 @@ class FuseRTEnvironment : public RenderTextureEnvironment {
   engine::Ref<EquipmentFuseViewModel> _equipmentFuseViewModel;
   engine::Ref<engine::CanvasGroup> _destinationsCanvasGroup;
   engine::RoutineHandle _fuseEntranceRoutine;
+  bool _switchedOn = false;
 };
 
 }  // namespace Quenzo
