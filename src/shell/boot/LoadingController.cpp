@@ -8,6 +8,8 @@
 #include "analytics/AnalyticsService.h"
 #include "analytics/PlatformManagers.h"
 #include "analytics/TimeTracker.h"
+#include "combat/Character.h"
+#include "combat/PlayerController.h"
 #include "config/ABGroups.h"
 #include "config/AllCardsConfig.h"
 #include "config/AllDamageablesConfig.h"
@@ -41,6 +43,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Service.h"
+#include "loadout/CharacterOutfit.h"
 #include "platform/backend/BackendClient.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
@@ -61,6 +64,15 @@ using engine::Log;
 using engine::SceneManager;
 
 namespace {
+
+// The hero plays as the character the player chose, whichever boot this is.
+void DressAsEquippedCharacter() {
+  auto* players = Service<PlayerController>::Get();
+  Character* hero = players ? players->Character() : nullptr;
+  auto* outfit = hero ? hero->GetComponent<CharacterOutfit>() : nullptr;
+  const CatalogCharacterConfig* chosen = EquippedCharacterConfig();
+  if (outfit && chosen && !chosen->Prefab.empty() && outfit->ActiveOutfit != chosen->Prefab) outfit->SetOutfit(*chosen);
+}
 
 engine::Routine WaitForOperation(std::shared_ptr<engine::AsyncOperation> op) {
   // A plain loop: GCC 12 destroys a temporary of a co_await expression twice, and the
@@ -317,6 +329,7 @@ engine::Routine LoadingController::InitCardServiceRoutine() {
 
 engine::Routine LoadingController::SetupPlayerRoutine() {
   Log::Info("[LoadingController] Setting up player");
+  DressAsEquippedCharacter();
   PlayerSetup setup(PlayerData());
   co_await setup.Run(_saveWhenLoadingCompelte);
   if (auto* cards = Service<CardService>::Get(); cards && cards->Initialized()) {

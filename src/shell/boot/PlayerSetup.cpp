@@ -12,15 +12,12 @@
 #include "config/PlayerConfig.h"
 #include "config/QuestConfig.h"
 #include "data/ClientPlayerData.h"
-#include "economy/EconomyConfig.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "foundation/Service.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
-#include "loadout/CharacterOutfit.h"
 #include "loadout/CharacterSkills.h"
 #include "progression/PlayedLevel.h"
 #include "progression/ProgressionService.h"
@@ -47,14 +44,6 @@ Character* PlayerCharacter() {
   return controller ? controller->Character() : nullptr;
 }
 
-// The hero plays as the character the player chose, whichever boot this is.
-void DressAsEquippedCharacter() {
-  Character* hero = PlayerCharacter();
-  auto* outfit = hero ? hero->GetComponent<CharacterOutfit>() : nullptr;
-  const CatalogCharacterConfig* chosen = EquippedCharacterConfig();
-  if (outfit && chosen && !chosen->Prefab.empty() && outfit->ActiveOutfit != chosen->Prefab) outfit->SetOutfit(*chosen);
-}
-
 LevelSection* SectionWithId(PlayedLevel& level, const std::string& id) {
   for (LevelSection* section : level.PlayedSections())
     if (section && section->UniqueID() == id) return section;
@@ -79,7 +68,6 @@ engine::Routine PlayerSetup::Run(bool& saveWhenLoadingComplete) {
   const bool newMeta = game && game->NewMetaMode();
   if (newMeta) general.QuestViewingIndex = general.CurrentQuestNumber - 1;
   if (auto* progression = Progression()) progression->RenumberLevelKeysCountedFromZero();
-  DressAsEquippedCharacter();
 
   if (general.HasStartedGame) {
     Log::Info("[LoadingController] Player has started game");
