@@ -3,39 +3,71 @@
 // game's 1080 x 1920. The game is booted as the executable boots it.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
-#include "BootedHome.h"
+#include "app/GameSettings.h"
 #include "config/AllEquipmentConfig.h"
 #include "config/EquipmentConfig.h"
 #include "engine/backend/GlContext.h"
 #include "engine/backend/GlRenderer.h"
+#include "engine/core/Application.h"
 #include "engine/core/Harness.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "foundation/Service.h"
 #include "loadout/CharacterEquipment.h"
+#include "screens/BattleHudBridge.h"
 #include "screens/Screens.h"
 #include "screens/equipment/CharacterItemsScrollAreaController.h"
 #include "screens/equipment/EquipmentRTEnviroment.h"
 #include "screens/equipment/EquipmentScreens.h"
 #include "screens/equipment/EquipmentViewModel.h"
+#include "screens/menu/MainTabMenuView.h"
+#include "screens/menu/MenuScreens.h"
+#include "shell/GameScenes.h"
+#include "shell/ui/HomeScreen.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int cWidth = BootedHome::cWidth, cHeight = BootedHome::cHeight, cOwnedItems = 200;
+constexpr int cWidth = 1080, cHeight = 1920, cOwnedItems = 200;
 
 // The booted game at its home, with the items granted and the page open.
 struct PageScenario {
-  BootedHome home{"equipment", [] {
-                    auto* equipment = Quenzo::HeroEquipment();
-                    return equipment && equipment->Loaded();
-                  }};
-  Harness& h = home.h;
+  Harness h{true};
+  std::filesystem::path prefs =
+      std::filesystem::temp_directory_path() / ("quenzo-bench-equipment-" + std::to_string(::getpid()) + ".json");
   Quenzo::EquipmentViewModel* page = nullptr;
 
   PageScenario() {
+    Log::SetConsoleEnabled(false);
+    Application::Configure(Quenzo::GameSettings());
+    Screen::SetSize(cWidth, cHeight);
+    std::filesystem::remove(prefs);
+    PlayerPrefs::ResetInMemory();
+    PlayerPrefs::Open(prefs);
+    Application::SetPlaying(true);
+    Quenzo::RegisterGameScenes();
+    Quenzo::MainSceneOptions options;
+    options.onBuilt = [](Scene&) {
+      Quenzo::AttachBattleScreens();
+      Quenzo::AttachMenuScreens();
+    };
+    Quenzo::SetMainSceneOptions(options);
+    SceneManager::LoadScene("PreLoadingScreen");
+    h.StepUntil(
+        [] {
+          auto* home = Quenzo::Service<Quenzo::HomeScreen>::Get();
+          auto* equipment = Quenzo::HeroEquipment();
+          return home && home->HomeShown() && equipment && equipment->Loaded();
+        },
+        3000);
     auto* equipment = Quenzo::HeroEquipment();
     const auto* catalogue = Quenzo::EquipmentCatalogue();
     if (!equipment || !catalogue) return;
@@ -43,9 +75,17 @@ struct PageScenario {
     for (int i = 0; i < cOwnedItems; ++i)
       if (const auto& config = configs[static_cast<size_t>(i) % configs.size()])
         equipment->GrantEquipmentToPlayer(*config, false);
+    // Through the home's tab, as the player opens it: the play page it replaces is hidden.
+    if (auto* home = Quenzo::Service<Quenzo::MainTabMenuView>::Get())
+      home->OnPressed(Quenzo::MainTabMenuType::Equipment);
     page = Quenzo::FindScreen<Quenzo::EquipmentViewModel>();
-    if (page) page->Show();
+    if (page && !page->ViewingEquipmentScreen()) page = nullptr;
     h.Step(90);  // the counting rows and the arrows settled
+  }
+  ~PageScenario() {
+    Quenzo::SetMainSceneOptions(Quenzo::MainSceneOptions{});
+    PlayerPrefs::ResetInMemory();
+    std::filesystem::remove(prefs);
   }
 };
 

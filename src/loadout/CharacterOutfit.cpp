@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "combat/Character.h"
+#include "data/CatalogCharacterConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -43,6 +44,11 @@ void CharacterOutfit::SetOutfit(const std::string& outfitTemplate) {
   _outfit = outfit;
   ActiveOutfit = outfitTemplate;
   engine::Log::Info("[CharacterOutfit] Outfit set on character");
+}
+
+void CharacterOutfit::SetOutfit(const CatalogCharacterConfig& characterConfig) {
+  if (characterConfig.ItemType != CatalogItemType::Character) return;
+  SetOutfit(characterConfig.Prefab);
 }
 
 void CharacterOutfit::Reset() {

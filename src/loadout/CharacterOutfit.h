@@ -11,6 +11,7 @@ class Transform;
 namespace Quenzo {
 
 class HumanoidOutfit;
+struct CatalogCharacterConfig;
 
 // Dresses the character: the worn model is made from an outfit template under the
 // character; `_outfit` is none until it is dressed.
@@ -23,6 +24,9 @@ class CharacterOutfit : public CharacterPart {
   void InitPart(Quenzo::Character& character) override;
   // Takes off every worn model and puts on a new one of the template.
   void SetOutfit(const std::string& outfitTemplate);
+  // Dresses the character as that catalogue character; an entry that is no character
+  // changes nothing.
+  void SetOutfit(const CatalogCharacterConfig& characterConfig);
   void Reset();
   HumanoidOutfit* Outfit() const { return _outfit.Get(); }
 

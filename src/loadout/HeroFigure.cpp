@@ -17,25 +17,53 @@ using engine::PrimitiveType;
 using engine::Vector3;
 namespace Figure = engine::Figure;
 
-constexpr Color cSkin{1.0f, 0.8f, 0.63f, 1};
-constexpr Color cTunic{0.16f, 0.38f, 0.86f, 1};
-constexpr Color cSleeve{0.12f, 0.3f, 0.72f, 1};
-constexpr Color cBelt{0.55f, 0.33f, 0.14f, 1};
-constexpr Color cTrousers{0.32f, 0.24f, 0.2f, 1};
-constexpr Color cBoots{0.24f, 0.15f, 0.1f, 1};
-constexpr Color cHair{0.5f, 0.28f, 0.1f, 1};
 constexpr Color cEyes{0.1f, 0.08f, 0.12f, 1};
 constexpr Color cShield{0.78f, 0.8f, 0.86f, 1};
 constexpr Color cShieldBoss{0.95f, 0.72f, 0.2f, 1};
 
+// The hero in its own blue, so it reads apart from the white balls and floors; the other
+// playable characters keep the body and change its colours.
+constexpr HeroPalette cPalettes[] = {
+    {cHeroOutfitTemplate,
+     {1.0f, 0.8f, 0.63f, 1},
+     {0.16f, 0.38f, 0.86f, 1},
+     {0.12f, 0.3f, 0.72f, 1},
+     {0.55f, 0.33f, 0.14f, 1},
+     {0.32f, 0.24f, 0.2f, 1},
+     {0.24f, 0.15f, 0.1f, 1},
+     {0.5f, 0.28f, 0.1f, 1}},
+    {"Outfit-Ranger",
+     {0.87f, 0.66f, 0.5f, 1},
+     {0.2f, 0.55f, 0.25f, 1},
+     {0.15f, 0.42f, 0.2f, 1},
+     {0.4f, 0.26f, 0.12f, 1},
+     {0.36f, 0.3f, 0.2f, 1},
+     {0.3f, 0.2f, 0.12f, 1},
+     {0.85f, 0.7f, 0.3f, 1}},
+    {"Outfit-Mage",
+     {0.98f, 0.84f, 0.72f, 1},
+     {0.5f, 0.25f, 0.7f, 1},
+     {0.4f, 0.18f, 0.58f, 1},
+     {0.9f, 0.75f, 0.3f, 1},
+     {0.25f, 0.2f, 0.35f, 1},
+     {0.18f, 0.14f, 0.26f, 1},
+     {0.85f, 0.85f, 0.9f, 1}},
+};
+
 }  // namespace
 
 void RegisterHeroFigure() {
-  if (!engine::Templates::Exists(cHeroOutfitTemplate))
-    engine::Templates::Register(cHeroOutfitTemplate, [](engine::GameObject& go) { BuildHeroFigure(go); });
+  for (const HeroPalette& palette : cPalettes)
+    if (!engine::Templates::Exists(palette.templateName))
+      engine::Templates::Register(palette.templateName,
+                                  [&palette](engine::GameObject& go) { BuildHeroFigure(go, palette); });
 }
 
-HumanoidOutfit* BuildHeroFigure(engine::GameObject& go) {
+HumanoidOutfit* BuildHeroFigure(engine::GameObject& go) { return BuildHeroFigure(go, cPalettes[0]); }
+
+HumanoidOutfit* BuildHeroFigure(engine::GameObject& go, const HeroPalette& palette) {
+  const Color cSkin = palette.skin, cTunic = palette.tunic, cSleeve = palette.sleeve, cBelt = palette.belt,
+              cTrousers = palette.trousers, cBoots = palette.boots, cHair = palette.hair;
   engine::GameObject* model = &go;
   auto* outfit = model->AddComponent<HumanoidOutfit>();
   HumanoidRig& rig = outfit->rig;
@@ -47,7 +75,6 @@ HumanoidOutfit* BuildHeroFigure(engine::GameObject& go) {
 
   auto& spine = Figure::Joint(hips, "Spine", {0, 0.08f, 0})->transform();
   rig.spine = &spine;
-  // The body in the hero's own blue, so it reads apart from the white balls and floors.
   Figure::Part(spine, "Torso", PrimitiveType::Capsule, {0, 0.27f, 0}, {0.5f, 0.26f, 0.32f}, cTunic);
   Figure::Part(spine, "Belt", PrimitiveType::Box, {0, 0.04f, 0}, {0.48f, 0.09f, 0.32f}, cBelt);
   Figure::Part(spine, "Buckle", PrimitiveType::Box, {0, 0.04f, 0.165f}, {0.1f, 0.08f, 0.02f}, cShieldBoss);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;
@@ -15,7 +16,14 @@ HumanoidOutfit* BuildHeroFigure(engine::GameObject& model);
 
 // The template the hero's outfit is made from.
 inline constexpr const char* cHeroOutfitTemplate = "Outfit-Hero";
-// Registers it, once.
+
+// One playable character's colours on the hero's body, and the template that builds it.
+struct HeroPalette {
+  const char* templateName;
+  engine::Color skin, tunic, sleeve, belt, trousers, boots, hair;
+};
+HumanoidOutfit* BuildHeroFigure(engine::GameObject& model, const HeroPalette& palette);
+// Registers the hero's template and every other playable character's, once.
 void RegisterHeroFigure();
 
 }  // namespace Quenzo

@@ -122,6 +122,9 @@ const std::vector<std::pair<std::regex, Writer>>& Kinds() {
       // The store's catalogue has a reader of the economy's own and no writer; the economy's
       // tests read every item of it.
       {std::regex("store/.*"), Writer{}},
+      // The catalogue's playable characters have a reader of the economy's own; the equipment
+      // screens' suite reads the shipped ones.
+      {std::regex("economy/.*"), Writer{}},
       // The encounters' pools have readers of the progression; its suite reads the shipped ones.
       {std::regex("encounters/.*"), Writer{}},
       // Camera framings are the shell's camera records, read by its boot chain.

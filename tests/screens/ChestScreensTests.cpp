@@ -48,8 +48,7 @@ TEST(ItemSelectionScreen, APressedCellHandsOverItsItemOnceAndTheScreenHandsTheHe
     chosen.push_back(item->UniqueID);
     screen->HideOffer();
   });
-  EXPECT_EQ(screen->OptionText(1), (items[1]->ResourceTitle.empty() ? items[1]->UniqueID : items[1]->ResourceTitle) +
-                                       "\n" + EnumName(items[1]->ItemTier));
+  EXPECT_EQ(screen->OptionText(1), items[1]->Name);
   game.harness.StepSeconds(0.6f);
   Tap(game, screen->OptionButton(1));
   Tap(game, screen->OptionButton(1));

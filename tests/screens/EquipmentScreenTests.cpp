@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ScreenTestScene.h"
+#include "analytics/MonetizationService.h"
 #include "combat/Character.h"
 #include "combat/CharacterProperties.h"
 #include "combat/Wallet.h"
@@ -14,26 +16,37 @@
 #include "config/ConfigFinder.h"
 #include "config/EquipmentConfig.h"
 #include "config/ResourceConfig.h"
+#include "data/CatalogCharacterConfig.h"
+#include "economy/EconomyConfig.h"
+#include "economy/StoreService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/Service.h"
 #include "level/objects/PlayerResources.h"
 #include "loadout/CharacterEquipment.h"
+#include "loadout/CharacterOutfit.h"
 #include "loadout/EquipmentGridRules.h"
 #include "loadout/EquipmentUpgradeRules.h"
+#include "loadout/HeroFigure.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/Screens.h"
 #include "screens/equipment/AbilitiesScrollAreaController.h"
 #include "screens/equipment/AttributeDetailedStatContainer.h"
 #include "screens/equipment/CharacterItemSlotContainer.h"
 #include "screens/equipment/CharacterItemsScrollAreaController.h"
+#include "screens/equipment/CharacterSelectButton.h"
+#include "screens/equipment/CharacterSelectUI.h"
 #include "screens/equipment/CharacterStatsInfoViewModel.h"
 #include "screens/equipment/EquipmentCharacterDisplay.h"
 #include "screens/equipment/EquipmentFuseViewModel.h"
@@ -45,12 +58,21 @@
 #include "screens/equipment/EquipmentViewModel.h"
 #include "screens/equipment/EquippableDestinationContainer.h"
 #include "screens/equipment/EquippedAttributeSlotContainer.h"
+#include "screens/equipment/FuseRTEnvironment.h"
 #include "screens/equipment/FusedItemInfoViewModel.h"
+#include "screens/equipment/ItemOptionCellView.h"
+#include "screens/gacha/ChestGachaSequence.h"
+#include "screens/gacha/GachaEnvironmentScene.h"
+#include "screens/gacha/GachaSequence.h"
+#include "screens/itemselection/ItemSelectionViewModel.h"
+#include "screens/menu/MainTabMenuRules.h"
+#include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/MenuScreens.h"
 #include "shell/GameScenes.h"
 #include "shell/autoplay/AutoPlayer.h"
 #include "shell/presentation/RenderTextureService.h"
 #include "shell/ui/HomeScreen.h"
+#include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 namespace {
@@ -519,7 +541,13 @@ TEST_F(EquipmentPage, FusingThreeRareCopiesByTapsWearsTheLegendaryInPlaceOfTheWo
   game.harness.StepSeconds(1.2f);
   ASSERT_TRUE(fuse->ConfirmShown());
   ASSERT_TRUE(game.Tap("FuseConfirmButton"));
-  game.harness.StepSeconds(0.8f);
+  // The room bursts in the legendary colour before the result is shown.
+  auto* room = FuseRTEnvironment::Current();
+  ASSERT_TRUE(room && room->gameObject().activeSelf());
+  game.harness.Step(2);
+  EXPECT_TRUE(room->VFXFor(ItemTier::Legendary)->isPlaying());
+  EXPECT_FALSE(room->VFXFor(ItemTier::Rare)->isPlaying());
+  game.harness.StepSeconds(FuseRTEnvironment::cFuseVFXSeconds + 0.3f);
   const auto& owned = HeroEquipment()->OwnedEquipment();
   ASSERT_EQ(owned.size(), 2u);
   const Data& result = owned[1];
@@ -639,6 +667,362 @@ TEST_F(EquipmentPage, TheAbilitiesTabListsOwnedAbilitiesInCatalogueOrderFiveARow
   const int owned = static_cast<int>(abilities->AbilityData()->size());
   EXPECT_EQ(abilities->GetNumberOfCells(), (owned + 4) / 5);
   EXPECT_EQ(page->EmptyPanelShown(), owned == 0);
+}
+
+// ---------------------------------------------------------------- the tab bar's badge
+
+TEST(MainTabMenuRules, TheEquipmentTabsBadge) {
+  using Badge = MainTabMenuRules::Badge;
+  struct Case {
+    bool newItems, upgrade, tutorialViewed, nothingWorn;
+    Badge badge;
+  };
+  const Case cases[] = {
+      {true, false, true, false, Badge::Alert},   {true, true, true, false, Badge::Alert},
+      {true, false, false, true, Badge::Alert},   {true, false, false, false, Badge::None},
+      {false, true, true, false, Badge::Upgrade}, {false, true, false, true, Badge::None},
+      {false, false, true, true, Badge::None},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MainTabMenuRules::EquipmentBadge(c.newItems, c.upgrade, c.tutorialViewed, c.nothingWorn), c.badge)
+        << c.newItems << c.upgrade << c.tutorialViewed << c.nothingWorn;
+}
+
+TEST_F(EquipmentPage, TheTabLightsForNewItemsThenForAnAffordableUpgradeAndGoesOutWhenOpened) {
+  auto& game = Boot();
+  auto* home = Service<MainTabMenuView>::Get();
+  ASSERT_NE(home, nullptr);
+  const Data helmet = Grant("helmet-iron_Common");
+  home->ShowHome(false);
+  EXPECT_TRUE(home->AlertShown(MainTabMenuType::Equipment));
+  auto* page = OpenPage(game);
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(home->AlertShown(MainTabMenuType::Equipment));
+  HeroEquipment()->EquipItemFromData(&helmet, true);
+  page->EquipmentTutorialCompleted();
+  ASSERT_TRUE(game.Tap("TabButton-Play"));
+  home->RefreshMenuTabButtonsState();
+  EXPECT_FALSE(home->AlertShown(MainTabMenuType::Equipment));
+  EXPECT_FALSE(home->UpgradeShown(MainTabMenuType::Equipment));
+
+  // Enough runes and scrolls for the worn helmet's next level, after the page was seen.
+  auto scroll = EquipmentCatalogue()->GetRequiredScrollResourceConfig("helmet-iron", ItemTier::Common);
+  const auto cost = EquipmentUpgradeRules::UpgradeCost(helmet, 2, *EquipmentCatalogue());
+  Service<PlayerResources>::Get()->Add(scroll, cost.scrolls);
+  Service<Wallet>::Get()->AwardCurrency(CurrencyType::SC, cost.runes);
+  home->RefreshMenuTabButtonsState();
+  EXPECT_FALSE(home->AlertShown(MainTabMenuType::Equipment));
+  EXPECT_TRUE(home->UpgradeShown(MainTabMenuType::Equipment));
+  ASSERT_TRUE(game.Tap("TabButton-Equipment"));
+  EXPECT_FALSE(home->UpgradeShown(MainTabMenuType::Equipment));
+}
+
+// ---------------------------------------------------------------- the character strip
+
+TEST_F(EquipmentPage, ChoosingACharacterInTheStripDressesTheHeroAndTheStageAndOutlivesARestart) {
+  auto& game = Boot();
+  auto* page = OpenPage(game);
+  ASSERT_NE(page, nullptr);
+  auto* strip = page->CharacterSelect();
+  ASSERT_TRUE(strip && strip->_buttons.size() == 3u);
+  // Two characters come with every player, the third is still to be had.
+  EXPECT_TRUE(strip->_buttons[0]->Owned());
+  EXPECT_TRUE(strip->_buttons[1]->Owned());
+  EXPECT_FALSE(strip->_buttons[2]->Owned());
+  EXPECT_TRUE(strip->_buttons[2]->Greyscale());
+  EXPECT_EQ(strip->_buttons[2]->_characterImage->color, CharacterSelectButton::cLockedTint);
+  ASSERT_TRUE(strip->ActiveButton());
+  EXPECT_EQ(strip->ActiveButton()->CharacterConfig()->ItemId, "character-default");
+  EXPECT_EQ(strip->_buttons[0]->_upgradeText->text, "0/10");
+
+  // A locked character only wiggles.
+  ASSERT_TRUE(game.Tap("CharacterSelectButton2"));
+  EXPECT_EQ(strip->ActiveButton(), strip->_buttons[0].Get());
+  auto* hero = PlayerHero();
+  auto* outfit = hero->GetComponent<CharacterOutfit>();
+  EXPECT_EQ(outfit->ActiveOutfit, cHeroOutfitTemplate);
+
+  ASSERT_TRUE(game.Tap("CharacterSelectButton1"));
+  EXPECT_EQ(strip->ActiveButton(), strip->_buttons[1].Get());
+  EXPECT_TRUE(strip->_buttons[1]->Selected());
+  EXPECT_FALSE(strip->_buttons[0]->Selected());
+  EXPECT_EQ(outfit->ActiveOutfit, "Outfit-Ranger");
+  EXPECT_EQ(EquipmentRTEnviroment::Current()->ShownOutfit(), "Outfit-Ranger");
+  ASSERT_EQ(PlayerCharacterInventory()->GetEquipedItems().size(), 1u);
+  EXPECT_EQ(PlayerCharacterInventory()->GetEquipedItems()[0].ItemId, "character-ranger");
+
+  _game.reset();
+  auto& again = Boot();
+  EXPECT_EQ(PlayerHero()->GetComponent<CharacterOutfit>()->ActiveOutfit, "Outfit-Ranger");
+  auto* shown = OpenPage(again);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(shown->CharacterSelect()->ActiveButton());
+  EXPECT_EQ(shown->CharacterSelect()->ActiveButton()->CharacterConfig()->ItemId, "character-ranger");
+  EXPECT_EQ(EquipmentRTEnviroment::Current()->ShownOutfit(), "Outfit-Ranger");
+}
+
+TEST_F(EquipmentWidgets, TheStripHasOneButtonPerCharacterAndSaysWhenItHasTooFew) {
+  auto* canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::RectTransform>();
+  auto character = [](const char* id) {
+    auto config = std::make_shared<CatalogCharacterConfig>();
+    config->ItemId = id;
+    config->ItemType = CatalogItemType::Character;
+    return config;
+  };
+  const CharacterSelectUI::Characters three = {character("a"), character("b"), character("c")};
+  auto* wide = CharacterSelectUI::Build(canvas->transform(), {0.5f, 0.5f}, {0, 0}, {800, 150}, 5);
+  wide->Init(nullptr, three);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(wide->_buttons[static_cast<size_t>(i)]->gameObject().activeSelf(), i < 3);
+
+  auto four = three;
+  four.push_back(character("d"));
+  engine::LogCapture log;
+  auto* narrow = CharacterSelectUI::Build(canvas->transform(), {0.5f, 0.5f}, {0, 0}, {500, 150}, 3);
+  narrow->Init(nullptr, four);
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "NEEDS FIX! Not enough buttons '3' for the amount of characters '4'"));
+  EXPECT_EQ(narrow->_buttons[2]->CharacterConfig()->ItemId, "c");
+}
+
+TEST_F(EquipmentPage, AnOwnedCharacterShowsItsCardsOutOfTen) {
+  auto& game = Boot();
+  PlayerCharacterInventory()->Get("character-ranger")->Instance->RemainingUses = 3;
+  auto* page = OpenPage(game);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->CharacterSelect()->_buttons[1]->_upgradeText->text, "3/10");
+  EXPECT_FALSE(page->CharacterSelect()->_buttons[1]->_lockedText->gameObject().activeSelf());
+}
+
+// ---------------------------------------------------------------- the fuse room
+
+TEST_F(EquipmentPage, TheFuseRoomSwoopsInBehindACoverAndHandsItsTextureBackOnLeaving) {
+  auto& game = Boot();
+  auto* room = FuseRTEnvironment::Current();
+  auto* textures = Service<RenderTextureService>::Get();
+  ASSERT_TRUE(room && textures);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(OpenPage(game), nullptr);
+    ASSERT_TRUE(game.Tap("EquipmentFuseButton"));
+    auto* fuse = FindScreen<EquipmentFuseViewModel>();
+    ASSERT_TRUE(fuse && room->gameObject().activeSelf());
+    EXPECT_FALSE(EquipmentRTEnviroment::Current()->gameObject().activeSelf());
+    EXPECT_TRUE(room->InEntrance());
+    EXPECT_EQ(fuse->DestinationsCover()->alpha, 1);
+    game.harness.StepSeconds(FuseRTEnvironment::cEntranceClipSeconds + 0.7f);
+    EXPECT_FALSE(room->InEntrance());
+    EXPECT_NEAR(fuse->DestinationsCover()->alpha, 0, 1e-3f);
+    const auto texture = room->TargetTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(fuse->FuseRoomImage()->texture, texture);
+    EXPECT_TRUE(textures->IsInUse(texture));
+    ASSERT_TRUE(game.Tap("FuseBackButton"));
+    EXPECT_FALSE(room->gameObject().activeSelf());
+    EXPECT_EQ(room->TargetTexture(), nullptr);
+    // Handed back: in use again only as the page's stage, which the pool may give it to.
+    EXPECT_TRUE(!textures->IsInUse(texture) || EquipmentRTEnviroment::Current()->TargetTexture() == texture);
+  }
+  EXPECT_TRUE(room->Subscribed());
+  // A change of resolutions while the room is on gives the screen the room's new texture.
+  ASSERT_TRUE(game.Tap("EquipmentFuseButton"));
+  game.harness.Step(3);
+  textures->OnTextureResolutionsUpdated.Invoke();
+  EXPECT_EQ(FindScreen<EquipmentFuseViewModel>()->FuseRoomImage()->texture, room->TargetTexture());
+}
+
+TEST_F(EquipmentPage, ASecondEntranceRunsOnlyItsOwnCallbackAndACommonFuseEndsAtOnce) {
+  auto& game = Boot();
+  ASSERT_NE(OpenPage(game), nullptr);
+  ASSERT_TRUE(game.Tap("EquipmentFuseButton"));
+  auto* room = FuseRTEnvironment::Current();
+  ASSERT_TRUE(room && room->gameObject().activeSelf());
+  int first = 0, second = 0;
+  room->StartFuseEntranceSequence([&first] { ++first; });
+  game.harness.StepSeconds(0.5f);
+  room->StartFuseEntranceSequence([&second] { ++second; });
+  game.harness.StepSeconds(FuseRTEnvironment::cEntranceClipSeconds - 0.2f);
+  EXPECT_EQ(second, 0);
+  game.harness.StepSeconds(0.5f);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(room->VFXFor(ItemTier::Common), nullptr);
+  EXPECT_FALSE(room->StartRoutine(room->PlayFuseVFX(ItemTier::Common)).IsRunning());
+  auto epic = room->StartRoutine(room->PlayFuseVFX(ItemTier::Epic));
+  EXPECT_TRUE(epic.IsRunning());
+  EXPECT_TRUE(room->VFXFor(ItemTier::Epic)->isPlaying());
+  game.harness.StepSeconds(FuseRTEnvironment::cFuseVFXSeconds + 0.1f);
+  EXPECT_FALSE(epic.IsRunning());
+}
+
+// ---------------------------------------------------------------- the gacha scene
+
+TEST_F(EquipmentPage, ABoughtChestOfTwoItemsOpensThemOneAfterTheOtherThenGivesTheHomeBack) {
+  auto& game = Boot();
+  auto* home = Service<MainTabMenuView>::Get();
+  auto* store = Service<StoreService>::Get();
+  auto* gacha = GachaEnvironmentScene::Current();
+  auto* mainCamera = engine::Camera::main();
+  ASSERT_TRUE(home && store && store->Config() && gacha && mainCamera);
+  auto chest = store->Config()->FindStoreItemConfig("chest-epic-large");
+  ASSERT_NE(chest, nullptr);
+  StoreItemConfig twoItems = *chest;
+  twoItems.ResourceQuantityData.Quantity = 2;
+  const size_t owned = HeroEquipment()->OwnedEquipment().size();
+  store->ProcessItem(twoItems, false, 1);
+  EXPECT_EQ(HeroEquipment()->OwnedEquipment().size(), owned + 2);
+  EXPECT_TRUE(gacha->EnvironmentOn());
+  EXPECT_FALSE(home->gameObject().activeSelf());
+  EXPECT_FALSE(mainCamera->gameObject().activeSelf());
+  auto* selection = FindScreen<ItemSelectionViewModel>();
+  ASSERT_NE(selection, nullptr);
+  for (int item = 0; item < 2; ++item) {
+    ASSERT_TRUE(game.harness.StepUntil(
+        [&] {
+          auto* group = UiKit::Group(selection->gameObject());
+          return gacha->Sequence() && gacha->Sequence()->ItemsDone() == item && selection->SingleItemOffer() &&
+                 selection->gameObject().activeSelf() && group->interactable;
+        },
+        300))
+        << item;
+    EXPECT_TRUE(gacha->Sequence()->_goldChest->activeSelf());
+    EXPECT_FALSE(gacha->Sequence()->_woodenChest->activeSelf());
+    game.harness.StepSeconds(0.6f);
+    ASSERT_TRUE(game.Tap("ItemSelectionContinueButton")) << item;
+    // The scene stays until the last item's continue.
+    if (item == 0) EXPECT_TRUE(gacha->EnvironmentOn());
+  }
+  game.harness.StepSeconds(ChestGachaSequence::cBetweenItemsSeconds + 0.2f);
+  EXPECT_FALSE(gacha->EnvironmentOn());
+  EXPECT_TRUE(home->gameObject().activeSelf());
+  EXPECT_TRUE(mainCamera->gameObject().activeSelf());
+  EXPECT_EQ(gacha->Sequence()->ItemsDone(), 2);
+}
+
+TEST_F(EquipmentWidgets, TheBaseGachaSequenceEndsWithoutCallingBack) {
+  auto* go = engine::GameObject::Create("Sequence");
+  auto* sequence = go->AddComponent<GachaSequence>();
+  int called = 0;
+  auto run = sequence->StartRoutine(sequence->BeginSequenceForMultipleItems({}, false, [&called] { ++called; }));
+  h.Step(3);
+  EXPECT_FALSE(run.IsRunning());
+  EXPECT_EQ(called, 0);
+}
+
+// ---------------------------------------------------------------- more choices on the item screen
+
+class ItemChoices : public EquipmentPage {
+ protected:
+  void SetUp() override {
+    EquipmentPage::SetUp();
+    Boot();
+    auto* monetization = Service<MonetizationService>::Get();
+    ASSERT_NE(monetization, nullptr);
+    monetization->SetProvider(ads);
+    screen = PushScreenToTop<ItemSelectionViewModel>();
+    ASSERT_NE(screen, nullptr);
+  }
+  static std::vector<std::shared_ptr<ItemConfig>> TwoOf(ItemTier tier) {
+    const std::string t = EnumName(tier);
+    return {Config(("helmet-iron_" + t).c_str()), Config(("armour-chain_" + t).c_str())};
+  }
+  void Offer(ItemTier tier, const std::vector<std::shared_ptr<ItemConfig>>& items) {
+    screen->OfferTwoItems(items, tier, true,
+                          [this](const std::shared_ptr<ItemConfig>& item) { picked.push_back(item); });
+  }
+  void Offer(ItemTier tier) { Offer(tier, TwoOf(tier)); }
+  std::shared_ptr<quenzo_test::FakeAds> ads = std::make_shared<quenzo_test::FakeAds>();
+  ItemSelectionViewModel* screen = nullptr;
+  std::vector<std::shared_ptr<ItemConfig>> picked;
+};
+
+TEST_F(ItemChoices, EverySpinCountsWatchedOrNotAndTwoSpinsEndTheOffers) {
+  auto& game = *_game;
+  Offer(ItemTier::Rare);
+  game.harness.StepSeconds(ItemSelectionViewModel::cMoreChoicesDelaySeconds - 0.5f);
+  EXPECT_FALSE(screen->NewChoicesShown());
+  game.harness.StepSeconds(1);
+  ASSERT_TRUE(screen->NewChoicesShown());
+  EXPECT_EQ(screen->SpinsLeftText(), "2 Spins Left");
+
+  // Skipped: a spin all the same, and the screen as it was.
+  ads->watchToEnd = false;
+  ASSERT_TRUE(game.Tap("ItemSelectionNewChoicesButton"));
+  EXPECT_EQ(screen->CurrentSpins(), 1);
+  EXPECT_TRUE(screen->gameObject().activeSelf());
+  EXPECT_TRUE(screen->NewChoicesShown());
+  EXPECT_EQ(screen->SpinsLeftText(), "2 Spins Left");
+
+  ads->watchToEnd = true;
+  ASSERT_TRUE(game.Tap("ItemSelectionNewChoicesButton"));
+  EXPECT_EQ(screen->CurrentSpins(), 2);
+  ASSERT_EQ(screen->OfferedItems().size(), 2u);
+  for (const auto& item : screen->OfferedItems()) EXPECT_EQ(item->ItemTier, ItemTier::Rare);
+  game.harness.StepSeconds(ItemSelectionViewModel::cMoreChoicesDelaySeconds + 0.5f);
+  EXPECT_FALSE(screen->NewChoicesShown());
+  EXPECT_TRUE(picked.empty());
+
+  // A new opening starts counting again; without an advert ready the button never comes.
+  screen->Hide();
+  ads->available = false;
+  Offer(ItemTier::Rare);
+  EXPECT_EQ(screen->CurrentSpins(), 0);
+  game.harness.StepSeconds(ItemSelectionViewModel::cMoreChoicesDelaySeconds + 0.5f);
+  EXPECT_FALSE(screen->NewChoicesShown());
+}
+
+TEST_F(ItemChoices, ATierTooThinForANewDrawOffersWhatThereIsAndStillEndsInThePick) {
+  auto& game = *_game;
+  auto* catalogue = ConfigFinder::Instance()->AllEquipmentConfig();
+  // The shipped catalogue comes back however the test ends.
+  struct Restore {
+    AllEquipmentConfig* catalogue;
+    decltype(AllEquipmentConfig::AllEquipmentConfigs) all;
+    ~Restore() { catalogue->AllEquipmentConfigs = all; }
+  } restore{catalogue, catalogue->AllEquipmentConfigs};
+  const auto& all = restore.all;
+  const auto offered = TwoOf(ItemTier::Epic);
+  for (int kept : {1, 0}) {
+    // Only `kept` epic pieces are left in the catalogue to draw from.
+    catalogue->AllEquipmentConfigs.clear();
+    int epics = 0;
+    for (const auto& config : all)
+      if (config && (config->ItemTier != ItemTier::Epic || epics++ < kept))
+        catalogue->AllEquipmentConfigs.push_back(config);
+    picked.clear();
+    Offer(ItemTier::Epic, offered);
+    const auto before = screen->OfferedItems();
+    game.harness.StepSeconds(ItemSelectionViewModel::cMoreChoicesDelaySeconds + 0.5f);
+    ASSERT_TRUE(game.Tap("ItemSelectionNewChoicesButton")) << kept;
+    ASSERT_TRUE(screen->gameObject().activeSelf()) << kept;
+    ASSERT_EQ(screen->OfferedItems().size(), 2u) << kept;
+    if (kept == 0) EXPECT_EQ(screen->OfferedItems(), before);
+    game.harness.StepSeconds(0.6f);
+    ASSERT_TRUE(game.Tap("ItemOptionCell0")) << kept;
+    ASSERT_EQ(picked.size(), 1u) << kept;
+    EXPECT_EQ(picked[0], screen->OfferedItems()[0]) << kept;
+    screen->Hide();
+    game.harness.StepSeconds(0.6f);
+  }
+}
+
+TEST_F(ItemChoices, ACellShowsItsItemInItsTiersColourAndItsInfoOpensTheItemAtLevelOne) {
+  auto& game = *_game;
+  Offer(ItemTier::Legendary);
+  game.harness.StepSeconds(0.6f);
+  auto* cell = screen->OptionButton(1).GetComponent<ItemOptionCellView>();
+  const auto config = Config("armour-chain_Legendary");
+  ASSERT_TRUE(cell && config);
+  EXPECT_EQ(screen->OptionText(1), config->Name);
+  EXPECT_EQ(cell->_itemOptionImage->spriteName, config->Sprite);
+  EXPECT_EQ(cell->_itemOptionBackground->color,
+            EquipmentCatalogue()->GetItemTierUISettingsForTier(ItemTier::Legendary)->TierColour);
+  EXPECT_EQ(cell->_itemTypeImage->spriteName, TypeIconOf(EquipmentType::Armour));
+  ASSERT_TRUE(game.Tap("ItemOptionCell1Info"));
+  auto* info = FindScreen<EquipmentInfoViewModel>();
+  ASSERT_TRUE(info && info->Showing());
+  EXPECT_EQ(info->TitleText(), config->Name);
+  ASSERT_TRUE(info->Item());
+  EXPECT_EQ(info->Item()->ItemLevel, 1);
+  EXPECT_TRUE(picked.empty());
 }
 
 }  // namespace

@@ -35,7 +35,7 @@
 #include "screens/itemselection/ItemSelectionViewModel.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/MenuScreens.h"
-#include "screens/store/ChestGachaSequence.h"
+#include "screens/store/ChestOpeningScreen.h"
 #include "screens/store/ChestTierDropChancePopup.h"
 #include "screens/store/MiniHCStorePopup.h"
 #include "screens/store/PurchaseButton.h"
@@ -223,19 +223,19 @@ TEST_F(StoreScreens, BuyingAChestWithRunesAsksFirstAndTheSaveKeepsIt) {
     EXPECT_EQ(General().StoreChestOpenedCount, chests + 1);
     EXPECT_FALSE(popup->Showing());
     // The wooden chest opens with its glow, then offers the item it held.
-    auto* sequence = FindScreen<ChestGachaSequence>();
+    auto* sequence = FindScreen<ChestOpeningScreen>();
     ASSERT_TRUE(sequence && sequence->gameObject().activeSelf());
     EXPECT_TRUE(sequence->Running());
     EXPECT_TRUE(sequence->WoodenChestShown());
     EXPECT_FALSE(sequence->GoldChestShown());
     EXPECT_TRUE(sequence->GlowShown());
-    EXPECT_FLOAT_EQ(sequence->GlowColour().a, ChestGachaSequence::cGlowAlpha);
+    EXPECT_FLOAT_EQ(sequence->GlowColour().a, ChestOpeningScreen::cGlowAlpha);
     auto* selection = FindScreen<ItemSelectionViewModel>();
     ASSERT_NE(selection, nullptr);
     EXPECT_FALSE(selection->gameObject().activeSelf());
-    _game->harness.StepSeconds(ChestGachaSequence::cOpenClipSeconds + 1.2f);
+    _game->harness.StepSeconds(ChestOpeningScreen::cOpenClipSeconds + 1.2f);
     ASSERT_TRUE(selection->gameObject().activeSelf());
-    EXPECT_TRUE(selection->SingleOffer());
+    EXPECT_TRUE(selection->SingleItemOffer());
     ASSERT_EQ(selection->OfferedItems().size(), 1u);
     const auto& equipment =
         Service<ProfileService>::Get()->ClientPlayerInfo()->ClientPlayerData()->PlayerEquipmentData()->OwnedEquipment;
@@ -564,7 +564,7 @@ TEST_F(StoreScreens, TheInfoButtonShowsTheChestsChancesWithoutTheTiersItAlwaysOr
 
 TEST_F(StoreScreens, AChestOfSeveralItemsOffersEachInTurnAndCompletesOnce) {
   Boot();
-  auto* sequence = PushScreenToTop<ChestGachaSequence>();
+  auto* sequence = PushScreenToTop<ChestOpeningScreen>();
   ASSERT_NE(sequence, nullptr);
   auto* equipment = ConfigFinder::Instance()->AllEquipmentConfig();
   ASSERT_GE(equipment->AllEquipmentConfigs.size(), 3u);

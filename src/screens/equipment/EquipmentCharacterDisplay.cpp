@@ -5,10 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/CatalogCharacterConfig.h"
+#include "economy/EconomyConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "foundation/Common.h"
+#include "loadout/HeroFigure.h"
 #include "screens/equipment/EquipmentRTEnviroment.h"
 #include "screens/equipment/EquipmentResultArrow.h"
 #include "screens/equipment/EquippedAttributeSlotContainer.h"
@@ -38,9 +41,14 @@ EquipmentCharacterDisplay* EquipmentCharacterDisplay::Build(Transform& parent) {
   return display;
 }
 
-void EquipmentCharacterDisplay::ShowCharacter() {
-  if (_characterNameText) _characterNameText->text = "Hero";
-  if (auto* stage = RTEnvironment()) stage->ShowCharacter();
+void EquipmentCharacterDisplay::ShowCharacter() { ShowCharacter(EquippedCharacterConfig()); }
+
+void EquipmentCharacterDisplay::ShowCharacter(const CatalogCharacterConfig* characterConfig) {
+  _activeCharacterConfig = characterConfig;
+  if (_characterNameText) _characterNameText->text = characterConfig ? characterConfig->DisplayName : "Hero";
+  if (auto* stage = RTEnvironment())
+    stage->ShowCharacter(characterConfig && !characterConfig->Prefab.empty() ? characterConfig->Prefab
+                                                                             : cHeroOutfitTemplate);
 }
 
 EquipmentRTEnviroment* EquipmentCharacterDisplay::RTEnvironment() const { return EquipmentRTEnviroment::Current(); }

@@ -11,6 +11,7 @@ namespace Quenzo {
 
 class EquippedAttributeSlotContainer;
 class EquipmentRTEnviroment;
+struct CatalogCharacterConfig;
 
 // The hero on the equipment page: name, level, and health and attack rows that count to
 // new values with a change arrow.
@@ -23,7 +24,10 @@ class EquipmentCharacterDisplay : public engine::Component {
 
   static EquipmentCharacterDisplay* Build(engine::Transform& parent);
 
+  // The character the player plays, by name and on the stage.
   void ShowCharacter();
+  void ShowCharacter(const CatalogCharacterConfig* characterConfig);
+  const CatalogCharacterConfig* ActiveCharacterConfig() const { return _activeCharacterConfig; }
   void UpdateCharacterHealthUI(int health);
   void UpdateCharacterAttackUI(int attack);
   void UpdateCharacterLevelText(int level);
@@ -35,6 +39,7 @@ class EquipmentCharacterDisplay : public engine::Component {
 
  private:
   void UpdateRow(EquippedAttributeSlotContainer* row, int& shown, int value);
+  const CatalogCharacterConfig* _activeCharacterConfig = nullptr;
   int _currentShowedHealth = 0;
   int _currentShowedAttack = 0;
 };

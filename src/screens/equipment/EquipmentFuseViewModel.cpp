@@ -19,6 +19,7 @@
 #include "screens/equipment/EquipmentScreens.h"
 #include "screens/equipment/EquipmentViewModel.h"
 #include "screens/equipment/EquippableDestinationContainer.h"
+#include "screens/equipment/FuseRTEnvironment.h"
 #include "screens/equipment/FusedItemInfoViewModel.h"
 #include "shell/ui/Widgets.h"
 
@@ -60,6 +61,16 @@ void EquipmentFuseViewModel::Awake() {
   rt->Stretch();
   gameObject().AddComponent<Image>()->color = Color{0.14f, 0.1f, 0.2f, 1};
   auto& t = transform();
+  // The fuse room behind the slots, under a cover that lifts once the camera has swooped in.
+  auto* room = UiKit::Rect(t, "FuseRoom", {0.5f, 1}, {0, -590}, {1080, 700});
+  _fuseRoomImage = room->gameObject().AddComponent<RawImage>();
+  _fuseRoomImage->color = Color{0.1f, 0.07f, 0.16f, 1};
+  _fuseRoomImage->raycastTarget = false;
+  auto* cover = UiKit::Panel(t, "FuseRoomCover", {0.5f, 1}, {0, -590}, {1080, 700}, Color{0.14f, 0.1f, 0.2f, 1});
+  cover->raycastTarget = false;
+  _destinationsCover = UiKit::Group(cover->gameObject());
+  _destinationsCover->blocksRaycasts = false;
+  _destinationsCover->alpha = 0;
   UiKit::Label(UiKit::Rect(t, "Title", {0.5f, 1}, {60, -190}, {760, 90})->transform(), "FUSE THREE INTO ONE", 50);
   UiKit::Label(UiKit::Rect(t, "Hint", {0.5f, 1}, {-180, -940}, {600, 70})->transform(),
                "Pick three of one item and tier", 32, TextAnchor::MiddleLeft, Color{0.8f, 0.8f, 0.85f, 1});
@@ -124,9 +135,36 @@ void EquipmentFuseViewModel::Show() {
   ViewModel::Show();
   transform().SetAsLastSibling();
   ResetFuseScreen();
+  if (auto* room = FuseRTEnvironment::Current()) {
+    room->SetDestinationsCanvasGroup(_destinationsCover.Get());
+    room->ToggleFuseRTEnvironmentActiveState(true);
+    if (auto texture = room->TargetTexture()) SwitchRenderTexture(texture);
+    room->StartFuseEntranceSequence(nullptr);
+  }
 }
 
-void EquipmentFuseViewModel::Hide() { ViewModel::Hide(); }
+void EquipmentFuseViewModel::Hide() {
+  ViewModel::Hide();
+  if (auto* room = FuseRTEnvironment::Current()) room->ToggleFuseRTEnvironmentActiveState(false);
+}
+
+void EquipmentFuseViewModel::SwitchRenderTexture(const std::shared_ptr<Texture>& texture) {
+  if (!texture) {
+    Log::Error("NULL rendertexture passed into EquipmentFuseViewModel");
+    return;
+  }
+  if (auto* image = _fuseRoomImage.Get()) {
+    image->texture = texture;
+    image->color = Color::white;
+  }
+}
+
+void EquipmentFuseViewModel::ResetFuseProgress() {
+  if (auto* fill = _progressFill.Get()) {
+    Tween::KillTweensOf(fill);
+    fill->fillAmount = 0;
+  }
+}
 
 void EquipmentFuseViewModel::ResetFuseScreen() {
   _equipmentFuseDestinations.SetAllToEmpty();
@@ -272,7 +310,11 @@ Routine EquipmentFuseViewModel::FuseRoutine(Data before, Data after) {
     slot->SetCannotSelectContainerActiveState(false);
     slot->SetFuseAlertContainerActiveState(false);
   }
-  co_await WaitForSeconds(0.5f);
+  // The room bursts in the new tier's colour; without the room a short pause stands in.
+  if (auto* room = FuseRTEnvironment::Current(); room && room->gameObject().activeInHierarchy())
+    co_await room->PlayFuseVFX(after.ItemTier);
+  else
+    co_await WaitForSeconds(0.5f);
   if (auto* popup = EnsureScreenOnTop<FusedItemInfoViewModel>("FusedItemInfoViewModel")) popup->Show(before, after);
   ResetFuseScreen();
 }

@@ -11,8 +11,11 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class GameObject;
 class Image;
+class RawImage;
+struct Texture;
 }  // namespace engine
 
 namespace Quenzo {
@@ -51,6 +54,11 @@ class EquipmentFuseViewModel : public ViewModel {
   void OnBackButtonPressed();
   void ResetFuseScreen();
   void SetDummyOrigin(CharacterItemSlotContainer* slot);
+  // The fuse room's picture, and an empty progress bar while its camera swoops in.
+  void SwitchRenderTexture(const std::shared_ptr<engine::Texture>& texture);
+  void ResetFuseProgress();
+  engine::RawImage* FuseRoomImage() const { return _fuseRoomImage.Get(); }
+  engine::CanvasGroup* DestinationsCover() const { return _destinationsCover.Get(); }
   void SetCurrentOrganizationType(CharacterEquipmentOrganizationType order) { _currentActiveOrganizationType = order; }
 
   const std::vector<Data>& EquipmentSelectedForFuse() const { return _equipmentDataSelectedForFuse; }
@@ -69,6 +77,8 @@ class EquipmentFuseViewModel : public ViewModel {
   engine::Routine FuseRoutine(Data before, Data after);
 
   EquipmentFuseDestinations _equipmentFuseDestinations;
+  engine::Ref<engine::RawImage> _fuseRoomImage;
+  engine::Ref<engine::CanvasGroup> _destinationsCover;
   engine::Ref<EquippableDestinationContainer> _equipmentFuseResultContainer;
   engine::Ref<engine::Button> _confirmFuseButton;
   engine::Ref<engine::Image> _progressFill;

@@ -15,7 +15,6 @@
 #include "loadout/HumanoidOutfit.h"
 #include "screens/Screens.h"
 #include "screens/equipment/EquipmentViewModel.h"
-#include "shell/presentation/RenderTextureService.h"
 
 namespace Quenzo {
 
@@ -61,45 +60,17 @@ EquipmentRTEnviroment* EquipmentRTEnviroment::Current() { return CurrentStage().
 
 void EquipmentRTEnviroment::Awake() { CurrentStage() = this; }
 
-void EquipmentRTEnviroment::OnEnable() {
-  StopRoutine(_showRoutine);
-  _showRoutine = StartRoutine(ShowEquipmentScreenRoutine());
-}
-
-Routine EquipmentRTEnviroment::ShowEquipmentScreenRoutine() {
-  while (!_renderTextureService) {
-    _renderTextureService = Service<RenderTextureService>::Get();
-    co_await NextFrame();
-  }
-  while (!FindScreen<EquipmentViewModel>()) co_await NextFrame();
+bool EquipmentRTEnviroment::FindShowingScreen() {
   _equipmentViewModel = FindScreen<EquipmentViewModel>();
-  // Once for the stage's life, however often it is switched on.
-  if (!_subscribed && _renderTextureService) {
-    Ref<EquipmentRTEnviroment> self(this);
-    _connections.push_back(_renderTextureService->OnPreRenderTextureDestroy.Subscribe([self] {
-      if (self) self->ClearCameraTargetTexture();
-    }));
-    _connections.push_back(_renderTextureService->OnTextureResolutionsUpdated.Subscribe([self] {
-      if (self) self->UpdateRenderTexture();
-    }));
-    _subscribed = true;
-  }
-  if (_equipmentCamera && !_equipmentCamera->targetTexture) UpdateRenderTexture();
+  return _equipmentViewModel.Get() != nullptr;
 }
 
-void EquipmentRTEnviroment::OnDisable() {
-  StopRoutine(_showRoutine);
-  auto* camera = _equipmentCamera.Get();
-  if (camera && camera->targetTexture) {
-    if (auto* service = _renderTextureService.Get()) service->RemoveTextureFromUse(camera->targetTexture);
-    camera->targetTexture = nullptr;
-  }
+void EquipmentRTEnviroment::ShowTexture(const std::shared_ptr<Texture>& texture) {
+  if (auto* page = _equipmentViewModel.Get()) page->SwitchRenderTexture(texture);
 }
 
 void EquipmentRTEnviroment::OnDestroy() {
-  for (auto& connection : _connections) connection.Disconnect();
-  _connections.clear();
-  _subscribed = false;
+  RenderTextureEnvironment::OnDestroy();
   if (CurrentStage().Get() == this) CurrentStage() = nullptr;
 }
 
@@ -114,23 +85,32 @@ void EquipmentRTEnviroment::ToggleEquipmentRTEnvironmentActiveState(bool active)
 }
 
 void EquipmentRTEnviroment::ShowCharacter() {
+  ShowCharacter(_shownOutfit.empty() ? cHeroOutfitTemplate : _shownOutfit);
+}
+
+void EquipmentRTEnviroment::ShowCharacter(const std::string& outfitTemplate) {
   if (!_holder) return;
+  // Dressed again in what the hero wears, whichever body it is.
+  Items worn;
+  if (auto* equipment = ModelEquipment()) worn = equipment->CurrentlyEquippedItems();
   for (Transform* child : _holder->children()) Destroy(&child->gameObject());
   _model = nullptr;
   equipmentRTEnvironmentOutfit = nullptr;
   RegisterHeroFigure();
-  auto* model = Templates::Instantiate(cHeroOutfitTemplate, _holder.Get());
+  auto* model = Templates::Exists(outfitTemplate) ? Templates::Instantiate(outfitTemplate, _holder.Get()) : nullptr;
   if (!model) {
-    Log::Error("[EquipmentRTEnviroment] The hero's figure could not be made");
+    Log::Error("[EquipmentRTEnviroment] The hero's figure '" + outfitTemplate + "' could not be made");
     return;
   }
   _model = model;
+  _shownOutfit = outfitTemplate;
   model->transform().SetLocalPosition({0, 0, 0});
   equipmentRTEnvironmentOutfit = model->GetComponent<Outfit>();
   model->AddComponent<CharacterEquipment>();
   model->SetLayerRecursively(LayerMask::NameToLayer(cLayerName));
   model->transform().SetLocalScale({0.9f, 0.9f, 0.9f});
   Tween::Scale(model->transform(), 1.0f, 0.4f).SetEase(Ease::OutBack);
+  if (!worn.empty()) RefreshEquipment(worn);
   StopRoutine(_createRoutine);
   if (gameObject().activeInHierarchy()) _createRoutine = StartRoutine(CreateAndShowCharacterRoutine());
 }
@@ -153,22 +133,6 @@ void EquipmentRTEnviroment::RefreshEquipment(const Items& items) {
   // The pieces just made are filmed by the stage's camera only.
   if (_model) _model->SetLayerRecursively(LayerMask::NameToLayer(cLayerName));
   if (equipmentRTEnvironmentOutfit) equipmentRTEnvironmentOutfit->JustEquiped();
-}
-
-void EquipmentRTEnviroment::UpdateRenderTexture() {
-  auto* service = _renderTextureService.Get();
-  auto* camera = _equipmentCamera.Get();
-  if (!service || !camera) return;
-  camera->targetTexture = service->FetchRenderTexture(RenderTextureService::RenderTextureQuality::High);
-  if (auto* page = _equipmentViewModel.Get()) page->SwitchRenderTexture(camera->targetTexture);
-}
-
-void EquipmentRTEnviroment::ClearCameraTargetTexture() {
-  if (_equipmentCamera) _equipmentCamera->targetTexture = nullptr;
-}
-
-std::shared_ptr<Texture> EquipmentRTEnviroment::TargetTexture() const {
-  return _equipmentCamera ? _equipmentCamera->targetTexture : nullptr;
 }
 
 }  // namespace Quenzo

@@ -1,12 +1,12 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/SaveRecords.h"
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "screens/equipment/RenderTextureEnvironment.h"
 
 namespace engine {
 class Camera;
@@ -19,12 +19,11 @@ namespace Quenzo {
 class CharacterEquipment;
 class EquipmentViewModel;
 class Outfit;
-class RenderTextureService;
 
 // The off-screen stage of the equipment page: a copy of the hero's figure, dressed in what
 // the hero wears, filmed by its own camera into a pooled render texture the page shows.
 // Off in the new meta.
-class EquipmentRTEnviroment : public engine::Component {
+class EquipmentRTEnviroment : public RenderTextureEnvironment {
  public:
   static constexpr const char* cLayerName = "EquipmentRT";
   using Items = std::vector<ClientServerShared::CharacterEquipmentData>;
@@ -38,32 +37,31 @@ class EquipmentRTEnviroment : public engine::Component {
   static EquipmentRTEnviroment* Current();
 
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
   void ToggleEquipmentRTEnvironmentActiveState(bool active);
-  // A new model of the hero's figure under the holder (the old one goes).
+  // A new model of the hero's figure under the holder (the old one goes), of the outfit
+  // template given or the one shown last.
   void ShowCharacter();
+  void ShowCharacter(const std::string& outfitTemplate);
+  const std::string& ShownOutfit() const { return _shownOutfit; }
   // Dresses the model in `items`, in order.
   void RefreshEquipment(const Items& items);
-  void UpdateRenderTexture();
-  void ClearCameraTargetTexture();
 
   CharacterEquipment* ModelEquipment() const;
-  std::shared_ptr<engine::Texture> TargetTexture() const;
-  bool Subscribed() const { return _subscribed; }
+
+ protected:
+  engine::Camera* StageCamera() const override { return _equipmentCamera.Get(); }
+  bool FindShowingScreen() override;
+  void ShowTexture(const std::shared_ptr<engine::Texture>& texture) override;
 
  private:
-  engine::Routine ShowEquipmentScreenRoutine();
   engine::Routine CreateAndShowCharacterRoutine();
 
-  engine::Ref<RenderTextureService> _renderTextureService;
   engine::Ref<EquipmentViewModel> _equipmentViewModel;
   engine::Ref<engine::GameObject> _model;
-  engine::RoutineHandle _showRoutine, _createRoutine;
-  std::vector<engine::Connection> _connections;
-  bool _subscribed = false;
+  engine::RoutineHandle _createRoutine;
+  std::string _shownOutfit;
 };
 
 }  // namespace Quenzo

@@ -18,7 +18,9 @@
 #include "screens/equipment/EquipmentRTEnviroment.h"
 #include "screens/equipment/EquipmentRecycleViewModel.h"
 #include "screens/equipment/EquipmentViewModel.h"
+#include "screens/equipment/FuseRTEnvironment.h"
 #include "screens/equipment/FusedItemInfoViewModel.h"
+#include "screens/gacha/GachaEnvironmentScene.h"
 #include "screens/menu/MainTabMenuView.h"
 
 namespace Quenzo {
@@ -94,6 +96,17 @@ bool OpenStats() {
   return true;
 }
 
+// A gold chest opened in the gacha scene over the catalogue's first piece, to look at: nothing
+// is granted.
+bool OpenGacha() {
+  if (!HomeUp() || !HomeUp()()) return false;
+  auto* gacha = GachaEnvironmentScene::Current();
+  const auto* catalogue = EquipmentCatalogue();
+  if (!gacha || !catalogue || catalogue->AllEquipmentConfigs.empty()) return false;
+  gacha->ShowChestGachaSequence(std::shared_ptr<ItemConfig>(catalogue->AllEquipmentConfigs.back()), true);
+  return true;
+}
+
 }  // namespace
 
 Character* PlayerHero() {
@@ -139,6 +152,8 @@ void AttachEquipmentScreens() {
     return;
   }
   if (!EquipmentRTEnviroment::Current()) EquipmentRTEnviroment::Create();
+  if (!FuseRTEnvironment::Current()) FuseRTEnvironment::Create();
+  if (!GachaEnvironmentScene::Current()) GachaEnvironmentScene::Create();
   AddStackedScreen<EquipmentViewModel>(*stack, "EquipmentViewModel");
   AddStackedScreen<EquipmentFuseViewModel>(*stack, "EquipmentFuseViewModel");
   AddStackedScreen<EquipmentInfoViewModel>(*stack, "EquipmentInfoViewModel");
@@ -154,6 +169,7 @@ void RegisterEquipmentScreenKinds(ScreenKindRegistry& screens, const std::functi
   screens.Add("fuse", OpenFuse);
   screens.Add("recycle", OpenRecycle);
   screens.Add("stats", OpenStats);
+  screens.Add("gacha", OpenGacha);
 }
 
 }  // namespace Quenzo

@@ -3,6 +3,9 @@
 #include "combat/Character.h"
 #include "combat/CharacterProperties.h"
 #include "config/EquipmentConfig.h"
+#include "data/ClientPlayerData.h"
+#include "data/ClientPlayerInfo.h"
+#include "data/ProfileService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -15,6 +18,7 @@
 #include "screens/equipment/AbilitiesScrollAreaController.h"
 #include "screens/equipment/CharacterItemSlotContainer.h"
 #include "screens/equipment/CharacterItemsScrollAreaController.h"
+#include "screens/equipment/CharacterSelectUI.h"
 #include "screens/equipment/CharacterStatsInfoViewModel.h"
 #include "screens/equipment/DummyEquipmentSlotController.h"
 #include "screens/equipment/EquipmentCharacterDisplay.h"
@@ -24,7 +28,6 @@
 #include "screens/equipment/EquippableDestinationContainer.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/menu/MainTabMenuView.h"
-#include "shell/ui/UIPlayerRecords.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -44,6 +47,14 @@ Button* PageButton(Component& owner, Transform& parent, const char* name, const 
   if (auto* text = UiKit::LabelOf(*button)) text->fontSize = 34;
   button->onClick.Subscribe(owner, std::move(onPress));
   return button;
+}
+
+// The save's general record, where the tutorial's flag is kept (null before a profile).
+ClientServerShared::PlayerGeneralData* GeneralRecord() {
+  auto* profile = Service<ProfileService>::Get();
+  auto* info = profile ? profile->ClientPlayerInfo() : nullptr;
+  auto* data = info ? info->ClientPlayerData() : nullptr;
+  return data ? data->PlayerGeneralData().get() : nullptr;
 }
 
 }  // namespace
@@ -92,6 +103,8 @@ void EquipmentViewModel::Awake() {
     }
   }
   _equipmentCharacterDisplay = EquipmentCharacterDisplay::Build(t);
+  // The playable characters under the hero's numbers.
+  _characterSelectUI = CharacterSelectUI::Build(t, {1, 1}, {-250, -745}, {470, 150});
   Ref<EquipmentViewModel> self(this);
   _equipmentButton = PageButton(*this, t, "EquipmentTabButton", "ITEMS", {145, -890}, {250, 90}, cActiveTab, [self] {
     if (self) self->OnPressEquipment();
@@ -147,6 +160,7 @@ void EquipmentViewModel::Init() {
   if (_initiated) return;
   _initiated = true;
   if (_characterRenderImage) _characterRenderImage->color = Color::white;
+  if (_characterSelectUI) _characterSelectUI->Init(_equipmentCharacterDisplay.Get());
 }
 
 CharacterItemsScrollAreaController* EquipmentViewModel::ItemsController() const {
@@ -173,10 +187,10 @@ void EquipmentViewModel::Show() {
   PlayerPrefs::SetInt(cEquipmentCountLastViewed, static_cast<int>(HeroEquipment()->OwnedEquipment().size()));
   if (auto* stage = EquipmentRTEnviroment::Current()) {
     stage->ToggleEquipmentRTEnvironmentActiveState(true);
-    if (!_characterShown && _equipmentCharacterDisplay) {
+    if (_characterSelectUI) _characterSelectUI->Refresh();
+    if (!_characterShown && _equipmentCharacterDisplay && !_equipmentCharacterDisplay->ActiveCharacterConfig())
       _equipmentCharacterDisplay->ShowCharacter();
-      _characterShown = true;
-    }
+    _characterShown = true;
     DressStage();
     if (auto texture = stage->TargetTexture()) SwitchRenderTexture(texture);
   }
@@ -315,13 +329,11 @@ void EquipmentViewModel::SelectedItemToUnEquip(const Data& item) {
 }
 
 void EquipmentViewModel::EquipmentTutorialCompleted() {
-  if (auto* records = Service<UIPlayerRecords>::Get())
-    if (auto* general = records->GeneralData()) general->EquipmentTutorialViewed = true;
+  if (auto* general = GeneralRecord()) general->EquipmentTutorialViewed = true;
 }
 
 bool EquipmentViewModel::HasViewedEquipmentTutorial() const {
-  auto* records = Service<UIPlayerRecords>::Get();
-  auto* general = records ? records->GeneralData() : nullptr;
+  const auto* general = GeneralRecord();
   return general && general->EquipmentTutorialViewed;
 }
 

@@ -21,6 +21,7 @@ namespace Quenzo {
 class AbilitiesScrollAreaController;
 class CharacterItemSlotContainer;
 class CharacterItemsScrollAreaController;
+class CharacterSelectUI;
 class DummyEquipmentSlotController;
 class EquipmentCharacterDisplay;
 class EquippableDestinationContainer;
@@ -79,6 +80,7 @@ class EquipmentViewModel : public ViewModel {
   CharacterItemsScrollAreaController* ItemsController() const;
   AbilitiesScrollAreaController* AbilitiesController() const;
   EquipmentCharacterDisplay* CharacterDisplay() const;
+  CharacterSelectUI* CharacterSelect() const { return _characterSelectUI.Get(); }
   const EquipmentDestinations& Destinations() const { return _equipmentDestinations; }
   bool EmptyPanelShown() const;
   bool FuseAlertShown() const;
@@ -91,6 +93,7 @@ class EquipmentViewModel : public ViewModel {
 
   engine::Ref<engine::RawImage> _characterRenderImage;
   engine::Ref<EquipmentCharacterDisplay> _equipmentCharacterDisplay;
+  engine::Ref<CharacterSelectUI> _characterSelectUI;
   engine::Ref<CharacterItemsScrollAreaController> _characterItemsScrollerController;
   engine::Ref<AbilitiesScrollAreaController> _abilitiesScrollerController;
   engine::Ref<engine::Button> _equipmentButton, _abilitiesButton, _sortButton;

@@ -1,22 +1,30 @@
 #include "screens/itemselection/ItemSelectionViewModel.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "analytics/MonetizationService.h"
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
 #include "config/AllEquipmentConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/EquipmentConfig.h"
 #include "config/ItemConfig.h"
+#include "config/ItemTierUISettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Service.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/equipment/ItemOptionCellView.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -38,88 +46,157 @@ void ItemSelectionViewModel::Awake() {
   Ref<ItemSelectionViewModel> self(this);
   for (int i = 0; i < cOptionCells; ++i) {
     const float x = i == 0 ? -215.0f : 215.0f;
-    Button* cell = UiKit::MakeButton(p, "ItemOptionCell" + std::to_string(i), "", {0.5f, 0.5f}, {x, -40}, {390, 520},
-                                     Color{0.3f, 0.3f, 0.35f, 1});
-    _cells[static_cast<size_t>(i)] = cell;
-    _cellTexts[static_cast<size_t>(i)] = UiKit::LabelOf(*cell);
-    if (Text* label = UiKit::LabelOf(*cell)) label->fontSize = 40;
-    cell->onClick.Subscribe(*this, [self, i] {
-      if (self) self->OnOptionPressed(i);
-    });
+    auto* cell = ItemOptionCellView::Build(p, "ItemOptionCell" + std::to_string(i), {x, -40}, {390, 500});
+    _cellViews[static_cast<size_t>(i)] = cell;
+    _cells[static_cast<size_t>(i)] = cell->_itemSelectionButton.Get();
+    if (Text* label = cell->_itemOptionText.Get()) label->fontSize = 40;
   }
-  _continueButton = UiKit::MakeButton(p, "ItemContinueButton", "Continue", {0.5f, 0}, {0, 70}, {360, 100},
-                                      Color{0.2f, 0.6f, 0.3f, 1});
+  _continueButton = UiKit::MakeButton(p, "ItemSelectionContinueButton", "CONTINUE", {0.5f, 0}, {0, 62}, {420, 96},
+                                      Color{0.2f, 0.65f, 0.3f, 1});
+  if (Text* label = UiKit::LabelOf(*_continueButton)) label->fontSize = 44;
   _continueButton->onClick.Subscribe(*this, [self] {
     if (self) self->OnPressedContinue();
   });
   _continueButton->gameObject().SetActive(false);
+  _newChoicesButton = UiKit::MakeButton(p, "ItemSelectionNewChoicesButton", "", {0.5f, 0}, {0, -70}, {460, 100},
+                                        Color{0.85f, 0.55f, 0.15f, 1});
+  _spinsLeftText = UiKit::LabelOf(*_newChoicesButton);
+  if (_spinsLeftText) _spinsLeftText->fontSize = 40;
+  _newChoicesButton->onClick.Subscribe(*this, [self] {
+    if (self) self->OnPressNewChoices();
+  });
+  _newChoicesButton->gameObject().SetActive(false);
 }
 
 void ItemSelectionViewModel::OnDestroy() { Service<ItemSelectionScreen>::Unregister(this); }
 
 const std::string& ItemSelectionViewModel::OptionText(int index) const {
-  return _cellTexts[static_cast<size_t>(index)]->text;
+  return _cellViews[static_cast<size_t>(index)]->_itemOptionText->text;
 }
 
 void ItemSelectionViewModel::OfferTwoItems(const std::vector<std::shared_ptr<ItemConfig>>& items, ItemTier tier,
-                                           bool /*offerRV*/, OnSelected onSelected) {
-  // The rewarded video for new choices needs a network; this build is offline.
-  _offered.assign(items.begin(), items.begin() + std::min<std::ptrdiff_t>(cOptionCells, std::ssize(items)));
-  _onSelected = std::move(onSelected);
-  _onContinue = nullptr;
-  _singleOffer = false;
-  Present(tier);
+                                           bool offerRV, OnSelected onSelected) {
+  // Copied first: a new draw hands in the list this screen holds. A missing item is no cell.
+  std::vector<std::shared_ptr<ItemConfig>> offered;
+  for (const auto& item : items)
+    if (item && std::ssize(offered) < cOptionCells) offered.push_back(item);
+  _offered = std::move(offered);
+  if (onSelected) _onSelected = std::move(onSelected);
+  _singleItemOffer = false;
+  _titleText->text = "CHOOSE ONE";
+  if (_offered.empty()) Log::Warning("[ItemSelectionViewModel] Offered no items");
+  ShowOffer(tier, offerRV);
 }
 
-void ItemSelectionViewModel::OfferSingleItem(const std::shared_ptr<ItemConfig>& item, ItemTier tier, bool /*offerRV*/,
+void ItemSelectionViewModel::OfferSingleItem(std::shared_ptr<ItemConfig> item, ItemTier tier, bool offerRV,
                                              std::function<void()> onContinue) {
+  if (!item) Log::Warning("[ItemSelectionViewModel] Offered no item");
   _offered.clear();
-  if (item) _offered.push_back(item);
+  if (item) _offered.push_back(std::move(item));
   _onSelected = nullptr;
-  if (onContinue) _onContinue = std::move(onContinue);
-  _singleOffer = true;
-  Present(tier);
+  if (onContinue) _onContinuePressedAction = std::move(onContinue);
+  _singleItemOffer = true;
+  _titleText->text = "NEW ITEM!";
+  ShowOffer(tier, offerRV);
 }
 
-void ItemSelectionViewModel::Present(ItemTier tier) {
+void ItemSelectionViewModel::ShowOffer(ItemTier tier, bool offerRV) {
+  _currentItemsTier = tier;
   auto* finder = ConfigFinder::Instance();
   const auto* equipment = finder ? finder->AllEquipmentConfig() : nullptr;
   const auto* look = equipment ? equipment->GetItemTierUISettingsForTier(tier) : nullptr;
-  _titleText->text = _singleOffer ? "NEW ITEM" : "CHOOSE ONE";
   _tierText->text = EnumName(tier);
   if (look) _tierText->color = look->TierColour;
-  _continueButton->gameObject().SetActive(_singleOffer);
   for (int i = 0; i < cOptionCells; ++i) {
     Button* cell = _cells[static_cast<size_t>(i)].Get();
     const bool filled = i < std::ssize(_offered);
     cell->gameObject().SetActive(filled);
-    // One item stands in the middle; two share the panel.
+    // A single item stands alone in the middle; it is shown, not chosen.
     if (auto* rt = cell->GetComponent<RectTransform>())
-      rt->anchoredPosition.x = _singleOffer ? 0.0f : (i == 0 ? -215.0f : 215.0f);
-    if (!filled) continue;
-    const ItemConfig& item = *_offered[static_cast<size_t>(i)];
-    _cellTexts[static_cast<size_t>(i)]->text =
-        (item.ResourceTitle.empty() ? item.UniqueID : item.ResourceTitle) + "\n" + EnumName(item.ItemTier);
-    if (auto* image = cell->GetComponent<Image>(); image && look) image->color = look->TierColour;
+      rt->anchoredPosition = {_singleItemOffer ? 0.0f : (i == 0 ? -215.0f : 215.0f), rt->anchoredPosition.y};
+    cell->interactable = !_singleItemOffer;
+    if (filled) FillCell(i, _offered[static_cast<size_t>(i)]);
   }
-  if (_offered.empty()) Log::Warning("[ItemSelectionViewModel] Offered no items");
+  _continueButton->gameObject().SetActive(_singleItemOffer);
+  _newChoicesButton->gameObject().SetActive(false);
   Tween::KillTweensOf(_canvasGroup.Get());
   ViewModel::Show();
   _canvasGroup->alpha = 0;
   _canvasGroup->interactable = true;
   UiKit::Fade(*_canvasGroup, 1, cFadeSeconds);
+  StopRoutine(_moreChoicesRoutine);
+  if (_currentSpins <= 1 && offerRV) _moreChoicesRoutine = StartRoutine(ShowMoreChoicesRVButton());
+}
+
+Routine ItemSelectionViewModel::ShowMoreChoicesRVButton() {
+  auto* ads = Service<MonetizationService>::Get();
+  if (!ads || !ads->IsRewardedAdReady()) co_return;
+  co_await WaitForSeconds(cMoreChoicesDelaySeconds);
+  const int left = cMaxSpinsPerTurn - _currentSpins;
+  _spinsLeftText->text = fmt::format("{0}{1}", left, left > 1 ? " Spins Left" : " Spin Left");
+  _newChoicesButton->gameObject().SetActive(true);
+}
+
+bool ItemSelectionViewModel::NewChoicesShown() const {
+  return _newChoicesButton && _newChoicesButton->gameObject().activeInHierarchy();
+}
+
+const std::string& ItemSelectionViewModel::SpinsLeftText() const { return _spinsLeftText->text; }
+
+void ItemSelectionViewModel::OnPressNewChoices() {
+  auto* ads = Service<MonetizationService>::Get();
+  if (!ads || !_canvasGroup->interactable) return;
+  gameObject().SetActive(false);
+  Ref<ItemSelectionViewModel> self(this);
+  ads->ShowRewardedAd("Equipment Selection", "New Choices", [self](bool watched) {
+    if (!self) return;
+    ++self->_currentSpins;
+    if (watched) {
+      self->NewChoicesWatched();
+    } else {
+      self->gameObject().SetActive(true);
+    }
+  });
+}
+
+void ItemSelectionViewModel::NewChoicesWatched() {
+  auto* finder = ConfigFinder::Instance();
+  const auto* equipment = finder ? finder->AllEquipmentConfig() : nullptr;
+  const int wanted = _singleItemOffer ? 1 : cOptionCells;
+  std::vector<std::shared_ptr<ItemConfig>> drawn;
+  if (equipment)
+    for (auto& piece : equipment->GetNumberOfEquipmentConfigsFromTier(_currentItemsTier, wanted))
+      if (piece) drawn.push_back(piece);
+  // A tier too thin for a new draw offers what there is, so the chest still ends in a pick.
+  if (std::ssize(drawn) < wanted) {
+    Log::Warning(
+        fmt::format("[ItemSelectionViewModel] Too few items of tier {0} for new choices: offering what "
+                    "there is",
+                    EnumName(_currentItemsTier)));
+    for (const auto& kept : _offered)
+      if (std::ssize(drawn) < wanted && std::find(drawn.begin(), drawn.end(), kept) == drawn.end())
+        drawn.push_back(kept);
+  }
+  if (_singleItemOffer)
+    OfferSingleItem(drawn.empty() ? nullptr : drawn.front(), _currentItemsTier, true, nullptr);
+  else
+    OfferTwoItems(drawn, _currentItemsTier, true, nullptr);
+}
+
+void ItemSelectionViewModel::FillCell(int index, const std::shared_ptr<ItemConfig>& item) {
+  Ref<ItemSelectionViewModel> self(this);
+  _cellViews[static_cast<size_t>(index)]->Init(item, true, [self, index](const std::shared_ptr<ItemConfig>&) {
+    if (self) self->OnOptionPressed(index);
+  });
 }
 
 void ItemSelectionViewModel::OnPressedContinue() {
-  if (!_canvasGroup->interactable || !_singleOffer) return;
+  if (!_canvasGroup->interactable || !_singleItemOffer) return;
   _canvasGroup->interactable = false;
-  // Taken first: the one who offered hides this screen from inside its callback.
-  std::function<void()> onContinue = std::move(_onContinue);
-  _onContinue = nullptr;
-  if (onContinue)
-    onContinue();
-  else
-    Hide();
+  std::function<void()> onContinue = std::move(_onContinuePressedAction);
+  _onContinuePressedAction = nullptr;
+  if (onContinue) onContinue();
+  Hide();
 }
 
 void ItemSelectionViewModel::OnOptionPressed(int index) {
@@ -133,7 +210,10 @@ void ItemSelectionViewModel::OnOptionPressed(int index) {
 
 void ItemSelectionViewModel::Hide() {
   _onSelected = nullptr;
-  _onContinue = nullptr;
+  _onContinuePressedAction = nullptr;
+  _currentSpins = 0;
+  StopRoutine(_moreChoicesRoutine);
+  if (_newChoicesButton) _newChoicesButton->gameObject().SetActive(false);
   _canvasGroup->interactable = false;
   auto* players = Service<PlayerController>::Get();
   if (Character* hero = players ? players->Character() : nullptr; hero && hero->HasMovementOverride())

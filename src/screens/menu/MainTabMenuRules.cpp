@@ -77,6 +77,13 @@ MainTabMenuRules::Badge MainTabMenuRules::CharacterLevelBadge(float nextLevelPro
   return nextLevelProgress == 1.0f ? Badge::Upgrade : Badge::None;
 }
 
+MainTabMenuRules::Badge MainTabMenuRules::EquipmentBadge(bool newSinceViewed, bool upgradeSinceViewed,
+                                                         bool tutorialViewed, bool nothingWorn) {
+  if (newSinceViewed && (tutorialViewed || nothingWorn)) return Badge::Alert;
+  if (upgradeSinceViewed && tutorialViewed) return Badge::Upgrade;
+  return Badge::None;
+}
+
 void MainTabMenuRules::ApplyMenuFlags(FeatureState* settings, FeatureState* characterLevel, FeatureState* events,
                                       bool newMetaMode, bool characterManualLevelUpTab) {
   if (characterLevel) characterLevel->ShowInTabMenu = characterManualLevelUpTab;

@@ -49,6 +49,9 @@ class MainTabMenuRules {
   // The character-level tab's upgrade badge: the next level's progress full, and a next
   // level to reach (at the maximum level the progress reads full but nothing is to be had).
   static Badge CharacterLevelBadge(float nextLevelProgress, int characterLevel, int maxCharacterLevel);
+  // The equipment tab's badge: "since viewed" compares with the counts stored when the page
+  // was last shown. Before the tutorial only new items with nothing worn light it.
+  static Badge EquipmentBadge(bool newSinceViewed, bool upgradeSinceViewed, bool tutorialViewed, bool nothingWorn);
 
   // `CharacterManualLevelUpTab` and the meta decide whether the Settings, CharacterLevel and
   // Events tabs are in the bar.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/Character.h"
 #include "config/AllCardsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
@@ -9,10 +10,13 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
+#include "loadout/CharacterEquipment.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/equipment/EquipmentScreens.h"
+#include "screens/equipment/EquipmentViewModel.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/menu/MainMenuViewModel.h"
 #include "screens/menu/MainTabMenuRules.h"
@@ -79,6 +83,16 @@ void MainTabMenuView::Awake() {
     tab.button->onClick.Subscribe(*this, [self, type] {
       if (self) self->OnPressed(type);
     });
+    // Badges sit on the button's top corners, over the label, never catching a press.
+    auto badge = [&](const char* name, Vector2 position, Color colour, const char* mark) {
+      Image* icon = UiKit::Panel(tab.button->transform(), name, {1, 1}, position, {44, 44}, colour);
+      icon->raycastTarget = false;
+      UiKit::Label(icon->transform(), mark, 34);
+      icon->gameObject().SetActive(false);
+      return &icon->gameObject();
+    };
+    tab.newAlertIcon = badge("NewAlertIcon", {-26, -26}, Color{0.95f, 0.3f, 0.25f, 1}, "!");
+    tab.upgradeIcon = badge("UpgradeIcon", {-26, -26}, Color{0.3f, 0.8f, 0.35f, 1}, "^");
     tab.button->gameObject().SetActive(false);
     _allTabButtons.push_back(std::move(tab));
   }
@@ -158,6 +172,44 @@ void MainTabMenuView::Init() {
   }
   _initiated = true;
   if (_shown) GoToDefaultTab();
+  RefreshMenuTabButtonsState();
+}
+
+void MainTabMenuView::HideBadges(TabButton& tab) {
+  if (tab.newAlertIcon) tab.newAlertIcon->SetActive(false);
+  if (tab.upgradeIcon) tab.upgradeIcon->SetActive(false);
+}
+
+void MainTabMenuView::RefreshMenuTabButtonsState() {
+  if (!_initiated) return;
+  for (MainTabMenuType type : _live) {
+    TabButton* tab = Find(type);
+    if (!tab) continue;
+    HideBadges(*tab);
+    // The open page's counts were just stored: it has nothing new to point at.
+    if (type == _activeTab && tab->page && tab->page->gameObject().activeSelf()) continue;
+    auto badge = MainTabMenuRules::Badge::None;
+    if (type == MainTabMenuType::Equipment) {
+      auto* page = FindScreen<EquipmentViewModel>();
+      auto* equipment = HeroEquipment();
+      if (page && equipment)
+        badge = MainTabMenuRules::EquipmentBadge(
+            page->HasNewEquipmentSinceLastViewed(), page->CanAffordEquipmentUpgradeSinceLastViewed(),
+            page->HasViewedEquipmentTutorial(), equipment->CurrentlyEquippedItems().empty());
+    }
+    if (tab->newAlertIcon) tab->newAlertIcon->SetActive(badge == MainTabMenuRules::Badge::Alert);
+    if (tab->upgradeIcon) tab->upgradeIcon->SetActive(badge == MainTabMenuRules::Badge::Upgrade);
+  }
+}
+
+bool MainTabMenuView::AlertShown(MainTabMenuType type) const {
+  const TabButton* tab = Find(type);
+  return tab && tab->newAlertIcon && tab->newAlertIcon->activeSelf();
+}
+
+bool MainTabMenuView::UpgradeShown(MainTabMenuType type) const {
+  const TabButton* tab = Find(type);
+  return tab && tab->upgradeIcon && tab->upgradeIcon->activeSelf();
 }
 
 void MainTabMenuView::Relabel() {
@@ -183,6 +235,7 @@ void MainTabMenuView::SetTabActive(MainTabMenuType type) {
     rt->anchoredPosition = {rt->anchoredPosition.x, 0};
   }
   _activeTab = type;
+  HideBadges(*tab);
   tab->page->Show();
   tab->page->transform().SetAsLastSibling();
   auto* rt = tab->button->GetComponent<RectTransform>();
@@ -256,6 +309,24 @@ void MainTabMenuView::ShowHome(bool questComplete) {
   if (auto* loot = FindScreen<QuestLootSummaryViewModel>(); loot && loot->HasResourceToShow())
     ShowScreenOnTop<QuestLootSummaryViewModel>();
   Log::Info(questComplete ? "[MainTabMenu] Home shows the quest just completed" : "[MainTabMenu] Home shows");
+}
+
+void MainTabMenuView::Hide() {
+  if (!_shown) return;
+  if (ViewModel* page = ActivePage()) page->Hide();
+  gameObject().SetActive(false);
+}
+
+void MainTabMenuView::Show(bool goToDefaultTab) {
+  if (!_shown) return;
+  gameObject().SetActive(true);
+  if (goToDefaultTab) {
+    GoToDefaultTab();
+  } else if (ViewModel* page = ActivePage()) {
+    page->Show();
+    transform().SetAsLastSibling();
+  }
+  RefreshMenuTabButtonsState();
 }
 
 void MainTabMenuView::HideHome() {

@@ -28,6 +28,7 @@ class MainTabMenuView : public MainTabMenu, public HomeScreen {
     std::string labelTerm;
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Text> label;
+    engine::Ref<engine::GameObject> newAlertIcon, upgradeIcon;
     engine::Ref<ViewModel> page;
     std::shared_ptr<ClientServerShared::TDFeatureState> state;
   };
@@ -57,6 +58,14 @@ class MainTabMenuView : public MainTabMenu, public HomeScreen {
   void GoToDefaultTab();
   void GoToQuestTab(bool questComplete);
   void GoToTab(MainTabMenuType type);
+  // The bar and its active page step aside (a 3D scene takes the screen) and come back,
+  // on the same tab unless asked for the default one.
+  void Hide();
+  void Show(bool goToDefaultTab);
+  // Lights each live tab's badge from what its page counted when last viewed.
+  void RefreshMenuTabButtonsState();
+  bool AlertShown(MainTabMenuType type) const;
+  bool UpgradeShown(MainTabMenuType type) const;
   MainTabMenuType ActiveTab() const { return _activeTab; }
   ViewModel* ActivePage() const;
   const std::vector<MainTabMenuType>& VisibleButtons() const { return _visible; }
@@ -66,6 +75,7 @@ class MainTabMenuView : public MainTabMenu, public HomeScreen {
   TabButton* Find(MainTabMenuType type);
   const TabButton* Find(MainTabMenuType type) const;
   void SetTabActive(MainTabMenuType type);
+  static void HideBadges(TabButton& tab);
 
   std::vector<TabButton> _allTabButtons;
   std::vector<MainTabMenuType> _visible, _live;

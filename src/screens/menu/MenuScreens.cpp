@@ -137,7 +137,7 @@ void RegisterMenuScreenKinds(ScreenKindRegistry& screens) {
   RegisterCardScreenKinds(add);
   RegisterRewardScreenKinds(add);
   RegisterSocialScreenKinds(add);
-  for (const char* name : {"equipment", "item-info", "fuse", "recycle", "stats"}) MenuNames().insert(name);
+  for (const char* name : {"equipment", "item-info", "fuse", "recycle", "stats", "gacha"}) MenuNames().insert(name);
   RegisterEquipmentScreenKinds(screens, HomeScreenUp);
 }
 

@@ -9,7 +9,7 @@
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
 #include "screens/menu/MainTabMenuView.h"
-#include "screens/store/ChestGachaSequence.h"
+#include "screens/store/ChestOpeningScreen.h"
 #include "screens/store/ChestTierDropChancePopup.h"
 #include "screens/store/MiniHCStorePopup.h"
 #include "screens/store/ShopViewModel.h"
@@ -90,7 +90,7 @@ void AttachStoreScreens(ViewStack& stack) {
   AddStackedScreen<StoreItemConfirmationPopup>(stack, "StoreItemConfirmationPopup");
   AddStackedScreen<MiniHCStorePopup>(stack, "MiniHCStorePopup");
   AddStackedScreen<ChestTierDropChancePopup>(stack, "ChestTierDropChancePopup");
-  AddStackedScreen<ChestGachaSequence>(stack, "ChestGachaSequence");
+  AddStackedScreen<ChestOpeningScreen>(stack, "ChestOpeningScreen");
   GameObject::Create("StorePurchaseFeedback", &stack.transform())->AddComponent<StorePurchaseFeedback>();
 }
 
@@ -123,7 +123,7 @@ void StorePurchaseFeedback::Update() {
   });
   store->OnEquipmentChestOpened.Subscribe(*this,
                                           [](const std::vector<std::shared_ptr<EquipmentConfig>>& items, bool gold) {
-                                            auto* sequence = PushScreenToTop<ChestGachaSequence>();
+                                            auto* sequence = PushScreenToTop<ChestOpeningScreen>();
                                             if (!sequence) return;
                                             sequence->ShowChestGachaSequence({items.begin(), items.end()}, gold);
                                           });

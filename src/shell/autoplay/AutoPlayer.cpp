@@ -178,6 +178,14 @@ void AutoPlayer::HomeStep(float now) {
   }
   // A quest just won is celebrated on its row first; the bot watches it.
   if (_questComplete && now - _homeSince < cHomeCelebrationSeconds) return;
+  // A chest bought in the store shows each of its items until the player continues.
+  if (engine::GameObject::Find("ItemSelectionContinueButton")) {
+    _homeSince = now;
+    if (now - _lastTap < 0.5f) return;
+    _lastTap = now;
+    TakeChestOffer();
+    return;
+  }
   // Then what the quest brought in is spent, screen by screen, before the next quest.
   if (_questComplete && !_tour.Done()) {
     if (now - _lastTap < 0.5f) return;
@@ -390,7 +398,11 @@ bool AutoPlayer::TakeChestOffer() {
     return screen && screen->activeInHierarchy();
   };
   if (shown("ItemSelectionViewModel")) {
-    if (TapButton("ItemOptionCell0")) {
+    // A chest opened from the store shows its one item until the player continues.
+    if (shown("ItemSelectionContinueButton") && TapButton("ItemSelectionContinueButton")) {
+      engine::Log::Info("[AutoPlayer] continued past the chest's item");
+      _waitFrames = 30;
+    } else if (TapButton("ItemOptionCell0")) {
       engine::Log::Info("[AutoPlayer] took the chest's first offer");
       _waitFrames = 30;
     }

@@ -8,6 +8,8 @@
 #include "analytics/AnalyticsService.h"
 #include "analytics/PlatformManagers.h"
 #include "analytics/TimeTracker.h"
+#include "combat/Character.h"
+#include "combat/PlayerController.h"
 #include "config/ABGroups.h"
 #include "config/AllCardsConfig.h"
 #include "config/AllDamageablesConfig.h"
@@ -30,6 +32,7 @@
 #include "economy/CardService.h"
 #include "economy/CurrencyService.h"
 #include "economy/DailyRewardsService.h"
+#include "economy/EconomyConfig.h"
 #include "economy/GrantCommit.h"
 #include "economy/StoreService.h"
 #include "engine/core/Application.h"
@@ -40,6 +43,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Service.h"
+#include "loadout/CharacterOutfit.h"
 #include "platform/backend/BackendClient.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
@@ -60,6 +64,15 @@ using engine::Log;
 using engine::SceneManager;
 
 namespace {
+
+// The hero plays as the character the player chose, whichever boot this is.
+void DressAsEquippedCharacter() {
+  auto* players = Service<PlayerController>::Get();
+  Character* hero = players ? players->Character() : nullptr;
+  auto* outfit = hero ? hero->GetComponent<CharacterOutfit>() : nullptr;
+  const CatalogCharacterConfig* chosen = EquippedCharacterConfig();
+  if (outfit && chosen && !chosen->Prefab.empty() && outfit->ActiveOutfit != chosen->Prefab) outfit->SetOutfit(*chosen);
+}
 
 engine::Routine WaitForOperation(std::shared_ptr<engine::AsyncOperation> op) {
   // A plain loop: GCC 12 destroys a temporary of a co_await expression twice, and the
@@ -172,7 +185,14 @@ void LoadingController::Start() {
   if (auto* analytics = Service<AnalyticsService>::Get()) analytics->Init();
   if (auto* time = Service<Analytics::TimeTracker>::Get())
     time->SetHoldWhile([self = engine::Ref<LoadingController>(this)] { return self && self->IsFirstLoad(); });
-  if (auto* profile = Service<ProfileService>::Get()) profile->Init();
+  if (auto* profile = Service<ProfileService>::Get()) {
+    // The inventory knows the catalogue's characters; other kinds it resolves as before.
+    profile->SetItemCatalogue([](const std::string& itemId) -> const CatalogBaseConfig* {
+      const EconomyConfig* economy = FindEconomyConfig();
+      return economy ? economy->GetCharacterConfig(itemId) : nullptr;
+    });
+    profile->Init();
+  }
   _loadStartTime = engine::Time::time();
   Log::Info("Starting main loading..");
   StartRoutine(ChainRoutine());
@@ -246,6 +266,7 @@ engine::Routine LoadingController::LoadAndMigrateDataRoutine() {
   if (!profile || !profile->ClientPlayerInfo()) throw std::runtime_error("No profile service to load the save into");
   profile->ClientPlayerInfo()->LoadDataFromLocalStorage();
   profile->ClientPlayerInfo()->CreateProfile();
+  if (auto* inventory = profile->ClientPlayerInfo()->ClientInventory()) co_await GrantDefaultCharacters(*inventory);
   co_await engine::NextFrame();
 }
 
@@ -308,6 +329,7 @@ engine::Routine LoadingController::InitCardServiceRoutine() {
 
 engine::Routine LoadingController::SetupPlayerRoutine() {
   Log::Info("[LoadingController] Setting up player");
+  DressAsEquippedCharacter();
   PlayerSetup setup(PlayerData());
   co_await setup.Run(_saveWhenLoadingCompelte);
   if (auto* cards = Service<CardService>::Get(); cards && cards->Initialized()) {

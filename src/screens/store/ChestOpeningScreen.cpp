@@ -1,4 +1,4 @@
-#include "screens/store/ChestGachaSequence.h"
+#include "screens/store/ChestOpeningScreen.h"
 
 #include "config/AllEquipmentConfig.h"
 #include "config/ConfigFinder.h"
@@ -18,7 +18,7 @@ namespace Quenzo {
 
 using namespace engine;
 
-void ChestGachaSequence::Awake() {
+void ChestOpeningScreen::Awake() {
   auto* rt = GetComponent<RectTransform>();
   if (!rt) rt = gameObject().AddComponent<RectTransform>();
   rt->Stretch();
@@ -31,7 +31,7 @@ void ChestGachaSequence::Awake() {
   gameObject().SetActive(false);
 }
 
-void ChestGachaSequence::ShowChestGachaSequence(const std::vector<std::shared_ptr<ItemConfig>>& itemConfigs,
+void ChestOpeningScreen::ShowChestGachaSequence(const std::vector<std::shared_ptr<ItemConfig>>& itemConfigs,
                                                 bool isGoldChest, std::function<void()> onComplete) {
   if (itemConfigs.empty()) {
     if (onComplete) onComplete();
@@ -46,7 +46,7 @@ void ChestGachaSequence::ShowChestGachaSequence(const std::vector<std::shared_pt
   _sequence = StartRoutine(OpenWaitingRoutine());
 }
 
-Routine ChestGachaSequence::OpenWaitingRoutine() {
+Routine ChestOpeningScreen::OpenWaitingRoutine() {
   while (!_waiting.empty()) {
     Opening opening = std::move(_waiting.front());
     _waiting.erase(_waiting.begin());
@@ -58,7 +58,7 @@ Routine ChestGachaSequence::OpenWaitingRoutine() {
   Hide();
 }
 
-Routine ChestGachaSequence::BeginSequenceForSingleItem(std::shared_ptr<ItemConfig> itemConfig, bool isGoldChest,
+Routine ChestOpeningScreen::BeginSequenceForSingleItem(std::shared_ptr<ItemConfig> itemConfig, bool isGoldChest,
                                                        std::function<void()> onComplete) {
   auto* sound = Service<SoundController>::Get();
   if (sound) sound->FadeOutThemeSong(0.4f);
@@ -83,12 +83,12 @@ Routine ChestGachaSequence::BeginSequenceForSingleItem(std::shared_ptr<ItemConfi
   _chestGlow->gameObject().SetActive(false);
   auto* selection = PushScreenToTop<ItemSelectionViewModel>();
   if (!selection || !itemConfig) {
-    Log::Error("[ChestGachaSequence] No item selection screen to offer the chest's item on");
+    Log::Error("[ChestOpeningScreen] No item selection screen to offer the chest's item on");
     if (onComplete) onComplete();
     co_return;
   }
   ++_itemsOffered;
-  Ref<ChestGachaSequence> self(this);
+  Ref<ChestOpeningScreen> self(this);
   Ref<ItemSelectionViewModel> screen(selection);
   selection->OfferSingleItem(itemConfig, itemConfig->ItemTier, false, [self, screen, onComplete] {
     if (screen) screen->Hide();
@@ -98,7 +98,7 @@ Routine ChestGachaSequence::BeginSequenceForSingleItem(std::shared_ptr<ItemConfi
   });
 }
 
-Routine ChestGachaSequence::BeginSequenceForMultipleItems(std::vector<std::shared_ptr<ItemConfig>> itemConfigs,
+Routine ChestOpeningScreen::BeginSequenceForMultipleItems(std::vector<std::shared_ptr<ItemConfig>> itemConfigs,
                                                           bool isGoldChest, std::function<void()> onComplete) {
   for (const auto& item : itemConfigs) {
     auto done = std::make_shared<bool>(false);
@@ -110,8 +110,8 @@ Routine ChestGachaSequence::BeginSequenceForMultipleItems(std::vector<std::share
   if (onComplete) onComplete();
 }
 
-bool ChestGachaSequence::GoldChestShown() const { return _goldChest->gameObject().activeSelf(); }
-bool ChestGachaSequence::WoodenChestShown() const { return _woodenChest->gameObject().activeSelf(); }
-bool ChestGachaSequence::GlowShown() const { return _chestGlow->gameObject().activeSelf(); }
+bool ChestOpeningScreen::GoldChestShown() const { return _goldChest->gameObject().activeSelf(); }
+bool ChestOpeningScreen::WoodenChestShown() const { return _woodenChest->gameObject().activeSelf(); }
+bool ChestOpeningScreen::GlowShown() const { return _chestGlow->gameObject().activeSelf(); }
 
 }  // namespace Quenzo

@@ -15,7 +15,7 @@ class ItemConfig;
 // The opening of an equipment chest bought in the store: a wooden or gold chest opens with a
 // glow in the colour of the item's tier, then the item is offered alone on the item selection
 // screen; several items open one after another, each waiting for the player's continue.
-class ChestGachaSequence : public ViewModel {
+class ChestOpeningScreen : public ViewModel {
  public:
   // The opening clip's length; the item is offered a clip and a second after it starts.
   static constexpr float cOpenClipSeconds = 1.0f;
