@@ -70,6 +70,12 @@ bool Input::anyKeyDown() {
   return false;
 }
 
+const std::string& Input::inputString() { return Sys().current().typed; }
+
+bool Input::textInputActive() { return Sys().textInputActive; }
+
+void Input::SetTextInputActive(bool active) { Sys().textInputActive = active; }
+
 int Screen::width() { return Sys().screenWidth; }
 int Screen::height() { return Sys().screenHeight; }
 

@@ -10,6 +10,7 @@
 #include "screens/social/InviteFriendsPopup.h"
 #include "screens/social/NotificationBadge.h"
 #include "screens/social/ProfileButtonWidget.h"
+#include "screens/social/SocialPopupLayout.h"
 #include "shell/ui/Localization.h"
 #include "shell/ui/Widgets.h"
 #include "social/ClientPlayerFriends.h"
@@ -17,13 +18,6 @@
 namespace Quenzo {
 
 using namespace engine;
-
-namespace {
-ClientPlayerFriends* FriendsModel() {
-  auto* profiles = Service<ProfileService>::Get();
-  return profiles ? profiles->ClientPlayerFriends() : nullptr;
-}
-}  // namespace
 
 void FriendsListViewModel::Awake() {
   _profileButton = ProfileButtonWidget::Make(transform(), "OwnProfileBar", {0.5f, 1}, {0, -80}, {940, 120});
@@ -62,7 +56,7 @@ void FriendsListViewModel::Show(OpenChat openChat) {
 
 void FriendsListViewModel::Subscribe() {
   if (_refreshed.Connected()) return;
-  if (auto* model = FriendsModel()) {
+  if (auto* model = SocialPopupLayout::FriendsModel()) {
     Ref<FriendsListViewModel> self(this);
     _refreshed = model->OnFriendsRefreshed.Subscribe([self] {
       if (self) self->OnRefreshFriends();
@@ -79,7 +73,7 @@ void FriendsListViewModel::OnDisable() { _refreshed.Disconnect(); }
 
 void FriendsListViewModel::OnRefreshFriends() {
   _rows.clear();
-  const ClientPlayerFriends* model = FriendsModel();
+  const ClientPlayerFriends* model = SocialPopupLayout::FriendsModel();
   if (model && model->HasUnconfirmedFriends()) {
     _rows.push_back(
         {Row::Kind::Header, Tr("friend-invite"), nullptr, static_cast<int>(SeenService::SeenType::FriendInvite)});

@@ -22,11 +22,6 @@ using namespace engine;
 
 namespace {
 
-ClientPlayerFriends* FriendsModel() {
-  auto* profiles = Service<ProfileService>::Get();
-  return profiles ? profiles->ClientPlayerFriends() : nullptr;
-}
-
 // The name of the backend's code; a refusal of our own cloud functions has only a game code.
 std::string FailureName(const ErrorCodes::QuenzoError& error) {
   if (error.PlayFabErrorCode) return ToString(*error.PlayFabErrorCode);
@@ -87,13 +82,9 @@ void ProfileBarWidgetArea::Show(ProfileButtonWidget* bar, Mode mode) {
 }
 
 void ProfileBarWidgetArea::OnAcceptFriendInvite() {
-  ClientPlayerFriends* friends = FriendsModel();
   auto* bar = _profileButtonWidget.Get();
-  if (!friends || !bar || !bar->QuenzoProfile()) {
-    NotificationService::ShowFeedback(Tr("offline"));
-    return;
-  }
-  SocialPopupLayout::ShowSpinner();
+  ClientPlayerFriends* friends = SocialPopupLayout::BeginFriendAction(bar && bar->QuenzoProfile());
+  if (!friends) return;
   Ref<ProfileButtonWidget> barRef(bar);
   friends->AcceptFriendInvite(
       bar->QuenzoProfile()->MasterPlayerID(),
@@ -108,13 +99,9 @@ void ProfileBarWidgetArea::OnAcceptFriendInvite() {
 }
 
 void ProfileBarWidgetArea::OnDeclineFriendInvite() {
-  ClientPlayerFriends* friends = FriendsModel();
   auto* bar = _profileButtonWidget.Get();
-  if (!friends || !bar || !bar->QuenzoProfile()) {
-    NotificationService::ShowFeedback(Tr("offline"));
-    return;
-  }
-  SocialPopupLayout::ShowSpinner();
+  ClientPlayerFriends* friends = SocialPopupLayout::BeginFriendAction(bar && bar->QuenzoProfile());
+  if (!friends) return;
   friends->RejectFriendRequest(
       bar->QuenzoProfile()->MasterPlayerID(),
       [] {

@@ -22,11 +22,6 @@ using namespace engine;
 
 namespace {
 
-ClientPlayerFriends* FriendsModel() {
-  auto* profiles = Service<ProfileService>::Get();
-  return profiles ? profiles->ClientPlayerFriends() : nullptr;
-}
-
 void ShowFailure(const char* bodyTerm, const ErrorCodes::QuenzoError& error) {
   SocialPopupLayout::HideSpinner();
   SocialPopupLayout::ShowError(Tr("error"), Tr(bodyTerm) + SocialPopupLayout::ErrorText(error));
@@ -104,12 +99,8 @@ void ProfileViewModel::OnChatButtonPressed() { Log::Error("OnChatButtonPressed()
 
 void ProfileViewModel::OnAddFriendButtonPressed() {
   SocialPopupLayout::PlaySound("GenericPopup");
-  ClientPlayerFriends* friends = FriendsModel();
-  if (!friends || !_quenzoProfile) {
-    NotificationService::ShowFeedback(Tr("offline"));
-    return;
-  }
-  SocialPopupLayout::ShowSpinner();
+  ClientPlayerFriends* friends = SocialPopupLayout::BeginFriendAction(_quenzoProfile != nullptr);
+  if (!friends) return;
   Ref<ProfileViewModel> self(this);
   auto failed = [](const ErrorCodes::QuenzoError& error) { ShowFailure("add-friend-error-body", error); };
   if (_isUnconfirmedFriend) {
@@ -133,12 +124,8 @@ void ProfileViewModel::OnAddFriendButtonPressed() {
 }
 
 void ProfileViewModel::OnDeclineFriendInvitePressed() {
-  ClientPlayerFriends* friends = FriendsModel();
-  if (!friends || !_quenzoProfile) {
-    NotificationService::ShowFeedback(Tr("offline"));
-    return;
-  }
-  SocialPopupLayout::ShowSpinner();
+  ClientPlayerFriends* friends = SocialPopupLayout::BeginFriendAction(_quenzoProfile != nullptr);
+  if (!friends) return;
   Ref<ProfileViewModel> self(this);
   friends->RejectFriendRequest(
       _quenzoProfile->MasterPlayerID(),
@@ -156,12 +143,8 @@ void ProfileViewModel::OnDeclineFriendInvitePressed() {
 }
 
 void ProfileViewModel::OnRetractFriendInvitePressed() {
-  ClientPlayerFriends* friends = FriendsModel();
-  if (!friends || !_quenzoProfile) {
-    NotificationService::ShowFeedback(Tr("offline"));
-    return;
-  }
-  SocialPopupLayout::ShowSpinner();
+  ClientPlayerFriends* friends = SocialPopupLayout::BeginFriendAction(_quenzoProfile != nullptr);
+  if (!friends) return;
   Ref<ProfileViewModel> self(this);
   friends->RetractFriendInvite(
       _quenzoProfile->MasterPlayerID(),
