@@ -259,14 +259,11 @@ bool SdlWindow::PumpEvents() {
         tap.touches.push_back({0, tap.mousePosition, false});
       }
     }
-  // Typed text belongs to the first frame of this pump only.
   if (missed) {
-    tap.typed = std::move(typed);
     input.Push(tap);
     input.Push(state);
-  } else {
-    state.typed = std::move(typed);
   }
+  if (!typed.empty()) input.AddTyped(typed);
   if (inputEvent) input.SetLive(state);
   _inputSent = true;
 

@@ -23,6 +23,8 @@ void InputSystem::BeginFrame() {
   _current = _live;
   // What was typed counts once, even when the live state stays held.
   _live.typed.clear();
+  _current.typed += _typed;
+  _typed.clear();
   BuildTouches();
   SimulateMouse();
 }

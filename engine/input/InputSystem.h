@@ -63,6 +63,9 @@ class InputSystem : public System {
   void TouchUp(int fingerId, int frames = 1);
   // Types `text` in one frame, as the keyboard would ('\b' a backspace, '\n' Return).
   void Type(const std::string& text);
+  // Text the keyboard gave since the last frame: the next frame has it, however many
+  // scripted frames are queued, so what is typed arrives in the order it was typed.
+  void AddTyped(const std::string& text) { _typed += text; }
 
   // This frame, as Input reports it.
   const std::vector<Touch>& touches() const { return _touches; }
@@ -88,6 +91,7 @@ class InputSystem : public System {
   InputState _current;
   InputState _previous;
   std::vector<Touch> _touches;
+  std::string _typed;
   bool _touchDrivesMouse = false;
 };
 

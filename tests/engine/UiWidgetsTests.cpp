@@ -529,6 +529,21 @@ TEST_F(FieldTest, AFieldThatGoesAwayOrCannotBeUsedLetsGoOfTheKeyboard) {
   EXPECT_FALSE(field->isFocused());
 }
 
+TEST_F(FieldTest, TextTypedWhileQueuedFramesAreAheadArrivesInOrderOnce) {
+  Tap({540, 960});
+  // As the window does it: each quick key press queues two frames, and the typed text of
+  // every pump comes after the text of the one before, however long the queue.
+  const InputState held = input().live();
+  for (const char* text : {"a", "b", "c", "d"}) {
+    input().Push(held);
+    input().Push(held);
+    input().AddTyped(text);
+    h.Step(1);
+  }
+  h.Step(10);
+  EXPECT_EQ(field->text(), "abcd");
+}
+
 TEST_F(FieldTest, ALongTextShowsItsEndInsideTheField) {
   Tap({540, 960});
   Type(std::string(120, 'w'));
