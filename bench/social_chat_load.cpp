@@ -2,7 +2,8 @@
 // clan, asking its clan channel for news at the client's own cadence and now and then
 // writing a line. Every line carries its sender and the moment it was sent, so each
 // delivery gives its latency, and a line missing or seen twice by a member is counted.
-// QUENZO_CHAT_PLAYERS (1000), QUENZO_CHAT_CLANS (100) and QUENZO_CHAT_SECONDS (60) size it.
+// QUENZO_CHAT_PLAYERS (1000), QUENZO_CHAT_CLANS (100), QUENZO_CHAT_SECONDS (60) and
+// QUENZO_CHAT_WORKERS (32 client threads) size it.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <signal.h>
@@ -33,7 +34,13 @@ namespace fs = std::filesystem;
 
 constexpr double cPollSeconds = 0.1;  // the client's messaging poll
 constexpr double cWriteSeconds = 10;  // each player writes a line about this often
-constexpr int cWorkers = 32;
+
+int Setting(const char* name, int fallback);
+// Client threads; each asks for its players in turn, so too few make polls late.
+int Workers() {
+  static const int workers = Setting("QUENZO_CHAT_WORKERS", 32);
+  return workers;
+}
 
 int Setting(const char* name, int fallback) {
   const char* value = std::getenv(name);
@@ -139,10 +146,10 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
     // Sign-in, then clan founders, then the members: player i is in clan i % clans.
     auto forEach = [&](const std::function<void(httplib::Client&, int)>& step) {
       std::vector<std::thread> threads;
-      for (int w = 0; w < cWorkers; ++w)
+      for (int w = 0; w < Workers(); ++w)
         threads.emplace_back([&, w] {
           httplib::Client http(url);
-          for (int i = w; i < players; i += cWorkers) step(http, i);
+          for (int i = w; i < players; i += Workers()) step(http, i);
         });
       for (auto& t : threads) t.join();
     };
@@ -180,19 +187,21 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
     const auto epoch = Clock::now();
     auto now = [epoch] { return std::chrono::duration<double>(Clock::now() - epoch).count(); };
     std::mutex mutex;
-    std::vector<double> latencies;
+    std::vector<double> latencies, roundTrips;
     std::atomic<long> requests{0}, failures{0}, doubled{0}, delivered{0}, expected{0};
     auto poll = [&](httplib::Client& http, Player& p) {
       bool ok = false;
+      const double asked = now();
       json reply =
           Post(http, p.token, "/Chat/Subscribe", json{{"Channels", {p.channel}}, {"Timetoken", p.timetoken}}, ok);
+      const double answered = now();
       ++requests;
       if (!ok) {
         ++failures;
         return 0;
       }
       p.timetoken = reply.value("Timetoken", p.timetoken);
-      const double at = now();
+      const double at = answered;
       std::vector<double> mine;
       int got = 0;
       for (const auto& m : reply.value("Messages", json::array())) {
@@ -209,20 +218,21 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
       delivered += got;
       std::lock_guard lock(mutex);
       latencies.insert(latencies.end(), mine.begin(), mine.end());
+      roundTrips.push_back((answered - asked) * 1000.0);
       return got;
     };
     // Each player first takes the channel's current token, as a fresh subscription does.
     forEach([&](httplib::Client& http, int i) { poll(http, all[static_cast<size_t>(i)]); });
     std::vector<std::thread> threads;
-    for (int w = 0; w < cWorkers; ++w)
+    for (int w = 0; w < Workers(); ++w)
       threads.emplace_back([&, w] {
         httplib::Client http(url);
         std::mt19937_64 rng(static_cast<uint64_t>(w) + 17);
         std::uniform_real_distribution<double> spread(0, cWriteSeconds);
-        for (int i = w; i < players; i += cWorkers) all[static_cast<size_t>(i)].nextWrite = spread(rng);
+        for (int i = w; i < players; i += Workers()) all[static_cast<size_t>(i)].nextWrite = spread(rng);
         while (now() < seconds) {
           double soonest = seconds;
-          for (int i = w; i < players; i += cWorkers) {
+          for (int i = w; i < players; i += Workers()) {
             Player& p = all[static_cast<size_t>(i)];
             const double t = now();
             if (t >= p.nextWrite) {
@@ -256,9 +266,11 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
       }
     });
     std::sort(latencies.begin(), latencies.end());
-    auto at = [&latencies](double q) {
-      return latencies.empty() ? 0.0 : latencies[static_cast<size_t>(q * static_cast<double>(latencies.size() - 1))];
+    std::sort(roundTrips.begin(), roundTrips.end());
+    auto quantile = [](const std::vector<double>& v, double q) {
+      return v.empty() ? 0.0 : v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
     };
+    auto at = [&](double q) { return quantile(latencies, q); };
     state.counters["players"] = players;
     state.counters["clans"] = clans;
     state.counters["seconds"] = seconds;
@@ -271,6 +283,10 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
     state.counters["p50_ms"] = at(0.5);
     state.counters["p99_ms"] = at(0.99);
     state.counters["max_ms"] = at(1.0);
+    // The poll's own round trip: what the service adds, without the wait for the next poll.
+    state.counters["poll_p50_ms"] = quantile(roundTrips, 0.5);
+    state.counters["poll_p99_ms"] = quantile(roundTrips, 0.99);
+    state.counters["workers"] = Workers();
   }
 }
 
