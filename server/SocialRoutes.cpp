@@ -28,7 +28,13 @@ long long LastSeen(Context& c, const std::string& player, long long lastLogin) {
   return std::max(seen, lastLogin);
 }
 
+// Presence counts in minutes: a player asking for chat news ten times a second writes it
+// only every half minute, so polls stay reads.
+constexpr long long cPresenceSeconds = 30;
+
 void MarkSeen(Context& c) {
+  auto row = c.db.One("SELECT seen_at FROM presence WHERE player_id = $1", {c.playerId});
+  if (row && (*row)[0] && c.now - std::stoll(*(*row)[0]) < cPresenceSeconds) return;
   c.db.Exec(
       "INSERT INTO presence (player_id, seen_at) VALUES ($1, $2) "
       "ON CONFLICT (player_id) DO UPDATE SET seen_at = excluded.seen_at",

@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 
@@ -128,11 +129,25 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const std::string& title, int width
   out->_renderer = std::make_unique<GlRenderer>();
   if (!out->_renderer->Init()) return nullptr;
   out->UpdateSize();
+  // Typing is taken only while a text field asks for it (it opens a phone's keyboard).
+  SDL_StopTextInput();
+  Clipboard::SetSystem(
+      [] {
+        char* text = SDL_GetClipboardText();
+        std::string out = text ? text : "";
+        SDL_free(text);
+        return out;
+      },
+      [](const std::string& text) {
+        if (SDL_SetClipboardText(text.c_str()) != 0)
+          Log::Warning(std::string("[SdlWindow] Cannot set the clipboard: ") + SDL_GetError());
+      });
   out->onEscape = [raw = out.get()] { raw->DefaultEscape(); };
   return out;
 }
 
 SdlWindow::~SdlWindow() {
+  Clipboard::SetSystem({}, {});
   _renderer.reset();
   if (_glContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_glContext));
   if (_window) SDL_DestroyWindow(static_cast<SDL_Window*>(_window));
@@ -162,6 +177,15 @@ bool SdlWindow::PumpEvents() {
   // Without an input event the device state is what it was: the live state is left as the
   // input system holds it, so scripted frames (the bot) play the same as without a window.
   bool inputEvent = !_inputSent;
+  auto& input = World::Current().Get<InputSystem>();
+  if (input.textInputActive != _textInput) {
+    _textInput = input.textInputActive;
+    if (_textInput)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
+  std::string typed;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) return false;
@@ -174,6 +198,7 @@ bool SdlWindow::PumpEvents() {
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION:
+      case SDL_TEXTINPUT:
         inputEvent = true;
         break;
       default:
@@ -183,6 +208,13 @@ bool SdlWindow::PumpEvents() {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) World::Current().SendApplicationPause(true);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) World::Current().SendApplicationPause(false);
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+    }
+    if (e.type == SDL_TEXTINPUT && _textInput) typed += e.text.text;
+    // Held keys repeat while typing.
+    if (e.type == SDL_KEYDOWN && _textInput) {
+      const SDL_Scancode code = e.key.keysym.scancode;
+      if (code == SDL_SCANCODE_BACKSPACE) typed += '\b';
+      if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) typed += '\n';
     }
     if (e.type == SDL_KEYDOWN && !e.key.repeat) {
       if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) escape = true;
@@ -227,11 +259,11 @@ bool SdlWindow::PumpEvents() {
         tap.touches.push_back({0, tap.mousePosition, false});
       }
     }
-  auto& input = World::Current().Get<InputSystem>();
   if (missed) {
     input.Push(tap);
     input.Push(state);
   }
+  if (!typed.empty()) input.AddTyped(typed);
   if (inputEvent) input.SetLive(state);
   _inputSent = true;
 

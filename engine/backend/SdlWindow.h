@@ -51,6 +51,8 @@ class SdlWindow : public FrameBackend {
   bool _paused = false;
   // The device state has been handed to the input system at least once.
   bool _inputSent = false;
+  // SDL's text input is on.
+  bool _textInput = false;
 };
 
 }  // namespace engine

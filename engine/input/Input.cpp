@@ -70,6 +70,12 @@ bool Input::anyKeyDown() {
   return false;
 }
 
+const std::string& Input::inputString() { return InputSys().current().typed; }
+
+bool Input::textInputActive() { return InputSys().textInputActive; }
+
+void Input::SetTextInputActive(bool active) { InputSys().textInputActive = active; }
+
 int Screen::width() { return InputSys().screenWidth; }
 int Screen::height() { return InputSys().screenHeight; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -97,6 +98,12 @@ class Input {
   static bool anyKey();
   // A key or mouse button went down this frame.
   static bool anyKeyDown();
+  // The text typed this frame, UTF-8: '\b' for each backspace, '\n' for Return.
+  static const std::string& inputString();
+  // Whether a text field wants typing; the window opens its text input (and on a phone the
+  // on-screen keyboard) while it does.
+  static bool textInputActive();
+  static void SetTextInputActive(bool active);
 };
 
 // The size of the screen (the window, or the headless frame) in pixels.

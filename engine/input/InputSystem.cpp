@@ -21,6 +21,10 @@ void InputSystem::BeginFrame() {
     _queue.pop_front();
   }
   _current = _live;
+  // What was typed counts once, even when the live state stays held.
+  _live.typed.clear();
+  _current.typed += _typed;
+  _typed.clear();
   BuildTouches();
   SimulateMouse();
 }
@@ -77,7 +81,11 @@ void InputSystem::Hold(const InputState& state, int frames) {
   for (int i = 0; i < frames; ++i) _queue.push_back(state);
 }
 
-InputState InputSystem::LastScripted() const { return _queue.empty() ? _live : _queue.back(); }
+InputState InputSystem::LastScripted() const {
+  InputState s = _queue.empty() ? _live : _queue.back();
+  s.typed.clear();
+  return s;
+}
 
 void InputSystem::PressMouse(Vector2 position, int frames) {
   InputState s = LastScripted();
@@ -125,6 +133,12 @@ void InputSystem::TouchDown(int fingerId, Vector2 position, int frames) {
   std::erase_if(s.touches, [&](const TouchPoint& p) { return p.fingerId == fingerId; });
   s.touches.push_back({fingerId, position, false});
   Hold(s, frames);
+}
+
+void InputSystem::Type(const std::string& text) {
+  InputState s = LastScripted();
+  s.typed = text;
+  _queue.push_back(s);
 }
 
 void InputSystem::TouchMove(int fingerId, Vector2 position, int frames) { TouchDown(fingerId, position, frames); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -23,6 +24,8 @@ struct InputState {
   Vector2 mousePosition;
   std::array<bool, 3> mouseButtons{};
   std::vector<KeyCode> keys;
+  // Typed in this frame only (see Input::inputString); never held over to the next.
+  std::string typed;
 
   bool Holds(KeyCode k) const;
 };
@@ -58,6 +61,11 @@ class InputSystem : public System {
   void TouchDown(int fingerId, Vector2 position, int frames = 1);
   void TouchMove(int fingerId, Vector2 position, int frames = 1);
   void TouchUp(int fingerId, int frames = 1);
+  // Types `text` in one frame, as the keyboard would ('\b' a backspace, '\n' Return).
+  void Type(const std::string& text);
+  // Text the keyboard gave since the last frame: the next frame has it, however many
+  // scripted frames are queued, so what is typed arrives in the order it was typed.
+  void AddTyped(const std::string& text) { _typed += text; }
 
   // This frame, as Input reports it.
   const std::vector<Touch>& touches() const { return _touches; }
@@ -70,6 +78,8 @@ class InputSystem : public System {
   int screenWidth = 1080;
   int screenHeight = 1920;
   int sleepTimeout = 0;
+  // A text field is taking typed text (Input::SetTextInputActive).
+  bool textInputActive = false;
 
  private:
   InputState LastScripted() const;
@@ -81,6 +91,7 @@ class InputSystem : public System {
   InputState _current;
   InputState _previous;
   std::vector<Touch> _touches;
+  std::string _typed;
   bool _touchDrivesMouse = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SelectHandler.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvents.h"
 
@@ -119,6 +120,18 @@ GameObject* UiSystem::Raycast(Vector2 p) const {
   return nullptr;
 }
 
+Component* UiSystem::selected() const { return _selected.Get(); }
+
+void UiSystem::Select(Component* handler) {
+  if (handler == _selected.Get()) return;
+  Ref<Component> previous = _selected;
+  _selected = handler;
+  if (auto* h = As<ISelectHandler>(previous)) h->OnDeselect();
+  // The deselected widget may have selected something else meanwhile.
+  if (handler && _selected.Get() == handler)
+    if (auto* h = dynamic_cast<ISelectHandler*>(handler)) h->OnSelect();
+}
+
 void UiSystem::Update() {
   Vector3 m = Input::mousePosition();
   Vector2 pos{m.x, m.y};
@@ -133,6 +146,7 @@ void UiSystem::Update() {
     _pressed = HandlerOf<IPointerClickHandler>(hit);
     _dragging = HandlerOf<IDragHandler>(hit);
     _downHandler = HandlerOf<IPointerDownHandler>(hit);
+    Select(HandlerOf<ISelectHandler>(hit));
     if (auto* h = As<IPointerDownHandler>(_downHandler)) h->OnPointerDown(e);
     return;
   }

@@ -35,6 +35,10 @@ class UiSystem : public System {
   // The top-most object under `screenPoint` whose graphic takes rays, or null.
   GameObject* Raycast(Vector2 screenPoint) const;
 
+  // The widget holding the focus, or null. Selecting another (or null) deselects it first.
+  Component* selected() const;
+  void Select(Component* handler);
+
   // Pixels the pointer must travel before a press becomes a drag.
   float dragThreshold = 10.0f;
 
@@ -42,6 +46,7 @@ class UiSystem : public System {
   Ref<Component> _pressed;   // the click handler of the current press
   Ref<Component> _dragging;  // its drag handler
   Ref<Component> _downHandler;
+  Ref<Component> _selected;
   Vector2 _pressPosition;
   Vector2 _lastPosition;
   bool _dragStarted = false;

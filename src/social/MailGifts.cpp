@@ -13,6 +13,13 @@ namespace Quenzo {
 
 using engine::Log;
 
+namespace {
+ClientPlayerInfo* Player() {
+  auto* profiles = Service<ProfileService>::Get();
+  return profiles ? profiles->ClientPlayerInfo() : nullptr;
+}
+}  // namespace
+
 void MailGifts::ClaimGiftsRemote(const ClientServerShared::MailMessageData& message,
                                  const std::function<void()>& onSuccess,
                                  const std::function<void(const ErrorCodes::QuenzoError&)>& onFailure) {
@@ -30,8 +37,7 @@ void MailGifts::ClaimGiftsRemote(const ClientServerShared::MailMessageData& mess
         ClientServerShared::TextSet set;
         for (const auto& id : claimed)
           if (id.is_string()) set.Add(id.get<std::string>());
-        auto* profiles = Service<ProfileService>::Get();
-        auto* info = profiles ? profiles->ClientPlayerInfo() : nullptr;
+        auto* info = Player();
         if (auto* readOnly = info ? info->ClientReadOnlyPlayerData() : nullptr) readOnly->UpdateClaimedMailGifts(set);
         if (auto* inventory = info ? info->ClientInventory() : nullptr) inventory->RefreshInventory(nullptr, nullptr);
         if (onSuccess) onSuccess();
@@ -42,8 +48,7 @@ void MailGifts::ClaimGiftsRemote(const ClientServerShared::MailMessageData& mess
 }
 
 void MailGifts::MarkRead(const ClientServerShared::MailMessageData& message) {
-  auto* profiles = Service<ProfileService>::Get();
-  auto* info = profiles ? profiles->ClientPlayerInfo() : nullptr;
+  auto* info = Player();
   auto* data = info ? info->ClientPlayerData() : nullptr;
   if (!data || !data->PlayerGeneralData()) {
     Log::Warning("[MailGifts] No save records: the read mark of " + message.UID + " is not kept");
@@ -53,6 +58,20 @@ void MailGifts::MarkRead(const ClientServerShared::MailMessageData& message) {
   // Stored now, not with the next checkpoint: a crash must not bring the message back unread.
   const std::string uid = message.UID;
   data->SaveGeneralMark([&uid](ClientServerShared::PlayerGeneralData& general) { general.ReadMailMessages.Add(uid); });
+}
+
+bool MailGifts::IsRead(const ClientServerShared::MailMessageData& message) {
+  auto* info = Player();
+  auto* data = info ? info->ClientPlayerData() : nullptr;
+  const auto* general = data ? data->PlayerGeneralData().get() : nullptr;
+  return general && general->ReadMailMessages.Contains(message.UID);
+}
+
+bool MailGifts::IsGiftClaimed(const ClientServerShared::MailMessageData& message) {
+  auto* info = Player();
+  auto* readOnly = info ? info->ClientReadOnlyPlayerData() : nullptr;
+  return ClientServerShared::SharedMailUtils::IsMessageGiftClaimed(message,
+                                                                   readOnly ? readOnly->Data().get() : nullptr);
 }
 
 }  // namespace Quenzo

@@ -15,6 +15,9 @@ class MailGifts {
                                const std::function<void(const ErrorCodes::QuenzoError&)>& onFailure);
   // Marks a message read in the live general record and stores the mark at once.
   static void MarkRead(const ClientServerShared::MailMessageData& message);
+  // By the player's records; false without them.
+  static bool IsRead(const ClientServerShared::MailMessageData& message);
+  static bool IsGiftClaimed(const ClientServerShared::MailMessageData& message);
 };
 
 }  // namespace Quenzo

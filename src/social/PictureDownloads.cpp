@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/backend/ImageFile.h"
+#include "engine/render/Texture.h"
 #include "platform/backend/BackendClient.h"
 
 namespace Quenzo {
@@ -59,6 +61,35 @@ void PictureDownloads::Fetch(const std::string& url, const std::function<void(co
       [onError](const platform::backend::BackendError& e) {
         if (onError) onError(e.GenerateErrorReport());
       });
+}
+
+std::shared_ptr<engine::Texture> PictureDownloads::ToTexture(const std::string& name, const std::string& bytes,
+                                                             std::string& error) {
+  engine::Bitmap picture = engine::DecodePng(bytes, cMaxSide, error);
+  if (picture.pixels.empty()) return nullptr;
+  auto texture = std::make_shared<engine::Texture>();
+  texture->name = name;
+  texture->width = picture.width;
+  texture->height = picture.height;
+  texture->pixels = std::move(picture.pixels);
+  return texture;
+}
+
+void PictureDownloads::FetchTexture(const std::string& url,
+                                    const std::function<void(std::shared_ptr<engine::Texture>)>& onTexture,
+                                    const std::function<void(const std::string& error)>& onError) {
+  Fetch(
+      url,
+      [url, onTexture, onError](const std::string& bytes) {
+        std::string error;
+        auto texture = ToTexture(url, bytes, error);
+        if (!texture) {
+          if (onError) onError("the picture cannot be shown: " + error);
+          return;
+        }
+        if (onTexture) onTexture(std::move(texture));
+      },
+      onError);
 }
 
 }  // namespace Quenzo

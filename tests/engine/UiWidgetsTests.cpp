@@ -2,14 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
+#include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/UiSystem.h"
 
 using namespace engine;
@@ -389,4 +392,170 @@ TEST_F(UiTest, PreferredWidthIsTheWidestLineAtTheTextsSizesAndTags) {
   EXPECT_GT(width("<color=#ff0000>WWWW</color>", 40, false), one) << "plain text shows its tags";
   EXPECT_NEAR(width("WW<size=80>WW</size>", 40), one * 1.5f, 3.0f);
   EXPECT_EQ(width("", 40), 0.0f);
+}
+
+// A text field as the screens build one: a panel taking the press, the text and a
+// placeholder inside it.
+struct FieldTest : UiTest {
+  InputField* field = nullptr;
+  Text* shown = nullptr;
+  Text* hint = nullptr;
+  std::vector<std::string> changes, submits, ends;
+  std::vector<Connection> connections;
+
+  void SetUp() override {
+    UiTest::SetUp();
+    GameObject* go = Widget("field", {540, 960}, {600, 100});
+    field = go->AddComponent<InputField>();
+    auto* textGo = GameObject::Create("text", &go->transform());
+    textGo->AddComponent<RectTransform>()->Stretch();
+    shown = textGo->AddComponent<Text>();
+    auto* hintGo = GameObject::Create("hint", &go->transform());
+    hintGo->AddComponent<RectTransform>()->Stretch();
+    hint = hintGo->AddComponent<Text>();
+    hint->text = "Type here";
+    field->textComponent = shown;
+    field->placeholder = hint;
+    connections.push_back(field->onValueChanged.Subscribe([this](const std::string& t) { changes.push_back(t); }));
+    connections.push_back(field->onSubmit.Subscribe([this](const std::string& t) { submits.push_back(t); }));
+    connections.push_back(field->onEndEdit.Subscribe([this](const std::string& t) { ends.push_back(t); }));
+    h.Step(1);
+  }
+  void Type(const std::string& text) {
+    input().Type(text);
+    h.Step(2);
+  }
+};
+
+TEST_F(FieldTest, APressFocusesTypingEditsReturnSubmitsAndAPressElsewhereEndsTheEdit) {
+  Type("ignored");  // not focused yet
+  EXPECT_EQ(field->text(), "");
+  EXPECT_TRUE(hint->enabled());
+  Tap({540, 960});
+  ASSERT_TRUE(field->isFocused());
+  EXPECT_TRUE(Input::textInputActive()) << "the window opens its text input";
+  EXPECT_FALSE(hint->enabled());
+  Type("Hallo");
+  Type("\b\bo!");
+  EXPECT_EQ(field->text(), "Halo!");
+  EXPECT_EQ(shown->text, "Halo!|") << "the caret while focused";
+  EXPECT_EQ(changes, (std::vector<std::string>{"Hallo", "Halo!"})) << "one change per frame typed";
+  Type(" x\nlost");
+  EXPECT_EQ(field->text(), "Halo! x") << "Return ends the edit, what follows is not taken";
+  EXPECT_EQ(submits, std::vector<std::string>{"Halo! x"});
+  EXPECT_EQ(ends, std::vector<std::string>{"Halo! x"});
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(Input::textInputActive());
+  EXPECT_EQ(shown->text, "Halo! x");
+
+  Tap({540, 960});
+  Tap({100, 100});  // elsewhere
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ends.size(), 2u);
+  EXPECT_EQ(submits.size(), 1u);
+  Type("more");
+  EXPECT_EQ(field->text(), "Halo! x");
+}
+
+TEST_F(FieldTest, TheTextStaysValidUtf8WithinItsLimitAndTagsShowAsTyped) {
+  field->characterLimit = 5;
+  Tap({540, 960});
+  Type(
+      "\xC3\xA4\xF0\x9F\x92\xAA"
+      "ab\x01\x7F"
+      "cdef");
+  EXPECT_EQ(field->text(),
+            "\xC3\xA4\xF0\x9F\x92\xAA"
+            "abc")
+      << "five characters, control bytes dropped";
+  Type("\b\b");
+  EXPECT_EQ(field->text(),
+            "\xC3\xA4\xF0\x9F\x92\xAA"
+            "a")
+      << "a backspace takes a whole character";
+  Type("\b\b\b\b");
+  EXPECT_EQ(field->text(), "");
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"ok", "ok"},
+      {"\xC3", ""},  // cut sequence
+      {"\xC0\xAF"
+       "a",
+       "a"},  // over-long slash
+      {"\xED\xA0\x80"
+       "b",
+       "b"},  // a UTF-16 surrogate
+      {"\xF4\x90\x80\x80"
+       "c",
+       "c"},  // past U+10FFFF
+      {"tab\there", "tabhere"},
+  };
+  field->characterLimit = 0;
+  for (const Case& c : cases) {
+    field->SetText(c.in);
+    EXPECT_EQ(field->text(), c.out) << c.in;
+  }
+  field->SetText("<color=red>x</color>");
+  EXPECT_FALSE(shown->richText) << "typed tags are not markup";
+}
+
+TEST_F(FieldTest, CtrlVPastesTheClipboardOnOneLineAndSetTextWithoutNotifyIsQuiet) {
+  Clipboard::SetText("line one\nline two");
+  EXPECT_EQ(Clipboard::GetText(), "line one\nline two");
+  field->SetTextWithoutNotify("x ");
+  EXPECT_TRUE(changes.empty());
+  Tap({540, 960});
+  input().PressKey(KeyCode::LeftControl);
+  input().PressKey(KeyCode::V);
+  input().ReleaseKey(KeyCode::V);
+  input().ReleaseKey(KeyCode::LeftControl);
+  h.Step(5);
+  EXPECT_EQ(field->text(), "x line one line two");
+  EXPECT_TRUE(field->isFocused()) << "a pasted line break does not submit";
+  EXPECT_TRUE(submits.empty());
+}
+
+TEST_F(FieldTest, AFieldThatGoesAwayOrCannotBeUsedLetsGoOfTheKeyboard) {
+  Tap({540, 960});
+  ASSERT_TRUE(field->isFocused());
+  field->gameObject().SetActive(false);
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(Input::textInputActive());
+  EXPECT_EQ(ui().selected(), nullptr);
+  field->gameObject().SetActive(true);
+  field->interactable = false;
+  Tap({540, 960});
+  EXPECT_FALSE(field->isFocused()) << "a field that cannot be used takes no focus";
+  field->interactable = true;
+  field->ActivateInputField();
+  EXPECT_TRUE(field->isFocused());
+  field->interactable = false;
+  h.Step(1);
+  EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(FieldTest, TextTypedWhileQueuedFramesAreAheadArrivesInOrderOnce) {
+  Tap({540, 960});
+  // As the window does it: each quick key press queues two frames, and the typed text of
+  // every pump comes after the text of the one before, however long the queue.
+  const InputState held = input().live();
+  for (const char* text : {"a", "b", "c", "d"}) {
+    input().Push(held);
+    input().Push(held);
+    input().AddTyped(text);
+    h.Step(1);
+  }
+  h.Step(10);
+  EXPECT_EQ(field->text(), "abcd");
+}
+
+TEST_F(FieldTest, ALongTextShowsItsEndInsideTheField) {
+  Tap({540, 960});
+  Type(std::string(120, 'w'));
+  EXPECT_EQ(field->text().size(), 120u);
+  ASSERT_GT(PreferredTextWidth("w", shown->fontSize, false), 0.0f) << "the font is there";
+  EXPECT_LT(shown->text.size(), 121u);
+  EXPECT_EQ(shown->text.back(), '|');
+  EXPECT_LE(PreferredTextWidth(shown->text, shown->fontSize, false), 600.0f);
 }

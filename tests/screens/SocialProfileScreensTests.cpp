@@ -6,20 +6,27 @@
 #include <nlohmann/json.hpp>
 
 #include "HomeGame.h"
+#include "TypeInto.h"
 #include "config/ClanBadgesConfig.h"
 #include "config/ConfigFinder.h"
 #include "data/ClientPlayerInfo.h"
+#include "data/NetworkService.h"
 #include "data/ProfileService.h"
 #include "data/QuenzoProfile.h"
 #include "data/SaveRecords.h"
 #include "data/TimeService.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Clipboard.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/QuenzoRandom.h"
 #include "foundation/Service.h"
 #include "screens/ScreenOpener.h"
+#include "screens/menu/OverworldViewModel.h"
 #include "screens/social/AddFriendByIDPopup.h"
 #include "screens/social/AvatarDisplay.h"
+#include "screens/social/AvatarService.h"
 #include "screens/social/ChatMessageNotification.h"
 #include "screens/social/ClanBadge.h"
 #include "screens/social/ClanBadgeSelectPopup.h"
@@ -50,6 +57,7 @@
 #include "social/QuenzoClan.h"
 #include "social/SeenService.h"
 #include "social/SuggestedClans.h"
+#include "support/PngBytes.h"
 
 namespace quenzo_test {
 namespace {
@@ -200,6 +208,11 @@ TEST_F(SocialProfileScreens, AReportNeedsAReasonAndSendsIt) {
   EXPECT_EQ(ReportViewModel::ReportComment(ReportReason::Option3, ""), "[Option3]");
   report->SetDropdownValue(0);
   EXPECT_FALSE(report->ReportPressable());
+  TapOn(harness(), *report->CommentField());
+  TypeText(harness(), "spam <b>links</b>");
+  EXPECT_EQ(report->CommentField()->text(), "spam <b>links</b>");
+  TypeText(harness(), std::string(300, 'z'));
+  EXPECT_EQ(report->CommentField()->text().size(), static_cast<size_t>(ReportViewModel::cCommentLimit));
 }
 
 TEST_F(SocialProfileScreens, AddByIdNeedsThreeCharactersAndARefusalNamesItsReason) {
@@ -208,6 +221,19 @@ TEST_F(SocialProfileScreens, AddByIdNeedsThreeCharactersAndARefusalNamesItsReaso
   ASSERT_NE(popup, nullptr);
   ASSERT_TRUE(popup->Showing());
   EXPECT_FALSE(popup->SubmitPressable());
+  TapOn(harness(), *popup->InputField());
+  TypeText(harness(), "ab");
+  EXPECT_EQ(popup->InputText(), "ab");
+  EXPECT_FALSE(popup->SubmitPressable());
+  TypeText(harness(), "\b\b");
+  // A copied id pasted: one line, cut at the field's limit, and enough to send.
+  engine::Clipboard::SetText("0123456789abcdef\n");
+  Paste(harness());
+  EXPECT_EQ(popup->InputText(), "0123456789abcdef ");
+  EXPECT_TRUE(popup->SubmitPressable());
+  engine::Clipboard::SetText(std::string(40, 'f'));
+  Paste(harness());
+  EXPECT_EQ(popup->InputText().size(), static_cast<size_t>(AddFriendByIDPopup::cIDLimit));
   popup->SetInput("ab");
   EXPECT_FALSE(popup->SubmitPressable());
   popup->SetInput("abc");
@@ -344,14 +370,20 @@ TEST_F(SocialProfileScreens, ClanCreationNeedsBothTextsKeepsItsLevelInRangeAndCa
   harness().StepSeconds(0.2f);
   EXPECT_EQ(Service<NotificationService>::Get()->Feedback()->_text->text, "Clan title required!");
   harness().StepSeconds(2.0f);
+  TapOn(harness(), *create->TitleField());
+  TypeText(harness(), "Rockets of the far northern sky\n");
+  EXPECT_EQ(create->ClanTitle(), "Rockets of the far north") << "the service's 24-character limit";
+  TypeText(harness(), "\b");
+  EXPECT_EQ(create->ClanTitle(), "Rockets of the far north") << "Return ended the edit";
   create->OnClanTitleEntered("Rockets");
   create->Update();
   EXPECT_FALSE(create->CreateEnabled());
   create->OnCreateClanPressed();
   harness().StepSeconds(0.2f);
   EXPECT_EQ(Service<NotificationService>::Get()->Feedback()->_text->text, "Clan description required!");
-  create->OnClanDescriptionEntered("We fly");
-  create->Update();
+  TapOn(harness(), *create->DescriptionField());
+  TypeText(harness(), "We fly");
+  EXPECT_EQ(create->ClanDescription(), "We fly");
   EXPECT_TRUE(create->CreateEnabled());
 
   create->ClanRequiredLevelDecrease();
@@ -367,6 +399,7 @@ TEST_F(SocialProfileScreens, ClanCreationNeedsBothTextsKeepsItsLevelInRangeAndCa
   create->OnCancelPressed();
   ASSERT_TRUE(ScreenOpener::Open("clan-create"));
   EXPECT_TRUE(create->ClanTitle().empty());
+  EXPECT_EQ(create->TitleField()->text(), "");
   EXPECT_TRUE(create->ClanDescription().empty());
   EXPECT_FALSE(create->CreateEnabled());
   EXPECT_EQ(create->SelectedClanType(), ClanType::Open);
@@ -421,6 +454,68 @@ TEST_F(SocialProfileScreens, TheBadgePickerMarksTheCurrentBadgeAndOkHandsItBack)
   picker->OnOKPressed();
   auto* create = FindScreen<ClanCreateViewModel>();
   EXPECT_EQ(create->SelectedBadgeConfig()->BadgeID, "bomb");
+}
+
+TEST_F(SocialProfileScreens, AnAvatarIsAskedForOnceShowsItsPictureAndTheInitialWithoutOne) {
+  auto* avatars = Service<AvatarService>::Get();
+  ASSERT_NE(avatars, nullptr) << "the social screens bring the avatar service";
+  ASSERT_TRUE(ScreenOpener::Open("profile")) << harness().log().Dump();
+  auto* view = FindScreen<ProfileViewModel>();
+  ASSERT_NE(view, nullptr);
+  harness().Step(2);
+  const std::string me = ClientPlayerInfo::TitlePlayerID();
+  ASSERT_FALSE(me.empty());
+  AvatarDisplay* display = nullptr;
+  for (auto* d : view->GetComponentsInChildren<AvatarDisplay>())
+    if (d->Profile() && d->Profile()->TitlePlayerID() == me) display = d;
+  ASSERT_NE(display, nullptr) << "the own profile's picture";
+  // No picture address: the portrait stand-in, the initial, kept for the run.
+  EXPECT_TRUE(avatars->IsCached(me));
+  EXPECT_FALSE(avatars->IsProcessing(me));
+  EXPECT_EQ(display->Picture(), nullptr);
+  int answers = 0;
+  EXPECT_TRUE(avatars->GetAvatarForPlayer(me, [&answers](const std::shared_ptr<engine::Texture>& t) {
+    ++answers;
+    EXPECT_EQ(t, nullptr);
+  })) << "served from the cache at once";
+  EXPECT_EQ(answers, 1);
+  // A downloaded picture's bytes become the shown texture; bytes that are no picture do not.
+  std::string error;
+  auto picture = PictureDownloads::ToTexture("me", PngBytes(8, 8), error);
+  ASSERT_NE(picture, nullptr) << error;
+  EXPECT_EQ(picture->width, 8);
+  display->OnAvatarReady(picture);
+  EXPECT_EQ(display->Picture(), picture.get());
+  EXPECT_EQ(PictureDownloads::ToTexture("x", "<html>", error), nullptr);
+  EXPECT_EQ(error, "not a PNG picture");
+  // An unknown player offline: the default avatar after one failed look-up, nothing cached.
+  answers = 0;
+  EXPECT_FALSE(
+      avatars->GetAvatarForPlayer("t-nobody", [&answers](const std::shared_ptr<engine::Texture>&) { ++answers; }));
+  harness().Step(5);
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(avatars->IsProcessing("t-nobody")) << "a failed look-up never leaves a waiter behind";
+  EXPECT_FALSE(avatars->IsCached("t-nobody"));
+}
+
+TEST_F(SocialProfileScreens, TheOverworldsMailButtonShowsWithAConnectionAndOpensTheMail) {
+  auto* network = Service<NetworkService>::Get();
+  ASSERT_NE(network, nullptr);
+  network->OnCheckFinished(NetworkService::CheckerStatus::Connected);
+  ASSERT_TRUE(ScreenOpener::Open("overworld")) << harness().log().Dump();
+  harness().Step(30);
+  auto* page = FindScreen<OverworldViewModel>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->MessagesButtonShown());
+  engine::Button* mailButton = nullptr;
+  for (auto* button : page->GetComponentsInChildren<engine::Button>())
+    if (button->gameObject().name() == "OverworldMailButton") mailButton = button;
+  ASSERT_NE(mailButton, nullptr);
+  TapOn(harness(), *mailButton);
+  auto* mail = FindScreen<MailPopup>();
+  ASSERT_NE(mail, nullptr);
+  EXPECT_TRUE(mail->gameObject().activeInHierarchy()) << "the press opens the mail list";
+  EXPECT_FALSE(harness().log().Contains("No mail popup to open"));
 }
 
 TEST(SocialPictures, OnlyHttpsAddressesOfAllowedHostsAreFetched) {

@@ -5,21 +5,26 @@
 
 #include <filesystem>
 
+#include "TypeInto.h"
 #include "engine/core/Application.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/Service.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenOpener.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/MenuScreens.h"
+#include "screens/social/ChatInputArea.h"
+#include "screens/social/ChatScroller.h"
 #include "screens/social/FriendChatViewModel.h"
 #include "screens/social/FriendsListViewModel.h"
 #include "screens/social/SocialViewModel.h"
 #include "shell/GameScenes.h"
 #include "shell/ui/HomeScreen.h"
+#include "shell/ui/Localization.h"
 
 namespace quenzo_test {
 namespace {
@@ -103,19 +108,33 @@ TEST(SocialScreens, TheHomeBarShowsTheSocialTabAndItsPressOpensTheSocialPage) {
   EXPECT_FALSE(social->gameObject().activeSelf());
 }
 
-TEST(SocialScreens, TheChatOfflineKeepsTheTypedTextAndSaysItWasNotSent) {
+TEST(SocialScreens, TheChatTakesWhatIsTypedAndOfflineKeepsItAndSaysItWasNotSent) {
   BootedHome game;
   ASSERT_TRUE(ScreenOpener::Open("friend-chat")) << game.harness.log().Dump();
   game.harness.Step(2);
   auto* chat = FindScreen<FriendChatViewModel>();
   ASSERT_NE(chat, nullptr) << game.harness.log().Dump();
-  chat->SetInputText(std::string(250, 'x'));
-  EXPECT_EQ(chat->InputText().size(), 200u);
-  chat->SetInputText("hello");
-  chat->OnSendPressed();
-  EXPECT_EQ(chat->InputText(), "hello");
-  EXPECT_NE(chat->StatusText(), "");
-  EXPECT_NE(chat->StatusText(), "chat-send-failed") << "the term has its text";
+  ChatInputArea* area = chat->InputArea();
+  ASSERT_TRUE(area->MessageButtonShown()) << "the shipped title data allows text messages";
+  EXPECT_EQ(area->StatusText(), Tr("chat-offline"));
+  engine::InputField* field = area->HiddenInputField();
+  TapOn(game.harness, *field);
+  ASSERT_TRUE(field->isFocused()) << "a press on the field focuses it";
+  EXPECT_TRUE(chat->Scroller()->KeyboardRaised());
+  TypeText(game.harness, std::string(250, 'x'));
+  EXPECT_EQ(area->Text().size(), 200u) << "the envelope's text limit";
+  TypeText(game.harness, std::string(200, '\b') + "hello\n");
+  EXPECT_EQ(area->Text(), "hello") << "Return sends; offline the text stays";
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_FALSE(chat->Scroller()->KeyboardRaised());
+  EXPECT_EQ(area->StatusText(), Tr("chat-send-failed"));
+  EXPECT_NE(area->StatusText(), "chat-send-failed") << "the term has its text";
+  // The send button does the same; an empty field sends nothing.
+  TapOn(game.harness, *field);
+  TypeText(game.harness, std::string(5, '\b'));
+  area->SendMessage();
+  EXPECT_EQ(area->StatusText(), Tr("chat-send-failed")) << "unchanged: nothing was tried";
+  EXPECT_FALSE(field->isFocused());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/Service.h"
-#include "platform/device/Clipboard.h"
+#include "engine/input/Clipboard.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "shell/LevelController.h"
@@ -130,8 +130,8 @@ TEST_F(DevTools, ThePanelsButtonsRunTheShortcutsInTheBootedLevel) {
 
   // The five save records, as one JSON text, on the clipboard.
   Press("CopySaveDataToClipboard");
-  const nlohmann::json saved = nlohmann::json::parse(platform::device::ClipboardText(), nullptr, false);
-  ASSERT_TRUE(saved.is_object()) << platform::device::ClipboardText();
+  const nlohmann::json saved = nlohmann::json::parse(engine::Clipboard::GetText(), nullptr, false);
+  ASSERT_TRUE(saved.is_object()) << engine::Clipboard::GetText();
   for (const char* part : {"PlayerGeneralData", "PlayerEquipmentData", "PlayerActiveQuestData",
                            "PlayerQuestHistoryData", "PlayerCurrencyData"})
     EXPECT_TRUE(saved.contains(part)) << part;

@@ -179,7 +179,9 @@ void OverworldViewModel::Fill(bool checkpoints) {
     _questNumber->text = number;
     _questEnemiesUI->Init(quest);
   }
-  _devMailButton->gameObject().SetActive(false);
+  // The mail opens only with a connection; without one there is no button to press.
+  auto* network = Service<NetworkService>::Get();
+  _devMailButton->gameObject().SetActive(network && network->HasConnectivity());
   Refresh();
   Log::Info(fmt::format("[OverworldViewModel] {0} over its overworld, level {1} next", number, current));
 }

@@ -19,8 +19,14 @@ void AddFriendByIDPopup::Awake() {
   auto parts = SocialPopupLayout::Build(*this, "AddFriendByIDCloseButton", {860, 700});
   parts.title->text = Tr("add-friend-by-id");
   parts.body->text = Tr("add-friend-by-id-body");
-  _playerIDInput = SocialPopupLayout::AddField(*parts.panel, "PlayerIDInput", {0, -20});
+  _playerIDInput = SocialPopupLayout::AddField(*parts.panel, "PlayerIDInput", {0, -20}, Tr("player-id"), cIDLimit);
   Ref<AddFriendByIDPopup> self(this);
+  _playerIDInput->onValueChanged.Subscribe(*this, [self](const std::string&) {
+    if (self) self->OnCharacterInput();
+  });
+  _playerIDInput->onSubmit.Subscribe(*this, [self](const std::string&) {
+    if (self && self->SubmitPressable()) self->OnSubmitPressed();
+  });
   _submitButton = SocialPopupLayout::AddButton(*parts.panel, "AddFriendSubmitButton", Tr("send"), {0.5f, 0}, {0, 110},
                                                {400, 110}, Color{0.2f, 0.65f, 0.3f, 1}, [self] {
                                                  if (self) self->OnSubmitPressed();
@@ -29,30 +35,26 @@ void AddFriendByIDPopup::Awake() {
 
 void AddFriendByIDPopup::Show(PopupLevel level) {
   Popup::Show(level);
-  _playerIDInput->text.clear();
+  _playerIDInput->SetTextWithoutNotify("");
   _submitButton->interactable = false;
 }
 
 void AddFriendByIDPopup::SetInput(const std::string& text) {
-  _playerIDInput->text = text;
+  _playerIDInput->SetTextWithoutNotify(text);
   OnCharacterInput();
 }
 
 void AddFriendByIDPopup::OnCharacterInput() {
-  _submitButton->interactable = _playerIDInput->text.size() >= cMinimumIDLength;
+  _submitButton->interactable = _playerIDInput->text().size() >= cMinimumIDLength;
 }
 
 void AddFriendByIDPopup::OnSubmitPressed() {
   if (_clanInvite) return;
-  ClientPlayerFriends* friends = CurrentFriends();
-  if (!friends) {
-    NotificationService::ShowFeedback(Tr("offline"));
-    return;
-  }
-  SocialPopupLayout::ShowSpinner();
+  ClientPlayerFriends* friends = SocialPopupLayout::BeginFriendAction();
+  if (!friends) return;
   Ref<AddFriendByIDPopup> self(this);
   friends->SendFriendRequest(
-      _playerIDInput->text,
+      _playerIDInput->text(),
       [self] {
         if (self) self->OnAddFriendSuccess();
       },
@@ -62,7 +64,7 @@ void AddFriendByIDPopup::OnSubmitPressed() {
 }
 
 void AddFriendByIDPopup::OnAddFriendSuccess() {
-  ClientPlayerFriends* friends = CurrentFriends();
+  ClientPlayerFriends* friends = SocialPopupLayout::FriendsModel();
   Ref<AddFriendByIDPopup> self(this);
   if (!friends) {
     SocialPopupLayout::HideSpinner();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/QuenzoError.h"
 #include "shell/ui/Popup.h"
@@ -14,6 +15,8 @@ namespace Quenzo {
 class AddFriendByIDPopup : public Popup {
  public:
   static constexpr size_t cMinimumIDLength = 3;
+  // Player ids are 16 hex digits; a pasted id with more is cut, not sent whole.
+  static constexpr int cIDLimit = 32;
 
   void Awake() override;
   void Show(PopupLevel level = {}) override;
@@ -30,10 +33,11 @@ class AddFriendByIDPopup : public Popup {
 
   bool SubmitPressable() const { return _submitButton->interactable; }
   bool IsClanInvite() const { return _clanInvite; }
-  const std::string& InputText() const { return _playerIDInput->text; }
+  const std::string& InputText() const { return _playerIDInput->text(); }
+  engine::InputField* InputField() const { return _playerIDInput.Get(); }
 
  private:
-  engine::Ref<engine::Text> _playerIDInput;
+  engine::Ref<engine::InputField> _playerIDInput;
   engine::Ref<engine::Button> _submitButton;
   bool _clanInvite = false;
 };

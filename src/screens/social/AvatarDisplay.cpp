@@ -2,9 +2,12 @@
 
 #include "data/QuenzoProfile.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/QuenzoRandom.h"
+#include "foundation/Service.h"
 #include "screens/Screens.h"
+#include "screens/social/AvatarService.h"
 #include "screens/social/ProfileViewModel.h"
 #include "screens/social/SocialPopupLayout.h"
 #include "shell/ui/Widgets.h"
@@ -26,9 +29,11 @@ AvatarDisplay* AvatarDisplay::Make(Transform& parent, Vector2 anchor, Vector2 po
       UiKit::MakeButton(parent, "AvatarDisplay", "", anchor, position, {size, size}, Color{0.35f, 0.35f, 0.4f, 1});
   auto* display = button->gameObject().AddComponent<AvatarDisplay>();
   display->_avatarBG = button->GetComponent<Image>();
-  display->_playerAvatarImage = UiKit::LabelOf(*button);
-  display->_playerAvatarImage->fontSize = size * 0.45f;
-  display->_playerAvatarImage->color = Color::black;
+  display->_playerAvatarInitial = UiKit::LabelOf(*button);
+  display->_playerAvatarInitial->fontSize = size * 0.45f;
+  display->_playerAvatarInitial->color = Color::black;
+  display->_playerAvatarImage = UiKit::Fill(button->transform(), "Picture")->gameObject().AddComponent<RawImage>();
+  display->_playerAvatarImage->gameObject().SetActive(false);
   auto* spinner =
       UiKit::Label(UiKit::Rect(button->transform(), "LoadingSpinner", {0.5f, 0.5f}, {0, 0}, {size, size})->transform(),
                    "...", size * 0.3f);
@@ -50,21 +55,51 @@ float AvatarDisplay::BackgroundHue(const std::string& masterPlayerID) {
   return static_cast<float>(QuenzoRandom::FirstDouble(code(0) + code(7)));
 }
 
+void AvatarDisplay::OnEnable() {
+  auto* avatars = Service<AvatarService>::Get();
+  if (!avatars) return;
+  Ref<AvatarDisplay> self(this);
+  _avatarUpdated = avatars->OnAvatarUpdated.Subscribe([self](const std::string& id, std::shared_ptr<Texture> t) {
+    if (self && self->_quenzoProfile && self->_quenzoProfile->TitlePlayerID() == id) self->OnAvatarReady(std::move(t));
+  });
+}
+
+void AvatarDisplay::OnDisable() { _avatarUpdated.Disconnect(); }
+
 void AvatarDisplay::Init(std::shared_ptr<QuenzoProfile> profile) {
   if (!profile) return;
   _quenzoProfile = std::move(profile);
-  if (_playerAvatarImage) _playerAvatarImage->text.clear();
+  if (_playerAvatarInitial) _playerAvatarInitial->text.clear();
+  UiKit::SetActive(_playerAvatarImage.Get(), false);
   UiKit::SetActive(_loadingSpinner.Get(), true);
-  // The picture of this build is the player's initial; it is there at once.
-  OnAvatarReady();
   if (_levelText) _levelText->text = std::to_string(_quenzoProfile->Level());
+  Ref<AvatarDisplay> self(this);
+  // The answer may come later, for a display that shows someone else by then.
+  auto ready = [self, id = _quenzoProfile->TitlePlayerID()](std::shared_ptr<Texture> texture) {
+    if (self && self->_quenzoProfile && self->_quenzoProfile->TitlePlayerID() == id)
+      self->OnAvatarReady(std::move(texture));
+  };
+  if (auto* avatars = Service<AvatarService>::Get())
+    avatars->GetAvatarForPlayer(_quenzoProfile->TitlePlayerID(), ready);
+  else
+    ready(nullptr);
 }
 
-void AvatarDisplay::OnAvatarReady() {
+void AvatarDisplay::OnAvatarReady(std::shared_ptr<Texture> texture) {
   UiKit::SetActive(_loadingSpinner.Get(), false);
+  if (!_quenzoProfile) return;
   const std::string& name = _quenzoProfile->DisplayName();
-  if (_playerAvatarImage) _playerAvatarImage->text = name.empty() ? "?" : FirstCharacter(name);
+  if (_playerAvatarInitial) _playerAvatarInitial->text = texture ? "" : name.empty() ? "?" : FirstCharacter(name);
+  if (auto* picture = _playerAvatarImage.Get()) {
+    picture->texture = std::move(texture);
+    picture->gameObject().SetActive(picture->texture != nullptr);
+  }
   if (_avatarBG) _avatarBG->color = BackgroundColor();
+}
+
+Texture* AvatarDisplay::Picture() const {
+  const auto* picture = _playerAvatarImage.Get();
+  return picture && picture->gameObject().activeSelf() ? picture->texture.get() : nullptr;
 }
 
 Color AvatarDisplay::BackgroundColor() const {

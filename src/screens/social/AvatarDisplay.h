@@ -10,6 +10,10 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 
+namespace engine {
+struct Texture;
+}
+
 namespace Quenzo {
 
 class QuenzoProfile;
@@ -22,20 +26,27 @@ class AvatarDisplay : public engine::Component {
   // seeded random source; a character past the end of a short id counts as 0.
   static float BackgroundHue(const std::string& masterPlayerID);
 
+  void OnEnable() override;
+  void OnDisable() override;
   void Init(std::shared_ptr<QuenzoProfile> profile);
   void OnPressed();
+  // A picture, or null for the player's initial.
+  void OnAvatarReady(std::shared_ptr<engine::Texture> texture);
 
   const std::shared_ptr<QuenzoProfile>& Profile() const { return _quenzoProfile; }
   engine::Color BackgroundColor() const;
   const std::string& LevelText() const;
+  // The picture shown, null while it is the initial.
+  engine::Texture* Picture() const;
 
  private:
-  void OnAvatarReady();
-  engine::Ref<engine::Text> _playerAvatarImage;
+  engine::Ref<engine::Text> _playerAvatarInitial;
+  engine::Ref<engine::RawImage> _playerAvatarImage;
   engine::Ref<engine::Image> _avatarBG;
   engine::Ref<engine::GameObject> _loadingSpinner;
   engine::Ref<engine::Text> _levelText;
   std::shared_ptr<QuenzoProfile> _quenzoProfile;
+  engine::Connection _avatarUpdated;
 };
 
 }  // namespace Quenzo

@@ -36,8 +36,16 @@ void ClanCreateViewModel::Awake() {
   parts.title->text = Tr("clan-create");
   auto& panel = *parts.panel;
   Ref<ClanCreateViewModel> self(this);
-  _clanTitleInputField = SocialPopupLayout::AddField(panel, "ClanTitleInput", {0, 450});
-  _clanDescriptionInputField = SocialPopupLayout::AddField(panel, "ClanDescriptionInput", {0, 320});
+  _clanTitleInputField =
+      SocialPopupLayout::AddField(panel, "ClanTitleInput", {0, 450}, Tr("clan-title-placeholder"), cTitleLimit);
+  _clanDescriptionInputField = SocialPopupLayout::AddField(panel, "ClanDescriptionInput", {0, 320},
+                                                           Tr("clan-description-placeholder"), cDescriptionLimit);
+  _clanTitleInputField->onValueChanged.Subscribe(*this, [self](const std::string& text) {
+    if (self) self->OnClanTitleEntered(text);
+  });
+  _clanDescriptionInputField->onValueChanged.Subscribe(*this, [self](const std::string& text) {
+    if (self) self->OnClanDescriptionEntered(text);
+  });
   _clanBadge = ClanBadge::Make(panel.transform(), "ClanCreateBadge", {0.5f, 0.5f}, {0, 130}, 180);
   SocialPopupLayout::AddButton(panel, "ClanBadgeSelectButton", Tr("clan-badge-title"), {0.5f, 0.5f}, {250, 130},
                                {300, 90}, Color{0.3f, 0.35f, 0.5f, 1}, [self] {
@@ -104,13 +112,13 @@ void ClanCreateViewModel::Update() {
 }
 
 void ClanCreateViewModel::OnClanTitleEntered(const std::string& text) {
-  _clanTitle = text;
-  _clanTitleInputField->text = text.empty() ? Tr("clan-title-placeholder") : text;
+  _clanTitleInputField->SetTextWithoutNotify(text);
+  _clanTitle = _clanTitleInputField->text();
 }
 
 void ClanCreateViewModel::OnClanDescriptionEntered(const std::string& text) {
-  _clanDescription = text;
-  _clanDescriptionInputField->text = text.empty() ? Tr("clan-description-placeholder") : text;
+  _clanDescriptionInputField->SetTextWithoutNotify(text);
+  _clanDescription = _clanDescriptionInputField->text();
 }
 
 void ClanCreateViewModel::SelectType(ClanType type) {

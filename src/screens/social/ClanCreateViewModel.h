@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "shell/ui/Popup.h"
 #include "social/QuenzoClan.h"
@@ -40,11 +41,17 @@ class ClanCreateViewModel : public Popup {
   bool CreateEnabled() const { return _createEnabled; }
   const std::string& ClanTitle() const { return _clanTitle; }
   const std::string& ClanDescription() const { return _clanDescription; }
+  engine::InputField* TitleField() const { return _clanTitleInputField.Get(); }
+  engine::InputField* DescriptionField() const { return _clanDescriptionInputField.Get(); }
+  // The service's own limits, so a typed text is never refused for its length.
+  static constexpr int cTitleLimit = 24;
+  static constexpr int cDescriptionLimit = 64;
 
  private:
   void SelectType(ClanType type);
   std::shared_ptr<ClanBadgeConfig> _selectedBadgeConfig;
-  engine::Ref<engine::Text> _clanTitleInputField, _clanDescriptionInputField, _clanRequiredLevelText;
+  engine::Ref<engine::InputField> _clanTitleInputField, _clanDescriptionInputField;
+  engine::Ref<engine::Text> _clanRequiredLevelText;
   engine::Ref<ClanBadge> _clanBadge;
   engine::Ref<engine::Image> _clanTypeOpenImage, _clanTypeOnApplicationImage, _clanTypePrivateImage;
   engine::Ref<engine::Button> _createClanButton;

@@ -1,20 +1,18 @@
 #pragma once
 // The chat with one friend: the channel's last messages, newest at the bottom, each row
-// named by its sender's profile, and a send that empties the field only once the message
-// went.
+// named by its sender's profile, and the area the player types in.
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "shell/ui/ViewModel.h"
-#include "social/ChatCellViewData.h"
 
 namespace Quenzo {
 
+class ChatInputArea;
+class ChatScroller;
 class QuenzoProfile;
 
 class FriendChatViewModel : public ViewModel {
@@ -22,30 +20,21 @@ class FriendChatViewModel : public ViewModel {
   static constexpr int cShownMessages = 8;
 
   void Awake() override;
-  void OnDisable() override;
   void Show(const std::string& channel, std::shared_ptr<QuenzoProfile> friendProfile, std::function<void()> onBack);
   void CloseChatPanel();
-  // The typed text; the field's limit is the envelope's text limit.
-  void SetInputText(const std::string& text);
-  void OnSendPressed();
-  void OnMessage(const Messaging::ChatCellViewData& message);
 
-  const std::string& Channel() const { return _channel; }
-  const std::string& InputText() const { return _inputText; }
-  const std::vector<Messaging::ChatCellViewData>& Messages() const { return _messages; }
-  const std::string& StatusText() const { return _status->text; }
-  // The row's name: the sender's profile by the title player id the cache is keyed by.
-  std::string SenderName(const Messaging::ChatCellViewData& message) const;
+  const std::string& Channel() const { return _channelID; }
+  ChatScroller* Scroller() const { return _chatScroller.Get(); }
+  ChatInputArea* InputArea() const { return _chatInputArea.Get(); }
 
  private:
-  void Redraw();
-  engine::Ref<engine::Text> _title, _input, _status;
-  std::vector<engine::Ref<engine::Text>> _rows;
-  std::vector<Messaging::ChatCellViewData> _messages;
-  std::string _channel, _inputText;
+  engine::Ref<engine::Text> _friendDisplayName;
+  engine::Ref<ChatScroller> _chatScroller;
+  engine::Ref<ChatInputArea> _chatInputArea;
+  std::string _channelID;
   std::shared_ptr<QuenzoProfile> _friend;
-  std::function<void()> _onBack;
-  engine::Connection _received;
+  std::function<void()> _onBackCallback;
+  bool _initiated = false;
 };
 
 }  // namespace Quenzo

@@ -10,6 +10,7 @@
 #include "screens/social/InviteFriendsPopup.h"
 #include "screens/social/NotificationBadge.h"
 #include "screens/social/ProfileButtonWidget.h"
+#include "screens/social/SocialPopupLayout.h"
 #include "shell/ui/Localization.h"
 #include "shell/ui/Widgets.h"
 #include "social/ClientPlayerFriends.h"
@@ -55,7 +56,7 @@ void FriendsListViewModel::Show(OpenChat openChat) {
 
 void FriendsListViewModel::Subscribe() {
   if (_refreshed.Connected()) return;
-  if (auto* model = CurrentFriends()) {
+  if (auto* model = SocialPopupLayout::FriendsModel()) {
     Ref<FriendsListViewModel> self(this);
     _refreshed = model->OnFriendsRefreshed.Subscribe([self] {
       if (self) self->OnRefreshFriends();
@@ -72,7 +73,7 @@ void FriendsListViewModel::OnDisable() { _refreshed.Disconnect(); }
 
 void FriendsListViewModel::OnRefreshFriends() {
   _rows.clear();
-  const ClientPlayerFriends* model = CurrentFriends();
+  const ClientPlayerFriends* model = SocialPopupLayout::FriendsModel();
   if (model && model->HasUnconfirmedFriends()) {
     _rows.push_back(
         {Row::Kind::Header, Tr("friend-invite"), nullptr, static_cast<int>(SeenService::SeenType::FriendInvite)});

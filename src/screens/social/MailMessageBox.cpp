@@ -12,19 +12,11 @@
 #include "screens/social/ViewMailPopup.h"
 #include "shell/ui/Localization.h"
 #include "shell/ui/Widgets.h"
+#include "social/MailGifts.h"
 
 namespace Quenzo {
 
 using namespace engine;
-
-namespace {
-const ClientServerShared::PlayerGeneralData* General() {
-  auto* profiles = Service<ProfileService>::Get();
-  auto* info = profiles ? profiles->ClientPlayerInfo() : nullptr;
-  auto* data = info ? info->ClientPlayerData() : nullptr;
-  return data ? data->PlayerGeneralData().get() : nullptr;
-}
-}  // namespace
 
 MailMessageBox* MailMessageBox::Make(Transform& parent, int index) {
   auto* button = UiKit::MakeButton(parent, "MailMessageBox" + std::to_string(index), "", {0.5f, 1},
@@ -60,8 +52,7 @@ void MailMessageBox::Init(const ClientServerShared::MailMessageData& message) {
 }
 
 void MailMessageBox::Refresh() {
-  const auto* general = General();
-  const bool read = _mailMessageData && general && general->ReadMailMessages.Contains(_mailMessageData->UID);
+  const bool read = _mailMessageData && MailGifts::IsRead(*_mailMessageData);
   UiKit::SetActive(_newBadge.Get(), !read);
   if (_bgImage) _bgImage->color = read ? _colorRead : _colorUnread;
 }

@@ -82,13 +82,9 @@ void ProfileBarWidgetArea::Show(ProfileButtonWidget* bar, Mode mode) {
 }
 
 void ProfileBarWidgetArea::OnAcceptFriendInvite() {
-  ClientPlayerFriends* friends = CurrentFriends();
   auto* bar = _profileButtonWidget.Get();
-  if (!friends || !bar || !bar->QuenzoProfile()) {
-    NotificationService::ShowFeedback(Tr("offline"));
-    return;
-  }
-  SocialPopupLayout::ShowSpinner();
+  ClientPlayerFriends* friends = SocialPopupLayout::BeginFriendAction(bar && bar->QuenzoProfile());
+  if (!friends) return;
   Ref<ProfileButtonWidget> barRef(bar);
   friends->AcceptFriendInvite(
       bar->QuenzoProfile()->MasterPlayerID(),
@@ -103,13 +99,9 @@ void ProfileBarWidgetArea::OnAcceptFriendInvite() {
 }
 
 void ProfileBarWidgetArea::OnDeclineFriendInvite() {
-  ClientPlayerFriends* friends = CurrentFriends();
   auto* bar = _profileButtonWidget.Get();
-  if (!friends || !bar || !bar->QuenzoProfile()) {
-    NotificationService::ShowFeedback(Tr("offline"));
-    return;
-  }
-  SocialPopupLayout::ShowSpinner();
+  ClientPlayerFriends* friends = SocialPopupLayout::BeginFriendAction(bar && bar->QuenzoProfile());
+  if (!friends) return;
   friends->RejectFriendRequest(
       bar->QuenzoProfile()->MasterPlayerID(),
       [] {

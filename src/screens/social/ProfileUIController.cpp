@@ -4,6 +4,7 @@
 #include "data/TitleData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Clipboard.h"
 #include "screens/social/AvatarDisplay.h"
 #include "screens/social/NotificationService.h"
 #include "screens/social/SocialPopupLayout.h"
@@ -101,8 +102,7 @@ void ProfileUIController::ProfileType(ProfileStyle style) {
 
 void ProfileUIController::CopyIDToClipboard() {
   if (!_quenzoProfile) return;
-  // The engine has no system clipboard of its own; the id is written to the log for now.
-  Log::Info("[ProfileUIController] Player id copied: " + _quenzoProfile->MasterPlayerID());
+  engine::Clipboard::SetText(_quenzoProfile->MasterPlayerID());
   NotificationService::ShowFeedback(Tr("copied-to-clipboard"));
   SocialPopupLayout::PlaySound("CopyIDToClipboard");
 }

@@ -99,12 +99,8 @@ void ProfileViewModel::OnChatButtonPressed() { Log::Error("OnChatButtonPressed()
 
 void ProfileViewModel::OnAddFriendButtonPressed() {
   SocialPopupLayout::PlaySound("GenericPopup");
-  ClientPlayerFriends* friends = CurrentFriends();
-  if (!friends || !_quenzoProfile) {
-    NotificationService::ShowFeedback(Tr("offline"));
-    return;
-  }
-  SocialPopupLayout::ShowSpinner();
+  ClientPlayerFriends* friends = SocialPopupLayout::BeginFriendAction(_quenzoProfile != nullptr);
+  if (!friends) return;
   Ref<ProfileViewModel> self(this);
   auto failed = [](const ErrorCodes::QuenzoError& error) { ShowFailure("add-friend-error-body", error); };
   if (_isUnconfirmedFriend) {
@@ -128,12 +124,8 @@ void ProfileViewModel::OnAddFriendButtonPressed() {
 }
 
 void ProfileViewModel::OnDeclineFriendInvitePressed() {
-  ClientPlayerFriends* friends = CurrentFriends();
-  if (!friends || !_quenzoProfile) {
-    NotificationService::ShowFeedback(Tr("offline"));
-    return;
-  }
-  SocialPopupLayout::ShowSpinner();
+  ClientPlayerFriends* friends = SocialPopupLayout::BeginFriendAction(_quenzoProfile != nullptr);
+  if (!friends) return;
   Ref<ProfileViewModel> self(this);
   friends->RejectFriendRequest(
       _quenzoProfile->MasterPlayerID(),
@@ -151,12 +143,8 @@ void ProfileViewModel::OnDeclineFriendInvitePressed() {
 }
 
 void ProfileViewModel::OnRetractFriendInvitePressed() {
-  ClientPlayerFriends* friends = CurrentFriends();
-  if (!friends || !_quenzoProfile) {
-    NotificationService::ShowFeedback(Tr("offline"));
-    return;
-  }
-  SocialPopupLayout::ShowSpinner();
+  ClientPlayerFriends* friends = SocialPopupLayout::BeginFriendAction(_quenzoProfile != nullptr);
+  if (!friends) return;
   Ref<ProfileViewModel> self(this);
   friends->RetractFriendInvite(
       _quenzoProfile->MasterPlayerID(),

@@ -28,9 +28,8 @@ void ReportViewModel::Awake() {
                                                 });
     _reportDropdown.emplace_back(option);
   }
-  _userTextInputfield = SocialPopupLayout::AddField(*parts.panel, "ReportComment", {0, -60});
-  _userPlaceholderText =
-      UiKit::Label(_userTextInputfield->transform(), "", 34, TextAnchor::MiddleCenter, Color{0.5f, 0.5f, 0.55f, 1});
+  _userTextInputfield =
+      SocialPopupLayout::AddField(*parts.panel, "ReportComment", {0, -60}, Tr("report-placeholder"), cCommentLimit);
   _reportButton = SocialPopupLayout::AddButton(*parts.panel, "ReportButton", "", {0.5f, 0}, {0, 110}, {420, 110},
                                                Color{0.7f, 0.25f, 0.25f, 1}, [self] {
                                                  if (self) self->ReportPlayer();
@@ -55,7 +54,6 @@ void ReportViewModel::SetDropdownValue(int position) {
 void ReportViewModel::OnDropdownChanged() {
   _reportTitle->text = Tr("report-title");
   _reportHeader = Tr("report-player");
-  _userPlaceholderText->text = _userTextInputfield->text.empty() ? Tr("report-placeholder") : "";
   _reportButtonText->text = Tr("report-button");
   _chosenReason = static_cast<ReportReason>(_dropdownValue);
   for (size_t i = 0; i < _reportDropdown.size(); ++i) {
@@ -79,10 +77,7 @@ void ReportViewModel::UpdateReasonText(const std::string& term) {
   _reportHeaderText->text = fmt::format(fmt::runtime(Tr(term)), _reportedPlayerName, EnumName(_chosenReason));
 }
 
-void ReportViewModel::SetComment(const std::string& text) {
-  _userTextInputfield->text = text;
-  _userPlaceholderText->text = text.empty() ? Tr("report-placeholder") : "";
-}
+void ReportViewModel::SetComment(const std::string& text) { _userTextInputfield->SetText(text); }
 
 std::string ReportViewModel::ReportComment(ReportReason reason, const std::string& comment) {
   std::string text = "[" + EnumName(reason) + "]";
@@ -92,7 +87,7 @@ std::string ReportViewModel::ReportComment(ReportReason reason, const std::strin
 
 void ReportViewModel::ReportPlayer() {
   if (_chosenReason == ReportReason::None || !_playerToReport) return;
-  _reportAdditionalInfo = _userTextInputfield->text;
+  _reportAdditionalInfo = _userTextInputfield->text();
   auto* profiles = Service<ProfileService>::Get();
   if (!profiles) return;
   SocialPopupLayout::ShowSpinner();

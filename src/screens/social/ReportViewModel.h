@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/EnumNames.h"
 #include "shell/ui/Popup.h"
@@ -39,10 +40,13 @@ class ReportViewModel : public Popup {
   ReportReason ChosenReason() const { return _chosenReason; }
   bool ReportPressable() const { return _reportButton->interactable; }
   const std::string& HeaderText() const { return _reportHeaderText->text; }
+  engine::InputField* CommentField() const { return _userTextInputfield.Get(); }
+  // The service takes 1,000 bytes of comment with the reason before it.
+  static constexpr int cCommentLimit = 200;
 
  private:
-  engine::Ref<engine::Text> _reportTitle, _reportHeaderText, _reportButtonText, _userPlaceholderText,
-      _userTextInputfield;
+  engine::Ref<engine::Text> _reportTitle, _reportHeaderText, _reportButtonText;
+  engine::Ref<engine::InputField> _userTextInputfield;
   engine::Ref<engine::Button> _reportButton;
   std::vector<engine::Ref<engine::Button>> _reportDropdown;
   int _dropdownValue = 0;

@@ -1,15 +1,21 @@
 #include "screens/social/SocialPopupLayout.h"
 
+#include <algorithm>
+
+#include "data/ProfileService.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/EnumNames.h"
 #include "foundation/QuenzoError.h"
 #include "foundation/Service.h"
 #include "screens/menu/PopupScrim.h"
+#include "screens/social/NotificationService.h"
 #include "shell/presentation/SoundController.h"
+#include "shell/ui/Localization.h"
 #include "shell/ui/Popup.h"
 #include "shell/ui/UIService.h"
 #include "shell/ui/Widgets.h"
+#include "social/ClientPlayerFriends.h"
 
 namespace Quenzo::SocialPopupLayout {
 
@@ -42,9 +48,39 @@ Button* AddButton(Image& panel, const std::string& name, const std::string& labe
   return button;
 }
 
-Text* AddField(Image& panel, const std::string& name, Vector2 position) {
-  auto* field = UiKit::Panel(panel.transform(), name, {0.5f, 0.5f}, position, {640, 100}, Color::white);
-  return UiKit::Label(field->transform(), "", 40, TextAnchor::MiddleCenter, Color::black);
+InputField* Field(Transform& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+                  const std::string& placeholder, int limit) {
+  auto* back = UiKit::Panel(parent, name, anchor, position, size, Color::white);
+  auto* field = back->gameObject().AddComponent<InputField>();
+  field->characterLimit = limit;
+  auto* inset = UiKit::Fill(back->transform(), "Inset");
+  inset->SetOffsetMin({24, 0});
+  inset->SetOffsetMax({-24, 0});
+  const float fontSize = std::min(40.0f, size.y * 0.4f);
+  field->placeholder =
+      UiKit::Label(inset->transform(), placeholder, fontSize, TextAnchor::MiddleLeft, Color{0.45f, 0.45f, 0.5f, 1});
+  field->textComponent = UiKit::Label(inset->transform(), "", fontSize, TextAnchor::MiddleLeft, Color::black);
+  return field;
+}
+
+InputField* AddField(Image& panel, const std::string& name, Vector2 position, const std::string& placeholder,
+                     int limit) {
+  return Field(panel.transform(), name, {0.5f, 0.5f}, position, {640, 100}, placeholder, limit);
+}
+
+ClientPlayerFriends* FriendsModel() {
+  auto* profiles = Service<ProfileService>::Get();
+  return profiles ? profiles->ClientPlayerFriends() : nullptr;
+}
+
+ClientPlayerFriends* BeginFriendAction(bool hasPlayer) {
+  ClientPlayerFriends* friends = FriendsModel();
+  if (!friends || !hasPlayer) {
+    NotificationService::ShowFeedback(Tr("offline"));
+    return nullptr;
+  }
+  ShowSpinner();
+  return friends;
 }
 
 void PlaySound(const std::string& group) {

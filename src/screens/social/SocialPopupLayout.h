@@ -6,10 +6,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 
 namespace Quenzo {
 
+class ClientPlayerFriends;
 class Popup;
 
 namespace ErrorCodes {
@@ -29,8 +31,20 @@ Parts Build(Popup& popup, const std::string& closeName, engine::Vector2 size);
 engine::Button* AddButton(engine::Image& panel, const std::string& name, const std::string& label,
                           engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size, engine::Color color,
                           std::function<void()> onClick);
-// A white field showing typed text.
-engine::Text* AddField(engine::Image& panel, const std::string& name, engine::Vector2 position);
+// A field the player types into, showing `placeholder` while empty; `limit` characters at
+// most (0 for none).
+engine::InputField* Field(engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
+                          engine::Vector2 position, engine::Vector2 size, const std::string& placeholder,
+                          int limit = 0);
+// A white field in the middle of a popup's panel.
+engine::InputField* AddField(engine::Image& panel, const std::string& name, engine::Vector2 position,
+                             const std::string& placeholder, int limit = 0);
+
+// The friends model; null offline.
+ClientPlayerFriends* FriendsModel();
+// The friends model with the spinner up, for one operation on a player; null, with the
+// "offline" toast, without the model or without the player (`hasPlayer` false).
+ClientPlayerFriends* BeginFriendAction(bool hasPlayer = true);
 
 // The group at its own pitch (the sound manager takes no pitch of ours).
 void PlaySound(const std::string& group);

@@ -11,6 +11,7 @@
 #include "screens/Screens.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/social/AddFriendByIDPopup.h"
+#include "screens/social/AvatarService.h"
 #include "screens/social/BlockPlayerViewModel.h"
 #include "screens/social/ClanBadgeSelectPopup.h"
 #include "screens/social/ClanChatViewModel.h"
@@ -194,6 +195,9 @@ bool OpenClanChat() {
 }  // namespace
 
 void AttachSocialScreens(ViewStack& stack) {
+  engine::Transform* canvas = stack.transform().parent();
+  // Before the screens, whose avatar displays follow its re-rendered pictures.
+  engine::GameObject::Create("AvatarService", canvas ? canvas : &stack.transform())->AddComponent<AvatarService>();
   AddStackedScreen<SocialViewModel>(stack, "SocialViewModel");
   AddStackedScreen<FriendChatViewModel>(stack, "FriendChatViewModel");
   AddStackedScreen<ProfileViewModel>(stack, "ProfileViewModel");
@@ -208,7 +212,6 @@ void AttachSocialScreens(ViewStack& stack) {
   AddStackedScreen<ClanCreateViewModel>(stack, "ClanCreateViewModel");
   AddStackedScreen<ClanBadgeSelectPopup>(stack, "ClanBadgeSelectPopup");
   // The toasts lie over every screen of the canvas.
-  engine::Transform* canvas = stack.transform().parent();
   auto* toasts = engine::GameObject::Create("NotificationService", canvas ? canvas : &stack.transform());
   toasts->AddComponent<engine::RectTransform>()->Stretch();
   toasts->AddComponent<NotificationService>();

@@ -7,6 +7,7 @@
 #include "data/TimeService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "foundation/QuenzoError.h"
 #include "foundation/Service.h"
 #include "screens/social/SocialPopupLayout.h"
@@ -19,23 +20,14 @@ namespace Quenzo {
 
 using namespace engine;
 
-namespace {
-const ClientServerShared::ReadOnlyPlayerData* ReadOnlyData() {
-  auto* profiles = Service<ProfileService>::Get();
-  auto* info = profiles ? profiles->ClientPlayerInfo() : nullptr;
-  auto* readOnly = info ? info->ClientReadOnlyPlayerData() : nullptr;
-  return readOnly ? readOnly->Data().get() : nullptr;
-}
-}  // namespace
-
 void ViewMailPopup::Awake() {
   auto parts = SocialPopupLayout::Build(*this, "ViewMailCloseButton", {900, 1200});
   _titleText = parts.title;
   // The close button of the layout runs the close callback too.
   _bannerArea = UiKit::Rect(parts.panel->transform(), "BannerArea", {0.5f, 1}, {0, -320}, {820, 260});
   _bannerMask = UiKit::Rect(_bannerArea->transform(), "BannerMask", {0.5f, 0.5f}, {0, 0}, {820, 260});
-  _bannerImage =
-      UiKit::Panel(_bannerMask->transform(), "BannerImage", {0.5f, 0.5f}, {0, 0}, {820, 260}, Color{1, 1, 1, 0});
+  _bannerMask->gameObject().AddComponent<RectMask2D>();
+  _bannerImage = UiKit::Fill(_bannerMask->transform(), "BannerImage")->gameObject().AddComponent<RawImage>();
   _bannerImage->gameObject().SetActive(false);
   _messageText = UiKit::Label(
       UiKit::Rect(parts.panel->transform(), "Message", {0.5f, 0.5f}, {0, -40}, {800, 360})->transform(), "", 36);
@@ -89,18 +81,21 @@ void ViewMailPopup::Show(const ClientServerShared::MailMessageData& message, std
   _giftsArea->gameObject().SetActive(message.HasGift());
   _claimButton->gameObject().SetActive(message.HasGift());
   // A claim the service already answered is not offered again.
-  _claimButton->interactable = !ClientServerShared::SharedMailUtils::IsMessageGiftClaimed(message, ReadOnlyData());
+  _claimButton->interactable = !MailGifts::IsGiftClaimed(message);
   MailGifts::MarkRead(message);
 }
 
 void ViewMailPopup::GetBannerImage(const std::string& url) {
   Log::Info("[Network] Banner: " + url);
   Ref<ViewMailPopup> self(this);
-  PictureDownloads::Fetch(
+  PictureDownloads::FetchTexture(
       url,
-      [self](const std::string& bytes) {
-        // The engine shows no downloaded picture yet; the banner keeps its area.
-        if (self) Log::Info("[ViewMailPopup] Banner received: " + std::to_string(bytes.size()) + " bytes");
+      [self, url](std::shared_ptr<Texture> picture) {
+        // A later message may be showing by now.
+        if (!self || self->_qtdMailMessage.BannerURL != url) return;
+        RawImage* banner = self->_bannerImage.Get();
+        banner->texture = std::move(picture);
+        banner->gameObject().SetActive(true);
       },
       [](const std::string& error) { Log::Error("[ViewMailPopup] Banner not shown: " + error); });
 }

@@ -38,7 +38,7 @@ class ViewMailPopup : public Popup {
  private:
   engine::Ref<engine::RectTransform> _giftsArea, _bannerArea, _bannerMask;
   engine::Ref<engine::Text> _titleText, _messageText, _timeSentText, _giftsText;
-  engine::Ref<engine::Image> _bannerImage;
+  engine::Ref<engine::RawImage> _bannerImage;
   engine::Ref<engine::Button> _claimButton;
   ClientServerShared::MailMessageData _qtdMailMessage;
   std::function<void()> _onClose;

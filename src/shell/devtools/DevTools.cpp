@@ -19,6 +19,7 @@
 #include "data/ClientPlayerData.h"
 #include "data/SaveRecords.h"
 #include "data/TimeService.h"
+#include "engine/input/Clipboard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -35,7 +36,6 @@
 #include "level/sections/LevelSectionConnections.h"
 #include "level/sections/LevelSectionEnemies.h"
 #include "level/sections/LevelSectionObjects.h"
-#include "platform/device/Clipboard.h"
 #include "progression/PlayedLevel.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
@@ -112,11 +112,8 @@ void SROptions::CopySaveDataToClipboard() {
   container.PlayerQuestHistoryData = data->PlayerQuestHistoryData();
   container.PlayerCurrencyData = data->PlayerCurrencyData();
   const std::string text = container.ToJson();
-  if (platform::device::SetClipboardText(text))
-    engine::Log::Info(fmt::format("[SROptions] Save data copied to the clipboard ({} characters)", text.size()));
-  else
-    engine::Log::Info(
-        fmt::format("[SROptions] No system clipboard: the save data ({} characters) is kept for the run", text.size()));
+  engine::Clipboard::SetText(text);
+  engine::Log::Info(fmt::format("[SROptions] Save data copied to the clipboard ({} characters)", text.size()));
 }
 
 void SROptions::JumpToNextBattle() {
