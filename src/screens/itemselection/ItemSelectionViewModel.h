@@ -40,6 +40,7 @@ class ItemSelectionViewModel : public ViewModel, public ItemSelectionScreen {
   void OfferSingleItem(std::shared_ptr<ItemConfig> item, ItemTier tier, bool offerRV, std::function<void()> onContinue);
   // Runs the continue callback once, then closes.
   void OnPressedContinue();
+  engine::Button& ContinueButton() const { return *_continueButton; }
   // A rewarded video for another draw of the tier; watched or not, it counts as a spin.
   void OnPressNewChoices();
   bool NewChoicesShown() const;
