@@ -16,6 +16,7 @@
 #include "combat/CharacterMovementDirectional.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/CharacterProperties.h"
+#include "combat/HorizontalInput.h"
 #include "combat/LightningComboAttack.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
@@ -325,6 +326,7 @@ Character* BuildCharacter() {
   tip->transform().SetLocalPosition({0, 0, 0.5f});
   guide->_arrowTip = &tip->transform();
   player->AddComponent<CharacterMovementDirectional>();
+  player->AddComponent<HorizontalInput>();
   player->AddComponent<CharacterMovementOverrideRoutines>();
   // The pick-up sphere the balls on the ground roll into.
   auto* magnet = engine::GameObject::Create("Magnet", &player->transform());
