@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "analytics/AnalyticsService.h"
+#include "combat/AIManager.h"
 #include "combat/AimingGuide.h"
 #include "combat/AimingTrigger.h"
 #include "combat/ArrowCharacterFireAttackSkill.h"
@@ -409,6 +410,8 @@ void BuildMainScene(engine::Scene& scene) {
   if (ui && ui->ViewStack() && !Service<TutorialService>::Exists()) BuildTutorials(*ui->ViewStack());
   auto* controller = services->AddComponent<GameController>();
   auto* players = services->AddComponent<PlayerController>();
+  // Answers who stands nearest and draws the computer-driven characters' names.
+  services->AddComponent<AIManager>();
   // The carried bag sits with the player controller; the dropper with the game controller.
   services->AddComponent<PlayerResources>();
   services->AddComponent<Dropper>();
