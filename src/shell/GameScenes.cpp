@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "analytics/AnalyticsService.h"
+#include "combat/AIManager.h"
 #include "combat/AimingGuide.h"
 #include "combat/AimingTrigger.h"
 #include "combat/ArrowCharacterFireAttackSkill.h"
@@ -16,6 +17,7 @@
 #include "combat/CharacterMovementDirectional.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/CharacterProperties.h"
+#include "combat/HorizontalInput.h"
 #include "combat/LightningComboAttack.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
@@ -329,6 +331,7 @@ Character* BuildCharacter() {
   tip->transform().SetLocalPosition({0, 0, 0.5f});
   guide->_arrowTip = &tip->transform();
   player->AddComponent<CharacterMovementDirectional>();
+  player->AddComponent<HorizontalInput>();
   player->AddComponent<CharacterMovementOverrideRoutines>();
   // The pick-up sphere the balls on the ground roll into.
   auto* magnet = engine::GameObject::Create("Magnet", &player->transform());
@@ -411,6 +414,8 @@ void BuildMainScene(engine::Scene& scene) {
   if (ui && ui->ViewStack() && !Service<TutorialService>::Exists()) BuildTutorials(*ui->ViewStack());
   auto* controller = services->AddComponent<GameController>();
   auto* players = services->AddComponent<PlayerController>();
+  // Answers who stands nearest and draws the computer-driven characters' names.
+  services->AddComponent<AIManager>();
   // The carried bag sits with the player controller; the dropper with the game controller.
   services->AddComponent<PlayerResources>();
   services->AddComponent<Dropper>();
