@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/ClientPlayerInfo.h"
+#include "data/PlayerFriend.h"
 #include "data/ProfileService.h"
 #include "data/QuenzoProfile.h"
 #include "data/ServerResponse.h"
@@ -277,6 +278,12 @@ void ClientPlayerFriends::RemoveBlockedUserFromLists(const ProfilePtr& profile) 
     }
   }
   OnFriendsRefreshed.Invoke();
+}
+
+int ClientPlayerFriends::OnlineFriends() const {
+  return static_cast<int>(std::count_if(_friends.begin(), _friends.end(), [](const auto& entry) {
+    return entry.second && entry.second->PlayerFriend() && entry.second->PlayerFriend()->OnlineNow();
+  }));
 }
 
 }  // namespace Quenzo
