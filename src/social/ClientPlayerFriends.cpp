@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/ClientPlayerInfo.h"
+#include "data/PlayerFriend.h"
 #include "data/ProfileService.h"
 #include "data/QuenzoProfile.h"
 #include "data/ServerResponse.h"
@@ -282,6 +283,12 @@ void ClientPlayerFriends::RemoveBlockedUserFromLists(const ProfilePtr& profile) 
 ClientPlayerFriends* CurrentFriends() {
   auto* profiles = Service<ProfileService>::Get();
   return profiles ? profiles->ClientPlayerFriends() : nullptr;
+}
+
+int ClientPlayerFriends::OnlineFriends() const {
+  return static_cast<int>(std::count_if(_friends.begin(), _friends.end(), [](const auto& entry) {
+    return entry.second && entry.second->PlayerFriend() && entry.second->PlayerFriend()->OnlineNow();
+  }));
 }
 
 }  // namespace Quenzo

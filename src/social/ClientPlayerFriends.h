@@ -60,8 +60,8 @@ class ClientPlayerFriends {
   int UnconfirmedFriendCount() const { return static_cast<int>(_unconfirmedFriends.size()); }
   int PendingFriendCount() const { return static_cast<int>(_pendingFriends.size()); }
   int TotalFriends() const { return static_cast<int>(_friends.size()); }
-  // The model keeps no count of friends online.
-  int OnlineFriends() const { return 0; }
+  // Friends online by the rows' own rule, so the count line and the rows agree.
+  int OnlineFriends() const;
 
   engine::Event<> OnFriendsRefreshed;
 

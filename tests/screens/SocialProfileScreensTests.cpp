@@ -340,6 +340,9 @@ TEST_F(SocialProfileScreens, TheMailListShowsWhatHasNotExpiredAndOpeningAMessage
   EXPECT_EQ(list->MailBoxes()[0]->Message()->UID, "A");
   EXPECT_EQ(list->MailBoxes()[1]->Message()->UID, "C");
   EXPECT_TRUE(list->MailBoxes()[0]->NewBadgeShown());
+  const std::string& sent = list->MailBoxes()[0]->TimeSentText();
+  EXPECT_FALSE(sent.empty());
+  EXPECT_EQ(sent.find("-ago"), std::string::npos) << "the age has its text, not its term: " << sent;
 
   list->MailBoxes()[0]->OnOpenPressed();
   auto* viewer = FindScreen<ViewMailPopup>();

@@ -139,6 +139,7 @@ TEST_F(SocialOnlineTest, TwoClientsBecomeFriendsByIdAndABlockThenRefusesTheirReq
   EXPECT_EQ(bobby->DisplayName(), "Bobby");
   // Bobby was just there: online by the ten-minute rule.
   EXPECT_TRUE(bobby->PlayerFriend()->OnlineNow());
+  EXPECT_EQ(a.friends->OnlineFriends(), 1) << "the count line agrees with the row";
 
   Use(b);
   Answer blocked;

@@ -64,7 +64,7 @@ void AddFriendByIDPopup::OnSubmitPressed() {
 }
 
 void AddFriendByIDPopup::OnAddFriendSuccess() {
-  ClientPlayerFriends* friends = SocialPopupLayout::FriendsModel();
+  ClientPlayerFriends* friends = CurrentFriends();
   Ref<AddFriendByIDPopup> self(this);
   if (!friends) {
     SocialPopupLayout::HideSpinner();

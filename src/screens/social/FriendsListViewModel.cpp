@@ -56,7 +56,7 @@ void FriendsListViewModel::Show(OpenChat openChat) {
 
 void FriendsListViewModel::Subscribe() {
   if (_refreshed.Connected()) return;
-  if (auto* model = SocialPopupLayout::FriendsModel()) {
+  if (auto* model = CurrentFriends()) {
     Ref<FriendsListViewModel> self(this);
     _refreshed = model->OnFriendsRefreshed.Subscribe([self] {
       if (self) self->OnRefreshFriends();
@@ -73,7 +73,7 @@ void FriendsListViewModel::OnDisable() { _refreshed.Disconnect(); }
 
 void FriendsListViewModel::OnRefreshFriends() {
   _rows.clear();
-  const ClientPlayerFriends* model = SocialPopupLayout::FriendsModel();
+  const ClientPlayerFriends* model = CurrentFriends();
   if (model && model->HasUnconfirmedFriends()) {
     _rows.push_back(
         {Row::Kind::Header, Tr("friend-invite"), nullptr, static_cast<int>(SeenService::SeenType::FriendInvite)});

@@ -2,6 +2,7 @@
 // One row of the mail list: title, first words, when it was sent, and a new mark until the
 // message was opened.
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -19,6 +20,8 @@ class MailMessageBox : public engine::Component {
   void OnOpenPressed();
 
   bool NewBadgeShown() const;
+
+  const std::string& TimeSentText() const { return _timeSentText->text; }
   const ClientServerShared::MailMessageData* Message() const { return _mailMessageData.get(); }
 
  private:

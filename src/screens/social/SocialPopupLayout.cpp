@@ -68,13 +68,8 @@ InputField* AddField(Image& panel, const std::string& name, Vector2 position, co
   return Field(panel.transform(), name, {0.5f, 0.5f}, position, {640, 100}, placeholder, limit);
 }
 
-ClientPlayerFriends* FriendsModel() {
-  auto* profiles = Service<ProfileService>::Get();
-  return profiles ? profiles->ClientPlayerFriends() : nullptr;
-}
-
 ClientPlayerFriends* BeginFriendAction(bool hasPlayer) {
-  ClientPlayerFriends* friends = FriendsModel();
+  ClientPlayerFriends* friends = CurrentFriends();
   if (!friends || !hasPlayer) {
     NotificationService::ShowFeedback(Tr("offline"));
     return nullptr;

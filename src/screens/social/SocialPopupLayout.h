@@ -40,8 +40,6 @@ engine::InputField* Field(engine::Transform& parent, const std::string& name, en
 engine::InputField* AddField(engine::Image& panel, const std::string& name, engine::Vector2 position,
                              const std::string& placeholder, int limit = 0);
 
-// The friends model; null offline.
-ClientPlayerFriends* FriendsModel();
 // The friends model with the spinner up, for one operation on a player; null, with the
 // "offline" toast, without the model or without the player (`hasPlayer` false).
 ClientPlayerFriends* BeginFriendAction(bool hasPlayer = true);
