@@ -16,9 +16,10 @@ using ConnectorDirection = LevelPartConnectorData::LevelPartConnectorDirection;
 
 namespace {
 
+// In 0..360, without a negative zero (which would write "-0.0").
 engine::Vector3 WrappedEuler(engine::Vector3 e) {
   using LevelRecordJson::WrapDegrees;
-  return {WrapDegrees(e.x), WrapDegrees(e.y), WrapDegrees(e.z)};
+  return {WrapDegrees(e.x) + 0.0f, WrapDegrees(e.y) + 0.0f, WrapDegrees(e.z) + 0.0f};
 }
 
 Json SectionList(const std::vector<LevelSectionData>& sections) { return LevelRecordJson::WriteValue(sections); }

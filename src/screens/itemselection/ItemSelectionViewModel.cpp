@@ -2,7 +2,9 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "analytics/MonetizationService.h"
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
 #include "config/AllEquipmentConfig.h"
@@ -47,6 +49,14 @@ void ItemSelectionViewModel::Awake() {
       if (self) self->OnOptionPressed(i);
     });
   }
+  _newChoicesButton = UiKit::MakeButton(p, "NewChoicesButton", "NEW CHOICES (AD)", {0.5f, 0}, {0, 70}, {520, 110},
+                                        Color{0.2f, 0.55f, 0.3f, 1});
+  _spinsLeftText = UiKit::LabelOf(*_newChoicesButton);
+  if (Text* label = _spinsLeftText.Get()) label->fontSize = 38;
+  _newChoicesButton->onClick.Subscribe(*this, [self] {
+    if (self) self->OnPressNewChoices();
+  });
+  _newChoicesButton->gameObject().SetActive(false);
 }
 
 void ItemSelectionViewModel::OnDestroy() { Service<ItemSelectionScreen>::Unregister(this); }
@@ -55,11 +65,18 @@ const std::string& ItemSelectionViewModel::OptionText(int index) const {
   return _cellTexts[static_cast<size_t>(index)]->text;
 }
 
+bool ItemSelectionViewModel::NewChoicesShowing() const { return _newChoicesButton->gameObject().activeInHierarchy(); }
+
+const std::string& ItemSelectionViewModel::SpinsLeftText() const { return _spinsLeftText->text; }
+
 void ItemSelectionViewModel::OfferTwoItems(const std::vector<std::shared_ptr<ItemConfig>>& items, ItemTier tier,
-                                           bool /*offerRV*/, OnSelected onSelected) {
-  // The rewarded video for new choices needs a network; this build is offline.
+                                           bool offerRV, OnSelected onSelected) {
+  StopRoutine(_moreChoices);
+  _newChoicesButton->gameObject().SetActive(false);
   _offered.assign(items.begin(), items.begin() + std::min<std::ptrdiff_t>(cOptionCells, std::ssize(items)));
-  _onSelected = std::move(onSelected);
+  // A new offer without a callback keeps the one it replaces.
+  if (onSelected) _onSelected = std::move(onSelected);
+  _currentItemsTier = tier;
   auto* finder = ConfigFinder::Instance();
   const auto* equipment = finder ? finder->AllEquipmentConfig() : nullptr;
   const auto* look = equipment ? equipment->GetItemTierUISettingsForTier(tier) : nullptr;
@@ -81,6 +98,45 @@ void ItemSelectionViewModel::OfferTwoItems(const std::vector<std::shared_ptr<Ite
   _canvasGroup->alpha = 0;
   _canvasGroup->interactable = true;
   UiKit::Fade(*_canvasGroup, 1, cFadeSeconds);
+  if (_currentSpins <= 1 && offerRV) _moreChoices = StartRoutine(ShowMoreChoicesRVButton());
+}
+
+Routine ItemSelectionViewModel::ShowMoreChoicesRVButton() {
+  // Without a video ready (offline, there never is one) the button never shows.
+  auto* ads = Service<MonetizationService>::Get();
+  if (!ads || !ads->IsRewardedAdReady()) co_return;
+  co_await WaitForSecondsRealtime(cNewChoicesDelay);
+  const int left = cMaxSpinsPerTurn - _currentSpins;
+  _spinsLeftText->text = std::to_string(left) + (left > 1 ? " Spins Left" : " Spin Left");
+  _newChoicesButton->gameObject().SetActive(true);
+  _moreChoices.Reset();
+}
+
+void ItemSelectionViewModel::OnPressNewChoices() {
+  auto* ads = Service<MonetizationService>::Get();
+  if (!ads || !_canvasGroup->interactable) return;
+  gameObject().SetActive(false);
+  Ref<ItemSelectionViewModel> self(this);
+  ads->ShowRewardedAd("Equipment Selection", "New Choices", [self](bool watched) {
+    if (!self) return;
+    ++self->_currentSpins;
+    if (!watched) {
+      self->gameObject().SetActive(true);
+      return;
+    }
+    auto* finder = ConfigFinder::Instance();
+    const auto* equipment = finder ? finder->AllEquipmentConfig() : nullptr;
+    const auto drawn = equipment ? equipment->GetNumberOfEquipmentConfigsFromTier(self->_currentItemsTier, cOptionCells)
+                                 : std::vector<std::shared_ptr<EquipmentConfig>>{};
+    if (std::ssize(drawn) < cOptionCells) {
+      Log::Info("Unable to get random items of tier, closing");
+      self->gameObject().SetActive(true);
+      self->Hide();
+      return;
+    }
+    const std::vector<std::shared_ptr<ItemConfig>> items(drawn.begin(), drawn.end());
+    self->OfferTwoItems(items, self->_currentItemsTier, true, nullptr);
+  });
 }
 
 void ItemSelectionViewModel::OnOptionPressed(int index) {
@@ -93,6 +149,9 @@ void ItemSelectionViewModel::OnOptionPressed(int index) {
 }
 
 void ItemSelectionViewModel::Hide() {
+  StopRoutine(_moreChoices);
+  _newChoicesButton->gameObject().SetActive(false);
+  _currentSpins = 0;
   _onSelected = nullptr;
   _canvasGroup->interactable = false;
   auto* players = Service<PlayerController>::Get();

@@ -1,7 +1,9 @@
 #include "screens/rewards/AwardStoreItemViewModel.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "analytics/MonetizationService.h"
 #include "economy/StoreConfig.h"
 #include "economy/StoreService.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +38,12 @@ void AwardStoreItemViewModel::Awake() {
     if (self) self->OnClaimPressed();
   });
   _claimButton->gameObject().SetActive(false);
+  _doubleRewardsButton = UiKit::MakeButton(p, "AwardDoubleButton", "DOUBLE (AD)", {0.5f, 0}, {0, 280}, {480, 120},
+                                           Color{0.85f, 0.55f, 0.15f, 1});
+  _doubleRewardsButton->onClick.Subscribe(*this, [self] {
+    if (self) self->OnRewardedAdClaimPressed();
+  });
+  _doubleRewardsButton->gameObject().SetActive(false);
 }
 
 void AwardStoreItemViewModel::OnDestroy() { Service<AwardScreen>::Unregister(this); }
@@ -44,8 +52,22 @@ const std::string& AwardStoreItemViewModel::ItemsText() const { return _itemsTex
 
 bool AwardStoreItemViewModel::ClaimButtonShowing() const { return _claimButton->gameObject().activeSelf(); }
 
+bool AwardStoreItemViewModel::DoubleRewardsShowing() const { return _doubleRewardsButton->gameObject().activeSelf(); }
+
+void AwardStoreItemViewModel::ShowItemsText() {
+  std::string lines;
+  for (const auto& item : _storeItemConfigs) {
+    if (!item) continue;
+    if (!lines.empty()) lines += "\n";
+    lines += item->StoreItemTitle.empty() ? item->StoreItemUniqueID : item->StoreItemTitle;
+    if (item->HasResourceData && item->ResourceQuantityData.Quantity * _quantityMultiplier > 1)
+      lines += " x" + std::to_string(StoreService::ScaledQuantity(*item, _quantityMultiplier));
+  }
+  _itemsText->text = lines;
+}
+
 void AwardStoreItemViewModel::ShowAwardedItems(const std::vector<std::shared_ptr<StoreItemConfig>>& storeItemConfigs,
-                                               bool autoClaimRewards, float quantityMultiplier, bool /*offerRV*/,
+                                               bool autoClaimRewards, float quantityMultiplier, bool offerRV,
                                                std::function<void()> onClaimPressed,
                                                std::function<void()> onSequenceFinished) {
   ViewModel::Show();
@@ -55,25 +77,52 @@ void AwardStoreItemViewModel::ShowAwardedItems(const std::vector<std::shared_ptr
   UiKit::Fade(*_canvasGroup, 1, cFadeSeconds);
   _storeItemConfigs = storeItemConfigs;
   _autoClaimRewards = autoClaimRewards;
+  _quantityMultiplier = quantityMultiplier;
   _onClaimedButtonPressed = std::move(onClaimPressed);
   _onSequenceFinished = std::move(onSequenceFinished);
-  std::string lines;
-  for (const auto& item : _storeItemConfigs) {
-    if (!item) continue;
-    if (!lines.empty()) lines += "\n";
-    lines += item->StoreItemTitle.empty() ? item->StoreItemUniqueID : item->StoreItemTitle;
-    if (item->HasResourceData && item->ResourceQuantityData.Quantity > 1)
-      lines += " x" + std::to_string(StoreService::ScaledQuantity(*item, quantityMultiplier));
-  }
-  _itemsText->text = lines;
+  ShowItemsText();
   _claimButton->gameObject().SetActive(false);
+  _doubleRewardsButton->gameObject().SetActive(false);
   StopRoutine(_reveal);
   StopRoutine(_claim);
-  // The rewarded video that doubles the award needs a network; this build is offline.
-  if (_autoClaimRewards)
+  if (_autoClaimRewards) {
     _claim = StartRoutine(ClaimRewardsVisualRoutine(cAutoClaimDelay));
+    return;
+  }
+  // Offline no video is ever ready, so the award is claimed as it stands.
+  const auto* ads = Service<MonetizationService>::Get();
+  const bool doubled =
+      std::ranges::all_of(_storeItemConfigs, [](const auto& item) { return item && item->CanBeDoubledByWatchingRV; });
+  if (offerRV && doubled && !_storeItemConfigs.empty() && ads && ads->IsRewardedAdReady())
+    _reveal = StartRoutine(RevealBothButtonsRoutine());
   else
     _reveal = StartRoutine(RevealClaimButtonRoutine());
+}
+
+Routine AwardStoreItemViewModel::RevealBothButtonsRoutine() {
+  co_await WaitForSecondsRealtime(cDoubleButtonDelay);
+  _doubleRewardsButton->gameObject().SetActive(true);
+  co_await WaitForSecondsRealtime(cClaimAfterDoubleDelay);
+  _claimButton->gameObject().SetActive(true);
+  _reveal.Reset();
+}
+
+void AwardStoreItemViewModel::OnRewardedAdClaimPressed() {
+  auto* ads = Service<MonetizationService>::Get();
+  if (!DoubleRewardsShowing() || _claim.IsRunning() || !ads) return;
+  _doubleRewardsButton->gameObject().SetActive(false);
+  Ref<AwardStoreItemViewModel> self(this);
+  ads->ShowRewardedAd("GiftBox", "Double rewards", [self](bool watched) {
+    // Not watched: the claim button stays, so the award is still claimed as it stands.
+    if (!self || !watched || self->_claim.IsRunning()) return;
+    self->StopRoutine(self->_reveal);
+    self->_claimButton->gameObject().SetActive(false);
+    self->_doubleRewardsButton->gameObject().SetActive(false);
+    self->_quantityMultiplier = 2;
+    self->ShowItemsText();
+    self->_claim = self->StartRoutine(self->ClaimRewardsVisualRoutine(0));
+    if (auto claimed = std::move(self->_onClaimedButtonPressed)) claimed();
+  });
 }
 
 Routine AwardStoreItemViewModel::RevealClaimButtonRoutine() {
@@ -131,10 +180,12 @@ void AwardStoreItemViewModel::AwardItemsVisualWithViewModel(const std::vector<st
     return;
   }
   PushScreenToTop<AwardStoreItemViewModel>();
-  // The award is granted as it is claimed, once, before the one who opened the screen hears.
+  // The award is granted as it is claimed, once, before the one who opened the screen hears;
+  // a watched video has doubled the screen's multiplier by then.
   Ref<StoreService> storeRef(store);
-  auto grant = [storeRef, items, quantityMultiplier] {
-    if (auto* s = storeRef.Get()) s->ProcessItems(items, false, quantityMultiplier);
+  Ref<AwardStoreItemViewModel> self(this);
+  auto grant = [storeRef, self, items] {
+    if (auto* s = storeRef.Get()) s->ProcessItems(items, false, self ? self->_quantityMultiplier : 1.0f);
   };
   std::function<void()> claimed = [grant, onClaimPressed = std::move(onClaimPressed)] {
     grant();

@@ -29,6 +29,9 @@ class AwardStoreItemViewModel : public ViewModel, public AwardScreen {
   static constexpr float cClaimButtonDelay = 1.5f;
   static constexpr float cAutoClaimDelay = 1.0f;
   static constexpr float cClaimPresentationSeconds = 0.75f;
+  // With a video offered: the double-rewards button, then the claim button.
+  static constexpr float cDoubleButtonDelay = 1.25f;
+  static constexpr float cClaimAfterDoubleDelay = 0.25f;
 
   ~AwardStoreItemViewModel() override;
   void Awake() override;
@@ -40,6 +43,9 @@ class AwardStoreItemViewModel : public ViewModel, public AwardScreen {
                         float quantityMultiplier, bool offerRV, std::function<void()> onClaimPressed,
                         std::function<void()> onSequenceFinished);
   void OnClaimPressed();
+  // The double-rewards button: a rewarded video; after a watched one the items are shown and
+  // claimed twice over.
+  void OnRewardedAdClaimPressed();
   void Hide() override;
 
   // The gift box's side: ids resolved in the store's configuration.
@@ -54,16 +60,22 @@ class AwardStoreItemViewModel : public ViewModel, public AwardScreen {
   const std::string& ItemsText() const;
   engine::Button& ClaimButton() const { return *_claimButton; }
   bool ClaimButtonShowing() const;
+  engine::Button& DoubleRewardsButton() const { return *_doubleRewardsButton; }
+  bool DoubleRewardsShowing() const;
+  float QuantityMultiplier() const { return _quantityMultiplier; }
 
  private:
   engine::Routine RevealClaimButtonRoutine();
+  engine::Routine RevealBothButtonsRoutine();
+  void ShowItemsText();
   engine::Routine ClaimRewardsVisualRoutine(float delay);
 
   engine::Ref<engine::CanvasGroup> _canvasGroup;
-  engine::Ref<engine::Button> _claimButton;
+  engine::Ref<engine::Button> _claimButton, _doubleRewardsButton;
   engine::Ref<engine::Text> _itemsText;
   std::vector<std::shared_ptr<StoreItemConfig>> _storeItemConfigs;
   bool _autoClaimRewards = false;
+  float _quantityMultiplier = 1;
   std::function<void()> _onClaimedButtonPressed, _onSequenceFinished;
   engine::RoutineHandle _reveal, _claim;
 };
