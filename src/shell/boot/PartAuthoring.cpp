@@ -55,7 +55,7 @@ engine::Vector3 VectorField(const Json& j, const char* key, engine::Vector3 fall
 }
 
 // A live section under `parent` built from its record, as a section is built in a level.
-LevelSection& BuildSection(engine::Transform& parent, const Json& record) {
+LevelSection& BuildAuthoredSection(engine::Transform& parent, const Json& record) {
   auto data = std::make_shared<LevelSectionData>(LevelSectionData::FromJsonValue(record));
   auto* go = engine::GameObject::Create("LevelSection-" + data->UniqueID.value_or(""), &parent);
   auto* section = go->AddComponent<LevelSection>();
@@ -94,7 +94,7 @@ BuiltPartDescription BuildPartDescription(const Json& d) {
     if (kind == "BattleFormation") {
       auto* formation = root->AddComponent<BattleFormation>();
       formation->Config = AssetFor<BattleFormationConfig>(built.asset);
-      formation->Section = &BuildSection(root->transform(), d.at("Section"));
+      formation->Section = &BuildAuthoredSection(root->transform(), d.at("Section"));
       built.formation = formation;
       return built;
     }
@@ -107,7 +107,7 @@ BuiltPartDescription BuildPartDescription(const Json& d) {
     part->AppearAfterPercentageOfQuestComplete = d.value("AppearAfterPercentageOfQuestComplete", 0);
     part->CanAppear = d.value("CanAppear", true);
     part->AppearWeight = d.value("AppearWeight", 1);
-    for (const Json& section : d.value("Sections", Json::array())) BuildSection(root->transform(), section);
+    for (const Json& section : d.value("Sections", Json::array())) BuildAuthoredSection(root->transform(), section);
     for (const Json& c : d.value("Connectors", Json::array())) {
       auto* go = engine::GameObject::Create("Connector", &root->transform());
       auto* connector = go->AddComponent<LevelPartConnector>();
