@@ -11,6 +11,7 @@
 
 #include "app/GameSettings.h"
 #include "app/tools/ToolMain.h"
+#include "config/ConfigFinder.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -32,11 +33,12 @@ int TypeIndex(const AutotileConfig& config, const char* name) {
 
 int Run(int argc, char** argv) {
   CLI::App app{"Dresses a cell layout with the autotiler's segments and prints them"};
-  std::string layoutPath, contentDir = QUENZO_CONTENT_DIR, configName = "autotile/AutotileConfig";
+  std::string layoutPath, contentDir = QUENZO_CONTENT_DIR, configName;
   unsigned seed = 1;
   app.add_option("--layout", layoutPath, "the layout file")->required();
   app.add_option("--content-dir", contentDir, "the content folder");
-  app.add_option("--config", configName, "the autotiler configuration's resource name");
+  app.add_option("--config", configName,
+                 "the autotiler configuration's resource name (default: the root configuration's)");
   app.add_option("--seed", seed, "the seed of the prop draws");
   CLI11_PARSE(app, argc, argv);
 
@@ -44,13 +46,20 @@ int Run(int argc, char** argv) {
   engine::Application::SetPlaying(false);
   engine::Random::InitState(seed);
   engine::Resources::SetContentRoot(contentDir);
-  auto loaded = engine::Resources::Load<AutotileConfig>(configName);
-  if (!loaded) {
+  std::shared_ptr<const AutotileConfig> config;
+  if (!configName.empty()) {
+    config = engine::Resources::Load<AutotileConfig>(configName);
+  } else if (auto* finder = Quenzo::ConfigFinder::Instance()) {
+    // The one the root configuration names, as the game's own assets reach it.
+    configName = "the root configuration's";
+    if (const AutotileConfig* named = finder->AutotileConfig<AutotileConfig>())
+      config = std::make_shared<const AutotileConfig>(*named);
+  }
+  if (!config) {
     std::fprintf(stderr, "quenzo_autotile: no autotiler configuration '%s' under %s\n", configName.c_str(),
                  contentDir.c_str());
     return 1;
   }
-  std::shared_ptr<const AutotileConfig> config = loaded;
   RegisterSegmentTemplates(*config);
   std::ifstream in(layoutPath);
   if (!in) {

@@ -182,6 +182,10 @@ void RegisterGameTemplates() {
        {BrickTemplate{"Brick-brick-standard", "Brick", {1, 1, 1}},
         BrickTemplate{"Brick-brick-wood", "Brick", {1, 1, 1}}, BrickTemplate{"Brick-brick-stone", "Brick", {1, 1, 1}},
         BrickTemplate{"Brick-brick-metal", "Brick", {1, 1, 1}}, BrickTemplate{"Brick-brick-tall", "Brick", {1, 2, 1}},
+        // Plain bricks whose configuration makes them special: a kill that counts for the
+        // skills, a burst of fire around it.
+        BrickTemplate{"Brick-skill-brick", "Brick", {1, 1, 1}},
+        BrickTemplate{"Brick-barrel-explosive", "Brick", {1, 1, 1}},
         BrickTemplate{"Brick-phantombrick", "Brick", {1, 1, 1}},
         BrickTemplate{"Brick-direction-straight", "DirectionBrick", {1, 1, 1}},
         BrickTemplate{"Brick-chest", "Chest", {1, 1, 1}}, BrickTemplate{"Brick-web", "WebBrick", {1, 1, 1}},

@@ -119,6 +119,9 @@ const std::vector<std::pair<std::regex, Writer>>& Kinds() {
       {std::regex("data/.*"), Writer{}},
       // Battle section records are the level library's; its suites read them back.
       {std::regex("sections/.*"), Writer{}},
+      // The parts' and formations' authoring descriptions are the part tool's; the shell's
+      // suite saves every one back into its shipped asset.
+      {std::regex("authoring/.*"), Writer{}},
       // The store's catalogue has a reader of the economy's own and no writer; the economy's
       // tests read every item of it.
       {std::regex("store/.*"), Writer{}},

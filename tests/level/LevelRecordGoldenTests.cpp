@@ -132,8 +132,8 @@ Quenzo::LevelData AwkwardLevel() {
 
 }  // namespace
 
-// The parts are shipped with their objects left out ("ObjectsData": {}), so what is pinned
-// is the written text of each: its SHA-256 for every part, the whole text for a few.
+// What is pinned is the written text of each shipped part: its SHA-256 for every part, the
+// whole text for a few.
 TEST(LevelRecordGolden, EveryShippedLevelPartWritesItsGoldenTextAndReadsBackToIt) {
   engine::testing::Harness harness;
   const auto files = ContentFiles("levelparts", "LevelPart-");
@@ -158,8 +158,7 @@ TEST(LevelRecordGolden, EveryShippedLevelPartWritesItsGoldenTextAndReadsBackToIt
   EXPECT_EQ(harness.log().Count(engine::LogLevel::Error), 0) << harness.log().Dump();
 }
 
-// The formations are shipped with their objects left out ("ObjectsData": {}), so their
-// written form is pinned by a golden text.
+// The formations' written form is pinned by a golden text.
 TEST(LevelRecordGolden, EveryShippedFormationSectionWritesItsGoldenText) {
   engine::testing::Harness harness;
   const auto files = ContentFiles("formations", "Formation-");

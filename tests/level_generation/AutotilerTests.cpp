@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigFinder.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -237,6 +239,19 @@ TEST(ShippedAutotileConfig, ReadsAndWritesBackUnchangedInTheFilesOrder) {
   for (auto it = written.begin(); it != written.end(); ++it) writtenKeys.push_back(it.key());
   EXPECT_EQ(writtenKeys, fileKeys);
   EXPECT_GE(file.at("SegmentTemplates").size(), 8u);
+}
+
+// The root configuration names the shipped configuration, which the tool takes by default.
+TEST(ShippedAutotileConfig, TheRootConfigurationNamesTheShippedOneWithGroundAndWater) {
+  engine::Harness harness;
+  engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
+  auto* finder = Quenzo::ConfigFinder::Instance();
+  ASSERT_NE(finder, nullptr);
+  const AutotileConfig* config = finder->AutotileConfig<AutotileConfig>();
+  ASSERT_NE(config, nullptr) << harness.log().Dump();
+  EXPECT_NE(std::find(config->CellTypes.begin(), config->CellTypes.end(), "Ground"), config->CellTypes.end());
+  EXPECT_NE(std::find(config->CellTypes.begin(), config->CellTypes.end(), "Water"), config->CellTypes.end());
+  EXPECT_FALSE(config->Segments.empty());
 }
 
 TEST(ShippedAutotileConfig, ABadOffsetOrGridSizeIsRefusedWithAReason) {

@@ -16,6 +16,8 @@
 #include "config/ResourceConfig.h"
 #include "economy/StoreConfig.h"
 #include "economy/StoreService.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/LayerMask.h"
@@ -119,6 +121,10 @@ TEST_F(ChestsInPlay, TheHeroRunsIntoAChestTakesTheFirstOfferAndTheChestStaysUsed
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(RunUntil([&] { return screen->gameObject().activeSelf(); })) << harness.log().Dump();
   EXPECT_TRUE(Hero().HasMovementOverride()) << "the chest holds the hero while it offers";
+  ASSERT_NE(chest->_animation.Get(), nullptr);
+  const engine::AnimationState* opened = chest->_animation->GetState(ItemSelectionChest::cOpenClipName);
+  ASSERT_NE(opened, nullptr) << "the screen comes after the chest's opening clip";
+  EXPECT_EQ(opened->timesEnded(), 1);
   ASSERT_EQ(screen->OfferedItems().size(), 2u);
   EXPECT_EQ(screen->OfferedItems()[0]->UniqueID, "helmet-leather_Rare");
   harness.StepSeconds(0.6f);
@@ -195,6 +201,12 @@ TEST_F(ChestsInPlay, AGiftBoxOpensOnTheHerosRunAndItsClaimCountsOnce) {
   auto* screen = FindScreen<AwardStoreItemViewModel>();
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(RunUntil([&] { return screen->gameObject().activeSelf(); })) << harness.log().Dump();
+  // The award came at the end of the box's opening clip, whose end event went with it.
+  ASSERT_NE(box->_animation.Get(), nullptr);
+  const engine::AnimationState* opened = box->_animation->GetState(GiftBox::cOpenClipName);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->timesEnded(), 1);
+  EXPECT_FALSE(opened->hasEndEvent());
   harness.StepSeconds(AwardStoreItemViewModel::cClaimButtonDelay + 0.2f);
   ASSERT_TRUE(screen->ClaimButtonShowing());
   TapButton(screen->ClaimButton());

@@ -143,6 +143,28 @@ TEST_F(PartAuthoring, APartSnapsDownToWholeCellsAndSideRoutesTakeTheExitMaterial
   EXPECT_NE(connector->GetComponent<engine::MeshRenderer>(), nullptr);
 }
 
+// Every shipped part and formation is saved from its authoring description, as the tool
+// saves it, into exactly the text that is shipped: placeholders, object lists, ids and hashes.
+TEST_F(PartAuthoring, EveryShippedPartAndFormationSavesFromItsDescriptionByteForByte) {
+  const std::filesystem::path content = QUENZO_CONTENT_DIR;
+  std::vector<std::string> shipped;
+  for (const char* folder : {"levelparts", "formations"})
+    for (const auto& entry : std::filesystem::directory_iterator(content / folder)) {
+      const std::string name = entry.path().stem().string();
+      if (entry.path().extension() == ".json" && name.rfind("AllLevelPartsConfig", 0) != 0)
+        shipped.push_back(std::string(folder) + "/" + name);
+    }
+  ASSERT_GT(shipped.size(), 60u);
+  for (const std::string& asset : shipped) {
+    SCOPED_TRACE(asset);
+    const std::filesystem::path description = content / "authoring" / (asset + ".json");
+    ASSERT_TRUE(std::filesystem::exists(description)) << "no authoring description";
+    const auto [saved, text] = SavePartDescription(Json::parse(ReadAuthoringText(description)));
+    EXPECT_EQ(saved, asset);
+    EXPECT_EQ(text, ReadAuthoringText(content / (asset + ".json")));
+  }
+}
+
 TEST_F(PartAuthoring, ABadDescriptionSavesNothingAndSaysWhy) {
   Json bad = Part({Section(4, 5, 3)});
   bad["Connectors"][0]["Connector"] = "Sideways";

@@ -25,6 +25,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
+#include "level/objects/placed/TutorialActionVolume.h"
 #include "loadout/CharacterAbilities.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
@@ -163,6 +164,39 @@ TEST_F(TutorialsInPlay, AnOwnedBombAtTheFirstAimStartsTheHeldAbilityLessonWhichE
   EXPECT_EQ(Lines(harness.log(), cAimingEnded), 1);
   EXPECT_FALSE(Tutorials().AimingTutorial()->TutorialRunning());
   ASSERT_EQ(Tutorials().ActiveTutorialType(), TutorialType::HeldAbility);
+}
+
+// The first level's start part carries a chain of pointer volumes: the first pointer shows
+// as the level opens, the next one only once the hero has walked through the first, and
+// both are gone behind the hero on the way to the first battle.
+TEST_F(TutorialsInPlay, ThePointersOfTheFirstLevelLeadTheHeroOneAfterTheOtherToTheFirstBattle) {
+  engine::Harness harness;
+  engine::SceneManager::LoadScene("PreLoadingScreen");
+  ASSERT_TRUE(harness.StepUntil(BootedIntoALevel, 3000)) << harness.log().Dump();
+  auto volumes = engine::GameObject::FindObjectsOfType<TutorialActionVolume>(true);
+  ASSERT_EQ(volumes.size(), 2u);
+  std::sort(volumes.begin(), volumes.end(),
+            [](auto* a, auto* b) { return a->transform().position().z < b->transform().position().z; });
+  TutorialActionVolume& first = *volumes[0];
+  TutorialActionVolume& second = *volumes[1];
+  EXPECT_EQ(first.VolumeToActivate(), &second);
+  EXPECT_TRUE(first.gameObject().activeInHierarchy());
+  ASSERT_NE(first._pointerCanvasGroup.Get(), nullptr);
+  EXPECT_GT(first._pointerCanvasGroup->alpha, 0.99f);
+  EXPECT_FALSE(second.gameObject().activeInHierarchy());
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  Input().Push(Finger({w * 0.5f, h * 0.2f}, true));
+  Input().Push(Finger({w * 0.5f, h * 0.35f}, true));
+  Input().SetLive(Finger({w * 0.5f, h * 0.5f}, true));
+  ASSERT_TRUE(harness.StepUntil([&] { return second.gameObject().activeInHierarchy(); }, 3000))
+      << "walking through the first pointer shows the second; the hero is at " << Hero().transform().position().x
+      << ", " << Hero().transform().position().z << ", the first at " << first.transform().position().x << ", "
+      << first.transform().position().z;
+  EXPECT_TRUE(harness.StepUntil([&] { return !first.gameObject().activeInHierarchy(); }, 60))
+      << "the first fades out behind the hero";
+  EXPECT_TRUE(harness.StepUntil([&] { return !second.gameObject().activeInHierarchy(); }, 600));
+  ASSERT_TRUE(harness.StepUntil([] { return Hero().GetCharacterMode() == CharacterMode::Aiming; }, 6000));
+  Input().SetLive(Finger(Centre(), false));
 }
 
 }  // namespace

@@ -51,8 +51,9 @@ bool ActionVolume::IsPlayerInsideVolume() const {
 
 void ActionVolume::StepVolume() {
   const Character* character = PlayerCharacter();
-  // While the game walks the character somewhere, nothing enters or leaves.
-  if (character && character->HasMovementOverride()) return;
+  // While the game walks the character somewhere, nothing enters or leaves (unless the kind
+  // says otherwise).
+  if (character && character->HasMovementOverride() && !NoticesWalkedCharacter()) return;
   if (IsPlayerInsideVolume()) {
     if (!_volumeActive) VolumeEnter();
     _volumeActive = true;

@@ -62,6 +62,8 @@ class ActionVolume : public engine::Component {
  protected:
   // The per-frame enter/exit check; kinds add their own step after it.
   void StepVolume();
+  // Whether the volume also notices the character while the game walks it somewhere.
+  virtual bool NoticesWalkedCharacter() const { return false; }
   static void ShowInGameScreen();
   static void HideInGameScreen();
 };

@@ -87,6 +87,8 @@ class Brick : public Hittable {
   virtual void DressModel(engine::GameObject& /*model*/) {}
   int GetMaxHealth() const;
   static int HealthMultiplierFromHealthType(int healthLevel);
+  // Design tools: the factor level generation turns into the record's health.
+  void SetHealthMultiplier(float multiplier) { _healthMultiplier = multiplier; }
   float AddDamage(float damageAmount, DamageType damageType, std::optional<DamageableStateParams> stateParams,
                   bool isCriticalHit) override;
   void Heal(float amount) override;

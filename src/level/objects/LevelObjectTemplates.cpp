@@ -11,6 +11,7 @@
 #include "config/EnviromentPropsConfig.h"
 #include "config/PrefabsConfig.h"
 #include "config/ResourceConfig.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
@@ -22,6 +23,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/tween/Tween.h"
 #include "foundation/EnumNames.h"
 #include "level/objects/ActionVolume.h"
 #include "level/objects/BarrierDoor.h"
@@ -131,6 +133,25 @@ void BuildChest(engine::GameObject& go, engine::Color colour) {
   chest->_model = model;
   chest->_activationArea = area;
   chest->_activationAreaCircle = &area->transform();
+  // The opening clip throws the lid back; the gift box's idle clip keeps it shut.
+  auto* animation = go.AddComponent<engine::Animation>();
+  chest->_animation = animation;
+  engine::Ref<engine::Transform> lid(model->transform().Find("Lid"));
+  engine::AnimationClip open{Chest::cOpenClipName, Chest::cOpenClipSeconds, false, {}};
+  open.AddEvent(0, "LidOpen", [lid] {
+    if (lid) engine::Tween::LocalRotate(*lid, {-110, 0, 0}, Chest::cOpenClipSeconds).SetEase(engine::Ease::OutBack);
+  });
+  auto openClip = animation->FindClip(animation->AddClip(std::move(open))->name);
+  if constexpr (std::is_same_v<Chest, GiftBox>) {
+    engine::AnimationClip idle{GiftBox::cIdleClipName, 1.0f, true, {}};
+    idle.AddEvent(0, "LidShut", [lid] {
+      if (lid) lid->SetLocalEulerAngles(engine::Vector3::zero);
+    });
+    chest->_idleClip = animation->FindClip(animation->AddClip(std::move(idle))->name);
+    chest->_openClip = openClip;
+  } else {
+    chest->_openAnimation = openClip;
+  }
   if constexpr (std::is_same_v<Chest, ItemSelectionChest>) {
     // The body is dressed in its tier's texture, the glow in its tier's colour.
     if (auto* body = model->transform().Find("Body"))
@@ -339,8 +360,14 @@ void RegisterLevelObjectTemplates(const PrefabsConfig* prefabs, const AllSpawnab
     Boxed<WheelOfFortuneTrader>(p.WheelOfFortuneTrader);
     if (!p.TutorialActionVolume.empty() && !engine::Templates::Exists(p.TutorialActionVolume.name))
       engine::Templates::Register(p.TutorialActionVolume.name, [](engine::GameObject& go) {
-        go.AddComponent<engine::BoxCollider>()->SetTrigger(true);
+        // Wide across the way, so a hero that drifts off the middle still passes through.
+        auto* box = go.AddComponent<engine::BoxCollider>();
+        box->SetTrigger(true);
+        box->SetCenter({0, 1, 0});
+        box->SetSize({3, 2, 1});
         auto* volume = go.AddComponent<TutorialActionVolume>();
+        // A pointer only shows the way; the hero keeps running through it.
+        volume->_limitPlayerToWalkSpeedOnly = false;
         volume->_pointerCanvasGroup = TutorialPointer::Build(go);
       });
     Plain<GiftPlinth>(p.GiftPlinthPrefab);

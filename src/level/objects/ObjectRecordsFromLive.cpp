@@ -160,13 +160,11 @@ TeleportGateData::TeleportGateData(const TeleportGate* live) {
     engine::Log::Error("Gate is null");
     return;
   }
-  ID = live->_data.ID;
-  IsLevelEntranceGate = live->_data.IsLevelEntranceGate;
-  IsLevelExitGate = live->_data.IsLevelExitGate;
+  // The fields the gate itself does not hold (its marker, links, quest and progression)
+  // are the record's own: an authored part saved again keeps them.
+  *this = Copy<TeleportGateData>(*live);
   Position = live->transform().localPosition();
   Rotation = LocalEuler(live->transform());
-  TeleportType = live->_data.TeleportType;
-  HideByDefault = live->_data.HideByDefault;
 }
 
 MarketStandData::MarketStandData(const MarketStand* live, bool playing) {
@@ -286,7 +284,7 @@ PlaceholderData::PlaceholderData(const Placeholder* live) {
     engine::Log::Error("Placeholder is null");
     return;
   }
-  Type = live->_data.Type;
+  *this = Copy<PlaceholderData>(*live);
   LocalPosition = live->transform().localPosition();
   LocalRotation = LocalEuler(live->transform());
 }
@@ -296,11 +294,10 @@ EnemyPlaceholderData::EnemyPlaceholderData(const EnemyPlaceholder* live) {
     engine::Log::Error("[EnemyPlaceholderData] The enemy placeholder to record is missing");
     return;
   }
+  // The buildable fields it carries are the record's own: a placeholder builds nothing.
+  *this = Copy<EnemyPlaceholderData>(*live);
   LocalPosition = live->transform().localPosition();
   LocalRotation = LocalEuler(live->transform());
-  EnemyType = live->_data.EnemyType;
-  EnemySize = live->_data.EnemySize;
-  TakeOwnershipOfDamageablesAbove = live->_data.TakeOwnershipOfDamageablesAbove;
 }
 
 GiftPlinthData::GiftPlinthData(const GiftPlinth* live) {

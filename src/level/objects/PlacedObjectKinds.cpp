@@ -110,9 +110,10 @@ void RegisterPlacedGameKinds() {
   Add(MsMammetTraderStand::cHealthListName, MsMammetTraderStand::PlaceHealthTraders, CollectOf<MsMammetTraderStand>,
       MsMammetTraderStand::RecordAll);
   Add(MsMammetTraderStand::cAttackListName, MsMammetTraderStand::PlaceAttackTraders, nullptr);
-  // Put in place by generation, not built from the record.
-  Add("PlaceholderData", nullptr, CollectOf<Placeholder>);
-  Add("EnemyPlaceholderData", nullptr, CollectEnemyPlaceholders);
+  // In play generation fills these from the record; only a section built for authoring
+  // holds them as objects.
+  Add("PlaceholderData", Placeholder::PlaceAll, CollectOf<Placeholder>);
+  Add("EnemyPlaceholderData", EnemyPlaceholder::PlaceAll, CollectEnemyPlaceholders);
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ using ConnectorDirection = LevelPartConnectorData::LevelPartConnectorDirection;
 
 namespace {
 
+// In 0..360, without a negative zero (which would write "-0.0").
 engine::Vector3 WrappedEuler(engine::Vector3 e) {
   using LevelRecordJson::WrapDegrees;
-  return {WrapDegrees(e.x), WrapDegrees(e.y), WrapDegrees(e.z)};
+  return {WrapDegrees(e.x) + 0.0f, WrapDegrees(e.y) + 0.0f, WrapDegrees(e.z) + 0.0f};
 }
 
 Json SectionList(const std::vector<LevelSectionData>& sections) { return LevelRecordJson::WriteValue(sections); }
@@ -112,14 +113,33 @@ std::shared_ptr<LevelPartConnectorData> LevelPartConnectorData::FromJson(const s
 
 LevelPartData::LevelPartData(std::optional<std::string> uniqueID, LevelPartType partType,
                              const std::vector<LevelSection*>& sections, std::vector<LevelPartConnectorData> connectors)
-    : UniqueID(std::move(uniqueID)),
-      PartType(partType),
-      LevelSectionDatas(RecordSections(sections)),
-      LevelPartConnectorDatas(std::move(connectors)) {
-  // Taken while the three hash fields are still empty.
-  Hash = HashUtils::HashString(ToJson());
-  SectionHash = GenerateSectionHash(sections);
-  OriginalLevelPartHash = Hash;
+    : LevelPartData(std::move(uniqueID), partType, RecordSections(sections), std::move(connectors)) {}
+
+LevelPartData::LevelPartData(std::optional<std::string> uniqueID, LevelPartType partType,
+                             std::vector<LevelSectionData> sections, std::vector<LevelPartConnectorData> connectors)
+    : LevelPartData(RecordWithJson(std::move(uniqueID), partType, std::move(sections), std::move(connectors)).first) {}
+
+std::pair<LevelPartData, std::string> LevelPartData::RecordWithJson(std::optional<std::string> uniqueID,
+                                                                    LevelPartType partType,
+                                                                    std::vector<LevelSectionData> sections,
+                                                                    std::vector<LevelPartConnectorData> connectors) {
+  LevelPartData record;
+  record.UniqueID = std::move(uniqueID);
+  record.PartType = partType;
+  record.LevelSectionDatas = std::move(sections);
+  record.LevelPartConnectorDatas = std::move(connectors);
+  // Both hashes come from one written form taken while the three hash fields are still
+  // empty (the section list is written there exactly as on its own); the same form, its
+  // hashes filled in, is the record's text.
+  Json written = record.ToJsonValue();
+  record.Hash = HashUtils::HashString(LevelRecordJson::Write(written));
+  record.SectionHash = HashUtils::HashString(LevelRecordJson::Write(written.at("LevelSectionDatas")));
+  record.OriginalLevelPartHash = record.Hash;
+  written["Hash"] = record.Hash;
+  written["SectionHash"] = record.SectionHash;
+  written["OriginalLevelPartHash"] = record.OriginalLevelPartHash;
+  std::string text = LevelRecordJson::Write(written);
+  return {std::move(record), std::move(text)};
 }
 
 std::string LevelPartData::GenerateSectionHash(const std::vector<LevelSection*>& sections) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/LevelPartTypes.h"
@@ -73,6 +74,14 @@ class LevelPartData {
   // the hashes are stamped as the last step.
   LevelPartData(std::optional<std::string> uniqueID, LevelPartType partType, const std::vector<LevelSection*>& sections,
                 std::vector<LevelPartConnectorData> connectors);
+  // The same from section records already taken, in the part's order.
+  LevelPartData(std::optional<std::string> uniqueID, LevelPartType partType, std::vector<LevelSectionData> sections,
+                std::vector<LevelPartConnectorData> connectors);
+  // As that constructor, with the record's text (`ToJson`) written from the same form.
+  static std::pair<LevelPartData, std::string> RecordWithJson(std::optional<std::string> uniqueID,
+                                                              LevelPartType partType,
+                                                              std::vector<LevelSectionData> sections,
+                                                              std::vector<LevelPartConnectorData> connectors);
 
   // The hash of the sections alone, each recorded afresh, written as one list.
   static std::string GenerateSectionHash(const std::vector<LevelSection*>& sections);

@@ -116,6 +116,9 @@ void LevelSectionBricks::CreateFromData(const LevelSectionData& record) {
     go->transform().SetLocalPosition(
         {static_cast<float>(data.PositionX), static_cast<float>(data.PositionY), static_cast<float>(data.PositionZ)});
     brick->Init(data, _levelSection.Get());
+    // A section built for authoring stands in for the designer's scene, where a brick keeps
+    // the multiplier its record was written from; in play generation has turned it into health.
+    if (_levelSection && !_levelSection->_isPlaying) brick->SetHealthMultiplier(data.HealthMultiplier);
     if (data.PositionZ < depth)
       _bricksInsideSection.emplace_back(brick);
     else

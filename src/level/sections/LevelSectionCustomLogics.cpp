@@ -58,7 +58,9 @@ void LevelSectionCustomLogics::CreateFromData(const LevelSectionData& record) {
       engine::Log::Error("Could not find CustomSectionLogic with ID '" + id + "' in AllSpawnablesConfig");
       return;
     }
-    if (auto* section = _levelSection.Get()) logic->Init(entry, *section);
+    // Outside play (a part being authored) the logic is only placed: it would run the
+    // battle's opening on the authored bricks, and the saved record would lose them.
+    if (auto* section = _levelSection.Get(); section && section->_isPlaying) logic->Init(entry, *section);
     _customLogics.emplace_back(logic);
   }
 }

@@ -125,7 +125,8 @@ LevelSectionData::LevelSectionData(LevelSection* section) {
     engine::Log::Error("LevelSection passed in is null");
     return;
   }
-  UniqueID = section->UniqueID();
+  // A section without an id (an authored one) records none, as its record had.
+  if (!section->UniqueID().empty()) UniqueID = section->UniqueID();
   GridSize = section->GridSize();
   DamageableEnterSectionOffset = section->DamageableEnterSectionOffset();
   IsCutout = section->IsCutout();

@@ -65,8 +65,8 @@ LevelSection& BuildAuthoredSection(engine::Transform& parent, const Json& record
   return *section;
 }
 
-// The asset's text as the shipped files hold it: two-space indents, no final line break.
-std::string AssetText(const Json& written) { return written.dump(2); }
+// The asset's text as the shipped files hold it: two-space indents, a final line break.
+std::string AssetText(const Json& written) { return written.dump(2) + "\n"; }
 
 // The asset the description saves into: the shipped one, so its unique ID carries over,
 // or a new one named after the description's asset.
@@ -79,43 +79,65 @@ std::shared_ptr<T> AssetFor(const std::string& name) {
   return fresh;
 }
 
-// Saves one description; the asset's new text, or throws why it could not.
 }  // namespace
 
-std::pair<std::string, std::string> SavePartDescription(const Json& d) {
-  const std::string asset = d.at("Asset").get<std::string>();
+BuiltPartDescription BuildPartDescription(const Json& d) {
+  BuiltPartDescription built;
+  built.asset = d.at("Asset").get<std::string>();
   const std::string kind = d.value("Kind", "LevelPart");
-  auto* root = engine::GameObject::Create(asset);
-  root->transform().SetPosition(VectorField(d, "Position", engine::Vector3::zero));
-  if (kind == "BattleFormation") {
-    auto* formation = root->AddComponent<BattleFormation>();
-    formation->Config = AssetFor<BattleFormationConfig>(asset);
-    formation->Section = &BuildAuthoredSection(root->transform(), d.at("Section"));
-    if (std::string why = formation->Save(); !why.empty()) throw std::runtime_error(why);
-    return {asset, AssetText(ConfigJson::WriteMembers(*formation->Config))};
+  if (kind != "LevelPart" && kind != "BattleFormation")
+    throw std::runtime_error("'Kind' is neither LevelPart nor BattleFormation");
+  auto* root = engine::GameObject::Create(built.asset);
+  built.root = root;
+  try {
+    root->transform().SetPosition(VectorField(d, "Position", engine::Vector3::zero));
+    if (kind == "BattleFormation") {
+      auto* formation = root->AddComponent<BattleFormation>();
+      formation->Config = AssetFor<BattleFormationConfig>(built.asset);
+      formation->Section = &BuildAuthoredSection(root->transform(), d.at("Section"));
+      built.formation = formation;
+      return built;
+    }
+    auto* part = root->AddComponent<LevelPart>();
+    part->Config = AssetFor<LevelPartConfig>(built.asset);
+    part->CustomName = d.value("CustomName", "");
+    part->Type = EnumField(d, "Type", LevelPartType::None);
+    part->BattleType = EnumField(d, "BattleType", LevelPartBattleType::None);
+    part->Difficulty = EnumField(d, "Difficulty", BattleDifficulty::None);
+    part->AppearAfterPercentageOfQuestComplete = d.value("AppearAfterPercentageOfQuestComplete", 0);
+    part->CanAppear = d.value("CanAppear", true);
+    part->AppearWeight = d.value("AppearWeight", 1);
+    for (const Json& section : d.value("Sections", Json::array())) BuildAuthoredSection(root->transform(), section);
+    for (const Json& c : d.value("Connectors", Json::array())) {
+      auto* go = engine::GameObject::Create("Connector", &root->transform());
+      auto* connector = go->AddComponent<LevelPartConnector>();
+      connector->Connector = EnumField(c, "Connector", LevelPartConnector::ConnectorType::Exit);
+      connector->ChangedConnectorType();
+      go->transform().SetLocalPosition(VectorField(c, "LocalPosition", engine::Vector3::zero));
+      go->transform().SetLocalEulerAngles(VectorField(c, "LocalRotation", engine::Vector3::zero));
+      go->transform().SetLocalScale(VectorField(c, "LocalScale", engine::Vector3::one));
+    }
+    built.part = part;
+    return built;
+  } catch (...) {
+    engine::DestroyImmediate(root);
+    throw;
   }
-  if (kind != "LevelPart") throw std::runtime_error("'Kind' is neither LevelPart nor BattleFormation");
-  auto* part = root->AddComponent<LevelPart>();
-  part->Config = AssetFor<LevelPartConfig>(asset);
-  part->CustomName = d.value("CustomName", "");
-  part->Type = EnumField(d, "Type", LevelPartType::None);
-  part->BattleType = EnumField(d, "BattleType", LevelPartBattleType::None);
-  part->Difficulty = EnumField(d, "Difficulty", BattleDifficulty::None);
-  part->AppearAfterPercentageOfQuestComplete = d.value("AppearAfterPercentageOfQuestComplete", 0);
-  part->CanAppear = d.value("CanAppear", true);
-  part->AppearWeight = d.value("AppearWeight", 1);
-  for (const Json& section : d.value("Sections", Json::array())) BuildAuthoredSection(root->transform(), section);
-  for (const Json& c : d.value("Connectors", Json::array())) {
-    auto* go = engine::GameObject::Create("Connector", &root->transform());
-    auto* connector = go->AddComponent<LevelPartConnector>();
-    connector->Connector = EnumField(c, "Connector", LevelPartConnector::ConnectorType::Exit);
-    connector->ChangedConnectorType();
-    go->transform().SetLocalPosition(VectorField(c, "LocalPosition", engine::Vector3::zero));
-    go->transform().SetLocalEulerAngles(VectorField(c, "LocalRotation", engine::Vector3::zero));
-    go->transform().SetLocalScale(VectorField(c, "LocalScale", engine::Vector3::one));
+}
+
+std::pair<std::string, std::string> SavePartDescription(const Json& d) {
+  BuiltPartDescription built = BuildPartDescription(d);
+  // The built objects go however the save ends, so a run over many descriptions keeps none.
+  struct Gone {
+    engine::GameObject* root;
+    ~Gone() { engine::DestroyImmediate(root); }
+  } gone{built.root};
+  if (built.formation) {
+    if (std::string why = built.formation->Save(); !why.empty()) throw std::runtime_error(why);
+    return {built.asset, AssetText(ConfigJson::WriteMembers(*built.formation->Config))};
   }
-  if (std::string why = part->Save(); !why.empty()) throw std::runtime_error(why);
-  return {asset, AssetText(ConfigJson::WriteMembers(*part->Config))};
+  if (std::string why = built.part->Save(); !why.empty()) throw std::runtime_error(why);
+  return {built.asset, AssetText(ConfigJson::WriteMembers(*built.part->Config))};
 }
 
 }  // namespace Quenzo

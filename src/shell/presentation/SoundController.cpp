@@ -83,6 +83,7 @@ const std::map<std::string, Request, std::less<>>& BattleRequests() {
       {"FungoHit", [](SoundController& s, int) { s.PlayFungoHit(); }},
       {"BarrelSmash", [](SoundController& s, int) { s.PlayBarrelSmash(); }},
       {"OpenChest", [](SoundController& s, int) { s.PlayOpenChest(); }},
+      {"ChestOpen", [](SoundController& s, int) { s.PlayChestOpen(); }},
       {"OpenGate", [](SoundController& s, int) { s.PlayOpenGate(); }},
       {"DropCoins", [](SoundController& s, int on) { s.PlayDropCoins(on != 0); }},
       {"DropRunes", [](SoundController& s, int) { s.PlayDropRunes(); }},
@@ -169,6 +170,8 @@ std::vector<std::string> SoundController::BattleRequestNames() {
 void SoundController::PlayWithValue(const std::string& sound, float value) {
   if (sound == "FootStepLeft") return PlayFootStep(FootstepStype::Left, 0, value);
   if (sound == "FootStepRight") return PlayFootStep(FootstepStype::Right, 0, value);
+  // The value is the fade's length in seconds.
+  if (sound == "FadeOutThemeSong") return FadeOutThemeSong(value);
   engine::Log::Warning("[SoundController] Unknown sound request '" + sound + "'");
 }
 

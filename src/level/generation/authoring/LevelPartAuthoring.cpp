@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <random>
+#include <tuple>
 
 #include "config/AllDamageablesConfig.h"
 #include "config/BattleFormationConfig.h"
@@ -50,8 +51,10 @@ BattleFacts FactsOf(const LevelSectionData& record) {
 // Records a live section afresh and lays out its named bounds at `worldCell`.
 LevelSectionData RecordSection(LevelSection& section, engine::Vector3Int worldCell, bool snapLocal) {
   if (snapLocal) LevelPart::SnapTransformToGrid(section.transform());
-  auto [text, record] = section.CreateJsonAndData();
-  if (!record) throw std::runtime_error("section '" + section.gameObject().name() + "' gave no record");
+  // As the section's own record-and-text step, without the text nobody reads.
+  section.FindEverything();
+  auto record = std::make_shared<LevelSectionData>(&section);
+  section._levelSectionData = record;
   if (auto* bounds = section.Bounds()) bounds->CalculateSectionBounds(*record, worldCell);
   return *record;
 }
@@ -145,11 +148,11 @@ std::string LevelPart::Save(AllLevelPartsConfig* /*allLevelPartsConfig*/) {
     staged->AppearWeight = static_cast<float>(AppearWeight);
     staged->AppearAfterPercentageOfQuestComplete = AppearAfterPercentageOfQuestComplete;
 
-    std::vector<LevelSection*> live;
+    std::vector<LevelSectionData> sectionRecords;
     for (LevelSection* section : GetComponentsInChildren<LevelSection>(true)) {
       sections.emplace_back(section);
-      live.push_back(section);
-      const LevelSectionData sectionRecord = RecordSection(*section, section->WorldCell(), true);
+      const LevelSectionData& sectionRecord =
+          sectionRecords.emplace_back(RecordSection(*section, section->WorldCell(), true));
       // A later battle section overwrites what an earlier one set.
       if (const BattleFacts facts = FactsOf(sectionRecord); facts.isBattle) {
         staged->IsBattle = true;
@@ -165,10 +168,12 @@ std::string LevelPart::Save(AllLevelPartsConfig* /*allLevelPartsConfig*/) {
       connectorRecords.emplace_back(connector->Connector, &connector->transform());
     }
     if (staged->UniqueID.empty()) staged->UniqueID = NewLevelPartUniqueID();
-    record = LevelPartData(staged->UniqueID, Type, live, std::move(connectorRecords));
+    std::string json;
+    std::tie(record, json) =
+        LevelPartData::RecordWithJson(staged->UniqueID, Type, std::move(sectionRecords), std::move(connectorRecords));
     staged->Hash = record.Hash;
     staged->SectionHash = record.SectionHash;
-    staged->JSON = record.ToJson();
+    staged->JSON = std::move(json);
     staged->LoadDataFromJSON();
   } catch (...) {
     std::string why = CurrentError("Saving failed");

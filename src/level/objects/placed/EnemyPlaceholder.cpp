@@ -10,6 +10,21 @@
 
 namespace Quenzo {
 
+void EnemyPlaceholder::Init(const EnemyPlaceholderData& data) { _data = data; }
+
+void EnemyPlaceholder::PlaceAll(ObjectPlacing& placing) {
+  if (!placing.section || placing.section->_isPlaying) return;
+  LevelSectionEnemies* enemies = placing.section->Enemies();
+  for (const auto& r : placing.data.EnemyPlaceholderData) {
+    // Under the enemies, where they are collected again.
+    auto* go = engine::GameObject::Create("EnemyPlaceholder", enemies ? &enemies->transform() : placing.parent);
+    ObjectPlacing::Put(*go, r.LocalPosition, r.LocalRotation);
+    auto& o = ObjectPlacing::Ensure<EnemyPlaceholder>(*go);
+    o.Init(placing.section, r);
+    placing.objects.Track(o);
+  }
+}
+
 void CollectEnemyPlaceholders(LevelSectionObjects& objects) {
   if (LevelSection* owner = objects._levelSection.Get())
     if (LevelSectionEnemies* enemies = owner->Enemies())

@@ -6,6 +6,8 @@
 #include "combat/PlayerController.h"
 #include "config/PrefabsConfig.h"
 #include "config/QuestConfig.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -33,6 +35,7 @@ void GiftBox::Init(LevelSection* section, const GiftBoxData& data) {
   }
   _storeIDS.clear();
   _useCustomItems = data.UseCustomItems;
+  PlayClip(_idleClip, false);
   _claimed = data.Claimed;
   _selectionMade = _claimed;
   if (_useCustomItems && data.CustomStoreIDs) _storeIDS = *data.CustomStoreIDs;
@@ -49,8 +52,7 @@ void GiftBox::Init(LevelSection* section, const GiftBoxData& data) {
 
 void GiftBox::OpenGiftBox() {
   if (_claimed) return;
-  StopRoutine(_opening);
-  _opening = StartRoutine(OpenRoutine());
+  PlayClip(_openClip, true);
   engine::Transform* area = _activationArea ? &_activationArea->transform() : &transform();
   engine::Ref<GiftBox> self(this);
   WalkCharacterTo(&transform(), area->position(), [self] {
@@ -62,12 +64,24 @@ void GiftBox::OpenGiftBox() {
   });
 }
 
-engine::Routine GiftBox::OpenRoutine() {
-  // The lid's clip; its end starts the award.
-  co_await engine::WaitForSeconds(cOpenClipSeconds);
-  if (auto* vfx = _openChestVFX.Get()) vfx->Play();
-  OpenViewModel();
-  _opening.Reset();
+void GiftBox::PlayClip(const std::shared_ptr<const engine::AnimationClip>& clip, bool awardAtEnd) {
+  engine::AnimationState* state = _animation && clip ? _animation->Play(clip) : nullptr;
+  if (!awardAtEnd) return;
+  if (!state) {
+    // A box without its clip still awards.
+    OpenViewModel();
+    return;
+  }
+  // The clip's end event is cleared as it runs, so a later play of the clip starts no
+  // second award.
+  engine::Ref<GiftBox> self(this);
+  engine::Ref<engine::AnimationState> played(state);
+  state->SetEndEvent([self, played] {
+    if (played) played->ClearEndEvents();
+    if (!self) return;
+    if (auto* vfx = self->_openChestVFX.Get()) vfx->Play();
+    self->OpenViewModel();
+  });
 }
 
 void GiftBox::OpenViewModel() { StartRoutine(AwardRoutine()); }

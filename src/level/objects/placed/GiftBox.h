@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "level/sections/records/GiftBoxData.h"
 
 namespace engine {
+class Animation;
+struct AnimationClip;
 class GameObject;
 class ParticleSystem;
 }  // namespace engine
@@ -23,12 +26,18 @@ struct ObjectPlacing;
 class GiftBox : public PlacedObject<GiftBoxData, AssignChest> {
  public:
   static constexpr float cOpenClipSeconds = 0.5f;
+  static constexpr const char* cIdleClipName = "GiftBox-Idle";
+  static constexpr const char* cOpenClipName = "GiftBox-Open";
   static constexpr float cAwardDelay = 0.5f;
   static constexpr float cShrinkSeconds = 0.65f;
 
   engine::Ref<engine::GameObject> _model;
   engine::Ref<engine::GameObject> _activationArea;
   engine::Ref<engine::ParticleSystem> _openChestVFX;
+  // The box's animation player and its idle and opening clips; the opening's end starts
+  // the award.
+  engine::Ref<engine::Animation> _animation;
+  std::shared_ptr<const engine::AnimationClip> _idleClip, _openClip;
 
   void Awake() override;
   using PlacedObject<GiftBoxData, AssignChest>::Init;
@@ -49,14 +58,13 @@ class GiftBox : public PlacedObject<GiftBoxData, AssignChest> {
   LevelSection* ChestSection() const override { return Section(); }
 
  private:
-  engine::Routine OpenRoutine();
+  void PlayClip(const std::shared_ptr<const engine::AnimationClip>& clip, bool awardAtEnd);
   engine::Routine AwardRoutine();
 
   bool _useCustomItems = false;
   std::vector<std::string> _storeIDS;
   bool _claimed = false;
   engine::Vector3 _initialModelScale{1, 1, 1};
-  engine::RoutineHandle _opening;
 };
 
 }  // namespace Quenzo

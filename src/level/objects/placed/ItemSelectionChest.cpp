@@ -13,6 +13,7 @@
 #include "config/EquipmentConfig.h"
 #include "config/PrefabsConfig.h"
 #include "config/QuestConfig.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -85,6 +86,8 @@ void ItemSelectionChest::OpenGiftBox() {
       _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(i));
       if (i < _itemTiers.size()) _itemTiers.erase(_itemTiers.begin() + static_cast<std::ptrdiff_t>(i));
     }
+  // The theme song and the ambience make way for the chest.
+  Battle::PlaySoundWithValue("FadeOutThemeSong", 0.3f);
   engine::Transform* circle = ActivationAreaCircle() ? ActivationAreaCircle() : &transform();
   engine::Ref<ItemSelectionChest> self(this);
   WalkCharacterTo(&transform(), circle->position(), [self] {
@@ -96,10 +99,11 @@ void ItemSelectionChest::OpenGiftBox() {
 }
 
 engine::Routine ItemSelectionChest::OpenRoutine() {
+  if (_animation && _openAnimation) _animation->Play(_openAnimation);
   if (auto* vfx = _openChestVFX.Get()) vfx->Play();
-  Battle::PlaySound("OpenChest");
+  Battle::PlaySound("ChestOpen");
   if (auto* glow = _chestGlowParticles.Get()) glow->Stop();
-  co_await engine::WaitForSeconds(cOpenClipSeconds + 1.0f);
+  co_await engine::WaitForSeconds((_openAnimation ? _openAnimation->length : 0.0f) + 1.0f);
   _opening.Reset();
   auto* screen = Service<ItemSelectionScreen>::Get();
   if (!screen) {

@@ -9,6 +9,8 @@
 #include "level/sections/records/ItemSelectionChestData.h"
 
 namespace engine {
+class Animation;
+struct AnimationClip;
 class GameObject;
 class ParticleSystem;
 class Renderer;
@@ -27,6 +29,7 @@ struct ObjectPlacing;
 class ItemSelectionChest : public PlacedObject<ItemSelectionChestData, AssignChest> {
  public:
   static constexpr float cOpenClipSeconds = 0.6f;
+  static constexpr const char* cOpenClipName = "ItemChest-Open";
   static constexpr const char* cAbilityLockedID = "ability-locked";
 
   engine::Ref<engine::GameObject> _model;
@@ -36,6 +39,9 @@ class ItemSelectionChest : public PlacedObject<ItemSelectionChestData, AssignChe
   engine::Ref<engine::ParticleSystem> _chestGlowParticles;
   engine::Ref<engine::ParticleSystem> _openChestVFX, _destroyChestVFX;
   engine::Ref<engine::GameObject> _activationArea;
+  // The chest's animation player and its opening clip, whose length the screen waits for.
+  engine::Ref<engine::Animation> _animation;
+  std::shared_ptr<const engine::AnimationClip> _openAnimation;
 
   using PlacedObject<ItemSelectionChestData, AssignChest>::Init;
   void Init(LevelSection* section, const ItemSelectionChestData& data) override;

@@ -28,6 +28,7 @@ engine::Tween FadePointer(engine::CanvasGroup& group, float to) {
 }  // namespace
 
 void TutorialActionVolume::VolumeEnter() {
+  ActionVolume::VolumeEnter();
   if (_pointerCanvasGroup) {
     engine::Ref<engine::GameObject> self(&gameObject());
     engine::Tween::KillTweensOf(_pointerCanvasGroup.Get());

@@ -27,6 +27,10 @@ class TutorialActionVolume : public PlacedObject<TutorialActionVolumeData, Actio
   void Init(const TutorialActionVolumeData& data) override;
   // Builds the section's records of this kind, then links each volume to the one it shows next.
   static void PlaceAll(ObjectPlacing& placing);
+
+ protected:
+  // A pointer shows the way however the hero goes along it, run by the game or by the player.
+  bool NoticesWalkedCharacter() const override { return true; }
 };
 
 }  // namespace Quenzo
