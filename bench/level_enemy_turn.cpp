@@ -27,9 +27,12 @@
 #include "engine/core/Harness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
+#include "level/sections/LevelSectionPathfinding.h"
+#include "platform/pathfinding/PathfindingSystem.h"
 #include "support/battle/LevelContent.h"
 
 namespace {
@@ -144,14 +147,15 @@ void InstallHider() {
   Quenzo::RegisterEnemyTemplates(catalogue);
 }
 
-// Twenty hiders in rows 10 to 13 behind a wall of bricks on row 9 with a gap every third
-// column: cover stands in front of most of them, a step or two away.
+// Twenty hiders in the even columns of rows 10 to 13, behind a wall of bricks on row 9 with a
+// gap every third column: the odd columns are their lanes to the cells behind the wall.
 std::shared_ptr<Quenzo::LevelSectionData> CoverRecord() {
   auto record = std::make_shared<Quenzo::LevelSectionData>(LevelTest::Record(10, 14));
+  record->HasPathfinding = true;
   for (int x = 0; x < 10; ++x)
     if (x % 3 != 2) record->BrickData.push_back(LevelTest::BrickRecord("standard", x, 0, 9, 500));
   for (int z = 10; z < 14; ++z)
-    for (int x = z % 2; x < 10; x += 2) {
+    for (int x = 0; x < 10; x += 2) {
       Quenzo::EnemyData enemy;
       enemy.ID = "hider";
       enemy.GridPosition = {static_cast<float>(x), 0, static_cast<float>(z)};
@@ -166,16 +170,29 @@ void BM_TwentyEnemiesSearchCoverAndWalkThereOnATenByFourteenSection(benchmark::S
   engine::testing::Harness harness(true);
   InstallHider();
   const auto record = CoverRecord();
+  // The ground the board stands on, for the walkable grid's height test.
+  auto* floor = engine::GameObject::Create("Floor");
+  floor->AddComponent<engine::BoxCollider>()->SetSize({12, 1, 16});
+  floor->transform().SetPosition({4.5f, -1, 6.5f});
   int64_t frames = 0, searchFrames = 0, found = 0, enemies = 0;
   double searchSeconds = 0, walkSeconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto& section = NewSection(record);
+    if (auto* pathfinding = section.GetComponentInChildren<Quenzo::LevelSectionPathfinding>())
+      pathfinding->InitPathfinding(section);
     harness.Step(3);
     std::vector<Tools*> tools;
     for (const auto& ref : section.Enemies()->EnemiesInsideSection())
       if (auto* enemy = ref.Get())
         if (auto* t = enemy->GetComponent<Tools>()) tools.push_back(t);
+    harness.StepUntil(
+        [&] {
+          for (auto* t : tools)
+            if (!t->Initialized()) return false;
+          return true;
+        },
+        300);
     enemies += static_cast<int64_t>(tools.size());
     std::vector<Quenzo::PathSink> sinks;
     state.ResumeTiming();
@@ -218,9 +235,12 @@ void BM_TwentyEnemiesSearchCoverAndWalkThereOnATenByFourteenSection(benchmark::S
     frames += n;
     state.PauseTiming();
     engine::DestroyImmediate(&section.gameObject());
+    for (auto* graph : platform::PathfindingSystem::Active().Graphs())
+      platform::PathfindingSystem::Active().RemoveGraph(graph);
     harness.Step();
     state.ResumeTiming();
   }
+  engine::DestroyImmediate(floor);
   const double runs = static_cast<double>(state.iterations());
   state.counters["enemies"] = static_cast<double>(enemies) / runs;
   state.counters["paths_found"] = static_cast<double>(found) / runs;

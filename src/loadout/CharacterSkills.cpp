@@ -31,6 +31,7 @@
 #include "engine/core/Transform.h"
 #include "foundation/Service.h"
 #include "level/sections/BoardEnemy.h"
+#include "loadout/Companions.h"
 #include "loadout/SidekickManager.h"
 
 namespace Quenzo {
@@ -576,37 +577,27 @@ void FriendManager::ClearFriends() {
   _activeFriends.clear();
 }
 
-namespace {
-template <class Fn>
-void ForEachFriend(const std::vector<engine::Ref<BoardEnemy>>& list, Fn fn) {
-  // A copy: an ally may end its own life on an event.
-  std::vector<engine::Ref<BoardEnemy>> copy = list;
-  for (const auto& ref : copy)
-    if (BoardEnemy* unit = ref.Get()) fn(*unit);
-}
-}  // namespace
-
 void FriendManager::StartBattleBegin() {
-  ForEachFriend(_activeFriends, [](BoardEnemy& e) { e.BattleBegin(); });
+  ForEachCompanion(_activeFriends, [](BoardEnemy& e) { e.BattleBegin(); });
 }
 void FriendManager::CharacterEnterAimingMode() {
-  ForEachFriend(_activeFriends, [](BoardEnemy& e) { e.PlayerEnteredAimMode(); });
+  ForEachCompanion(_activeFriends, [](BoardEnemy& e) { e.PlayerEnteredAimMode(); });
 }
 void FriendManager::StartFriendTurnBegin() {
   auto* flow = Service<GameFlow>::Get();
   auto* board = Service<BattleBoard>::Get();
   // Only while the battle goes on with something left to hit.
   if (!flow || !board || board->IsBattleComplete() || !flow->HasAliveDamageablesInsideSection(*board)) return;
-  ForEachFriend(_activeFriends, [](BoardEnemy& e) { e.GraphFriendTurnBegin(); });
+  ForEachCompanion(_activeFriends, [](BoardEnemy& e) { e.GraphFriendTurnBegin(); });
 }
 void FriendManager::BattleComplete() {
-  ForEachFriend(_activeFriends, [](BoardEnemy& e) { e.BattleComplete(); });
+  ForEachCompanion(_activeFriends, [](BoardEnemy& e) { e.BattleComplete(); });
 }
 
 void FriendManager::CharacterTeleported() {
   Quenzo::Character* character = Character();
   if (!character) return;
-  ForEachFriend(_activeFriends, [character](BoardEnemy& e) {
+  ForEachCompanion(_activeFriends, [character](BoardEnemy& e) {
     e.TeleportToCharacter(*character);
     e.ResetFSM();
   });

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "foundation/Service.h"
+#include "loadout/Companions.h"
 #include "loadout/Sidekick.h"
 
 namespace Quenzo {
@@ -73,36 +74,26 @@ void SidekickManager::ClearSidekicks() {
   _activeSidekicks.clear();
 }
 
-namespace {
-template <class Fn>
-void ForEach(const std::vector<engine::Ref<Sidekick>>& list, Fn fn) {
-  // A copy: a kind may end its own life on an event.
-  std::vector<engine::Ref<Sidekick>> copy = list;
-  for (auto& s : copy)
-    if (auto* sidekick = s.Get()) fn(*sidekick);
-}
-}  // namespace
-
 void SidekickManager::StartBattleBegin() {
-  ForEach(_activeSidekicks, [](Sidekick& s) { s.StartBattleBegin(); });
+  ForEachCompanion(_activeSidekicks, [](Sidekick& s) { s.StartBattleBegin(); });
 }
 void SidekickManager::PlayerFiredBalls() {
-  ForEach(_activeSidekicks, [](Sidekick& s) { s.PlayerFiredBalls(); });
+  ForEachCompanion(_activeSidekicks, [](Sidekick& s) { s.PlayerFiredBalls(); });
 }
 void SidekickManager::StartTurnEndSequences() {
-  ForEach(_activeSidekicks, [](Sidekick& s) { s.StartTurnEnd(); });
+  ForEachCompanion(_activeSidekicks, [](Sidekick& s) { s.StartTurnEnd(); });
 }
 void SidekickManager::CharacterEnterAimingMode() {
-  ForEach(_activeSidekicks, [](Sidekick& s) { s.CharacterEnterAimingMode(); });
+  ForEachCompanion(_activeSidekicks, [](Sidekick& s) { s.CharacterEnterAimingMode(); });
 }
 void SidekickManager::BattleComplete() {
-  ForEach(_activeSidekicks, [](Sidekick& s) { s.BattleComplete(); });
+  ForEachCompanion(_activeSidekicks, [](Sidekick& s) { s.BattleComplete(); });
 }
 
 void SidekickManager::CharacterTeleported() {
   Quenzo::Character* character = Character();
   if (!character) return;
-  ForEach(_activeSidekicks, [character](Sidekick& s) { s.TeleportToCharacter(*character); });
+  ForEachCompanion(_activeSidekicks, [character](Sidekick& s) { s.TeleportToCharacter(*character); });
 }
 
 bool SidekickManager::SidekicksDoingEndOfTurnAttack() {

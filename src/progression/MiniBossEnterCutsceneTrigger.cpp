@@ -44,7 +44,8 @@ BoardEnemy* MiniBossEnterCutsceneTrigger::LocateBoss(const Level& level) {
     if (!enemies) continue;
     for (const auto& enemy : enemies->EnemiesInsideSection()) {
       const EnemyConfig* config = enemy ? enemy->Config() : nullptr;
-      if (config && (config->IsMiniBoss || config->IsBoss)) return enemy.Get();
+      // A mini-boss already beaten in an earlier battle of the level makes no entrance.
+      if (config && (config->IsMiniBoss || config->IsBoss) && enemy->Alive()) return enemy.Get();
     }
   }
   Log::Error("MiniBossEnterCutsceneTrigger could not locate a boss!");
@@ -65,18 +66,21 @@ bool MiniBossEnterCutsceneTrigger::TriggerMinibossEnter() {
     Log::Error("[MiniBossEnterCutsceneTrigger] No cutscene manager to play the entrance");
     return true;
   }
-  int doors = 0;
+  // One entrance: a second door would start the one cutscene over, moving the boss again and
+  // holding the hero twice.
   for (const auto& section : level->_levelSections) {
     LevelSectionObjects* objects = section ? section->Objects() : nullptr;
     if (!objects) continue;
     for (const auto& door : objects->CastleWallDoors())
       if (door && !door->DoorOpen()) {
+        Log::Info(fmt::format("[MiniBossEnterCutsceneTrigger] '{0}' makes its entrance at the castle door '{1}'",
+                              boss->gameObject().name(), door->ID()));
         cutscene->PlayCutscene(boss, *door, {});
-        ++doors;
+        return true;
       }
   }
-  Log::Info(fmt::format("[MiniBossEnterCutsceneTrigger] '{0}' makes its entrance at {1} closed castle door(s)",
-                        boss->gameObject().name(), doors));
+  Log::Info(fmt::format("[MiniBossEnterCutsceneTrigger] '{0}' has no closed castle door to enter by",
+                        boss->gameObject().name()));
   return true;
 }
 

@@ -12,7 +12,7 @@ class BoardEnemy;
 class Level;
 
 // A volume over its section: the hero walking in starts the entrance of the level's
-// mini-boss (or boss) at every castle door not yet open. It fires once a boss is found.
+// mini-boss (or boss) at the first castle door not yet open. It fires once a boss is found.
 class MiniBossEnterCutsceneTrigger : public CustomSectionLogic {
  public:
   static constexpr const char* cLogicID = "logic-miniboss-enter-trigger";
@@ -23,7 +23,7 @@ class MiniBossEnterCutsceneTrigger : public CustomSectionLogic {
   // Starts the entrances; false (logged) when the level holds no boss.
   bool TriggerMinibossEnter();
   bool Triggered() const { return _triggered; }
-  // The first enemy of the level, section by section, that is a mini-boss or a boss.
+  // The first living enemy of the level, section by section, that is a mini-boss or a boss.
   static BoardEnemy* LocateBoss(const Level& level);
 
  private:

@@ -5,27 +5,41 @@
 #include <string>
 #include <vector>
 
+#include "combat/Character.h"
+#include "combat/PlayerController.h"
+#include "config/ABGroups.h"
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
+#include "config/EnemyConfig.h"
 #include "config/QuestConfig.h"
 #include "data/SaveRecords.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "foundation/Service.h"
 #include "level/generation/Level.h"
 #include "level/generation/LevelLoader.h"
+#include "level/objects/placed/CastleWallDoor.h"
+#include "level/sections/BoardEnemy.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionConnections.h"
+#include "level/sections/LevelSectionCustomLogics.h"
 #include "level/sections/LevelSectionData.h"
+#include "level/sections/LevelSectionObjects.h"
 #include "level/sections/LevelSectionPathfinding.h"
 #include "level/sections/LevelSectionWarningArea.h"
+#include "platform/behaviour/BehaviourGraph.h"
 #include "platform/pathfinding/GridGraph.h"
 #include "platform/pathfinding/PathfindingSystem.h"
+#include "progression/MiniBossEnterCutsceneTrigger.h"
 #include "progression/PlayedLevel.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
+#include "screens/BattleHudBridge.h"
 #include "shell/GameScenes.h"
 #include "shell/LevelController.h"
 #include "shell/boot/LoadingController.h"
@@ -158,6 +172,85 @@ TEST_F(PlayedLevelTest, TheLevelToolBuildsTheBossLevelTheGameBuilds) {
   for (const auto& ref : tool->GetLevel()->LevelSections())
     if (ref) toolSections.push_back(ref->GetLevelSectionData().get());
   EXPECT_EQ(Contents(toolSections), gameContents);
+}
+
+// The new meta's boss level: its boss sequence stands a cutscene trigger before the boss's
+// battle and a castle wall with its door behind it.
+class NewMetaBossLevelTest : public PlayedLevelTest {
+ protected:
+  void SetUp() override {
+    ABGroups::SetCohortProvider([] { return std::string(ABGroups::cNewMetaAB); });
+    PlayedLevelTest::SetUp();
+  }
+  void TearDown() override { ABGroups::SetCohortProvider(nullptr); }
+};
+
+// The hero walking into the trigger brings the boss out through the shut castle door, once
+// however many doors are shut, and the boss walks back to its own cell while the hero is held.
+TEST_F(NewMetaBossLevelTest, TheTriggerBringsTheBossOutOfOneShutDoorAndBackToItsCell) {
+  const std::string questID = Service<ProgressionService>::Get()->QuestProgression()->GetCurrentQuestConfig()->ID;
+  std::shared_ptr<QuestConfig> config;
+  for (const auto& q : ConfigFinder::Instance()->AllQuestsConfig()->QuestConfigs)
+    if (q && q->ID == questID) config = q;
+  ASSERT_NE(config, nullptr);
+  LevelLoader* loader = BuildQuestLevelAlone(config, config->TotalLevelsInQuest(), 221992);
+  ASSERT_NE(loader, nullptr);
+  Level* built = loader->GetLevel();
+  ASSERT_NE(built, nullptr);
+  // The battle's screens, as the game puts them over its scene, play the cutscene's steps.
+  AttachBattleScreens();
+  harness.Step(10);
+  std::vector<MiniBossEnterCutsceneTrigger*> triggers;
+  for (const auto& section : built->LevelSections())
+    if (section && section->CustomLogics())
+      for (const auto& logic : section->CustomLogics()->CustomSectionLogics())
+        if (auto* trigger = dynamic_cast<MiniBossEnterCutsceneTrigger*>(logic.Get())) triggers.push_back(trigger);
+  ASSERT_EQ(triggers.size(), 1u) << "the boss level places one entrance trigger";
+  BoardEnemy* boss = MiniBossEnterCutsceneTrigger::LocateBoss(*built);
+  ASSERT_NE(boss, nullptr);
+  ASSERT_TRUE(boss->Config() && boss->Config()->IsBoss);
+  auto* graph = boss->GetComponentInChildren<platform::BehaviourGraph>();
+  ASSERT_NE(graph, nullptr);
+  ASSERT_TRUE(harness.StepUntil([&] { return graph->ActiveStateName() == "Idle"; }, 600)) << graph->ActiveStateName();
+  const engine::Vector3 home = boss->transform().position();
+
+  // A second shut door, further on than the level's own.
+  LevelSection* last = nullptr;
+  CastleWallDoor* door = nullptr;
+  for (const auto& section : built->LevelSections()) {
+    if (section) last = section.Get();
+    if (section && section->Objects())
+      for (const auto& d : section->Objects()->CastleWallDoors())
+        if (d && !d->DoorOpen()) door = d.Get();
+  }
+  ASSERT_NE(door, nullptr) << "the boss comes through a castle door";
+  ASSERT_NE(door->BossSpawnPosition(), nullptr);
+  auto* extra = engine::GameObject::Create("SecondCastleWallDoor")->AddComponent<CastleWallDoor>();
+  last->Objects()->Track(*extra);
+
+  harness.log().Clear();
+  // Something else passing through starts nothing; the hero walking in does.
+  auto* stone = engine::GameObject::Create("Stone")->AddComponent<engine::SphereCollider>();
+  triggers[0]->OnTriggerEnter(*stone);
+  EXPECT_FALSE(triggers[0]->Triggered());
+  auto* hero = Service<PlayerController>::Get()->Character();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(hero->GetComponent<engine::Collider>(), nullptr);
+  triggers[0]->OnTriggerEnter(*hero->GetComponent<engine::Collider>());
+  ASSERT_TRUE(triggers[0]->Triggered()) << harness.log().Dump();
+  int entrances = 0;
+  for (const auto& line : harness.log().Lines())
+    if (line.text.find("[CutsceneMiniBossEnter] '") != std::string::npos) ++entrances;
+  EXPECT_EQ(entrances, 1) << harness.log().Dump();
+  EXPECT_FALSE(extra->DoorOpen());
+  EXPECT_EQ(graph->ActiveStateName(), "Stopped") << harness.log().Dump();
+  EXPECT_LT((boss->transform().position() - door->BossSpawnPosition()->position()).Magnitude(), 1e-3f);
+  harness.StepSeconds(2.0f);
+  EXPECT_TRUE(door->DoorOpen());
+  ASSERT_TRUE(harness.StepUntil([&] { return graph->ActiveStateName() == "Idle"; }, 1200)) << graph->ActiveStateName();
+  // The first fight's boss hovers about its cell (at most 2.3 away) the whole level long.
+  EXPECT_LT((boss->transform().position() - home).Magnitude(), 4.6f) << "the boss is back over its cell";
+  EXPECT_FALSE(harness.log().Contains("could not locate a boss"));
 }
 
 }  // namespace
