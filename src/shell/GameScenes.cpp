@@ -206,6 +206,7 @@ void RegisterGameTemplates() {
     // The encounters' own templates first: the level's would be plain record holders.
     RegisterEncounterTemplates(finder->PrefabsConfig());
     RegisterQuestUnlockedBuildableTemplate();
+    RegisterMiniBossEnterTriggerTemplate();
     RegisterLevelObjectTemplates(finder->PrefabsConfig(), finder->AllSpawnablesConfig());
   }
   if (auto* finder = ConfigFinder::Instance()) RegisterEnemyTemplates(finder->AllDamageablesConfig());
@@ -395,7 +396,6 @@ void BuildMainScene(engine::Scene& scene) {
   // No sound files are shipped yet: short generated groups stand in for every one asked for.
   LoadStandInSounds();
   RegisterStatusEffectTemplates();
-  RegisterMiniBossEnterTriggerTemplate();
   // Before any level scatters its props, so they stand as figures rather than plain shapes.
   RegisterPropFigures();
   if (!Service<SoundController>::Exists()) {
