@@ -101,7 +101,8 @@ FuseRTEnvironment* FuseRTEnvironment::Create() {
   room->_cameraTarget = &target->transform();
   const ItemTier tiers[] = {ItemTier::Uncommon, ItemTier::Rare, ItemTier::Legendary, ItemTier::Epic};
   for (size_t i = 0; i < 4; ++i)
-    room->_fuseVFX[i] = BuildBurst(go->transform(), ("FuseVFX-" + EnumName(tiers[i])).c_str(), FuseTierColour(tiers[i]));
+    room->_fuseVFX[i] =
+        BuildBurst(go->transform(), ("FuseVFX-" + EnumName(tiers[i])).c_str(), FuseTierColour(tiers[i]));
   const int layer = LayerMask::NameToLayer(EquipmentRTEnviroment::cLayerName);
   if (layer >= 0) {
     go->SetLayerRecursively(layer);

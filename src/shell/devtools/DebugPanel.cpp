@@ -81,7 +81,8 @@ void DebugPanel::Build(SROptions& options) {
 void DebugPanel::Refresh() {
   if (!_options) return;
   for (const auto& entry : _options->Entries())
-    if (auto it = _values.find(entry.name); it != _values.end() && it->second) it->second->text = PanelShown(entry.get());
+    if (auto it = _values.find(entry.name); it != _values.end() && it->second)
+      it->second->text = PanelShown(entry.get());
 }
 
 void DebugPanel::Open() {

@@ -18,7 +18,9 @@ using namespace engine;
 
 namespace {
 
-GameObject* TutorialPanel(const std::string& name, Transform* parent) { return &UiKit::Fill(*parent, name)->gameObject(); }
+GameObject* TutorialPanel(const std::string& name, Transform* parent) {
+  return &UiKit::Fill(*parent, name)->gameObject();
+}
 
 GameObject* TutorialBox(const std::string& name, Transform* parent, Vector2 offset, Vector2 size) {
   return &UiKit::Rect(*parent, name, {0.5f, 0.5f}, offset, size)->gameObject();
