@@ -897,6 +897,42 @@ TEST_F(EquipmentPage, ABoughtChestOfTwoItemsOpensThemOneAfterTheOtherThenGivesTh
   EXPECT_EQ(gacha->Sequence()->ItemsDone(), 2);
 }
 
+// Two chests bought back to back (a claim-all of level rewards): the second waits for the
+// first to end instead of cutting it short, and each offers its own item.
+TEST_F(EquipmentPage, TwoChestsBoughtTogetherOpenOneAfterTheOther) {
+  auto& game = Boot();
+  auto* store = Service<StoreService>::Get();
+  auto* gacha = GachaEnvironmentScene::Current();
+  ASSERT_TRUE(store && store->Config() && gacha);
+  auto chest = store->Config()->FindStoreItemConfig("chest-epic-large");
+  ASSERT_NE(chest, nullptr);
+  StoreItemConfig one = *chest;
+  one.ResourceQuantityData.Quantity = 1;
+  store->ProcessItem(one, false, 1);
+  store->ProcessItem(one, false, 1);
+  const auto& owned = HeroEquipment()->OwnedEquipment();
+  ASSERT_GE(owned.size(), 2u);
+  const std::string first = owned[owned.size() - 2].ItemUniqueID.value_or(""),
+                    second = owned.back().ItemUniqueID.value_or("");
+  auto* selection = FindScreen<ItemSelectionViewModel>();
+  ASSERT_NE(selection, nullptr);
+  for (const std::string& expected : {first, second}) {
+    ASSERT_TRUE(game.harness.StepUntil(
+        [&] {
+          auto* group = UiKit::Group(selection->gameObject());
+          return selection->SingleItemOffer() && selection->gameObject().activeSelf() && group->interactable;
+        },
+        300))
+        << expected;
+    ASSERT_EQ(selection->OfferedItems().size(), 1u);
+    EXPECT_EQ(selection->OfferedItems()[0]->UniqueID, expected);
+    game.harness.StepSeconds(0.6f);
+    ASSERT_TRUE(game.Tap("ItemSelectionContinueButton")) << expected;
+    game.harness.StepSeconds(ChestGachaSequence::cBetweenItemsSeconds + 0.2f);
+  }
+  EXPECT_FALSE(gacha->EnvironmentOn());
+}
+
 TEST_F(EquipmentWidgets, TheBaseGachaSequenceEndsWithoutCallingBack) {
   auto* go = engine::GameObject::Create("Sequence");
   auto* sequence = go->AddComponent<GachaSequence>();

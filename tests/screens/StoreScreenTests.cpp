@@ -32,6 +32,8 @@
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/gacha/ChestGachaSequence.h"
+#include "screens/gacha/GachaEnvironmentScene.h"
 #include "screens/itemselection/ItemSelectionViewModel.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/MenuScreens.h"
@@ -222,18 +224,19 @@ TEST_F(StoreScreens, BuyingAChestWithRunesAsksFirstAndTheSaveKeepsIt) {
     EXPECT_EQ(currency->SoftCurrency(), runes - 500);
     EXPECT_EQ(General().StoreChestOpenedCount, chests + 1);
     EXPECT_FALSE(popup->Showing());
-    // The wooden chest opens with its glow, then offers the item it held.
-    auto* sequence = FindScreen<ChestOpeningScreen>();
-    ASSERT_TRUE(sequence && sequence->gameObject().activeSelf());
-    EXPECT_TRUE(sequence->Running());
-    EXPECT_TRUE(sequence->WoodenChestShown());
-    EXPECT_FALSE(sequence->GoldChestShown());
-    EXPECT_TRUE(sequence->GlowShown());
-    EXPECT_FLOAT_EQ(sequence->GlowColour().a, ChestOpeningScreen::cGlowAlpha);
+    // The game's gacha scene opens the wooden chest, then offers the item it held.
+    auto* gacha = GachaEnvironmentScene::Current();
+    ASSERT_NE(gacha, nullptr) << "the home builds the gacha scene";
+    EXPECT_TRUE(gacha->EnvironmentOn());
+    ASSERT_NE(gacha->Sequence(), nullptr);
+    EXPECT_TRUE(gacha->Sequence()->_woodenChest->activeSelf());
+    EXPECT_FALSE(gacha->Sequence()->_goldChest->activeSelf());
+    auto* twoD = FindScreen<ChestOpeningScreen>();
+    EXPECT_FALSE(twoD && twoD->gameObject().activeSelf()) << "one chest opening, not two";
     auto* selection = FindScreen<ItemSelectionViewModel>();
     ASSERT_NE(selection, nullptr);
     EXPECT_FALSE(selection->gameObject().activeSelf());
-    _game->harness.StepSeconds(ChestOpeningScreen::cOpenClipSeconds + 1.2f);
+    _game->harness.StepSeconds(ChestGachaSequence::cLidOpenSeconds + 1.2f);
     ASSERT_TRUE(selection->gameObject().activeSelf());
     EXPECT_TRUE(selection->SingleItemOffer());
     ASSERT_EQ(selection->OfferedItems().size(), 1u);
@@ -243,8 +246,7 @@ TEST_F(StoreScreens, BuyingAChestWithRunesAsksFirstAndTheSaveKeepsIt) {
     EXPECT_EQ(selection->OfferedItems()[0]->UniqueID, equipment.back().ItemUniqueID);
     selection->ContinueButton().onClick.Invoke();
     _game->harness.StepSeconds(1);
-    EXPECT_FALSE(sequence->Running());
-    EXPECT_FALSE(sequence->gameObject().activeSelf());
+    EXPECT_FALSE(gacha->EnvironmentOn());
     EXPECT_FALSE(selection->gameObject().activeSelf());
     runesAfter = currency->SoftCurrency();
     chestsAfter = General().StoreChestOpenedCount;

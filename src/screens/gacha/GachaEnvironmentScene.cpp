@@ -111,28 +111,47 @@ void GachaEnvironmentScene::ToggleGachaSceneEnvironmentActiveState(bool active) 
   }
 }
 
-void GachaEnvironmentScene::PlaySequence(const SequenceStart& begin) {
+void GachaEnvironmentScene::PlaySequence(SequenceStart begin) {
+  if (_playing) {
+    _waiting.push_back(std::move(begin));
+    return;
+  }
   StopRoutine(_sequenceRoutine);
   if (_holder)
     for (Transform* child : _holder->children()) DestroyImmediate(&child->gameObject());
   ToggleGachaSceneEnvironmentActiveState(true);
   _sequence = _holder ? ChestGachaSequence::Create(*_holder) : nullptr;
-  if (!_sequence) return;
+  if (!_sequence) {
+    ToggleGachaSceneEnvironmentActiveState(false);
+    return;
+  }
+  _playing = true;
   Ref<GachaEnvironmentScene> self(this);
   _sequenceRoutine = StartRoutine(begin(*_sequence, [self] {
-    if (self) self->ToggleGachaSceneEnvironmentActiveState(false);
+    if (self) self->SequenceEnded();
   }));
 }
 
+void GachaEnvironmentScene::SequenceEnded() {
+  _playing = false;
+  if (_waiting.empty()) {
+    ToggleGachaSceneEnvironmentActiveState(false);
+    return;
+  }
+  SequenceStart next = std::move(_waiting.front());
+  _waiting.pop_front();
+  PlaySequence(std::move(next));
+}
+
 void GachaEnvironmentScene::ShowChestGachaSequence(const std::shared_ptr<ItemConfig>& itemConfig, bool isGoldChest) {
-  PlaySequence([&](ChestGachaSequence& sequence, GachaSequence::OnComplete done) {
+  PlaySequence([itemConfig, isGoldChest](ChestGachaSequence& sequence, GachaSequence::OnComplete done) {
     return sequence.BeginSequenceForSingleItem(itemConfig, isGoldChest, std::move(done));
   });
 }
 
 void GachaEnvironmentScene::ShowChestGachaSequence(const std::vector<std::shared_ptr<ItemConfig>>& itemConfigs,
                                                    bool isGoldChest) {
-  PlaySequence([&](ChestGachaSequence& sequence, GachaSequence::OnComplete done) {
+  PlaySequence([itemConfigs, isGoldChest](ChestGachaSequence& sequence, GachaSequence::OnComplete done) {
     return sequence.BeginSequenceForMultipleItems(itemConfigs, isGoldChest, std::move(done));
   });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -45,13 +46,17 @@ class GachaEnvironmentScene : public engine::Component {
 
  private:
   using SequenceStart = std::function<engine::Routine(ChestGachaSequence&, GachaSequence::OnComplete)>;
-  // Clears what the last chest left, switches on and runs a new chest sequence.
-  void PlaySequence(const SequenceStart& begin);
+  // Clears what the last chest left, switches on and runs a new chest sequence; while one
+  // runs, the next waits for its end (two chests bought together open one after the other).
+  void PlaySequence(SequenceStart begin);
+  void SequenceEnded();
 
   engine::Ref<engine::GameObject> _environment;
   engine::Ref<engine::Camera> _mainCamera;
   engine::Ref<ChestGachaSequence> _sequence;
   engine::RoutineHandle _sequenceRoutine;
+  std::deque<SequenceStart> _waiting;
+  bool _playing = false;
   std::vector<engine::Connection> _connections;
   bool _environmentOn = false;
 };

@@ -8,6 +8,7 @@
 #include "foundation/Service.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/gacha/GachaEnvironmentScene.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/store/ChestOpeningScreen.h"
 #include "screens/store/ChestTierDropChancePopup.h"
@@ -121,8 +122,10 @@ void StorePurchaseFeedback::Update() {
     else
       Log::Error("[StorePurchaseFeedback] " + title + ": " + body);
   });
+  // The game opens bought chests in its gacha scene; this screen stands in where there is none.
   store->OnEquipmentChestOpened.Subscribe(*this,
                                           [](const std::vector<std::shared_ptr<EquipmentConfig>>& items, bool gold) {
+                                            if (GachaEnvironmentScene::Current()) return;
                                             auto* sequence = PushScreenToTop<ChestOpeningScreen>();
                                             if (!sequence) return;
                                             sequence->ShowChestGachaSequence({items.begin(), items.end()}, gold);
