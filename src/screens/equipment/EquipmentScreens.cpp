@@ -143,12 +143,6 @@ std::string TypeIconOf(EquipmentType type) {
   return {};
 }
 
-Color TierColourOf(ItemTier tier) {
-  const auto* catalogue = EquipmentCatalogue();
-  const auto* look = catalogue ? catalogue->GetItemTierUISettingsForTier(tier) : nullptr;
-  return look ? look->TierColour : Color::white;
-}
-
 void CommitEquipmentChange() { GrantCommits::Request(); }
 
 void AttachEquipmentScreens() {

@@ -27,8 +27,6 @@ const AllEquipmentConfig* EquipmentCatalogue();
 std::shared_ptr<EquipmentConfig> EquipmentConfigOf(const ClientServerShared::CharacterEquipmentData& item);
 // The slot icon of a type, from the catalogue.
 std::string TypeIconOf(EquipmentType type);
-// The colour items of a tier are drawn in (white without a catalogue).
-engine::Color TierColourOf(ItemTier tier);
 // The object is switched on (its parents aside).
 inline bool ObjectShown(const engine::GameObject* go) { return go && go->activeSelf(); }
 // Writes the save to disk (one write for one action on the screens).

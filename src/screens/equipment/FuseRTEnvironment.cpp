@@ -17,7 +17,6 @@
 #include "screens/Screens.h"
 #include "screens/equipment/EquipmentFuseViewModel.h"
 #include "screens/equipment/EquipmentRTEnviroment.h"
-#include "screens/equipment/EquipmentScreens.h"
 #include "shell/presentation/SoundController.h"
 #include "shell/ui/Widgets.h"
 
@@ -36,6 +35,13 @@ constexpr Vector3 cAltarTop{0, 1.35f, 0};
 Ref<FuseRTEnvironment>& CurrentRoom() {
   static Ref<FuseRTEnvironment> room;
   return room;
+}
+
+Color TierColour(ItemTier tier) {
+  auto* finder = ConfigFinder::Instance();
+  const auto* equipment = finder ? finder->AllEquipmentConfig() : nullptr;
+  const auto* look = equipment ? equipment->GetItemTierUISettingsForTier(tier) : nullptr;
+  return look ? look->TierColour : Color::white;
 }
 
 void BuildRoom(Transform& room) {
@@ -95,7 +101,7 @@ FuseRTEnvironment* FuseRTEnvironment::Create() {
   room->_cameraTarget = &target->transform();
   const ItemTier tiers[] = {ItemTier::Uncommon, ItemTier::Rare, ItemTier::Legendary, ItemTier::Epic};
   for (size_t i = 0; i < 4; ++i)
-    room->_fuseVFX[i] = BuildBurst(go->transform(), ("FuseVFX-" + EnumName(tiers[i])).c_str(), TierColourOf(tiers[i]));
+    room->_fuseVFX[i] = BuildBurst(go->transform(), ("FuseVFX-" + EnumName(tiers[i])).c_str(), TierColour(tiers[i]));
   const int layer = LayerMask::NameToLayer(EquipmentRTEnviroment::cLayerName);
   if (layer >= 0) {
     go->SetLayerRecursively(layer);

@@ -15,7 +15,6 @@
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
 #include "screens/Screens.h"
-#include "screens/equipment/EquipmentScreens.h"
 #include "screens/itemselection/ItemSelectionViewModel.h"
 #include "shell/presentation/SoundController.h"
 
@@ -26,6 +25,13 @@ using namespace engine;
 namespace {
 
 constexpr float cLidOpenDegrees = -110;
+
+Color TierColour(ItemTier tier) {
+  auto* finder = ConfigFinder::Instance();
+  const auto* equipment = finder ? finder->AllEquipmentConfig() : nullptr;
+  const auto* look = equipment ? equipment->GetItemTierUISettingsForTier(tier) : nullptr;
+  return look ? look->TierColour : Color::white;
+}
 
 // A box with a hinged lid, banded in `trim`.
 GameObject* BuildChest(Transform& parent, const char* name, Color body, Color trim, Ref<Transform>& lid) {
@@ -98,7 +104,7 @@ Routine ChestGachaSequence::OpenChestRoutine(std::shared_ptr<ItemConfig> item, b
   if (_goldChest) _goldChest->SetActive(isGoldChest);
   GameObject* chest = isGoldChest ? _goldChest.Get() : _woodenChest.Get();
   if (auto* hinge = chest ? chest->transform().Find("LidHinge") : nullptr) _lid = hinge;
-  const Color colour = TierColourOf(item->ItemTier);
+  const Color colour = TierColour(item->ItemTier);
   if (auto* lid = _lid.Get()) {
     lid->SetLocalEulerAngles(Vector3::zero);
     Tween::LocalRotate(*lid, {cLidOpenDegrees, 0, 0}, cLidOpenSeconds).SetEase(Ease::OutBack);
