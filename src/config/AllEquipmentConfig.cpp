@@ -58,6 +58,13 @@ void AllEquipmentConfig::Init(GameConfig* gameConfig) {
   _gameConfig = gameConfig;
 }
 
+engine::Color AllEquipmentConfig::TierColourOf(ItemTier tier) {
+  auto* finder = ConfigFinder::Instance();
+  const auto* equipment = finder ? finder->AllEquipmentConfig() : nullptr;
+  const auto* look = equipment ? equipment->GetItemTierUISettingsForTier(tier) : nullptr;
+  return look ? look->TierColour : engine::Color::white;
+}
+
 const ItemTierUISettings* AllEquipmentConfig::GetItemTierUISettingsForTier(ItemTier tier) const {
   switch (tier) {
     case ItemTier::Common:

@@ -49,6 +49,8 @@ class AllEquipmentConfig : public ConfigAsset {
   void Init(GameConfig* gameConfig);
 
   const ItemTierUISettings* GetItemTierUISettingsForTier(ItemTier tier) const;
+  // The tier's colour in the loaded catalogue; white before there is one.
+  static engine::Color TierColourOf(ItemTier tier);
   // First record of that id and tier, or null (no log).
   std::shared_ptr<EquipmentConfig> GetEquipmentConfigFromID(const std::string& id, ItemTier tier) const;
 

@@ -37,7 +37,6 @@
 #include "screens/itemselection/ItemSelectionViewModel.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/MenuScreens.h"
-#include "screens/store/ChestOpeningScreen.h"
 #include "screens/store/ChestTierDropChancePopup.h"
 #include "screens/store/MiniHCStorePopup.h"
 #include "screens/store/PurchaseButton.h"
@@ -231,8 +230,6 @@ TEST_F(StoreScreens, BuyingAChestWithRunesAsksFirstAndTheSaveKeepsIt) {
     ASSERT_NE(gacha->Sequence(), nullptr);
     EXPECT_TRUE(gacha->Sequence()->_woodenChest->activeSelf());
     EXPECT_FALSE(gacha->Sequence()->_goldChest->activeSelf());
-    auto* twoD = FindScreen<ChestOpeningScreen>();
-    EXPECT_FALSE(twoD && twoD->gameObject().activeSelf()) << "one chest opening, not two";
     auto* selection = FindScreen<ItemSelectionViewModel>();
     ASSERT_NE(selection, nullptr);
     EXPECT_FALSE(selection->gameObject().activeSelf());
@@ -562,36 +559,6 @@ TEST_F(StoreScreens, TheInfoButtonShowsTheChestsChancesWithoutTheTiersItAlwaysOr
   EXPECT_EQ(popup->RowText(Row::Epic), "100%");
   engine::GameObject::Find("DropChanceCloseButton")->GetComponent<engine::Button>()->onClick.Invoke();
   EXPECT_FALSE(popup->Showing());
-}
-
-TEST_F(StoreScreens, AChestOfSeveralItemsOffersEachInTurnAndCompletesOnce) {
-  Boot();
-  auto* sequence = PushScreenToTop<ChestOpeningScreen>();
-  ASSERT_NE(sequence, nullptr);
-  auto* equipment = ConfigFinder::Instance()->AllEquipmentConfig();
-  ASSERT_GE(equipment->AllEquipmentConfigs.size(), 3u);
-  std::vector<std::shared_ptr<ItemConfig>> items(equipment->AllEquipmentConfigs.begin(),
-                                                 equipment->AllEquipmentConfigs.begin() + 3);
-  int completed = 0;
-  sequence->ShowChestGachaSequence({}, true, [&] { ++completed; });
-  EXPECT_EQ(completed, 1) << "an empty chest completes at once";
-  EXPECT_FALSE(sequence->Running());
-  sequence->ShowChestGachaSequence(items, true, [&] { ++completed; });
-  _game->harness.Step(2);
-  EXPECT_TRUE(sequence->GoldChestShown());
-  auto* selection = FindScreen<ItemSelectionViewModel>();
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    ASSERT_TRUE(_game->harness.StepUntil([&] { return sequence->ItemsOffered() == static_cast<int>(i + 1); }, 600));
-    _game->harness.Step(40);
-    ASSERT_EQ(selection->OfferedItems().size(), 1u);
-    EXPECT_EQ(selection->OfferedItems()[0], items[i]);
-    EXPECT_EQ(completed, 1);
-    selection->ContinueButton().onClick.Invoke();
-  }
-  ASSERT_TRUE(_game->harness.StepUntil([&] { return completed == 2; }, 120));
-  EXPECT_EQ(sequence->ItemsOffered(), 3);
-  _game->harness.Step(2);
-  EXPECT_FALSE(sequence->Running());
 }
 
 }  // namespace

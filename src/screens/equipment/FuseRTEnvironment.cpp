@@ -37,13 +37,6 @@ Ref<FuseRTEnvironment>& CurrentRoom() {
   return room;
 }
 
-Color FuseTierColour(ItemTier tier) {
-  auto* finder = ConfigFinder::Instance();
-  const auto* equipment = finder ? finder->AllEquipmentConfig() : nullptr;
-  const auto* look = equipment ? equipment->GetItemTierUISettingsForTier(tier) : nullptr;
-  return look ? look->TierColour : Color::white;
-}
-
 void BuildRoom(Transform& room) {
   namespace Figure = engine::Figure;
   const Color stone{0.32f, 0.28f, 0.42f, 1}, dark{0.18f, 0.15f, 0.26f, 1}, gold{0.95f, 0.75f, 0.3f, 1};
@@ -101,8 +94,8 @@ FuseRTEnvironment* FuseRTEnvironment::Create() {
   room->_cameraTarget = &target->transform();
   const ItemTier tiers[] = {ItemTier::Uncommon, ItemTier::Rare, ItemTier::Legendary, ItemTier::Epic};
   for (size_t i = 0; i < 4; ++i)
-    room->_fuseVFX[i] =
-        BuildBurst(go->transform(), ("FuseVFX-" + EnumName(tiers[i])).c_str(), FuseTierColour(tiers[i]));
+    room->_fuseVFX[i] = BuildBurst(go->transform(), ("FuseVFX-" + EnumName(tiers[i])).c_str(),
+                                   AllEquipmentConfig::TierColourOf(tiers[i]));
   const int layer = LayerMask::NameToLayer(EquipmentRTEnviroment::cLayerName);
   if (layer >= 0) {
     go->SetLayerRecursively(layer);

@@ -26,13 +26,6 @@ namespace {
 
 constexpr float cLidOpenDegrees = -110;
 
-Color TierColour(ItemTier tier) {
-  auto* finder = ConfigFinder::Instance();
-  const auto* equipment = finder ? finder->AllEquipmentConfig() : nullptr;
-  const auto* look = equipment ? equipment->GetItemTierUISettingsForTier(tier) : nullptr;
-  return look ? look->TierColour : Color::white;
-}
-
 // A box with a hinged lid, banded in `trim`.
 GameObject* BuildChest(Transform& parent, const char* name, Color body, Color trim, Ref<Transform>& lid) {
   namespace Figure = engine::Figure;
@@ -104,7 +97,7 @@ Routine ChestGachaSequence::OpenChestRoutine(std::shared_ptr<ItemConfig> item, b
   if (_goldChest) _goldChest->SetActive(isGoldChest);
   GameObject* chest = isGoldChest ? _goldChest.Get() : _woodenChest.Get();
   if (auto* hinge = chest ? chest->transform().Find("LidHinge") : nullptr) _lid = hinge;
-  const Color colour = TierColour(item->ItemTier);
+  const Color colour = AllEquipmentConfig::TierColourOf(item->ItemTier);
   if (auto* lid = _lid.Get()) {
     lid->SetLocalEulerAngles(Vector3::zero);
     Tween::LocalRotate(*lid, {cLidOpenDegrees, 0, 0}, cLidOpenSeconds).SetEase(Ease::OutBack);

@@ -1,6 +1,5 @@
 #include "screens/store/StoreScreens.h"
 
-#include "config/EquipmentConfig.h"
 #include "economy/StoreService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,9 +7,7 @@
 #include "foundation/Service.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
-#include "screens/gacha/GachaEnvironmentScene.h"
 #include "screens/menu/MainTabMenuView.h"
-#include "screens/store/ChestOpeningScreen.h"
 #include "screens/store/ChestTierDropChancePopup.h"
 #include "screens/store/MiniHCStorePopup.h"
 #include "screens/store/ShopViewModel.h"
@@ -91,7 +88,6 @@ void AttachStoreScreens(ViewStack& stack) {
   AddStackedScreen<StoreItemConfirmationPopup>(stack, "StoreItemConfirmationPopup");
   AddStackedScreen<MiniHCStorePopup>(stack, "MiniHCStorePopup");
   AddStackedScreen<ChestTierDropChancePopup>(stack, "ChestTierDropChancePopup");
-  AddStackedScreen<ChestOpeningScreen>(stack, "ChestOpeningScreen");
   GameObject::Create("StorePurchaseFeedback", &stack.transform())->AddComponent<StorePurchaseFeedback>();
 }
 
@@ -122,14 +118,6 @@ void StorePurchaseFeedback::Update() {
     else
       Log::Error("[StorePurchaseFeedback] " + title + ": " + body);
   });
-  // The game opens bought chests in its gacha scene; this screen stands in where there is none.
-  store->OnEquipmentChestOpened.Subscribe(*this,
-                                          [](const std::vector<std::shared_ptr<EquipmentConfig>>& items, bool gold) {
-                                            if (GachaEnvironmentScene::Current()) return;
-                                            auto* sequence = PushScreenToTop<ChestOpeningScreen>();
-                                            if (!sequence) return;
-                                            sequence->ShowChestGachaSequence({items.begin(), items.end()}, gold);
-                                          });
   store->OnPurchaseFailed.Subscribe(*this, [](StoreErrorCode code) {
     // Short of gems: the shop shows its gem bundles, at its bottom.
     if (code != StoreErrorCode::InsufficientHC) return;

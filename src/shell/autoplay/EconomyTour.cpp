@@ -57,8 +57,8 @@ void EconomyTour::Go(Step step, float now) {
 bool EconomyTour::Act(const Tap& tap, float now) {
   // A chest opened by a claim or a purchase offers each item it held; the bot takes them one
   // by one, whatever step it is at, and the step waits meanwhile.
-  if (_step != Step::Done && (Shown("ChestOpeningScreen") || Shown("ItemSelectionViewModel"))) {
-    if (Shown("ItemSelectionViewModel")) tap("ItemSelectionContinueButton");
+  if (_step != Step::Done && Shown("ItemSelectionViewModel")) {
+    tap("ItemSelectionContinueButton");
     _since = now;
     return false;
   }
