@@ -28,9 +28,11 @@
 #include "level/objects/Brick.h"
 #include "loadout/CharacterSkills.h"
 #include "platform/behaviour/BehaviourGraph.h"
+#include "support/ShippedContent.h"
 #include "support/battle/LevelContent.h"
 
 using namespace Quenzo;
+using TestSupport::Shipped;
 
 namespace {
 
@@ -57,11 +59,6 @@ TEST(FriendSlots, AlliesStandSpacedApartCentredOnTheTriggerBelowItAndAnUnlistedO
     EXPECT_FLOAT_EQ(slot.y, 0);
     EXPECT_FLOAT_EQ(slot.z, 17.5f);
   }
-}
-
-nlohmann::json Shipped(const std::string& file) {
-  const auto text = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / file);
-  return text ? nlohmann::json::parse(*text) : nlohmann::json();
 }
 
 // A 10 × 12 section before the character, and the shipped frog as an ally through the ally

@@ -28,17 +28,14 @@
 #include "level/LevelFixture.h"
 #include "level/sections/LevelSectionEnemies.h"
 #include "platform/behaviour/BehaviourGraph.h"
+#include "support/ShippedContent.h"
 #include "support/battle/Content.h"
 #include "support/battle/LevelContent.h"
 
 using namespace Quenzo;
+using TestSupport::Shipped;
 
 namespace {
-
-nlohmann::json Shipped(const std::string& file) {
-  const auto text = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / file);
-  return text ? nlohmann::json::parse(*text) : nlohmann::json();
-}
 
 // A 10 × 12 section (aiming row 5, front row 8) holding one enemy of a shipped kind, with
 // the kind's shipped configuration, template and graph.

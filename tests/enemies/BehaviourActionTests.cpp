@@ -32,16 +32,13 @@
 #include "platform/behaviour/BehaviourGraph.h"
 #include "platform/pathfinding/GridNode.h"
 #include "platform/pathfinding/PathfindingSystem.h"
+#include "support/ShippedContent.h"
 #include "support/battle/LevelContent.h"
 
 using namespace Quenzo;
+using TestSupport::Shipped;
 
 namespace {
-
-nlohmann::json Shipped(const std::string& file) {
-  const auto text = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / file);
-  return text ? nlohmann::json::parse(*text) : nlohmann::json();
-}
 
 // The board's enemies of a test kind; its graph waits in "Wait" until "GO", then runs one
 // action in "Act", whose answers lead to states named after them.

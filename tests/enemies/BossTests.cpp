@@ -25,16 +25,13 @@
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionCustomLogics.h"
 #include "level/sections/LevelSectionEnemies.h"
+#include "support/ShippedContent.h"
 #include "support/battle/LevelContent.h"
 
 using namespace Quenzo;
+using TestSupport::Shipped;
 
 namespace {
-
-nlohmann::json Shipped(const std::string& file) {
-  const auto text = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / file);
-  return text ? nlohmann::json::parse(*text) : nlohmann::json();
-}
 
 // A 9 × 12 boss section built from its record: the shipped boss, bricks, and the logic the
 // record names, found through the spawnables catalogue as in a level.

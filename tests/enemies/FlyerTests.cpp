@@ -28,16 +28,13 @@
 #include "level/sections/LevelSectionBounds.h"
 #include "level/sections/LevelSectionEnemies.h"
 #include "platform/behaviour/BehaviourGraph.h"
+#include "support/ShippedContent.h"
 #include "support/battle/LevelContent.h"
 
 using namespace Quenzo;
+using TestSupport::Shipped;
 
 namespace {
-
-nlohmann::json Shipped(const std::string& file) {
-  const auto text = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / file);
-  return text ? nlohmann::json::parse(*text) : nlohmann::json();
-}
 
 class TestHover : public LeftRightHoverMovement {
  public:

@@ -40,16 +40,13 @@
 #include "platform/behaviour/BehaviourGraph.h"
 #include "platform/pathfinding/PathfindingSystem.h"
 #include "shell/presentation/SpawnEffect.h"
+#include "support/ShippedContent.h"
 #include "support/battle/LevelContent.h"
 
 using namespace Quenzo;
+using TestSupport::Shipped;
 
 namespace {
-
-nlohmann::json Shipped(const std::string& file) {
-  const auto text = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / file);
-  return text ? nlohmann::json::parse(*text) : nlohmann::json();
-}
 
 // A shipped formation whose bricks are the kind the test board knows, "standard".
 nlohmann::json TestFormation(const std::string& file) {

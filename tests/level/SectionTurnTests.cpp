@@ -72,7 +72,7 @@ class ShieldPart : public CharacterPart {
   ShieldAbility* Shield() const override { return shield.Get(); }
 };
 
-std::shared_ptr<ResourceConfig> Res(const std::string& id) {
+std::shared_ptr<ResourceConfig> TurnResource(const std::string& id) {
   return ConfigFinder::Instance()->AllSpawnablesConfig()->GetResourceFromID(id);
 }
 
@@ -172,11 +172,11 @@ TEST_F(SectionTurn, AKilledBrickDropsItsResourceAndByChanceAGem) {
   BuildWith({LevelTest::BrickRecord("standard", 3, 0, 10), LevelTest::BrickRecord("standard", 4, 0, 10),
              LevelTest::BrickRecord("standard", 5, 0, 10)});
   auto* game = ConfigFinder::Instance()->GameConfig();
-  ConfigFinder::Instance()->AllSpawnablesConfig()->GemResourceConfig = Res("stone");
+  ConfigFinder::Instance()->AllSpawnablesConfig()->GemResourceConfig = TurnResource("stone");
   game->ChanceOfGemFromBrick = 0;
   Brick* plain = BrickAt(3, 0, 10);
   auto config = std::make_shared<BrickConfig>(*plain->_brickConfig);
-  config->ResourceConfig = Res("wood");
+  config->ResourceConfig = TurnResource("wood");
   plain->_brickConfig = config;
   const int before = Pickups();
   plain->Kill();

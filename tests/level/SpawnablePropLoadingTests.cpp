@@ -11,14 +11,14 @@ using namespace Quenzo;
 
 namespace {
 
-struct Loading : LevelLoadingState {
+struct PropLoading : LevelLoadingState {
   bool loading = false;
   bool IsLoading() const override { return loading; }
 };
 
 struct SpawnablePropLoading : ::testing::Test {
   engine::Harness harness;
-  Loading state;
+  PropLoading state;
   void SetUp() override { Service<LevelLoadingState>::Register(&state); }
   void TearDown() override { Service<LevelLoadingState>::Unregister(&state); }
 

@@ -30,10 +30,6 @@
 namespace Quenzo {
 namespace {
 
-ClientServerShared::PlayerGeneralData& General() {
-  return *Service<ProfileService>::Get()->ClientPlayerInfo()->ClientPlayerData()->PlayerGeneralData();
-}
-
 class CardScreens : public ::testing::Test {
  protected:
   void SetUp() override { _prefs = quenzo_test::FreshPrefs("quenzo-cards"); }
@@ -170,7 +166,7 @@ TEST_F(CardScreens, ACardAtItsTopLevelHidesItsDetailArea) {
 
 TEST_F(CardScreens, NewCardsAreMarkedUntilPressedOrTheArmoryIsLeft) {
   Boot();
-  General().NewCardIDsNotSeenInArmory = {"ballcard-standard", "armourcard-leather"};
+  quenzo_test::PlayerGeneral().NewCardIDsNotSeenInArmory = {"ballcard-standard", "armourcard-leather"};
   auto* armory = OpenArmory();
   ASSERT_NE(armory, nullptr);
   EXPECT_TRUE(ArmoryViewModel::HasNewCardsSinceLastViewed());
@@ -179,7 +175,7 @@ TEST_F(CardScreens, NewCardsAreMarkedUntilPressedOrTheArmoryIsLeft) {
   EXPECT_TRUE(armory->FindCard("armourcard-leather")->NewBadgeShown());
   ball->Button()->onClick.Invoke();
   EXPECT_FALSE(ball->NewBadgeShown());
-  EXPECT_EQ(General().NewCardIDsNotSeenInArmory, std::vector<std::string>{"armourcard-leather"});
+  EXPECT_EQ(quenzo_test::PlayerGeneral().NewCardIDsNotSeenInArmory, std::vector<std::string>{"armourcard-leather"});
   auto* info = FindScreen<CardInfoViewModel>();
   ASSERT_TRUE(info && info->gameObject().activeSelf());
   EXPECT_EQ(info->ShownCardData()->CardConfigUniqueID, "ballcard-standard");
@@ -187,7 +183,7 @@ TEST_F(CardScreens, NewCardsAreMarkedUntilPressedOrTheArmoryIsLeft) {
   EXPECT_TRUE(info->EquippedAreaShown());
   EXPECT_FALSE(info->EquipButtonShown());
   armory->Hide();
-  EXPECT_TRUE(General().NewCardIDsNotSeenInArmory.empty());
+  EXPECT_TRUE(quenzo_test::PlayerGeneral().NewCardIDsNotSeenInArmory.empty());
 }
 
 TEST_F(CardScreens, EquippingFromTheCardInfoMovesTheBorder) {

@@ -25,12 +25,6 @@ namespace {
 
 using namespace Quenzo;
 
-void Tap(GameShowingScreen& game, engine::Button& button) {
-  auto& input = game.harness.world().Get<engine::InputSystem>();
-  input.Tap(button.GetComponent<engine::RectTransform>()->screenRect().center());
-  game.harness.Step(3);
-}
-
 TEST(ItemSelectionScreen, APressedCellHandsOverItsItemOnceAndTheScreenHandsTheHeroBack) {
   GameShowingScreen game("item-selection");
   auto* screen = game.StepUntilShown<ItemSelectionViewModel>();
@@ -50,8 +44,8 @@ TEST(ItemSelectionScreen, APressedCellHandsOverItsItemOnceAndTheScreenHandsTheHe
   });
   EXPECT_EQ(screen->OptionText(1), items[1]->Name);
   game.harness.StepSeconds(0.6f);
-  Tap(game, screen->OptionButton(1));
-  Tap(game, screen->OptionButton(1));
+  game.Tap(screen->OptionButton(1));
+  game.Tap(screen->OptionButton(1));
   EXPECT_EQ(chosen, std::vector<std::string>{items[1]->UniqueID});
   EXPECT_FALSE(hero->HasMovementOverride());
   game.harness.StepSeconds(0.7f);
@@ -81,7 +75,7 @@ TEST(AwardScreen, TheClaimButtonComesAfterAPauseAndItsPressEndsTheShowingOnce) {
   EXPECT_FALSE(screen->ClaimButtonShowing());
   game.harness.StepSeconds(AwardStoreItemViewModel::cClaimButtonDelay + 0.2f);
   ASSERT_TRUE(screen->ClaimButtonShowing());
-  Tap(game, screen->ClaimButton());
+  game.Tap(screen->ClaimButton());
   EXPECT_EQ(claimed, 1);
   EXPECT_EQ(finished, 0) << "the claim presentation runs first";
   game.harness.StepSeconds(AwardStoreItemViewModel::cClaimPresentationSeconds + 0.8f);

@@ -36,13 +36,8 @@
 namespace Quenzo {
 namespace {
 
-Character* Hero() {
-  auto* players = Service<PlayerController>::Get();
-  return players ? players->Character() : nullptr;
-}
-
 CharacterAbilities* HeroAbilities() {
-  Character* hero = Hero();
+  Character* hero = PlayerCharacter();
   return hero ? hero->GetPart<CharacterAbilities>() : nullptr;
 }
 
@@ -86,9 +81,9 @@ TEST(AbilitySave, AbilitiesEarnedAndSpentInOneRunAreOwnedAfterAQuitAndAResume) {
     GameWithScreens run(prefs);
     ASSERT_TRUE(run.BootUntilAbilitiesRead()) << run.harness.log().Dump();
     ASSERT_EQ(BombsOwned(), 0);
-    Hero()->EarnBombAbility();
-    Hero()->EarnBombAbility();
-    Hero()->EarnBombAbility();
+    PlayerCharacter()->EarnBombAbility();
+    PlayerCharacter()->EarnBombAbility();
+    PlayerCharacter()->EarnBombAbility();
     auto bomb = ConfigFinder::Instance()->AllAbilitiesConfig()->GetAbilityConfigFromID("ability-bomb");
     ASSERT_TRUE(bomb);
     Service<HudCharacter>::Get()->UseStackableAbility(*bomb);
@@ -169,10 +164,10 @@ TEST(GameLevelEnd, AnAbandonConfirmedFromPauseGivesTheHeldBombBackAndLeavesTheQu
   std::filesystem::remove(prefs);
   GameWithScreens run(prefs);
   ASSERT_TRUE(run.BootUntilAbilitiesRead()) << run.harness.log().Dump();
-  Hero()->EarnBombAbility();
+  PlayerCharacter()->EarnBombAbility();
   auto bomb = ConfigFinder::Instance()->AllAbilitiesConfig()->GetAbilityConfigFromID("ability-bomb");
   Service<HudCharacter>::Get()->UseStackableAbility(*bomb);
-  ASSERT_NE(Hero()->CharacterProjectiles()->HandHeldProjectile(), nullptr);
+  ASSERT_NE(PlayerCharacter()->CharacterProjectiles()->HandHeldProjectile(), nullptr);
   ASSERT_EQ(BombsOwned(), 0);
   auto* quest = Service<ProgressionService>::Get()->QuestProgression();
   ASSERT_TRUE(quest->IsInQuest());
@@ -184,7 +179,7 @@ TEST(GameLevelEnd, AnAbandonConfirmedFromPauseGivesTheHeldBombBackAndLeavesTheQu
   ASSERT_TRUE(pause->ConfirmationShowing());
   pause->OnConfirmAbandonQuest();
   EXPECT_EQ(BombsOwned(), 1);
-  EXPECT_EQ(Hero()->CharacterProjectiles()->HandHeldProjectile(), nullptr);
+  EXPECT_EQ(PlayerCharacter()->CharacterProjectiles()->HandHeldProjectile(), nullptr);
   EXPECT_FALSE(quest->IsInQuest());
   EXPECT_EQ(Service<AnalyticsService>::Get()->EventsNamed("Quest Abandoned").size(), 1u);
   ASSERT_TRUE(run.harness.StepUntil([] { return !Service<LevelController>::Get()->IsLoading(); }, 300));

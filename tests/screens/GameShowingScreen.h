@@ -8,6 +8,9 @@
 #include "engine/core/Harness.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
@@ -53,6 +56,11 @@ class GameShowingScreen {
         },
         3000);
     return screen && screen->gameObject().activeSelf() ? screen : nullptr;
+  }
+  // A press on the button's middle, as a finger gives it, then a few frames for it to act.
+  void Tap(const engine::Button& button) {
+    harness.world().Get<engine::InputSystem>().Tap(button.GetComponent<engine::RectTransform>()->screenRect().center());
+    harness.Step(3);
   }
   engine::Harness harness;
 

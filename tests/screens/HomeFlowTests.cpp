@@ -119,11 +119,6 @@ class HomeFlow : public ::testing::Test {
   std::unique_ptr<GameWithHome> _game;
 };
 
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
-
 TEST_F(HomeFlow, AFreshStartWaitsAtHomeOnTheQuestSelectWithQuestOneNext) {
   auto& game = Boot();
   ASSERT_TRUE(game.StepUntilHome());
@@ -142,7 +137,7 @@ TEST_F(HomeFlow, AFreshStartWaitsAtHomeOnTheQuestSelectWithQuestOneNext) {
   EXPECT_TRUE(quests->Rows()[1].Locked);
   // Nothing was begun: no level, no quest in the save.
   EXPECT_EQ(Service<LevelController>::Get()->ActiveLevel(), nullptr);
-  EXPECT_FALSE(Progression()->IsInQuest());
+  EXPECT_FALSE(CurrentQuestProgression()->IsInQuest());
 }
 
 TEST_F(HomeFlow, TheQuestRowOpensItsInformationAndPlayEntersTheQuest) {
@@ -167,7 +162,7 @@ TEST_F(HomeFlow, TheQuestRowOpensItsInformationAndPlayEntersTheQuest) {
   info->OnBeginQuestPressed();
   ASSERT_TRUE(game.StepUntilInLevel());
   EXPECT_FALSE(Service<HomeScreen>::Get()->HomeShown());
-  EXPECT_EQ(Progression()->GetCurrentQuestConfig()->QuestNumber(), 1);
+  EXPECT_EQ(CurrentQuestProgression()->GetCurrentQuestConfig()->QuestNumber(), 1);
 }
 
 // A completed quest's information shows each level's best stars under its icon.
@@ -328,7 +323,7 @@ TEST_F(HomeFlow, TheOverworldPageNamesTheViewedQuestAndItsPlayBeginsIt) {
   game.harness.Step(30);
   auto* page = FindScreen<OverworldViewModel>();
   ASSERT_TRUE(page && page->gameObject().activeInHierarchy());
-  const QuestConfig* quest = Progression()->ViewedQuestConfig();
+  const QuestConfig* quest = CurrentQuestProgression()->ViewedQuestConfig();
   ASSERT_NE(quest, nullptr);
   EXPECT_EQ(page->Quest(), quest);
   EXPECT_EQ(page->QuestNumberText(), "Quest 1");
@@ -356,8 +351,8 @@ TEST_F(HomeFlow, TheOverworldPageNamesTheViewedQuestAndItsPlayBeginsIt) {
   page->PlayButtonPressed();
   page->PlayButtonPressed();  // a second press begins nothing more
   ASSERT_TRUE(game.StepUntilInLevel());
-  EXPECT_EQ(Progression()->GetCurrentQuestConfig(), quest);
-  EXPECT_EQ(Progression()->GetCurrentQuestProgression()->CurrentLevel, 1);
+  EXPECT_EQ(CurrentQuestProgression()->GetCurrentQuestConfig(), quest);
+  EXPECT_EQ(CurrentQuestProgression()->GetCurrentQuestProgression()->CurrentLevel, 1);
   EXPECT_FALSE(loader->Shown());
   const auto& lines = game.harness.log().Lines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
@@ -376,7 +371,7 @@ TEST_F(HomeFlow, WithTheCheckpointSwitchOnThePageShowsTheCheckpointsAndPlayOffer
     SwitchOn() { OverworldViewModel::SetCheckpointSwitchForTest(true); }
     ~SwitchOn() { OverworldViewModel::SetCheckpointSwitchForTest(std::nullopt); }
   } on;
-  const QuestConfig* quest = Progression()->ViewedQuestConfig();
+  const QuestConfig* quest = CurrentQuestProgression()->ViewedQuestConfig();
   ASSERT_NE(quest, nullptr);
   ASSERT_GE(quest->TotalCheckpointsInQuest(), 1);
   ClientServerShared::QuestCheckpointSnapshot reached;
@@ -411,9 +406,9 @@ TEST_F(HomeFlow, WithTheCheckpointSwitchOnThePageShowsTheCheckpointsAndPlayOffer
   EXPECT_FALSE(page->gameObject().activeSelf());
   EXPECT_FALSE(Service<OverworldLoader>::Get()->Shown());
   EXPECT_FALSE(game.harness.log().Contains("Could not find checkpoint in quest")) << game.harness.log().Dump();
-  EXPECT_EQ(Progression()->GetCurrentQuestConfig(), quest);
+  EXPECT_EQ(CurrentQuestProgression()->GetCurrentQuestConfig(), quest);
   // The first fireplace stands in the second level: the quest resumes there.
-  EXPECT_EQ(Progression()->GetCurrentQuestProgression()->CurrentLevel, 2);
+  EXPECT_EQ(CurrentQuestProgression()->GetCurrentQuestProgression()->CurrentLevel, 2);
 }
 
 TEST_F(HomeFlow, EveryHomeScreenOpensFromTheHomeAndEveryPressLeavesAWayOn) {

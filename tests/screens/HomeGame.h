@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "data/ClientPlayerData.h"
+#include "data/ProfileService.h"
+#include "data/SaveRecords.h"
 #include "engine/core/Application.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Prefs.h"
@@ -58,6 +61,11 @@ inline std::filesystem::path FreshPrefs(const std::string& name) {
   auto path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".json");
   std::filesystem::remove(path);
   return path;
+}
+
+// The player's general record as the game holds it.
+inline Quenzo::ClientServerShared::PlayerGeneralData& PlayerGeneral() {
+  return *Quenzo::Service<Quenzo::ProfileService>::Get()->ClientPlayerInfo()->ClientPlayerData()->PlayerGeneralData();
 }
 
 }  // namespace quenzo_test

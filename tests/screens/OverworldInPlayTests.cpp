@@ -46,11 +46,6 @@
 namespace Quenzo {
 namespace {
 
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
-
 LevelSelectViewModel* ShownLevelSelect() {
   auto* screen = FindScreen<LevelSelectViewModel>();
   return screen && screen->gameObject().activeInHierarchy() ? screen : nullptr;
@@ -125,7 +120,7 @@ TEST_F(OverworldInPlay, AWonLevelLeadsThroughTheOverworldIntoTheNextAndTheBossTo
   auto* level = engine::GameObject::FindObjectOfType<LevelLoader>(true);
   ASSERT_NE(level, nullptr);
   EXPECT_FALSE(level->gameObject().activeSelf());
-  EXPECT_EQ(Progression()->GetCurrentQuestProgression()->CurrentLevel, 2);
+  EXPECT_EQ(CurrentQuestProgression()->GetCurrentQuestProgression()->CurrentLevel, 2);
   // The won level's tower falls while the page is held still; then Play takes a press.
   ASSERT_NE(loader->NextLevelCutscene(), nullptr);
   EXPECT_TRUE(loader->NextLevelCutscene()->IsPlaying());

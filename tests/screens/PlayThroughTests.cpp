@@ -64,19 +64,11 @@
 namespace Quenzo {
 namespace {
 
-Character* Hero() {
-  auto* players = Service<PlayerController>::Get();
-  return players ? players->Character() : nullptr;
-}
-QuestProgression* Progression() {
-  auto* service = Service<ProgressionService>::Get();
-  return service ? service->QuestProgression() : nullptr;
-}
 LevelPlay* Play() { return engine::GameObject::FindObjectOfType<LevelPlay>(); }
 GameController* Controller() { return Service<GameController>::Get(); }
 
 bool BallsInFlight() {
-  Character* hero = Hero();
+  Character* hero = PlayerCharacter();
   auto* balls = hero ? hero->CharacterProjectiles() : nullptr;
   if (!balls) return false;
   for (const auto& ball : balls->EquipedProjectiles())
@@ -86,7 +78,7 @@ bool BallsInFlight() {
 
 std::vector<engine::Vector3> BallPositions() {
   std::vector<engine::Vector3> out;
-  if (Character* hero = Hero())
+  if (Character* hero = PlayerCharacter())
     for (const auto& ball : hero->CharacterProjectiles()->EquipedProjectiles())
       if (ball) out.push_back(ball->transform().position());
   return out;
@@ -240,7 +232,10 @@ bool FireAVolley(Game& game) {
   push.mousePosition = {w * 0.5f, h * 0.5f};
   game.Input().SetLive(push);
   const bool aiming = game.harness.StepUntil(
-      [] { return Hero() && Hero()->GetCharacterMode() == CharacterMode::Aiming && !Hero()->WaitingForPlayerTurn(); },
+      [] {
+        return PlayerCharacter() && PlayerCharacter()->GetCharacterMode() == CharacterMode::Aiming &&
+               !PlayerCharacter()->WaitingForPlayerTurn();
+      },
       4000);
   engine::InputState lift = push;
   lift.mouseButtons[0] = false;
@@ -257,7 +252,7 @@ bool FireAVolley(Game& game) {
   up.mouseButtons[0] = false;
   game.Input().Push(up);
   game.Input().SetLive(up);
-  return game.harness.StepUntil([] { return Hero()->HasFiredBalls(); }, 120);
+  return game.harness.StepUntil([] { return PlayerCharacter()->HasFiredBalls(); }, 120);
 }
 
 TEST_F(PlayThrough, PauseEscapeGiveUpAndRestartsAlwaysLeadOnWithoutAnError) {
@@ -265,7 +260,8 @@ TEST_F(PlayThrough, PauseEscapeGiveUpAndRestartsAlwaysLeadOnWithoutAnError) {
   {
     Game game(data, true);
     ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
-    ASSERT_TRUE(game.harness.StepUntil([] { return Hero()->GetCharacterMode() == CharacterMode::Aiming; }, 3000));
+    ASSERT_TRUE(
+        game.harness.StepUntil([] { return PlayerCharacter()->GetCharacterMode() == CharacterMode::Aiming; }, 3000));
     game.StopBot();
     auto& hud = Screen<InGameViewModel>();
     auto& pause = Screen<PauseViewModel>();
@@ -279,14 +275,14 @@ TEST_F(PlayThrough, PauseEscapeGiveUpAndRestartsAlwaysLeadOnWithoutAnError) {
     game.TapAt(
         {static_cast<float>(engine::Screen::width()) * 0.08f, static_cast<float>(engine::Screen::height()) * 0.5f});
     EXPECT_TRUE(Shown(pause));
-    EXPECT_FALSE(Hero()->HasFiredBalls()) << "a tap on the pause screen fired a volley";
+    EXPECT_FALSE(PlayerCharacter()->HasFiredBalls()) << "a tap on the pause screen fired a volley";
 
     // Its close button brings the whole HUD back, and Escape still answers.
     game.Tap(pause.BackButton());
     EXPECT_FALSE(Shown(pause));
     EXPECT_FALSE(Controller()->IsGamePaused());
     ASSERT_TRUE(game.harness.StepUntil([&] { return Shown(hud) && Shown(hud.PauseButton()); }, 60));
-    EXPECT_FALSE(Hero()->HasFiredBalls());
+    EXPECT_FALSE(PlayerCharacter()->HasFiredBalls());
     game.PressKey(engine::KeyCode::Escape);
     EXPECT_TRUE(Shown(pause));
     game.PressKey(engine::KeyCode::Escape);
@@ -302,7 +298,7 @@ TEST_F(PlayThrough, PauseEscapeGiveUpAndRestartsAlwaysLeadOnWithoutAnError) {
     game.TapAt(onReturn);
     game.harness.Step(30);
     EXPECT_FALSE(Shown(popup));
-    EXPECT_FALSE(Hero()->HasFiredBalls()) << "the tap on the popup's button fired a volley";
+    EXPECT_FALSE(PlayerCharacter()->HasFiredBalls()) << "the tap on the popup's button fired a volley";
     ASSERT_TRUE(game.harness.StepUntil([&] { return Shown(hud); }, 60));
 
     // Escape while the volley flies: everything holds still until it is pressed again.
@@ -322,15 +318,19 @@ TEST_F(PlayThrough, PauseEscapeGiveUpAndRestartsAlwaysLeadOnWithoutAnError) {
 
     // The bot plays level 1 out; level 2 begins.
     ASSERT_TRUE(game.harness.StepUntil(
-        [] { return Progression() && Progression()->CurrentLevelInQuest() == 2 && Play() && Play()->CurrentBattle(); },
+        [] {
+          return CurrentQuestProgression() && CurrentQuestProgression()->CurrentLevelInQuest() == 2 && Play() &&
+                 Play()->CurrentBattle();
+        },
         60000))
         << game.harness.log().Dump();
-    ASSERT_TRUE(game.harness.StepUntil([] { return Hero()->GetCharacterMode() == CharacterMode::Aiming; }, 3000));
+    ASSERT_TRUE(
+        game.harness.StepUntil([] { return PlayerCharacter()->GetCharacterMode() == CharacterMode::Aiming; }, 3000));
     game.StopBot();
     EXPECT_EQ(Joined(game.Errors()), "");
 
     // The hero falls: the failed screen, and the super revive with too few gems says why.
-    Hero()->Kill();
+    PlayerCharacter()->Kill();
     ASSERT_TRUE(game.harness.StepUntil([] { return FailedShown(); }, 600)) << game.harness.log().Dump();
     auto& failed = Screen<FailedViewModel>();
     ASSERT_TRUE(Shown(failed.SuperReviveButton()));
@@ -346,12 +346,13 @@ TEST_F(PlayThrough, PauseEscapeGiveUpAndRestartsAlwaysLeadOnWithoutAnError) {
     // Giving up fails the quest and the game goes on: the quest begins afresh at level 1.
     game.botOnEachBuild = false;
     game.Tap(failed.GiveUpButton());
-    EXPECT_FALSE(Progression()->IsInQuest());
-    ASSERT_TRUE(game.harness.StepUntil([] { return Progression() && Progression()->IsInQuest(); }, 4000))
+    EXPECT_FALSE(CurrentQuestProgression()->IsInQuest());
+    ASSERT_TRUE(game.harness.StepUntil(
+        [] { return CurrentQuestProgression() && CurrentQuestProgression()->IsInQuest(); }, 4000))
         << game.harness.log().Dump();
     ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
-    EXPECT_EQ(Progression()->CurrentLevelInQuest(), 1);
-    EXPECT_TRUE(Hero()->Alive());
+    EXPECT_EQ(CurrentQuestProgression()->CurrentLevelInQuest(), 1);
+    EXPECT_TRUE(PlayerCharacter()->Alive());
     EXPECT_TRUE(FireAVolley(game)) << game.harness.log().Dump();
     EXPECT_EQ(Joined(game.Errors()), "");
   }
@@ -359,7 +360,7 @@ TEST_F(PlayThrough, PauseEscapeGiveUpAndRestartsAlwaysLeadOnWithoutAnError) {
     // And the app quit after giving up resumes that fresh quest cleanly.
     Game game(data, false);
     ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
-    EXPECT_EQ(Progression()->CurrentLevelInQuest(), 1);
+    EXPECT_EQ(CurrentQuestProgression()->CurrentLevelInQuest(), 1);
     EXPECT_TRUE(FireAVolley(game)) << game.harness.log().Dump();
     EXPECT_EQ(Joined(game.Errors()), "");
   }
@@ -372,9 +373,10 @@ TEST_F(PlayThrough, AnAppRestartOnTheFailedScreenKeepsTheFallAndEachWayOnPlays) 
   {
     Game game(data, true);
     ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
-    ASSERT_TRUE(game.harness.StepUntil([] { return Hero()->GetCharacterMode() == CharacterMode::Aiming; }, 3000));
+    ASSERT_TRUE(
+        game.harness.StepUntil([] { return PlayerCharacter()->GetCharacterMode() == CharacterMode::Aiming; }, 3000));
     game.StopBot();
-    Hero()->Kill();
+    PlayerCharacter()->Kill();
     ASSERT_TRUE(game.harness.StepUntil([] { return FailedShown(); }, 600)) << game.harness.log().Dump();
   }
   {
@@ -382,8 +384,8 @@ TEST_F(PlayThrough, AnAppRestartOnTheFailedScreenKeepsTheFallAndEachWayOnPlays) 
     ASSERT_TRUE(game.harness.StepUntil([] { return FailedShown() && !Loading(); }, 4000))
         << "the restart did not come back to the failed screen\n"
         << game.harness.log().Dump();
-    EXPECT_FALSE(Hero()->Alive());
-    EXPECT_LE(Hero()->Health(), 0.0f);
+    EXPECT_FALSE(PlayerCharacter()->Alive());
+    EXPECT_LE(PlayerCharacter()->Health(), 0.0f);
     auto& failed = Screen<FailedViewModel>();
     ASSERT_TRUE(game.harness.StepUntil([&] { return Shown(failed.SuperReviveButton()); }, 120));
     auto* wallet = Service<Wallet>::Get();
@@ -391,12 +393,12 @@ TEST_F(PlayThrough, AnAppRestartOnTheFailedScreenKeepsTheFallAndEachWayOnPlays) 
     wallet->AwardCurrency(CurrencyType::HC, 1000);
     game.Tap(failed.SuperReviveButton());
     ASSERT_TRUE(game.harness.StepUntil([] { return !FailedShown(); }, 600));
-    EXPECT_TRUE(Hero()->Alive());
+    EXPECT_TRUE(PlayerCharacter()->Alive());
     EXPECT_TRUE(FireAVolley(game)) << game.harness.log().Dump();
     EXPECT_EQ(Joined(game.Errors()), "");
     // Falls again, and quits once more.
     game.harness.StepUntil([] { return !BallsInFlight(); }, 6000);
-    Hero()->Kill();
+    PlayerCharacter()->Kill();
     ASSERT_TRUE(game.harness.StepUntil([] { return FailedShown(); }, 600)) << game.harness.log().Dump();
   }
   {
@@ -405,11 +407,12 @@ TEST_F(PlayThrough, AnAppRestartOnTheFailedScreenKeepsTheFallAndEachWayOnPlays) 
     auto& failed = Screen<FailedViewModel>();
     ASSERT_TRUE(game.harness.StepUntil([&] { return Shown(failed.GiveUpButton()); }, 120));
     game.Tap(failed.GiveUpButton());
-    ASSERT_TRUE(game.harness.StepUntil([] { return Progression() && Progression()->IsInQuest() && !Loading(); }, 4000))
+    ASSERT_TRUE(game.harness.StepUntil(
+        [] { return CurrentQuestProgression() && CurrentQuestProgression()->IsInQuest() && !Loading(); }, 4000))
         << game.harness.log().Dump();
     ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
-    EXPECT_EQ(Progression()->CurrentLevelInQuest(), 1);
-    EXPECT_TRUE(Hero()->Alive());
+    EXPECT_EQ(CurrentQuestProgression()->CurrentLevelInQuest(), 1);
+    EXPECT_TRUE(PlayerCharacter()->Alive());
     EXPECT_TRUE(FireAVolley(game)) << game.harness.log().Dump();
     EXPECT_EQ(Joined(game.Errors()), "");
   }
@@ -421,14 +424,15 @@ TEST_F(PlayThrough, AnAppRestartOnTheFailedScreenKeepsTheFallAndEachWayOnPlays) 
 TEST_F(PlayThrough, ABattleWonByTheHeldBombSendsTheHeroOnToTheNextBattle) {
   Game game(prefs, true);
   ASSERT_TRUE(game.StepUntilPlaying()) << game.harness.log().Dump();
-  ASSERT_TRUE(game.harness.StepUntil([] { return Hero()->GetCharacterMode() == CharacterMode::Aiming; }, 3000));
+  ASSERT_TRUE(
+      game.harness.StepUntil([] { return PlayerCharacter()->GetCharacterMode() == CharacterMode::Aiming; }, 3000));
   game.StopBot();
   LevelSection* battle = Play()->CurrentBattle();
   ASSERT_NE(battle, nullptr);
   const int number = Play()->CurrentBattleNumber();
   // All but the brick nearest the hero go; that one is left a single point of health.
   Brick* last = nullptr;
-  const engine::Vector3 hero = Hero()->transform().position();
+  const engine::Vector3 hero = PlayerCharacter()->transform().position();
   for (const auto& ref : battle->Bricks()->BricksInsideSection())
     if (Brick* b = ref.Get(); b && b->Alive() &&
                               (!last || (b->transform().position() - hero).SqrMagnitude() <
@@ -444,7 +448,7 @@ TEST_F(PlayThrough, ABattleWonByTheHeldBombSendsTheHeroOnToTheNextBattle) {
   last->AddDamage(last->Health() - 1, DamageType::Standard, std::nullopt, false);
   ASSERT_TRUE(last->Alive());
 
-  Hero()->EarnBombAbility();
+  PlayerCharacter()->EarnBombAbility();
   auto* bar = FindScreen<BattleBarViewModel>();
   ASSERT_NE(bar, nullptr);
   auto bomb = ConfigFinder::Instance()->AllAbilitiesConfig()->GetAbilityConfigFromID(Character::cBombAbilityID);
@@ -453,7 +457,8 @@ TEST_F(PlayThrough, ABattleWonByTheHeldBombSendsTheHeroOnToTheNextBattle) {
   ASSERT_TRUE(
       game.harness.StepUntil([&] { return Shown(button->Button()) && button->Button().IsInteractable(); }, 120));
   game.Tap(button->Button());
-  ASSERT_NE(Hero()->CharacterProjectiles()->HandHeldProjectile(), nullptr) << "the bomb was not taken in hand";
+  ASSERT_NE(PlayerCharacter()->CharacterProjectiles()->HandHeldProjectile(), nullptr)
+      << "the bomb was not taken in hand";
   // A finger on the brick throws the bomb at it.
   const engine::Vector3 seen = engine::Camera::main()->WorldToScreenPoint(last->transform().position());
   engine::InputState down;
@@ -469,7 +474,7 @@ TEST_F(PlayThrough, ABattleWonByTheHeldBombSendsTheHeroOnToTheNextBattle) {
   ASSERT_TRUE(game.harness.StepUntil(
       [&] {
         return Play()->CurrentBattleNumber() == number + 1 && Play()->CurrentBattle() != battle &&
-               Play()->CurrentBattle() && !Hero()->HasMovementOverride();
+               Play()->CurrentBattle() && !PlayerCharacter()->HasMovementOverride();
       },
       3000))
       << "the hero stayed where the bomb won the battle\n"
@@ -493,7 +498,7 @@ TEST_F(PlayThrough, WhileThePlayerAimsTheCameraHoldsTheBattlesFraming) {
     ASSERT_TRUE(game.harness.StepUntil(
         [&] {
           return Play()->CurrentBattle() && Play()->CurrentBattle() != last &&
-                 Hero()->GetCharacterMode() == CharacterMode::Aiming;
+                 PlayerCharacter()->GetCharacterMode() == CharacterMode::Aiming;
         },
         6000))
         << game.harness.log().Dump();
@@ -553,7 +558,7 @@ bool InputAnswers() {
   if (Loading()) return false;
   if (!PressableButtons().empty()) return true;
   auto* hud = FindScreen<InGameViewModel>();
-  Character* hero = Hero();
+  Character* hero = PlayerCharacter();
   return hud && Shown(*hud) && Shown(hud->PauseButton()) && hero && hero->Alive() && Controller() &&
          !Controller()->IsGamePaused();
 }
@@ -573,7 +578,7 @@ bool BackToPlay(Game& game) {
       if (vm && Shown(*vm) && !dynamic_cast<InGameViewModel*>(vm.Get()) && !dynamic_cast<BattleBarViewModel*>(vm.Get()))
         vm->Hide();
   if (Controller()->IsGamePaused()) Controller()->PauseGame(false, 1);
-  if (!Hero()->Alive()) Controller()->RevivePlayer(1, false);
+  if (!PlayerCharacter()->Alive()) Controller()->RevivePlayer(1, false);
   if (auto* hud = FindScreen<InGameViewModel>(); hud && !Shown(*hud)) hud->Show();
   return game.harness.StepUntil([] { return InputAnswers() && PressableButtons().empty(); }, 600);
 }

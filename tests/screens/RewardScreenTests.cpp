@@ -24,8 +24,6 @@
 namespace Quenzo {
 namespace {
 
-QuestProgression* Progression() { return Service<ProgressionService>::Get()->QuestProgression(); }
-
 const QuestConfig* Quest(int index) {
   return ConfigFinder::Instance()->AllQuestsConfig()->GetQuestConfigFromIndex(index);
 }
@@ -56,7 +54,7 @@ class RewardScreens : public ::testing::Test {
 
 TEST_F(RewardScreens, EightClaimableRewardsFillFourBoxesAndOfferClaimAll) {
   Boot();
-  auto* quests = Progression();
+  auto* quests = CurrentQuestProgression();
   for (int level = 1; level <= Quest(0)->TotalLevelsInQuest(); ++level)
     quests->SetCanClaimRewardForLevel(Quest(0), level);
   for (int level = 1; level <= 8 - Quest(0)->TotalLevelsInQuest(); ++level)
@@ -82,8 +80,8 @@ TEST_F(RewardScreens, EightClaimableRewardsFillFourBoxesAndOfferClaimAll) {
 
 TEST_F(RewardScreens, TwoClaimableRewardsAreFollowedByTheNextQuestsLockedOnes) {
   Boot();
-  Progression()->SetCanClaimRewardForLevel(Quest(0), 1);
-  Progression()->SetCanClaimRewardForLevel(Quest(0), 2);
+  CurrentQuestProgression()->SetCanClaimRewardForLevel(Quest(0), 1);
+  CurrentQuestProgression()->SetCanClaimRewardForLevel(Quest(0), 2);
   auto* screen = PressLevelRewardsButton();
   ASSERT_NE(screen, nullptr);
   const auto& boxes = screen->RewardBoxes();
@@ -100,14 +98,14 @@ TEST_F(RewardScreens, TwoClaimableRewardsAreFollowedByTheNextQuestsLockedOnes) {
 
 TEST_F(RewardScreens, ClaimingTheTopBoxGrantsItOnceAndMovesTheTrackUp) {
   auto& game = Boot();
-  Progression()->SetCanClaimRewardForLevel(Quest(0), 1);  // 200 runes
+  CurrentQuestProgression()->SetCanClaimRewardForLevel(Quest(0), 1);  // 200 runes
   auto* currency = Service<CurrencyService>::Get();
   const int runes = currency->SoftCurrency();
   auto* screen = PressLevelRewardsButton();
   ASSERT_NE(screen, nullptr);
   engine::GameObject::Find("LevelRewardsClaimButton")->GetComponent<engine::Button>()->onClick.Invoke();
   EXPECT_EQ(currency->SoftCurrency(), runes + 200) << "granted as the claim begins";
-  EXPECT_FALSE(Progression()->HasLevelRewardsToClaim());
+  EXPECT_FALSE(CurrentQuestProgression()->HasLevelRewardsToClaim());
   game.harness.StepSeconds(2);
   EXPECT_FALSE(screen->Busy());
   EXPECT_EQ(screen->RewardBoxes().size(), 5u);
@@ -123,13 +121,13 @@ TEST_F(RewardScreens, ClaimingTheTopBoxGrantsItOnceAndMovesTheTrackUp) {
 TEST_F(RewardScreens, ClaimAllClaimsEveryRewardInARow) {
   auto& game = Boot();
   for (int level = 1; level <= Quest(0)->TotalLevelsInQuest(); ++level)
-    Progression()->SetCanClaimRewardForLevel(Quest(0), level);
+    CurrentQuestProgression()->SetCanClaimRewardForLevel(Quest(0), level);
   auto* screen = PressLevelRewardsButton();
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(screen->ClaimAllButtonShown());
   engine::GameObject::Find("LevelRewardsClaimAllButton")->GetComponent<engine::Button>()->onClick.Invoke();
-  game.harness.StepUntil([] { return !Progression()->HasLevelRewardsToClaim(); }, 2000);
-  EXPECT_EQ(Progression()->LevelRewardsClaimableCount(), 0);
+  game.harness.StepUntil([] { return !CurrentQuestProgression()->HasLevelRewardsToClaim(); }, 2000);
+  EXPECT_EQ(CurrentQuestProgression()->LevelRewardsClaimableCount(), 0);
   game.harness.StepSeconds(1);
   EXPECT_TRUE(screen->NothingToClaimShown());
 }

@@ -26,18 +26,7 @@ namespace {
 
 using namespace Quenzo;
 
-Character* Hero() {
-  auto* players = Service<PlayerController>::Get();
-  return players ? players->Character() : nullptr;
-}
-
-CharacterSkills* HeroSkills() { return Hero() ? Hero()->GetPart<CharacterSkills>() : nullptr; }
-
-void Tap(GameShowingScreen& game, const engine::Button& button) {
-  auto& input = game.harness.world().Get<engine::InputSystem>();
-  input.Tap(button.GetComponent<engine::RectTransform>()->screenRect().center());
-  game.harness.Step(3);
-}
+CharacterSkills* HeroSkills() { return PlayerCharacter() ? PlayerCharacter()->GetPart<CharacterSkills>() : nullptr; }
 
 // The reels stop one after the other; then a press on one takes its skill.
 bool WaitForStop(GameShowingScreen& game, SkillSelectionViewModel& screen) {
@@ -57,7 +46,7 @@ TEST(SkillSelection, TheEarnedOfferSpinsStopsAndAPressGivesTheHeroThatSkill) {
   EXPECT_FALSE(screen->RespinShown()) << "no advert is ever ready offline";
 
   const int levelBefore = HeroSkills()->CurrentSkillProgresslevelInQuest();
-  Tap(game, screen->Scroller(1).Cell().Button());
+  game.Tap(screen->Scroller(1).Cell().Button());
   ASSERT_TRUE(HeroSkills()->PlayerAlreadyHasSkill(*offer[1])) << game.harness.log().Dump();
   EXPECT_EQ(HeroSkills()->CurrentSkillProgresslevelInQuest(), levelBefore + 1) << "one choice used up";
   game.harness.StepUntil([&] { return !screen->gameObject().activeSelf(); }, 120);
@@ -100,7 +89,7 @@ TEST(SkillSelection, AChestsOfferIsItsOwnSkillsAndItsOwnPick) {
   auto* screen = game.StepUntilShown<SkillSelectionViewModel>();
   ASSERT_NE(screen, nullptr) << game.harness.log().Dump();
   ASSERT_TRUE(WaitForStop(game, *screen));
-  Tap(game, screen->Scroller(0).Cell().Button());  // the game's offer, taken
+  game.Tap(screen->Scroller(0).Cell().Button());  // the game's offer, taken
   game.harness.StepUntil([&] { return !screen->gameObject().activeSelf(); }, 120);
 
   auto* catalogue = ConfigFinder::Skills();
@@ -116,7 +105,7 @@ TEST(SkillSelection, AChestsOfferIsItsOwnSkillsAndItsOwnPick) {
       [&](std::shared_ptr<SkillConfig>) { ++gamePicks; });
   ASSERT_TRUE(WaitForStop(game, *screen));
   EXPECT_EQ(screen->FinalWeightedSkillBundlesToOffer(), chest);
-  Tap(game, screen->Scroller(2).Cell().Button());
+  game.Tap(screen->Scroller(2).Cell().Button());
   EXPECT_EQ(picked, chest[2]);
   EXPECT_EQ(gamePicks, 0);
   EXPECT_EQ(HeroSkills()->CurrentSkillProgresslevelInQuest(), levelBefore) << "the last offer's callback never ran";

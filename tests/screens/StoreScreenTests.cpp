@@ -58,10 +58,6 @@ using IAP = platform::publisher::InAppPurchases;
 
 using StoreGame = quenzo_test::HomeGame;
 
-ClientServerShared::PlayerGeneralData& General() {
-  return *Service<ProfileService>::Get()->ClientPlayerInfo()->ClientPlayerData()->PlayerGeneralData();
-}
-
 std::shared_ptr<ResourceConfig> Resource(const std::string& id) {
   return ConfigFinder::Instance()->AllSpawnablesConfig()->GetResourceFromID(id);
 }
@@ -201,7 +197,7 @@ TEST_F(StoreScreens, BuyingAChestWithRunesAsksFirstAndTheSaveKeepsIt) {
     auto* currency = Service<CurrencyService>::Get();
     currency->AddSoftCurrency(800);
     const int runes = currency->SoftCurrency();
-    const int chests = General().StoreChestOpenedCount;
+    const int chests = quenzo_test::PlayerGeneral().StoreChestOpenedCount;
     auto* store = PressStoreTab();
     ASSERT_NE(store, nullptr);
     store->FindTile("chest-common")->PurchaseButton()->Button()->onClick.Invoke();
@@ -221,7 +217,7 @@ TEST_F(StoreScreens, BuyingAChestWithRunesAsksFirstAndTheSaveKeepsIt) {
     popup->ItemTile()->PurchaseButton()->Button()->onClick.Invoke();
     _game->harness.Step(2);
     EXPECT_EQ(currency->SoftCurrency(), runes - 500);
-    EXPECT_EQ(General().StoreChestOpenedCount, chests + 1);
+    EXPECT_EQ(quenzo_test::PlayerGeneral().StoreChestOpenedCount, chests + 1);
     EXPECT_FALSE(popup->Showing());
     // The game's gacha scene opens the wooden chest, then offers the item it held.
     auto* gacha = GachaEnvironmentScene::Current();
@@ -246,11 +242,11 @@ TEST_F(StoreScreens, BuyingAChestWithRunesAsksFirstAndTheSaveKeepsIt) {
     EXPECT_FALSE(gacha->EnvironmentOn());
     EXPECT_FALSE(selection->gameObject().activeSelf());
     runesAfter = currency->SoftCurrency();
-    chestsAfter = General().StoreChestOpenedCount;
+    chestsAfter = quenzo_test::PlayerGeneral().StoreChestOpenedCount;
   }
   Boot();
   EXPECT_EQ(Service<CurrencyService>::Get()->SoftCurrency(), runesAfter);
-  EXPECT_EQ(General().StoreChestOpenedCount, chestsAfter);
+  EXPECT_EQ(quenzo_test::PlayerGeneral().StoreChestOpenedCount, chestsAfter);
 }
 
 TEST_F(StoreScreens, CancellingTheQuestionSpendsNothing) {
@@ -288,10 +284,10 @@ TEST_F(StoreScreens, AChestKeyOpensItsChestWithoutAskingAndTheTileCountsDown) {
   EXPECT_EQ(tile->PurchaseButton()->Text(), "1/3");
   EXPECT_TRUE(tile->PurchaseButton()->AlertShown());
   EXPECT_EQ(tile->PurchaseButton()->CurrencySprite(), key->Sprite);
-  const int chests = General().StoreChestOpenedCount;
+  const int chests = quenzo_test::PlayerGeneral().StoreChestOpenedCount;
   tile->PurchaseButton()->Button()->onClick.Invoke();
   EXPECT_EQ(bag->GetAmount(*key), 2);
-  EXPECT_EQ(General().StoreChestOpenedCount, chests + 1);
+  EXPECT_EQ(quenzo_test::PlayerGeneral().StoreChestOpenedCount, chests + 1);
   EXPECT_FALSE(FindScreen<StoreItemConfirmationPopup>()->Showing());
   _game->harness.Step();
   EXPECT_EQ(store->FindTile("chest-common")->PurchaseButton()->Text(), "1/2");
@@ -369,7 +365,7 @@ TEST_F(StoreScreens, TheChestKeyTutorialEndsWhenItsChestIsOpened) {
   EXPECT_TRUE(chest->PurchaseButton()->Button()->interactable);
   EXPECT_FALSE(store->FindTile("rune")->PurchaseButton()->Button()->interactable);
   chest->PurchaseButton()->Button()->onClick.Invoke();
-  EXPECT_TRUE(General().StoreChestTutorialViewed);
+  EXPECT_TRUE(quenzo_test::PlayerGeneral().StoreChestTutorialViewed);
   EXPECT_TRUE(store->ScrollingEnabled());
 }
 

@@ -101,7 +101,6 @@ Brick* MainSceneFixture::BrickAtCell(int x, int z) const {
   return nullptr;
 }
 
-namespace {
 engine::InputSystem& Input() { return engine::World::Current().Get<engine::InputSystem>(); }
 engine::InputState Finger(engine::Vector2 at, bool down) {
   engine::InputState s;
@@ -109,7 +108,6 @@ engine::InputState Finger(engine::Vector2 at, bool down) {
   s.mouseButtons[0] = down;
   return s;
 }
-}  // namespace
 
 bool MainSceneFixture::RunToTheLine() {
   const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());

@@ -10,6 +10,7 @@
 
 #include "engine/core/Harness.h"
 #include "engine/core/Math.h"
+#include "engine/input/InputSystem.h"
 
 namespace Quenzo {
 class Brick;
@@ -19,6 +20,10 @@ class LevelSection;
 }  // namespace Quenzo
 
 namespace ShellTest {
+
+// The game's input, and one finger on the screen as the window delivers it.
+engine::InputSystem& Input();
+engine::InputState Finger(engine::Vector2 at, bool down);
 
 // Puts the content folder back as the test found it, so the suites after it load what
 // they expect.

@@ -14,7 +14,7 @@
 namespace {
 
 using Quenzo::RenderTextureService;
-using Quality = RenderTextureService::RenderTextureQuality;
+using PoolQuality = RenderTextureService::RenderTextureQuality;
 
 class RenderTexturePool : public ::testing::Test {
  protected:
@@ -38,14 +38,14 @@ class RenderTexturePool : public ::testing::Test {
 
 TEST_F(RenderTexturePool, SizesFollowTheScreenHeightAsPowersOfTwo) {
   EXPECT_EQ(pool->MaxRenderTextureResolution(), 2048);
-  EXPECT_EQ(pool->FetchRenderTexture(Quality::Medium)->height, 1024);
+  EXPECT_EQ(pool->FetchRenderTexture(PoolQuality::Medium)->height, 1024);
   EXPECT_EQ(pool->MinRenderTextureResolution(), 512);
   EXPECT_TRUE(harness.log().Contains("[RenderTextureService] High resolution set to: 2048"));
 }
 
 TEST_F(RenderTexturePool, ATextureInUseIsNeverHandedOutAgainUntilItIsGivenBack) {
-  auto first = pool->FetchRenderTexture(Quality::High);
-  auto second = pool->FetchRenderTexture(Quality::High);
+  auto first = pool->FetchRenderTexture(PoolQuality::High);
+  auto second = pool->FetchRenderTexture(PoolQuality::High);
   ASSERT_NE(first, nullptr);
   EXPECT_NE(first, second);
   EXPECT_EQ(first->name, "2048x2048");
@@ -53,9 +53,9 @@ TEST_F(RenderTexturePool, ATextureInUseIsNeverHandedOutAgainUntilItIsGivenBack) 
 
   pool->RemoveTextureFromUse(first);
   EXPECT_FALSE(pool->IsInUse(first));
-  EXPECT_EQ(pool->FetchRenderTexture(Quality::High), first);
+  EXPECT_EQ(pool->FetchRenderTexture(PoolQuality::High), first);
   EXPECT_TRUE(harness.log().Contains("Found high resolution render texture not in use, reusing: 2048x2048"));
-  auto third = pool->FetchRenderTexture(Quality::High);
+  auto third = pool->FetchRenderTexture(PoolQuality::High);
   EXPECT_NE(third, first);
   EXPECT_NE(third, second);
   EXPECT_EQ(pool->PooledTextureCount(), 3u);
@@ -64,9 +64,9 @@ TEST_F(RenderTexturePool, ATextureInUseIsNeverHandedOutAgainUntilItIsGivenBack) 
 TEST_F(RenderTexturePool, AFreeTextureOfTheSameSizeServesAnotherQuality) {
   engine::Screen::SetSize(400, 600);  // High 512; Medium and Low both raised to 256
   pool->SetResolutionOfTextures();
-  auto low = pool->FetchRenderTexture(Quality::Low);
+  auto low = pool->FetchRenderTexture(PoolQuality::Low);
   pool->RemoveTextureFromUse(low);
-  EXPECT_EQ(pool->FetchRenderTexture(Quality::Medium), low);
+  EXPECT_EQ(pool->FetchRenderTexture(PoolQuality::Medium), low);
 }
 
 TEST_F(RenderTexturePool, ACustomTextureIsEvenAtLeastTheMinimumAndOutlivesAQualityChangeStillInUse) {
@@ -74,7 +74,7 @@ TEST_F(RenderTexturePool, ACustomTextureIsEvenAtLeastTheMinimumAndOutlivesAQuali
   ASSERT_NE(custom, nullptr);
   EXPECT_EQ(custom->width, 300);
   EXPECT_EQ(custom->height, 256);
-  auto high = pool->FetchRenderTexture(Quality::High);
+  auto high = pool->FetchRenderTexture(PoolQuality::High);
 
   graphics->SetGraphicsQuality(1);
   EXPECT_FALSE(pool->IsInUse(high));
@@ -89,13 +89,13 @@ TEST_F(RenderTexturePool, ACustomTextureIsEvenAtLeastTheMinimumAndOutlivesAQuali
 }
 
 TEST_F(RenderTexturePool, AQualityChangeDestroysTheQualityTexturesAndTellsTheUsersTwice) {
-  auto high = pool->FetchRenderTexture(Quality::High);
+  auto high = pool->FetchRenderTexture(PoolQuality::High);
   graphics->SetGraphicsQuality(0);
   graphics->SetGraphicsQuality(1);
   EXPECT_EQ(destroyWarnings, 4);
   EXPECT_EQ(resolutionUpdates, 2);
   EXPECT_EQ(pool->MaxRenderTextureResolution(), 1024);  // 2400 / 2
-  EXPECT_NE(pool->FetchRenderTexture(Quality::High), high);
+  EXPECT_NE(pool->FetchRenderTexture(PoolQuality::High), high);
 }
 
 TEST_F(RenderTexturePool, GivingBackAnUnknownTextureLogsAndAFreeConstantOneDoesNot) {

@@ -50,7 +50,7 @@ namespace {
 using namespace Quenzo;
 
 // A brick that holds the battle open however long a test plays.
-const BrickAt cAnchor{"brick-standard", 0, 12, 5000};
+const BrickAt cSpecialAnchor{"brick-standard", 0, 12, 5000};
 
 class SpecialBricksInPlay : public MainSceneFixture {
  protected:
@@ -108,7 +108,7 @@ class SpecialBricksInPlay : public MainSceneFixture {
 float DegreesFromBack(engine::Vector3 d) { return std::atan2(-d.x, -d.z) * 180.0f / 3.14159265f; }
 
 TEST_F(SpecialBricksInPlay, TheGameBuildsEveryKindFromItsCatalogueTemplate) {
-  Open({cAnchor,
+  Open({cSpecialAnchor,
         {"direction-straight", 1, 8, 20},
         {"direction-angled", 2, 8, 20},
         {"chest", 3, 8, 30},
@@ -142,7 +142,7 @@ TEST_F(SpecialBricksInPlay, TheGameBuildsEveryKindFromItsCatalogueTemplate) {
 
 TEST_F(SpecialBricksInPlay, ADirectionBrickSendsTheBallAlongItsOwnDirectionFromItsCentre) {
   // Facing +x: a ball fired straight up the board leaves it sideways.
-  Open({cAnchor, {"direction-straight", 4, 8, 5000, 90}}, 1);
+  Open({cSpecialAnchor, {"direction-straight", 4, 8, 5000, 90}}, 1);
   ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
   Brick* arrow = BrickAtCell(4, 8);
   ASSERT_NE(arrow, nullptr);
@@ -156,7 +156,7 @@ TEST_F(SpecialBricksInPlay, ADirectionBrickSendsTheBallAlongItsOwnDirectionFromI
 
 TEST_F(SpecialBricksInPlay, AChestBouncesEveryBallOpensAtZeroAndDropsItsRunesBeforeItBreaks) {
   beforeScene = [] { SetMaxHealth("chest", 2); };
-  Open({cAnchor, {"chest", 4, 8, 2}}, 4);
+  Open({cSpecialAnchor, {"chest", 4, 8, 2}}, 4);
   ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
   auto* chest = dynamic_cast<Chest*>(BrickAtCell(4, 8));
   ASSERT_NE(chest, nullptr);
@@ -194,7 +194,7 @@ TEST_F(SpecialBricksInPlay, AChestBouncesEveryBallOpensAtZeroAndDropsItsRunesBef
 }
 
 TEST_F(SpecialBricksInPlay, AWebCatchesABallSendsItHomeAndFadesWithItsHealth) {
-  Open({cAnchor, {"web", 4, 8, 100}}, 1);
+  Open({cSpecialAnchor, {"web", 4, 8, 100}}, 1);
   ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
   auto* web = dynamic_cast<WebBrick*>(BrickAtCell(4, 8));
   ASSERT_NE(web, nullptr);
@@ -219,7 +219,7 @@ TEST_F(SpecialBricksInPlay, AWebCatchesABallSendsItHomeAndFadesWithItsHealth) {
 }
 
 TEST_F(SpecialBricksInPlay, AWebBrokenWhileItHoldsABallLetsTheBallGoHome) {
-  Open({cAnchor, {"web", 4, 8, 100}}, 1);
+  Open({cSpecialAnchor, {"web", 4, 8, 100}}, 1);
   ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
   auto* web = dynamic_cast<WebBrick*>(BrickAtCell(4, 8));
   ASSERT_NE(web, nullptr);
@@ -235,7 +235,7 @@ TEST_F(SpecialBricksInPlay, AWebBrokenWhileItHoldsABallLetsTheBallGoHome) {
 }
 
 TEST_F(SpecialBricksInPlay, ThreeBallsLeaveARandomizerAtMinus45Then0ThenPlus45AndALittleMore) {
-  Open({cAnchor, {"randomizer", 4, 8, 1}}, 3);
+  Open({cSpecialAnchor, {"randomizer", 4, 8, 1}}, 3);
   ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
   auto* bumper = dynamic_cast<RandomizerBrick*>(BrickAtCell(4, 8));
   ASSERT_NE(bumper, nullptr);
@@ -322,7 +322,7 @@ TEST_F(SpecialBricksInPlay, ABallThroughALaserFliesOnWhileTheBeamsHurtTheBricksI
 }
 
 TEST_F(SpecialBricksInPlay, TwoLaserKindsInEachOthersBeamsFireOnceEachPerChain) {
-  Open({cAnchor,
+  Open({cSpecialAnchor,
         {"laser", 4, 8, 1},
         {"laser-v2", 1, 8, 1},
         {"brick-standard", 2, 8, 100000},
@@ -358,7 +358,7 @@ TEST_F(SpecialBricksInPlay, TwoLaserKindsInEachOthersBeamsFireOnceEachPerChain) 
 }
 
 TEST_F(SpecialBricksInPlay, TheSecondLaserKindAtThePlayersLineHidesWithoutDyingOrStriking) {
-  Open({cAnchor, {"laser-v2", 4, 8, 1}}, 1);
+  Open({cSpecialAnchor, {"laser-v2", 4, 8, 1}}, 1);
   harness.Step(5);
   auto* laser = dynamic_cast<LaserBrickV2*>(BrickAtCell(4, 8));
   ASSERT_NE(laser, nullptr);
@@ -374,9 +374,11 @@ TEST_F(SpecialBricksInPlay, TheSecondLaserKindAtThePlayersLineHidesWithoutDyingO
 
 TEST_F(SpecialBricksInPlay, TheEnemyTurnWaitsForARocketBricksRocketsWhichClearTheirRow) {
   // Facing +x: its rocket sweeps the row to the right.
-  Open(
-      {cAnchor, {"rocket-onedirectional", 4, 8, 1, 90}, {"brick-standard", 6, 8, 1000}, {"brick-standard", 7, 8, 1000}},
-      1);
+  Open({cSpecialAnchor,
+        {"rocket-onedirectional", 4, 8, 1, 90},
+        {"brick-standard", 6, 8, 1000},
+        {"brick-standard", 7, 8, 1000}},
+       1);
   ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
   auto* launcher = dynamic_cast<RocketBrick*>(BrickAtCell(4, 8));
   ASSERT_NE(launcher, nullptr) << harness.log().Dump();
@@ -406,7 +408,7 @@ TEST_F(SpecialBricksInPlay, TheEnemyTurnWaitsForARocketBricksRocketsWhichClearTh
 }
 
 TEST_F(SpecialBricksInPlay, ReArmingOneRocketBrickLeavesAnothersRocketsFlying) {
-  Open({cAnchor, {"rocket-onedirectional", 2, 8, 1, 90}, {"rocket-onedirectional", 6, 6, 1}}, 1);
+  Open({cSpecialAnchor, {"rocket-onedirectional", 2, 8, 1, 90}, {"rocket-onedirectional", 6, 6, 1}}, 1);
   harness.Step(5);
   auto* flying = dynamic_cast<RocketBrick*>(BrickAtCell(2, 8));
   auto* other = dynamic_cast<RocketBrick*>(BrickAtCell(6, 6));
@@ -429,7 +431,7 @@ TEST_F(SpecialBricksInPlay, ReArmingOneRocketBrickLeavesAnothersRocketsFlying) {
 }
 
 TEST_F(SpecialBricksInPlay, AFlameBurstSparesBricksOnAnotherLevelAndThoseInAState) {
-  Open({cAnchor,
+  Open({cSpecialAnchor,
         {"flamethrower", 4, 8, 1},
         {"brick-standard", 3, 8, 500},
         {"brick-standard", 5, 8, 500},
@@ -471,7 +473,7 @@ TEST_F(SpecialBricksInPlay, AFlameBurstSparesBricksOnAnotherLevelAndThoseInAStat
 
 TEST_F(SpecialBricksInPlay, ATumblingBrickFallsOntoTheHighestStackUnderAnyOfItsCells) {
   // Two cells wide, over a column of two on its right and nothing on its left.
-  Open({cAnchor,
+  Open({cSpecialAnchor,
         {"brick-standard", 3, 8, 500},
         {"brick-standard", 3, 8, 500, 0, 0, 1},
         {"varied-wide", 2, 8, 500, 0, 0, 3},
@@ -489,7 +491,7 @@ TEST_F(SpecialBricksInPlay, ATumblingBrickFallsOntoTheHighestStackUnderAnyOfItsC
 }
 
 TEST_F(SpecialBricksInPlay, ATumblingBrickKilledMidStepGoesBackUnderItsContainer) {
-  Open({cAnchor, {"varied-wide", 3, 9, 500}}, 1);
+  Open({cSpecialAnchor, {"varied-wide", 3, 9, 500}}, 1);
   harness.Step(5);
   auto* wide = dynamic_cast<BrickVaried*>(BrickAtCell(3, 9));
   ASSERT_NE(wide, nullptr);

@@ -43,17 +43,8 @@ using namespace Quenzo;
 constexpr const char* cAimingStarted = "[TutorialService] Aiming tutorial started";
 constexpr const char* cAimingEnded = "[TutorialService] Aiming tutorial ended";
 
-engine::InputSystem& Input() { return engine::World::Current().Get<engine::InputSystem>(); }
-
-engine::InputState Finger(engine::Vector2 at, bool down) {
-  engine::InputState state;
-  state.mousePosition = at;
-  state.mouseButtons[0] = down;
-  return state;
-}
-
 Character& Hero() { return *Service<PlayerController>::Get()->Character(); }
-TutorialService& Tutorials() { return *Service<TutorialService>::Get(); }
+TutorialService& TutorialsOfTheGame() { return *Service<TutorialService>::Get(); }
 TutorialViewModel& TutorialScreen() {
   return *Service<UIService>::Get()->ViewStack()->GetViewModel<TutorialViewModel>();
 }
@@ -102,7 +93,7 @@ TEST_F(TutorialsInPlay, TheFirstAimOfQuestOneShowsTheSwingingHandUntilTheFirstTo
     // The harness starts on an in-memory store; the game keeps its own on disk.
     ASSERT_TRUE(engine::PlayerPrefs::Open(prefs));
     ASSERT_TRUE(BootAndRunToTheFirstLine(harness)) << harness.log().Dump();
-    ASSERT_EQ(Tutorials().ActiveTutorialType(), TutorialType::Aiming);
+    ASSERT_EQ(TutorialsOfTheGame().ActiveTutorialType(), TutorialType::Aiming);
     AimingTutorialUI* hand = TutorialScreen().AimingTutorialUI();
     ASSERT_NE(hand, nullptr);
     EXPECT_TRUE(hand->gameObject().activeInHierarchy());
@@ -114,7 +105,7 @@ TEST_F(TutorialsInPlay, TheFirstAimOfQuestOneShowsTheSwingingHandUntilTheFirstTo
       const float x = hand->HandPositionScreenSpace().x;
       lowest = std::min(lowest, x);
       highest = std::max(highest, x);
-      const engine::Vector3 along = Tutorials().ActiveAimDirection();
+      const engine::Vector3 along = TutorialsOfTheGame().ActiveAimDirection();
       if (along.SqrMagnitude() > 0 && engine::Dot(along, Hero().AimDirection().Normalized()) > 0.99f) ++followed;
     }
     EXPECT_NEAR(lowest, hand->_targetOne->anchoredPosition.x, 10);
@@ -124,7 +115,7 @@ TEST_F(TutorialsInPlay, TheFirstAimOfQuestOneShowsTheSwingingHandUntilTheFirstTo
     // The first touch ends it.
     Input().Push(Finger(Centre(), true));
     harness.Step(3);
-    EXPECT_EQ(Tutorials().ActiveTutorialType(), TutorialType::None);
+    EXPECT_EQ(TutorialsOfTheGame().ActiveTutorialType(), TutorialType::None);
     EXPECT_FALSE(hand->gameObject().activeInHierarchy());
     EXPECT_TRUE(General().AimingTutorialViewed);
     EXPECT_EQ(Lines(harness.log(), cAimingStarted), 1);
@@ -143,7 +134,7 @@ TEST_F(TutorialsInPlay, TheFirstAimOfQuestOneShowsTheSwingingHandUntilTheFirstTo
     engine::Harness harness;
     ASSERT_TRUE(engine::PlayerPrefs::Open(killed));
     ASSERT_TRUE(BootAndRunToTheFirstLine(harness)) << harness.log().Dump();
-    EXPECT_EQ(Tutorials().ActiveTutorialType(), TutorialType::None);
+    EXPECT_EQ(TutorialsOfTheGame().ActiveTutorialType(), TutorialType::None);
     EXPECT_EQ(Lines(harness.log(), cAimingStarted), 0);
   }
   engine::PlayerPrefs::ResetInMemory();
@@ -162,8 +153,8 @@ TEST_F(TutorialsInPlay, AnOwnedBombAtTheFirstAimStartsTheHeldAbilityLessonWhichE
   ASSERT_TRUE(RunToTheLine(harness)) << harness.log().Dump();
   EXPECT_EQ(Lines(harness.log(), cAimingStarted), 1);
   EXPECT_EQ(Lines(harness.log(), cAimingEnded), 1);
-  EXPECT_FALSE(Tutorials().AimingTutorial()->TutorialRunning());
-  ASSERT_EQ(Tutorials().ActiveTutorialType(), TutorialType::HeldAbility);
+  EXPECT_FALSE(TutorialsOfTheGame().AimingTutorial()->TutorialRunning());
+  ASSERT_EQ(TutorialsOfTheGame().ActiveTutorialType(), TutorialType::HeldAbility);
 }
 
 // The first level's start part carries a chain of pointer volumes: the first pointer shows
