@@ -200,9 +200,11 @@ int Run(int argc, char** argv) {
   Quenzo::MainSceneOptions scene;
   scene.section = section;
   // The battle's HUD and its end screens go over every main scene.
-  scene.onBuilt = [showScreen](engine::Scene&) {
+  // A hand-made section is played on its own: no home screen goes over it.
+  const bool withMenus = section.empty();
+  scene.onBuilt = [showScreen, withMenus](engine::Scene&) {
     Quenzo::AttachBattleScreens();
-    Quenzo::AttachMenuScreens();
+    if (withMenus) Quenzo::AttachMenuScreens();
     OpenScreenWhenReady(showScreen);
   };
   if (autoplay) {
@@ -212,9 +214,9 @@ int Run(int argc, char** argv) {
       for (const auto& line : heldLog->Lines()) std::fprintf(stderr, "%s\n", Held(line).c_str());
       heldLog->Clear();
     };
-    scene.onBuilt = [&bot, botSeed, passOn, showScreen, heldAGame](engine::Scene&) {
+    scene.onBuilt = [&bot, botSeed, passOn, showScreen, heldAGame, withMenus](engine::Scene&) {
       Quenzo::AttachBattleScreens();
-      Quenzo::AttachMenuScreens();
+      if (withMenus) Quenzo::AttachMenuScreens();
       OpenScreenWhenReady(showScreen);
       auto* go = engine::GameObject::Create("AutoPlayer");
       bot = go->AddComponent<Quenzo::AutoPlayer>();

@@ -499,6 +499,8 @@ void OpenBattle(GameController& controller, PlayerController& players, Character
 
 void SetMainSceneOptions(MainSceneOptions options) { Options() = std::move(options); }
 
+bool MainScenePlaysASection() { return !Options().section.empty(); }
+
 void RegisterGameScenes() {
   // The main scene: the game's services and the player's character, who plays the quest
   // level the boot chain builds (or an authored battle the options name).

@@ -31,6 +31,8 @@ void RegisterGameTemplates();
 void RegisterGameScenes();
 // What the next "MainScene" is built with.
 void SetMainSceneOptions(MainSceneOptions options);
+// True when the main scene opens an authored section instead of the quest level.
+bool MainScenePlaysASection();
 // A brick template of the catalogue: a box collider of `size` cells, a model child and the
 // brick of the kind BrickKinds knows by `kind`, given its editor settings by `tune` before
 // the kind dresses its model. A template already registered is kept.

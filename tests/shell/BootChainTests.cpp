@@ -15,6 +15,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "foundation/Service.h"
+#include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionBricks.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "shell/GameScenes.h"
@@ -114,6 +116,26 @@ TEST_F(BootChain, AFreshDataFolderBootsIntoTheFirstLevelOfTheFirstQuestWithoutAn
   ASSERT_NE(analytics, nullptr);
   EXPECT_EQ(analytics->EventsNamed("Load Start").size(), 1u);
   EXPECT_EQ(analytics->EventsNamed("Load End").size(), 1u);
+}
+
+// `--section`: the authored battle is the run's only level. A quest level built beside it
+// stood in the same place, its start part's props among the section's bricks.
+TEST_F(BootChain, AnAuthoredSectionIsPlayedOnItsOwnWithNoQuestLevelBesideIt) {
+  MainSceneOptions options;
+  options.section = "sections/special-bricks.json";
+  SetMainSceneOptions(options);
+  SceneManager::LoadScene("PreLoadingScreen");
+  ASSERT_TRUE(Boot()) << harness.log().Dump();
+  harness.Step(30);
+  EXPECT_TRUE(ErrorLines().empty()) << harness.log().Dump();
+  EXPECT_TRUE(
+      harness.log().Contains("[LoadingController] An authored battle section plays on its own: no quest begins"));
+  const auto sections = engine::GameObject::FindObjectsOfType<LevelSection>();
+  ASSERT_EQ(sections.size(), 1u) << "only the authored section stands";
+  EXPECT_FALSE(sections.front()->Bricks()->BricksInsideSection().empty());
+  EXPECT_EQ(Service<LevelController>::Get()->ActiveLevel(), nullptr);
+  EXPECT_FALSE(Service<ProgressionService>::Get()->QuestProgression()->IsInQuest());
+  BootOptions();
 }
 
 TEST_F(BootChain, ARestartRunsTheWholeChainAgainOnTheSaveAndLeavesNothingOfTheOldScenes) {

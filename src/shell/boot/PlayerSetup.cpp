@@ -23,6 +23,7 @@
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
+#include "shell/GameScenes.h"
 #include "shell/LevelController.h"
 #include "shell/boot/SaveDataMigrator.h"
 #include "shell/ui/HomeScreen.h"
@@ -59,6 +60,12 @@ engine::Routine PlayerSetup::Run(bool& saveWhenLoadingComplete) {
   if (newMeta) general.QuestViewingIndex = general.CurrentQuestNumber - 1;
   if (auto* progression = CurrentQuestProgression()) progression->RenumberLevelKeysCountedFromZero();
 
+  if (MainScenePlaysASection()) {
+    // The authored section is this run's only battle: a quest level built as well would
+    // stand in the same place.
+    Log::Info("[LoadingController] An authored battle section plays on its own: no quest begins");
+    co_return;
+  }
   if (general.HasStartedGame) {
     Log::Info("[LoadingController] Player has started game");
     if (newMeta && quests) {
