@@ -4,9 +4,10 @@
 // frames the turn takes, and of the event sends alone. In the second, twenty of the shipped
 // hider kind behind a broken wall of bricks each search a node behind cover and ask for its
 // path, then walk it: the time of the frames until every search has its answer, and the mean
-// frame while they walk.
+// frame while they walk (the slowest frame of the walk besides).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -131,11 +132,19 @@ void BM_TwentyEnemiesTakeOneTurnOnATenByFourteenSection(benchmark::State& state)
 }
 BENCHMARK(BM_TwentyEnemiesTakeOneTurnOnATenByFourteenSection)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The shipped hider, sturdy enough to outlast the bench.
+// The shipped hider, sturdy enough to outlast the bench, on the shipped walkable grid's rules:
+// with the bench content's own (every layer an obstacle and a floor) each standing enemy
+// raises the node under it, cut off from its neighbours, and no path is ever found.
 void InstallHider() {
   const auto graph = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / "graphs/FSM-hider.json");
   const auto kind = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / "enemies/hider.json");
-  LevelTest::InstallContent(nlohmann::json::object(), nlohmann::json::object(), [&] {
+  const auto game = nlohmann::json::parse(
+      engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / "GameConfig.json").value_or("{}"));
+  nlohmann::json grid = nlohmann::json::object();
+  for (const char* key :
+       {"PathfindingObstacleMask", "PathfindingHeightMask", "PathfindingMaxHeightDifferenceForConnection"})
+    if (game.contains(key)) grid[key] = game[key];
+  LevelTest::InstallContent(grid, nlohmann::json::object(), [&] {
     LevelTest::WriteContent("graphs/FSM-hider", nlohmann::json::parse(graph.value_or("{}")));
   });
   Quenzo::DamageablePrefab entry;
@@ -175,7 +184,7 @@ void BM_TwentyEnemiesSearchCoverAndWalkThereOnATenByFourteenSection(benchmark::S
   floor->AddComponent<engine::BoxCollider>()->SetSize({12, 1, 16});
   floor->transform().SetPosition({4.5f, -1, 6.5f});
   int64_t frames = 0, searchFrames = 0, found = 0, enemies = 0;
-  double searchSeconds = 0, walkSeconds = 0;
+  double searchSeconds = 0, walkSeconds = 0, slowestWalkFrame = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto& section = NewSection(record);
@@ -228,7 +237,10 @@ void BM_TwentyEnemiesSearchCoverAndWalkThereOnATenByFourteenSection(benchmark::S
     };
     n = 0;
     while (!walked() && n < 900) {
+      const auto frame = std::chrono::steady_clock::now();
       harness.Step();
+      slowestWalkFrame =
+          std::max(slowestWalkFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - frame).count());
       ++n;
     }
     walkSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - walking).count();
@@ -248,6 +260,7 @@ void BM_TwentyEnemiesSearchCoverAndWalkThereOnATenByFourteenSection(benchmark::S
   state.counters["ms_searches_and_requests"] = searchSeconds * 1000.0 / runs;
   state.counters["frames_walking"] = static_cast<double>(frames) / runs;
   state.counters["ms_per_walking_frame"] = frames > 0 ? walkSeconds * 1000.0 / static_cast<double>(frames) : 0;
+  state.counters["ms_slowest_walking_frame"] = slowestWalkFrame * 1000.0;
   LevelTest::ResetContent();
 }
 BENCHMARK(BM_TwentyEnemiesSearchCoverAndWalkThereOnATenByFourteenSection)
