@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -81,6 +82,12 @@ Quenzo::LevelSection& NewSection(const std::shared_ptr<Quenzo::LevelSectionData>
   section->InitiateAimingTrigger();
   section->MakeActive();
   return *section;
+}
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 bool Busy(const Quenzo::LevelSection& section) { return section.Enemies()->EnemiesAreDoingSpecialRoutine(); }
@@ -237,10 +244,11 @@ void BM_TwentyEnemiesSearchCoverAndWalkThereOnATenByFourteenSection(benchmark::S
     };
     n = 0;
     while (!walked() && n < 900) {
-      const auto frame = std::chrono::steady_clock::now();
+      // The thread's own processor time: on a shared machine a frame's wall time is mostly
+      // whoever else ran meanwhile.
+      const double frame = ThreadSeconds();
       harness.Step();
-      slowestWalkFrame =
-          std::max(slowestWalkFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - frame).count());
+      slowestWalkFrame = std::max(slowestWalkFrame, ThreadSeconds() - frame);
       ++n;
     }
     walkSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - walking).count();
