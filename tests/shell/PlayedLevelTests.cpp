@@ -29,6 +29,7 @@
 #include "level/sections/LevelSectionConnections.h"
 #include "level/sections/LevelSectionCustomLogics.h"
 #include "level/sections/LevelSectionData.h"
+#include "level/sections/LevelSectionEnemies.h"
 #include "level/sections/LevelSectionObjects.h"
 #include "level/sections/LevelSectionPathfinding.h"
 #include "level/sections/LevelSectionWarningArea.h"
@@ -219,6 +220,55 @@ TEST_F(PlayedLevelTest, TheClassicBossLevelsBridgeBringsTheBossOutOfItsDoor) {
   harness.StepSeconds(2.0f);
   EXPECT_TRUE(doors[0]->DoorOpen());
   ASSERT_TRUE(harness.StepUntil([&] { return graph->ActiveStateName() == "Idle"; }, 1200)) << graph->ActiveStateName();
+  EXPECT_FALSE(harness.log().Contains("[ERROR]")) << harness.log().Dump();
+}
+
+// A hero standing in the volume before the boss is on its board (here: counted among the
+// enemies beyond the far edge) is no level without a boss: the entrance waits, then plays.
+TEST_F(PlayedLevelTest, ATriggerFiredBeforeItsBossIsOnTheBoardWaitsForIt) {
+  const std::string questID = Service<ProgressionService>::Get()->QuestProgression()->GetCurrentQuestConfig()->ID;
+  std::shared_ptr<QuestConfig> config;
+  for (const auto& q : ConfigFinder::Instance()->AllQuestsConfig()->QuestConfigs)
+    if (q && q->ID == questID) config = q;
+  ASSERT_NE(config, nullptr);
+  LevelLoader* loader = BuildQuestLevelAlone(config, config->TotalLevelsInQuest(), 221992);
+  ASSERT_NE(loader, nullptr);
+  Level* built = loader->GetLevel();
+  ASSERT_NE(built, nullptr);
+  AttachBattleScreens();
+  harness.Step(10);
+  MiniBossEnterCutsceneTrigger* trigger = nullptr;
+  for (const auto& section : built->LevelSections())
+    if (section && section->CustomLogics())
+      for (const auto& logic : section->CustomLogics()->CustomSectionLogics())
+        if (auto* t = dynamic_cast<MiniBossEnterCutsceneTrigger*>(logic.Get())) trigger = t;
+  ASSERT_NE(trigger, nullptr);
+  BoardEnemy* boss = MiniBossEnterCutsceneTrigger::LocateBoss(*built);
+  ASSERT_NE(boss, nullptr);
+  auto* section = boss->GetComponentInParent<LevelSection>();
+  ASSERT_NE(section, nullptr);
+  const engine::Vector3 cell = boss->transform().localPosition();
+  boss->transform().SetLocalPosition({cell.x, cell.y, static_cast<float>(section->GridSize().y)});
+  section->Enemies()->FindEnemies(*section);
+  ASSERT_EQ(MiniBossEnterCutsceneTrigger::LocateBoss(*built, false), nullptr);
+
+  auto* hero = Service<PlayerController>::Get()->Character();
+  auto* heroCollider = hero ? hero->GetComponent<engine::Collider>() : nullptr;
+  ASSERT_NE(heroCollider, nullptr);
+  harness.log().Clear();
+  trigger->OnTriggerEnter(*heroCollider);
+  EXPECT_FALSE(trigger->Triggered());
+  EXPECT_TRUE(trigger->WaitingForBoss());
+  EXPECT_FALSE(harness.log().Contains("could not locate a boss")) << harness.log().Dump();
+  trigger->OnTriggerStay(*heroCollider);
+  EXPECT_FALSE(trigger->Triggered());
+
+  boss->transform().SetLocalPosition(cell);
+  section->Enemies()->AddEnemy(*boss);
+  trigger->OnTriggerStay(*heroCollider);
+  EXPECT_TRUE(trigger->Triggered());
+  EXPECT_FALSE(trigger->WaitingForBoss());
+  EXPECT_TRUE(harness.log().Contains("makes its entrance at the castle door")) << harness.log().Dump();
   EXPECT_FALSE(harness.log().Contains("[ERROR]")) << harness.log().Dump();
 }
 
