@@ -4,10 +4,12 @@
 // frames the turn takes, and of the event sends alone. In the second, twenty of the shipped
 // hider kind behind a broken wall of bricks each search a node behind cover and ask for its
 // path, then walk it: the time of the frames until every search has its answer, and the mean
-// frame while they walk.
+// frame while they walk (the slowest frame of the walk besides).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -82,6 +84,12 @@ Quenzo::LevelSection& NewSection(const std::shared_ptr<Quenzo::LevelSectionData>
   return *section;
 }
 
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 bool Busy(const Quenzo::LevelSection& section) { return section.Enemies()->EnemiesAreDoingSpecialRoutine(); }
 
 void BM_TwentyEnemiesTakeOneTurnOnATenByFourteenSection(benchmark::State& state) {
@@ -131,11 +139,19 @@ void BM_TwentyEnemiesTakeOneTurnOnATenByFourteenSection(benchmark::State& state)
 }
 BENCHMARK(BM_TwentyEnemiesTakeOneTurnOnATenByFourteenSection)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The shipped hider, sturdy enough to outlast the bench.
+// The shipped hider, sturdy enough to outlast the bench, on the shipped walkable grid's rules:
+// with the bench content's own (every layer an obstacle and a floor) each standing enemy
+// raises the node under it, cut off from its neighbours, and no path is ever found.
 void InstallHider() {
   const auto graph = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / "graphs/FSM-hider.json");
   const auto kind = engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / "enemies/hider.json");
-  LevelTest::InstallContent(nlohmann::json::object(), nlohmann::json::object(), [&] {
+  const auto game = nlohmann::json::parse(
+      engine::ReadTextFile(std::filesystem::path(QUENZO_CONTENT_DIR) / "GameConfig.json").value_or("{}"));
+  nlohmann::json grid = nlohmann::json::object();
+  for (const char* key :
+       {"PathfindingObstacleMask", "PathfindingHeightMask", "PathfindingMaxHeightDifferenceForConnection"})
+    if (game.contains(key)) grid[key] = game[key];
+  LevelTest::InstallContent(grid, nlohmann::json::object(), [&] {
     LevelTest::WriteContent("graphs/FSM-hider", nlohmann::json::parse(graph.value_or("{}")));
   });
   Quenzo::DamageablePrefab entry;
@@ -175,7 +191,7 @@ void BM_TwentyEnemiesSearchCoverAndWalkThereOnATenByFourteenSection(benchmark::S
   floor->AddComponent<engine::BoxCollider>()->SetSize({12, 1, 16});
   floor->transform().SetPosition({4.5f, -1, 6.5f});
   int64_t frames = 0, searchFrames = 0, found = 0, enemies = 0;
-  double searchSeconds = 0, walkSeconds = 0;
+  double searchSeconds = 0, walkSeconds = 0, slowestWalkFrame = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto& section = NewSection(record);
@@ -228,7 +244,11 @@ void BM_TwentyEnemiesSearchCoverAndWalkThereOnATenByFourteenSection(benchmark::S
     };
     n = 0;
     while (!walked() && n < 900) {
+      // The thread's own processor time: on a shared machine a frame's wall time is mostly
+      // whoever else ran meanwhile.
+      const double frame = ThreadSeconds();
       harness.Step();
+      slowestWalkFrame = std::max(slowestWalkFrame, ThreadSeconds() - frame);
       ++n;
     }
     walkSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - walking).count();
@@ -248,6 +268,7 @@ void BM_TwentyEnemiesSearchCoverAndWalkThereOnATenByFourteenSection(benchmark::S
   state.counters["ms_searches_and_requests"] = searchSeconds * 1000.0 / runs;
   state.counters["frames_walking"] = static_cast<double>(frames) / runs;
   state.counters["ms_per_walking_frame"] = frames > 0 ? walkSeconds * 1000.0 / static_cast<double>(frames) : 0;
+  state.counters["ms_slowest_walking_frame"] = slowestWalkFrame * 1000.0;
   LevelTest::ResetContent();
 }
 BENCHMARK(BM_TwentyEnemiesSearchCoverAndWalkThereOnATenByFourteenSection)

@@ -29,6 +29,7 @@
 #include "enemies/EnemyMovementTools.h"
 #include "enemies/EnemyShield.h"
 #include "enemies/EnemySummonedBricks.h"
+#include "enemies/kinds/EnemyRagdoll.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/core/GameObject.h"
@@ -549,6 +550,10 @@ void EnemyAnimated::Init(const Quenzo::EnemyData& data, LevelSection* section) {
   if (auto* tools = GetComponent<EnemyMovementTools>()) tools->Init(*this);
   if (auto* model = _model.Get(); model && Alive()) _initialModelScale = model->transform().localScale();
   if (first) InitShield(section);
+  if (_pelvisRigidbody) {
+    FindRagdollRigidBodies();
+    EnableRagdoll(false);
+  }
   if (Alive()) {
     if (_enemyConfig) _name = _isFriend ? _enemyConfig->Name + " Spirit" : _enemyConfig->Name;
     // A new life's bar: one left from the last life goes back first.
@@ -615,7 +620,10 @@ float EnemyAnimated::AddDamage(float damageAmount, DamageType damageType,
 
 void EnemyAnimated::Kill() {
   Enemy::Kill();
+  StopAgent();
   if (auto* c = Collider()) c->SetEnabled(false);
+  if (_settleRoutine.IsRunning()) StopRoutine(_settleRoutine);
+  _settleRoutine = StartRoutine(FreezeRigidbodyOnceSettledRoutine());
   if (auto* bar = _healthBarUI.Get(); bar && bar->Target() == this) bar->Despawn();
   _healthBarUI.Reset();
 }
@@ -641,24 +649,46 @@ void EnemyAnimated::FadeAwayBody(std::function<void()> completion) {
   if (completion) _fadeCompletions.push_back(std::move(completion));
   if (_fading) return;
   _fading = true;
-  engine::Ref<EnemyAnimated> self(this);
-  auto done = [self] {
-    auto* e = self.Get();
-    if (!e || e->_fadedAway) return;
-    e->_fadedAway = true;
-    e->_fading = false;
-    if (auto* m = e->_model.Get()) m->SetActive(false);
-    e->Removed();
-    auto completions = std::move(e->_fadeCompletions);
-    e->_fadeCompletions.clear();
-    for (auto& c : completions) c();
-  };
-  auto* model = _model.Get();
-  if (!model) {
-    done();
+  // A limp body is seen to fall before it goes.
+  if (_ragdollEnabled && BodySettling() && gameObject().activeInHierarchy()) {
+    StartRoutine(FadeAwayRoutine());
     return;
   }
-  engine::Tween::Scale(model->transform(), engine::Vector3::zero, 0.4f).SetEase(engine::Ease::InBack).OnComplete(done);
+  ShrinkAway();
+}
+
+engine::Routine EnemyAnimated::FadeAwayRoutine() {
+  float waited = 0;
+  while (BodySettling() && waited < cLongestSettleSeconds) {
+    waited += engine::Time::deltaTime();
+    co_await engine::NextFrame();
+  }
+  ShrinkAway();
+}
+
+void EnemyAnimated::ShrinkAway() {
+  auto* model = _model.Get();
+  if (!model) {
+    FinishFadeAway();
+    return;
+  }
+  engine::Ref<EnemyAnimated> self(this);
+  engine::Tween::Scale(model->transform(), engine::Vector3::zero, 0.4f)
+      .SetEase(engine::Ease::InBack)
+      .OnComplete([self] {
+        if (auto* e = self.Get()) e->FinishFadeAway();
+      });
+}
+
+void EnemyAnimated::FinishFadeAway() {
+  if (_fadedAway) return;
+  _fadedAway = true;
+  _fading = false;
+  if (auto* m = _model.Get()) m->SetActive(false);
+  Removed();
+  auto completions = std::move(_fadeCompletions);
+  _fadeCompletions.clear();
+  for (auto& c : completions) c();
 }
 
 // ---------------------------------------------------------------- clips, sleep, ragdoll
@@ -702,15 +732,60 @@ void EnemyAnimated::ShowHealthBar(bool show) {
   if (auto* bar = _healthBarUI.Get()) bar->gameObject().SetActive(show);
 }
 
+void EnemyAnimated::FindRagdollRigidBodies() {
+  _ragdollRigidbodies.clear();
+  _ragdollPoses.clear();
+  engine::Rigidbody* pelvis = _pelvisRigidbody.Get();
+  if (!pelvis) return;
+  const int layer = engine::LayerMask::NameToLayer("CharacterRagdoll");
+  for (auto* body : pelvis->GetComponentsInChildren<engine::Rigidbody>(true)) {
+    if (body->gameObject().layer() != layer) continue;
+    _ragdollRigidbodies.emplace_back(body);
+    _ragdollPoses.push_back(
+        {engine::Ref<engine::Rigidbody>(body), body->transform().localPosition(), body->transform().localRotation()});
+  }
+}
+
 void EnemyAnimated::EnableRagdoll(bool enabled) {
   _ragdollEnabled = enabled;
+  // The clips pose a living body only.
+  if (auto* player = GetComponent<engine::Animation>()) player->SetEnabled(!enabled);
   for (const auto& ref : _ragdollRigidbodies) {
     auto* body = ref.Get();
     if (!body) continue;
+    body->SetDetectCollisions(enabled);
     body->SetVelocity(engine::Vector3::zero);
+    body->SetAngularVelocity(engine::Vector3::zero);
     body->SetIsKinematic(!enabled);
     body->SetMass(enabled ? 0.5f : 1.0f);
+    if (!enabled) body->SetConstraints(engine::RigidbodyConstraints::None);
   }
+  if (enabled) return;
+  // Stiff again: standing as it was built (a body reused after a death lay on the floor).
+  for (const auto& pose : _ragdollPoses)
+    if (auto* body = pose.body.Get()) {
+      body->transform().SetLocalPosition(pose.localPosition);
+      body->transform().SetLocalRotation(pose.localRotation);
+      if (auto* fall = body->GetComponent<EnemyRagdollTopple>()) fall->ResetFall();
+    }
+}
+
+engine::Routine EnemyAnimated::FreezeRigidbodyOnceSettledRoutine() {
+  co_await engine::WaitForSeconds(0.5f);
+  engine::Rigidbody* body = _pelvisRigidbody.Get();
+  float waited = 0.5f;
+  // A fall over turns without moving its feet: it is still while neither moves.
+  while (body && waited < cLongestSettleSeconds &&
+         (body->velocity().Magnitude() > 0.01f || body->angularVelocity().Magnitude() > 0.01f)) {
+    waited += engine::Time::deltaTime();
+    co_await engine::NextFrame();
+    body = _pelvisRigidbody.Get();
+  }
+  if (!body) co_return;
+  body->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+  body->SetVelocity(engine::Vector3::zero);
+  body->SetAngularVelocity(engine::Vector3::zero);
+  body->SetDetectCollisions(false);
 }
 
 }  // namespace Quenzo

@@ -226,17 +226,40 @@ class EnemyAnimated : public Enemy {
   void ShowHealthBar(bool show);
   // Asks the screen's bars for one when it has none and should (alive, of a kind with a bar).
   void TakeHealthBar();
+  // Limp (the bodies fall, the clips and the figure's sway stop) or stiff again, standing
+  // as built.
   void EnableRagdoll(bool enabled);
   bool RagdollEnabled() const { return _ragdollEnabled; }
+  // The ragdoll: the bodies under the pelvis on the "CharacterRagdoll" layer.
+  void FindRagdollRigidBodies();
+  // After a death: at least 0.5 s, then until the body lies still, then it is frozen.
+  engine::Routine FreezeRigidbodyOnceSettledRoutine();
+  // True from a death until its body lies frozen.
+  bool BodySettling() const { return _settleRoutine.IsRunning(); }
   // Shown over the enemy, or none (a kind without a bar, or no bars on the screen).
   engine::Ref<HealthBarUI> _healthBarUI;
+  // The root of the ragdoll, or none for a kind without one.
+  engine::Ref<engine::Rigidbody> _pelvisRigidbody;
   // The bodies that go limp with the ragdoll; empty for a kind without one.
   std::vector<engine::Ref<engine::Rigidbody>> _ragdollRigidbodies;
 
  private:
+  struct RagdollPose {
+    engine::Ref<engine::Rigidbody> body;
+    engine::Vector3 localPosition;
+    engine::Quaternion localRotation;
+  };
+  // A body that never lies still is frozen and faded after this long from its death.
+  static constexpr float cLongestSettleSeconds = 2.5f;
   void InitShield(LevelSection* section);
+  engine::Routine FadeAwayRoutine();
+  void ShrinkAway();
+  void FinishFadeAway();
   engine::Vector3 _initialModelScale = engine::Vector3::one;
   std::vector<std::function<void()>> _fadeCompletions;
+  // Where each ragdoll body stood when it was found, to stand it up again.
+  std::vector<RagdollPose> _ragdollPoses;
+  engine::RoutineHandle _settleRoutine;
   bool _fading = false;
   bool _fadedAway = false;
   bool _ragdollEnabled = false;

@@ -92,7 +92,9 @@ engine::Routine CharacterMovementOverrideRoutines::MoveTowardsRoutine(CharacterM
   else
     _positionOnPlaneToDestination = self.position() + self.forward();
   while (_character && HorizontalDistance(_character->transform().position(), destination) > cArriveDistance) {
-    StepTowards(destination);
+    // A cutscene holding the character (no way of moving at all) pauses the run.
+    if (!_character->HasMovementOverride() || _character->GetCharacterMovementType() != CharacterMovementType::None)
+      StepTowards(destination);
     co_await engine::NextFrame();
   }
   _running.Reset();

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include "combat/Character.h"
+#include "config/AllDamageablesConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/DamageablePrefab.h"
 #include "config/EnemyConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,6 +16,7 @@
 #include "level/objects/placed/CastleWallDoor.h"
 #include "level/sections/BoardEnemy.h"
 #include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionData.h"
 #include "level/sections/LevelSectionEnemies.h"
 #include "level/sections/LevelSectionObjects.h"
 #include "progression/CutsceneManager.h"
@@ -38,7 +42,28 @@ void MiniBossEnterCutsceneTrigger::OnTriggerEnter(Collider& other) {
   TriggerMinibossEnter();
 }
 
-BoardEnemy* MiniBossEnterCutsceneTrigger::LocateBoss(const Level& level) {
+void MiniBossEnterCutsceneTrigger::OnTriggerStay(Collider& other) {
+  if (_triggered || !_waitingForBoss || !other.gameObject().GetComponent<Character>()) return;
+  TriggerMinibossEnter();
+}
+
+bool MiniBossEnterCutsceneTrigger::LevelRecordsNameABoss(const Level& level) {
+  auto* finder = ConfigFinder::Instance();
+  const AllDamageablesConfig* catalogue = finder ? finder->AllDamageablesConfig() : nullptr;
+  if (!catalogue) return false;
+  for (const auto& section : level._levelSections) {
+    const LevelSectionData* record = section ? section->GetLevelSectionData().get() : nullptr;
+    if (!record) continue;
+    for (const auto& enemy : record->EnemyData) {
+      const DamageablePrefab* prefab = catalogue->GetEnemyFromID(enemy.ID.value_or(""));
+      const EnemyConfig* config = prefab ? prefab->EnemyConfig.get() : nullptr;
+      if (config && (config->IsMiniBoss || config->IsBoss)) return true;
+    }
+  }
+  return false;
+}
+
+BoardEnemy* MiniBossEnterCutsceneTrigger::LocateBoss(const Level& level, bool logWhenNone) {
   for (const auto& section : level._levelSections) {
     LevelSectionEnemies* enemies = section ? section->Enemies() : nullptr;
     if (!enemies) continue;
@@ -48,16 +73,32 @@ BoardEnemy* MiniBossEnterCutsceneTrigger::LocateBoss(const Level& level) {
       if (config && (config->IsMiniBoss || config->IsBoss) && enemy->Alive()) return enemy.Get();
     }
   }
-  Log::Error("MiniBossEnterCutsceneTrigger could not locate a boss!");
+  if (logWhenNone) Log::Error("MiniBossEnterCutsceneTrigger could not locate a boss!");
   return nullptr;
 }
 
 bool MiniBossEnterCutsceneTrigger::TriggerMinibossEnter() {
   LevelSection* own = _levelSection.Get();
   Level* level = own ? own->GetComponentInParent<Level>() : nullptr;
-  BoardEnemy* boss = level ? LocateBoss(*level) : nullptr;
-  if (!level && !boss) Log::Error("MiniBossEnterCutsceneTrigger could not locate a boss!");
-  if (!boss) return false;
+  if (!level) {
+    Log::Error("MiniBossEnterCutsceneTrigger could not locate a boss!");
+    return false;
+  }
+  BoardEnemy* boss = LocateBoss(*level, false);
+  if (!boss) {
+    // The hero can stand in the volume as the level comes in, before the boss's section has
+    // put its boss on the board: that is a wait, not a level without a boss.
+    if (LevelRecordsNameABoss(*level)) {
+      if (!_waitingForBoss)
+        Log::Info("[MiniBossEnterCutsceneTrigger] The level's boss is not on its board yet; its entrance waits");
+      _waitingForBoss = true;
+      return false;
+    }
+    _waitingForBoss = false;
+    Log::Error("MiniBossEnterCutsceneTrigger could not locate a boss!");
+    return false;
+  }
+  _waitingForBoss = false;
   _enemyMiniBoss = boss;
   _triggered = true;
   auto* manager = Service<CutsceneManager>::Get();

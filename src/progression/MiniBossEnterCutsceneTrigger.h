@@ -20,15 +20,24 @@ class MiniBossEnterCutsceneTrigger : public CustomSectionLogic {
 
   void Init(const CustomSectionLogicData& data, LevelSection& section) override;
   void OnTriggerEnter(engine::Collider& other) override;
-  // Starts the entrances; false (logged) when the level holds no boss.
+  // A hero already standing in the volume when the level's boss was not on its board yet
+  // brings it out as soon as it is.
+  void OnTriggerStay(engine::Collider& other) override;
+  // Starts the entrances; false when the level holds no boss (logged) or its boss is not on
+  // its board yet (waiting).
   bool TriggerMinibossEnter();
   bool Triggered() const { return _triggered; }
-  // The first living enemy of the level, section by section, that is a mini-boss or a boss.
-  static BoardEnemy* LocateBoss(const Level& level);
+  bool WaitingForBoss() const { return _waitingForBoss; }
+  // The first living enemy of the level, section by section, that is a mini-boss or a boss;
+  // `logWhenNone` logs its absence.
+  static BoardEnemy* LocateBoss(const Level& level, bool logWhenNone = true);
+  // Some section's record names a mini-boss or a boss, built or not.
+  static bool LevelRecordsNameABoss(const Level& level);
 
  private:
   engine::Ref<BoardEnemy> _enemyMiniBoss;
   bool _triggered = false;
+  bool _waitingForBoss = false;
 };
 
 // Registers the trigger's logic template under the name the spawnables catalogue gives it.

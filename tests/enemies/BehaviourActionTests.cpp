@@ -25,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "foundation/Service.h"
 #include "level/LevelFixture.h"
 #include "level/sections/LevelSectionEnemies.h"
@@ -115,6 +116,46 @@ TEST_F(ActionOnBoard, APlacedEnemySleepsUntilTheBattleBeginsThenCriesAndStandsRe
   EXPECT_EQ(StateOf(*borg), "WakeUp");
   ASSERT_TRUE(harness.StepUntil([&] { return StateOf(*borg) == "Idle"; }, 600)) << StateOf(*borg);
   EXPECT_FALSE(borg->IsSleeping());
+}
+
+// Each shipped kind that keeps a body when killed: its graph lets the ragdoll go, the body
+// falls over backwards onto the floor, lies there frozen, and only then fades away, once.
+TEST_F(ActionOnBoard, AKilledEnemyFallsOverLiesStillAndOnlyThenFadesAway) {
+  for (const char* kind : {"borg", "hider", "frog", "skeleton-minion", "archernew", "oaf", "bat"}) {
+    SCOPED_TRACE(kind);
+    EnemyAnimated* enemy = Place(Shipped(std::string("graphs/FSM-") + kind + ".json"), {2, 0, 10}, {}, kind);
+    ASSERT_NE(enemy, nullptr);
+    engine::Rigidbody* pelvis = enemy->_pelvisRigidbody.Get();
+    ASSERT_NE(pelvis, nullptr) << "every figure has its ragdoll";
+    ASSERT_EQ(enemy->_ragdollRigidbodies.size(), 1u);
+    EXPECT_TRUE(pelvis->isKinematic());
+    EXPECT_FALSE(enemy->RagdollEnabled());
+    harness.Step(5);
+    const engine::Vector3 standing = pelvis->transform().up();
+    EXPECT_GT(engine::Dot(standing, engine::Vector3::up), 0.99f) << "a living body stands upright";
+    const engine::Vector3 facing = enemy->FlatFacingDirection();
+
+    enemy->AddDamage(1000, DamageType::Standard, std::nullopt, false);
+    ASSERT_FALSE(enemy->Alive());
+    EXPECT_TRUE(enemy->RagdollEnabled());
+    EXPECT_FALSE(pelvis->isKinematic());
+    EXPECT_TRUE(enemy->BodySettling());
+    harness.StepSeconds(0.3f);
+    EXPECT_TRUE(enemy->gameObject().activeSelf()) << "the body is seen to fall";
+    ASSERT_TRUE(harness.StepUntil([&] { return !enemy->BodySettling(); }, 240));
+    const engine::Vector3 lying = pelvis->transform().up();
+    EXPECT_LT(std::fabs(engine::Dot(lying, engine::Vector3::up)), 0.2f) << "it lies on the floor";
+    EXPECT_LT(engine::Dot(lying, facing), -0.8f) << "on its back, away from the player";
+    EXPECT_EQ(pelvis->constraints(), engine::RigidbodyConstraints::FreezeAll);
+    EXPECT_FALSE(pelvis->detectCollisions());
+    // Its lowest point rests on the floor (top at -0.5), not in it.
+    const engine::Bounds body = pelvis->GetComponent<engine::Collider>()->bounds();
+    EXPECT_NEAR(body.Min().y, -0.5f, 0.08f);
+    ASSERT_TRUE(harness.StepUntil([&] { return !enemy->gameObject().activeSelf(); }, 120)) << "then it fades away";
+    EXPECT_FALSE(harness.log().Contains("[ERROR]")) << harness.log().Dump();
+    engine::DestroyImmediate(&section->gameObject());
+    harness.Step();
+  }
 }
 
 TEST_F(ActionOnBoard, AnEnemyStillAsleepAtItsTurnWakesActsAndLetsTheTurnGo) {

@@ -333,7 +333,7 @@ TEST_F(EnemyOnBoard, ThePlainGraphsStatesRunTheRegisteredActionsItsFileNames) {
   EXPECT_EQ(names("WaitForEnemyReady"), std::vector<std::string>{"WaitForEnemyReady"});
   EXPECT_EQ(names("Idle"), std::vector<std::string>{});
   EXPECT_EQ(names("EnemyTurn"), (std::vector<std::string>{"BeginSpecialRoutine", "StrikeOrStepNearer"}));
-  EXPECT_EQ(names("Dead"), (std::vector<std::string>{"EndSpecialRoutine", "PlayDeathAnimation"}));
+  EXPECT_EQ(names("Dead"), (std::vector<std::string>{"EndSpecialRoutine", "EnableRagdoll", "PlayDeathAnimation"}));
   for (const auto& state : graph->Asset()->States())
     for (const auto& action : state.actions) EXPECT_TRUE(GraphActions().Contains(action.type)) << action.type;
 }

@@ -63,6 +63,25 @@ TEST_F(MovementOverride, RunsToTheDestinationOnTheGroundAndKeepsTheOverrideOn) {
   EXPECT_EQ(routines->LastTarget(), target);
 }
 
+// A cutscene holding the character (override on, no way of moving) pauses the run; handed
+// back to the run, it goes on and arrives.
+TEST_F(MovementOverride, ARunHeldByACutsceneStandsStillAndGoesOnWhenHandedBack) {
+  routines->OverrideCharacterMovementTowardsDestination(target, CharacterMovementType::Running, {4, 0, 8},
+                                                        [this] { ++arrivals; });
+  harness.Step(5);
+  hero->SetCharacterMovementOverride(true, CharacterMovementType::None);
+  // The stride already given this frame is the last.
+  harness.Step();
+  const Vector3 held = hero->transform().position();
+  harness.StepSeconds(1.0f);
+  EXPECT_LT(Flat(hero->transform().position(), held), 1e-4f) << "held, it does not move";
+  EXPECT_EQ(arrivals, 0);
+  EXPECT_TRUE(routines->MovingTowardsDestination());
+  hero->SetCharacterMovementOverride(true, CharacterMovementType::Running);
+  ASSERT_TRUE(harness.StepUntil([&] { return arrivals > 0; }, 600));
+  EXPECT_LE(Flat(hero->transform().position(), {4, 0, 8}), CharacterMovementOverrideRoutines::cArriveDistance);
+}
+
 TEST_F(MovementOverride, ArrivesEvenWhenOneFrameStridesPastTheDestination) {
   harness.frameTime = 0.25f;
   routines->OverrideCharacterMovementTowardsDestination(nullptr, CharacterMovementType::Running, {3, 0, 2},

@@ -29,6 +29,7 @@
 #include "level/sections/LevelSectionConnections.h"
 #include "level/sections/LevelSectionCustomLogics.h"
 #include "level/sections/LevelSectionData.h"
+#include "level/sections/LevelSectionEnemies.h"
 #include "level/sections/LevelSectionObjects.h"
 #include "level/sections/LevelSectionPathfinding.h"
 #include "level/sections/LevelSectionWarningArea.h"
@@ -174,6 +175,103 @@ TEST_F(PlayedLevelTest, TheLevelToolBuildsTheBossLevelTheGameBuilds) {
   EXPECT_EQ(Contents(toolSections), gameContents);
 }
 
+// The classic boss level: the bridge before the boss's battle carries the entrance trigger
+// and a shut castle door at its far end; the hero walking onto it brings the boss out there.
+TEST_F(PlayedLevelTest, TheClassicBossLevelsBridgeBringsTheBossOutOfItsDoor) {
+  const std::string questID = Service<ProgressionService>::Get()->QuestProgression()->GetCurrentQuestConfig()->ID;
+  std::shared_ptr<QuestConfig> config;
+  for (const auto& q : ConfigFinder::Instance()->AllQuestsConfig()->QuestConfigs)
+    if (q && q->ID == questID) config = q;
+  ASSERT_NE(config, nullptr);
+  LevelLoader* loader = BuildQuestLevelAlone(config, config->TotalLevelsInQuest(), 221992);
+  ASSERT_NE(loader, nullptr);
+  Level* built = loader->GetLevel();
+  ASSERT_NE(built, nullptr);
+  AttachBattleScreens();
+  harness.Step(10);
+  std::vector<MiniBossEnterCutsceneTrigger*> triggers;
+  std::vector<CastleWallDoor*> doors;
+  for (const auto& section : built->LevelSections()) {
+    if (!section) continue;
+    if (section->CustomLogics())
+      for (const auto& logic : section->CustomLogics()->CustomSectionLogics())
+        if (auto* trigger = dynamic_cast<MiniBossEnterCutsceneTrigger*>(logic.Get())) triggers.push_back(trigger);
+    if (section->Objects())
+      for (const auto& d : section->Objects()->CastleWallDoors())
+        if (d && !d->DoorOpen()) doors.push_back(d.Get());
+  }
+  ASSERT_EQ(triggers.size(), 1u);
+  ASSERT_EQ(doors.size(), 1u);
+  BoardEnemy* boss = MiniBossEnterCutsceneTrigger::LocateBoss(*built);
+  ASSERT_NE(boss, nullptr);
+  auto* graph = boss->GetComponentInChildren<platform::BehaviourGraph>();
+  ASSERT_NE(graph, nullptr);
+  ASSERT_TRUE(harness.StepUntil([&] { return graph->ActiveStateName() == "Idle"; }, 600)) << graph->ActiveStateName();
+  auto* hero = Service<PlayerController>::Get()->Character();
+  ASSERT_NE(hero, nullptr);
+  harness.log().Clear();
+  triggers[0]->OnTriggerEnter(*hero->GetComponent<engine::Collider>());
+  ASSERT_TRUE(triggers[0]->Triggered()) << harness.log().Dump();
+  EXPECT_TRUE(harness.log().Contains("makes its entrance at the castle door 'castle-door'")) << harness.log().Dump();
+  EXPECT_EQ(graph->ActiveStateName(), "Stopped");
+  harness.StepSeconds(0.5f);
+  EXPECT_LT((boss->transform().position() - doors[0]->BossSpawnPosition()->position()).Magnitude(), 1e-3f);
+  EXPECT_TRUE(hero->HasMovementOverride()) << "the hero is held while the boss comes out";
+  harness.StepSeconds(2.0f);
+  EXPECT_TRUE(doors[0]->DoorOpen());
+  ASSERT_TRUE(harness.StepUntil([&] { return graph->ActiveStateName() == "Idle"; }, 1200)) << graph->ActiveStateName();
+  EXPECT_FALSE(harness.log().Contains("[ERROR]")) << harness.log().Dump();
+}
+
+// A hero standing in the volume before the boss is on its board (here: counted among the
+// enemies beyond the far edge) is no level without a boss: the entrance waits, then plays.
+TEST_F(PlayedLevelTest, ATriggerFiredBeforeItsBossIsOnTheBoardWaitsForIt) {
+  const std::string questID = Service<ProgressionService>::Get()->QuestProgression()->GetCurrentQuestConfig()->ID;
+  std::shared_ptr<QuestConfig> config;
+  for (const auto& q : ConfigFinder::Instance()->AllQuestsConfig()->QuestConfigs)
+    if (q && q->ID == questID) config = q;
+  ASSERT_NE(config, nullptr);
+  LevelLoader* loader = BuildQuestLevelAlone(config, config->TotalLevelsInQuest(), 221992);
+  ASSERT_NE(loader, nullptr);
+  Level* built = loader->GetLevel();
+  ASSERT_NE(built, nullptr);
+  AttachBattleScreens();
+  harness.Step(10);
+  MiniBossEnterCutsceneTrigger* trigger = nullptr;
+  for (const auto& section : built->LevelSections())
+    if (section && section->CustomLogics())
+      for (const auto& logic : section->CustomLogics()->CustomSectionLogics())
+        if (auto* t = dynamic_cast<MiniBossEnterCutsceneTrigger*>(logic.Get())) trigger = t;
+  ASSERT_NE(trigger, nullptr);
+  BoardEnemy* boss = MiniBossEnterCutsceneTrigger::LocateBoss(*built);
+  ASSERT_NE(boss, nullptr);
+  auto* section = boss->GetComponentInParent<LevelSection>();
+  ASSERT_NE(section, nullptr);
+  const engine::Vector3 cell = boss->transform().localPosition();
+  boss->transform().SetLocalPosition({cell.x, cell.y, static_cast<float>(section->GridSize().y)});
+  section->Enemies()->FindEnemies(*section);
+  ASSERT_EQ(MiniBossEnterCutsceneTrigger::LocateBoss(*built, false), nullptr);
+
+  auto* hero = Service<PlayerController>::Get()->Character();
+  auto* heroCollider = hero ? hero->GetComponent<engine::Collider>() : nullptr;
+  ASSERT_NE(heroCollider, nullptr);
+  harness.log().Clear();
+  trigger->OnTriggerEnter(*heroCollider);
+  EXPECT_FALSE(trigger->Triggered());
+  EXPECT_TRUE(trigger->WaitingForBoss());
+  EXPECT_FALSE(harness.log().Contains("could not locate a boss")) << harness.log().Dump();
+  trigger->OnTriggerStay(*heroCollider);
+  EXPECT_FALSE(trigger->Triggered());
+
+  boss->transform().SetLocalPosition(cell);
+  section->Enemies()->AddEnemy(*boss);
+  trigger->OnTriggerStay(*heroCollider);
+  EXPECT_TRUE(trigger->Triggered());
+  EXPECT_FALSE(trigger->WaitingForBoss());
+  EXPECT_TRUE(harness.log().Contains("makes its entrance at the castle door")) << harness.log().Dump();
+  EXPECT_FALSE(harness.log().Contains("[ERROR]")) << harness.log().Dump();
+}
+
 // The new meta's boss level: its boss sequence stands a cutscene trigger before the boss's
 // battle and a castle wall with its door behind it.
 class NewMetaBossLevelTest : public PlayedLevelTest {
@@ -245,7 +343,10 @@ TEST_F(NewMetaBossLevelTest, TheTriggerBringsTheBossOutOfOneShutDoorAndBackToIts
   EXPECT_FALSE(extra->DoorOpen());
   EXPECT_EQ(graph->ActiveStateName(), "Stopped") << harness.log().Dump();
   EXPECT_LT((boss->transform().position() - door->BossSpawnPosition()->position()).Magnitude(), 1e-3f);
-  harness.StepSeconds(2.0f);
+  harness.StepSeconds(0.5f);
+  EXPECT_LT((boss->transform().position() - door->BossSpawnPosition()->position()).Magnitude(), 1e-3f)
+      << "the hovering boss waits at the door for its entrance";
+  harness.StepSeconds(1.5f);
   EXPECT_TRUE(door->DoorOpen());
   ASSERT_TRUE(harness.StepUntil([&] { return graph->ActiveStateName() == "Idle"; }, 1200)) << graph->ActiveStateName();
   // The first fight's boss hovers about its cell (at most 2.3 away) the whole level long.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "config/EnemyConfig.h"
+#include "enemies/actions/FlyingGlide.h"
 #include "enemies/attacks/FlameBeam.h"
 #include "enemies/kinds/PlainEnemy.h"
 #include "engine/animation/Animation.h"
@@ -80,12 +82,31 @@ void EnemyBossBorgKing::Hover() {
   _hoverRoutine = StartRoutine(HoverRoutine());
 }
 
+void EnemyBossBorgKing::SendGraphEvent(const char* event) {
+  if (_hovering && event && std::string_view(event) == "STOP") _hoverHeld = true;
+  Enemy::SendGraphEvent(event);
+}
+
 engine::Routine EnemyBossBorgKing::HoverRoutine() {
   PlayBossClip(gameObject(), "Flying", 0.1f);
+  float blend = 1;
   while (_hovering) {
-    const float t = engine::Time::time();
-    transform().SetLocalPosition(_hoverTarget +
-                                 engine::Vector3(2 * std::sin(t / 2), 0.5f * std::sin(t), std::sin(t / 2)));
+    const engine::Vector3 at = transform().localPosition();
+    if (_hoverHeld) {
+      // Back over its cell: the entrance's glide has brought it home.
+      const float dx = at.x - _hoverTarget.x, dz = at.z - _hoverTarget.z;
+      if (dx * dx + dz * dz < FlyingGlide::cArrivalDistance * FlyingGlide::cArrivalDistance) {
+        _hoverHeld = false;
+        blend = 0;
+      }
+    }
+    if (!_hoverHeld) {
+      const float t = engine::Time::time();
+      const engine::Vector3 orbit =
+          _hoverTarget + engine::Vector3(2 * std::sin(t / 2), 0.5f * std::sin(t), std::sin(t / 2));
+      transform().SetLocalPosition(blend >= 1 ? orbit : engine::Lerp(at, orbit, blend));
+      blend = std::min(1.0f, blend + engine::Time::deltaTime() / cHoverBlendSeconds);
+    }
     co_await engine::NextFrame();
   }
 }

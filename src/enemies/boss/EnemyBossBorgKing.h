@@ -45,6 +45,10 @@ class EnemyBossBorgKing : public EnemyAnimated {
 
   void SetNotNeededKillForComplete() { _isNeededForComplete = false; }
   void Hover();
+  // Stopped for its entrance ("STOP"), a hovering boss leaves its hover to the entrance until
+  // it is back over its cell; then it eases into the hover again.
+  void SendGraphEvent(const char* event) override;
+  bool HoverHeld() const { return _hoverHeld; }
   // The turn start an ordinary enemy gets, then the battle cry, holding the turn.
   void CustomAttack();
   // Flame and cry; the wait ends with the cry's clip.
@@ -58,7 +62,10 @@ class EnemyBossBorgKing : public EnemyAnimated {
  private:
   engine::Routine HoverRoutine();
   engine::Routine AttackRoutine();
+  // The hover eases back in over this long after an entrance.
+  static constexpr float cHoverBlendSeconds = 1.0f;
   engine::RoutineHandle _hoverRoutine;
+  bool _hoverHeld = false;
   float _battleCryEndsAt = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Figure.h"
 
 namespace Quenzo {
@@ -40,6 +41,9 @@ class FigureSway : public engine::Component {
   engine::Ref<Transform> body, wingL, wingR;
   float phase = 0;
   void Update() override {
+    // A limp body is the ragdoll's, not the sway's.
+    if (auto* b = body.Get())
+      if (const auto* limp = b->gameObject().GetComponent<engine::Rigidbody>(); limp && !limp->isKinematic()) return;
     _t += engine::Time::deltaTime();
     const float s = std::sin((_t + phase) * (kind == Sway::Flap ? 14.0f : 3.0f));
     if (auto* b = body.Get()) {

@@ -9,12 +9,14 @@
 #include "enemies/EnemyMovementTools.h"
 #include "enemies/attacks/EnemyAttackKinds.h"
 #include "enemies/kinds/EnemyFigures.h"
+#include "enemies/kinds/EnemyRagdoll.h"
 #include "enemies/kinds/EnemyShieldProp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
@@ -53,7 +55,8 @@ void BuildStyledEnemy(engine::GameObject& go, const std::shared_ptr<EnemyConfig>
   body->SetCenter({0, cBodyHeight * 0.5f, 0});
   auto* model = engine::GameObject::Create("Model", &go.transform());
   // A kind with a figure of its own stands it on the floor; any other is its style's shape.
-  if (!config || !BuildEnemyFigure(config->ID, *model, style)) {
+  const bool figure = config && BuildEnemyFigure(config->ID, *model, style);
+  if (!figure) {
     model->transform().SetLocalPosition({0, style.hover + style.height * 0.5f, 0});
     const float modelHeight = style.shape == engine::PrimitiveType::Capsule ? style.height * 0.5f : style.height;
     model->transform().SetLocalScale({style.width, modelHeight, style.width});
@@ -71,6 +74,7 @@ void BuildStyledEnemy(engine::GameObject& go, const std::shared_ptr<EnemyConfig>
   EnemyAnimated* enemy = style.makeBody ? style.makeBody(go) : go.AddComponent<EnemyAnimated>();
   enemy->_enemyConfig = config;
   enemy->_model = model;
+  if (figure) enemy->_pelvisRigidbody = BuildEnemyRagdoll(*model);
   enemy->_stunPositionTransform = &stunPoint->transform();
   if (style.shield) AddEnemyShieldProp(go, *enemy);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/CameraShake.h"
 #include "foundation/Service.h"
 #include "level/sections/BoardEnemy.h"
+#include "progression/CharacterMovementOverrideRoutines.h"
 #include "progression/CutsceneBossKilled.h"
 #include "progression/CutsceneManager.h"
 #include "progression/CutsceneMiniBossEnter.h"
@@ -53,8 +54,12 @@ void CutsceneScreensLink::Update() {
   entrance.holdCharacter = [](bool held) {
     auto* players = Service<PlayerController>::Get();
     Character* hero = players ? players->Character() : nullptr;
-    if (hero)
-      hero->SetCharacterMovementOverride(held, held ? CharacterMovementType::None : CharacterMovementType::Running);
+    if (!hero) return;
+    // The game's own run to the battle, held meanwhile, goes on with the character.
+    const auto* run = hero->GetComponent<CharacterMovementOverrideRoutines>();
+    const bool running = !held && run && run->MovingTowardsDestination();
+    hero->SetCharacterMovementOverride(held || running,
+                                       held ? CharacterMovementType::None : CharacterMovementType::Running);
   };
   entrance.sendGraphEvent = [](BoardEnemy& enemy, const char* event) { enemy.SendGraphEvent(event); };
   entrance.showEnemyIncoming = [](const std::string& name, float seconds) {
