@@ -115,6 +115,7 @@ TEST_F(BallBooster, WithoutAVideoReadyTheVideoOfferGrantsNothingAndAllRedeemedHi
   booster->RefreshOffer();
   ASSERT_EQ(booster->Mode(), BoosterMode::RV);
   EXPECT_TRUE(booster->RVShown());
+  EXPECT_FALSE(booster->Button()->interactable) << "no video is ready in this build";
   booster->Button()->onClick.Invoke();
   EXPECT_EQ(General().RedeemedExtraBallCount, 0);
   General().RedeemedExtraBallCount =

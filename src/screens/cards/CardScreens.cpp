@@ -81,7 +81,7 @@ void AttachCardScreens(ViewStack& stack) {
   // The extra-ball offer stands on the level select's loadout strip, left of its play button.
   if (stack.HasViewModel<LevelSelectViewModel>())
     if (Transform* loadout = stack.GetViewModel<LevelSelectViewModel>()->transform().Find("LevelSelectLoadout"))
-      PlayerLoadoutBoosterBall::Create(*loadout, "BallBooster", {0, 0.5f}, {85, 0}, {160, 200});
+      PlayerLoadoutBoosterBall::Create(*loadout, "BallBooster", {0, 0.5f}, {70, 0}, {140, 200});
 }
 
 void RegisterCardScreenKinds(const std::function<void(const char*, bool (*)())>& add) {

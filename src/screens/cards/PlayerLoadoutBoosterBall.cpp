@@ -102,6 +102,7 @@ void PlayerLoadoutBoosterBall::RefreshOffer() {
 
 void PlayerLoadoutBoosterBall::Init(BoosterMode mode) {
   PlayerLoadoutBooster::Init(mode);
+  _button->interactable = true;
   _costPart->SetActive(false);
   _lockedPart->SetActive(false);
   _rvPart->SetActive(false);
@@ -117,9 +118,16 @@ void PlayerLoadoutBoosterBall::Init(BoosterMode mode) {
       _lockedPart->SetActive(true);
       _costPart->SetActive(true);
       break;
-    case BoosterMode::RV:
+    case BoosterMode::RV: {
       _rvPart->SetActive(true);
-      break;
+      // Without a video to watch the offer stays in sight but cannot be pressed.
+      auto* ads = Service<MonetizationService>::Get();
+      const bool ready = ads && ads->IsRewardedAdReady();
+      if (auto* panel = _rvPart->GetComponent<Image>())
+        panel->color = ready ? Color{0.85f, 0.55f, 0.15f, 1} : Color{0.38f, 0.38f, 0.42f, 1};
+      _button->interactable = ready;
+      return;
+    }
     case BoosterMode::SoftCurrency:
       _costPart->SetActive(true);
       _cannotAfford->SetActive(!currency || currency->SoftCurrency() < cost);

@@ -60,6 +60,9 @@ PinataObject* PinataObject::Create(Transform& parent, const PinataConfig& config
   auto* body = GameObject::Create("PinataBody", &root->transform());
   auto* rigidBody = body->AddComponent<Rigidbody>();
   rigidBody->SetMass(8);
+  // Air slows the swing and the spin, so the pinata settles where it hangs.
+  rigidBody->SetDrag(0.6f);
+  rigidBody->SetAngularDrag(1.5f);
   auto* collider = body->AddComponent<SphereCollider>();
   collider->SetRadius(2.2f);
   auto* model = GameObject::Create("Model", &body->transform());

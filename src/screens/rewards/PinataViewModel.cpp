@@ -1,5 +1,6 @@
 #include "screens/rewards/PinataViewModel.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -21,6 +22,7 @@
 #include "screens/rewards/PinataEnvironment.h"
 #include "screens/rewards/PinataObject.h"
 #include "screens/rewards/RewardBox.h"
+#include "screens/store/PurchaseButton.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -30,8 +32,8 @@ using ClientServerShared::TitleDataReward;
 
 namespace {
 
-constexpr Vector2 cPinataImageAt{0, 180}, cPinataImageSize{920, 920};
-constexpr float cRewardRowY = -520, cRewardStep = RewardBox::cSize + 20;
+constexpr Vector2 cPinataImageAt{0, 230}, cPinataImageSize{860, 860};
+constexpr float cRewardRowY = -340, cRewardStep = RewardBox::cSize + 20;
 
 // Taps on the pinata's picture go to the screen.
 class PinataTouchArea : public Component, public IPointerDownHandler {
@@ -42,8 +44,9 @@ class PinataTouchArea : public Component, public IPointerDownHandler {
   }
 };
 
-Vector2 RewardBoxPosition(int index) {
-  return {(static_cast<float>(index) - (PinataViewModel::cRewardBoxCount - 1) / 2.0f) * cRewardStep, cRewardRowY};
+// Box `index` of `count` shown, the row centred.
+Vector2 RewardBoxPosition(int index, int count) {
+  return {(static_cast<float>(index) - static_cast<float>(count - 1) / 2.0f) * cRewardStep, cRewardRowY};
 }
 
 }  // namespace
@@ -55,7 +58,7 @@ void PinataViewModel::Awake() {
   _scrimCanvasGroup = AddPopupScrim(transform());
   auto* holder = UiKit::Fill(transform(), "PinataHolder");
   _holder = &holder->gameObject();
-  UiKit::Label(UiKit::Rect(holder->transform(), "Title", {0.5f, 0.5f}, {0, 740}, {900, 90})->transform(),
+  UiKit::Label(UiKit::Rect(holder->transform(), "Title", {0.5f, 0.5f}, {0, 720}, {900, 90})->transform(),
                "Smash the pinata!", 60, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
   _renderTextureRect =
       UiKit::Rect(holder->transform(), "PinataRenderTexture", {0.5f, 0.5f}, cPinataImageAt, cPinataImageSize);
@@ -74,19 +77,19 @@ void PinataViewModel::Awake() {
   _rewardRow = UiKit::Rect(holder->transform(), "RewardRow", {0.5f, 0.5f}, {0, 0}, {0, 0});
   for (int i = 0; i < cRewardBoxCount; ++i) {
     auto* box = RewardBox::Create(_rewardRow->transform(), "RewardBox-" + std::to_string(i));
-    box->GetComponent<RectTransform>()->anchoredPosition = RewardBoxPosition(i);
+    box->GetComponent<RectTransform>()->anchoredPosition = RewardBoxPosition(i, cRewardBoxCount);
     box->gameObject().SetActive(false);
     _rewardBoxes.emplace_back(box);
   }
   Ref<PinataViewModel> self(this);
-  _claimButton = UiKit::MakeButton(holder->transform(), "PinataClaimButton", "Claim", {0.5f, 0.5f}, {0, -730},
+  _claimButton = UiKit::MakeButton(holder->transform(), "PinataClaimButton", "Claim", {0.5f, 0.5f}, {0, -540},
                                    {420, 120}, Color{0.2f, 0.65f, 0.3f, 1});
   _claimShine = UiKit::Panel(_claimButton->transform(), "Shine", {0.5f, 1}, {0, -12}, {380, 16}, Color{1, 1, 1, 0.5f});
   _claimShine->raycastTarget = false;
   _claimButton->onClick.Subscribe(*this, [self] {
     if (self) self->OnClaimRewards();
   });
-  _closeButton = UiKit::MakeButton(holder->transform(), "PinataCloseButton", "Close", {0.5f, 0.5f}, {0, -880},
+  _closeButton = UiKit::MakeButton(holder->transform(), "PinataCloseButton", "Close", {0.5f, 0.5f}, {0, -690},
                                    {300, 100}, Color{0.55f, 0.25f, 0.25f, 1});
   _closeButton->onClick.Subscribe(*this, [self] {
     if (self) self->Hide();
@@ -115,7 +118,7 @@ void PinataViewModel::Show(const CatalogContainerConfig& containerConfig, const 
   Popup::Show();
   transform().SetAsLastSibling();
   _handHint->gameObject().SetActive(true);
-  _claimButton->interactable = false;
+  PurchaseButton::SetPressable(*_claimButton, false);
   _claimShine->gameObject().SetActive(false);
   _closeButton->gameObject().SetActive(false);
   SoundManager::PlaySound("GenericWhoosh", 1, 0.7f, 0.1f);
@@ -126,7 +129,9 @@ void PinataViewModel::Show(const CatalogContainerConfig& containerConfig, const 
   _titleDataRewards = BuildRewards(containerConfig, rewards, _shuffleSeed);
   if (_titleDataRewards.size() > _rewardBoxes.size())
     Log::Error("[PinataViewModel] The pinata holds more rewards than the screen has boxes; the last are not shown");
+  const int shown = static_cast<int>(std::min(_titleDataRewards.size(), _rewardBoxes.size()));
   for (size_t i = 0; i < _titleDataRewards.size() && i < _rewardBoxes.size(); ++i) {
+    _rewardBoxes[i]->GetComponent<RectTransform>()->anchoredPosition = RewardBoxPosition(static_cast<int>(i), shown);
     _rewardBoxes[i]->gameObject().SetActive(true);
     _rewardBoxes[i]->Init(_titleDataRewards[i], false, RewardBox::Mode::Hidden);
   }
@@ -188,7 +193,7 @@ void PinataViewModel::PopReward(int index) {
   rt->anchoredPosition = start;
   const Vector3 scatter = Random::insideUnitSphere() * 0.6f * 300;
   const Vector2 spread{start.x + scatter.x, start.y + scatter.y};
-  const Vector2 target = RewardBoxPosition(index);
+  const Vector2 target = _rewardBoxes[index]->GetComponent<RectTransform>()->anchoredPosition;
   Ref<RewardBox> flyingRef(flying), box(_rewardBoxes[index].Get());
   Ref<RectTransform> flyingRt(rt);
   const TitleDataReward reward = _titleDataRewards[index];
@@ -223,7 +228,7 @@ void PinataViewModel::PopReward(int index) {
 
 Routine PinataViewModel::ClaimButtonRoutine() {
   co_await WaitForSeconds(cClaimButtonDelay);
-  _claimButton->interactable = true;
+  PurchaseButton::SetPressable(*_claimButton, true);
   _claimShine->gameObject().SetActive(true);
 }
 
@@ -233,7 +238,7 @@ void PinataViewModel::OnClaimRewards() {
   _claimRoutine = StartRoutine(ClaimRoutine());
   SoundManager::PlaySound("ClaimButton");
   _closeButton->gameObject().SetActive(true);
-  _claimButton->interactable = false;
+  PurchaseButton::SetPressable(*_claimButton, false);
   _claimShine->gameObject().SetActive(false);
 }
 
