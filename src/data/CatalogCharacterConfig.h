@@ -9,7 +9,6 @@ namespace Quenzo {
 // is chosen, and the picture its button shows.
 struct CatalogCharacterConfig : CatalogBaseConfig {
   std::string Prefab;
-  std::string Icon;
 };
 
 }  // namespace Quenzo

@@ -109,7 +109,20 @@ void ClientInventoryContainers::Upgrade(const std::string& itemId, UpgradeSucces
     return;
   }
   const std::string upgradesTo = item->Config->UpgradesTo;
-  ConsumeItem(itemId, 1);
+  const CatalogBaseConfig* upgraded = _catalogue && !upgradesTo.empty() ? _catalogue(upgradesTo) : nullptr;
+  if (!upgraded || upgraded->ItemType != CatalogItemType::Container) {
+    // Never used up for nothing: without the item it becomes, the container stays.
+    Log::Error("[ClientInventoryContainers] Cannot upgrade container '" + itemId + "': it upgrades to '" + upgradesTo +
+               "', which is no container of the catalogue");
+    if (onFailure) onFailure(ErrorCodes::QuenzoError(QuenzoErrorCode::InventoryItemNotFound));
+    return;
+  }
+  {
+    // The used container and the one it became reach the disk in one write.
+    ClientInventory::DeferredWrites once(_owner);
+    ConsumeItem(itemId, 1);
+    GrantLocally(upgradesTo, 1);
+  }
   if (onSuccess) onSuccess(upgradesTo);
 }
 
@@ -123,7 +136,28 @@ void ClientInventoryContainers::Unlock(const std::string& itemId, UnlockSuccess 
   if (onSuccess) onSuccess({});
 }
 
-void ClientInventoryContainers::GrantLocally(const std::string&, int) { NotSupported("Granting a container"); }
+void ClientInventoryContainers::GrantLocally(const std::string& itemId, int amount) {
+  const CatalogBaseConfig* config = _catalogue ? _catalogue(itemId) : nullptr;
+  if (!config || config->ItemType != CatalogItemType::Container) {
+    Log::Error("[ClientInventoryContainers] '" + itemId + "' is no container of the catalogue; nothing was granted");
+    return;
+  }
+  const int uses = std::max(1, amount);
+  if (auto it = _containers.find(itemId); it != _containers.end()) {
+    // A container without a use count opens for ever: there is nothing to add to it.
+    if (auto& remaining = it->second.Instance->RemainingUses) *remaining += uses;
+  } else {
+    auto instance = std::make_shared<platform::backend::ItemInstance>();
+    instance->ItemId = itemId;
+    instance->DisplayName = config->DisplayName;
+    instance->ItemClass = config->ItemClass;
+    instance->ItemInstanceId = itemId + "-local-" + std::to_string(_owner.RawUserInventoryData().size() + 1);
+    instance->RemainingUses = uses;
+    _owner.Keep(instance);
+    _containers[itemId] = MakeItem(instance, config);
+  }
+  _owner.SaveLocally();
+}
 void ClientInventoryContainers::Equip(const std::string&) { NotSupported("Equipping a container"); }
 std::vector<InventoryItem> ClientInventoryContainers::GetEquipedItems() const { NotSupported("Equipped containers"); }
 
@@ -243,7 +277,22 @@ void ClientInventory::ProcessRawData(ItemInstanceList list) {
 
 void ClientInventory::SaveLocally() {
   engine::PlayerPrefs::SetString(std::string(cPrefsKey), ToJson(_rawUserInventoryData));
+  if (_deferredWrites > 0) {
+    _writePending = true;
+    return;
+  }
   if (!engine::PlayerPrefs::Save()) Log::Error("[ClientInventory] Could not write the inventory to disk");
+}
+
+ClientInventory::DeferredWrites::DeferredWrites(ClientInventory& inventory, bool writeWhenDone)
+    : _inventory(inventory), _writeWhenDone(writeWhenDone) {
+  ++_inventory._deferredWrites;
+}
+
+ClientInventory::DeferredWrites::~DeferredWrites() {
+  if (--_inventory._deferredWrites > 0 || !_inventory._writePending) return;
+  _inventory._writePending = false;
+  if (_writeWhenDone) _inventory.SaveLocally();
 }
 
 void ClientInventory::Forget(const ItemInstancePtr& instance) { std::erase(_rawUserInventoryData, instance); }

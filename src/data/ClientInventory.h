@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/JsonValues.h"
@@ -45,12 +46,39 @@ using ClientServerShared::Economy::CatalogItemType;
 using ItemInstancePtr = std::shared_ptr<platform::backend::ItemInstance>;
 using ItemInstanceList = std::vector<ItemInstancePtr>;
 
-// The game's configuration of one catalogue item, as far as the inventory reads it.
+// The catalogue's description of what a container holds.
+struct CatalogContainerContents {
+  std::vector<std::string> ItemContents{};
+  // Currency code to amount, in the catalogue's order.
+  std::vector<std::pair<std::string, unsigned>> VirtualCurrencyContents{};
+  std::string KeyItemId{};
+};
+
+// The game's configuration of one catalogue item: the fields it mirrors from the backend's
+// catalogue and what the game adds (icon, upgrade). The economy's catalogue owns them.
 struct CatalogBaseConfig {
   std::string ItemId;
   std::string DisplayName;
   CatalogItemType ItemType = CatalogItemType::Unknown;
   std::string UpgradesTo;
+  std::string Icon{};
+  bool Upgradable = false;
+  std::string ItemClass{};
+  std::string CatalogVersion{};
+  std::string Description{};
+  std::string ItemImageUrl{};
+  std::string CustomData{};
+  std::vector<std::string> Tags{};
+  std::vector<std::pair<std::string, unsigned>> VirtualCurrencyPrices{};
+  std::vector<std::pair<std::string, unsigned>> RealCurrencyPrices{};
+  std::vector<std::string> Bundle{};
+  CatalogContainerContents Container{};
+  int ConsumableUsageCount = 0;
+  bool CanBecomeCharacter = false;
+  bool IsStackable = false;
+  bool IsTradable = false;
+  bool IsLimitedEdition = false;
+  int InitialLimitedEditionCount = 0;
 };
 // Finds a catalogue item's configuration by id; null when there is none.
 using CatalogLookup = std::function<const CatalogBaseConfig*(const std::string& itemId)>;
@@ -133,6 +161,21 @@ class ClientInventory {
 
   ClientInventory(const CatalogLookup& catalogue, ClientEntityData* entityData);
 
+  // While one lives, changes of the kept list are put in the store without writing it: the
+  // grant's own commit writes them with the balances. The last one to end writes what is
+  // pending, unless it was told the caller's commit will (`writeWhenDone` false).
+  class DeferredWrites {
+   public:
+    explicit DeferredWrites(ClientInventory& inventory, bool writeWhenDone = true);
+    ~DeferredWrites();
+    DeferredWrites(const DeferredWrites&) = delete;
+    DeferredWrites& operator=(const DeferredWrites&) = delete;
+
+   private:
+    ClientInventory& _inventory;
+    bool _writeWhenDone;
+  };
+
   void LoadDataFromStorage();
   void ProcessRawData(ItemInstanceList list);
   // Writes the kept list under "inventory" and saves the store.
@@ -156,6 +199,8 @@ class ClientInventory {
   static ItemInstanceList FromRemote(const nlohmann::ordered_json& items);
   // Drops a used-up instance from the kept list.
   void Forget(const ItemInstancePtr& instance);
+  // Adds a new instance to the kept list.
+  void Keep(const ItemInstancePtr& instance) { _rawUserInventoryData.push_back(instance); }
 
   ClientInventoryContainers& ContainersInventory() { return *_containersInventory; }
   ClientInventoryCharacters& CharactersInventory() { return *_charactersInventory; }
@@ -172,6 +217,8 @@ class ClientInventory {
   std::unique_ptr<ClientInventoryCharacters> _charactersInventory;
   ItemInstanceList _rawUserInventoryData;
   std::vector<IInventory*> _allInventorys;
+  int _deferredWrites = 0;
+  bool _writePending = false;
 };
 
 // Remote calls of the inventory; each answers exactly one of its callbacks.

@@ -9,6 +9,7 @@
 #include "config/ResourceConfig.h"
 #include "data/ClientPlayerInfo.h"
 #include "data/TimeService.h"
+#include "economy/EconomyConfig.h"
 #include "economy/GrantCommit.h"
 #include "economy/StoreService.h"
 #include "engine/core/Log.h"
@@ -237,22 +238,33 @@ bool DailyRewardsService::ClaimRewardForDay(int day) {
   std::shared_ptr<ResourceConfig> resource;
   auto* finder = ConfigFinder::Instance();
   auto* resources = finder ? finder->AllResourcesConfig() : nullptr;
+  const EconomyConfig* catalogue = FindEconomyConfig();
+  std::shared_ptr<StoreItemConfig> catalogueItem;
   if (reward.IsCurrency) {
-    if (auto* spawnables = finder ? finder->AllSpawnablesConfig() : nullptr)
-      resource = reward.CurrencyType == CurrencyType::HC   ? spawnables->GemResourceConfig
-                 : reward.CurrencyType == CurrencyType::SC ? spawnables->RuneResourceConfig
-                                                           : nullptr;
+    resource = StoreService::CurrencyResourceFor(reward.CurrencyType);
+  } else if (reward.CatalogItemID && catalogue && catalogue->GetContainerConfig(*reward.CatalogItemID)) {
+    // A catalogue container (a pinata) goes to the containers inventory.
+    catalogueItem = std::make_shared<StoreItemConfig>();
+    catalogueItem->StoreItemUniqueID = "daily-" + *reward.CatalogItemID;
+    catalogueItem->StoreItemCategory = StoreItemCategory::Resource;
+    catalogueItem->CatalogItemID = *reward.CatalogItemID;
+    catalogueItem->CatalogItemQuantity = reward.Amount;
+    catalogueItem->StoreItemTitle = catalogue->GetContainerConfig(*reward.CatalogItemID)->DisplayName;
+    catalogueItem->StoreItemSprite = catalogue->GetContainerConfig(*reward.CatalogItemID)->Icon;
   } else if (resources && reward.CatalogItemID) {
     resource = resources->GetResourceFromID(*reward.CatalogItemID);
   }
-  if (!store || !resource || reward.Amount < 1) {
+  if (!store || (!resource && !catalogueItem) || reward.Amount < 1) {
     Log::Error("[DailyRewardsService] Day " + std::to_string(day + 1) + " has a reward this game cannot grant");
     return false;
   }
   {
     // The reward and its claim mark go down together.
     GrantCommits::Batch batch;
-    store->ProcessItem({resource, reward.Amount}, true);
+    if (catalogueItem)
+      store->ProcessItem(*catalogueItem, true);
+    else
+      store->ProcessItem({resource, reward.Amount}, true);
     _activeEvent->Days[day]->Claimed = true;
     CheckClaimedAmount();
     StageReadOnlyData();

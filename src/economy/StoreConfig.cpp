@@ -115,6 +115,9 @@ std::shared_ptr<StoreItemConfig> ReadItem(const json& j, Pending& pending) {
   Get(j, "SecondaryPurchaseOption", i.SecondaryPurchaseOption);
   GetEnum(j, "SecondaryPurchaseCurrencyType", i.SecondaryPurchaseCurrencyType);
   Get(j, "SecondaryPurchaseOptionResourceID", i.SecondaryPurchaseOptionResourceID);
+  Get(j, "CatalogItemID", i.CatalogItemID);
+  Get(j, "CatalogItemQuantity", i.CatalogItemQuantity);
+  if (i.CatalogItemQuantity < 1) Bad("CatalogItemQuantity", "below 1");
   if (!(i.StoreItemCost >= 0) || i.StoreItemCost > 1e9) Bad("StoreItemCost", "below 0 or too large");
   if (i.RVLimitPerDay < 0) Bad("RVLimitPerDay", "below 0");
   if (i.AttemptsBeforeGuaranteedTierItem < 1) Bad("AttemptsBeforeGuaranteedTierItem", "below 1");

@@ -94,6 +94,9 @@ struct StoreItemConfig {
   bool SecondaryPurchaseOption = false;
   Quenzo::CurrencyType SecondaryPurchaseCurrencyType = Quenzo::CurrencyType::None;
   std::string SecondaryPurchaseOptionResourceID;
+  // A `Resource` item may hand out a catalogue item (a pinata) instead: its id, and how many.
+  std::string CatalogItemID;
+  int CatalogItemQuantity = 1;
 
   bool IsEquipmentChest() const {
     return StoreItemCategory == StoreItemCategory::EquipmentChest ||

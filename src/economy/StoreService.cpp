@@ -4,11 +4,14 @@
 
 #include "config/AllEquipmentConfig.h"
 #include "config/AllResourcesConfig.h"
+#include "config/AllSpawnablesConfig.h"
 #include "config/CardConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/EquipmentConfig.h"
 #include "config/ResourceConfig.h"
 #include "data/ClientPlayerData.h"
+#include "data/ClientPlayerInfo.h"
+#include "data/ProfileService.h"
 #include "data/TimeService.h"
 #include "economy/AbilityCardPacks.h"
 #include "economy/CardPackService.h"
@@ -101,9 +104,14 @@ void StoreService::GrantCategory(const StoreItemConfig& item, bool show, float m
     case StoreItemCategory::EquipmentChestLarge:
       ProcessEquipmentChest(item);
       break;
+    case StoreItemCategory::Resource:
+      if (!item.CatalogItemID.empty()) {
+        GrantCatalogItem(item);
+        break;
+      }
+      [[fallthrough]];
     case StoreItemCategory::HCItem:
     case StoreItemCategory::SCItem:
-    case StoreItemCategory::Resource:
     case StoreItemCategory::Ability: {
       ResourceQuantityData scaled = item.ResourceQuantityData;
       scaled.Quantity = ScaledQuantity(item, multiplier);
@@ -171,6 +179,32 @@ void StoreService::GrantBoosterPacks(const StoreItemConfig& item) {
   if (item.StoreItemUniqueID == "kelva_card_pack_best") what = {KelvaPackTier::Best, 50};
   if (item.StoreItemUniqueID == "cardpack_mid_2") what = {KelvaPackTier::Mid, 2};
   for (int i = 0; i < what.second; ++i) packs->IncrementCardPacksLeftToOpen(what.first);
+}
+
+void StoreService::GrantCatalogItem(const StoreItemConfig& item) {
+  auto* profile = Service<ProfileService>::Get();
+  auto* info = profile ? profile->ClientPlayerInfo() : nullptr;
+  ClientInventory* inventory = info ? info->ClientInventory() : nullptr;
+  if (!inventory) {
+    Log::Error("[StoreService] No inventory to put '" + item.CatalogItemID + "' of '" + item.StoreItemUniqueID +
+               "' in");
+    return;
+  }
+  {
+    // Staged only: the item's commit writes it with everything else it grants.
+    ClientInventory::DeferredWrites withTheCommit(*inventory, false);
+    inventory->GrantItemLocally(item.CatalogItemID, item.CatalogItemQuantity);
+  }
+  inventory->RefreshedInventory();
+}
+
+std::shared_ptr<ResourceConfig> StoreService::CurrencyResourceFor(CurrencyType type) {
+  auto* finder = ConfigFinder::Instance();
+  auto* spawnables = finder ? finder->AllSpawnablesConfig() : nullptr;
+  if (!spawnables) return nullptr;
+  if (type == CurrencyType::SC) return spawnables->RuneResourceConfig;
+  if (type == CurrencyType::HC) return spawnables->GemResourceConfig;
+  return nullptr;
 }
 
 void StoreService::ProcessResourceQuantityDataInstant(const ResourceQuantityData& data) {

@@ -63,6 +63,8 @@ class StoreService : public engine::Component, public RewardGrants, public platf
   // The tier a draw `v` in [0, 1] gives (cumulative from the item's tier down).
   static ItemTier TierForDraw(const StoreItemConfig& item, float v);
   static int ScaledQuantity(const StoreItemConfig& item, float multiplier);
+  // The resource through which a currency is granted (runes, gems); none for other types.
+  static std::shared_ptr<ResourceConfig> CurrencyResourceFor(CurrencyType type);
   // Opens every waiting card pack, Standard first, then Mid, Best and Free.
   void OpenRemainingCardPacks();
   // Whether a one-time pack was bought ("store-" + id holds "true").
@@ -118,6 +120,8 @@ class StoreService : public engine::Component, public RewardGrants, public platf
   void GrantEquipment(const EquipmentConfig& equipment);
   std::shared_ptr<EquipmentConfig> PickChestEquipment(ItemTier tier);
   void GrantBoosterPacks(const StoreItemConfig& item);
+  // Into the player's containers inventory, written by the grant's commit.
+  void GrantCatalogItem(const StoreItemConfig& item);
   // The award screen of a granted item, when one is there to show it.
   void PresentGrant(const StoreItemConfig& item);
 

@@ -199,21 +199,58 @@ TEST_F(PlayerInfoTest, UsingAContainerIsWrittenSoItDoesNotComeBackAfterARestart)
       [&](const ErrorCodes::QuenzoError&) { ++failed; });
   EXPECT_EQ(opened, 1);
   EXPECT_FALSE(inv.ContainersInventory().Owns("pinata_basic"));
-  std::string upgraded;
+  // The gold pinata upgrades to nothing: it fails and is not used up.
+  std::string upgraded = "none";
   inv.ContainersInventory().Upgrade(
       "pinata_gold", [&](const std::string& id) { upgraded = id; }, [&](const ErrorCodes::QuenzoError&) { ++failed; });
-  EXPECT_EQ(upgraded, "");
+  EXPECT_EQ(upgraded, "none");
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(inv.ContainersInventory().Get("pinata_gold")->Instance->RemainingUses, 2);
   inv.ContainersInventory().Unlock(
       "pinata_basic", [&](const std::vector<InventoryItem>&) { ++opened; },
       [&](const ErrorCodes::QuenzoError&) { ++failed; });
   EXPECT_EQ(opened, 1);
-  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(failed, 2);
+
+  info = Start();
+  auto& after = *info->ClientInventory();
+  EXPECT_FALSE(after.ContainersInventory().Owns("pinata_basic"));
+  ASSERT_TRUE(after.ContainersInventory().Owns("pinata_gold"));
+  EXPECT_EQ(after.ContainersInventory().Get("pinata_gold")->Instance->RemainingUses, 2);
+}
+
+TEST_F(PlayerInfoTest, AnUpgradedContainerIsReplacedByWhatItBecomesInOneWrite) {
+  auto& inv = StoreAndLoad({Instance("pinata_basic", 1)});
+  std::string upgraded;
+  int failed = 0;
+  inv.ContainersInventory().Upgrade(
+      "pinata_basic", [&](const std::string& id) { upgraded = id; }, [&](const ErrorCodes::QuenzoError&) { ++failed; });
+  EXPECT_EQ(upgraded, "pinata_gold");
+  EXPECT_EQ(failed, 0);
+  EXPECT_FALSE(inv.ContainersInventory().Owns("pinata_basic"));
+  ASSERT_TRUE(inv.ContainersInventory().Owns("pinata_gold"));
 
   info = Start();
   auto& after = *info->ClientInventory();
   EXPECT_FALSE(after.ContainersInventory().Owns("pinata_basic"));
   ASSERT_TRUE(after.ContainersInventory().Owns("pinata_gold"));
   EXPECT_EQ(after.ContainersInventory().Get("pinata_gold")->Instance->RemainingUses, 1);
+}
+
+TEST_F(PlayerInfoTest, GrantedContainersAddUsesAndAreKept) {
+  auto& inv = StoreAndLoad({});
+  inv.GrantItemLocally("pinata_basic", 1);
+  inv.GrantItemLocally("pinata_basic", 2);
+  ASSERT_TRUE(inv.ContainersInventory().Owns("pinata_basic"));
+  EXPECT_EQ(inv.ContainersInventory().Get("pinata_basic")->Instance->RemainingUses, 3);
+  LogCapture log;
+  inv.ContainersInventory().GrantLocally("char_mage", 1);
+  EXPECT_TRUE(log.Contains("'char_mage' is no container of the catalogue"));
+  EXPECT_FALSE(inv.ContainersInventory().Owns("char_mage"));
+
+  info = Start();
+  ASSERT_TRUE(info->ClientInventory()->ContainersInventory().Owns("pinata_basic"));
+  EXPECT_EQ(info->ClientInventory()->ContainersInventory().Get("pinata_basic")->Instance->RemainingUses, 3);
 }
 
 TEST_F(PlayerInfoTest, AContainerWithoutAUseCountIsKeptWhenUsed) {

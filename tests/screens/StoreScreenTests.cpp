@@ -370,6 +370,8 @@ TEST_F(StoreScreens, TheChestKeyTutorialEndsWhenItsChestIsOpened) {
 }
 
 TEST_F(StoreScreens, APurchaseWithNoAnswerTakesItsSpinnerDownAndSaysSo) {
+  // A store that sells: the gems have a price.
+  IAP::SetPrice("gem", "$0.99");
   Boot();
   IAP::ScriptPurchase("gem", {IAP::Outcome::NeverAnswer, {}});
   auto* store = PressStoreTab();
@@ -438,6 +440,43 @@ TEST_F(StoreScreens, CashPricesReadTheStoresPriceOrUnavailableOffline) {
   EXPECT_EQ(store->FindTile("gem-large")->PurchaseButton()->Text(), "4,99 EUR");
   EXPECT_EQ(store->FindPackTile("quest-pack-1")->PurchaseButton()->Text(), PurchaseButton::cCashUnavailableText);
   EXPECT_EQ(store->FindTile("chest-common")->PurchaseButton()->Text(), "x500");
+}
+
+TEST_F(StoreScreens, AnUnavailableCashOfferLooksAndActsDisabledInTheStoreAndTheShop) {
+  IAP::SetPrice("gem-large", "4,99 EUR");
+  Boot();
+  auto* store = PressStoreTab();
+  ASSERT_NE(store, nullptr);
+  auto* gem = store->FindTile("gem")->PurchaseButton();
+  EXPECT_FALSE(gem->Available());
+  EXPECT_FALSE(gem->Button()->interactable);
+  const auto grey = gem->Button()->GetComponent<engine::Image>()->color;
+  const auto green = store->FindTile("gem-large")->PurchaseButton()->Button()->GetComponent<engine::Image>()->color;
+  EXPECT_NE(grey.g, green.g) << "it does not look like the pressable one";
+  EXPECT_TRUE(store->FindTile("gem-large")->PurchaseButton()->Button()->interactable);
+  EXPECT_FALSE(store->FindPackTile("quest-pack-1")->PurchaseButton()->Button()->interactable);
+  // Pressed all the same (the tile, the button), it asks the publisher for nothing.
+  store->FindTile("gem")->StoreItemButton()->onClick.Invoke();
+  gem->Button()->onClick.Invoke();
+  _game->harness.Step(5);
+  EXPECT_TRUE(IAP::Answers().empty());
+  EXPECT_EQ(IAP::Unanswered(), 0);
+  EXPECT_FALSE(Service<StoreService>::Get()->SpinnerShown());
+  // The end of the chest-key tutorial gives every button back, but not this one.
+  store->SetStoreItemUIButtonInteractiveState(true);
+  EXPECT_FALSE(gem->Button()->interactable);
+
+  auto* shop = PushScreenToTop<ShopViewModel>();
+  ASSERT_NE(shop, nullptr);
+  shop->Show();
+  _game->harness.Step();
+  auto* offer = shop->FindOfferTile(ShopViewModel::cGoldArmourOfferID);
+  ASSERT_NE(offer, nullptr);
+  EXPECT_FALSE(offer->OfferButton()->interactable);
+  offer->OfferButton()->onClick.Invoke();
+  _game->harness.Step(5);
+  EXPECT_EQ(IAP::Unanswered(), 0);
+  EXPECT_FALSE(Service<StoreService>::Get()->SpinnerShown());
 }
 
 TEST_F(StoreScreens, TheConfirmationOpensInFrontOfTheStoreAndItsTabBar) {

@@ -97,9 +97,11 @@ void PlayerResources::Add(const std::shared_ptr<ResourceConfig>& resource, int a
   for (auto& [r, n] : _resources)
     if (r == resource) {
       n += amount;
+      OnResourcesChanged.Invoke();
       return;
     }
   _resources.emplace_back(resource, amount);
+  OnResourcesChanged.Invoke();
 }
 
 int PlayerResources::Take(const ResourceConfig& resource, int amount) {
@@ -107,6 +109,7 @@ int PlayerResources::Take(const ResourceConfig& resource, int amount) {
     if (r.get() == &resource) {
       const int taken = std::clamp(amount, 0, n);
       n -= taken;
+      if (taken > 0) OnResourcesChanged.Invoke();
       return taken;
     }
   return 0;

@@ -6,6 +6,7 @@
 
 #include "data/JsonValues.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -61,7 +62,10 @@ class PlayerResources : public engine::Component {
   void RemoveIndividualResource(const ResourceConfig& resource);
   // Fewer by `quantity`, never below 0 (a count below 0 would be saved as a debt).
   void RemoveAmountOfResource(const ResourceConfig& resource, int quantity);
-  void ClearPlayerResources() { _resources.clear(); }
+  void ClearPlayerResources() {
+    _resources.clear();
+    OnResourcesChanged.Invoke();
+  }
   // Fills the bag from a saved table of resource ID to count; IDs the catalogue lacks are
   // skipped with a line.
   void LoadResources(const ClientServerShared::TextMap<int>& saved);
@@ -71,6 +75,9 @@ class PlayerResources : public engine::Component {
   // A shower of `numberOfCoins` worth of the configured coin pickups from `origin`, the
   // first hundred of it in the smallest coin.
   void GiveCoins(int numberOfCoins, engine::Transform& origin, bool autoCollectAfterSpawning);
+
+  // After every change of the bag (the HUD's counters follow it).
+  engine::Event<> OnResourcesChanged;
 
  private:
   engine::Routine GiveCoinsRoutine(int numberOfCoins, engine::Ref<engine::Transform> origin, bool autoCollect);

@@ -36,6 +36,23 @@ std::string PurchaseButton::CashPriceText(const std::string& productId) {
   return price.empty() ? cCashUnavailableText : price;
 }
 
+bool PurchaseButton::CashOfferUnavailable(const StoreItemConfig& item) {
+  return item.CurrencyType == CurrencyType::Cash && CashPriceText(item.StoreItemUniqueID) == cCashUnavailableText;
+}
+
+void PurchaseButton::SetPressable(engine::Button& button, bool pressable) {
+  button.interactable = pressable;
+  if (auto* background = button.GetComponent<Image>())
+    background->color = pressable ? Color{0.2f, 0.65f, 0.3f, 1} : Color{0.38f, 0.38f, 0.42f, 1};
+  for (Transform* child : button.transform().children())
+    if (auto* label = child->gameObject().GetComponent<engine::Text>())
+      label->color = pressable ? Color::white : Color{0.75f, 0.75f, 0.78f, 1};
+    else
+      for (Transform* grandchild : child->children())
+        if (auto* inner = grandchild->gameObject().GetComponent<engine::Text>())
+          inner->color = pressable ? Color::white : Color{0.75f, 0.75f, 0.78f, 1};
+}
+
 bool PurchaseButton::CurrencyImageShown() const { return _currencyImageParent->gameObject().activeSelf(); }
 
 bool PurchaseButton::AlertShown() const { return _alert->activeSelf(); }
@@ -65,9 +82,14 @@ void PurchaseButton::InitWithPrimaryCurrencyOption(const StoreItemConfig& item) 
     default:
       break;
   }
+  // Offline the real-money offers cannot be bought: the button says so by its look too.
+  _available = !CashOfferUnavailable(item);
+  SetPressable(*_button, _available);
 }
 
 void PurchaseButton::InitWithSecondaryCurrencyOption(const ResourceConfig& resource, int quantityOwned) {
+  _available = true;
+  SetPressable(*_button, true);
   _currencyImageParent->gameObject().SetActive(true);
   _priceRect->anchoredPosition = {26, 0};
   _priceText->fontSize = 40;

@@ -29,6 +29,12 @@ class PurchaseButton : public engine::Component {
   // no account), that it is not available.
   static std::string CashPriceText(const std::string& productId);
   static constexpr const char* cCashUnavailableText = "Unavailable";
+  // A real-money item its store cannot sell now.
+  static bool CashOfferUnavailable(const StoreItemConfig& item);
+  // Greyed and not pressable, or back to its colour and pressable.
+  static void SetPressable(engine::Button& button, bool pressable);
+  // False while the button shows an offer that cannot be bought.
+  bool Available() const { return _available; }
 
   engine::RectTransform* RectTransform() const { return _rectTransform.Get(); }
   engine::Button* Button() const { return _button.Get(); }
@@ -45,6 +51,7 @@ class PurchaseButton : public engine::Component {
   engine::Ref<engine::RectTransform> _priceRect;
   engine::Ref<engine::RectTransform> _rectTransform;
   engine::Ref<engine::Button> _button;
+  bool _available = true;
 };
 
 }  // namespace Quenzo

@@ -45,11 +45,12 @@ void SpecialOfferStoreItem::Init(const std::shared_ptr<StoreItemConfig>& item) {
   _description->text = item->ItemPackDescription.empty() ? item->StoreItemDescription : item->ItemPackDescription;
   _image->spriteName = item->ItemPackImage.empty() ? item->StoreItemSprite : item->ItemPackImage;
   _priceText->text = PurchaseButton::CashPriceText(item->StoreItemUniqueID);
+  PurchaseButton::SetPressable(*_offerButton, !PurchaseButton::CashOfferUnavailable(*item));
 }
 
 void SpecialOfferStoreItem::OnPressedOffer() {
   auto* store = Service<StoreService>::Get();
-  if (!store || !_assignedStoreItemConfig) return;
+  if (!store || !_assignedStoreItemConfig || !_offerButton->interactable) return;
   if (auto* ui = Service<UIService>::Get()) ui->Toggle3DRenderingUIObjectsActiveState(false);
   const std::shared_ptr<StoreItemConfig> item = _assignedStoreItemConfig;
   if (_itemInConfirmation || item->CurrencyType == CurrencyType::Cash) {

@@ -234,6 +234,10 @@ void StoreScreenBase::InitStore() {
 void StoreScreenBase::LayOut() {
   // Tiles flow in rows (three small ones, or one wide) under their banner.
   float y = -cGap;
+  if (auto* top = _topRow.Get(); top && top->gameObject().activeSelf()) {
+    top->anchoredPosition = {0, y - top->sizeDelta.y / 2};
+    y -= top->sizeDelta.y + cGap;
+  }
   _placedPerContainer.resize(_storeCatagoryUIContainers.size());
   for (std::size_t c = 0; c < _storeCatagoryUIContainers.size(); ++c) {
     auto& container = _storeCatagoryUIContainers[c];
@@ -287,10 +291,10 @@ void StoreScreenBase::SetStoreItemUIButtonInteractiveState(bool interactive) {
   for (const auto& tile : _activeStoreUIItems)
     if (tile) {
       tile->StoreItemButton()->interactable = interactive;
-      tile->PurchaseButton()->Button()->interactable = interactive;
+      tile->PurchaseButton()->Button()->interactable = interactive && tile->PurchaseButton()->Available();
     }
   for (const auto& pack : _activePackStoreUIItems)
-    if (pack) pack->PurchaseButton()->Button()->interactable = interactive;
+    if (pack) pack->PurchaseButton()->Button()->interactable = interactive && pack->PurchaseButton()->Available();
 }
 
 bool StoreScreenBase::ScrollingEnabled() const { return _storeScrollRect->vertical; }

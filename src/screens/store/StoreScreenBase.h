@@ -85,6 +85,8 @@ class StoreScreenBase : public ViewModel {
   std::vector<engine::Ref<engine::GameObject>> _placedTiles;
   std::vector<std::vector<engine::Ref<engine::RectTransform>>> _placedPerContainer;
   std::shared_ptr<const StoreConfig> _storeConfig;
+  // A row above the categories (the store's owned pinatas), laid out while it is active.
+  engine::Ref<engine::RectTransform> _topRow;
 };
 
 }  // namespace Quenzo

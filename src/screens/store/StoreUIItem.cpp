@@ -347,7 +347,7 @@ void StoreUIItem::Update() {
 
 void StoreUIItem::OnPrimaryPurchaseOption() {
   auto* store = Service<StoreService>::Get();
-  if (!store || !_assignedStoreItemConfig) return;
+  if (!store || !_assignedStoreItemConfig || !_purchaseButton->Available()) return;
   const std::shared_ptr<StoreItemConfig> item = _assignedStoreItemConfig;
   if (_itemInConfirmation) {
     _itemInConfirmation = false;

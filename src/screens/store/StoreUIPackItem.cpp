@@ -86,7 +86,7 @@ void StoreUIPackItem::SetItemInConfirmationState(bool inConfirmation) {
 
 void StoreUIPackItem::OnPressItem() {
   auto* store = Service<StoreService>::Get();
-  if (!store || !_assignedStoreItemConfig) return;
+  if (!store || !_assignedStoreItemConfig || !_purchaseButton->Available()) return;
   const std::shared_ptr<StoreItemConfig> item = _assignedStoreItemConfig;
   if (_itemInConfirmation) {
     _itemInConfirmation = false;

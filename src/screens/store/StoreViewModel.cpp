@@ -23,6 +23,7 @@
 #include "foundation/Service.h"
 #include "level/objects/PlayerResources.h"
 #include "screens/menu/MainMenuViewModel.h"
+#include "screens/store/ContainerInventoryUI.h"
 #include "screens/store/PurchaseButton.h"
 #include "screens/store/StoreUIItem.h"
 #include "screens/store/StoreUIPackItem.h"
@@ -40,6 +41,40 @@ namespace {
 int TodayNumber() { return static_cast<int>(TimeService::TimeNow().time_since_epoch() / std::chrono::hours(24)); }
 
 }  // namespace
+
+void StoreViewModel::Awake() {
+  StoreScreenBase::Awake();
+  _topRow = UiKit::Rect(_content->transform(), "PinataRow", {0.5f, 1}, {0, 0}, {1020, 220});
+  auto* label = UiKit::Rect(_topRow->transform(), "PinataRowTitle", {0.5f, 1}, {0, -25}, {1020, 50});
+  UiKit::Label(label->transform(), "Your Pinatas", 40, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
+  _containerInventoryUI = ContainerInventoryUI::Create(_topRow->transform(), "ContainerInventoryUI");
+  _containerInventoryUI->GetComponent<RectTransform>()->anchoredPosition = {0, -135};
+  Ref<StoreViewModel> self(this);
+  _containerInventoryUI->SetOnRefreshed([self] {
+    if (self) self->ShowContainerRowWhenOwned();
+  });
+  _topRow->gameObject().SetActive(false);
+}
+
+void StoreViewModel::AfterBuild() {
+  if (auto* row = _containerInventoryUI.Get()) {
+    // Refreshed while the row is off, the buttons are counted before it shows.
+    row->SetOnRefreshed(nullptr);
+    row->RefreshContainers();
+    Ref<StoreViewModel> self(this);
+    row->SetOnRefreshed([self] {
+      if (self) self->ShowContainerRowWhenOwned();
+    });
+    _topRow->gameObject().SetActive(row->ShownButtons() > 0);
+  }
+}
+
+void StoreViewModel::ShowContainerRowWhenOwned() {
+  auto* row = _containerInventoryUI.Get();
+  if (!row || !_topRow) return;
+  _topRow->gameObject().SetActive(row->ShownButtons() > 0);
+  LayOut();
+}
 
 void StoreViewModel::Show() {
   ViewModel::Show();

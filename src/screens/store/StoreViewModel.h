@@ -9,8 +9,11 @@ namespace Quenzo {
 
 // The Store tab: the store configuration laid out as categories of tiles, with the daily
 // store's countdown and the chest-key tutorial.
+class ContainerInventoryUI;
+
 class StoreViewModel : public StoreScreenBase {
  public:
+  void Awake() override;
   void Show() override;
   void Hide() override;
   void OnPressedHide() { ViewModel::Hide(); }
@@ -23,9 +26,11 @@ class StoreViewModel : public StoreScreenBase {
   void EquipmentChestKeyTutorialCompleted();
   bool StartedStoreTutorial() const { return _startedStoreTutorial; }
   const std::string& RemainingTimeText() const { return _dailyStorePackRemainingTimeText->text; }
+  ContainerInventoryUI* ContainerInventory() const { return _containerInventoryUI.Get(); }
 
  protected:
   const char* ScreenTitle() const override { return "Store"; }
+  void AfterBuild() override;
   void PlacePack(const StoreCategorySettings& settings, StoreCatagoryUIContainer& container,
                  const std::shared_ptr<StoreItemConfig>& item) override;
 
@@ -34,6 +39,10 @@ class StoreViewModel : public StoreScreenBase {
   engine::Routine TutorialRoutine();
   void EndTutorialControlLoss();
 
+  // The owned pinatas' row shows only while there is one.
+  void ShowContainerRowWhenOwned();
+
+  engine::Ref<ContainerInventoryUI> _containerInventoryUI;
   bool _startedStoreTutorial = false;
   engine::RoutineHandle _countdown;
   engine::RoutineHandle _tutorial;

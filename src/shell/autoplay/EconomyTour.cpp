@@ -64,7 +64,11 @@ bool EconomyTour::Act(const Tap& tap, float now) {
   }
   if (_step != Step::Done && _step != Step::Start && now - _since > cStepGiveUpSeconds) {
     engine::Log::Warning("[AutoPlayer] home: a screen of the economy did not answer; going on");
-    Go(_step == Step::Claiming ? Step::Packs : Step::Done, now);
+    // A chest's long opening counts as no answer too: the pinatas still come after it.
+    Go(_step == Step::Claiming                               ? Step::Packs
+       : _step == Step::Confirming || _step == Step::Opening ? Step::Pinatas
+                                                             : Step::Done,
+       now);
     if (_step == Step::Done) Finish();
   }
   auto* progression = CurrentQuestProgression();
@@ -122,15 +126,40 @@ bool EconomyTour::Act(const Tap& tap, float now) {
           return false;
         }
       }
-      Finish();
-      return true;
-    }
-    case Step::Confirming:
-      if (tap("ConfirmPurchaseButton") || now - _since > 3) Go(Step::Opening, now);
+      Go(Step::Pinatas, now);
       return false;
-    case Step::Opening:
-      // The chest's opening begins a moment after the purchase.
-      if (now - _since > 1) Go(Step::Buying, now);
+    }
+    case Step::Pinatas:
+      if (!Shown("OpenContainerButton-0")) {
+        Finish();
+        return true;
+      }
+      // A moment for the store to settle after the chests; then the row's first pinata.
+      if (now - _since > 1.5f) {
+        // The row heads the store: a finger drags it back to the top.
+        if (auto* view = engine::GameObject::Find("StoreScroll"))
+          if (auto* scroll = view->GetComponent<engine::ScrollRect>()) scroll->SetVerticalNormalizedPosition(1);
+        if (tap("OpenContainerButton-0")) Go(Step::PinataOffer, now);
+      }
+      return false;
+    case Step::PinataOffer:
+      // An upgradable pinata is offered its upgrade first; the bot takes it.
+      if (Shown("PinataViewModel") || (Shown("PinataUpgradeOptionViewModel") && tap("PinataUpgradeButton")))
+        Go(Step::Smashing, now);
+      else if (now - _since > 3)
+        Go(Step::Pinatas, now);  // the press did not land: again
+      return false;
+    case Step::Smashing:
+      if (tap("PinataClaimButton")) {
+        ++_pinatasOpened;
+        Go(Step::PinataClaimed, now);
+        return false;
+      }
+      // The upgrade plays first; then the pinata takes taps until it bursts.
+      if (Shown("PinataViewModel")) tap("PinataRenderTexture");
+      return false;
+    case Step::PinataClaimed:
+      if (now - _since > 1 && tap("PinataCloseButton")) Go(Step::Pinatas, now);
       return false;
     case Step::Done:
       return true;
@@ -152,9 +181,10 @@ std::string EconomyTour::Summary() const {
   auto* currency = Service<CurrencyService>::Get();
   return fmt::format(
       "[AutoPlayer] At home after the quest: {} level rewards claimed, {} card packs opened, {} cards levelled up, {} "
-      "chests opened in the store; runes {}, gems {}, stars {}",
-      _rewardsClaimed, _packsOpened, _cardsLevelled, _chestsOpened, currency ? currency->SoftCurrency() : 0,
-      currency ? currency->HardCurrency() : 0, currency ? currency->StarCurrency() : 0);
+      "chests opened in the store, {} pinatas opened; runes {}, gems {}, stars {}",
+      _rewardsClaimed, _packsOpened, _cardsLevelled, _chestsOpened, _pinatasOpened,
+      currency ? currency->SoftCurrency() : 0, currency ? currency->HardCurrency() : 0,
+      currency ? currency->StarCurrency() : 0);
 }
 
 }  // namespace Quenzo

@@ -6,7 +6,8 @@ namespace Quenzo {
 
 // What the bot does at home after a won quest, through the screens and by taps as a player
 // would: claims the level rewards on their track, opens the card packs waiting, and buys the
-// chests its runes allow in the store, each after its confirmation.
+// chests its runes allow in the store, each after its confirmation, then opens the pinatas
+// the store's row shows (upgrading them when offered), smashing each and claiming its rewards.
 class EconomyTour {
  public:
   // Presses a button by its name as a finger does; false when it is not there to press.
@@ -20,7 +21,21 @@ class EconomyTour {
   std::string Summary() const;
 
  private:
-  enum class Step { Start, Rewards, Claiming, Packs, Store, Buying, Confirming, Opening, Done };
+  enum class Step {
+    Start,
+    Rewards,
+    Claiming,
+    Packs,
+    Store,
+    Buying,
+    Confirming,
+    Opening,
+    Pinatas,
+    PinataOffer,
+    Smashing,
+    PinataClaimed,
+    Done
+  };
   void Go(Step step, float now);
   void Finish();
 
@@ -33,6 +48,7 @@ class EconomyTour {
   int _chestsOpened = 0;
   int _chestAttempts = 0;
   int _cardsLevelled = 0;
+  int _pinatasOpened = 0;
   bool _packsAsked = false;
 };
 

@@ -10,6 +10,7 @@
 #include "economy/CardService.h"
 #include "economy/CurrencyService.h"
 #include "economy/DailyRewardsService.h"
+#include "economy/EconomyService.h"
 #include "economy/StoreService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -49,6 +50,7 @@ void AddProgressionServices(engine::GameObject& servicesObject) {
   servicesObject.AddComponent<CardPackService>();
   servicesObject.AddComponent<StoreService>();
   servicesObject.AddComponent<DailyRewardsService>();
+  servicesObject.AddComponent<EconomyService>();
   servicesObject.AddComponent<EconomyGrantsLink>();
   servicesObject.AddComponent<ProgressionService>();
 }

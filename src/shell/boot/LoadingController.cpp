@@ -186,10 +186,10 @@ void LoadingController::Start() {
   if (auto* time = Service<Analytics::TimeTracker>::Get())
     time->SetHoldWhile([self = engine::Ref<LoadingController>(this)] { return self && self->IsFirstLoad(); });
   if (auto* profile = Service<ProfileService>::Get()) {
-    // The inventory knows the catalogue's characters; other kinds it resolves as before.
+    // The inventory resolves its items through the economy's catalogue mirror.
     profile->SetItemCatalogue([](const std::string& itemId) -> const CatalogBaseConfig* {
       const EconomyConfig* economy = FindEconomyConfig();
-      return economy ? economy->GetCharacterConfig(itemId) : nullptr;
+      return economy ? economy->FindItemConfig(itemId) : nullptr;
     });
     profile->Init();
   }

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "HomeGame.h"
+#include "config/AllSpawnablesConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/ResourceConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "foundation/Service.h"
+#include "level/objects/PlayerResources.h"
+#include "screens/Screens.h"
+#include "screens/hud/InGameViewModel.h"
+#include "screens/rewards/ResourceCountUI.h"
+#include "screens/rewards/ResourceCountUIManager.h"
+
+namespace Quenzo {
+namespace {
+
+std::shared_ptr<ResourceConfig> Resource(const std::string& id) {
+  return ConfigFinder::Instance()->AllSpawnablesConfig()->GetResourceFromID(id);
+}
+
+class ResourceCounters : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    _prefs = quenzo_test::FreshPrefs("quenzo-counters");
+    _game = std::make_unique<quenzo_test::HomeGame>(_prefs);
+    ASSERT_TRUE(_game->StepUntilHome());
+    _game->harness.Step(2);
+  }
+  void TearDown() override {
+    _game.reset();
+    std::filesystem::remove(_prefs);
+  }
+  // The strip the game builds on the battle HUD.
+  ResourceCountUIManager* Strip() {
+    auto* hud = FindScreen<InGameViewModel>();
+    engine::Transform* strip = hud ? hud->transform().Find("ResourceCountUIManager") : nullptr;
+    return strip ? strip->gameObject().GetComponent<ResourceCountUIManager>() : nullptr;
+  }
+  std::filesystem::path _prefs;
+  std::unique_ptr<quenzo_test::HomeGame> _game;
+};
+
+TEST_F(ResourceCounters, FiveResourcesInAPoolOfFourCountTheFirstFourAndAnEmptiedBagStartsOver) {
+  auto* strip = Strip();
+  ASSERT_NE(strip, nullptr);
+  auto* bag = Service<PlayerResources>::Get();
+  ASSERT_NE(bag, nullptr);
+  strip->Update();  // follows the bag of the game
+  bag->ClearPlayerResources();
+  const char* ids[] = {"chestkey-silver", "chestkey-gold", "equipment-scroll-armour", "equipment-scroll-helmet",
+                       "equipment-scroll-backpiece"};
+  for (const char* id : ids) ASSERT_TRUE(Resource(id)) << id;
+  auto& log = _game->harness.log();
+  for (int i = 0; i < 5; ++i) bag->Add(Resource(ids[i]), i + 1);
+  EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Used all resource count UI"));
+  EXPECT_EQ(strip->MappedCounters(), 4);
+  ASSERT_NE(strip->CounterFor("chestkey-gold"), nullptr);
+  EXPECT_EQ(strip->CounterFor("chestkey-gold")->CounterText(), "2");
+  EXPECT_EQ(strip->CounterFor("equipment-scroll-backpiece"), nullptr);
+  // The strip flashes in, stays 2 s, and fades out.
+  _game->harness.StepSeconds(0.4f);
+  EXPECT_NEAR(strip->StripAlpha(), 1, 1e-3);
+  _game->harness.StepSeconds(2.5f);
+  EXPECT_NEAR(strip->StripAlpha(), 0, 1e-3);
+
+  bag->ClearPlayerResources();
+  EXPECT_EQ(strip->MappedCounters(), 0);
+  bag->Add(Resource("equipment-scroll-backpiece"), 3);
+  ASSERT_NE(strip->CounterFor("equipment-scroll-backpiece"), nullptr);
+  EXPECT_EQ(strip->CounterFor("equipment-scroll-backpiece")->gameObject().name(), "ResourceCount-0")
+      << "the first pooled counter again";
+  EXPECT_EQ(strip->CounterFor("equipment-scroll-backpiece")->CounterText(), "3");
+}
+
+TEST(ResourceCountTexts, ValueWithRequiredAndPlainText) {
+  engine::Harness harness(false);
+  auto* parent = engine::GameObject::Create("Parent");
+  auto* counter = ResourceCountUI::Create(parent->transform(), "Counter");
+  counter->SetValueWithRequired(3, 10);
+  EXPECT_EQ(counter->CounterText(), "3 / 10");
+  counter->SetValueString("many");
+  EXPECT_EQ(counter->CounterText(), "many");
+  counter->Init(nullptr, false);
+  EXPECT_EQ(counter->CounterText(), "0");
+  engine::DestroyImmediate(parent);
+}
+
+}  // namespace
+}  // namespace Quenzo
