@@ -21,6 +21,7 @@
 #include "combat/LightningComboAttack.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
+#include "combat/SplitterBallv2.h"
 #include "combat/balls/BallKinds.h"
 #include "config/AllQuestsConfig.h"
 #include "config/AllSkillsConfig.h"
@@ -316,6 +317,8 @@ Character* DressCharacter(engine::GameObject& go) {
   auto* combo = player->AddComponent<LightningComboAttack>();
   combo->_comboAttackConfig = engine::Resources::Load<ComboAttackConfig>("skills/ComboAttackConfig");
   combo->_lightningEffect = cLightningBoltTemplate;
+  // The new meta's splitter skill; it is on only while its card is the equipped skill card.
+  player->AddComponent<SplitterBallv2>();
   // The skills' attacks fired around each volley live under this.
   auto* fireAttacks = engine::GameObject::Create("FireAttackSkills", &player->transform());
   fireAttacks->AddComponent<CharacterFireAttackSkillManager>();
