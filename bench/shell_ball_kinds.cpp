@@ -15,6 +15,7 @@
 #include "app/GameSettings.h"
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
+#include "combat/HitPointUI.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
 #include "engine/core/Application.h"
@@ -27,6 +28,8 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/DataStore.h"
 #include "foundation/Service.h"
+#include "level/objects/Brick.h"
+#include "level/objects/BrickServices.h"
 #include "screens/hud/HitPointUIManager.h"
 #include "shell/GameController.h"
 #include "shell/GameScenes.h"
@@ -67,6 +70,16 @@ std::string WriteSection() {
   return path.string();
 }
 
+// The hit numbers' layer as the battle screens lay it, without the screens' flow.
+void AddHitNumbersLayer() {
+  auto* canvas = engine::GameObject::Create("BattleCanvas");
+  canvas->AddComponent<engine::RectTransform>();
+  canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
+  auto* hitPoints = engine::GameObject::Create("HitPointUIManager", &canvas->transform());
+  hitPoints->AddComponent<engine::RectTransform>()->Stretch();
+  hitPoints->AddComponent<Quenzo::HitPointUIManager>();
+}
+
 void BM_ThirtyBallsOfAKindIntoSixtyBricks(benchmark::State& state) {
   engine::Log::SetConsoleEnabled(getenv("BENCH_LOG") != nullptr);
   const std::string kind = cKinds[state.range(0)];
@@ -85,13 +98,7 @@ void BM_ThirtyBallsOfAKindIntoSixtyBricks(benchmark::State& state) {
       options.balls = 0;
       // The balls are the hero's before the first turn begins, or the battle is lost at once.
       options.onBuilt = [kind](engine::Scene&) {
-        // The hit numbers' layer as the battle screens lay it, without the screens' flow.
-        auto* canvas = engine::GameObject::Create("BattleCanvas");
-        canvas->AddComponent<engine::RectTransform>();
-        canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
-        auto* hitPoints = engine::GameObject::Create("HitPointUIManager", &canvas->transform());
-        hitPoints->AddComponent<engine::RectTransform>()->Stretch();
-        hitPoints->AddComponent<Quenzo::HitPointUIManager>();
+        AddHitNumbersLayer();
         auto* hero = Quenzo::Service<Quenzo::PlayerController>::Get()->Character();
         for (int i = 0; i < cBalls; ++i) hero->CharacterProjectiles()->AddProjectileFromIDToEquipedProjectiles(kind, 1);
       };
@@ -148,5 +155,51 @@ BENCHMARK(BM_ThirtyBallsOfAKindIntoSixtyBricks)
     ->DenseRange(0, static_cast<int>(std::size(cKinds)) - 1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// One more hit of a brick's damage type added to the hit number already over it, as every
+// hit after a brick's first in a volley is: what one merge costs, stepped once per 30 merges
+// as a volley's frames would.
+void BM_MergedHitNumber(benchmark::State& state) {
+  engine::Log::SetConsoleEnabled(getenv("BENCH_LOG") != nullptr);
+  const std::string section = WriteSection();
+  {
+    engine::testing::Harness harness(getenv("BENCH_LOG") == nullptr);
+    engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
+    Quenzo::RegisterGameScenes();
+    Quenzo::MainSceneOptions options;
+    options.section = section;
+    options.balls = 0;
+    options.onBuilt = [](engine::Scene&) { AddHitNumbersLayer(); };
+    Quenzo::SetMainSceneOptions(options);
+    engine::SceneManager::LoadScene("MainScene");
+    harness.Step(5);
+    auto* markers = Quenzo::Service<Quenzo::HitMarkers>::Get();
+    auto* brick = engine::GameObject::FindObjectOfType<Quenzo::Brick>();
+    if (!markers || !brick) {
+      state.SkipWithError("no hit numbers' layer or no brick on the board");
+      return;
+    }
+    markers->ShowHitMarker(*brick, 1, false, Quenzo::DamageType::Standard);
+    int64_t merges = 0;
+    for (auto _ : state) {
+      markers->ShowHitMarker(*brick, 1, false, Quenzo::DamageType::Standard);
+      if (++merges % 30 == 0) {
+        state.PauseTiming();
+        harness.Step();
+        state.ResumeTiming();
+      }
+    }
+    const auto* shown = Quenzo::HitPointUIManager::GetHitpointIfExists(*brick, Quenzo::DamageType::Standard);
+    if (!shown || brick->HitPointsUI().size() != 1 || shown->CurrentPoints() != static_cast<float>(merges + 1))
+      state.SkipWithError("the hits did not add up in one number");
+    state.counters["merges"] = static_cast<double>(merges);
+    if (auto* store = Quenzo::Service<Quenzo::DataStore>::Get())
+      Quenzo::Service<Quenzo::DataStore>::Unregister(store, true);
+    Quenzo::SetMainSceneOptions({});
+    engine::Resources::ClearCache();
+  }
+  std::filesystem::remove(section);
+}
+BENCHMARK(BM_MergedHitNumber)->Unit(benchmark::kMicrosecond)->Iterations(30000);
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include <iterator>
 
+#include "combat/AIController.h"
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
 #include "config/ConfigFinder.h"
 #include "config/PlayerConfig.h"
+#include "config/PrefabsConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "foundation/Service.h"
 
@@ -23,6 +26,39 @@ AIManager::~AIManager() { OnDestroy(); }
 void AIManager::Awake() { Service<AIManager>::Register(this, true); }
 
 void AIManager::OnDestroy() { Service<AIManager>::Unregister(this); }
+
+void AIManager::AddAIController(AIController& controller) {
+  std::erase_if(_aiControllers, [](const engine::Ref<AIController>& ref) { return !ref; });
+  for (const auto& ref : _aiControllers)
+    if (ref.Get() == &controller) return;
+  _aiControllers.emplace_back(&controller);
+}
+
+engine::Transform* AIManager::AIContainer() const {
+  if (auto* container = _aiContainer.Get()) return container;
+  return const_cast<engine::Transform*>(&transform());
+}
+
+AIController* AIManager::GetOrCreateAIController(int index) {
+  if (index >= 0 && index < static_cast<int>(_aiControllers.size()))
+    if (auto* controller = _aiControllers[static_cast<size_t>(index)].Get()) return controller;
+  const PrefabsConfig* prefabs = ConfigFinder::Instance() ? ConfigFinder::Instance()->PrefabsConfig() : nullptr;
+  const std::string name = prefabs ? prefabs->AiControllerPrefab.name : std::string();
+  engine::GameObject* made =
+      !name.empty() && engine::Templates::Exists(name) ? engine::Templates::Instantiate(name, AIContainer()) : nullptr;
+  auto* controller = made ? made->GetComponent<AIController>() : nullptr;
+  if (!controller) {
+    engine::Log::Error("[AIManager] No AI controller template '" + name + "'");
+    if (made) engine::Destroy(made);
+    return nullptr;
+  }
+  _aiControllers.emplace_back(controller);
+  return controller;
+}
+
+const CatalogCharacterConfig* AIManager::FindCatalogueCharacter(const std::string& id) const {
+  return _findCatalogueCharacter ? _findCatalogueCharacter(id) : nullptr;
+}
 
 std::vector<Character*> AIManager::AllCharacters() const {
   std::vector<Character*> all;

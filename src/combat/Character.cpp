@@ -147,6 +147,27 @@ void Character::ForEachWornItem(const std::function<void(const EquipmentConfig&,
     if (auto* p = part.Get()) p->ForEachWornItem(visit);
 }
 
+void Character::EquipOutfit(const CatalogCharacterConfig& item) {
+  for (const auto& part : _parts)
+    if (auto* p = part.Get()) p->EquipOutfit(item);
+}
+
+bool Character::EquipItemWithoutSaving(const EquipmentConfig& item) {
+  bool worn = false;
+  for (const auto& part : _parts)
+    if (auto* p = part.Get()) worn = p->EquipItemWithoutSaving(item) || worn;
+  return worn;
+}
+
+void Character::AddOrConsumeSkill(const std::shared_ptr<SkillConfig>& skill) {
+  for (const auto& part : _parts)
+    if (auto* p = part.Get()) p->AddOrConsumeSkill(skill);
+}
+
+void Character::PreviewMode(bool on) {
+  if (auto* body = _rigidbody.Get(); body && on) body->SetIsKinematic(true);
+}
+
 // ---------------------------------------------------------------- modes
 
 void Character::OnTriggerStay(engine::Collider& other) {

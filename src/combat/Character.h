@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ class CharacterProperties;
 class Projectile;
 class ShieldAbility;
 class SkillConfig;
+struct CatalogCharacterConfig;
 
 enum class CharacterMode { None = 0, Running = 1, Aiming = 2, Waiting = 3, Sheilding = 4, Dead = 5 };
 enum class CharacterMovementType { None = 0, Walk = 1, Running = 2 };
@@ -81,6 +83,14 @@ class Character : public Damageable {
   void EquipmentChanged();
   // Every worn equipment item of its parts, with its level.
   void ForEachWornItem(const std::function<void(const EquipmentConfig&, int)>& visit) const;
+  // Dressed as the catalogue character; an entry that is no character changes nothing.
+  void EquipOutfit(const CatalogCharacterConfig& item);
+  // Worn at once without saving; false when none of its parts wears equipment.
+  bool EquipItemWithoutSaving(const EquipmentConfig& item);
+  // The parts that hold skills take it as a grant gives it.
+  void AddOrConsumeSkill(const std::shared_ptr<SkillConfig>& skill);
+  // While on, its body is kinematic: it stays where it is put.
+  void PreviewMode(bool on);
 
   void Awake() override;
 

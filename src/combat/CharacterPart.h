@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "engine/core/Component.h"
 
@@ -12,6 +13,8 @@ namespace Quenzo {
 class Character;
 class EquipmentConfig;
 class ShieldAbility;
+class SkillConfig;
+struct CatalogCharacterConfig;
 
 // A part of a character that sits on its object or below it and is built outside combat
 // (skills, abilities, magnet, outfit). The character finds its parts when the engine
@@ -35,6 +38,15 @@ class CharacterPart : public engine::Component {
   virtual void ForEachWornItem(const std::function<void(const EquipmentConfig&, int)>& /*visit*/) const {}
   // Where the character's backpack sits (on the worn outfit), or none.
   virtual engine::Transform* BackpackAnchor() const { return nullptr; }
+  // What a computer-driven character is given when it spawns, each taken by the part that
+  // holds such things: the outfit of a catalogue character, an equipment item worn at once
+  // without saving (true when worn), a skill as a grant gives it.
+  virtual void EquipOutfit(const CatalogCharacterConfig& item) { (void)item; }
+  virtual bool EquipItemWithoutSaving(const EquipmentConfig& item) {
+    (void)item;
+    return false;
+  }
+  virtual void AddOrConsumeSkill(const std::shared_ptr<SkillConfig>& skill) { (void)skill; }
 
  protected:
   engine::Ref<Quenzo::Character> _character;

@@ -12,6 +12,7 @@
 #include "combat/GameFlow.h"
 #include "combat/PlayerCards.h"
 #include "combat/Projectile.h"
+#include "combat/SplitterBallv2.h"
 #include "config/AllSkillsConfig.h"
 #include "config/CardConfig.h"
 #include "config/ConfigFinder.h"
@@ -284,6 +285,8 @@ void CharacterProjectiles::ResetProjectileDamageDelt() {
   _damagablesDestroyedThisTurn = 0;
   // The turn's combo starts again from its first threshold.
   if (auto* combo = GetComponent<ComboAttack>()) combo->Reset();
+  // And each ball may split once more in the splitter skill's count mode.
+  if (auto* splitter = GetComponent<SplitterBallv2>()) splitter->ResetProjectilesSplitThisTurn();
   for (auto& ball : _equipedProjectiles)
     if (ball) ball->ResetTurnBasedStats();
 }

@@ -14,6 +14,7 @@ class MeshCollider;
 class ParticleSystem;
 class Renderer;
 class Transform;
+struct RaycastHit;
 }  // namespace engine
 
 namespace Quenzo {
@@ -22,6 +23,14 @@ class BattleBoard;
 class CustomProjectile;
 class HitPointUI;
 class Projectile;
+
+// Where the hand-held mega bomb goes from a hittable it met: off where it is, or on along
+// `Direction` (zero sends it on along world forward), from `RayStart` when one is given.
+struct MegaBombCourse {
+  bool Explode = true;
+  engine::Vector3 Direction;
+  std::optional<engine::Vector3> RayStart;
+};
 
 // How the section brings a newcomer onto the board.
 enum class SpawnMode { DropIn = 0, FromGround = 1 };
@@ -41,6 +50,7 @@ enum class SpawnMode { DropIn = 0, FromGround = 1 };
 //      `CountsAsHit` (the turn's hit count), then the damage (`TakesBallDamage`,
 //      `TakesSpecialEnemyDamage`, `AcceptsBallStates`).
 //   4. `LetsBallPassWhenBroken`: once dead, the ball flies on along its old direction.
+// The hand-held mega bomb skips all of that and asks `SteerMegaBomb` alone.
 // Board life has hooks too: `SetOutsideLevelSection` (joining the board's waiting line),
 // `FallTo` and `LandOnBoard` (what a fall does), `StartedCarrying`, and the experience a
 // death is worth (`Damageable::ExperienceWorth`).
@@ -160,6 +170,16 @@ class Hittable : public Damageable {
   virtual bool AcceptsBallStates() const { return true; }
   // Once broken the ball flies straight through; false keeps reflecting it.
   virtual bool LetsBallPassWhenBroken() const { return true; }
+  // The hand-held mega bomb met this, alive or broken. It deals no damage and counts
+  // nothing: what it does is this answer, by default to go off here.
+  virtual MegaBombCourse SteerMegaBomb(Projectile& bomb, engine::Vector3 rayDirection, const engine::RaycastHit& hit,
+                                       engine::Vector3 direction) {
+    (void)bomb;
+    (void)rayDirection;
+    (void)hit;
+    (void)direction;
+    return {};
+  }
 
   // Resets the board flags (not `_isSummoned`) and the status states for a new life on
   // `board`; health is the subclass's to set.

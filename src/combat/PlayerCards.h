@@ -17,6 +17,8 @@ class PlayerCards : public CardDifficulty {
   virtual std::shared_ptr<CardData> GetDataForCard(const std::string& cardID) const = 0;
   // The equipped ball card, or none.
   virtual std::shared_ptr<CardData> EquippedBallCard() const = 0;
+  // The equipped skill card, or none.
+  virtual std::shared_ptr<CardData> EquippedSkillCard() const { return nullptr; }
   // The equipped armour card's health at its level, rounded down; none without one.
   virtual std::optional<int> EquippedArmourCardHealth() const { return std::nullopt; }
 };

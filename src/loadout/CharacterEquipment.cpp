@@ -167,6 +167,19 @@ void CharacterEquipment::EquipItemFromData(const Data* data, bool save) {
   engine::Log::Info("[CharacterEquipment] Equipped item with ID: " + IdOf(record));
 }
 
+bool CharacterEquipment::EquipItemWithoutSaving(const EquipmentConfig& item) {
+  Data data;
+  data.EquipmentItemSeed = "none";
+  data.ItemUniqueID = item.UniqueID;
+  data.EquipmentID = item.EquipmentID;
+  data.ItemLevel = 1;
+  data.ItemTier = ItemTier::Common;
+  data.EquipmentType = item.EquipmentType;
+  const size_t before = _currentlyEquippedItems.size();
+  EquipItemFromData(&data, false);
+  return _currentlyEquippedItems.size() > before;
+}
+
 void CharacterEquipment::UnEquipItem(const Data& data, bool save) {
   const Data record = data;
   if (auto config = ConfigOf(record)) RemovePiece(config->EquipmentType);

@@ -38,6 +38,8 @@ class CharacterEquipment : public CharacterPart {
   // Always commits.
   void RemoveEquipmentFromPlayer(const Data& data);
   void EquipItemFromData(const Data* data, bool save);
+  // A new record of the item (seed "none", level 1, common), worn without saving.
+  bool EquipItemWithoutSaving(const EquipmentConfig& item) override;
   void UnEquipItem(const Data& data, bool save);
   // Takes the record (by seed) out of the worn list only: the model keeps its piece until
   // the next equip of that type. False when it was not worn.

@@ -27,6 +27,7 @@ class CharacterOutfit : public CharacterPart {
   // Dresses the character as that catalogue character; an entry that is no character
   // changes nothing.
   void SetOutfit(const CatalogCharacterConfig& characterConfig);
+  void EquipOutfit(const CatalogCharacterConfig& item) override { SetOutfit(item); }
   void Reset();
   HumanoidOutfit* Outfit() const { return _outfit.Get(); }
 

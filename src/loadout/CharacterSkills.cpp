@@ -15,6 +15,7 @@
 #include "combat/ComboAttack.h"
 #include "combat/GameFlow.h"
 #include "combat/Projectile.h"
+#include "combat/SplitterBallv2.h"
 #include "config/AllSkillsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/EquipableSkillElementConfig.h"
@@ -211,7 +212,11 @@ void CharacterSkills::AddSkillFromSkillCard(const std::shared_ptr<SkillConfig>& 
       OnSkillLevelGranted.Invoke(*skill, *element, 1);
       break;
     case SkillGrantKind::Sidekick:
+      OnSkillLevelGranted.Invoke(*skill, *element, 1);
+      break;
     case SkillGrantKind::SplitterBall:
+      // It turns itself on when the equipped skill card is the splitter's.
+      if (auto* splitter = character ? character->GetComponent<SplitterBallv2>() : nullptr) splitter->Init();
       OnSkillLevelGranted.Invoke(*skill, *element, 1);
       break;
     default:
@@ -288,6 +293,8 @@ void CharacterSkills::ClearAllSkills() {
   if (auto* attacks = FireAttacks()) attacks->ClearEquippedSkills();
   if (auto* friends = Friends()) friends->ClearFriends();
   _activeEquipableSkills.clear();
+  if (auto* character = Character())
+    if (auto* splitter = character->GetComponent<SplitterBallv2>()) splitter->SetActive(false);
   const GameConfig* game = Game();
   if (!(game && game->NewMetaMode())) RefreshSkillUpgradeLevelProgressFromQuest();
 }
@@ -474,10 +481,13 @@ void CharacterSkills::ProgressChanged() {
 }
 
 // The splitter and combo skills that react to hits belong to the new meta's cards.
-void CharacterSkills::ProjectileMadeHit(Projectile& projectile, engine::Vector3 /*bounceDirection*/) {
+void CharacterSkills::ProjectileMadeHit(Projectile& projectile, engine::Vector3 bounceDirection) {
   const GameConfig* game = Game();
   if (!game || !game->NewMetaMode() || projectile.IsMultipliedClone()) return;
   auto* character = _character.Get();
+  if (auto* splitter = character ? character->GetComponent<SplitterBallv2>() : nullptr;
+      splitter && splitter->IsActive())
+    splitter->ProjectileMadeHit(projectile, bounceDirection);
   if (auto* combo = character ? character->GetComponent<ComboAttack>() : nullptr) combo->MadeHit();
 }
 

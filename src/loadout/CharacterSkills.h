@@ -72,7 +72,7 @@ class CharacterSkills : public CharacterPart {
 
   // ---------------------------------------------------------------- grants
   // Grants at level 1 (a one-time skill is used up at once); the player's save is committed.
-  void AddOrConsumeSkill(const std::shared_ptr<SkillConfig>& skill);
+  void AddOrConsumeSkill(const std::shared_ptr<SkillConfig>& skill) override;
   // The classic grant; `quantity` is given when restoring.
   void AddSkillConfig(const std::shared_ptr<SkillConfig>& skill, int level, int quantity = -1);
   void AddSkillFromSkillCard(const std::shared_ptr<SkillConfig>& skill);

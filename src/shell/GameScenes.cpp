@@ -21,12 +21,15 @@
 #include "combat/LightningComboAttack.h"
 #include "combat/PlayerController.h"
 #include "combat/Projectile.h"
+#include "combat/SplitterBallv2.h"
 #include "combat/balls/BallKinds.h"
 #include "config/AllQuestsConfig.h"
 #include "config/AllSkillsConfig.h"
 #include "config/ComboAttackConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "config/PrefabsConfig.h"
+#include "economy/EconomyConfig.h"
 #include "enemies/EnemyAimRelay.h"
 #include "enemies/EnemyTemplates.h"
 #include "engine/core/GameObject.h"
@@ -280,8 +283,10 @@ std::shared_ptr<LevelSectionData> ReadSection(const std::string& relative) {
   return record;
 }
 
-Character* BuildCharacter() {
-  auto* player = engine::GameObject::Create("Player");
+// A character's body and parts on `go`: the hero's, and each computer-driven one's (the
+// prefabs' character template).
+Character* DressCharacter(engine::GameObject& go) {
+  auto* player = &go;
   player->SetLayer(Layer("Character"));
   auto* body = player->AddComponent<engine::Rigidbody>();
   body->SetIsKinematic(true);
@@ -312,6 +317,8 @@ Character* BuildCharacter() {
   auto* combo = player->AddComponent<LightningComboAttack>();
   combo->_comboAttackConfig = engine::Resources::Load<ComboAttackConfig>("skills/ComboAttackConfig");
   combo->_lightningEffect = cLightningBoltTemplate;
+  // The new meta's splitter skill; it is on only while its card is the equipped skill card.
+  player->AddComponent<SplitterBallv2>();
   // The skills' attacks fired around each volley live under this.
   auto* fireAttacks = engine::GameObject::Create("FireAttackSkills", &player->transform());
   fireAttacks->AddComponent<CharacterFireAttackSkillManager>();
@@ -351,6 +358,8 @@ Character* BuildCharacter() {
   return player->AddComponent<Character>();
 }
 
+Character* BuildCharacter() { return DressCharacter(*engine::GameObject::Create("Player")); }
+
 LevelSection* BuildSection(const std::shared_ptr<LevelSectionData>& record) {
   auto* go = engine::GameObject::Create("LevelSection-" + record->UniqueID.value_or("battle"));
   auto* section = go->AddComponent<LevelSection>();
@@ -383,6 +392,10 @@ void BuildMainScene(engine::Scene& scene) {
   auto& world = engine::World::Current();
   RegisterGameTemplates();
   auto* finder = ConfigFinder::Instance();
+  // The computer-driven characters the levels place are built as the hero is.
+  if (const auto* prefabs = finder ? finder->PrefabsConfig() : nullptr;
+      prefabs && !prefabs->CharacterPrefab.empty() && !engine::Templates::Exists(prefabs->CharacterPrefab.name))
+    engine::Templates::Register(prefabs->CharacterPrefab.name, [](engine::GameObject& go) { DressCharacter(go); });
   if (auto* skills = finder ? finder->AllSkillsConfig() : nullptr)
     skills->Init(finder->PlayerConfig(), finder->GameConfig());
 
@@ -419,7 +432,11 @@ void BuildMainScene(engine::Scene& scene) {
   auto* controller = services->AddComponent<GameController>();
   auto* players = services->AddComponent<PlayerController>();
   // Answers who stands nearest and draws the computer-driven characters' names.
-  services->AddComponent<AIManager>();
+  services->AddComponent<AIManager>()->SetCatalogueCharacterFinder(
+      [](const std::string& id) -> const CatalogCharacterConfig* {
+        const EconomyConfig* economy = FindEconomyConfig();
+        return economy ? economy->GetCharacterConfig(id) : nullptr;
+      });
   // The carried bag sits with the player controller; the dropper with the game controller.
   services->AddComponent<PlayerResources>();
   services->AddComponent<Dropper>();

@@ -417,9 +417,10 @@ TEST_F(BallKindsInPlay, TheMegaBombExplodesAtThePlainBrickItMeets) {
   EXPECT_EQ(abilities->GetCountOfAbilityOwned(bomb.get()), 0) << "a bomb that went off was given back";
 }
 
-// A closed chest turns the thrown mega bomb away as it turns every ball: the bomb does not
-// go off at it, and the chests are unhurt while it flies back.
-TEST_F(BallKindsInPlay, ALivingChestTurnsTheMegaBombAwayUnexploded) {
+// A closed chest neither sets the thrown mega bomb off nor turns it: the bomb goes on
+// straight ahead (world forward) through the chests, unhurt by it, and goes off at what it
+// meets beyond them.
+TEST_F(BallKindsInPlay, ALivingChestSendsTheMegaBombStraightOnUnexploded) {
   std::vector<BrickAt> bricks{cAnchor};
   for (int x = 1; x <= 7; ++x) bricks.push_back({"chest", x, 9, 30});
   Open(bricks, 1);
@@ -431,21 +432,24 @@ TEST_F(BallKindsInPlay, ALivingChestTurnsTheMegaBombAwayUnexploded) {
   ASSERT_TRUE(Hero().GetPart<CharacterAbilities>()->UseStackableAbility(*bomb));
   engine::Ref<Projectile> held(Hero().CharacterProjectiles()->HandHeldProjectile());
   ASSERT_TRUE(held);
-  Aim(0);
+  Aim(20);
   Release();
   ASSERT_TRUE(harness.StepUntil([&] { return held && held->IsTraveling(); }, 120));
-  ASSERT_TRUE(harness.StepUntil([&] { return !held || held->Direction().z < 0; }, 600)) << harness.log().Dump();
+  ASSERT_TRUE(harness.StepUntil([&] { return !held || held->transform().position().z > 9.6f; }, 600))
+      << harness.log().Dump();
   ASSERT_TRUE(held) << "the bomb went off at a closed chest";
   auto* mega = held->GetComponent<ProjectileMegaBomb>();
   ASSERT_NE(mega, nullptr);
   EXPECT_FALSE(mega->Exploded());
-  EXPECT_LT(held->transform().position().z, 9) << "it went on into the chests";
-  harness.Step(2);
+  EXPECT_NEAR(held->Direction().x, 0, 1e-4f) << "it leaves a chest along world forward";
+  EXPECT_NEAR(held->Direction().z, 1, 1e-4f);
   for (int x = 1; x <= 7; ++x) {
     auto* chest = BrickAtCell(x, 9);
     ASSERT_NE(chest, nullptr);
     EXPECT_TRUE(chest->IsFullHealth()) << "chest " << x << " was hurt";
   }
+  ASSERT_TRUE(harness.StepUntil([&] { return !held; }, 600)) << "it should go off at the far side";
+  EXPECT_FALSE(harness.log().Contains("exceeding")) << harness.log().Dump();
 }
 
 // Knocked up onto the bricks behind the one it hit, the molotov bursts there: a burning

@@ -19,8 +19,8 @@
 
 namespace Quenzo {
 
-// No damage, counters, sounds or kind hooks of an ordinary contact: the bomb only decides
-// where it goes, and a zero answer sends it on along world forward.
+// No damage, counters, sounds or contact hooks of an ordinary ball: the hittable it meets
+// says where the bomb goes, and a zero answer sends it on along world forward.
 engine::Vector3 ProjectileMegaBomb::HandleCollision(engine::Vector3 rayDirection, const engine::RaycastHit& hit,
                                                     engine::Vector3 direction) {
   if (_exploded) return engine::Vector3::zero;
@@ -32,24 +32,13 @@ engine::Vector3 ProjectileMegaBomb::HandleCollision(engine::Vector3 rayDirection
   Hittable* hittable = FindHittable(hit);
   if (!hittable) return engine::Vector3::zero;
   _lastDamageableHit = hittable;
-  if (!hittable->Alive()) return hittable->LetsBallPassWhenBroken() ? _direction : engine::Vector3::zero;
-  _bounceData.Reset();
-  hittable->GetBounceData(_bounceData, *this, hit.point, rayDirection, hit.normal, false);
-  // What never lets balls through (a chest) turns the bomb away as it turns them, unexploded:
-  // sent straight on it would meet the same side again at once.
-  if (!hittable->LetsBallPassWhenBroken()) return _bounceData.BounceDirection;
-  if (_bounceData.ExplodeBomb) {
+  const MegaBombCourse course = hittable->SteerMegaBomb(*this, rayDirection, hit, direction);
+  if (course.Explode) {
     ExplodeBomb();
     return engine::Vector3::zero;
   }
-  if (!_bounceData.MadeBounce) {
-    // A brick that lets the bomb through fires as it passes.
-    const auto type = _projectilesConfig ? _projectilesConfig->DamageType : DamageType::Standard;
-    hittable->AddDamage(1, type, std::nullopt, false);
-    return direction;
-  }
-  if (_bounceData.UseNewRayStart) _rayStart = _bounceData.NewRayStart;
-  return _bounceData.BounceDirection;
+  if (course.RayStart) _rayStart = *course.RayStart;
+  return course.Direction;
 }
 
 void ProjectileMegaBomb::ExplodeBomb() {

@@ -4,8 +4,9 @@
 namespace Quenzo {
 
 // The hand-held mega bomb: it explodes at its first wall or ordinary brick or enemy, and
-// is passed on or steered by the bricks that say so (lasers let it through and fire,
-// direction bricks turn it, a living randomizer throws it, a living chest turns it away).
+// is passed on or steered by the bricks that say so (`Hittable::SteerMegaBomb`): laser
+// bricks let it through and fire, direction bricks turn it, a living randomizer throws it,
+// and a chest sends it on.
 class ProjectileMegaBomb : public Projectile {
  public:
   engine::Vector3 HandleCollision(engine::Vector3 rayDirection, const engine::RaycastHit& hit,

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "combat/AIController.h"
 #include "combat/MultiplicationGate.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/EnviromentPropsConfig.h"
@@ -349,6 +350,7 @@ void RegisterLevelObjectTemplates(const PrefabsConfig* prefabs, const AllSpawnab
   if (prefabs) {
     const PrefabsConfig& p = *prefabs;
     Plain<PlayerStart>(p.PlayerStartPrefab);
+    Plain<AIController>(p.AiControllerPrefab);
     Boxed<LevelSectionGate>(p.LevelSectionGatePrefab);
     Boxed<MarketStand>(p.MarketStandPrefab);
     Boxed<SkillSelectionChest>(p.SkillSelectionChest);
@@ -397,7 +399,9 @@ void RegisterLevelObjectTemplates(const PrefabsConfig* prefabs, const AllSpawnab
       {LevelObjectTemplateNames::cGem, BuildGem},
       {LevelObjectTemplateNames::cBarrierDoor, BuildBarrierDoor},
       {LevelObjectTemplateNames::cCannon, BuildCannon},
-      {LevelObjectTemplateNames::cWater, BuildWater}};
+      {LevelObjectTemplateNames::cWater, BuildWater},
+      // A computer-driven character stands here once the level is up.
+      {LevelObjectTemplateNames::cNPC, [](engine::GameObject& go) { go.AddComponent<AIController>(); }}};
   for (const auto& kind : kinds)
     Register(kind.first, [build = kind.second](engine::GameObject& go) {
       build(go);

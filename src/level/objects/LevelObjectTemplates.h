@@ -13,6 +13,7 @@ inline constexpr const char* cGem = "Spawnable-gem";
 inline constexpr const char* cBarrierDoor = "Spawnable-barrier-door";
 inline constexpr const char* cCannon = "Spawnable-cannon";
 inline constexpr const char* cWater = "Spawnable-water";
+inline constexpr const char* cNPC = "Spawnable-npc";
 inline constexpr const char* cCannonBall = "CannonBall";
 inline constexpr const char* cVehicle = "Vehicle-cart";
 }  // namespace LevelObjectTemplateNames

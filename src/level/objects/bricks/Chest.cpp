@@ -2,6 +2,7 @@
 
 #include "combat/BattleServices.h"
 #include "combat/BounceRule.h"
+#include "combat/Projectile.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/BrickConfig.h"
 #include "config/ConfigFinder.h"
@@ -99,6 +100,11 @@ void Chest::GetBounceData(BounceData& record, Projectile& /*projectile*/, engine
                           engine::Vector3 hitDirection, engine::Vector3 normal, bool /*isAimingTrigger*/) {
   record.MadeBounce = true;
   record.BounceDirection = BounceRule::ReflectOffHorizontal(hitDirection.Normalized(), normal);
+}
+
+MegaBombCourse Chest::SteerMegaBomb(Projectile& bomb, engine::Vector3 /*rayDirection*/,
+                                    const engine::RaycastHit& /*hit*/, engine::Vector3 /*direction*/) {
+  return {false, Alive() ? engine::Vector3::zero : bomb.Direction(), std::nullopt};
 }
 
 void Chest::DressModel(engine::GameObject& model) {

@@ -38,6 +38,10 @@ class Chest : public Brick {
   bool LetsBallPassWhenBroken() const override { return false; }
   void GetBounceData(BounceData& record, Projectile& projectile, engine::Vector3 hitPosition,
                      engine::Vector3 hitDirection, engine::Vector3 normal, bool isAimingTrigger) override;
+  // Never sets the mega bomb off: whole, it sends it on along world forward; broken, on
+  // along its way.
+  MegaBombCourse SteerMegaBomb(Projectile& bomb, engine::Vector3 rayDirection, const engine::RaycastHit& hit,
+                               engine::Vector3 direction) override;
   void DressModel(engine::GameObject& model) override;
 
  private:

@@ -27,6 +27,11 @@ void DirectionBrick::GetBounceData(BounceData& record, Projectile& /*projectile*
   record.ExplodeBomb = false;
 }
 
+MegaBombCourse DirectionBrick::SteerMegaBomb(Projectile& /*bomb*/, engine::Vector3 /*rayDirection*/,
+                                             const engine::RaycastHit& /*hit*/, engine::Vector3 /*direction*/) {
+  return {false, DirectionNormalized(), transform().position()};
+}
+
 void DirectionBrick::DressModel(engine::GameObject& model) {
   BrickModelParts::Paint(model, {0.2f, 0.75f, 0.95f, 1});
   // A bar on top along the way the brick sends balls, with a knob at its head.

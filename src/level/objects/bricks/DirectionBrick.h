@@ -16,6 +16,9 @@ class DirectionBrick : public Brick {
   // Blocked, it reflects like a wall; otherwise it sends the ball along its direction.
   void GetBounceData(BounceData& record, Projectile& projectile, engine::Vector3 hitPosition,
                      engine::Vector3 hitDirection, engine::Vector3 normal, bool isAimingTrigger) override;
+  // Sends the mega bomb on its way from its centre, whatever its state.
+  MegaBombCourse SteerMegaBomb(Projectile& bomb, engine::Vector3 rayDirection, const engine::RaycastHit& hit,
+                               engine::Vector3 direction) override;
   void DressModel(engine::GameObject& model) override;
 };
 

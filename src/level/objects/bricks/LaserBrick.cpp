@@ -88,6 +88,13 @@ void LaserBrick::GetBounceData(BounceData& record, Projectile& /*projectile*/, e
   record.ExplodeBomb = false;
 }
 
+MegaBombCourse LaserBrick::SteerMegaBomb(Projectile& bomb, engine::Vector3 /*rayDirection*/,
+                                         const engine::RaycastHit& /*hit*/, engine::Vector3 direction) {
+  const auto* config = bomb.ProjectilesConfig();
+  AddDamage(1, config ? config->DamageType : DamageType::Standard, std::nullopt, false);
+  return {false, direction, std::nullopt};
+}
+
 void LaserBrick::OnSectionComplete() {
   if (auto* model = _model.Get()) model->SetActive(false);
   if (auto* label = _healthText.Get()) label->gameObject().SetActive(false);

@@ -37,6 +37,9 @@ class LaserBrick : public Brick {
   void RollBrick(int /*spacesToMove*/) override {}
   void GetBounceData(BounceData& record, Projectile& projectile, engine::Vector3 hitPosition,
                      engine::Vector3 hitDirection, engine::Vector3 normal, bool isAimingTrigger) override;
+  // Lets the mega bomb through, alive or not, and fires as it passes.
+  MegaBombCourse SteerMegaBomb(Projectile& bomb, engine::Vector3 rayDirection, const engine::RaycastHit& hit,
+                               engine::Vector3 direction) override;
   void OnSectionComplete() override;
   float GetDamage() const;
   void AttackInRowsAndColumns();

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "level/objects/BrickModelParts.h"
@@ -46,6 +47,15 @@ void RandomizerBrick::GetBounceData(BounceData& record, Projectile& projectile, 
   record.UseNewRayStart = true;
   record.NewRayStart = transform().position();
   record.ExplodeBomb = false;
+}
+
+MegaBombCourse RandomizerBrick::SteerMegaBomb(Projectile& bomb, engine::Vector3 rayDirection,
+                                              const engine::RaycastHit& hit, engine::Vector3 /*direction*/) {
+  if (!Alive()) return {false, engine::Vector3::zero, std::nullopt};
+  BounceData record;
+  record.Reset();
+  GetBounceData(record, bomb, hit.point, rayDirection, hit.normal, false);
+  return {false, record.BounceDirection, std::nullopt};
 }
 
 void RandomizerBrick::DeActivateBrick() {

@@ -29,6 +29,10 @@ class RandomizerBrick : public Brick {
   // Never becomes a blocked brick.
   void PutInBlockedBrickState() override {}
   void DeActivateBrick() override;
+  // Throws the mega bomb out as it throws balls while alive; a broken one sends it on along
+  // world forward.
+  MegaBombCourse SteerMegaBomb(Projectile& bomb, engine::Vector3 rayDirection, const engine::RaycastHit& hit,
+                               engine::Vector3 direction) override;
   void DressModel(engine::GameObject& model) override;
 
  protected:
