@@ -478,6 +478,17 @@ bool AutoPlayer::AnswerEncounter() {
     tap("ClaimButton", "claimed the angel's ability");
     return true;
   }
+  if (shown("OrbTraderViewModel")) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
+    // One orb when the coins cover it; a press the balance cannot pay would leave it open.
+    const auto* currency = Service<CurrencyService>::Get();
+    const GameConfig* game = ConfigFinder::Game();
+    const int price = game ? game->CostPerOrb : GameConfig().CostPerOrb;
+    if (!(currency && currency->SoftCurrency() >= price && tap("OrbPurchaseButton", "bought an orb at the orb trader")))
+      tap("OrbCloseButton", "left the orb trader");
+    return true;
+  }
   return false;
 }
 
