@@ -17,6 +17,7 @@
 #include "config/EquipmentConfig.h"
 #include "config/ResourceConfig.h"
 #include "data/CatalogCharacterConfig.h"
+#include "data/ClientPlayerInfo.h"
 #include "economy/EconomyConfig.h"
 #include "economy/StoreService.h"
 #include "engine/core/Application.h"
@@ -68,6 +69,7 @@
 #include "screens/menu/MainTabMenuRules.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/MenuScreens.h"
+#include "screens/social/AvatarService.h"
 #include "shell/GameScenes.h"
 #include "shell/autoplay/AutoPlayer.h"
 #include "shell/presentation/RenderTextureService.h"
@@ -742,7 +744,20 @@ TEST_F(EquipmentPage, ChoosingACharacterInTheStripDressesTheHeroAndTheStageAndOu
   auto* outfit = hero->GetComponent<CharacterOutfit>();
   EXPECT_EQ(outfit->ActiveOutfit, cHeroOutfitTemplate);
 
+  // The player's picture is drawn again for the character chosen.
+  auto* avatars = Service<AvatarService>::Get();
+  ASSERT_NE(avatars, nullptr);
+  const std::string me = ClientPlayerInfo::TitlePlayerID();
+  avatars->GetAvatarForPlayer(me, nullptr);
+  game.harness.Step(5);
+  ASSERT_TRUE(avatars->IsCached(me)) << me;
+  int redrawn = 0;
+  auto redraws = avatars->OnAvatarUpdated.Subscribe([&](const std::string& id, const auto&) {
+    if (id == me) ++redrawn;
+  });
   ASSERT_TRUE(game.Tap("CharacterSelectButton1"));
+  game.harness.Step(5);
+  EXPECT_EQ(redrawn, 1);
   EXPECT_EQ(strip->ActiveButton(), strip->_buttons[1].Get());
   EXPECT_TRUE(strip->_buttons[1]->Selected());
   EXPECT_FALSE(strip->_buttons[0]->Selected());

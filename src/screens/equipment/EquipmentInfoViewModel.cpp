@@ -212,11 +212,9 @@ void EquipmentInfoViewModel::ShowAbilityInfo(const AbilityConfig& ability) {
 }
 
 void EquipmentInfoViewModel::TierLook(ItemTier tier) {
-  const auto* catalogue = EquipmentCatalogue();
-  const ItemTierUISettings* look = catalogue ? catalogue->GetItemTierUISettingsForTier(tier) : nullptr;
-  if (!look) return;
-  if (_tierText) _tierText->color = look->TierColour;
-  if (_equipmentImageBackground) _equipmentImageBackground->color = look->TierColour;
+  const Color colour = AllEquipmentConfig::TierColourOf(tier);
+  if (_tierText) _tierText->color = colour;
+  if (_equipmentImageBackground) _equipmentImageBackground->color = colour;
 }
 
 void EquipmentInfoViewModel::SetAttributeStats(const Data& item, bool showResults) {
