@@ -2,11 +2,13 @@
 // the executable boots it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "HomeGame.h"
+#include "config/ABGroups.h"
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/QuestConfig.h"
@@ -20,6 +22,7 @@
 #include "progression/QuestProgression.h"
 #include "screens/Screens.h"
 #include "screens/menu/LevelSectionButton.h"
+#include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/QuestInfoViewModel.h"
 #include "shell/LevelController.h"
 #include "shell/ui/UIPlayerRecords.h"
@@ -36,6 +39,7 @@ class MenuPieces : public ::testing::Test {
   void SetUp() override { _prefs = quenzo_test::FreshPrefs("quenzo-menu-pieces"); }
   void TearDown() override {
     _game.reset();
+    ABGroups::SetCohortProvider(nullptr);
     std::filesystem::remove(_prefs);
   }
   quenzo_test::HomeGame& Boot() {
@@ -117,6 +121,26 @@ TEST_F(MenuPieces, TheQuestInformationListsItsLevelsAsButtonsLockedUntilReached)
   buttons = info->LevelButtons();
   ASSERT_EQ(buttons.size(), 5u);
   for (const LevelSectionButton* button : buttons) EXPECT_FALSE(button->Locked()) << button->Index();
+}
+
+// In the new meta the armory's tab lights its alert for cards the armory has not shown yet,
+// once the armory was opened to the player.
+TEST_F(MenuPieces, TheArmoryTabShowsItsAlertForUnseenCardsOnceTheArmoryIsOpen) {
+  ABGroups::SetCohortProvider([] { return std::string(ABGroups::cNewMetaAB); });
+  Boot();
+  auto* home = Service<MainTabMenuView>::Get();
+  ASSERT_NE(home, nullptr);
+  General().ArmoryUnlockedViewed = true;
+  General().NewCardIDsNotSeenInArmory.clear();
+  home->Relabel();
+  ASSERT_NE(std::find(home->LiveTabButtons().begin(), home->LiveTabButtons().end(), MainTabMenuType::Armory),
+            home->LiveTabButtons().end());
+  home->GoToTab(MainTabMenuType::Play);
+  home->RefreshMenuTabButtonsState();
+  EXPECT_FALSE(home->AlertShown(MainTabMenuType::Armory));
+  General().NewCardIDsNotSeenInArmory.push_back("ballcard-fire");
+  home->RefreshMenuTabButtonsState();
+  EXPECT_TRUE(home->AlertShown(MainTabMenuType::Armory));
 }
 
 }  // namespace

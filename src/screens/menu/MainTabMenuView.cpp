@@ -3,9 +3,15 @@
 #include <fmt/format.h>
 
 #include "combat/Character.h"
+#include "combat/CharacterProperties.h"
+#include "combat/PlayerController.h"
 #include "config/AllCardsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "config/PlayerConfig.h"
+#include "data/ClientPlayerData.h"
+#include "data/SaveRecords.h"
+#include "economy/CardService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -15,6 +21,7 @@
 #include "progression/QuestProgression.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/cards/ArmoryViewModel.h"
 #include "screens/equipment/EquipmentScreens.h"
 #include "screens/equipment/EquipmentViewModel.h"
 #include "screens/hud/InGameViewModel.h"
@@ -188,17 +195,50 @@ void MainTabMenuView::RefreshMenuTabButtonsState() {
     HideBadges(*tab);
     // The open page's counts were just stored: it has nothing new to point at.
     if (type == _activeTab && tab->page && tab->page->gameObject().activeSelf()) continue;
-    auto badge = MainTabMenuRules::Badge::None;
-    if (type == MainTabMenuType::Equipment) {
-      auto* page = FindScreen<EquipmentViewModel>();
-      auto* equipment = HeroEquipment();
-      if (page && equipment)
-        badge = MainTabMenuRules::EquipmentBadge(
-            page->HasNewEquipmentSinceLastViewed(), page->CanAffordEquipmentUpgradeSinceLastViewed(),
-            page->HasViewedEquipmentTutorial(), equipment->CurrentlyEquippedItems().empty());
-    }
+    const auto badge = BadgeFor(type);
     if (tab->newAlertIcon) tab->newAlertIcon->SetActive(badge == MainTabMenuRules::Badge::Alert);
     if (tab->upgradeIcon) tab->upgradeIcon->SetActive(badge == MainTabMenuRules::Badge::Upgrade);
+  }
+}
+
+MainTabMenuRules::Badge MainTabMenuView::BadgeFor(MainTabMenuType type) {
+  using Rules = MainTabMenuRules;
+  auto* quests = CurrentQuestProgression();
+  const int furthestQuest = quests ? quests->FurthestQuestCompleteNumber() : 0;
+  switch (type) {
+    case MainTabMenuType::Equipment: {
+      auto* page = FindScreen<EquipmentViewModel>();
+      auto* equipment = HeroEquipment();
+      if (!page || !equipment) return Rules::Badge::None;
+      return Rules::EquipmentBadge(page->HasNewEquipmentSinceLastViewed(),
+                                   page->CanAffordEquipmentUpgradeSinceLastViewed(), page->HasViewedEquipmentTutorial(),
+                                   equipment->CurrentlyEquippedItems().empty());
+    }
+    case MainTabMenuType::Store: {
+      auto* store = FindScreen<StoreViewModel>();
+      if (!store) return Rules::Badge::None;
+      return Rules::StoreBadge(store->CanAffordEquipmentChestWithKeySinceLastViewed(),
+                               store->HasViewedEquipmentChestKeyTutorial(), furthestQuest);
+    }
+    case MainTabMenuType::CharacterLevel: {
+      Character* hero = PlayerCharacter();
+      const auto* properties = hero ? hero->CharacterProperties() : nullptr;
+      const auto* player = ConfigFinder::Player();
+      if (!properties || !player) return Rules::Badge::None;
+      const int level = properties->CharacterLevel();
+      return Rules::CharacterLevelBadge(properties->GetXPProgressForLevel(level + 1), level,
+                                        player->GetMaxLevelForCharacter());
+    }
+    case MainTabMenuType::Armory: {
+      auto* progression = Service<ProgressionService>::Get();
+      auto* data = progression ? progression->PlayerData() : nullptr;
+      const bool viewed = data && data->PlayerGeneralData() && data->PlayerGeneralData()->ArmoryUnlockedViewed;
+      const auto* cards = Service<CardService>::Get();
+      return Rules::ArmoryBadge(viewed, ArmoryViewModel::HasNewCardsSinceLastViewed(),
+                                cards && cards->HasEnoughBoosterCardsForAnyCardUpgrade());
+    }
+    default:
+      return Rules::Badge::None;
   }
 }
 

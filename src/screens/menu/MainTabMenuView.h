@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "screens/menu/MainTabMenuRules.h"
 #include "shell/ui/HomeScreen.h"
 #include "shell/ui/MainTabMenu.h"
 
@@ -76,6 +77,8 @@ class MainTabMenuView : public MainTabMenu, public HomeScreen {
   const TabButton* Find(MainTabMenuType type) const;
   void SetTabActive(MainTabMenuType type);
   static void HideBadges(TabButton& tab);
+  // The badge the tab's rule lights from what its page and the save hold now.
+  static MainTabMenuRules::Badge BadgeFor(MainTabMenuType type);
 
   std::vector<TabButton> _allTabButtons;
   std::vector<MainTabMenuType> _visible, _live;
