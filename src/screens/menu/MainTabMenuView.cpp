@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "combat/Character.h"
 #include "combat/CharacterProperties.h"
 #include "combat/PlayerController.h"
@@ -14,7 +16,10 @@
 #include "economy/CardService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiSystem.h"
 #include "foundation/Service.h"
 #include "loadout/CharacterEquipment.h"
 #include "progression/ProgressionService.h"
@@ -242,6 +247,48 @@ MainTabMenuRules::Badge MainTabMenuView::BadgeFor(MainTabMenuType type) {
   }
 }
 
+void MainTabMenuView::Update() {
+  if (!_shown || !_initiated) return;
+  const float now = Time::unscaledTime();
+  if (now - _lessonCheckedAt < 0.25f) return;
+  _lessonCheckedAt = now;
+  TabButton* tab = Find(MainTabMenuType::Equipment);
+  if (!tab || !tab->page || std::find(_live.begin(), _live.end(), MainTabMenuType::Equipment) == _live.end()) return;
+  // The pointer waits until nothing covers the tab, so its hole leads to the tab itself.
+  if (EquipmentLessonDue() && !EquipmentLessonPointerShown() && Reachable(*tab)) StartMenuTabButtonTutorial(*tab);
+}
+
+bool MainTabMenuView::Reachable(const TabButton& tab) {
+  auto* ui = World::Current().Find<UiSystem>();
+  auto* rect = tab.button ? tab.button->GetComponent<RectTransform>() : nullptr;
+  if (!ui || !rect) return false;
+  for (GameObject* hit = ui->Raycast(rect->screenRect().center()); hit;
+       hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
+    if (hit == &tab.button->gameObject()) return true;
+  return false;
+}
+
+bool MainTabMenuView::EquipmentLessonDue() {
+  auto* page = FindScreen<EquipmentViewModel>();
+  auto* equipment = HeroEquipment();
+  return page && equipment &&
+         MainTabMenuRules::EquipmentTabTutorialDue(page->HasNewEquipmentSinceLastViewed(),
+                                                   page->HasViewedEquipmentTutorial(),
+                                                   equipment->CurrentlyEquippedItems().empty());
+}
+
+void MainTabMenuView::StartMenuTabButtonTutorial(TabButton& tab) {
+  Button* button = tab.button.Get();
+  if (!button) return;
+  button->interactable = false;
+  _pagingEnabled = false;
+  Ref<Button> ref(button);
+  Log::Info(fmt::format("[MainTabMenu] The lesson points at the {0} tab", EnumName(tab.type)));
+  PointEquipmentLessonAt(button->GetComponent<RectTransform>(), 0, 10, [ref] {
+    if (ref) ref->interactable = true;
+  });
+}
+
 bool MainTabMenuView::AlertShown(MainTabMenuType type) const {
   const TabButton* tab = Find(type);
   return tab && tab->newAlertIcon && tab->newAlertIcon->activeSelf();
@@ -290,9 +337,14 @@ void MainTabMenuView::OnPressed(MainTabMenuType type) {
   if (auto* vibration = Service<VibrationController>::Get()) vibration->MediumVibration();
   auto* ui = Service<UIService>::Get();
   if (ui && !ui->AllowMenuControl()) return;
+  // While the equipment lesson is due only its tab is taken.
+  if (type != MainTabMenuType::Equipment && EquipmentLessonDue()) return;
   if (type == _activeTab && ActivePage() && ActivePage()->gameObject().activeSelf()) return;
   if (auto* sound = Service<SoundController>::Get()) sound->PlaySFXFromString("GenericClick");
   SetTabActive(type);
+  if (auto* page = FindScreen<EquipmentViewModel>();
+      type == MainTabMenuType::Equipment && page && !page->HasViewedEquipmentTutorial())
+    page->ShowTutorial();
   // Keys from a quest past the first are taught on the chest they open, once.
   if (auto* store = FindScreen<StoreViewModel>(); type == MainTabMenuType::Store && store) {
     auto* progression = Service<ProgressionService>::Get();
