@@ -142,6 +142,16 @@ TEST_F(OrbTraderInPlay, LeftUntouchedTheStallClosesAfterItsLingerAndTheHeroWalks
   EXPECT_EQ(Coins().SoftCurrency(), 300);
 }
 
+TEST_F(OrbTraderInPlay, AHeroWithoutTheCoinsForOneOrbIsNotStoppedAtTheStall) {
+  ASSERT_NE(OpenStand(true), nullptr) << harness.log().Dump();
+  SetCoins(124);
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  EXPECT_TRUE(harness.log().Contains("[OrbTraderVolume] Too few coins for an orb; the orb trader stays closed"))
+      << harness.log().Dump();
+  EXPECT_EQ(Screen(), nullptr);
+  EXPECT_EQ(Coins().SoftCurrency(), 124);
+}
+
 // The amount selector's edge cases, pressed as a finger would.
 TEST_F(OrbTraderInPlay, PlusStopsWhereTheBalanceEndsAndMinusNeverGoesBelowOne) {
   OrbTraderViewModel* screen = AtTheStall(300);

@@ -2,8 +2,10 @@
 
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
+#include "combat/Wallet.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
 #include "config/ResourceConfig.h"
 #include "engine/core/Log.h"
 #include "foundation/Service.h"
@@ -22,6 +24,13 @@ void OrbTraderVolume::VolumeEnter() {
   ActionVolume::VolumeEnter();
   if (!OrbResource()) {
     engine::Log::Info("[OrbTraderVolume] There are no orbs to sell yet; the orb trader stays closed");
+    return;
+  }
+  // A hero who cannot pay for one orb is not stopped for a stall with nothing to sell to it.
+  const GameConfig* game = ConfigFinder::Game();
+  const int price = game ? game->CostPerOrb : GameConfig().CostPerOrb;
+  if (const auto* wallet = Service<Wallet>::Get(); !wallet || wallet->SoftCurrency() < price) {
+    engine::Log::Info("[OrbTraderVolume] Too few coins for an orb; the orb trader stays closed");
     return;
   }
   auto* screens = Service<EncounterScreens>::Get();

@@ -9,7 +9,8 @@ class ResourceConfig;
 
 // The orb trader's stand: walking in opens its screen, walking out closes it. The hero waits
 // at the stall while the screen is up (the game's own run would carry it straight through)
-// and walks on once the screen is closed, by the player or, left untouched, by the screen. Without an orb in the
+// and walks on once the screen is closed, by the player or, left untouched, by the screen. A
+// hero without the coins for one orb is not stopped. Without an orb in the
 // catalogue the stand stays closed, so no coins are ever spent for nothing.
 class OrbTraderVolume : public ActionVolume {
  public:
