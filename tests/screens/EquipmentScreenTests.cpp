@@ -17,6 +17,9 @@
 #include "config/EquipmentConfig.h"
 #include "config/ResourceConfig.h"
 #include "data/CatalogCharacterConfig.h"
+#include "data/ClientPlayerData.h"
+#include "data/ClientPlayerInfo.h"
+#include "data/ProfileService.h"
 #include "economy/EconomyConfig.h"
 #include "economy/StoreService.h"
 #include "engine/core/Application.h"
@@ -68,6 +71,7 @@
 #include "screens/menu/MainTabMenuRules.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/MenuScreens.h"
+#include "screens/social/AvatarService.h"
 #include "shell/GameScenes.h"
 #include "shell/autoplay/AutoPlayer.h"
 #include "shell/presentation/RenderTextureService.h"
@@ -326,10 +330,18 @@ class EquipmentPage : public ::testing::Test {
     _game.reset();
     std::filesystem::remove(_prefs);
   }
-  GameAtHome& Boot() {
+  // `lessonSeen`: the equipment lesson was seen before, so granted items open no lesson
+  // (the lesson's own tests boot without it).
+  GameAtHome& Boot(bool lessonSeen = true) {
     _game.reset();
     _game = std::make_unique<GameAtHome>(_prefs);
     EXPECT_TRUE(_game->StepUntilHome());
+    if (lessonSeen)
+      Service<ProfileService>::Get()
+          ->ClientPlayerInfo()
+          ->ClientPlayerData()
+          ->PlayerGeneralData()
+          ->EquipmentTutorialViewed = true;
     return *_game;
   }
   static std::shared_ptr<EquipmentConfig> Config(const char* uniqueId) {
@@ -717,6 +729,47 @@ TEST_F(EquipmentPage, TheTabLightsForNewItemsThenForAnAffordableUpgradeAndGoesOu
   EXPECT_FALSE(home->UpgradeShown(MainTabMenuType::Equipment));
 }
 
+// The first visit with an item and nothing worn: the lesson's pointer goes onto the tab, then
+// the first item, then Equip; each alone takes the press, and wearing the item ends it.
+TEST_F(EquipmentPage, TheLessonPointsAtTheTabThenTheFirstItemThenEquipAndEndsOnceWorn) {
+  auto& game = Boot(false);
+  auto* home = Service<MainTabMenuView>::Get();
+  ASSERT_NE(home, nullptr);
+  const Data helmet = Grant("helmet-iron_Common");
+  home->ShowHome(false);
+  ASSERT_TRUE(game.harness.StepUntil([] { return EquipmentLessonPointerShown(); }, 60));
+  game.harness.StepSeconds(1.5f);
+  // Nothing but the tab in the hole takes a press.
+  ASSERT_TRUE(game.Tap("TabButton-Settings"));
+  EXPECT_EQ(home->ActiveTab(), MainTabMenuType::Play);
+  ASSERT_TRUE(game.Tap("TabButton-Equipment"));
+  auto* page = FindScreen<EquipmentViewModel>();
+  ASSERT_TRUE(page && page->ViewingEquipmentScreen());
+  EXPECT_TRUE(game.harness.log().Contains("[EquipmentViewModel] The equipment lesson points at the first item"));
+  // Pressed before the pointer is on it, the item does not open.
+  ASSERT_TRUE(game.Tap(SlotName(helmet)));
+  auto* info = FindScreen<EquipmentInfoViewModel>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_FALSE(info->Showing());
+  game.harness.StepSeconds(2.5f);
+  ASSERT_TRUE(game.Tap(SlotName(helmet)));
+  ASSERT_TRUE(info->Showing());
+  ASSERT_TRUE(EquipmentLessonPointerShown());
+  game.harness.StepSeconds(2.5f);
+  // Close is no way out of the lesson; Equip is.
+  ASSERT_TRUE(game.Tap("EquipmentInfoCloseButton"));
+  EXPECT_TRUE(info->Showing());
+  ASSERT_TRUE(game.Tap("EquipmentInfoEquipButton"));
+  game.harness.StepSeconds(1.5f);
+  EXPECT_TRUE(page->HasViewedEquipmentTutorial());
+  EXPECT_FALSE(EquipmentLessonPointerShown());
+  EXPECT_EQ(HeroEquipment()->CurrentlyEquippedItems().size(), 1u);
+  // Seen once, the lesson does not come back.
+  home->ShowHome(false);
+  game.harness.Step(30);
+  EXPECT_FALSE(EquipmentLessonPointerShown());
+}
+
 // ---------------------------------------------------------------- the character strip
 
 TEST_F(EquipmentPage, ChoosingACharacterInTheStripDressesTheHeroAndTheStageAndOutlivesARestart) {
@@ -742,7 +795,20 @@ TEST_F(EquipmentPage, ChoosingACharacterInTheStripDressesTheHeroAndTheStageAndOu
   auto* outfit = hero->GetComponent<CharacterOutfit>();
   EXPECT_EQ(outfit->ActiveOutfit, cHeroOutfitTemplate);
 
+  // The player's picture is drawn again for the character chosen.
+  auto* avatars = Service<AvatarService>::Get();
+  ASSERT_NE(avatars, nullptr);
+  const std::string me = ClientPlayerInfo::TitlePlayerID();
+  avatars->GetAvatarForPlayer(me, nullptr);
+  game.harness.Step(5);
+  ASSERT_TRUE(avatars->IsCached(me)) << me;
+  int redrawn = 0;
+  auto redraws = avatars->OnAvatarUpdated.Subscribe([&](const std::string& id, const auto&) {
+    if (id == me) ++redrawn;
+  });
   ASSERT_TRUE(game.Tap("CharacterSelectButton1"));
+  game.harness.Step(5);
+  EXPECT_EQ(redrawn, 1);
   EXPECT_EQ(strip->ActiveButton(), strip->_buttons[1].Get());
   EXPECT_TRUE(strip->_buttons[1]->Selected());
   EXPECT_FALSE(strip->_buttons[0]->Selected());

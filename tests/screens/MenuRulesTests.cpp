@@ -84,6 +84,38 @@ TEST(MainTabMenuRules, CharacterLevelBadgeIsOffAtTheMaximumLevel) {
   EXPECT_EQ(MainTabMenuRules::CharacterLevelBadge(1.0f, 30, 30), B::None);
 }
 
+// The other tabs' badges: each a table of what its page and the save say.
+TEST(MainTabMenuRules, StoreAndArmoryBadgesFollowTheirCountsAndTheirLessons) {
+  using B = MainTabMenuRules::Badge;
+  struct StoreCase {
+    bool keysSince, lessonSeen;
+    int furthest;
+    B badge;
+    bool pointer;
+  };
+  for (const StoreCase& c : {StoreCase{false, true, 3, B::None, false}, StoreCase{true, true, 0, B::Alert, false},
+                             StoreCase{true, false, 1, B::None, false}, StoreCase{true, false, 2, B::Alert, true},
+                             StoreCase{false, false, 2, B::None, false}}) {
+    EXPECT_EQ(MainTabMenuRules::StoreBadge(c.keysSince, c.lessonSeen, c.furthest), c.badge)
+        << c.keysSince << c.lessonSeen << c.furthest;
+    EXPECT_EQ(MainTabMenuRules::StoreTabTutorialDue(c.keysSince, c.lessonSeen, c.furthest), c.pointer)
+        << c.keysSince << c.lessonSeen << c.furthest;
+  }
+  struct ArmoryCase {
+    bool viewed, newCards, upgrade;
+    B badge;
+  };
+  for (const ArmoryCase& c : {ArmoryCase{false, true, true, B::None}, ArmoryCase{true, true, true, B::Alert},
+                              ArmoryCase{true, false, true, B::Upgrade}, ArmoryCase{true, false, false, B::None}})
+    EXPECT_EQ(MainTabMenuRules::ArmoryBadge(c.viewed, c.newCards, c.upgrade), c.badge)
+        << c.viewed << c.newCards << c.upgrade;
+  // The equipment lesson's pointer: only with new items, nothing worn and the lesson unseen.
+  EXPECT_TRUE(MainTabMenuRules::EquipmentTabTutorialDue(true, false, true));
+  EXPECT_FALSE(MainTabMenuRules::EquipmentTabTutorialDue(true, false, false));
+  EXPECT_FALSE(MainTabMenuRules::EquipmentTabTutorialDue(true, true, true));
+  EXPECT_FALSE(MainTabMenuRules::EquipmentTabTutorialDue(false, false, true));
+}
+
 TEST(MainTabMenuRules, MenuFlagsFollowTheMetaAndTheLevelUpTab) {
   struct Case {
     bool newMeta, manualLevelUp, settings, characterLevel, events;

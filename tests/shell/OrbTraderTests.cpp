@@ -11,7 +11,9 @@
 #include "combat/Wallet.h"
 #include "config/AllSpawnablesConfig.h"
 #include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
 #include "config/ResourceConfig.h"
+#include "economy/GrantCommit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -30,14 +32,14 @@ using namespace Quenzo;
 
 class OrbTraderInPlay : public EncounterScene {
  protected:
-  // The stand in front of the hero; with `orbsOnSale` the catalogue holds an orb to sell.
+  // The stand in front of the hero; without `orbsOnSale` the catalogue's orb is taken out.
   OrbTraderVolume* OpenStand(bool orbsOnSale) {
-    if (orbsOnSale)
+    if (!orbsOnSale)
       beforeScene = [] {
-        auto orb = std::make_shared<ResourceConfig>();
-        orb->UniqueID = OrbTraderVolume::cOrbResourceID;
-        orb->ResourceTitle = "Orb";
-        ConfigFinder::Instance()->AllSpawnablesConfig()->AllResources.push_back(orb);
+        auto& resources = ConfigFinder::Instance()->AllSpawnablesConfig()->AllResources;
+        std::erase_if(resources, [](const std::shared_ptr<ResourceConfig>& resource) {
+          return resource && resource->UniqueID == OrbTraderVolume::cOrbResourceID;
+        });
       };
     return OpenWith<OrbTraderVolume>(Stand("SpawnablePrefabs", {{"ID", "orb-trader"}}), true);
   }
@@ -70,6 +72,24 @@ class OrbTraderInPlay : public EncounterScene {
   }
 };
 
+TEST_F(OrbTraderInPlay, TheShippedCatalogueSellsOrbsThatTheBagKeepsAndTheSaveCarries) {
+  ASSERT_NE(OpenStand(true), nullptr) << harness.log().Dump();
+  const auto orb = OrbTraderVolume::OrbResource();
+  ASSERT_NE(orb, nullptr);
+  EXPECT_EQ(orb->ResourceTitle, "Orb");
+  // Bought for far more than the bag sells it for, so no stall-and-trader round trip pays.
+  const auto* game = ConfigFinder::Game();
+  ASSERT_NE(game, nullptr);
+  EXPECT_LT(orb->ItemValue * 3 / 2, game->CostPerOrb);
+  auto* bag = Service<PlayerResources>::Get();
+  ASSERT_NE(bag, nullptr);
+  bag->Add(orb, 3);
+  EXPECT_EQ(bag->SavedResources().at("orb"), 3);
+  bag->ClearPlayerResources();
+  bag->LoadResources({{"orb", 4}});
+  EXPECT_EQ(bag->GetAmountOwnedOfResource(*orb), 4);
+}
+
 TEST_F(OrbTraderInPlay, WithNoOrbsToSellTheStandStaysClosedTakesNoCoinsAndLetsTheHeroRunOn) {
   ASSERT_NE(OpenStand(false), nullptr) << harness.log().Dump();
   SetCoins(1000);
@@ -85,12 +105,51 @@ TEST_F(OrbTraderInPlay, WithOrbsOnSaleTheScreenOpensAtTheStallAndItsCloseLetsThe
   ASSERT_NE(screen, nullptr) << harness.log().Dump();
   EXPECT_EQ(screen->QuantityShown(), "1");
   EXPECT_EQ(screen->CostShown(), "125");
+  // The hero waits at the stall while it is open, even with the finger pushing on.
+  auto* stand = engine::GameObject::FindObjectOfType<OrbTraderVolume>(true);
+  ASSERT_NE(stand, nullptr);
+  const float z = Hero().transform().position().z;
+  HoldForward(true);
+  harness.Step(60);
+  HoldForward(false);
+  harness.Step(2);
+  EXPECT_TRUE(stand->HoldsCharacter());
+  EXPECT_TRUE(Hero().HasMovementOverride());
+  EXPECT_NEAR(Hero().transform().position().z, z, 0.05f);
+  EXPECT_NE(Screen(), nullptr);
   // Closed, the stall lets the hero walk on; nothing was bought.
   ASSERT_TRUE(Press("OrbCloseButton"));
   EXPECT_EQ(Screen(), nullptr);
+  EXPECT_FALSE(stand->HoldsCharacter());
+  EXPECT_FALSE(Hero().HasMovementOverride());
   EXPECT_TRUE(RunToTheLine()) << harness.log().Dump();
   EXPECT_EQ(Screen(), nullptr);
   EXPECT_EQ(Coins().SoftCurrency(), 300);
+}
+
+TEST_F(OrbTraderInPlay, LeftUntouchedTheStallClosesAfterItsLingerAndTheHeroWalksOn) {
+  OrbTraderViewModel* screen = AtTheStall(300);
+  ASSERT_NE(screen, nullptr) << harness.log().Dump();
+  const float dt = engine::Time::deltaTime() > 0 ? engine::Time::deltaTime() : 1.0f / 60.0f;
+  harness.Step(static_cast<int>((OrbTraderViewModel::cStallLingerSeconds - 1) / dt));
+  EXPECT_NE(Screen(), nullptr);
+  EXPECT_TRUE(Hero().HasMovementOverride());
+  harness.Step(static_cast<int>(2 / dt));
+  EXPECT_EQ(Screen(), nullptr);
+  EXPECT_FALSE(Hero().HasMovementOverride());
+  EXPECT_TRUE(harness.log().Contains("[OrbTraderViewModel] Nothing bought; the hero walks on"));
+  EXPECT_TRUE(RunToTheLine()) << harness.log().Dump();
+  EXPECT_EQ(Coins().SoftCurrency(), 300);
+}
+
+TEST_F(OrbTraderInPlay, AHeroWithoutTheCoinsForOneOrbIsNotStoppedAtTheStall) {
+  ASSERT_NE(OpenStand(true), nullptr) << harness.log().Dump();
+  SetCoins(124);
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  EXPECT_TRUE(harness.log().Contains("[OrbTraderVolume] Too few coins for an orb; the orb trader stays closed"))
+      << harness.log().Dump();
+  EXPECT_EQ(Screen(), nullptr);
+  EXPECT_EQ(Coins().SoftCurrency(), 124);
 }
 
 // The amount selector's edge cases, pressed as a finger would.
@@ -142,12 +201,17 @@ TEST_F(OrbTraderInPlay, APurchaseSpendsThePriceOnlyWhenTheBalanceCoversItAndHand
   EXPECT_EQ(Coins().SoftCurrency(), 249);
   EXPECT_NE(Screen(), nullptr);
   SetCoins(260);
+  const int commits = GrantCommits::Count();
   ASSERT_TRUE(Press("OrbPurchaseButton"));
+  // The purchase goes to the save commit point at once, orbs and coins together.
+  EXPECT_EQ(GrantCommits::Count(), commits + 1);
   EXPECT_EQ(Coins().SoftCurrency(), 10);
   EXPECT_EQ(Screen(), nullptr);
+  EXPECT_FALSE(Hero().HasMovementOverride());
   auto* bag = Service<PlayerResources>::Get();
   ASSERT_NE(bag, nullptr);
   EXPECT_EQ(bag->GetAmount(*OrbTraderVolume::OrbResource()), 2);
+  EXPECT_EQ(bag->SavedResources().at("orb"), 2);
 }
 
 // Opened by name with nothing on sale, the screen shows why and its purchase takes nothing.

@@ -34,7 +34,8 @@ class EncounterScreens {
   virtual bool ShowAttackTrader(MsMammetAttackTrader& trader) = 0;
   virtual bool ShowSkillUpgradeTrader(SkillUpgradeTraderEncounter& /*trader*/) { return false; }
   // The orb trader's stand is no encounter: its screen opens and closes with the volume.
-  virtual bool ShowOrbTrader() { return false; }
+  // `onClosed` runs once when the screen goes, whichever way it is closed.
+  virtual bool ShowOrbTrader(Callback /*onClosed*/) { return false; }
   virtual void HideOrbTrader() {}
   // The ability screen grants the ability itself; `onAccepted` runs after the grant.
   virtual bool ShowAbilityAssign(std::shared_ptr<AbilityConfig> ability, Callback onAccepted) = 0;

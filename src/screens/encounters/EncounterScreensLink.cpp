@@ -149,7 +149,7 @@ bool EncounterScreensLink::ShowSkillUpgradeTrader(SkillUpgradeTraderEncounter& t
   return true;
 }
 
-bool EncounterScreensLink::ShowOrbTrader() { return OrbTraderViewModel::OpenForShowing(); }
+bool EncounterScreensLink::ShowOrbTrader(Callback onClosed) { return OrbTraderViewModel::Open(std::move(onClosed)); }
 
 void EncounterScreensLink::HideOrbTrader() {
   if (auto* screen = FindScreen<OrbTraderViewModel>(); screen && screen->gameObject().activeSelf()) screen->Hide();

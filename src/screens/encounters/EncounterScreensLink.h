@@ -27,7 +27,7 @@ class EncounterScreensLink : public engine::Component, public EncounterScreens {
   bool ShowHealthTrader(MsMammetHealthTrader& trader) override;
   bool ShowAttackTrader(MsMammetAttackTrader& trader) override;
   bool ShowSkillUpgradeTrader(SkillUpgradeTraderEncounter& trader) override;
-  bool ShowOrbTrader() override;
+  bool ShowOrbTrader(Callback onClosed) override;
   void HideOrbTrader() override;
   bool ShowAbilityAssign(std::shared_ptr<AbilityConfig> ability, Callback onAccepted) override;
   void AwardItem(const ResourceQuantityData& item, Callback onClaim, Callback onFinished) override;

@@ -75,8 +75,19 @@ void OrbTraderViewModel::OnEnable() {
 
 int OrbTraderViewModel::CostPerOrb() const { return _gameConfig ? _gameConfig->CostPerOrb : GameConfig().CostPerOrb; }
 
+void OrbTraderViewModel::Update() {
+  if (_lingerSeconds <= 0) return;
+  // A finger still on a button is a player still choosing.
+  if (Input::GetMouseButton(0)) _lastTouched = Time::unscaledTime();
+  if (Time::unscaledTime() - _lastTouched > _lingerSeconds) {
+    Log::Info("[OrbTraderViewModel] Nothing bought; the hero walks on");
+    Hide();
+  }
+}
+
 void OrbTraderViewModel::Show() {
   ViewModel::Show();
+  _lastTouched = Time::unscaledTime();
   _quantityOfOrbs = 1;
   WriteAmount();
   const bool onSale = OrbTraderVolume::OrbResource() != nullptr;
@@ -141,9 +152,22 @@ void OrbTraderViewModel::OnPurchasePressed() {
   Hide();
 }
 
-bool OrbTraderViewModel::OpenForShowing() {
+void OrbTraderViewModel::Hide() {
+  StopRoutine(_buttonPressedRoutine);
+  _lingerSeconds = 0;
+  ViewModel::Hide();
+  auto onClosed = std::move(_onClosed);
+  _onClosed = nullptr;
+  if (onClosed) onClosed();
+}
+
+bool OrbTraderViewModel::Open(std::function<void()> onClosed) {
   auto* screen = EnsureScreenOnTop<OrbTraderViewModel>("OrbTraderViewModel");
   if (!screen) return false;
+  // A stand that opened it before and was not told it closed is told now.
+  if (screen->gameObject().activeSelf()) screen->Hide();
+  screen->_lingerSeconds = onClosed ? cStallLingerSeconds : 0;
+  screen->_onClosed = std::move(onClosed);
   screen->Show();
   return true;
 }

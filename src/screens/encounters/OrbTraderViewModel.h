@@ -31,18 +31,25 @@ class OrbTraderViewModel : public ViewModel {
  public:
   static constexpr float cHoldBeforeRepeat = 0.3f;
   static constexpr float cRepeatInterval = 0.05f;
+  // Opened by the stand, the screen closes (and the hero walks on) after this long untouched.
+  static constexpr float cStallLingerSeconds = 6.0f;
 
   void Awake() override;
   void OnEnable() override;
+  void Update() override;
   void Show() override;
   void OnPlusPressed();
   void OnMinusPressed();
   void OnPurchasePressed();
   void OnClosePressed() { Hide(); }
+  // Runs the stand's close callback once, however the screen goes.
+  void Hide() override;
   // The balance covers one orb more than the amount picked.
   bool CanIncrease() const;
+  // Opens over the battle for the stand; `onClosed` runs once when it goes.
+  static bool Open(std::function<void()> onClosed);
   // Opens over the battle, as the stand would (`--show-screen`).
-  static bool OpenForShowing();
+  static bool OpenForShowing() { return Open(nullptr); }
 
   int QuantityOfOrbs() const { return _quantityOfOrbs; }
   const std::string& QuantityShown() const { return _quantityText->text; }
@@ -59,6 +66,10 @@ class OrbTraderViewModel : public ViewModel {
   engine::Ref<engine::Button> _purchaseButton;
   engine::RoutineHandle _buttonPressedRoutine;
   int _quantityOfOrbs = 1;
+  std::function<void()> _onClosed;
+  // Unscaled time of the last press; 0 for a screen that waits however long it takes.
+  float _lingerSeconds = 0;
+  float _lastTouched = 0;
   // Looked up each time the screen is enabled; the wallet is asked for at each use.
   const GameConfig* _gameConfig = nullptr;
   engine::Ref<PlayerResources> _playerResources;

@@ -154,9 +154,8 @@ void CharacterItemSlotContainer::SetContainerUIFromItemConfig(const ItemConfig& 
     _itemImage->gameObject().SetActive(true);
     _itemImage->spriteName = config.Sprite;
   }
-  const auto* catalogue = EquipmentCatalogue();
-  const ItemTierUISettings* tier = catalogue ? catalogue->GetItemTierUISettingsForTier(config.ItemTier) : nullptr;
-  if (_backgroundTierImageContainer) _backgroundTierImageContainer->color = tier ? tier->TierColour : Color::gray;
+  if (_backgroundTierImageContainer)
+    _backgroundTierImageContainer->color = AllEquipmentConfig::TierColourOf(config.ItemTier);
   if (const auto* equipment = config.AsEquipment()) {
     if (_itemTypeImage) _itemTypeImage->spriteName = TypeIconOf(equipment->EquipmentType);
     UiKit::SetActive(_itemTypeImage.Get(), true);

@@ -4,14 +4,17 @@
 
 #include "combat/Character.h"
 #include "data/CatalogCharacterConfig.h"
+#include "data/ClientPlayerInfo.h"
 #include "economy/EconomyConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/Service.h"
 #include "loadout/CharacterOutfit.h"
 #include "screens/equipment/CharacterSelectButton.h"
 #include "screens/equipment/EquipmentCharacterDisplay.h"
 #include "screens/equipment/EquipmentScreens.h"
+#include "screens/social/AvatarService.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -82,6 +85,9 @@ void CharacterSelectUI::OnCharacterPressed(CharacterSelectButton& button) {
   if (IInventory* characters = PlayerCharacterInventory()) characters->Equip(config->ItemId);
   if (Character* hero = PlayerHero())
     if (auto* outfit = hero->GetComponent<CharacterOutfit>()) outfit->SetOutfit(*config);
+  // The player's picture shows the character played, so it is drawn again.
+  if (auto* avatars = Service<AvatarService>::Get())
+    avatars->ForceRenderOfAvatar(ClientPlayerInfo::TitlePlayerID(), nullptr);
   Log::Info("[CharacterSelectUI] Playing as " + config->ItemId);
 }
 

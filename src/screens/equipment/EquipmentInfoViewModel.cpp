@@ -169,6 +169,19 @@ void EquipmentInfoViewModel::ShowEquipmentInfoWithResultStats(const Data& item, 
   RefreshOfferStates(item);
   if (EquipmentConfigOf(item)) SetAttributeStats(item, true);
   Show();
+  if (showEquipButton) PointLessonAtEquip();
+}
+
+void EquipmentInfoViewModel::PointLessonAtEquip() {
+  auto* page = FindScreen<EquipmentViewModel>();
+  if (!page || page->HasViewedEquipmentTutorial() || !page->gameObject().activeInHierarchy()) return;
+  if (!UiKit::IsActive(_equipButton.Get())) return;
+  for (Button* button : {_closeButton.Get(), _upgradeOptionButton.Get(), _equipButton.Get()})
+    if (button) button->interactable = false;
+  Ref<Button> equip = _equipButton;
+  PointEquipmentLessonAt(_equipButton->GetComponent<RectTransform>(), 1.25f, 0, [equip] {
+    if (equip) equip->interactable = true;
+  });
 }
 
 void EquipmentInfoViewModel::ShowEquipmentInfo(const Data& item) {
@@ -212,11 +225,9 @@ void EquipmentInfoViewModel::ShowAbilityInfo(const AbilityConfig& ability) {
 }
 
 void EquipmentInfoViewModel::TierLook(ItemTier tier) {
-  const auto* catalogue = EquipmentCatalogue();
-  const ItemTierUISettings* look = catalogue ? catalogue->GetItemTierUISettingsForTier(tier) : nullptr;
-  if (!look) return;
-  if (_tierText) _tierText->color = look->TierColour;
-  if (_equipmentImageBackground) _equipmentImageBackground->color = look->TierColour;
+  const Color colour = AllEquipmentConfig::TierColourOf(tier);
+  if (_tierText) _tierText->color = colour;
+  if (_equipmentImageBackground) _equipmentImageBackground->color = colour;
 }
 
 void EquipmentInfoViewModel::SetAttributeStats(const Data& item, bool showResults) {

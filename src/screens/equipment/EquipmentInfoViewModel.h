@@ -66,6 +66,8 @@ class EquipmentInfoViewModel : public Popup {
   std::vector<AttributeDetailedStatContainer*> ExtraRows() const;
 
  private:
+  // The lesson's second step: only Equip can be pressed, and the pointer shows it.
+  void PointLessonAtEquip();
   void Init();
   void Remember(const Data& item);
   void TierLook(ItemTier tier);

@@ -83,9 +83,9 @@ void EquipmentRecycleViewModel::Show(const Data& item, Recycled onRecycle) {
   _onRecycle = std::move(onRecycle);
   const auto* catalogue = EquipmentCatalogue();
   auto config = EquipmentConfigOf(item);
-  const ItemTierUISettings* tier = catalogue ? catalogue->GetItemTierUISettingsForTier(item.ItemTier) : nullptr;
+  const Color tierColour = AllEquipmentConfig::TierColourOf(item.ItemTier);
   for (auto* bg : {_equipmentImageBackground.Get(), _recycledEquipmentImageBackground.Get()})
-    if (bg && tier) bg->color = tier->TierColour;
+    if (bg) bg->color = tierColour;
   for (auto* image : {_equipmentImage.Get(), _recycledEquipmentImage.Get()})
     if (image && config) image->spriteName = config->Sprite;
   for (auto* type : {_equipmentTypeImage.Get(), _recycledEquipmentTypeImage.Get()})

@@ -22,6 +22,8 @@
 #include "screens/equipment/FusedItemInfoViewModel.h"
 #include "screens/gacha/GachaEnvironmentScene.h"
 #include "screens/menu/MainTabMenuView.h"
+#include "shell/tutorials/Tutorials.h"
+#include "shell/ui/ViewStack.h"
 
 namespace Quenzo {
 
@@ -144,6 +146,36 @@ std::string TypeIconOf(EquipmentType type) {
 }
 
 void CommitEquipmentChange() { GrantCommits::Request(); }
+
+void PointEquipmentLessonAt(RectTransform* target, float delay, float extraHeight, std::function<void()> onInPosition) {
+  ViewStack* stack = MainViewStack();
+  auto* highlight = stack ? stack->GetViewModelAndPushToTop<ScreenTutorialViewModel>() : nullptr;
+  if (!highlight || !target) {
+    Log::Error("[EquipmentViewModel] No lesson pointer to show; the lesson runs without it");
+    if (onInPosition) onInPosition();
+    return;
+  }
+  // Its routine runs on it, so it is up before the routine starts.
+  highlight->ViewModel::Show();
+  highlight->transform().SetAsLastSibling();
+  highlight->StartRoutine(highlight->TransitionInScreenSpaceTarget(
+      target, delay, extraHeight, 0,
+      [arrived = std::move(onInPosition)](RectTransform*) {
+        if (arrived) arrived();
+      },
+      true));
+}
+
+void EndEquipmentLessonPointer() {
+  ViewStack* stack = MainViewStack();
+  if (stack && stack->HasViewModel<ScreenTutorialViewModel>()) stack->GetViewModel<ScreenTutorialViewModel>()->Hide();
+}
+
+bool EquipmentLessonPointerShown() {
+  ViewStack* stack = MainViewStack();
+  return stack && stack->HasViewModel<ScreenTutorialViewModel>() &&
+         stack->GetViewModel<ScreenTutorialViewModel>()->gameObject().activeSelf();
+}
 
 void AttachEquipmentScreens() {
   ViewStack* stack = MainViewStack();

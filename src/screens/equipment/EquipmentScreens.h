@@ -32,4 +32,12 @@ inline bool ObjectShown(const engine::GameObject* go) { return go && go->activeS
 // Writes the save to disk (one write for one action on the screens).
 void CommitEquipmentChange();
 
+// The equipment lesson's pointer: the screen darkens but for `target`, which alone takes
+// presses, and the pointer shows once the hole is around it (then `onInPosition` runs).
+void PointEquipmentLessonAt(engine::RectTransform* target, float delay, float extraHeight,
+                            std::function<void()> onInPosition);
+// The lesson's darkened screen goes, when it is up.
+void EndEquipmentLessonPointer();
+bool EquipmentLessonPointerShown();
+
 }  // namespace Quenzo

@@ -1,5 +1,6 @@
 #include "screens/equipment/EquipmentViewModel.h"
 
+#include "analytics/AnalyticsService.h"
 #include "combat/Character.h"
 #include "combat/CharacterProperties.h"
 #include "config/EquipmentConfig.h"
@@ -18,6 +19,7 @@
 #include "screens/equipment/AbilitiesScrollAreaController.h"
 #include "screens/equipment/CharacterItemSlotContainer.h"
 #include "screens/equipment/CharacterItemsScrollAreaController.h"
+#include "screens/equipment/CharacterItemsSlotScrollRow.h"
 #include "screens/equipment/CharacterSelectUI.h"
 #include "screens/equipment/CharacterStatsInfoViewModel.h"
 #include "screens/equipment/DummyEquipmentSlotController.h"
@@ -28,6 +30,7 @@
 #include "screens/equipment/EquippableDestinationContainer.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/menu/MainTabMenuView.h"
+#include "shell/ui/UIService.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -328,8 +331,46 @@ void EquipmentViewModel::SelectedItemToUnEquip(const Data& item) {
   if (grid) grid->SetScrollPosition(_lastScrollPositionBeforeRefresh);
 }
 
+void EquipmentViewModel::ShowTutorial() {
+  auto* equipment = HeroEquipment();
+  if (HasViewedEquipmentTutorial() || !equipment || equipment->OwnedEquipment().empty() ||
+      !equipment->CurrentlyEquippedItems().empty()) {
+    // Nothing to teach: a pointer the tab bar put up goes.
+    EndEquipmentLessonPointer();
+    return;
+  }
+  AnalyticsService::TrackStartedEquipmentTutorial();
+  CharacterItemSlotContainer* target = nullptr;
+  if (auto* grid = _characterItemsScrollerController.Get())
+    for (const auto& row : grid->ActiveEquipmentSlotRows()) {
+      if (!row || !row->gameObject().activeInHierarchy()) continue;
+      // The first item: rows of resources come before the items.
+      for (const auto& slot : row->_equipmentRowCellViews)
+        if (slot && slot->gameObject().activeInHierarchy() && slot->GetCharacterItemsData() &&
+            slot->GetCharacterItemsData()->CharacterEquipmentData) {
+          target = slot.Get();
+          break;
+        }
+      if (target) break;
+    }
+  if (!target || !target->EquipmentSlotContainerButton()) {
+    Log::Error("[EquipmentViewModel] No equipment cell view found! (Shouldn't be possible) Tutorial will not run...");
+    EndEquipmentLessonPointer();
+    return;
+  }
+  Ref<Button> button = target->EquipmentSlotContainerButton();
+  button->interactable = false;
+  Log::Info("[EquipmentViewModel] The equipment lesson points at the first item");
+  PointEquipmentLessonAt(target->RectTransform(), 1.1f, 0, [button] {
+    if (button) button->interactable = true;
+  });
+}
+
 void EquipmentViewModel::EquipmentTutorialCompleted() {
   if (auto* general = GeneralRecord()) general->EquipmentTutorialViewed = true;
+  AnalyticsService::TrackCompletedEquipmentTutorial();
+  if (auto* ui = Service<UIService>::Get(); ui && ui->MainTabMenu()) ui->MainTabMenu()->SetPagingEnabled(true);
+  EndEquipmentLessonPointer();
 }
 
 bool EquipmentViewModel::HasViewedEquipmentTutorial() const {

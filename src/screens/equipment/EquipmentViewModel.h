@@ -57,6 +57,9 @@ class EquipmentViewModel : public ViewModel {
   void SelectedItemToUnEquip(const Data& item);
   void SetDummyOrigin(CharacterItemSlotContainer* slot);
   void SetCurrentOrganizationType(CharacterEquipmentOrganizationType order) { _currentActiveOrganizationType = order; }
+  // The first visit with items but nothing worn: the lesson's pointer goes onto the first
+  // item of the grid (its information screen then points at Equip).
+  void ShowTutorial();
   void EquipmentTutorialCompleted();
   void SwitchRenderTexture(const std::shared_ptr<engine::Texture>& texture);
   void OnPressEquipment() { SetActiveTab(CurrentEquipmentView::Equipment); }

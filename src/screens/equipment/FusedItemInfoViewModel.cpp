@@ -66,10 +66,9 @@ void FusedItemInfoViewModel::Show(const Data& before, const Data& after) {
   const auto* catalogue = EquipmentCatalogue();
   auto config = EquipmentConfigOf(after);
   if (!config || !catalogue) return;
-  if (const auto* tier = catalogue->GetItemTierUISettingsForTier(config->ItemTier)) {
-    if (_equipmentImageBackground) _equipmentImageBackground->color = tier->TierColour;
-    if (_tierText) _tierText->color = tier->TierColour;
-  }
+  const Color colour = AllEquipmentConfig::TierColourOf(config->ItemTier);
+  if (_equipmentImageBackground) _equipmentImageBackground->color = colour;
+  if (_tierText) _tierText->color = colour;
   if (_equipmentImage) _equipmentImage->spriteName = config->Sprite;
   if (_tierText) _tierText->text = EnumName(config->ItemTier);
   if (_equipmentLevelText)

@@ -62,8 +62,7 @@ void ItemOptionCellView::Init(std::shared_ptr<ItemConfig> item, bool showInfo, O
                                 : config->Name;
   const AllEquipmentConfig* catalogue = EquipmentCatalogue();
   if (const EquipmentConfig* equipment = config->AsEquipment()) {
-    const auto* look = catalogue ? catalogue->GetItemTierUISettingsForTier(equipment->ItemTier) : nullptr;
-    if (_itemOptionBackground) _itemOptionBackground->color = look ? look->TierColour : Color::gray;
+    if (_itemOptionBackground) _itemOptionBackground->color = AllEquipmentConfig::TierColourOf(equipment->ItemTier);
     if (_itemTypeImage) {
       _itemTypeImage->gameObject().SetActive(true);
       _itemTypeImage->spriteName = TypeIconOf(equipment->EquipmentType);

@@ -102,11 +102,8 @@ void ItemSelectionViewModel::OfferSingleItem(std::shared_ptr<ItemConfig> item, I
 
 void ItemSelectionViewModel::ShowOffer(ItemTier tier, bool offerRV) {
   _currentItemsTier = tier;
-  auto* finder = ConfigFinder::Instance();
-  const auto* equipment = finder ? finder->AllEquipmentConfig() : nullptr;
-  const auto* look = equipment ? equipment->GetItemTierUISettingsForTier(tier) : nullptr;
   _tierText->text = EnumName(tier);
-  if (look) _tierText->color = look->TierColour;
+  _tierText->color = AllEquipmentConfig::TierColourOf(tier);
   for (int i = 0; i < cOptionCells; ++i) {
     Button* cell = _cells[static_cast<size_t>(i)].Get();
     const bool filled = i < std::ssize(_offered);

@@ -84,6 +84,27 @@ MainTabMenuRules::Badge MainTabMenuRules::EquipmentBadge(bool newSinceViewed, bo
   return Badge::None;
 }
 
+bool MainTabMenuRules::EquipmentTabTutorialDue(bool newSinceViewed, bool tutorialViewed, bool nothingWorn) {
+  return newSinceViewed && !tutorialViewed && nothingWorn;
+}
+
+MainTabMenuRules::Badge MainTabMenuRules::StoreBadge(bool keysSinceViewed, bool keyTutorialViewed,
+                                                     int furthestQuestComplete) {
+  if (keysSinceViewed && (keyTutorialViewed || furthestQuestComplete >= 2)) return Badge::Alert;
+  return Badge::None;
+}
+
+bool MainTabMenuRules::StoreTabTutorialDue(bool keysSinceViewed, bool keyTutorialViewed, int furthestQuestComplete) {
+  return keysSinceViewed && !keyTutorialViewed && furthestQuestComplete >= 2;
+}
+
+MainTabMenuRules::Badge MainTabMenuRules::ArmoryBadge(bool unlockedViewed, bool newCardsNotSeen,
+                                                      bool boosterUpgradeAffordable) {
+  if (!unlockedViewed) return Badge::None;
+  if (newCardsNotSeen) return Badge::Alert;
+  return boosterUpgradeAffordable ? Badge::Upgrade : Badge::None;
+}
+
 void MainTabMenuRules::ApplyMenuFlags(FeatureState* settings, FeatureState* characterLevel, FeatureState* events,
                                       bool newMetaMode, bool characterManualLevelUpTab) {
   if (characterLevel) characterLevel->ShowInTabMenu = characterManualLevelUpTab;

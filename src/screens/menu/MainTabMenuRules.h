@@ -52,6 +52,14 @@ class MainTabMenuRules {
   // The equipment tab's badge: "since viewed" compares with the counts stored when the page
   // was last shown. Before the tutorial only new items with nothing worn light it.
   static Badge EquipmentBadge(bool newSinceViewed, bool upgradeSinceViewed, bool tutorialViewed, bool nothingWorn);
+  // The equipment lesson's pointer goes onto the tab: new items, nothing worn, no lesson yet.
+  static bool EquipmentTabTutorialDue(bool newSinceViewed, bool tutorialViewed, bool nothingWorn);
+  // The store tab's alert: more chest keys than at the last visit, once their lesson was seen
+  // or, before it, from the second quest on (when the tab's pointer also shows).
+  static Badge StoreBadge(bool keysSinceViewed, bool keyTutorialViewed, int furthestQuestComplete);
+  static bool StoreTabTutorialDue(bool keysSinceViewed, bool keyTutorialViewed, int furthestQuestComplete);
+  // The armory tab's badges count only once the armory was opened to the player.
+  static Badge ArmoryBadge(bool unlockedViewed, bool newCardsNotSeen, bool boosterUpgradeAffordable);
 
   // `CharacterManualLevelUpTab` and the meta decide whether the Settings, CharacterLevel and
   // Events tabs are in the bar.

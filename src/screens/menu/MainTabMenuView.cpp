@@ -2,19 +2,31 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "combat/Character.h"
+#include "combat/CharacterProperties.h"
+#include "combat/PlayerController.h"
 #include "config/AllCardsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "config/PlayerConfig.h"
+#include "data/ClientPlayerData.h"
+#include "data/SaveRecords.h"
+#include "economy/CardService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiSystem.h"
 #include "foundation/Service.h"
 #include "loadout/CharacterEquipment.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/cards/ArmoryViewModel.h"
 #include "screens/equipment/EquipmentScreens.h"
 #include "screens/equipment/EquipmentViewModel.h"
 #include "screens/hud/InGameViewModel.h"
@@ -188,18 +200,93 @@ void MainTabMenuView::RefreshMenuTabButtonsState() {
     HideBadges(*tab);
     // The open page's counts were just stored: it has nothing new to point at.
     if (type == _activeTab && tab->page && tab->page->gameObject().activeSelf()) continue;
-    auto badge = MainTabMenuRules::Badge::None;
-    if (type == MainTabMenuType::Equipment) {
-      auto* page = FindScreen<EquipmentViewModel>();
-      auto* equipment = HeroEquipment();
-      if (page && equipment)
-        badge = MainTabMenuRules::EquipmentBadge(
-            page->HasNewEquipmentSinceLastViewed(), page->CanAffordEquipmentUpgradeSinceLastViewed(),
-            page->HasViewedEquipmentTutorial(), equipment->CurrentlyEquippedItems().empty());
-    }
+    const auto badge = BadgeFor(type);
     if (tab->newAlertIcon) tab->newAlertIcon->SetActive(badge == MainTabMenuRules::Badge::Alert);
     if (tab->upgradeIcon) tab->upgradeIcon->SetActive(badge == MainTabMenuRules::Badge::Upgrade);
   }
+}
+
+MainTabMenuRules::Badge MainTabMenuView::BadgeFor(MainTabMenuType type) {
+  using Rules = MainTabMenuRules;
+  auto* quests = CurrentQuestProgression();
+  const int furthestQuest = quests ? quests->FurthestQuestCompleteNumber() : 0;
+  switch (type) {
+    case MainTabMenuType::Equipment: {
+      auto* page = FindScreen<EquipmentViewModel>();
+      auto* equipment = HeroEquipment();
+      if (!page || !equipment) return Rules::Badge::None;
+      return Rules::EquipmentBadge(page->HasNewEquipmentSinceLastViewed(),
+                                   page->CanAffordEquipmentUpgradeSinceLastViewed(), page->HasViewedEquipmentTutorial(),
+                                   equipment->CurrentlyEquippedItems().empty());
+    }
+    case MainTabMenuType::Store: {
+      auto* store = FindScreen<StoreViewModel>();
+      if (!store) return Rules::Badge::None;
+      return Rules::StoreBadge(store->CanAffordEquipmentChestWithKeySinceLastViewed(),
+                               store->HasViewedEquipmentChestKeyTutorial(), furthestQuest);
+    }
+    case MainTabMenuType::CharacterLevel: {
+      Character* hero = PlayerCharacter();
+      const auto* properties = hero ? hero->CharacterProperties() : nullptr;
+      const auto* player = ConfigFinder::Player();
+      if (!properties || !player) return Rules::Badge::None;
+      const int level = properties->CharacterLevel();
+      return Rules::CharacterLevelBadge(properties->GetXPProgressForLevel(level + 1), level,
+                                        player->GetMaxLevelForCharacter());
+    }
+    case MainTabMenuType::Armory: {
+      auto* progression = Service<ProgressionService>::Get();
+      auto* data = progression ? progression->PlayerData() : nullptr;
+      const bool viewed = data && data->PlayerGeneralData() && data->PlayerGeneralData()->ArmoryUnlockedViewed;
+      const auto* cards = Service<CardService>::Get();
+      return Rules::ArmoryBadge(viewed, ArmoryViewModel::HasNewCardsSinceLastViewed(),
+                                cards && cards->HasEnoughBoosterCardsForAnyCardUpgrade());
+    }
+    default:
+      return Rules::Badge::None;
+  }
+}
+
+void MainTabMenuView::Update() {
+  if (!_shown || !_initiated) return;
+  const float now = Time::unscaledTime();
+  if (now - _lessonCheckedAt < 0.25f) return;
+  _lessonCheckedAt = now;
+  TabButton* tab = Find(MainTabMenuType::Equipment);
+  if (!tab || !tab->page || std::find(_live.begin(), _live.end(), MainTabMenuType::Equipment) == _live.end()) return;
+  // The pointer waits until nothing covers the tab, so its hole leads to the tab itself.
+  if (EquipmentLessonDue() && !EquipmentLessonPointerShown() && Reachable(*tab)) StartMenuTabButtonTutorial(*tab);
+}
+
+bool MainTabMenuView::Reachable(const TabButton& tab) {
+  auto* ui = World::Current().Find<UiSystem>();
+  auto* rect = tab.button ? tab.button->GetComponent<RectTransform>() : nullptr;
+  if (!ui || !rect) return false;
+  for (GameObject* hit = ui->Raycast(rect->screenRect().center()); hit;
+       hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
+    if (hit == &tab.button->gameObject()) return true;
+  return false;
+}
+
+bool MainTabMenuView::EquipmentLessonDue() {
+  auto* page = FindScreen<EquipmentViewModel>();
+  auto* equipment = HeroEquipment();
+  return page && equipment &&
+         MainTabMenuRules::EquipmentTabTutorialDue(page->HasNewEquipmentSinceLastViewed(),
+                                                   page->HasViewedEquipmentTutorial(),
+                                                   equipment->CurrentlyEquippedItems().empty());
+}
+
+void MainTabMenuView::StartMenuTabButtonTutorial(TabButton& tab) {
+  Button* button = tab.button.Get();
+  if (!button) return;
+  button->interactable = false;
+  _pagingEnabled = false;
+  Ref<Button> ref(button);
+  Log::Info(fmt::format("[MainTabMenu] The lesson points at the {0} tab", EnumName(tab.type)));
+  PointEquipmentLessonAt(button->GetComponent<RectTransform>(), 0, 10, [ref] {
+    if (ref) ref->interactable = true;
+  });
 }
 
 bool MainTabMenuView::AlertShown(MainTabMenuType type) const {
@@ -250,9 +337,14 @@ void MainTabMenuView::OnPressed(MainTabMenuType type) {
   if (auto* vibration = Service<VibrationController>::Get()) vibration->MediumVibration();
   auto* ui = Service<UIService>::Get();
   if (ui && !ui->AllowMenuControl()) return;
+  // While the equipment lesson is due only its tab is taken.
+  if (type != MainTabMenuType::Equipment && EquipmentLessonDue()) return;
   if (type == _activeTab && ActivePage() && ActivePage()->gameObject().activeSelf()) return;
   if (auto* sound = Service<SoundController>::Get()) sound->PlaySFXFromString("GenericClick");
   SetTabActive(type);
+  if (auto* page = FindScreen<EquipmentViewModel>();
+      type == MainTabMenuType::Equipment && page && !page->HasViewedEquipmentTutorial())
+    page->ShowTutorial();
   // Keys from a quest past the first are taught on the chest they open, once.
   if (auto* store = FindScreen<StoreViewModel>(); type == MainTabMenuType::Store && store) {
     auto* progression = Service<ProgressionService>::Get();

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "screens/menu/MainTabMenuRules.h"
 #include "shell/ui/HomeScreen.h"
 #include "shell/ui/MainTabMenu.h"
 
@@ -36,6 +37,8 @@ class MainTabMenuView : public MainTabMenu, public HomeScreen {
   ~MainTabMenuView() override;
   void Awake() override;
   void OnDestroy() override;
+  // Puts the equipment lesson's pointer on its tab once it is due and nothing covers the tab.
+  void Update() override;
 
   // Arranges the bar; again after an unlock.
   void Init();
@@ -76,6 +79,14 @@ class MainTabMenuView : public MainTabMenu, public HomeScreen {
   const TabButton* Find(MainTabMenuType type) const;
   void SetTabActive(MainTabMenuType type);
   static void HideBadges(TabButton& tab);
+  // The badge the tab's rule lights from what its page and the save hold now.
+  static MainTabMenuRules::Badge BadgeFor(MainTabMenuType type);
+  // New items, nothing worn and the equipment lesson not yet seen.
+  static bool EquipmentLessonDue();
+  // The lesson's pointer on the tab's button, which takes presses again once it is there.
+  void StartMenuTabButtonTutorial(TabButton& tab);
+  // A press at the button's centre reaches the button (no screen lies over it).
+  static bool Reachable(const TabButton& tab);
 
   std::vector<TabButton> _allTabButtons;
   std::vector<MainTabMenuType> _visible, _live;
@@ -86,6 +97,7 @@ class MainTabMenuView : public MainTabMenu, public HomeScreen {
   bool _initiated = false;
   bool _shown = false;
   bool _pagingEnabled = true;
+  float _lessonCheckedAt = -1;
 };
 
 }  // namespace Quenzo

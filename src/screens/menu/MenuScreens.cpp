@@ -26,6 +26,7 @@
 #include "screens/menu/QuestLootSummaryViewModel.h"
 #include "screens/menu/QuestSelectViewModel.h"
 #include "screens/menu/SettingsViewModel.h"
+#include "screens/menu/UIPlayerRecordsLink.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/social/SocialScreens.h"
 #include "screens/store/StoreScreens.h"
@@ -111,6 +112,8 @@ void AttachMenuScreens() {
   AttachRewardScreens(*stack);
   AttachSocialScreens(*stack);
   AttachEquipmentScreens();
+  // What the UI service's tab gates read of the save and the progress.
+  GameObject::Create("UIPlayerRecords", &stack->transform())->AddComponent<UIPlayerRecordsLink>();
   // The tab bar is no screen of its own: it sits among them and is drawn over its page.
   auto* bar = GameObject::Create("MainTabMenu", &stack->transform());
   bar->AddComponent<RectTransform>()->Stretch();

@@ -18,7 +18,7 @@
 #include "progression/QuestProgression.h"
 #include "screens/Screens.h"
 #include "screens/menu/LevelProgressIcons.h"
-#include "screens/menu/LevelSelectButtonStar.h"
+#include "screens/menu/LevelSectionButton.h"
 #include "screens/menu/QuestSelectViewModel.h"
 #include "shell/GameController.h"
 #include "shell/presentation/SoundController.h"
@@ -141,57 +141,69 @@ void QuestInfoViewModel::Show(const QuestConfig* quest, std::function<void()> on
 bool QuestInfoViewModel::RewardTicksShown() const { return _runesAwardedTick && _runesAwardedTick->activeSelf(); }
 
 void QuestInfoViewModel::LayoutButtons() {
-  for (auto& icon : _activeButtons)
-    if (icon) Destroy(&icon->transform().parent()->gameObject());
+  for (auto& button : _activeButtons)
+    if (button) Destroy(&button->gameObject());
   _activeButtons.clear();
   if (!_questConfig) return;
   const int levels = static_cast<int>(_questConfig->QuestLevelData.size());
   const auto grids = LevelProgressIcons::Layout(levels, true);
   const float cell = levels > 1 ? 80 : 130, spacing = levels > 1 ? 10 : 20;
-  int level = 0;
   auto* progression = CurrentQuestProgression();
+  // A level is open once the one before it was won, in this quest's best run.
+  const bool complete = progression && _questConfig->QuestNumber() <= progression->FurthestQuestCompleteNumber();
+  const int furthest = progression ? progression->GetFurthestLevelCompletedForQuest(_questConfig) : 0;
+  Ref<QuestInfoViewModel> self(this);
+  int level = 0;
   for (std::size_t g = 0; g < grids.size(); ++g) {
     for (int k = 0; k < grids[g].icons; ++k, ++level) {
       const int column = grids[g].startsUpperRight ? grids[g].icons - 1 - k : k;
       const float width = static_cast<float>(grids[g].icons) * (cell + spacing) - spacing;
       const float x = -width * 0.5f + cell * 0.5f + static_cast<float>(column) * (cell + spacing);
       const float y = 60 - static_cast<float>(g) * (cell + spacing);
-      const bool boss = _questConfig->GetIsBossLevel(level + 1);
-      auto* icon = UiKit::Panel(_levelProgressIcons->transform(), fmt::format("LevelProgressIcon {0}", level + 1),
-                                {0.5f, 0.5f}, {x, y}, {cell, cell},
-                                boss ? Color{0.4716981f, 0.4716981f, 0.4716981f, 1} : Color{0.3f, 0.5f, 0.85f, 1});
-      const QuestLevelData* data = _questConfig->GetLevelDataForLevel(level + 1);
-      const int stars = progression && data ? progression->GetStarsForQuestLevel(_questConfig, data->ID, level + 1) : 0;
-      auto* label = UiKit::Label(icon->transform(), boss ? Tr("boss") : std::to_string(level + 1), boss ? 22 : 34);
-      // Three stars under the icon, as many earned as the level's best run.
-      RectTransform* row = UiKit::Rect(icon->transform(), "Stars", {0.5f, 0}, {0, -14}, {cell, 26});
-      for (int star = 0; star < 3; ++star)
-        UiKit::Rect(row->transform(), "Star", {0.5f, 0.5f}, {(static_cast<float>(star) - 1) * 26, 0}, {24, 24})
-            ->gameObject()
-            .AddComponent<LevelSelectButtonStar>()
-            ->Init(star < stars);
-      _activeButtons.emplace_back(label);
+      const int number = level + 1;
+      LevelSectionButton* button = LevelSectionButton::Build(
+          _levelProgressIcons->transform(), fmt::format("LevelSectionButton {0}", number), {0.5f, 0.5f}, {x, y}, cell);
+      button->Init(number, !complete && number > furthest + 1, [self](LevelSectionButton& pressed) {
+        if (self) self->OnLevelButtonPressed(pressed);
+      });
+      if (_questConfig->GetIsBossLevel(number)) button->SetLevelText(Tr("boss"));
+      const QuestLevelData* data = _questConfig->GetLevelDataForLevel(number);
+      button->SetStars(progression && data ? progression->GetStarsForQuestLevel(_questConfig, data->ID, number) : 0);
+      _activeButtons.emplace_back(button);
     }
   }
+  StopRoutine(_animateInRoutine);
+  _animateInRoutine = StartRoutine(AnimateInButtonsRoutine());
+}
+
+Routine QuestInfoViewModel::AnimateInButtonsRoutine() {
+  co_await WaitForSeconds(0.3f);
+  const std::vector<Ref<LevelSectionButton>> buttons = _activeButtons;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (LevelSectionButton* button = buttons[i].Get()) button->AnimateIn();
+    if (auto* sound = Service<SoundController>::Get()) sound->PlayAnimateLevelSelectButtons(static_cast<int>(i));
+    co_await WaitForSeconds(0.1f);
+  }
+}
+
+void QuestInfoViewModel::OnLevelButtonPressed(LevelSectionButton& /*button*/) {}
+
+std::vector<LevelSectionButton*> QuestInfoViewModel::LevelButtons() const {
+  std::vector<LevelSectionButton*> buttons;
+  for (const auto& button : _activeButtons)
+    if (button) buttons.push_back(button.Get());
+  return buttons;
 }
 
 std::vector<std::string> QuestInfoViewModel::LevelIconLabels() const {
   std::vector<std::string> labels;
-  for (const auto& icon : _activeButtons)
-    if (icon) labels.push_back(icon->text);
+  for (const LevelSectionButton* button : LevelButtons()) labels.push_back(button->LevelText());
   return labels;
 }
 
 std::vector<int> QuestInfoViewModel::LevelIconStars() const {
   std::vector<int> stars;
-  for (const auto& icon : _activeButtons) {
-    if (!icon) continue;
-    int earned = 0;
-    for (const auto* star :
-         icon->transform().parent()->gameObject().GetComponentsInChildren<LevelSelectButtonStar>(true))
-      earned += star->Earned() ? 1 : 0;
-    stars.push_back(earned);
-  }
+  for (const LevelSectionButton* button : LevelButtons()) stars.push_back(button->StarsEarned());
   return stars;
 }
 
@@ -202,7 +214,9 @@ void QuestInfoViewModel::OnBeginQuestPressed() {
   if (auto* group = UiKit::Group(gameObject())) group->interactable = false;
   Ref<QuestInfoViewModel> self(this);
   const QuestConfig* quest = _questConfig;
-  RectTransform* target = _activeButtons.empty() ? nullptr : _activeButtons.front()->GetComponent<RectTransform>();
+  RectTransform* target = _activeButtons.empty() || !_activeButtons.front()
+                              ? nullptr
+                              : _activeButtons.front()->GetComponent<RectTransform>();
   Log::Info(fmt::format("[QuestInfoViewModel] Quest {0} begins", quest->QuestNumber()));
   if (auto* quests = FindScreen<QuestSelectViewModel>()) quests->SetRowsInteractable(false);
   AfterCircleTransition(target, [self, quest] {

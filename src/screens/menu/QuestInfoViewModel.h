@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -11,6 +12,7 @@
 
 namespace Quenzo {
 
+class LevelSectionButton;
 class QuestConfig;
 
 // One quest described before it starts: number, name, difficulty, what it is about, its
@@ -22,6 +24,8 @@ class QuestInfoViewModel : public ViewModel {
   void Show(const QuestConfig* quest, std::function<void()> onClose);
   void OnBeginQuestPressed();
   void OnReturnPressed();
+  // A level's button is only a picture of the quest: pressing it does nothing.
+  void OnLevelButtonPressed(LevelSectionButton& button);
 
   const QuestConfig* Quest() const { return _questConfig; }
   const std::string& QuestNumberText() const { return _questNumberText->text; }
@@ -32,9 +36,13 @@ class QuestInfoViewModel : public ViewModel {
   std::vector<std::string> LevelIconLabels() const;
   // The earned stars under each level's icon, in level order.
   std::vector<int> LevelIconStars() const;
+  // The level buttons, in level order.
+  std::vector<LevelSectionButton*> LevelButtons() const;
 
  private:
   void LayoutButtons();
+  // After 0.3 s each button in turn comes in with its rising note, 0.1 s apart.
+  engine::Routine AnimateInButtonsRoutine();
 
   const QuestConfig* _questConfig = nullptr;
   std::function<void()> _onClose;
@@ -43,7 +51,8 @@ class QuestInfoViewModel : public ViewModel {
   engine::Ref<engine::Image> _icon;
   engine::Ref<engine::RectTransform> _levelProgressIcons;
   engine::Ref<engine::GameObject> _runesAwardedTick;
-  std::vector<engine::Ref<engine::Text>> _activeButtons;
+  std::vector<engine::Ref<LevelSectionButton>> _activeButtons;
+  engine::RoutineHandle _animateInRoutine;
   engine::Ref<engine::Button> _beginButton, _returnButton;
   bool _beginning = false;
 };

@@ -178,6 +178,23 @@ void AutoPlayer::HomeStep(float now) {
   }
   // A quest just won is celebrated on its row first; the bot watches it.
   if (_questComplete && now - _homeSince < cHomeCelebrationSeconds) return;
+  // A lesson's darkened screen takes no press but in its hole, so its pointer comes first.
+  if (engine::GameObject* lesson = engine::GameObject::Find("ScreenTutorialViewModel");
+      lesson && lesson->activeInHierarchy()) {
+    _homeSince = now;
+    if (now - _lastTap < 0.5f) return;
+    _lastTap = now;
+    if (FollowLessonPointer()) _followedLesson = true;
+    return;
+  }
+  // The lesson ends on its own page: the bot goes back to the play tab it was on.
+  if (_followedLesson) {
+    if (now - _lastTap < 0.5f) return;
+    _lastTap = now;
+    _followedLesson = false;
+    if (TapButton("TabButton-Play")) engine::Log::Info("[AutoPlayer] home: back to the play tab after the lesson");
+    return;
+  }
   // A chest bought in the store shows each of its items until the player continues.
   if (engine::GameObject::Find("ItemSelectionContinueButton")) {
     _homeSince = now;
@@ -246,6 +263,21 @@ std::string StrongestUnwornSeed(const CharacterEquipment& equipment) {
 }
 
 }  // namespace
+
+bool AutoPlayer::FollowLessonPointer() {
+  engine::GameObject* lesson = engine::GameObject::Find("ScreenTutorialViewModel");
+  engine::Transform* pointer = lesson ? lesson->transform().Find("Pointer") : nullptr;
+  engine::Transform* hole = lesson ? lesson->transform().Find("Mask") : nullptr;
+  auto* rect = hole ? hole->GetComponent<engine::RectTransform>() : nullptr;
+  if (!pointer || !pointer->gameObject().activeInHierarchy() || !rect) return false;
+  const engine::Vector2 centre = rect->screenRect().center();
+  Lift(centre);
+  Press(centre, true);
+  Lift(centre);
+  _phase = Phase::Idle;
+  engine::Log::Info("[AutoPlayer] home: followed the lesson's pointer");
+  return true;
+}
 
 bool AutoPlayer::WearStrongestStep() {
   Character* hero = Hero();
@@ -476,6 +508,17 @@ bool AutoPlayer::AnswerEncounter() {
     if (_phase != Phase::Idle) Lift(_lastPoint);
     _phase = Phase::Idle;
     tap("ClaimButton", "claimed the angel's ability");
+    return true;
+  }
+  if (shown("OrbTraderViewModel")) {
+    if (_phase != Phase::Idle) Lift(_lastPoint);
+    _phase = Phase::Idle;
+    // One orb when the coins cover it; a press the balance cannot pay would leave it open.
+    const auto* currency = Service<CurrencyService>::Get();
+    const GameConfig* game = ConfigFinder::Game();
+    const int price = game ? game->CostPerOrb : GameConfig().CostPerOrb;
+    if (!(currency && currency->SoftCurrency() >= price && tap("OrbPurchaseButton", "bought an orb at the orb trader")))
+      tap("OrbCloseButton", "left the orb trader");
     return true;
   }
   return false;

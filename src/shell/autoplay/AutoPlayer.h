@@ -96,6 +96,9 @@ class AutoPlayer : public engine::Component {
   // Between quests: wears, by taps on the equipment page, the strongest owned item of each
   // type that beats what is worn. True while it is busy with that.
   bool WearStrongestStep();
+  // A lesson's pointer on the screen is followed as a player would: the press goes into its
+  // hole. False when no pointer shows.
+  bool FollowLessonPointer();
   // After a won quest: the next one has begun (written once; the game then ends).
   bool EnteredNextQuest();
   void GiveUp(std::string line);
@@ -165,6 +168,7 @@ class AutoPlayer : public engine::Component {
   // 0 nothing under way; 1 the page is open; 2 the item's information is open.
   int _wearStep = 0;
   int _wearTries = 0;
+  bool _followedLesson = false;
   std::string _wearSeed;
   float _lessonSince = -1;
   int _skillPick = -1;

@@ -1,0 +1,147 @@
+// Pieces of the home and its pages on the game's own path: the game booted to its home as
+// the executable boots it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "HomeGame.h"
+#include "config/ABGroups.h"
+#include "config/AllQuestsConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/QuestConfig.h"
+#include "data/ClientPlayerData.h"
+#include "data/SaveRecords.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/Selectable.h"
+#include "foundation/Service.h"
+#include "progression/ProgressionService.h"
+#include "progression/QuestProgression.h"
+#include "screens/Screens.h"
+#include "screens/menu/LevelSectionButton.h"
+#include "screens/menu/MainTabMenuView.h"
+#include "screens/menu/QuestInfoViewModel.h"
+#include "shell/LevelController.h"
+#include "shell/ui/UIPlayerRecords.h"
+#include "shell/ui/UIService.h"
+
+namespace Quenzo {
+namespace {
+
+ClientPlayerData& PlayerData() { return *Service<ProgressionService>::Get()->PlayerData(); }
+ClientServerShared::PlayerGeneralData& General() { return *PlayerData().PlayerGeneralData(); }
+
+class MenuPieces : public ::testing::Test {
+ protected:
+  void SetUp() override { _prefs = quenzo_test::FreshPrefs("quenzo-menu-pieces"); }
+  void TearDown() override {
+    _game.reset();
+    ABGroups::SetCohortProvider(nullptr);
+    std::filesystem::remove(_prefs);
+  }
+  quenzo_test::HomeGame& Boot() {
+    _game = std::make_unique<quenzo_test::HomeGame>(_prefs);
+    EXPECT_TRUE(_game->StepUntilHome());
+    return *_game;
+  }
+  std::filesystem::path _prefs;
+  std::unique_ptr<quenzo_test::HomeGame> _game;
+};
+
+TEST_F(MenuPieces, TheUIServiceReadsTheSaveAndTheProgressThroughTheHomesRecords) {
+  auto& game = Boot();
+  auto* records = Service<UIPlayerRecords>::Get();
+  ASSERT_NE(records, nullptr);
+  EXPECT_EQ(records->GeneralData(), &General());
+  EXPECT_EQ(records->EquipmentData(), PlayerData().PlayerEquipmentData().get());
+  // The overall level: the level in the quest plus five a quest past the first, less two.
+  struct Case {
+    int quest, level, overall;
+    bool shop;
+  };
+  for (const Case& c : {Case{1, 2, 2, false}, Case{1, 3, 3, true}, Case{2, 1, 4, true}, Case{3, 2, 10, true}}) {
+    General().CurrentQuestNumber = c.quest;
+    General().CurrentQuestLevelNumber = c.level;
+    EXPECT_EQ(records->CurrentOverallLevelNewMetaAB(), c.overall) << c.quest << "-" << c.level;
+    EXPECT_EQ(records->CheckIfShouldHaveAccessToShop(), c.shop) << c.quest << "-" << c.level;
+  }
+  // The shop's first access is marked once and committed to the save.
+  General().ShopUnlockedViewed = false;
+  auto* ui = Service<UIService>::Get();
+  ASSERT_NE(ui, nullptr);
+  ui->StartRoutine(ui->CheckForShopTabButtonUnlock());
+  game.harness.Step(5);
+  EXPECT_TRUE(General().ShopUnlockedViewed);
+  const std::string saved = engine::PlayerPrefs::GetString("playergeneraldata");
+  EXPECT_NE(saved.find("\"ShopUnlockedViewed\": true"), std::string::npos) << saved;
+}
+
+// The quest information's level list: one button a level, a lock on those not reached yet,
+// each coming in after the last; pressing one leaves the screen as it is.
+TEST_F(MenuPieces, TheQuestInformationListsItsLevelsAsButtonsLockedUntilReached) {
+  auto& game = Boot();
+  engine::GameObject* row = engine::GameObject::Find("QuestRow-1");
+  ASSERT_NE(row, nullptr);
+  row->GetComponent<engine::Button>()->onClick.Invoke();
+  auto* info = FindScreen<QuestInfoViewModel>();
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(info->gameObject().activeSelf());
+  std::vector<LevelSectionButton*> buttons = info->LevelButtons();
+  ASSERT_EQ(buttons.size(), 5u);
+  std::vector<bool> locked;
+  for (const LevelSectionButton* button : buttons) locked.push_back(button->Locked());
+  EXPECT_EQ(locked, (std::vector<bool>{false, true, true, true, true}));
+  EXPECT_EQ(buttons[0]->Index(), 1);
+  EXPECT_EQ(buttons[4]->Index(), 5);
+  EXPECT_FLOAT_EQ(buttons[4]->Alpha(), 0);
+  // 0.3 s, then one every 0.1 s, each faded in over 0.3 s and grown over a second.
+  game.harness.Step(40);
+  EXPECT_FLOAT_EQ(buttons[0]->Alpha(), 1);
+  EXPECT_LT(buttons[4]->Alpha(), 1);
+  game.harness.Step(80);
+  for (const LevelSectionButton* button : buttons) {
+    EXPECT_FLOAT_EQ(button->Alpha(), 1);
+    EXPECT_NEAR(button->Container()->transform().localScale().x, 1, 0.02f);
+  }
+  engine::GameObject::Find("LevelSectionButton 1")->GetComponent<engine::Button>()->onClick.Invoke();
+  game.harness.Step(30);
+  EXPECT_TRUE(info->gameObject().activeSelf());
+  EXPECT_EQ(Service<LevelController>::Get()->ActiveLevel(), nullptr);
+
+  // Once the quest is complete every level is open.
+  auto done = std::make_shared<ClientServerShared::CompletedQuestData>();
+  done->QuestID = "quest-1";
+  PlayerData().PlayerQuestHistoryData()->QuestHistory["quest-1"] = done;
+  Service<ProgressionService>::Get()->QuestProgression()->CalculateFurthestQuestIndex();
+  info->Show(ConfigFinder::Instance()->AllQuestsConfig()->GetQuestConfigFromID("quest-1"), nullptr);
+  game.harness.Step(2);
+  buttons = info->LevelButtons();
+  ASSERT_EQ(buttons.size(), 5u);
+  for (const LevelSectionButton* button : buttons) EXPECT_FALSE(button->Locked()) << button->Index();
+}
+
+// In the new meta the armory's tab lights its alert for cards the armory has not shown yet,
+// once the armory was opened to the player.
+TEST_F(MenuPieces, TheArmoryTabShowsItsAlertForUnseenCardsOnceTheArmoryIsOpen) {
+  ABGroups::SetCohortProvider([] { return std::string(ABGroups::cNewMetaAB); });
+  Boot();
+  auto* home = Service<MainTabMenuView>::Get();
+  ASSERT_NE(home, nullptr);
+  General().ArmoryUnlockedViewed = true;
+  General().NewCardIDsNotSeenInArmory.clear();
+  home->Relabel();
+  ASSERT_NE(std::find(home->LiveTabButtons().begin(), home->LiveTabButtons().end(), MainTabMenuType::Armory),
+            home->LiveTabButtons().end());
+  home->GoToTab(MainTabMenuType::Play);
+  home->RefreshMenuTabButtonsState();
+  EXPECT_FALSE(home->AlertShown(MainTabMenuType::Armory));
+  General().NewCardIDsNotSeenInArmory.push_back("ballcard-fire");
+  home->RefreshMenuTabButtonsState();
+  EXPECT_TRUE(home->AlertShown(MainTabMenuType::Armory));
+}
+
+}  // namespace
+}  // namespace Quenzo
