@@ -198,7 +198,7 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
       ++requests;
       if (!ok) {
         ++failures;
-        return 0;
+        return -1;
       }
       p.timetoken = reply.value("Timetoken", p.timetoken);
       const double at = answered;
@@ -260,9 +260,10 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
         }
       });
     for (auto& t : threads) t.join();
-    // What is still on its way is fetched, so only what never arrives counts as lost.
+    // What is still on its way is fetched, so only what never arrives counts as lost; a poll
+    // that got no answer is asked again, not taken for the end of the channel.
     forEach([&](httplib::Client& http, int i) {
-      for (int k = 0; k < 20 && poll(http, all[static_cast<size_t>(i)]) > 0; ++k) {
+      for (int k = 0; k < 20 && poll(http, all[static_cast<size_t>(i)]) != 0; ++k) {
       }
     });
     std::sort(latencies.begin(), latencies.end());
