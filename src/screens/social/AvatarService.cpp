@@ -2,6 +2,7 @@
 
 #include "data/ProfileService.h"
 #include "data/QuenzoProfile.h"
+#include "data/SaveRecords.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "foundation/Service.h"

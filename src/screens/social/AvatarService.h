@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/SaveRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -26,6 +25,9 @@ namespace Quenzo {
 class AvatarGenerator;
 class QuenzoProfile;
 
+namespace ClientServerShared {
+enum class AvatarType;
+}
 using ClientServerShared::AvatarType;
 
 class AvatarService : public engine::Component {

@@ -1,7 +1,5 @@
 #include "screens/social/ChatClanNotification.h"
 
-#include "data/ClientPlayerInfo.h"
-#include "data/ProfileService.h"
 #include "data/QuenzoProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
