@@ -98,6 +98,8 @@ struct Player {
   std::string timetoken = "0";
   double nextPoll = 0, nextWrite = 0;
   int written = 0;
+  // Signed in and in its clan: only such a player is a member its clan's lines must reach.
+  bool member = false;
   std::set<std::string> seen;
 };
 
@@ -173,16 +175,21 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
                             json{{"clanName", name}, {"description", "chat load"}, {"badgeID", "shield"}});
       if (!reply.value("success", false)) ++setupFailures;
       if (reply.contains("data") && reply["data"].is_string()) clanIds[static_cast<size_t>(i)] = reply["data"];
+      all[static_cast<size_t>(i)].member = !clanIds[static_cast<size_t>(i)].empty();
     });
     forEach([&](httplib::Client& http, int i) {
       const std::string& clan = clanIds[static_cast<size_t>(i % clans)];
       all[static_cast<size_t>(i)].channel = "clanchat-" + clan;
-      if (i >= clans &&
-          !Function(http, all[static_cast<size_t>(i)], "JoinClan", json{{"clanID", clan}}).value("success", false))
-        ++setupFailures;
+      if (i < clans || clan.empty()) return;
+      const bool joined =
+          Function(http, all[static_cast<size_t>(i)], "JoinClan", json{{"clanID", clan}}).value("success", false);
+      all[static_cast<size_t>(i)].member = joined;
+      if (!joined) ++setupFailures;
     });
+    // A player whose set-up failed is no member: what its clan writes is not owed to it.
     std::vector<int> members(static_cast<size_t>(clans), 0);
-    for (int i = 0; i < players; ++i) ++members[static_cast<size_t>(i % clans)];
+    for (int i = 0; i < players; ++i)
+      if (all[static_cast<size_t>(i)].member) ++members[static_cast<size_t>(i % clans)];
 
     const auto epoch = Clock::now();
     auto now = [epoch] { return std::chrono::duration<double>(Clock::now() - epoch).count(); };
@@ -198,7 +205,7 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
       ++requests;
       if (!ok) {
         ++failures;
-        return 0;
+        return -1;
       }
       p.timetoken = reply.value("Timetoken", p.timetoken);
       const double at = answered;
@@ -222,7 +229,9 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
       return got;
     };
     // Each player first takes the channel's current token, as a fresh subscription does.
-    forEach([&](httplib::Client& http, int i) { poll(http, all[static_cast<size_t>(i)]); });
+    forEach([&](httplib::Client& http, int i) {
+      if (all[static_cast<size_t>(i)].member) poll(http, all[static_cast<size_t>(i)]);
+    });
     std::vector<std::thread> threads;
     for (int w = 0; w < Workers(); ++w)
       threads.emplace_back([&, w] {
@@ -234,6 +243,7 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
           double soonest = seconds;
           for (int i = w; i < players; i += Workers()) {
             Player& p = all[static_cast<size_t>(i)];
+            if (!p.member) continue;
             const double t = now();
             if (t >= p.nextWrite) {
               const std::string line = std::to_string(i) + ":" + std::to_string(p.written++);
@@ -260,9 +270,11 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
         }
       });
     for (auto& t : threads) t.join();
-    // What is still on its way is fetched, so only what never arrives counts as lost.
+    // What is still on its way is fetched, so only what never arrives counts as lost; a poll
+    // that got no answer is asked again, not taken for the end of the channel.
     forEach([&](httplib::Client& http, int i) {
-      for (int k = 0; k < 20 && poll(http, all[static_cast<size_t>(i)]) > 0; ++k) {
+      if (!all[static_cast<size_t>(i)].member) return;
+      for (int k = 0; k < 20 && poll(http, all[static_cast<size_t>(i)]) != 0; ++k) {
       }
     });
     std::sort(latencies.begin(), latencies.end());

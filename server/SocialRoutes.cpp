@@ -94,6 +94,20 @@ json FriendsList(Context& c) {
   return json{{"Friends", friends}};
 }
 
+// A stored message with its sender's two ids: the envelope names the master id, and a
+// reader's profile cache is keyed by the entity id.
+constexpr const char* cMessageColumns =
+    "SELECT m.timetoken, m.sender, m.payload, a.entity_id FROM chat_messages m "
+    "LEFT JOIN accounts a ON a.player_id = m.sender ";
+
+json MessageOf(const std::string& channel, const Row& row) {
+  return json{{"Channel", channel},
+              {"Timetoken", *row[0]},
+              {"Publisher", *row[1]},
+              {"PublisherEntity", row[3] ? json(*row[3]) : json(nullptr)},
+              {"Message", json::parse(*row[2], nullptr, false)}};
+}
+
 bool IsHexId(const std::string& s) {
   return !s.empty() && s.size() <= 64 &&
          std::all_of(s.begin(), s.end(), [](unsigned char ch) { return std::isxdigit(ch) != 0; });
@@ -154,13 +168,20 @@ void AddSocialRoutes(const AddRoute& add) {
     if (!row) throw ApiError{404, Codes::InvalidParams, "no such group"};
     return json{{"Group", {{"Id", *(*row)[0]}, {"Type", "group"}}}, {"GroupName", *(*row)[1]}};
   });
-  // The caller's own memberships only: who is in which clan is not for others to list.
-  add("/Group/ListMembership", false, [](Context& c, const json&) {
+  // The caller's memberships, or another player's named by its entity: a profile shows
+  // its player's clan, whose id and name are public as the suggested clans are.
+  add("/Group/ListMembership", false, [](Context& c, const json& body) {
+    std::string player = c.playerId;
+    if (body.contains("Entity")) {
+      auto row = c.db.One("SELECT player_id FROM accounts WHERE entity_id = $1", {EntityIdParam(body["Entity"])});
+      if (!row) throw ApiError{404, Codes::AccountNotFound, "no such player"};
+      player = *(*row)[0];
+    }
     json groups = json::array();
     for (const auto& row : c.db.Query(
              "SELECT clans.clan_id, clans.name FROM clan_members JOIN clans ON clans.clan_id = clan_members.clan_id "
              "WHERE clan_members.player_id = $1",
-             {c.playerId}))
+             {player}))
       groups.push_back({{"Group", {{"Id", *row[0]}, {"Type", "group"}}}, {"GroupName", *row[1]}});
     return json{{"Groups", groups}};
   });
@@ -249,16 +270,11 @@ void AddSocialRoutes(const AddRoute& add) {
         refused.push_back(channel);
         continue;
       }
-      for (const auto& row :
-           c.db.Query("SELECT timetoken, sender, payload FROM chat_messages WHERE channel = $1 AND timetoken > $2 "
-                      "ORDER BY timetoken LIMIT $3",
-                      {channel, after, cMaxMessagesPerPoll})) {
-        const long long token = std::stoll(*row[0]);
-        newest = std::max(newest, token);
-        messages.push_back(json{{"Channel", channel},
-                                {"Timetoken", std::to_string(token)},
-                                {"Publisher", *row[1]},
-                                {"Message", json::parse(*row[2], nullptr, false)}});
+      for (const auto& row : c.db.Query(
+               std::string(cMessageColumns) + "WHERE m.channel = $1 AND m.timetoken > $2 ORDER BY m.timetoken LIMIT $3",
+               {channel, after, cMaxMessagesPerPoll})) {
+        newest = std::max(newest, std::stoll(*row[0]));
+        messages.push_back(MessageOf(channel, row));
       }
     }
     std::stable_sort(messages.begin(), messages.end(), [](const json& a, const json& b) {
@@ -277,13 +293,10 @@ void AddSocialRoutes(const AddRoute& add) {
     CheckChannelAccess(c, channel, false);
     const int count = std::clamp(body.value("Count", 50), 1, 100);
     json messages = json::array();
-    for (const auto& row : c.db.Query("SELECT timetoken, sender, payload FROM chat_messages WHERE channel = $1 "
-                                      "ORDER BY timetoken DESC LIMIT $2",
-                                      {channel, count}))
-      messages.insert(messages.begin(), json{{"Channel", channel},
-                                             {"Timetoken", *row[0]},
-                                             {"Publisher", *row[1]},
-                                             {"Message", json::parse(*row[2], nullptr, false)}});
+    for (const auto& row :
+         c.db.Query(std::string(cMessageColumns) + "WHERE m.channel = $1 ORDER BY m.timetoken DESC LIMIT $2",
+                    {channel, count}))
+      messages.insert(messages.begin(), MessageOf(channel, row));
     return json{{"Messages", messages}};
   });
 }

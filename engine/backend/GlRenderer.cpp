@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraCapture.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
@@ -525,7 +526,7 @@ struct GlRenderer::Impl {
 };
 
 GlRenderer::GlRenderer() = default;
-GlRenderer::~GlRenderer() = default;
+GlRenderer::~GlRenderer() { CameraCapture::ClearDrawer(this); }
 
 bool GlRenderer::Init() {
   if (epoxy_gl_version() < 33) {
@@ -616,6 +617,7 @@ bool GlRenderer::Init() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &whitePixel);
   _impl = std::move(impl);
+  CameraCapture::SetDrawer(this, [this](const Camera& camera, Texture& into) { return DrawCameraInto(camera, into); });
   return true;
 }
 
@@ -673,6 +675,34 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
     return;
   }
 
+  CollectWorld();
+  for (Camera* cam : d.textureCameras) DrawIntoTexture(*cam);
+  d.drawingMs = _multisample && framebuffer != 0 && MakeSceneTarget(width, height);
+  bindScreen();
+  for (Camera* cam : cameras) {
+    DrawCamera(*cam, width, height, true);
+    d.depthResolved = false;
+  }
+  if (d.drawingMs) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    d.drawingMs = false;
+  }
+
+  if (auto* ui = World::Current().Find<UiSystem>()) {
+    std::vector<UiDrawItem> widgets = ui->BuildDrawList();
+    d.uiItems.insert(d.uiItems.end(), std::make_move_iterator(widgets.begin()), std::make_move_iterator(widgets.end()));
+  }
+  DrawUi(d.uiItems, width, height);
+  d.text.EndFrame();
+  glBindVertexArray(0);
+}
+
+void GlRenderer::CollectWorld() {
+  Impl& d = *_impl;
   d.meshes.clear();
   d.lines.clear();
   d.trails.clear();
@@ -707,30 +737,25 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
       }
     }
   }
+}
 
-  for (Camera* cam : d.textureCameras) DrawIntoTexture(*cam);
-  d.drawingMs = _multisample && framebuffer != 0 && MakeSceneTarget(width, height);
-  bindScreen();
-  for (Camera* cam : cameras) {
-    DrawCamera(*cam, width, height, true);
-    d.depthResolved = false;
-  }
-  if (d.drawingMs) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    d.drawingMs = false;
-  }
-
-  if (auto* ui = World::Current().Find<UiSystem>()) {
-    std::vector<UiDrawItem> widgets = ui->BuildDrawList();
-    d.uiItems.insert(d.uiItems.end(), std::make_move_iterator(widgets.begin()), std::make_move_iterator(widgets.end()));
-  }
-  DrawUi(d.uiItems, width, height);
-  d.text.EndFrame();
+bool GlRenderer::DrawCameraInto(const Camera& cam, Texture& into) {
+  if (!_impl || !cam.targetTexture || !World::HasCurrent()) return false;
+  Impl& d = *_impl;
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  CollectWorld();
+  d.drawingMs = false;
+  d.depthResolved = false;
+  DrawIntoTexture(cam);
+  Bitmap drawn = ReadTexture(*cam.targetTexture);
+  glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
   glBindVertexArray(0);
+  if (drawn.width <= 0 || drawn.height <= 0) return false;
+  into.width = drawn.width;
+  into.height = drawn.height;
+  into.pixels = std::move(drawn.pixels);
+  return true;
 }
 
 void GlRenderer::DrawIntoTexture(const Camera& cam) {

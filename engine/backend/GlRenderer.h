@@ -42,6 +42,10 @@ class GlRenderer {
   // its pixels, top row first (empty while none).
   unsigned TextureOf(const Texture& texture) const;
   Bitmap ReadTexture(const Texture& texture) const;
+  // Draws the world as `camera` (with a target texture) sees it now, outside the frame, and
+  // fills `into` with the pixels; false when nothing was drawn. The renderer hands this to
+  // CameraCapture while it lives.
+  bool DrawCameraInto(const Camera& camera, Texture& into);
 
   // What the last frame drew, for tests and the bench.
   int drawCalls() const { return _drawCalls; }
@@ -53,6 +57,8 @@ class GlRenderer {
   struct Impl;
   void DrawCamera(const Camera& camera, int width, int height, bool toScreen);
   void DrawIntoTexture(const Camera& camera);
+  // The world's renderers, lines, trails, particles, labels and light, for this drawing.
+  void CollectWorld();
   // The light's view around what `reach` (the view up to the shadow distance) shows of the
   // shadow receivers, deep enough for the casters above them; false when none is in view.
   bool FitShadow(const glm::mat4& reach, const glm::mat4& viewProj, const glm::vec3& lightDir,

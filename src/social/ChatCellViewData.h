@@ -19,9 +19,11 @@ class ChatCellViewData {
   bool HasAnimatedIn = false;
   float CellHeight = 130;
   bool CanDisplay = false;
-  // Not part of the envelope: which channel it came on and who sent it.
+  // Not part of the envelope: which channel it came on and who sent it, by the master id
+  // and by the title player id the profile cache is keyed by ("" when the service named none).
   std::string Channel;
   std::string Publisher;
+  std::string PublisherEntity;
 
   void ExtractTypeAndMessage();
   static int GetCellHeight(int type);

@@ -147,6 +147,12 @@ void ClansService::ClearLocalClan() {
   if (auto* messaging = Service<Messaging::MessagingService>::Get()) messaging->RefreshChannels();
 }
 
+// A world torn down without destroying its objects one by one leaves no stale service.
+ClansService::~ClansService() {
+  *_alive = false;
+  Service<ClansService>::Unregister(this);
+}
+
 void ClansService::SetClanForLocalPlayer(const std::shared_ptr<QuenzoClan>& clan) {
   if (!clan) return;
   _currentClan = clan;
@@ -154,10 +160,13 @@ void ClansService::SetClanForLocalPlayer(const std::shared_ptr<QuenzoClan>& clan
   if (auto* messaging = Service<Messaging::MessagingService>::Get()) messaging->RefreshChannels();
 }
 
-void ClansService::GetGroupMemberships(const std::function<void(const std::vector<std::string>&)>& onComplete,
+void ClansService::GetGroupMemberships(const std::string& titlePlayerID,
+                                       const std::function<void(const std::vector<std::string>&)>& onComplete,
                                        const Failure& onFailure) {
+  nlohmann::ordered_json request = nlohmann::ordered_json::object();
+  if (!titlePlayerID.empty()) request["Entity"] = {{"Id", titlePlayerID}, {"Type", "title_player_account"}};
   platform::backend::BackendClient::Post(
-      "/Group/ListMembership", nlohmann::ordered_json::object(), false,
+      "/Group/ListMembership", std::move(request), false,
       [onComplete](const nlohmann::ordered_json& reply) {
         std::vector<std::string> ids;
         const auto groups = reply.value("Groups", nlohmann::ordered_json::array());
@@ -175,6 +184,7 @@ void ClansService::GetGroupMemberships(const std::function<void(const std::vecto
 void ClansService::FindLocalPlayerClan() {
   std::weak_ptr<bool> alive = _alive;
   GetGroupMemberships(
+      "",
       [this, alive](const std::vector<std::string>& ids) {
         if (alive.expired() || ids.empty() || ids.front().empty()) return;
         _clanCache->GetClanFromCache(
@@ -185,6 +195,41 @@ void ClansService::FindLocalPlayerClan() {
             nullptr);
       },
       nullptr);
+}
+
+void ClansService::FindClanOfPlayer(const std::shared_ptr<QuenzoProfile>& profile,
+                                    const std::function<void(const std::shared_ptr<QuenzoClan>&)>& onClan) {
+  if (!profile) {
+    if (onClan) onClan(nullptr);
+    return;
+  }
+  if (profile->IsOurProfile()) {
+    if (onClan) onClan(_currentClan);
+    return;
+  }
+  std::weak_ptr<bool> alive = _alive;
+  GetGroupMemberships(
+      profile->TitlePlayerID(),
+      [this, alive, profile, onClan](const std::vector<std::string>& ids) {
+        if (alive.expired()) return;
+        if (ids.empty() || ids.front().empty()) {
+          profile->LeftClan();
+          if (onClan) onClan(nullptr);
+          return;
+        }
+        _clanCache->GetClanFromCache(
+            ids.front(),
+            [profile, onClan](const std::shared_ptr<QuenzoClan>& clan) {
+              profile->SetClan(clan->ClanID());
+              if (onClan) onClan(clan);
+            },
+            [onClan](const ErrorCodes::QuenzoError&) {
+              if (onClan) onClan(nullptr);
+            });
+      },
+      [onClan](const ErrorCodes::QuenzoError&) {
+        if (onClan) onClan(nullptr);
+      });
 }
 
 }  // namespace Quenzo

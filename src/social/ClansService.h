@@ -14,6 +14,8 @@
 
 namespace Quenzo {
 
+class QuenzoProfile;
+
 class ClansService : public engine::Component {
  public:
   using Success = std::function<void()>;
@@ -33,9 +35,15 @@ class ClansService : public engine::Component {
   // The local clan is cleared only when the service agreed.
   void LeaveClan(const Success& onSuccess, const Failure& onFailure);
   void SetClanForLocalPlayer(const std::shared_ptr<QuenzoClan>& clan);
-  // The local player's clan ids by the groups service (the caller's own memberships).
-  void GetGroupMemberships(const std::function<void(const std::vector<std::string>&)>& onComplete,
+  // The clan ids of the player of `titlePlayerID` by the groups service; an empty id
+  // names the signed-in player.
+  void GetGroupMemberships(const std::string& titlePlayerID,
+                           const std::function<void(const std::vector<std::string>&)>& onComplete,
                            const Failure& onFailure);
+  // The clan of the player a profile shows (the local player's is the current one), noted
+  // on the profile; null when the player is in none or the service cannot say.
+  void FindClanOfPlayer(const std::shared_ptr<QuenzoProfile>& profile,
+                        const std::function<void(const std::shared_ptr<QuenzoClan>&)>& onClan);
   // At going online: the player's first clan becomes the local one; any failure leaves none.
   void FindLocalPlayerClan();
 
@@ -51,7 +59,7 @@ class ClansService : public engine::Component {
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
  public:
-  ~ClansService() override { *_alive = false; }
+  ~ClansService() override;
 };
 
 }  // namespace Quenzo

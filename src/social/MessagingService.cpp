@@ -35,6 +35,8 @@ ChatCellViewData FromWire(const nlohmann::ordered_json& m) {
   ChatCellViewData data;
   data.Channel = m.value("Channel", std::string());
   data.Publisher = m.value("Publisher", std::string());
+  if (const auto entity = m.find("PublisherEntity"); entity != m.end() && entity->is_string())
+    data.PublisherEntity = entity->get<std::string>();
   data.Timetoken = TokenOf(m.value("Timetoken", nlohmann::ordered_json()));
   const auto& payload = m.contains("Message") ? m["Message"] : nlohmann::ordered_json();
   if (payload.is_object()) {
@@ -52,6 +54,9 @@ ChatCellViewData FromWire(const nlohmann::ordered_json& m) {
 void MessagingService::Awake() { Service<MessagingService>::Register(this, true); }
 
 void MessagingService::OnDestroy() { Service<MessagingService>::Unregister(this, true); }
+
+// A world torn down without destroying its objects one by one leaves no stale service.
+MessagingService::~MessagingService() { Service<MessagingService>::Unregister(this); }
 
 void MessagingService::ConnectToPubnub() {
   if (!BackendClient::IsClientLoggedIn()) {
@@ -101,9 +106,9 @@ void MessagingService::SubscribeToChannels() {
 
 void MessagingService::Update() {
   if (!_connected || _channels.empty()) return;
-  _sinceLastPoll += engine::Time::unscaledDeltaTime();
-  if (_sinceLastPoll < cPollSeconds) return;
-  _sinceLastPoll = 0;
+  const float now = engine::Time::realtimeSinceStartup();
+  if (_lastPollRealtime >= 0 && now - _lastPollRealtime < cPollSeconds) return;
+  _lastPollRealtime = now;
   Poll();
 }
 
@@ -112,6 +117,7 @@ void MessagingService::Poll() {
   nlohmann::ordered_json channels = nlohmann::ordered_json::array();
   for (const auto& c : _channels) channels.push_back(c);
   std::vector<ChatCellViewData> received;
+  ++_pollsSent;
   BackendClient::Post(
       "/Chat/Subscribe", nlohmann::ordered_json{{"Channels", channels}, {"Timetoken", std::to_string(_timetoken)}},
       false,

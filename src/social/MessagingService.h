@@ -18,9 +18,11 @@ namespace Quenzo::Messaging {
 
 class MessagingService : public engine::Component {
  public:
-  // How often the channels are asked for news (unscaled seconds).
+  // How often the channels are asked for news, in real seconds: a headless game steps its
+  // frames faster than real time, and the service limits each player's requests a second.
   static constexpr float cPollSeconds = 0.1f;
 
+  ~MessagingService() override;
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
@@ -46,13 +48,18 @@ class MessagingService : public engine::Component {
   const std::set<std::string>& Channels() const { return _channels; }
   int64_t LastTimetoken() const { return _timetoken; }
 
+  // How many times the channels were asked for news.
+  int PollsSent() const { return _pollsSent; }
+
   // Each received message, in time-token order.
   engine::Event<const ChatCellViewData&> OnMessageReceived;
 
  private:
   bool _connected = false;
   bool _delivering = false;
-  float _sinceLastPoll = 0;
+  int _pollsSent = 0;
+  // Real time of the last poll; below zero until the first.
+  float _lastPollRealtime = -1;
   int64_t _timetoken = 0;
   std::set<std::string> _channels;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Harness.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraCapture.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
@@ -222,6 +223,42 @@ TEST_F(OffscreenFrame, AWorldLabelShowsOverItsPointInFrontOfShapesAndHidesAtAlph
   EXPECT_GT(RedPixelsNear(frame, cam->WorldToScreenPoint({0, 0.5f, 0}), 12), 20)
       << "the label should be drawn over the white box";
   EXPECT_EQ(RedPixelsNear(frame, cam->WorldToScreenPoint({-1.8f, 0.5f, 0}), 12), 0);
+}
+
+// A picture of one camera taken now, between frames, by the renderer that draws them; the
+// camera's object may be inactive (the portraits' camera is rendered by hand only).
+TEST_F(OffscreenFrame, ACaptureDrawsOneCameraNowAndCopiesItsPixelsOut) {
+  Camera* rig = AddCamera({0, 0, 20}, {0, 0, 26}, false);
+  AddShape(PrimitiveType::Box, {0, 0, 26}, Color::red);
+  auto target = std::make_shared<Texture>();
+  target->width = 32;
+  target->height = 32;
+  rig->targetTexture = target;
+  rig->clearFlags = CameraClearFlags::Depth;
+  rig->gameObject().SetActive(false);
+  ASSERT_TRUE(CameraCapture::Available()) << "the renderer hands itself in";
+  Texture into;
+  ASSERT_TRUE(CameraCapture::Draw(*rig, into));
+  ASSERT_EQ(into.width, 32);
+  ASSERT_EQ(into.pixels.size(), 32u * 32u * 4u);
+  const uint8_t* centre = &into.pixels[(16 * 32 + 16) * 4];
+  EXPECT_GT(centre[0], 100) << "the red box in the middle";
+  EXPECT_EQ(centre[3], 255);
+  EXPECT_EQ(into.pixels[3], 0) << "a fresh target starts clear where nothing was drawn";
+  Camera* plain = AddCamera({0, 0, 0}, {0, 0, 1}, false);
+  EXPECT_FALSE(CameraCapture::Draw(*plain, into)) << "a camera without a target texture";
+}
+
+TEST(CameraCaptureTest, WithoutARendererNothingIsDrawn) {
+  Harness h;
+  auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+  cam->targetTexture = std::make_shared<Texture>();
+  cam->targetTexture->width = cam->targetTexture->height = 8;
+  // No window and no offscreen frames: the renderers of earlier tests took themselves out.
+  EXPECT_FALSE(CameraCapture::Available());
+  Texture into;
+  EXPECT_FALSE(CameraCapture::Draw(*cam, into));
+  EXPECT_TRUE(into.pixels.empty());
 }
 
 TEST_F(OffscreenFrame, ACameraWithATargetTextureDrawsIntoItAndNotOntoTheScreen) {

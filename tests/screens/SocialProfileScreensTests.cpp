@@ -2,6 +2,7 @@
 // toasts and badges and the mail screens, in the booted game with its home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 
@@ -15,7 +16,9 @@
 #include "data/QuenzoProfile.h"
 #include "data/SaveRecords.h"
 #include "data/TimeService.h"
+#include "engine/backend/OffscreenBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/Clipboard.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/InputField.h"
@@ -23,9 +26,11 @@
 #include "foundation/QuenzoRandom.h"
 #include "foundation/Service.h"
 #include "screens/ScreenOpener.h"
+#include "screens/menu/ChangeNameViewModel.h"
 #include "screens/menu/OverworldViewModel.h"
 #include "screens/social/AddFriendByIDPopup.h"
 #include "screens/social/AvatarDisplay.h"
+#include "screens/social/AvatarGenerator.h"
 #include "screens/social/AvatarService.h"
 #include "screens/social/ChatMessageNotification.h"
 #include "screens/social/ClanBadge.h"
@@ -213,6 +218,44 @@ TEST_F(SocialProfileScreens, AReportNeedsAReasonAndSendsIt) {
   EXPECT_EQ(report->CommentField()->text(), "spam <b>links</b>");
   TypeText(harness(), std::string(300, 'z'));
   EXPECT_EQ(report->CommentField()->text().size(), static_cast<size_t>(ReportViewModel::cCommentLimit));
+}
+
+TEST_F(SocialProfileScreens, TheNamePopupFromTheOwnProfileTakesTypingAndChecksWhatWasTyped) {
+  ASSERT_TRUE(ScreenOpener::Open("profile")) << harness().log().Dump();
+  auto* view = FindScreen<ProfileViewModel>();
+  ASSERT_NE(view, nullptr);
+  view->EditProfileNameButton();
+  harness().Step(2);
+  auto* popup = FindScreen<ChangeNameViewModel>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->gameObject().activeSelf());
+  auto* field = popup->NameInputField();
+  ASSERT_NE(field, nullptr);
+  const std::string current = field->text();
+  ASSERT_FALSE(current.empty()) << "the field opens on the current name";
+
+  TapOn(harness(), *field);
+  ASSERT_TRUE(field->isFocused());
+  TypeText(harness(), std::string(current.size(), '\b'));
+  EXPECT_EQ(field->text(), "");
+  EXPECT_FALSE(popup->ConfirmPressable());
+  TypeText(harness(), "Zo");
+  EXPECT_FALSE(popup->ConfirmPressable()) << "two characters are too few";
+  TypeText(harness(), "e");
+  EXPECT_EQ(field->text(), "Zoe");
+  EXPECT_TRUE(popup->ConfirmPressable());
+  TypeText(harness(), "123456789");
+  EXPECT_FALSE(popup->ConfirmPressable()) << "twelve characters are too many";
+  TypeText(harness(), "\b\b\b\b\b\b\b\b\b!");
+  ASSERT_EQ(field->text(), "Zoe!");
+  EXPECT_TRUE(popup->ConfirmPressable());
+  popup->ConfirmName();
+  EXPECT_EQ(popup->LastError(), "name-change-error-alpha-numeric");
+  TypeText(harness(), "\bx");
+  engine::LogCapture log;
+  popup->ConfirmName();
+  EXPECT_EQ(popup->LastError(), "");
+  EXPECT_TRUE(log.Contains("The name change needs a connection")) << "offline nothing is sent";
 }
 
 TEST_F(SocialProfileScreens, AddByIdNeedsThreeCharactersAndARefusalNamesItsReason) {
@@ -499,6 +542,69 @@ TEST_F(SocialProfileScreens, AnAvatarIsAskedForOnceShowsItsPictureAndTheInitialW
   EXPECT_EQ(answers, 1);
   EXPECT_FALSE(avatars->IsProcessing("t-nobody")) << "a failed look-up never leaves a waiter behind";
   EXPECT_FALSE(avatars->IsCached("t-nobody"));
+}
+
+// With a renderer that draws (a window's, or the offscreen one of --screenshot), a player
+// without a picture address is pictured by a portrait of the character rendered on the rig.
+TEST(SocialAvatars, APlayerWithoutAPictureGetsAPortraitOfTheCharacterRenderedOnce) {
+  auto offscreen = engine::OffscreenBackend::Create();
+  ASSERT_TRUE(offscreen);
+  HomeGame game(FreshPrefs("quenzo-social-portrait"));
+  ASSERT_TRUE(game.StepUntilHome());
+  auto harness = [&game]() -> engine::Harness& { return game.harness; };
+  auto* avatars = Service<AvatarService>::Get();
+  ASSERT_NE(avatars, nullptr);
+  ASSERT_NE(avatars->Generator(), nullptr) << "the game brings the portraits' rig";
+  engine::LogCapture log;
+  ASSERT_TRUE(ScreenOpener::Open("profile")) << harness().log().Dump();
+  const std::string me = ClientPlayerInfo::TitlePlayerID();
+  ASSERT_TRUE(harness().StepUntil([&] { return avatars->IsCached(me); }, 30));
+  // A display that asked while the render ran is served from the cache a frame later.
+  harness().Step(2);
+  auto* view = FindScreen<ProfileViewModel>();
+  std::vector<AvatarDisplay*> mine;
+  for (auto* d : view->GetComponentsInChildren<AvatarDisplay>())
+    if (d->Profile() && d->Profile()->TitlePlayerID() == me) mine.push_back(d);
+  ASSERT_FALSE(mine.empty());
+  std::shared_ptr<engine::Texture> cached;
+  EXPECT_TRUE(
+      avatars->GetAvatarForPlayer(me, [&cached](std::shared_ptr<engine::Texture> t) { cached = std::move(t); }));
+  ASSERT_NE(cached, nullptr) << "the portrait is what the service keeps";
+  engine::Texture* portrait = mine.front()->Picture();
+  ASSERT_NE(portrait, nullptr) << "a portrait, not the initial" << log.Dump();
+  ASSERT_EQ(portrait->width, AvatarGenerator::cPortraitSize);
+  ASSERT_EQ(portrait->pixels.size(), size_t(portrait->width) * size_t(portrait->height) * 4);
+  const auto alpha = [](const engine::Texture& t, int x, int y) { return t.pixels[(size_t(y) * t.width + x) * 4 + 3]; };
+  EXPECT_EQ(alpha(*portrait, 2, 2), 0) << "clear around the figure, so the avatar's colour shows";
+  int opaque = 0;
+  for (int y = 0; y < portrait->height; ++y)
+    for (int x = 0; x < portrait->width; ++x) opaque += alpha(*portrait, x, y) == 255;
+  EXPECT_GT(opaque, portrait->width * portrait->height / 5) << "the character fills the portrait";
+  // The own bar of the friends list and the profile view asked too: one render between them.
+  const auto renders = std::count_if(log.Lines().begin(), log.Lines().end(), [](const engine::LogLine& line) {
+    return line.text.find("Rendered texture for") != std::string::npos;
+  });
+  EXPECT_EQ(renders, 1) << log.Dump();
+
+  // A new character makes a new portrait, and the displays that show the player take it.
+  std::shared_ptr<engine::Texture> again;
+  avatars->ForceRenderOfAvatar(me, [&again](std::shared_ptr<engine::Texture> t) { again = std::move(t); });
+  ASSERT_TRUE(harness().StepUntil([&] { return again != nullptr; }, 30));
+  EXPECT_NE(again.get(), portrait);
+  EXPECT_EQ(mine.front()->Picture(), again.get());
+
+  // A character the catalogue does not hold is pictured by the empty mount.
+  ClientServerShared::ProfileEntityData data;
+  data.EquipedCharacter = "no-such-character";
+  auto stranger = std::make_shared<QuenzoProfile>("5eed5eed", "t-5eed", data, ClientServerShared::ReadOnlyEntityData{});
+  Service<ProfileService>::Get()->ProfileCache()->AddQuenzoProfileToCache(stranger);
+  std::shared_ptr<engine::Texture> empty;
+  avatars->GetAvatarForPlayer("t-5eed", [&empty](std::shared_ptr<engine::Texture> t) { empty = std::move(t); });
+  ASSERT_TRUE(harness().StepUntil([&] { return empty != nullptr; }, 30));
+  EXPECT_EQ(avatars->Generator()->Model(), nullptr);
+  int drawn = 0;
+  for (size_t i = 3; i < empty->pixels.size(); i += 4) drawn += empty->pixels[i] != 0;
+  EXPECT_EQ(drawn, 0);
 }
 
 TEST_F(SocialProfileScreens, TheOverworldsMailButtonShowsWithAConnectionAndOpensTheMail) {

@@ -3,6 +3,11 @@
 // client of the process, each signing in with its own install.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
 #include "data/ClientPlayerInfo.h"
 #include "data/ProfileService.h"
 #include "data/QuenzoProfile.h"
@@ -11,6 +16,10 @@
 #include "engine/core/Harness.h"
 #include "platform/backend/BackendCalls.h"
 #include "platform/backend/BackendClient.h"
+#include "screens/social/ChatMessageNotification.h"
+#include "screens/social/FriendAcceptedNotification.h"
+#include "screens/social/FriendInviteNotification.h"
+#include "screens/social/NotificationService.h"
 #include "server/OnlineFixture.h"
 #include "social/ClansService.h"
 #include "social/ClientPlayerFriends.h"
@@ -36,6 +45,8 @@ struct GameClient {
   Quenzo::ProfileCache* cache = nullptr;
   std::shared_ptr<ClientPlayerFriends> friends = std::make_shared<ClientPlayerFriends>();
 };
+
+bool UiKitShown(const engine::Component* toast) { return toast && toast->gameObject().activeSelf(); }
 
 struct Answer {
   int answers = 0;
@@ -101,6 +112,14 @@ class SocialOnlineTest : public OnlineTest {
          r.code = e.QuenzoErrorCode.value_or(Code::Unknown);
        });
     return r;
+  }
+
+  // A asks B and B accepts; B's client acts from here on.
+  void MakeFriends() {
+    Use(a);
+    ASSERT_EQ(Run([&](auto ok, auto fail) { a.friends->SendFriendRequest(b.id, ok, fail); }).code, std::nullopt);
+    Use(b);
+    ASSERT_EQ(Run([&](auto ok, auto fail) { b.friends->AcceptFriendInvite(a.id, ok, fail); }).code, std::nullopt);
   }
 
   engine::Harness h;
@@ -232,10 +251,7 @@ TEST_F(SocialOnlineTest, FriendsChatBothWaysInOrderAndAStrangerIsKeptOut) {
   using Quenzo::ClientServerShared::Messaging::SharedMessagingUtils;
   using Quenzo::Messaging::ChatCellViewData;
   using Quenzo::Messaging::MessagingService;
-  Use(a);
-  ASSERT_EQ(Run([&](auto ok, auto fail) { a.friends->SendFriendRequest(b.id, ok, fail); }).code, std::nullopt);
-  Use(b);
-  ASSERT_EQ(Run([&](auto ok, auto fail) { b.friends->AcceptFriendInvite(a.id, ok, fail); }).code, std::nullopt);
+  ASSERT_NO_FATAL_FAILURE(MakeFriends());
   const std::string channel = SharedMessagingUtils::GetFriendChannelID(b.id, a.id);
   ASSERT_EQ(channel, SharedMessagingUtils::GetFriendChannelID(a.id, b.id));
 
@@ -301,6 +317,91 @@ TEST_F(SocialOnlineTest, FriendsChatBothWaysInOrderAndAStrangerIsKeptOut) {
   EXPECT_EQ(reply["data"]["Refused"].size(), 1u);
 }
 
+// Headless frames run far faster than real time; the chat asks for news ten times a real
+// second, so a long run of quick frames stays within the service's rate for its token.
+TEST_F(SocialOnlineTest, TheChatPollsByRealTimeSoQuickFramesStayWithinTheServicesRate) {
+  using Quenzo::ClientServerShared::Messaging::SharedMessagingUtils;
+  using Quenzo::Messaging::ChatCellViewData;
+  using Quenzo::Messaging::MessagingService;
+  ASSERT_NO_FATAL_FAILURE(MakeFriends());
+  ASSERT_EQ(Refresh(b).code, std::nullopt);
+  auto* messaging = engine::GameObject::Create("Messaging")->AddComponent<MessagingService>();
+  messaging->ConnectToPubnub();
+  ASSERT_TRUE(messaging->Connected());
+  std::vector<ChatCellViewData> got;
+  auto sub = messaging->OnMessageReceived.Subscribe([&](const ChatCellViewData& m) { got.push_back(m); });
+
+  // A minute of game time: at one poll a tenth of a game second it would be 600 asks.
+  const auto began = std::chrono::steady_clock::now();
+  h.Step(3600);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  ASSERT_LT(seconds, 30.0) << "the frames are meant to outrun real time";
+  EXPECT_LE(messaging->PollsSent(), static_cast<int>(seconds / MessagingService::cPollSeconds) + 2)
+      << "one ask a tenth of a real second, over " << seconds << " s";
+
+  // Still heard: a line written now arrives once a tenth of a real second has gone by.
+  const std::string channel = SharedMessagingUtils::GetFriendChannelID(a.id, b.id);
+  auto payload = SharedMessagingUtils::GenerateBaseMessage(1, b.id);
+  payload["msg"] = SharedMessagingUtils::EncodeMessage("still here");
+  messaging->Publish(channel, payload, nullptr, [](const QuenzoError& e) { ADD_FAILURE() << e.ToString(); });
+  for (int i = 0; i < 40 && got.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    h.Step(1);
+  }
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].Message, "still here");
+
+  std::ifstream log(server->Dir() / "server.log");
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("\"status\":429"), std::string::npos) << "a poll was refused for its rate:\n"
+                                                            << text.substr(0, 2000);
+}
+
+// The toasts follow the friends model: a request received since the last refresh, a sent
+// one accepted, and a friend's chat line while that chat is not open.
+TEST_F(SocialOnlineTest, ToastsFollowNewRequestsAcceptedOnesAndAFriendsChatLine) {
+  using Quenzo::NotificationService;
+  using Quenzo::ClientServerShared::Messaging::SharedMessagingUtils;
+  Use(a);
+  auto* toasts = engine::GameObject::Create("Toasts")->AddComponent<NotificationService>();
+  auto* messaging = engine::GameObject::Create("Messaging")->AddComponent<Quenzo::Messaging::MessagingService>();
+  ASSERT_EQ(Run([&](auto ok, auto fail) { a.friends->SendFriendRequest(b.id, ok, fail); }).code, std::nullopt);
+  h.Step(2);
+  ASSERT_EQ(Refresh(a).code, std::nullopt);
+  h.Step(2);
+  EXPECT_FALSE(toasts->IsShowingNotification()) << "the first refresh only learns what there is";
+
+  Use(b);
+  ASSERT_EQ(Run([&](auto ok, auto fail) { b.friends->AcceptFriendInvite(a.id, ok, fail); }).code, std::nullopt);
+  HttpPlayer stranger(server->Url());
+  stranger.SignIn();
+  ASSERT_TRUE(stranger.Function("SendFriendRequest", json{{"friendPlayFabId", a.id}}).value("success", false));
+  Use(a);
+  ASSERT_EQ(Refresh(a).code, std::nullopt);
+  h.Step(1);
+  ASSERT_TRUE(toasts->IsShowingNotification());
+  EXPECT_TRUE(UiKitShown(toasts->InviteToast()) || UiKitShown(toasts->AcceptedToast()));
+  EXPECT_EQ(toasts->QueuedCount(), 1u) << "the accepted request and the new one, one after the other";
+  h.StepSeconds(3.6f);
+  EXPECT_TRUE(UiKitShown(toasts->InviteToast()) || UiKitShown(toasts->AcceptedToast()));
+  EXPECT_EQ(toasts->QueuedCount(), 0u);
+  h.StepSeconds(3.6f);
+  EXPECT_FALSE(toasts->IsShowingNotification());
+
+  // B writes in their channel; A hears it and is told by a toast.
+  messaging->ConnectToPubnub();
+  ASSERT_TRUE(messaging->Channels().contains(SharedMessagingUtils::GetFriendChannelID(a.id, b.id)));
+  Use(b);
+  auto payload = SharedMessagingUtils::GenerateBaseMessage(1, b.id);
+  payload["msg"] = SharedMessagingUtils::EncodeMessage("hi there, friend of mine");
+  messaging->Publish(SharedMessagingUtils::GetFriendChannelID(a.id, b.id), payload, nullptr,
+                     [](const QuenzoError& e) { ADD_FAILURE() << e.ToString(); });
+  Use(a);
+  messaging->Poll();
+  h.Step(1);
+  ASSERT_TRUE(UiKitShown(toasts->ChatToast())) << "a friend's line";
+}
+
 TEST_F(SocialOnlineTest, AMailGiftIsClaimedOnceAndTheReplyNamesTheClaimedSet) {
   Use(a);
   Quenzo::ClientServerShared::MailMessageData gift;
@@ -363,6 +464,34 @@ TEST_F(SocialOnlineTest, AClanIsFoundedJoinedChattedInAndLeftOnlyWithTheServices
   ASSERT_EQ(Run([&](auto ok, auto fail) { clansB->JoinClan(found[0]->ClanID(), ok, fail); }).code, std::nullopt);
   ASSERT_NE(clansB->CurrentClan(), nullptr);
   EXPECT_EQ(clansB->CurrentClan()->ClanName(), "Rockets");
+
+  // Another player's profile names its clan; a player in none names none.
+  const auto clanOf = [&](const std::string& entity) {
+    auto profile =
+        std::make_shared<Quenzo::QuenzoProfile>("someone", entity, Quenzo::ClientServerShared::ProfileEntityData{},
+                                                Quenzo::ClientServerShared::ReadOnlyEntityData{});
+    std::optional<std::shared_ptr<Quenzo::QuenzoClan>> clan;
+    clansB->FindClanOfPlayer(profile, [&](const std::shared_ptr<Quenzo::QuenzoClan>& c) { clan = c; });
+    return std::make_pair(profile, clan);
+  };
+  const auto [founder, founderClan] = clanOf(a.entity);
+  ASSERT_TRUE(founderClan.has_value()) << "answered";
+  ASSERT_NE(*founderClan, nullptr);
+  EXPECT_EQ((*founderClan)->ClanName(), "Rockets");
+  EXPECT_TRUE(founder->InClan());
+  EXPECT_EQ(founder->ClanID(), clanID);
+  json loner;
+  ASSERT_EQ(HttpPlayer(server->Url())
+                .Post("/Client/LoginWithDevice",
+                      json{{"DeviceId", "a-player-in-no-clan"},
+                           {"InstallSecret", std::string(64, 's')},
+                           {"CreateAccount", true}},
+                      &loner),
+            200);
+  const auto [nobody, noClan] = clanOf(loner["data"]["EntityToken"]["Entity"]["Id"].get<std::string>());
+  ASSERT_TRUE(noClan.has_value());
+  EXPECT_EQ(*noClan, nullptr);
+  EXPECT_FALSE(nobody->InClan());
 
   // Clan chat between the two members.
   const std::string channel = SharedMessagingUtils::GetClanChannelID(clanID);

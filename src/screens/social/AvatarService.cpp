@@ -2,9 +2,11 @@
 
 #include "data/ProfileService.h"
 #include "data/QuenzoProfile.h"
+#include "data/SaveRecords.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "foundation/Service.h"
+#include "screens/social/AvatarGenerator.h"
 #include "social/PictureDownloads.h"
 
 namespace Quenzo {
@@ -14,6 +16,15 @@ using namespace engine;
 void AvatarService::Awake() { Service<AvatarService>::Register(this, true); }
 
 void AvatarService::OnDestroy() { Service<AvatarService>::Unregister(this, true); }
+
+void AvatarService::RegisterGenerator(AvatarGenerator* avatarGenerator) {
+  _avatarGenerator = avatarGenerator;
+  if (!avatarGenerator) return;
+  _generatorRegistered = true;
+  auto waiting = std::move(_waitingForGenerator);
+  _waitingForGenerator.clear();
+  for (auto& [profile, onReady] : waiting) RenderAvatarForType(AvatarType::Generated, profile, onReady);
+}
 
 bool AvatarService::GetAvatarForPlayer(const std::string& id, const TextureCallback& onReady) {
   if (_avatarsProcessing.contains(id)) {
@@ -98,8 +109,15 @@ void AvatarService::RenderAvatarForType(AvatarType type, const std::shared_ptr<Q
       return;
     }
     case AvatarType::Generated:
-      // The rendered portrait's stand-in is the display's own initial on its hue.
-      onReady(true, nullptr);
+      if (auto* generator = _avatarGenerator.Get()) {
+        generator->AddToRenderQueue(
+            profile, [onReady](std::shared_ptr<Texture> portrait) { onReady(true, std::move(portrait)); });
+      } else if (_generatorRegistered) {
+        // The rig went with its scene: the initial stands in.
+        onReady(true, nullptr);
+      } else {
+        _waitingForGenerator.emplace_back(profile, onReady);
+      }
       return;
     case AvatarType::None:
       onReady(true, _defaultAvatar);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 #include "screens/social/ChatScroller.h"
+#include "screens/social/EmotesSelectPanel.h"
 #include "screens/social/SocialPopupLayout.h"
 #include "shell/ui/Localization.h"
 #include "shell/ui/UIService.h"
@@ -20,10 +21,15 @@ using namespace engine;
 using ClientServerShared::Messaging::SharedMessagingUtils;
 
 namespace {
-bool TextMessagingAllowed() {
+const ClientServerShared::QTDMessagingFeatures* ChatMessagingFeatures() {
   const auto& title = TitleDataService::QuenzoTitleData();
-  return title && title->Features && title->Features->MessagingFeatures &&
-         title->Features->MessagingFeatures->AllowTextMessaging;
+  return title && title->Features && title->Features->MessagingFeatures ? title->Features->MessagingFeatures.get()
+                                                                        : nullptr;
+}
+bool ChatBattlesAllowed() {
+  const auto& title = TitleDataService::QuenzoTitleData();
+  return title && title->Features && title->Features->MultiplayerFeatures &&
+         title->Features->MultiplayerFeatures->AllowPVP;
 }
 }  // namespace
 
@@ -31,7 +37,7 @@ ChatInputArea* ChatInputArea::Make(Transform& parent, const std::string& name, f
   auto* rt = UiKit::Rect(parent, name, {0.5f, 0}, {0, bottom + 110}, {960, 220});
   auto* area = rt->gameObject().AddComponent<ChatInputArea>();
   Ref<ChatInputArea> self(area);
-  auto* field = SocialPopupLayout::Field(rt->transform(), "ChatInput", {0.5f, 0}, {-120, 65}, {700, 110},
+  auto* field = SocialPopupLayout::Field(rt->transform(), "ChatInput", {0.5f, 0}, {-65, 65}, {580, 110},
                                          Tr("chat-placeholder"), SharedMessagingUtils::MAX_TEXT_MESSAGE_LENGTH);
   area->_hiddenInputField = field;
   field->onSelect.Subscribe(*area, [self] {
@@ -45,10 +51,22 @@ ChatInputArea* ChatInputArea::Make(Transform& parent, const std::string& name, f
     if (self) self->OnDeselectInputField();
   });
   area->_messageButton =
-      UiKit::MakeButton(rt->transform(), "ChatSendButton", Tr("send"), {0.5f, 0}, {360, 65}, {220, 110});
+      UiKit::MakeButton(rt->transform(), "ChatSendButton", Tr("send"), {0.5f, 0}, {352, 65}, {220, 110});
   area->_messageButton->onClick.Subscribe(*area, [self] {
     if (self) self->SendMessage();
   });
+  area->_emotesButton = UiKit::MakeButton(rt->transform(), "ChatEmotesButton", "", {0.5f, 0}, {-415, 65}, {110, 110},
+                                          Color{0.3f, 0.33f, 0.45f, 1});
+  UiKit::Icon(area->_emotesButton->transform(), "emote-smile");
+  area->_emotesButton->onClick.Subscribe(*area, [self] {
+    if (self) self->OnEmotePressed();
+  });
+  area->_battleButton = UiKit::MakeButton(rt->transform(), "ChatBattleButton", Tr("battle"), {0.5f, 0}, {-415, 170},
+                                          {110, 60}, Color{0.6f, 0.3f, 0.2f, 1});
+  area->_battleButton->onClick.Subscribe(*area, [self] {
+    if (self) self->OnBattlePressed();
+  });
+  area->_emotesSelectPanel = EmotesSelectPanel::Make(rt->transform(), 230);
   area->_status =
       UiKit::Label(UiKit::Rect(rt->transform(), "Status", {0.5f, 0}, {0, 170}, {920, 60})->transform(), "", 30);
   return area;
@@ -61,10 +79,50 @@ void ChatInputArea::Init(const std::string& channelID, ChatScroller* scroller) {
   _status->text = messaging && messaging->Connected() ? "" : Tr("chat-offline");
   UiKit::SetActive(_messageButton.Get(), false);
   UiKit::SetActive(_hiddenInputField.Get(), false);
+  UiKit::SetActive(_emotesButton.Get(), false);
+  UiKit::SetActive(_battleButton.Get(), false);
+  if (auto* panel = _emotesSelectPanel.Get()) panel->Hide();
+}
+
+void ChatInputArea::ShowEmoteButton(std::function<void()> onPressed) {
+  const auto* features = ChatMessagingFeatures();
+  if (!features || !features->AllowEmotes) return;
+  UiKit::SetActive(_emotesButton.Get(), true);
+  _onEmotesPressed = std::move(onPressed);
+}
+
+void ChatInputArea::ShowBattleButton(std::function<void()> onPressed) {
+  if (!ChatBattlesAllowed()) return;
+  UiKit::SetActive(_battleButton.Get(), true);
+  _onBattlePressed = std::move(onPressed);
+}
+
+bool ChatInputArea::EmoteButtonShown() const { return UiKit::IsActive(_emotesButton.Get()); }
+bool ChatInputArea::BattleButtonShown() const { return UiKit::IsActive(_battleButton.Get()); }
+
+void ChatInputArea::OnEmotePressed() {
+  auto* panel = _emotesSelectPanel.Get();
+  if (!panel) return;
+  float keyboard = 0;
+  float pitch = 0.85f;
+  if (panel->Shown()) {
+    panel->Hide();
+  } else {
+    panel->Show();
+    // Canvas units above the canvas bottom, as the keyboard's top is measured.
+    if (auto* rt = panel->GetComponent<RectTransform>()) keyboard = rt->canvasRect().yMax();
+    pitch = 1.1f;
+  }
+  if (auto* scroller = _chatScroller.Get()) scroller->AdjustChatPositionForKeyboard(keyboard);
+  SocialPopupLayout::PlaySound("GenericTwoTone");
+  Log::Info("[ChatInputArea] Emote panel " + std::string(panel->Shown() ? "opened" : "closed") + " at pitch " +
+            std::to_string(pitch));
+  if (_onEmotesPressed) _onEmotesPressed();
 }
 
 void ChatInputArea::ShowMessageButton(std::function<void()> onPressed, std::function<void()> onSent) {
-  if (!TextMessagingAllowed()) return;
+  const auto* features = ChatMessagingFeatures();
+  if (!features || !features->AllowTextMessaging) return;
   UiKit::SetActive(_messageButton.Get(), true);
   UiKit::SetActive(_hiddenInputField.Get(), true);
   _onMessagePressed = std::move(onPressed);

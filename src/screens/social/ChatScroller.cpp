@@ -1,15 +1,16 @@
 #include "screens/social/ChatScroller.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "data/ClientPlayerInfo.h"
-#include "data/ProfileService.h"
-#include "data/QuenzoProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/Service.h"
-#include "shell/ui/Localization.h"
+#include "screens/social/ChatCellView.h"
 #include "shell/ui/UiTweens.h"
 #include "shell/ui/Widgets.h"
 #include "social/MessagingService.h"
@@ -18,18 +19,32 @@ namespace Quenzo {
 
 using namespace engine;
 
-ChatScroller* ChatScroller::Make(Transform& parent, const std::string& name, float top, int rows, float pitch) {
-  const float height = pitch * static_cast<float>(rows);
-  auto* rt = UiKit::Rect(parent, name, {0.5f, 1}, {0, -top - height / 2}, {920, height});
-  auto* scroller = rt->gameObject().AddComponent<ChatScroller>();
+namespace {
+constexpr float cChatListWidth = 960;
+// The width a bubble's text is measured at.
+constexpr float cMeasureWidth = 474;
+}  // namespace
+
+ChatScroller* ChatScroller::Make(Transform& parent, const std::string& name, float top, float height) {
+  auto* rt = UiKit::Rect(parent, name, {0.5f, 1}, {0, -top - height / 2}, {cChatListWidth, height});
+  auto& go = rt->gameObject();
+  go.AddComponent<RectMask2D>();
+  auto* scroll = go.AddComponent<ScrollRect>();
+  scroll->movementType = MovementType::Clamped;
+  scroll->content = GameObject::Create("Content", &go.transform())->AddComponent<RectTransform>();
+  auto* list = go.AddComponent<RecycledList>();
+  list->spacing = 6;
+  auto* scroller = go.AddComponent<ChatScroller>();
   scroller->_chatScrollerRectTransform = rt;
-  scroller->_pitch = pitch;
-  for (int i = 0; i < rows; ++i)
-    scroller->_rows.emplace_back(
-        UiKit::Label(UiKit::Rect(rt->transform(), "Message" + std::to_string(i), {0.5f, 1},
-                                 {0, -pitch / 2 - pitch * static_cast<float>(i)}, {920, pitch - 10})
-                         ->transform(),
-                     "", 32, TextAnchor::MiddleLeft));
+  scroller->_scroll = scroll;
+  scroller->_enhancedChatScroller = list;
+  auto* measure = UiKit::Rect(go.transform(), "FakeMessageBox", {0.5f, 0.5f}, {0, 0}, {cMeasureWidth, 40});
+  scroller->_fakeMessageBox = UiKit::Label(measure->transform(), "", 32, TextAnchor::MiddleLeft);
+  measure->gameObject().SetActive(false);
+  auto* overlay = UiKit::Panel(go.transform(), "ChatLoadingOverlay", {0.5f, 0.5f}, {0, 0}, {cChatListWidth, height},
+                               Color{0.14f, 0.15f, 0.22f, 1});
+  scroller->_chatLoadingOverlay = UiKit::Group(overlay->gameObject());
+  overlay->gameObject().SetActive(false);
   return scroller;
 }
 
@@ -40,26 +55,41 @@ void ChatScroller::Start() {
 
 void ChatScroller::Init() {
   if (!_started) Start();
+  auto* list = _enhancedChatScroller.Get();
+  if (!list) return;
+  Ref<ChatScroller> self(this);
+  list->SetDataSource({[self] { return self ? static_cast<int>(self->_data.size()) : 0; },
+                       [self](int row) {
+                         return self && row < static_cast<int>(self->_data.size())
+                                    ? self->_data[static_cast<size_t>(row)]->CellHeight
+                                    : 0.0f;
+                       },
+                       [](Transform& parent) -> GameObject* { return &ChatCellView::Make(parent)->gameObject(); },
+                       [self](GameObject& cell, int row) {
+                         auto* view = cell.GetComponent<ChatCellView>();
+                         if (self && view && row < static_cast<int>(self->_data.size()))
+                           view->SetData(self->_data[static_cast<size_t>(row)]);
+                       }});
 }
 
-bool ChatScroller::Show(const std::string& channelID, std::shared_ptr<QuenzoProfile> known) {
+bool ChatScroller::Show(const std::string& channelID) {
   _channelID = channelID;
-  _known = std::move(known);
   _received.Disconnect();
   _data.clear();
   auto* messaging = Service<Messaging::MessagingService>::Get();
   const bool connected = messaging && messaging->Connected();
   if (connected) {
     Ref<ChatScroller> self(this);
-    messaging->History(_channelID, static_cast<int>(_rows.size()),
-                       [self](const std::vector<Messaging::ChatCellViewData>& list) {
-                         if (self) self->_data = list;
-                       });
+    messaging->History(_channelID, cHistoryCount, [self](const std::vector<Messaging::ChatCellViewData>& list) {
+      if (!self) return;
+      for (const auto& message : list)
+        if (message.CanDisplay) self->_data.push_back(std::make_shared<Messaging::ChatCellViewData>(message));
+    });
     _received = messaging->OnMessageReceived.Subscribe([self](const Messaging::ChatCellViewData& m) {
       if (self) self->OnMessage(m);
     });
   }
-  Redraw();
+  Reload();
   return connected;
 }
 
@@ -67,44 +97,51 @@ void ChatScroller::OnDisable() { _received.Disconnect(); }
 
 void ChatScroller::OnMessage(const Messaging::ChatCellViewData& message) {
   if (message.Channel != _channelID || !message.CanDisplay) return;
-  _data.push_back(message);
-  if (_data.size() > _rows.size()) _data.erase(_data.begin());
-  Redraw();
+  _data.push_back(std::make_shared<Messaging::ChatCellViewData>(message));
+  Reload();
 }
 
-std::string ChatScroller::SenderName(const Messaging::ChatCellViewData& message) const {
-  std::string sender = message.SenderID();
-  auto* profiles = Service<ProfileService>::Get();
-  if (sender == ClientPlayerInfo::MasterPlayerID()) {
-    auto* info = profiles ? profiles->ClientPlayerInfo() : nullptr;
-    if (info && info->QuenzoProfile()) return info->QuenzoProfile()->DisplayName();
-    return Tr("you");
-  }
-  // The envelope names the master id; the cache is keyed by the title id, which the known
-  // profile carries.
-  if (_known && sender == _known->MasterPlayerID()) {
-    auto* cache = profiles ? profiles->ProfileCache() : nullptr;
-    std::string name = _known->DisplayName();
-    if (cache)
-      cache->GetPlayerFromCache(
-          _known->TitlePlayerID(), [&name](const std::shared_ptr<QuenzoProfile>& p) { name = p->DisplayName(); },
-          nullptr);
-    return name;
-  }
-  return sender;
+void ChatScroller::Reload() {
+  if (auto* list = _enhancedChatScroller.Get()) list->ReloadData();
+  JumpToBottomOfScroller();
 }
 
-std::string ChatScroller::RowText(int row) const {
-  const auto* text = row >= 0 && row < static_cast<int>(_rows.size()) ? _rows[static_cast<size_t>(row)].Get() : nullptr;
-  return text ? text->text : "";
+ChatCellView* ChatScroller::CellAt(int dataIndex) const {
+  auto* list = _enhancedChatScroller.Get();
+  GameObject* cell = list ? list->CellAt(dataIndex) : nullptr;
+  return cell ? cell->GetComponent<ChatCellView>() : nullptr;
 }
 
-void ChatScroller::Redraw() {
-  for (size_t i = 0; i < _rows.size(); ++i) {
-    auto* row = _rows[i].Get();
-    if (!row) continue;
-    row->text = i < _data.size() ? SenderName(_data[i]) + ": " + _data[i].Message : "";
-  }
+void ChatScroller::JumpToBottomOfScroller() {
+  // As far down as the list goes: the newest row at the bottom.
+  if (auto* list = _enhancedChatScroller.Get()) list->SetScrollPosition(1e9f);
+}
+
+bool ChatScroller::ChatScrollAtBottom() const {
+  const auto* scroll = _scroll.Get();
+  return scroll && scroll->verticalNormalizedPosition() > 0.95f;
+}
+
+float ChatScroller::CalculateTextMessageHeight(const std::string& text) const {
+  auto* box = _fakeMessageBox.Get();
+  if (!box) return 100;
+  box->text = text;
+  // One line a bubble: the text's lines by its width at the bubble's.
+  const float lines = std::max(1.0f, std::ceil(box->preferredWidth() / cMeasureWidth));
+  return std::max(100.0f, lines * box->fontSize * 1.2f + 100);
+}
+
+Routine ChatScroller::FadeChatLoadingOverlay() {
+  auto* overlay = _chatLoadingOverlay.Get();
+  if (!overlay) co_return;
+  overlay->gameObject().SetActive(true);
+  overlay->alpha = 1;
+  co_await WaitFrames(2);
+  if (!_chatLoadingOverlay) co_return;
+  Ref<CanvasGroup> fading(overlay);
+  UiTweens::Fade(*overlay, 0, 0.2f).SetId("ChatFade").OnComplete([fading] {
+    if (fading) fading->gameObject().SetActive(false);
+  });
 }
 
 void ChatScroller::AdjustChatPositionForKeyboard(float keyboardHeight) {
@@ -112,15 +149,15 @@ void ChatScroller::AdjustChatPositionForKeyboard(float keyboardHeight) {
   if (!rt) return;
   float shift = 0;
   if (keyboardHeight > 0) {
-    // Canvas units above the canvas bottom; the filled rows are the list's content.
-    const Rect list = rt->canvasRect();
-    const float listBottom = list.y;
-    const float filled = _pitch * static_cast<float>(std::min(_data.size(), _rows.size()));
-    const float contentBottom = list.yMax() - filled;
+    // Canvas units above the canvas bottom: the list's bottom edge and its content's.
+    const float listBottom = rt->canvasRect().y;
+    const auto* content = _scroll ? _scroll->content.Get() : nullptr;
+    const float contentBottom = content ? std::max(content->canvasRect().y, listBottom) : listBottom;
     const float lifted = rt->anchoredPosition.y - _initialAnchoredPosition.y;
     const float limit = std::max(0.0f, keyboardHeight - listBottom + lifted + 25);
     const float want = keyboardHeight - (contentBottom - lifted) + 25;
     shift = want < 0 ? 0 : std::min(want, limit);
+    JumpToBottomOfScroller();
   }
   UiTweens::Kill(*rt);
   UiTweens::AnchorPos(*rt, {0, _initialAnchoredPosition.y + shift}, 0.25f).SetEase(Ease::OutQuad);

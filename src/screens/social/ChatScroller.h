@@ -1,7 +1,7 @@
 #pragma once
-// The rows of one chat channel, newest at the bottom: the channel's last messages from the
-// service, then each one that arrives, every row named by its sender. It moves up out of
-// the on-screen keyboard's way and back.
+// The rows of one chat channel in a scrolling list, newest at the bottom: the channel's last
+// messages from the service, then each one that arrives, each row a bubble or a clan notice
+// of its own height. It moves up out of the on-screen keyboard's way and back.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,33 +10,36 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Graphic.h"
+#include "engine/core/Routine.h"
 #include "social/ChatCellViewData.h"
 
 namespace engine {
+class CanvasGroup;
+class RecycledList;
 class RectTransform;
+class ScrollRect;
+class Text;
 class Transform;
 }  // namespace engine
 
 namespace Quenzo {
 
-class QuenzoProfile;
+class ChatCellView;
 
 class ChatScroller : public engine::Component {
  public:
-  // `rows` rows `pitch` apart, the list's top edge at `top` below its parent's top.
-  static ChatScroller* Make(engine::Transform& parent, const std::string& name, float top, int rows, float pitch);
+  // A list `height` tall whose top edge is `top` below its parent's top.
+  static ChatScroller* Make(engine::Transform& parent, const std::string& name, float top, float height);
+  // How many earlier messages a chat opens with.
+  static constexpr int cHistoryCount = 50;
 
   void Start() override;
   void OnDisable() override;
   void Init();
-  // Shows the channel's last messages and follows it; `known` is a profile whose rows are
-  // named by it (the friend of a friend chat). False when there is no connection to ask.
-  bool Show(const std::string& channelID, std::shared_ptr<QuenzoProfile> known = nullptr);
+  // Shows the channel's last messages and follows it. False when there is no connection
+  // to ask.
+  bool Show(const std::string& channelID);
   void OnMessage(const Messaging::ChatCellViewData& message);
-  // The row's name: the own profile's, the known profile's by the title player id the
-  // cache is keyed by, or the sender's id.
-  std::string SenderName(const Messaging::ChatCellViewData& message) const;
 
   // `keyboardHeight`: the keyboard's top in canvas units above the canvas bottom.
   void AdjustChatPositionForKeyboard(float keyboardHeight);
@@ -45,21 +48,29 @@ class ChatScroller : public engine::Component {
   void OnSelectInputField() { _keyboardRaised = true; }
   void OnDeselectInputField() { LowerKeyboard(); }
   void OnInputFieldComplete() {}
+  void JumpToBottomOfScroller();
+  bool ChatScrollAtBottom() const;
+  // The text's height in a bubble, at least 100.
+  float CalculateTextMessageHeight(const std::string& text) const;
+  engine::Routine FadeChatLoadingOverlay();
 
-  const std::vector<Messaging::ChatCellViewData>& Data() const { return _data; }
+  engine::RecycledList* EnhancedChatScroller() const { return _enhancedChatScroller.Get(); }
+  const std::vector<std::shared_ptr<Messaging::ChatCellViewData>>& Data() const { return _data; }
   const std::string& ChannelID() const { return _channelID; }
   bool KeyboardRaised() const { return _keyboardRaised; }
-  std::string RowText(int row) const;
+  // The row shown for a message, null while it is scrolled out of view.
+  ChatCellView* CellAt(int dataIndex) const;
 
  private:
-  void Redraw();
-  std::vector<engine::Ref<engine::Text>> _rows;
-  std::vector<Messaging::ChatCellViewData> _data;
-  std::shared_ptr<QuenzoProfile> _known;
+  void Reload();
+  engine::Ref<engine::RecycledList> _enhancedChatScroller;
+  engine::Ref<engine::ScrollRect> _scroll;
+  engine::Ref<engine::CanvasGroup> _chatLoadingOverlay;
+  engine::Ref<engine::Text> _fakeMessageBox;
+  std::vector<std::shared_ptr<Messaging::ChatCellViewData>> _data;
   std::string _channelID;
   engine::Ref<engine::RectTransform> _chatScrollerRectTransform;
   engine::Vector2 _initialAnchoredPosition;
-  float _pitch = 0;
   bool _started = false, _keyboardRaised = false;
   engine::Connection _received;
 };

@@ -17,7 +17,7 @@ void ClanChatViewModel::Awake() {
   auto* area = UiKit::Rect(transform(), "ClanInfoArea", {0.5f, 1}, {0, -110}, {960, 200});
   _clanInfoArea = area->gameObject().AddComponent<ClanInfoArea>();
   _clanInfoArea->Build();
-  _chatScroller = ChatScroller::Make(transform(), "ClanChatScroller", 225, cShownMessages, 120);
+  _chatScroller = ChatScroller::Make(transform(), "ClanChatScroller", 225, cChatHeight);
   _chatInputArea = ChatInputArea::Make(transform(), "ClanChatInputArea", 15);
 }
 
@@ -33,6 +33,7 @@ void ClanChatViewModel::Show(std::shared_ptr<QuenzoClan> clan, ClansTabViewModel
   if (auto* info = _clanInfoArea.Get()) info->Init(_quenzoClan);
   _chatInputArea->Init(_quenzoClan->ChannelID(), _chatScroller.Get());
   _chatInputArea->ShowMessageButton(nullptr, nullptr);
+  _chatInputArea->ShowEmoteButton(nullptr);
   _chatScroller->Show(_quenzoClan->ChannelID());
 }
 

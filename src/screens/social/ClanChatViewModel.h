@@ -16,7 +16,8 @@ class QuenzoClan;
 
 class ClanChatViewModel : public ViewModel {
  public:
-  static constexpr int cShownMessages = 7;
+  // The message list's height in canvas units.
+  static constexpr float cChatHeight = 840;
 
   void Awake() override;
   void Show(std::shared_ptr<QuenzoClan> clan, ClansTabViewModel* tab);

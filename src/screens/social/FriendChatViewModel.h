@@ -11,13 +11,16 @@
 
 namespace Quenzo {
 
+class AvatarDisplay;
 class ChatInputArea;
 class ChatScroller;
+class OnlineStatusUI;
 class QuenzoProfile;
 
 class FriendChatViewModel : public ViewModel {
  public:
-  static constexpr int cShownMessages = 8;
+  // The message list's height in canvas units.
+  static constexpr float cChatHeight = 1060;
 
   void Awake() override;
   void Show(const std::string& channel, std::shared_ptr<QuenzoProfile> friendProfile, std::function<void()> onBack);
@@ -26,11 +29,14 @@ class FriendChatViewModel : public ViewModel {
   const std::string& Channel() const { return _channelID; }
   ChatScroller* Scroller() const { return _chatScroller.Get(); }
   ChatInputArea* InputArea() const { return _chatInputArea.Get(); }
+  AvatarDisplay* FriendAvatar() const { return _avatarDisplay.Get(); }
 
  private:
   engine::Ref<engine::Text> _friendDisplayName;
   engine::Ref<ChatScroller> _chatScroller;
   engine::Ref<ChatInputArea> _chatInputArea;
+  engine::Ref<AvatarDisplay> _avatarDisplay;
+  engine::Ref<OnlineStatusUI> _onlineStatus;
   std::string _channelID;
   std::shared_ptr<QuenzoProfile> _friend;
   std::function<void()> _onBackCallback;

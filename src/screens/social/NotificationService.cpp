@@ -1,16 +1,25 @@
 #include "screens/social/NotificationService.h"
 
+#include "data/ClientPlayerInfo.h"
+#include "data/ProfileService.h"
+#include "data/QuenzoProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
+#include "screens/Screens.h"
+#include "screens/social/ChatCellView.h"
 #include "screens/social/ChatMessageNotification.h"
 #include "screens/social/FriendAcceptedNotification.h"
+#include "screens/social/FriendChatViewModel.h"
 #include "screens/social/FriendInviteNotification.h"
 #include "screens/social/NetworkNotification.h"
 #include "shell/ui/FeedbackNotification.h"
 #include "shell/ui/UIService.h"
 #include "shell/ui/Widgets.h"
+#include "social/ChatCellViewData.h"
+#include "social/ClientPlayerFriends.h"
+#include "social/MessagingService.h"
 
 namespace Quenzo {
 
@@ -72,10 +81,66 @@ void NotificationService::Start() {
       if (self) self->OnNetworkStatusChange(type);
     });
   }
+  StartRoutine(FollowSocialRoutine());
+}
+
+Routine NotificationService::FollowSocialRoutine() {
+  Ref<NotificationService> self(this);
+  while (!_chatReceived.Connected() || !_friendsRefreshed.Connected()) {
+    if (auto* messaging = Service<Messaging::MessagingService>::Get(); messaging && !_chatReceived.Connected())
+      _chatReceived = messaging->OnMessageReceived.Subscribe([self](const Messaging::ChatCellViewData& m) {
+        if (self) self->OnChatMessage(m);
+      });
+    auto* profiles = Service<ProfileService>::Get();
+    if (auto* friends = profiles ? profiles->ClientPlayerFriends() : nullptr; friends && !_friendsRefreshed.Connected())
+      _friendsRefreshed = friends->OnFriendsRefreshed.Subscribe([self] {
+        if (self) self->OnFriendsRefreshed();
+      });
+    co_await NextFrame();
+  }
+}
+
+void NotificationService::OnChatMessage(const Messaging::ChatCellViewData& message) {
+  using ClientServerShared::Messaging::MessageType;
+  const std::string sender = message.SenderID();
+  if (message.Channel.rfind("friend-", 0) != 0 || message.MessageType != MessageType::ChatTextMessage ||
+      sender.empty() || sender == ClientPlayerInfo::MasterPlayerID())
+    return;
+  // The chat being read needs no toast.
+  if (auto* chat = FindScreen<FriendChatViewModel>();
+      chat && chat->gameObject().activeInHierarchy() && chat->Channel() == message.Channel)
+    return;
+  Ref<NotificationService> self(this);
+  ChatCellView::FindSenderProfile(message, sender,
+                                  [self, text = message.Message](const std::shared_ptr<QuenzoProfile>& p) {
+                                    if (self && p) self->ShowChatNotification(p, text);
+                                  });
+}
+
+void NotificationService::OnFriendsRefreshed() {
+  auto* profiles = Service<ProfileService>::Get();
+  auto* friends = profiles ? profiles->ClientPlayerFriends() : nullptr;
+  if (!friends) return;
+  std::set<std::string> invites, pending;
+  for (const auto& p : friends->UnconfirmedFriends())
+    if (p) invites.insert(p->MasterPlayerID());
+  for (const auto& p : friends->PendingFriends())
+    if (p) pending.insert(p->MasterPlayerID());
+  // The first refresh only learns what there is; later ones toast what is new.
+  if (_knownInvites) {
+    for (const auto& p : friends->UnconfirmedFriends())
+      if (p && !_knownInvites->contains(p->MasterPlayerID())) ShowFriendInviteNotification(p);
+    for (const auto& [id, p] : friends->Friends())
+      if (p && _knownPending->contains(id)) ShowFriendAcceptedNotification(p);
+  }
+  _knownInvites = std::move(invites);
+  _knownPending = std::move(pending);
 }
 
 void NotificationService::OnDestroy() {
   _networkChanged.Disconnect();
+  _chatReceived.Disconnect();
+  _friendsRefreshed.Disconnect();
   Service<NotificationService>::Unregister(this);
 }
 

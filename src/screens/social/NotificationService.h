@@ -3,6 +3,8 @@
 // lines after a press (dropped while another toast shows), and the network toast.
 #include <deque>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "data/NetworkService.h"
@@ -20,6 +22,10 @@ class FriendInviteNotification;
 class NetworkNotification;
 class Notification;
 class QuenzoProfile;
+
+namespace Messaging {
+class ChatCellViewData;
+}
 
 enum class NotificationType { Unknown = 0, FriendAccepted = 1, FriendInvite = 2, ChatMessage = 3 };
 
@@ -64,10 +70,17 @@ class NotificationService : public engine::Component {
   // The service on the canvas; the social screens' feedback goes through it.
   static void ShowFeedback(const std::string& text);
 
+  // The social toasts the game raises: a friend's chat line (unless that chat is open), a
+  // new friend request, and a sent request accepted, as the friends model's refreshes show.
+  void OnChatMessage(const Messaging::ChatCellViewData& message);
+  void OnFriendsRefreshed();
+
  private:
   engine::Routine ShowRoutine(NotificationQueueItem item);
   engine::Routine FeedbackRoutine(std::string text);
   engine::Routine NetworkRoutine(NetworkService::ConnectionType connectionType);
+  // Follows the messaging service and the friends model once they are there.
+  engine::Routine FollowSocialRoutine();
 
   engine::Ref<ChatMessageNotification> _chatNotification;
   engine::Ref<FriendInviteNotification> _friendInviteNotification;
@@ -76,7 +89,9 @@ class NotificationService : public engine::Component {
   engine::Ref<FeedbackNotification> _feedbackNotification;
   bool _isShowingNotification = false;
   std::deque<NotificationQueueItem> _queue;
-  engine::Connection _networkChanged;
+  engine::Connection _networkChanged, _chatReceived, _friendsRefreshed;
+  // Master ids of the requests received and sent at the last refresh; none before the first.
+  std::optional<std::set<std::string>> _knownInvites, _knownPending;
 };
 
 }  // namespace Quenzo

@@ -5,11 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Clipboard.h"
+#include "foundation/Service.h"
 #include "screens/social/AvatarDisplay.h"
 #include "screens/social/NotificationService.h"
 #include "screens/social/SocialPopupLayout.h"
 #include "shell/ui/Localization.h"
 #include "shell/ui/Widgets.h"
+#include "social/ClansService.h"
 
 namespace Quenzo {
 
@@ -43,7 +45,7 @@ ProfileUIController::Buttons ProfileUIController::Build(Transform& panel) {
       other, "DeclineFriendInviteButton", Tr("decline"), {0.72f, 0}, {0, 40}, {300, 80}, Color{0.6f, 0.25f, 0.25f, 1});
   _clanContainer = UiKit::Panel(panel, "ClanArea", {0.5f, 1}, {0, -780}, {800, 140}, Color{0.2f, 0.22f, 0.3f, 1})
                        ->GetComponent<RectTransform>();
-  UiKit::Label(_clanContainer->transform(), Tr("clans-none"), 36);
+  _clanText = UiKit::Label(_clanContainer->transform(), Tr("clans-none"), 36);
   return buttons;
 }
 
@@ -66,6 +68,16 @@ void ProfileUIController::ClanCheck() {
   const bool live =
       social && social->Clans && social->Clans->State == ClientServerShared::TDFeatureState::FeatureState::Live;
   UiKit::SetActive(_clanContainer.Get(), live);
+  if (!live || !_clanText) return;
+  _clanText->text = Tr("clans-none");
+  auto* clans = Service<ClansService>::Get();
+  if (!clans || !_quenzoProfile) return;
+  // The answer may come after the view moved on to another player.
+  Ref<ProfileUIController> self(this);
+  clans->FindClanOfPlayer(_quenzoProfile, [self, shown = _quenzoProfile](const std::shared_ptr<QuenzoClan>& clan) {
+    if (!self || self->_quenzoProfile != shown || !self->_clanText) return;
+    self->_clanText->text = clan ? clan->ClanName() : Tr("clans-none");
+  });
 }
 
 void ProfileUIController::ProfileType(ProfileStyle style) {

@@ -38,6 +38,8 @@ class ProfileUIController : public engine::Component {
   const std::string& TitleText() const { return _titleText->text; }
   const std::string& PlayerIDText() const { return _playerID->text; }
   bool ClanAreaShown() const;
+  // The clan area's line: the shown player's clan, or that there is none.
+  const std::string& ClanText() const { return _clanText->text; }
   bool SelfLayoutShown() const;
   bool OtherLayoutShown() const;
   bool AddFriendShown() const;
@@ -47,7 +49,8 @@ class ProfileUIController : public engine::Component {
 
  private:
   engine::Ref<AvatarDisplay> _avatarDisplay;
-  engine::Ref<engine::Text> _titleText, _usernameText, _localizedPlayerIDTag, _playerID, _selfProfileUsernameText;
+  engine::Ref<engine::Text> _titleText, _usernameText, _localizedPlayerIDTag, _playerID, _selfProfileUsernameText,
+      _clanText;
   engine::Ref<engine::RectTransform> _selfProfileContainer, _otherProfileContainer, _clanContainer;
   engine::Ref<engine::Button> _addFriendButton, _chatButton, _inviteSentButton, _declineFriendInviteButton;
   std::shared_ptr<QuenzoProfile> _quenzoProfile;

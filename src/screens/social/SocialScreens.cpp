@@ -11,6 +11,7 @@
 #include "screens/Screens.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/social/AddFriendByIDPopup.h"
+#include "screens/social/AvatarGenerator.h"
 #include "screens/social/AvatarService.h"
 #include "screens/social/BlockPlayerViewModel.h"
 #include "screens/social/ClanBadgeSelectPopup.h"
@@ -198,6 +199,8 @@ void AttachSocialScreens(ViewStack& stack) {
   engine::Transform* canvas = stack.transform().parent();
   // Before the screens, whose avatar displays follow its re-rendered pictures.
   engine::GameObject::Create("AvatarService", canvas ? canvas : &stack.transform())->AddComponent<AvatarService>();
+  // The portraits' rig, a root object of its own: it hands itself to the service when it starts.
+  AvatarGenerator::Create();
   AddStackedScreen<SocialViewModel>(stack, "SocialViewModel");
   AddStackedScreen<FriendChatViewModel>(stack, "FriendChatViewModel");
   AddStackedScreen<ProfileViewModel>(stack, "ProfileViewModel");

@@ -1,0 +1,1 @@
+#include "screens/social/EmoteButton.h"
