@@ -27,6 +27,7 @@
 #include "config/ComboAttackConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "data/TimeService.h"
 #include "enemies/EnemyAimRelay.h"
 #include "enemies/EnemyTemplates.h"
 #include "engine/core/GameObject.h"
@@ -389,6 +390,8 @@ void BuildMainScene(engine::Scene& scene) {
   auto* services = engine::GameObject::Create("Services");
   // Through the boot chain the loading scene brought these already.
   if (!Service<DataStore>::Exists()) services->AddComponent<DataStore>();
+  // After the store: the clock keeps the first-install time in it.
+  if (!Service<TimeService>::Exists()) services->AddComponent<TimeService>();
   if (!Service<AnalyticsService>::Exists()) services->AddComponent<AnalyticsService>();
   services->AddComponent<AnalyticsGameContextLink>();
   AddDevTools(*services);

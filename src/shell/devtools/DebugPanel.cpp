@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "shell/devtools/DebugComponents.h"
 #include "shell/devtools/DevTools.h"
 #include "shell/ui/Widgets.h"
 
@@ -124,6 +125,8 @@ DisplayDebugger* BuildDevToolsCanvas(SROptions& options) {
   auto* panel = panelRect->gameObject().AddComponent<DebugPanel>();
   panel->Build(options);
   debugger->_panel = panel;
+  auto* timer = UiKit::Rect(canvasObject->transform(), "DebugTimer", {1, 1}, {-110, -40}, {200, 60});
+  UiKit::Label(timer->transform(), "", 36, engine::TextAnchor::MiddleRight)->gameObject().AddComponent<DebugTimerUI>();
   return debugger;
 }
 

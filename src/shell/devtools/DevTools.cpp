@@ -25,6 +25,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Clipboard.h"
+#include "engine/render/Material.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Service.h"
 #include "level/generation/LevelGate.h"
@@ -41,7 +42,9 @@
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
+#include "shell/devtools/DebugComponents.h"
 #include "shell/devtools/DebugPanel.h"
+#include "shell/devtools/IconRenderQueue.h"
 #include "shell/tutorials/Tutorials.h"
 #include "shell/ui/UIService.h"
 
@@ -350,8 +353,11 @@ engine::Routine DisplayDebugger::WindowRoutine() {
 void InstallDevTools(engine::GameObject& services) {
   SROptions::OnStartup();
   if (!Service<DevShortcutsService>::Exists()) services.AddComponent<DevShortcutsService>();
-  // The time skips move the time service's clock, which the game does not place yet.
-  if (!Service<TimeService>::Exists()) services.AddComponent<TimeService>();
+  if (!Service<IconRenderQueue>::Exists()) services.AddComponent<IconRenderQueue>();
+  if (!services.GetComponent<CameraShowDepthDebug>()) {
+    auto* depth = services.AddComponent<CameraShowDepthDebug>();
+    depth->postprocessMaterial = std::make_shared<engine::Material>(nullptr, "DepthWave");
+  }
   if (!engine::GameObject::Find("DevToolsCanvas")) BuildDevToolsCanvas(*SROptions::Current());
 }
 
