@@ -50,6 +50,9 @@
 
 namespace Quenzo {
 
+// A file of its own, never batched with the game's: a release game links none of the tools.
+using namespace ClientServerShared;
+
 namespace {
 
 std::unique_ptr<SROptions>& Instance() {
@@ -108,7 +111,7 @@ void SROptions::CopySaveDataToClipboard() {
     engine::Log::Warning("[SROptions] No save records to copy");
     return;
   }
-  ClientServerShared::PlayerDataContainer container;
+  PlayerDataContainer container;
   container.PlayerGeneralData = data->PlayerGeneralData();
   container.PlayerEquipmentData = data->PlayerEquipmentData();
   container.PlayerActiveQuestData = data->PlayerActiveQuestData();
@@ -279,7 +282,7 @@ void DevShortcutsService::RestartLevel() {
     auto* service = Service<ProgressionService>::Get();
     QuestProgression* quests = Quests();
     auto* levels = Service<LevelController>::Get();
-    ClientServerShared::QuestProgressData* progress = quests ? quests->GetCurrentQuestProgression() : nullptr;
+    QuestProgressData* progress = quests ? quests->GetCurrentQuestProgression() : nullptr;
     if (!service || !levels || !progress || !levels->ActiveLevel()) return;
     service->ResetCurrentPointsInLevel();
     if (progress->LevelSnapshot) progress->LevelSnapshot->Clear();
