@@ -226,7 +226,8 @@ json DeleteAccount(Context& c, const json& p) {
         "DELETE FROM currency WHERE player_id = $1", "DELETE FROM statistics WHERE player_id = $1",
         "DELETE FROM friends WHERE player_id = $1 OR friend_id = $1",
         "DELETE FROM blocks WHERE player_id = $1 OR blocked_id = $1", "DELETE FROM clan_members WHERE player_id = $1",
-        "DELETE FROM sessions WHERE player_id = $1", "DELETE FROM accounts WHERE player_id = $1"})
+        "DELETE FROM sessions WHERE player_id = $1", "DELETE FROM platform_links WHERE player_id = $1",
+        "DELETE FROM linked_devices WHERE player_id = $1", "DELETE FROM accounts WHERE player_id = $1"})
     c.db.Exec(sql, {c.playerId});
   return Reply(true);
 }

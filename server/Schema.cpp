@@ -144,6 +144,24 @@ const std::vector<std::vector<std::string>>& Migrations() {
           R"sql(ALTER TABLE clans ADD COLUMN clan_type INTEGER NOT NULL DEFAULT 0)sql",
           R"sql(ALTER TABLE clans ADD COLUMN required_level INTEGER NOT NULL DEFAULT 0)sql",
       },
+      {
+          // A games account linked to a player (its proof kept as a hash), and the installs a
+          // recovered player was linked to beyond its first.
+          R"sql(CREATE TABLE platform_links (
+            platform TEXT NOT NULL,
+            platform_user TEXT NOT NULL,
+            player_id TEXT NOT NULL,
+            secret_hash TEXT NOT NULL,
+            linked_at BIGINT NOT NULL,
+            PRIMARY KEY (platform, platform_user)))sql",
+          R"sql(CREATE INDEX platform_links_player ON platform_links (player_id))sql",
+          R"sql(CREATE TABLE linked_devices (
+            device_id TEXT PRIMARY KEY,
+            player_id TEXT NOT NULL,
+            secret_hash TEXT NOT NULL,
+            linked_at BIGINT NOT NULL))sql",
+          R"sql(CREATE INDEX linked_devices_player ON linked_devices (player_id))sql",
+      },
   };
   return all;
 }

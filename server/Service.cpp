@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <unordered_map>
 
+#include "AccountRoutes.h"
 #include "Api.h"
 #include "Crypto.h"
 #include "SocialRoutes.h"
@@ -244,6 +246,21 @@ struct Service::Impl {
     });
   }
 
+  // A sign-in: no session yet, so no player to name in the access line.
+  void SignInRoute(const std::string& path, const std::function<json(const httplib::Request&)>& signIn) {
+    http->Post(path, [this, path, signIn](const httplib::Request& req, httplib::Response& res) {
+      const auto began = std::chrono::steady_clock::now();
+      int status = 200;
+      try {
+        Send(res, 200, json{{"code", 200}, {"status", "OK"}, {"data", signIn(req)}});
+      } catch (const ApiError& e) {
+        status = e.httpStatus;
+        SendError(res, e);
+      }
+      Access(path, status, "", began);
+    });
+  }
+
   void Access(const std::string& path, int status, const std::string& player,
               std::chrono::steady_clock::time_point began) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
@@ -263,18 +280,25 @@ struct Service::Impl {
     // The device id alone is no credential: the install's own secret must come with it.
     if (secret.size() < 32) throw ApiError{400, Codes::InvalidParams, "install secret too short"};
     const bool create = body.value("CreateAccount", false);
-    auto db = pool->Take();
-    Context c{*db, content, "", NowSeconds()};
-    try {
-      db->Begin();
-      auto account = db->One(
-          "SELECT player_id, entity_id, secret_hash, display_name FROM accounts WHERE device_id = $1", {device});
+    return InTransaction([&](Context& c) {
+      // An install linked to a recovered player opens that player.
+      std::optional<Row> account;
+      if (auto linked = LinkedDeviceOf(c.db, device)) {
+        if (!SameText(linked->secretHash, Sha256Hex(secret)))
+          throw ApiError{401, Codes::InvalidCredentials, "this device is signed in elsewhere with another secret"};
+        account = c.db.One("SELECT player_id, entity_id, secret_hash, display_name FROM accounts WHERE player_id = $1",
+                           {linked->playerId});
+        if (account) (*account)[2] = linked->secretHash;
+      }
+      if (!account)
+        account = c.db.One("SELECT player_id, entity_id, secret_hash, display_name FROM accounts WHERE device_id = $1",
+                           {device});
       bool created = false;
       if (!account) {
         if (!create) throw ApiError{404, Codes::AccountNotFound, "no account for this device"};
         const std::string player = NewId();
         const std::string entity = NewId();
-        db->Exec(
+        c.db.Exec(
             "INSERT INTO accounts (player_id, entity_id, device_id, secret_hash, display_name, created_at, last_login) "
             "VALUES ($1, $2, $3, $4, NULL, $5, $5)",
             {player, entity, device, Sha256Hex(secret), c.now});
@@ -283,23 +307,33 @@ struct Service::Impl {
       } else if (!SameText((*account)[2].value_or(""), Sha256Hex(secret))) {
         throw ApiError{401, Codes::InvalidCredentials, "this device is signed in elsewhere with another secret"};
       }
-      c.playerId = *(*account)[0];
-      const std::string token = RandomHex(32);
-      // Old sessions and request ids go with each sign-in: a retry never waits a week.
-      db->Exec("DELETE FROM sessions WHERE player_id = $1 AND expires_at < $2", {c.playerId, c.now});
-      db->Exec("DELETE FROM request_log WHERE player_id = $1 AND created_at < $2",
-               {c.playerId, c.now - cRequestIdDays * 86400LL});
-      db->Exec("INSERT INTO sessions (token_hash, player_id, expires_at) VALUES ($1, $2, $3)",
-               {Sha256Hex(token), c.playerId, c.now + options.sessionHours * 3600LL});
-      db->Exec("UPDATE accounts SET last_login = $1 WHERE player_id = $2", {c.now, c.playerId});
-      json reply{{"PlayFabId", c.playerId},
-                 {"SessionTicket", token},
-                 {"NewlyCreated", created},
-                 {"EntityToken", {{"Entity", {{"Id", *(*account)[1]}, {"Type", "title_player_account"}}}}},
-                 {"InfoResultPayload", Combined(c)}};
+      return OpenSession(c, *(*account)[0], *(*account)[1], created);
+    });
+  }
+
+  // The games account's code names its player; no account is made for an unknown one.
+  json LoginWithGoogle(const httplib::Request& req) {
+    if (!limiter->Allow("a:" + req.remote_addr)) throw ApiError{429, Codes::TooManyRequests, "too many sign-ins"};
+    json body = json::parse(req.body, nullptr, false);
+    if (!body.is_object()) throw ApiError{400, Codes::InvalidParams, "the body is not a JSON object"};
+    const PlatformCode code = ParseServerAuthCode(body);
+    return InTransaction([&](Context& c) {
+      const std::string player = PlayerOfGoogleAccount(c.db, code);
+      auto account = c.db.One("SELECT entity_id FROM accounts WHERE player_id = $1", {player});
+      if (!account) throw ApiError{404, Codes::AccountNotFound, "no player is linked to this Google account"};
+      return OpenSession(c, player, *(*account)[0], false);
+    });
+  }
+
+  // One sign-in's transaction; the reply, or the refusal thrown.
+  json InTransaction(const std::function<json(Context&)>& body) {
+    auto db = pool->Take();
+    Context c{*db, content, "", NowSeconds()};
+    try {
+      db->Begin();
+      json reply = body(c);
       db->Commit();
       pool->Give(std::move(db));
-      LogLine("info", "sign-in", json{{"player", c.playerId}, {"new", created}}.dump());
       return reply;
     } catch (const ApiError&) {
       db->Rollback();
@@ -309,6 +343,26 @@ struct Service::Impl {
       LogLine("error", "database", json{{"error", e.what()}}.dump());
       throw ApiError{503, Codes::Unknown, "database unavailable"};
     }
+  }
+
+  // A new session for the player: the sign-in's reply.
+  json OpenSession(Context& c, const std::string& player, const std::string& entity, bool created) {
+    c.playerId = player;
+    const std::string token = RandomHex(32);
+    // Old sessions and request ids go with each sign-in: a retry never waits a week.
+    c.db.Exec("DELETE FROM sessions WHERE player_id = $1 AND expires_at < $2", {c.playerId, c.now});
+    c.db.Exec("DELETE FROM request_log WHERE player_id = $1 AND created_at < $2",
+              {c.playerId, c.now - cRequestIdDays * 86400LL});
+    c.db.Exec("INSERT INTO sessions (token_hash, player_id, expires_at) VALUES ($1, $2, $3)",
+              {Sha256Hex(token), c.playerId, c.now + options.sessionHours * 3600LL});
+    c.db.Exec("UPDATE accounts SET last_login = $1 WHERE player_id = $2", {c.now, c.playerId});
+    json reply{{"PlayFabId", c.playerId},
+               {"SessionTicket", token},
+               {"NewlyCreated", created},
+               {"EntityToken", {{"Entity", {{"Id", entity}, {"Type", "title_player_account"}}}}},
+               {"InfoResultPayload", Combined(c)}};
+    LogLine("info", "sign-in", json{{"player", c.playerId}, {"new", created}}.dump());
+    return reply;
   }
 
   json Combined(Context& c) {
@@ -342,17 +396,8 @@ struct Service::Impl {
         Send(res, 503, json{{"status", "database unavailable"}});
       }
     });
-    http->Post("/Client/LoginWithDevice", [this](const httplib::Request& req, httplib::Response& res) {
-      const auto began = std::chrono::steady_clock::now();
-      int status = 200;
-      try {
-        Send(res, 200, json{{"code", 200}, {"status", "OK"}, {"data", Login(req)}});
-      } catch (const ApiError& e) {
-        status = e.httpStatus;
-        SendError(res, e);
-      }
-      Access("/Client/LoginWithDevice", status, "", began);
-    });
+    SignInRoute("/Client/LoginWithDevice", [this](const httplib::Request& req) { return Login(req); });
+    SignInRoute("/Client/LoginWithGoogleAccount", [this](const httplib::Request& req) { return LoginWithGoogle(req); });
     Route("/Client/GetPlayerCombinedInfo", false, [this](Context& c, const json&) {
       return json{{"InfoResultPayload", Combined(c)}};
     });
@@ -487,6 +532,7 @@ struct Service::Impl {
                   {"ExecutionTimeMilliseconds", ms.count()}};
     });
     AddSocialRoutes([this](const std::string& path, bool write, const SocialHandler& h) { Route(path, write, h); });
+    AddAccountRoutes([this](const std::string& path, bool write, const AccountHandler& h) { Route(path, write, h); });
     http->Get(R"(/content/([A-Za-z0-9._-]+))", [this](const httplib::Request& req, httplib::Response& res) {
       const std::string name = req.matches[1];
       const fs::path path = fs::path(content.filesDir) / name;

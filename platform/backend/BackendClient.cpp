@@ -219,6 +219,24 @@ void BackendClient::Post(const std::string& path, nlohmann::ordered_json body, b
   if (onData) onData(data);
 }
 
+namespace {
+// The session a sign-in answered becomes the client's.
+LoginResult TakeSession(const nlohmann::ordered_json& data) {
+  auto& s = S();
+  s.token = data.value("SessionTicket", std::string());
+  s.playerId = data.value("PlayFabId", std::string());
+  const auto entity =
+      data.value("EntityToken", nlohmann::ordered_json::object()).value("Entity", nlohmann::ordered_json::object());
+  s.entity = EntityKey{entity.value("Id", std::string()), entity.value("Type", std::string())};
+  LoginResult result;
+  result.PlayFabId = s.playerId;
+  result.Entity = s.entity;
+  result.NewlyCreated = data.value("NewlyCreated", false);
+  result.InfoResultPayload = data.value("InfoResultPayload", nlohmann::ordered_json::object());
+  return result;
+}
+}  // namespace
+
 void BackendClient::LoginWithDevice(bool createAccount, const std::function<void(const LoginResult&)>& onResult,
                                     const ErrorCallback& onError) {
   if (!IsConfigured()) {
@@ -231,20 +249,70 @@ void BackendClient::LoginWithDevice(bool createAccount, const std::function<void
   Post(
       "/Client/LoginWithDevice", std::move(body), false,
       [onResult](const nlohmann::ordered_json& data) {
-        auto& s = S();
-        s.token = data.value("SessionTicket", std::string());
-        s.playerId = data.value("PlayFabId", std::string());
-        const auto entity = data.value("EntityToken", nlohmann::ordered_json::object())
-                                .value("Entity", nlohmann::ordered_json::object());
-        s.entity = EntityKey{entity.value("Id", std::string()), entity.value("Type", std::string())};
-        LoginResult result;
-        result.PlayFabId = s.playerId;
-        result.Entity = s.entity;
-        result.NewlyCreated = data.value("NewlyCreated", false);
-        result.InfoResultPayload = data.value("InfoResultPayload", nlohmann::ordered_json::object());
+        const LoginResult result = TakeSession(data);
         if (onResult) onResult(result);
       },
       onError);
+}
+
+void BackendClient::LoginWithGoogleAccount(const std::string& serverAuthCode,
+                                           const std::function<void(const LoginResult&)>& onResult,
+                                           const ErrorCallback& onError) {
+  if (!IsConfigured()) {
+    if (onError) onError(OfflineError("LoginWithGoogleAccount"));
+    return;
+  }
+  // The session in hand stays until the service has said who the code belongs to.
+  const std::string previous = S().token;
+  S().token.clear();
+  Post(
+      "/Client/LoginWithGoogleAccount", nlohmann::ordered_json{{"ServerAuthCode", serverAuthCode}}, false,
+      [onResult](const nlohmann::ordered_json& data) {
+        const LoginResult result = TakeSession(data);
+        if (onResult) onResult(result);
+      },
+      [previous, onError](const BackendError& error) {
+        if (S().token.empty()) S().token = previous;
+        if (onError) onError(error);
+      });
+}
+
+void BackendClient::LinkGoogleAccount(const std::string& serverAuthCode, bool forceLink,
+                                      const std::function<void()>& onDone, const ErrorCallback& onError) {
+  if (!IsConfigured()) {
+    if (onError) onError(OfflineError("LinkGoogleAccount"));
+    return;
+  }
+  Post(
+      "/Client/LinkGoogleAccount", nlohmann::ordered_json{{"ServerAuthCode", serverAuthCode}, {"ForceLink", forceLink}},
+      true,
+      [onDone](const nlohmann::ordered_json&) {
+        if (onDone) onDone();
+      },
+      onError);
+}
+
+void BackendClient::LinkAndroidDeviceID(bool forceLink, const std::function<void()>& onDone,
+                                        const ErrorCallback& onError) {
+  if (!IsConfigured()) {
+    if (onError) onError(OfflineError("LinkAndroidDeviceID"));
+    return;
+  }
+  const auto [device, secret] = InstallCredential();
+  Post(
+      "/Client/LinkAndroidDeviceID",
+      nlohmann::ordered_json{{"DeviceId", device}, {"InstallSecret", secret}, {"ForceLink", forceLink}}, true,
+      [onDone](const nlohmann::ordered_json&) {
+        if (onDone) onDone();
+      },
+      onError);
+}
+
+void BackendClient::SignOut() {
+  auto& s = S();
+  s.token.clear();
+  s.playerId.clear();
+  s.entity = {};
 }
 
 void BackendClient::ForgetCredentials() {

@@ -46,6 +46,19 @@ class BackendClient {
   // Signs the install in (making its account when `createAccount`).
   static void LoginWithDevice(bool createAccount, const std::function<void(const LoginResult&)>& onResult,
                               const ErrorCallback& onError);
+  // Signs in as the player the platform's games account is linked to (its server auth
+  // code proves the account). A refusal keeps the session in hand.
+  static void LoginWithGoogleAccount(const std::string& serverAuthCode,
+                                     const std::function<void(const LoginResult&)>& onResult,
+                                     const ErrorCallback& onError);
+  // Links the games account to the signed-in player; `forceLink` takes it from another.
+  static void LinkGoogleAccount(const std::string& serverAuthCode, bool forceLink, const std::function<void()>& onDone,
+                                const ErrorCallback& onError);
+  // Links this install (its device id, proved by its own secret) to the signed-in player,
+  // so that its next sign-in opens that player; `forceLink` takes it from another.
+  static void LinkAndroidDeviceID(bool forceLink, const std::function<void()>& onDone, const ErrorCallback& onError);
+  // Forgets the session only: the next sign-in is the install's, with its credential.
+  static void SignOut();
   // Forgets the session and the install's credential (an account deleted).
   static void ForgetCredentials();
 

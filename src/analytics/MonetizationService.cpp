@@ -33,10 +33,6 @@ void MonetizationService::Awake() { Service<MonetizationService>::Register(this)
 
 void MonetizationService::OnDestroy() { Service<MonetizationService>::Unregister(this); }
 
-void MonetizationService::OnApplicationPause(bool paused) {
-  (paused ? TimeAtEndGameSession : TimeAtResumeGameSession) = _clock();
-}
-
 void MonetizationService::SetProvider(std::shared_ptr<AdProvider> provider) {
   if (!provider) {
     engine::Log::Error("[MonetizationService] No ad provider given; keeping the current one");
@@ -59,9 +55,10 @@ void MonetizationService::ShowRewardedAd(const std::string& fromViewModel, const
 }
 
 void MonetizationService::ShowInterstitialAd(std::function<void(bool)> onComplete) {
-  double now = _clock();
-  double sinceEnd = now - TimeAtEndGameSession;
-  double sinceResume = now - TimeAtResumeGameSession;
+  const AdSessionClock* clock = Service<AdSessionClock>::Get();
+  const double now = clock ? clock->NowSeconds() : _clock();
+  const double sinceEnd = now - (clock ? clock->TimeAtEndGameSession() : TimeAtEndGameSession);
+  const double sinceResume = now - (clock ? clock->TimeAtResumeGameSession() : TimeAtResumeGameSession);
   if (sinceEnd < 180 || sinceResume > 60) {
     _provider->ShowInterstitial(std::move(onComplete), false);
     return;

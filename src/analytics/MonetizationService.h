@@ -28,6 +28,17 @@ class UnavailableAdProvider : public AdProvider {
   bool AreInterstitialDisplayConditionsMet() override { return false; }
 };
 
+// The game's clock as the interstitial rule reads it, in seconds since the epoch (UTC):
+// now, and when the application last lost and regained focus. The game registers its
+// clock under this; without one the service keeps its own times (tests).
+class AdSessionClock {
+ public:
+  virtual ~AdSessionClock() = default;
+  virtual double NowSeconds() const = 0;
+  virtual double TimeAtEndGameSession() const = 0;
+  virtual double TimeAtResumeGameSession() const = 0;
+};
+
 // The one way the game shows adverts. Registered while it lives.
 class MonetizationService : public engine::Component {
  public:
@@ -35,7 +46,6 @@ class MonetizationService : public engine::Component {
   ~MonetizationService() override;
   void Awake() override;
   void OnDestroy() override;
-  void OnApplicationPause(bool paused) override;
 
   bool IsRewardedAdReady() const;
   // `onComplete` gets true only when the video was watched to its reward.
@@ -48,9 +58,9 @@ class MonetizationService : public engine::Component {
 
   void SetProvider(std::shared_ptr<AdProvider> provider);
   AdProvider& Provider() const { return *_provider; }
-  // Seconds since the epoch (UTC); tests set their own clock.
+  // Used only while no `AdSessionClock` is registered: seconds since the epoch (UTC), and
+  // when the application last lost and regained focus in them (0: never).
   void SetClock(std::function<double()> clock) { _clock = std::move(clock); }
-  // When the application last lost and regained focus, in the clock's seconds (0: never).
   double TimeAtEndGameSession = 0;
   double TimeAtResumeGameSession = 0;
 

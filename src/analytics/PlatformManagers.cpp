@@ -2,7 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "foundation/PlayFabError.h"
 #include "foundation/Service.h"
+#include "platform/backend/BackendCalls.h"
+#include "platform/backend/BackendClient.h"
 #include "platform/signin/PlatformServices.h"
 
 namespace Quenzo::Analytics {
@@ -48,6 +51,68 @@ void GoogleManager::ShowLeaderboard() {
 
 void GoogleManager::ShowAchievements() {
   if (_socialFeaturesEnabled) GamesService::ShowAchievementsUI();
+}
+
+void GoogleManager::GetLinkedGoogleAccountFromPlayFab(const std::string& serverAuthCode) {
+  engine::Log::Info(
+      "Google account already linked to an account.. attempting to recover playfab account using google user");
+  _recovering = true;
+  engine::Ref<GoogleManager> self(this);
+  platform::backend::BackendClient::LoginWithGoogleAccount(
+      serverAuthCode,
+      [self, serverAuthCode](const platform::backend::LoginResult&) {
+        if (GoogleManager* manager = self.Get()) manager->OnGooglePlayfabAuthComplete(serverAuthCode);
+      },
+      [self](const platform::backend::BackendError& error) {
+        if (GoogleManager* manager = self.Get()) {
+          manager->_recovering = false;
+          manager->OnPlayFabError(error);
+        }
+      });
+}
+
+void GoogleManager::OnGooglePlayfabAuthComplete(const std::string& serverAuthCode) {
+  using platform::backend::BackendClient;
+  using platform::backend::BackendError;
+  engine::Log::Error("Authenticated with google on playfab");
+  engine::Ref<GoogleManager> self(this);
+  auto deviceLinked = [self] {
+    engine::Log::Error("Successfully linked device ID to playfab account");
+    GoogleManager* manager = self.Get();
+    if (!manager) return;
+    manager->_recovering = false;
+    // The restarted boot signs this install in afresh and so takes the recovered player's
+    // records from the backend, as any returning player's.
+    BackendClient::SignOut();
+    if (manager->_restartOnRecoveredAccount)
+      manager->_restartOnRecoveredAccount();
+    else
+      engine::Log::Error("[GoogleManager] No restart is set: the recovered player opens at the next start");
+  };
+  auto deviceRefused = [self](const BackendError& error) {
+    engine::Log::Error("Failed to link device ID to playfab account" + error.GenerateErrorReport());
+    if (GoogleManager* manager = self.Get()) manager->ReturnToOwnPlayer();
+  };
+  BackendClient::LinkGoogleAccount(
+      serverAuthCode, true,
+      [deviceLinked, deviceRefused] { BackendClient::LinkAndroidDeviceID(true, deviceLinked, deviceRefused); },
+      [self](const BackendError& error) {
+        engine::Log::Error("PlayFab Apple Auth Failed after auth: " + error.GenerateErrorReport() + " " +
+                           ToString(static_cast<PlayFabErrorCode>(error.Error)));
+        if (GoogleManager* manager = self.Get()) manager->ReturnToOwnPlayer();
+      });
+}
+
+void GoogleManager::OnPlayFabError(const platform::backend::BackendError& error) {
+  engine::Log::Error("Playfab error: " + error.GenerateErrorReport());
+}
+
+void GoogleManager::ReturnToOwnPlayer() {
+  if (!_recovering) return;
+  _recovering = false;
+  platform::backend::BackendClient::LoginWithDevice(false, nullptr, [](const platform::backend::BackendError& error) {
+    engine::Log::Error("[GoogleManager] Could not sign this install in again: " + error.GenerateErrorReport());
+  });
 }
 
 engine::Routine FacebookManager::InitFacebook() { co_await engine::NextFrame(); }

@@ -6,15 +6,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+namespace platform::backend {
+struct BackendError;
+}
 namespace platform::signin {
 class ReviewClient;
 }
 
 namespace Quenzo::Analytics {
 
-// The phone platform's games service: sign-in, achievements and leaderboards. Registered
-// while it lives. The backend account recovery through a platform account has no caller
-// in this build and is not offered.
+// The phone platform's games service: sign-in, achievements and leaderboards, and the
+// recovery of a backend player through the games account linked to it. Registered while
+// it lives. Nothing in the game asks for the recovery yet.
 class GoogleManager : public engine::Component {
  public:
   ~GoogleManager() override;
@@ -29,10 +32,25 @@ class GoogleManager : public engine::Component {
   void ShowLeaderboard();
   void ShowAchievements();
 
+  // Signs in as the player the games account behind `serverAuthCode` is linked to, then
+  // links the account and this install to that player and restarts the game on it. The
+  // code is a secret: it is sent to the backend only, never logged.
+  void GetLinkedGoogleAccountFromPlayFab(const std::string& serverAuthCode);
+  // Links the games account, then this install, to the signed-in player and restarts.
+  void OnGooglePlayfabAuthComplete(const std::string& serverAuthCode);
+  void OnPlayFabError(const platform::backend::BackendError& error);
+  // How the game starts again on the recovered player (the boot chain sets it).
+  void SetRestartOnRecoveredAccount(std::function<void()> restart) { _restartOnRecoveredAccount = std::move(restart); }
+
  private:
   void ProcessAuthentication(bool success);
+  // A recovery that failed after its sign-in: the install's own player again, so the game
+  // never writes its save into the other one.
+  void ReturnToOwnPlayer();
   bool _isLoggedInWithGoogle = false;
   bool _socialFeaturesEnabled = true;
+  bool _recovering = false;
+  std::function<void()> _restartOnRecoveredAccount;
 };
 
 // The player's Facebook connection as the settings screen reads it. This build has no

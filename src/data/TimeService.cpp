@@ -23,6 +23,9 @@ void TimeService::Awake() { Service<TimeService>::Register(this, false); }
 
 void TimeService::OnDestroy() { Service<TimeService>::Unregister(this, true); }
 
+// A world torn down without destroying its objects one by one leaves no stale clock behind.
+TimeService::~TimeService() { Service<TimeService>::Unregister(this); }
+
 void TimeService::Start() {
   _dataStore = Service<DataStore>::Get();
   const std::string stored64 = engine::PlayerPrefs::GetString(std::string(cFirstInstall64Key));

@@ -19,9 +19,12 @@ class TimeService : public engine::Component {
   // value under "firstinstalldatetime" is still read when this key is missing.
   static constexpr std::string_view cFirstInstall64Key = "firstinstalldatetime64";
 
+  ~TimeService() override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // The engine reports a lost and a regained focus as a pause and a resume.
+  void OnApplicationPause(bool paused) override { OnApplicationFocus(!paused); }
   void OnApplicationFocus(bool focused);
 
   static DateTime TimeNow();

@@ -29,6 +29,7 @@
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/PrefabsConfig.h"
+#include "data/TimeService.h"
 #include "economy/EconomyConfig.h"
 #include "enemies/EnemyAimRelay.h"
 #include "enemies/EnemyTemplates.h"
@@ -402,6 +403,8 @@ void BuildMainScene(engine::Scene& scene) {
   auto* services = engine::GameObject::Create("Services");
   // Through the boot chain the loading scene brought these already.
   if (!Service<DataStore>::Exists()) services->AddComponent<DataStore>();
+  // After the store: the clock keeps the first-install time in it.
+  if (!Service<TimeService>::Exists()) services->AddComponent<TimeService>();
   if (!Service<AnalyticsService>::Exists()) services->AddComponent<AnalyticsService>();
   services->AddComponent<AnalyticsGameContextLink>();
   AddDevTools(*services);

@@ -8,6 +8,7 @@
 #include "analytics/MonetizationService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
+#include "foundation/Service.h"
 
 namespace Quenzo::Analytics {
 namespace {
@@ -25,6 +26,16 @@ struct ScriptedAds : AdProvider {
   int interstitials = 0;
 };
 
+// The game's clock with its focus times set by hand.
+struct SettableSessionClock : AdSessionClock {
+  SettableSessionClock() { Service<AdSessionClock>::Register(this); }
+  ~SettableSessionClock() override { Service<AdSessionClock>::Unregister(this); }
+  double NowSeconds() const override { return now; }
+  double TimeAtEndGameSession() const override { return lostFocus; }
+  double TimeAtResumeGameSession() const override { return regained; }
+  double now = 0, lostFocus = 0, regained = 0;
+};
+
 TEST(MonetizationService, InterstitialsWaitAMinuteAfterAnAbsenceOfThreeMinutes) {
   struct Case {
     double lostFocus, regained, asked;
@@ -37,18 +48,37 @@ TEST(MonetizationService, InterstitialsWaitAMinuteAfterAnAbsenceOfThreeMinutes) 
     auto* ads = engine::GameObject::Create("Ads")->AddComponent<MonetizationService>();
     auto provider = std::make_shared<ScriptedAds>();
     ads->SetProvider(provider);
-    double now = c.lostFocus;
-    ads->SetClock([&] { return now; });
-    ads->OnApplicationPause(true);
-    now = c.regained;
-    ads->OnApplicationPause(false);
-    now = c.asked;
+    SettableSessionClock clock;
+    clock.lostFocus = c.lostFocus;
+    clock.regained = c.regained;
+    clock.now = c.asked;
+    ads->SetClock([] { return 0.0; });  // the game's clock is asked, not the service's own
     std::optional<bool> answer;
     ads->ShowInterstitialAd([&](bool shown) { answer = shown; });
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(*answer, c.shown) << c.asked - c.regained;
     EXPECT_EQ(provider->interstitials, c.shown ? 1 : 0);
   }
+}
+
+TEST(MonetizationService, BeforeTheFirstFocusChangeTheFirstMinuteAfterStartSkipsAndLaterOnesGoToTheNetwork) {
+  engine::Harness harness;
+  auto* ads = engine::GameObject::Create("Ads")->AddComponent<MonetizationService>();
+  auto provider = std::make_shared<ScriptedAds>();
+  ads->SetProvider(provider);
+  SettableSessionClock clock;
+  // The earliest representable date: never lost focus.
+  clock.lostFocus = -62135596800.0;
+  clock.regained = 1.0e9;
+  clock.now = 1.0e9 + 59;
+  std::optional<bool> answer;
+  ads->ShowInterstitialAd([&](bool shown) { answer = shown; });
+  EXPECT_EQ(answer, false) << "a skipped interstitial is not reported as shown";
+  EXPECT_EQ(provider->interstitials, 0);
+  clock.now = 1.0e9 + 61;
+  ads->ShowInterstitialAd([&](bool shown) { answer = shown; });
+  EXPECT_EQ(answer, true);
+  EXPECT_EQ(provider->interstitials, 1);
 }
 
 TEST(MonetizationService, ARewardedVideoReportsItsOutcomeToAnalyticsAndTheCaller) {

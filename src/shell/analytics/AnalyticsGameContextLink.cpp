@@ -15,6 +15,7 @@
 #include "config/QuestLevelData.h"
 #include "data/ClientPlayerData.h"
 #include "data/SaveRecords.h"
+#include "data/TimeService.h"
 #include "economy/CurrencyService.h"
 #include "engine/core/GameObject.h"
 #include "foundation/EnumNames.h"
@@ -53,11 +54,25 @@ AnalyticsGameContextLink::~AnalyticsGameContextLink() { OnDestroy(); }
 void AnalyticsGameContextLink::Awake() {
   Service<Analytics::AnalyticsGameContext>::Register(this, true);
   Service<Analytics::AnalyticsStatisticsSource>::Register(this, true);
+  Service<AdSessionClock>::Register(this, true);
 }
 
 void AnalyticsGameContextLink::OnDestroy() {
   Service<Analytics::AnalyticsGameContext>::Unregister(this);
   Service<Analytics::AnalyticsStatisticsSource>::Unregister(this);
+  Service<AdSessionClock>::Unregister(this);
+}
+
+namespace {
+double SecondsSinceEpoch(DateTime t) { return std::chrono::duration<double>(t - TimeService::EpochTime()).count(); }
+}  // namespace
+
+double AnalyticsGameContextLink::NowSeconds() const { return SecondsSinceEpoch(TimeService::TimeNow()); }
+double AnalyticsGameContextLink::TimeAtEndGameSession() const {
+  return SecondsSinceEpoch(TimeService::TimeAtEndGameSession);
+}
+double AnalyticsGameContextLink::TimeAtResumeGameSession() const {
+  return SecondsSinceEpoch(TimeService::TimeAtResumeGameSession);
 }
 
 std::optional<std::string> AnalyticsGameContextLink::FirstTimeAppVersion() const {

@@ -1,16 +1,19 @@
 #pragma once
 #include "analytics/AnalyticsGameContext.h"
 #include "analytics/AnalyticsPlatformPlayfab.h"
+#include "analytics/MonetizationService.h"
 #include "engine/core/Component.h"
 
 namespace Quenzo {
 
 // What the analytics service reads of the running game: the quest, the loaded level, the
 // battle being fought, the character, the balances and the settings, each asked at the
-// moment of the event. Registered while it lives (with the flow counters the backend keeps).
+// moment of the event. Registered while it lives (with the flow counters the backend keeps,
+// and the game clock's focus times for the interstitial rule).
 class AnalyticsGameContextLink : public engine::Component,
                                  public Analytics::AnalyticsGameContext,
-                                 public Analytics::AnalyticsStatisticsSource {
+                                 public Analytics::AnalyticsStatisticsSource,
+                                 public AdSessionClock {
  public:
   ~AnalyticsGameContextLink() override;
   void Awake() override;
@@ -52,6 +55,10 @@ class AnalyticsGameContextLink : public engine::Component,
   int Level() const override;
   int SectionAttempts() const override;
   int TotalFails() const override;
+
+  double NowSeconds() const override;
+  double TimeAtEndGameSession() const override;
+  double TimeAtResumeGameSession() const override;
 };
 
 }  // namespace Quenzo

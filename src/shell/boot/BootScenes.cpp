@@ -2,6 +2,8 @@
 
 #include "analytics/AnalyticsService.h"
 #include "analytics/AnalyticsSetup.h"
+#include "analytics/PlatformManagers.h"
+#include "data/ClientPlayerData.h"
 #include "data/NetworkService.h"
 #include "data/ProfileService.h"
 #include "data/QuenzoProfile.h"
@@ -13,6 +15,8 @@
 #include "economy/EconomyService.h"
 #include "economy/StoreService.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/Collider.h"
@@ -27,6 +31,7 @@
 #include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/boot/RestartSceneService.h"
+#include "shell/devtools/DebugComponents.h"
 #include "social/ClansService.h"
 #include "social/MailService.h"
 #include "social/MessagingService.h"
@@ -40,6 +45,24 @@ using engine::SceneManager;
 namespace {
 void RegisterIfMissing(const std::string& name, engine::SceneBuilder builder) {
   if (!SceneManager::SceneExists(name)) SceneManager::RegisterScene(name, std::move(builder));
+}
+
+// The save on this device is the previous player's: kept aside, so the restarted boot takes
+// the recovered player's records from the backend rather than sending these over them.
+void RestartOnRecoveredAccount() {
+  for (std::string_view key :
+       {ClientPlayerData::cPlayerGeneralDataPrefsKey, ClientPlayerData::cPlayerEquipmentDataPrefsKey,
+        ClientPlayerData::cPlayerActiveQuestDataPrefsKey, ClientPlayerData::cPlayerQuestHistoryDataPrefsKey,
+        ClientPlayerData::cPlayerCurrencyDataPrefsKey}) {
+    const std::string name(key);
+    if (!engine::PlayerPrefs::HasKey(name)) continue;
+    engine::PlayerPrefs::SetString(name + ".previousplayer", engine::PlayerPrefs::GetString(name));
+    engine::PlayerPrefs::DeleteKey(name);
+  }
+  if (!engine::PlayerPrefs::Save())
+    engine::Log::Error("[BootScenes] The previous player's save could not be kept aside");
+  if (auto* loading = Service<LoadingController>::Get())
+    loading->UnloadAllScenesAndRestart(ReloadGameReason::RecoveredAccount);
 }
 }  // namespace
 
@@ -74,6 +97,10 @@ void RegisterBootScenes() {
   SceneManager::RegisterScene("LoadingScreen", [](engine::Scene&) {
     auto* services = engine::GameObject::Create("LoadingServices");
     Analytics::AddAnalyticsServices(*services);
+    // Not awake yet while the scene is built: found on the object.
+    auto* google = services->GetComponent<Analytics::GoogleManager>();
+    if (!google) google = Service<Analytics::GoogleManager>::Get();
+    if (google) google->SetRestartOnRecoveredAccount(RestartOnRecoveredAccount);
     // The title data's gates (the home's tabs, the daily rewards) come with the boot.
     if (!Service<TitleDataService>::Exists()) services->AddComponent<TitleDataService>();
     auto* profiles = services->AddComponent<ProfileService>();
@@ -100,8 +127,10 @@ void RegisterBootScenes() {
   RegisterIfMissing("OverworldLoader", [](engine::Scene&) {
     engine::GameObject::Create("OverworldLoader")->AddComponent<OverworldLoader>();
   });
-  for (const char* name : {"AudioScene", "EquipmentRTScene", "GachaScene"})
-    RegisterIfMissing(name, [](engine::Scene&) {});
+  // A listener the audio scene's object is given never makes a second one in the game.
+  RegisterIfMissing("AudioScene",
+                    [](engine::Scene&) { engine::GameObject::Create("AudioScene")->AddComponent<AudioSceneDebug>(); });
+  for (const char* name : {"EquipmentRTScene", "GachaScene"}) RegisterIfMissing(name, [](engine::Scene&) {});
   for (const auto& name : UILoadingController::ChainScenes())
     RegisterIfMissing(name,
                       [](engine::Scene&) { engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>(); });

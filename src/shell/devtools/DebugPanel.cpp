@@ -11,10 +11,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "shell/devtools/DebugComponents.h"
 #include "shell/devtools/DevTools.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
+
+// A file of its own, never batched with the game's: a release game links none of the panel.
+using namespace UiKit;
 
 namespace {
 
@@ -34,10 +38,10 @@ std::string PanelShown(float value) {
 void DebugPanel::Build(SROptions& options) {
   _options = &options;
   engine::Transform& root = transform();
-  UiKit::Panel(root, "Backdrop", {0.5f, 0.5f}, {0, 0}, {1080, 1920}, {0.05f, 0.05f, 0.08f, 0.94f});
-  auto* title = UiKit::Rect(root, "Title", {0.5f, 1}, {0, -70}, {cWidth, 90});
-  UiKit::Label(title->transform(), "Debug", 56);
-  _close = UiKit::MakeButton(root, "Close", "X", {1, 1}, {-80, -70}, {110, 110}, {0.7f, 0.2f, 0.2f, 1});
+  Panel(root, "Backdrop", {0.5f, 0.5f}, {0, 0}, {1080, 1920}, {0.05f, 0.05f, 0.08f, 0.94f});
+  auto* title = Rect(root, "Title", {0.5f, 1}, {0, -70}, {cWidth, 90});
+  Label(title->transform(), "Debug", 56);
+  _close = MakeButton(root, "Close", "X", {1, 1}, {-80, -70}, {110, 110}, {0.7f, 0.2f, 0.2f, 1});
   _close->onClick.Subscribe(*this, [this] { Close(); });
 
   const std::vector<SROptions::Entry> entries = options.Entries();
@@ -46,27 +50,27 @@ void DebugPanel::Build(SROptions& options) {
       _categories.push_back(entry.category);
   float y = -170;
   for (const std::string& category : _categories) {
-    auto* header = UiKit::Rect(root, "Header " + category, {0.5f, 1}, {0, y}, {cWidth, cRow});
-    UiKit::Label(header->transform(), category, 40, engine::TextAnchor::MiddleLeft, cHeader);
+    auto* header = Rect(root, "Header " + category, {0.5f, 1}, {0, y}, {cWidth, cRow});
+    Label(header->transform(), category, 40, engine::TextAnchor::MiddleLeft, cHeader);
     y -= cRow;
     for (const auto& entry : entries) {
       if (entry.category != category) continue;
       if (!entry.IsNumber()) {
-        auto* button = UiKit::MakeButton(root, entry.name, entry.name, {0.5f, 1}, {0, y}, {cWidth, cRow - 8}, cAction);
+        auto* button = MakeButton(root, entry.name, entry.name, {0.5f, 1}, {0, y}, {cWidth, cRow - 8}, cAction);
         button->onClick.Subscribe(*this, entry.action);
         _buttons[entry.name] = button;
       } else {
-        auto* label = UiKit::Rect(root, entry.name, {0.5f, 1}, {-200, y}, {cWidth - 400, cRow});
-        UiKit::Label(label->transform(), entry.name, 34, engine::TextAnchor::MiddleLeft);
-        auto* value = UiKit::Rect(root, entry.name + " Value", {0.5f, 1}, {250, y}, {160, cRow});
-        _values[entry.name] = UiKit::Label(value->transform(), "", 34);
+        auto* label = Rect(root, entry.name, {0.5f, 1}, {-200, y}, {cWidth - 400, cRow});
+        Label(label->transform(), entry.name, 34, engine::TextAnchor::MiddleLeft);
+        auto* value = Rect(root, entry.name + " Value", {0.5f, 1}, {250, y}, {160, cRow});
+        _values[entry.name] = Label(value->transform(), "", 34);
         auto step = [this, entry](float by) {
           entry.set(std::clamp(entry.get() + by, entry.minimum, entry.maximum));
           Refresh();
         };
-        auto* minus = UiKit::MakeButton(root, entry.name + " -", "-", {0.5f, 1}, {120, y}, {90, cRow - 8}, cAction);
+        auto* minus = MakeButton(root, entry.name + " -", "-", {0.5f, 1}, {120, y}, {90, cRow - 8}, cAction);
         minus->onClick.Subscribe(*this, [step, entry] { step(-entry.step); });
-        auto* plus = UiKit::MakeButton(root, entry.name + " +", "+", {0.5f, 1}, {390, y}, {90, cRow - 8}, cAction);
+        auto* plus = MakeButton(root, entry.name + " +", "+", {0.5f, 1}, {390, y}, {90, cRow - 8}, cAction);
         plus->onClick.Subscribe(*this, [step, entry] { step(entry.step); });
         _minus[entry.name] = minus;
         _buttons[entry.name] = plus;
@@ -117,13 +121,16 @@ DisplayDebugger* BuildDevToolsCanvas(SROptions& options) {
   canvasObject->AddComponent<engine::Canvas>()->sortingOrder = 100;
   // Seen by nobody: the trigger is found by those who know where it is.
   engine::Button* trigger =
-      UiKit::MakeButton(canvasObject->transform(), "DisplayDebugger", "", {0, 1}, {70, -70}, {140, 140}, {0, 0, 0, 0});
+      MakeButton(canvasObject->transform(), "DisplayDebugger", "", {0, 1}, {70, -70}, {140, 140}, {0, 0, 0, 0});
   auto* debugger = trigger->gameObject().AddComponent<DisplayDebugger>();
   trigger->onClick.Subscribe(*debugger, [debugger] { debugger->OnClick(); });
-  auto* panelRect = UiKit::Fill(canvasObject->transform(), "DebugPanel");
+  auto* panelRect = Fill(canvasObject->transform(), "DebugPanel");
   auto* panel = panelRect->gameObject().AddComponent<DebugPanel>();
   panel->Build(options);
   debugger->_panel = panel;
+  // Along the top edge, above the screens' headers.
+  auto* timer = Rect(canvasObject->transform(), "DebugTimer", {0.5f, 1}, {0, -16}, {200, 32});
+  Label(timer->transform(), "", 26)->gameObject().AddComponent<DebugTimerUI>();
   return debugger;
 }
 

@@ -25,6 +25,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Clipboard.h"
+#include "engine/render/Material.h"
 #include "foundation/EnumNames.h"
 #include "foundation/Service.h"
 #include "level/generation/LevelGate.h"
@@ -41,11 +42,16 @@
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
+#include "shell/devtools/DebugComponents.h"
 #include "shell/devtools/DebugPanel.h"
+#include "shell/devtools/IconRenderQueue.h"
 #include "shell/tutorials/Tutorials.h"
 #include "shell/ui/UIService.h"
 
 namespace Quenzo {
+
+// A file of its own, never batched with the game's: a release game links none of the tools.
+using namespace ClientServerShared;
 
 namespace {
 
@@ -105,7 +111,7 @@ void SROptions::CopySaveDataToClipboard() {
     engine::Log::Warning("[SROptions] No save records to copy");
     return;
   }
-  ClientServerShared::PlayerDataContainer container;
+  PlayerDataContainer container;
   container.PlayerGeneralData = data->PlayerGeneralData();
   container.PlayerEquipmentData = data->PlayerEquipmentData();
   container.PlayerActiveQuestData = data->PlayerActiveQuestData();
@@ -276,7 +282,7 @@ void DevShortcutsService::RestartLevel() {
     auto* service = Service<ProgressionService>::Get();
     QuestProgression* quests = Quests();
     auto* levels = Service<LevelController>::Get();
-    ClientServerShared::QuestProgressData* progress = quests ? quests->GetCurrentQuestProgression() : nullptr;
+    QuestProgressData* progress = quests ? quests->GetCurrentQuestProgression() : nullptr;
     if (!service || !levels || !progress || !levels->ActiveLevel()) return;
     service->ResetCurrentPointsInLevel();
     if (progress->LevelSnapshot) progress->LevelSnapshot->Clear();
@@ -350,8 +356,11 @@ engine::Routine DisplayDebugger::WindowRoutine() {
 void InstallDevTools(engine::GameObject& services) {
   SROptions::OnStartup();
   if (!Service<DevShortcutsService>::Exists()) services.AddComponent<DevShortcutsService>();
-  // The time skips move the time service's clock, which the game does not place yet.
-  if (!Service<TimeService>::Exists()) services.AddComponent<TimeService>();
+  if (!Service<IconRenderQueue>::Exists()) services.AddComponent<IconRenderQueue>();
+  if (!services.GetComponent<CameraShowDepthDebug>()) {
+    auto* depth = services.AddComponent<CameraShowDepthDebug>();
+    depth->postprocessMaterial = std::make_shared<engine::Material>(nullptr, "DepthWave");
+  }
   if (!engine::GameObject::Find("DevToolsCanvas")) BuildDevToolsCanvas(*SROptions::Current());
 }
 

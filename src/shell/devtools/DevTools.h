@@ -93,7 +93,8 @@ class DisplayDebugger : public engine::Component {
   bool _check = false;
 };
 
-// The options, the shortcuts, the hidden trigger and its panel, into the main scene.
+// The options, the shortcuts, the hidden trigger and its panel, the run timer, the depth
+// wave on the main camera and the icon render queue, into the main scene.
 void InstallDevTools(engine::GameObject& services);
 // What the main scene calls: `InstallDevTools` in a developer build, nothing otherwise.
 void AddDevTools(engine::GameObject& services);
