@@ -26,6 +26,7 @@
 #include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/boot/RestartSceneService.h"
+#include "shell/presentation/GateFigure.h"
 #include "social/ClansService.h"
 #include "social/MailService.h"
 #include "social/MessagingService.h"
@@ -61,6 +62,7 @@ void RegisterBootTemplates() {
       zone->SetSize({3.0f, 3.0f, 1.0f});
       zone->SetCenter({0.0f, 1.5f, 0.0f});
       go.AddComponent<TeleportGateTrigger>();
+      AddTeleportGateFigure(go);
     });
 }
 
