@@ -25,6 +25,7 @@
 #include "shell/OverworldLoader.h"
 #include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/LoadingController.h"
+#include "shell/boot/LoadingScreenViewModel.h"
 #include "shell/boot/RestartSceneService.h"
 #include "shell/presentation/GateFigure.h"
 #include "social/ClansService.h"
@@ -84,7 +85,9 @@ void RegisterBootScenes() {
     services->AddComponent<MailService>();
     services->AddComponent<ClansService>();
     services->AddComponent<SocialService>();
-    engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
+    auto* loading = engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
+    loading->_loadingScreenViewModel =
+        engine::GameObject::Create("LoadingScreen")->AddComponent<LoadingScreenViewModel>();
   });
   SceneManager::RegisterScene(RestartSceneService::cSceneName, [](engine::Scene&) {
     engine::GameObject::Create("RestartSceneService")->AddComponent<RestartSceneService>();
