@@ -81,11 +81,13 @@ engine::Routine TeleportGateTrigger::OpenDoorsRoutine(float delay) {
   if (delay > 0) co_await engine::WaitForSeconds(delay);
   _opening = false;
   _doorsOpen = true;
+  if (TeleportGate* gate = Gate()) gate->SwingDoorsOpen();
 }
 
 void TeleportGateTrigger::CloseDoors() {
   _doorsOpen = false;
   _opening = false;
+  if (TeleportGate* gate = Gate()) gate->CloseDoors();
 }
 
 }  // namespace Quenzo

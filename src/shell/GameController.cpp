@@ -20,6 +20,7 @@
 #include "foundation/DataStore.h"
 #include "foundation/Service.h"
 #include "level/BattleSection.h"
+#include "progression/PlayedLevel.h"
 #include "progression/ProgressionService.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/ui/UIService.h"
@@ -209,6 +210,9 @@ engine::Routine GameController::SectionBattleComplete(engine::Ref<BattleSection>
   auto* progress = Service<BattleProgress>::Get();
   if (progress && section) progress->QuestBattleComplete(*section);
   co_await engine::NextFrame();
+  // The section has marked its battle won by now: the level's last one opens the exit gate.
+  if (auto* levels = Service<ActiveLevelSource>::Get())
+    if (PlayedLevel* level = levels->ActivePlayedLevel()) level->CheckOpenExitGateDoor();
   if ((progress = Service<BattleProgress>::Get())) {
     const float saving = engine::Time::realtimeSinceStartup();
     progress->CacheSaveCheckpoint();

@@ -104,6 +104,9 @@ TEST_F(HudTest, TheRoundAlertNamesTheNextRoundAndCompleteIsNotShownInABossLevel)
   flow.level = 2;
   screens.hud->BattleComplete();
   EXPECT_EQ(screens.hud->GetBattleAlertLarge().AlertText(), "COMPLETE!");
+  EXPECT_FALSE(screens.hud->GetBattleAlert().gameObject().activeSelf()) << "the round's alert under the completion's";
+  h.StepSeconds(BattleAlert::cHoldTime + 1);
+  EXPECT_FALSE(screens.hud->GetBattleAlertLarge().gameObject().activeSelf()) << "its time is up";
 
   ShowHud();  // a new show clears alerts and banners
   EXPECT_FALSE(screens.hud->GetBattleAlertLarge().gameObject().activeSelf());

@@ -47,12 +47,16 @@ TEST_F(LevelCompleteTest, StarsScoreAndQuestTotalAreRevealedBeforeContinueComesI
   Screen().Show();
   h.Step();
   EXPECT_EQ(Screen().Stars().TotalStarsText(), "4 / 15");
+  EXPECT_FALSE(Screen().Stars().TotalStarsShowing()) << "the quest's count waits for the stars, off the banner";
+  EXPECT_EQ(Screen().Banner().CrownSprite(), "crown");
   EXPECT_FALSE(Screen().ContinueShowing());
   ASSERT_TRUE(h.StepUntil([&] { return Screen().ContinueShowing(); }, 600));
   h.StepSeconds(0.4f);  // the next level's icon lights up a moment later
   EXPECT_EQ(Screen().Stars().TotalStarsText(), "7 / 15");
   EXPECT_EQ(Screen().TotalScoreText(), "12,345");
   EXPECT_TRUE(Screen().Banner().CrownWithGems());
+  EXPECT_EQ(Screen().Banner().CrownSprite(), "crown-gems");
+  EXPECT_TRUE(Screen().Stars().TotalStarsShowing());
   EXPECT_EQ(Screen().Stars().LastSound(), "SFX-Level-Complete-Star-Unlock-Three");
   EXPECT_EQ(Screen().Icons().ClipOf(0), "LevelProgressIconIdleCompleted");
   EXPECT_EQ(Screen().Icons().ClipOf(1), "LevelProgressIconAnimation");

@@ -22,6 +22,7 @@
 #include "shell/GameScenes.h"
 #include "shell/LevelController.h"
 #include "shell/boot/LoadingController.h"
+#include "shell/boot/LoadingScreenViewModel.h"
 #include "shell/boot/RestartSceneService.h"
 
 namespace Quenzo {
@@ -136,6 +137,38 @@ TEST_F(BootChain, AnAuthoredSectionIsPlayedOnItsOwnWithNoQuestLevelBesideIt) {
   EXPECT_EQ(Service<LevelController>::Get()->ActiveLevel(), nullptr);
   EXPECT_FALSE(Service<ProgressionService>::Get()->QuestProgression()->IsInQuest());
   BootOptions();
+}
+
+// The loading screen covers the chain's waits, so nothing of the game (a hero on an empty
+// sky, the default look) shows before the level is built; its bar only climbs, and once the
+// game has begun it fades away. It never takes a press.
+TEST_F(BootChain, TheLoadingScreenCoversTheChainThenFadesAwayOnceTheGameBegins) {
+  LoadingScreenViewModel* cover = nullptr;
+  float lastValue = 0;
+  bool climbed = true;
+  ASSERT_TRUE(harness.StepUntil(
+      [&] {
+        auto* loading = Service<LoadingController>::Get();
+        if (!cover) cover = engine::GameObject::FindObjectOfType<LoadingScreenViewModel>();
+        if (cover && loading && !loading->LoadingCompleted()) {
+          EXPECT_TRUE(cover->gameObject().activeInHierarchy());
+          EXPECT_GT(cover->Alpha(), 0.9f) << "covered while the chain runs";
+          climbed = climbed && cover->BarValue() >= lastValue;
+          lastValue = cover->BarValue();
+        }
+        return loading && loading->LoadingCompleted();
+      },
+      3000))
+      << harness.log().Dump();
+  ASSERT_NE(cover, nullptr) << "the loading scene brings its screen";
+  EXPECT_TRUE(climbed);
+  EXPECT_GT(lastValue, 0.5f);
+  EXPECT_EQ(cover->VersionText().rfind("v", 0), 0u);
+  auto* canvasGroup = cover->GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(canvasGroup, nullptr);
+  EXPECT_FALSE(canvasGroup->blocksRaycasts);
+  harness.StepSeconds(LoadingScreenViewModel::cFadeTime + 0.2f);
+  EXPECT_FALSE(cover->gameObject().activeInHierarchy()) << "gone once the game has begun";
 }
 
 TEST_F(BootChain, ARestartRunsTheWholeChainAgainOnTheSaveAndLeavesNothingOfTheOldScenes) {

@@ -28,9 +28,14 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Renderer.h"
 #include "foundation/Service.h"
 #include "level/objects/Dropper.h"
 #include "level/objects/PlayerResources.h"
+#include "level/objects/placed/TeleportGate.h"
+#include "level/objects/placed/TutorialActionVolume.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
 #include "progression/ProgressionService.h"
@@ -417,6 +422,60 @@ TEST_F(QuestPlay, TheCharacterRunsInThroughTheGateAndOnThroughTheLevelToEachBatt
   }
   EXPECT_FALSE(run.harness.log().Contains("did not arrive")) << run.harness.log().Dump();
   EXPECT_FALSE(run.harness.log().Contains("still moving")) << run.harness.log().Dump();
+}
+
+// At a level's end the player has to walk into the exit gate: the gate stands drawn ahead of
+// the hero, the level's pointers lead there one after the other, and the doors swing open.
+TEST_F(QuestPlay, AtALevelsEndTheExitGateStandsDrawnAndItsPointersLeadTheHeroInThroughItsOpenDoors) {
+  BotRun run(prefs);
+  ASSERT_TRUE(run.harness.StepUntil([] { return Play() && Play()->AtExitGate(); }, 20000)) << run.harness.log().Dump();
+  // The player lifts the finger and looks before walking on.
+  run.bot->SetEnabled(false);
+  auto& input = engine::World::Current().Get<engine::InputSystem>();
+  input.ClearQueue();
+  input.ReleaseMouse();
+  auto* trigger = dynamic_cast<TeleportGateTrigger*>(Levels().ActiveLevel()->ExitGate());
+  ASSERT_NE(trigger, nullptr);
+  auto* gate = trigger->GetComponent<TeleportGate>();
+  ASSERT_NE(gate, nullptr);
+  int drawn = 0;
+  for (auto* renderer : trigger->GetComponentsInChildren<engine::MeshRenderer>())
+    if (renderer->enabled()) ++drawn;
+  EXPECT_GE(drawn, 5) << "the arch, its glow and both doors";
+  ASSERT_TRUE(gate->DoorsShown());
+
+  // The pointer that shows next stands between the hero and the gate, on the way in.
+  Character* hero = Service<PlayerController>::Get()->Character();
+  engine::Vector3 from = hero->transform().position(), to = trigger->transform().position();
+  from.y = to.y = 0;
+  const engine::Vector3 way = (to - from).Normalized();
+  const float length = engine::Distance(from, to);
+  auto pointerAhead = [&]() -> TutorialActionVolume* {
+    for (auto* volume : engine::GameObject::FindObjectsOfType<TutorialActionVolume>()) {
+      engine::Vector3 offset = volume->transform().position() - from;
+      offset.y = 0;
+      const float along = engine::Dot(offset, way);
+      const float aside = (offset - way * along).Magnitude();
+      if (along > 0.5f && along < length && aside < 1.0f && volume->_pointerCanvasGroup &&
+          volume->_pointerCanvasGroup->alpha > 0.9f)
+        return volume;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(run.harness.StepUntil([&] { return pointerAhead() != nullptr; }, 120)) << "no pointer leads to the gate";
+
+  ASSERT_TRUE(run.harness.StepUntil([&] { return trigger->DoorsOpen(); }, 600)) << run.harness.log().Dump();
+  run.harness.Step(static_cast<int>((TeleportGate::cDoorOpenSeconds + 0.2f) * 60));
+  EXPECT_NEAR(gate->_leftDoor->localEulerAngles().y, 360 - TeleportGate::cDoorOpenAngle, 1.0f);
+  EXPECT_NEAR(gate->_rightDoor->localEulerAngles().y, TeleportGate::cDoorOpenAngle, 1.0f);
+  EXPECT_EQ(Progression()->CurrentLevelInQuest(), 1) << "nobody walked in yet";
+
+  // The bot walks in as a player does, and the next level begins.
+  run.bot->SetEnabled(true);
+  ASSERT_TRUE(run.harness.StepUntil(
+      [] { return Progression()->CurrentLevelInQuest() == 2 && Play() && Play()->CurrentBattle(); }, 6000))
+      << run.harness.log().Dump();
+  EXPECT_FALSE(run.harness.log().Contains("[ERROR]")) << run.harness.log().Dump();
 }
 
 }  // namespace

@@ -164,8 +164,9 @@ TEST_F(TutorialsInPlay, ThePointersOfTheFirstLevelLeadTheHeroOneAfterTheOtherToT
   engine::Harness harness;
   engine::SceneManager::LoadScene("PreLoadingScreen");
   ASSERT_TRUE(harness.StepUntil(BootedIntoALevel, 3000)) << harness.log().Dump();
+  // The start's pair lies nearest the level's beginning; the exit gate's pair is at its end.
   auto volumes = engine::GameObject::FindObjectsOfType<TutorialActionVolume>(true);
-  ASSERT_EQ(volumes.size(), 2u);
+  ASSERT_EQ(volumes.size(), 4u);
   std::sort(volumes.begin(), volumes.end(),
             [](auto* a, auto* b) { return a->transform().position().z < b->transform().position().z; });
   TutorialActionVolume& first = *volumes[0];

@@ -63,6 +63,12 @@ void BattleAlert::Show(const std::string& text) {
   UiKit::AnchorMoveY(rt, rest, 0.4f).SetEase(Ease::OutBack);
 }
 
+void BattleAlert::Hide() {
+  Tween::KillTweensOf(UiKit::Group(gameObject()));
+  if (auto* rt = GetComponent<RectTransform>()) Tween::KillTweensOf(rt, true);
+  gameObject().SetActive(false);
+}
+
 void BattleAlert::ClearBattleAlertString() { _text->text.clear(); }
 
 void TimedBanner::ShowFor(float duration, Transform& bounce) {

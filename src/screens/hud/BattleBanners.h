@@ -19,6 +19,8 @@ class BattleAlert : public engine::Component {
 
   void Awake() override;
   void Show(const std::string& text);
+  // Gone at once, its fades dropped: another alert takes its place.
+  void Hide();
   void ClearBattleAlertString();
   const std::string& AlertText() const { return _text->text; }
 

@@ -221,6 +221,8 @@ void InGameViewModel::SectionTurnEnd(int currentTurn) {
 void InGameViewModel::BattleComplete() {
   auto* flow = Service<QuestFlow>::Get();
   bool bossLevel = flow && flow->IsBossLevel(flow->CurrentLevelInQuest());
+  // The round just begun is over: its alert does not stand under the completion's.
+  _battleAlert->Hide();
   if (!bossLevel) {
     _battleAlertString = cBattleCompleteString;
     _battleAlertLarge->Show(cBattleCompleteString);

@@ -39,12 +39,14 @@ void LevelCompleteBannerAnimationController::Awake() {
   _canvasGroup = UiKit::Group(gameObject());
   gameObject().AddComponent<Image>()->color = Color{0.55f, 0.15f, 0.2f, 1};
   _title = UiKit::Label(transform(), "LEVEL COMPLETE", 72, TextAnchor::MiddleCenter, Color{1, 0.9f, 0.5f, 1});
-  _crownImage = UiKit::Panel(transform(), "Crown", {0.5f, 1}, {0, 40}, {160, 100}, Color{0.7f, 0.6f, 0.3f, 1});
+  _crownImage = UiKit::Panel(transform(), "Crown", {0.5f, 1}, {0, 50}, {150, 150}, Color::white);
+  _crownImage->raycastTarget = false;
+  SetCrownImage(false);
 }
 
 void LevelCompleteBannerAnimationController::SetCrownImage(bool withGems) {
   _withGems = withGems;
-  _crownImage->color = withGems ? Color{1, 0.85f, 0.1f, 1} : Color{0.7f, 0.6f, 0.3f, 1};
+  _crownImage->spriteName = withGems ? _crownWithGemsSprite : _crownWithoutGemsSprite;
 }
 
 void LevelCompleteBannerAnimationController::SetCrownImageAndAnimate(bool withGems) {

@@ -30,11 +30,14 @@ class LevelCompleteBannerAnimationController : public engine::Component {
   engine::RectTransform& Rect() const { return *_rect; }
   engine::CanvasGroup& Group() const { return *_canvasGroup; }
   bool CrownWithGems() const { return _withGems; }
+  const std::string& CrownSprite() const { return _crownImage->spriteName; }
   const std::string& LastClip() const { return _lastClip; }
 
  private:
   engine::Ref<engine::RectTransform> _rect;
   engine::Ref<engine::Image> _crownImage;
+  std::string _crownWithoutGemsSprite = "crown";
+  std::string _crownWithGemsSprite = "crown-gems";
   engine::Ref<engine::Text> _title;
   engine::Ref<engine::CanvasGroup> _canvasGroup;
   bool _withGems = false;

@@ -20,10 +20,12 @@ void ProgressStarUI::Awake() {
   }
   _image = gameObject().AddComponent<Image>();
   _image->color = cLockedColor;
+  _image->spriteName = cLockedSprite;
 }
 
 void ProgressStarUI::Init(float xPosition) {
   _image->color = cLockedColor;
+  _image->spriteName = cLockedSprite;
   _unlocked = false;
   _rectTransform->anchoredPosition.x = xPosition;
 }
@@ -32,6 +34,7 @@ void ProgressStarUI::Unlock(bool doAnimation) {
   Tween::KillTweensOf(&transform(), true);
   _unlocked = true;
   _image->color = cUnlockedColor;
+  _image->spriteName = cUnlockedSprite;
   if (!doAnimation) return;
   Tween::PunchScale(transform(), transform().localScale() * 1.2f, 0.4f, 0, 1);
   Tween::Rotate(transform(), Vector3(0, 0, 360), 0.4f, RotateMode::WorldAxisAdd).SetEase(Ease::InSine);
@@ -61,17 +64,27 @@ void ProgressStarUIManager::Awake() {
   UiKit::Label(caption->transform(), "STARS IN THIS QUEST", 28, TextAnchor::MiddleCenter, Color{0.8f, 0.8f, 0.85f, 1});
   auto* text = UiKit::Rect(transform(), "TotalStars", {0.5f, 0}, {0, 30}, {400, 60});
   _totalStarsText = UiKit::Label(text->transform(), "", 44);
+  _totalStarsParts = {&caption->gameObject(), &text->gameObject()};
 }
 
 void ProgressStarUIManager::ResetProgressStarUI() {
   for (auto& embed : _progressStarEmbeds) UiKit::SetActive(embed.Get(), false);
   for (auto& star : _progressStarUIs) UiKit::SetActive(star.Get(), false);
+  // The quest's count comes with the stars: before them it stood over the banner's title.
+  for (auto& part : _totalStarsParts)
+    if (part) part->SetActive(false);
 }
 
 void ProgressStarUIManager::ResetStarText() { SetTotalStarsEarnedForQuest(0); }
 
 void ProgressStarUIManager::EnableProgressStarEmbeds() {
   for (auto& embed : _progressStarEmbeds) UiKit::SetActive(embed.Get(), true);
+  for (auto& part : _totalStarsParts)
+    if (part) part->SetActive(true);
+}
+
+bool ProgressStarUIManager::TotalStarsShowing() const {
+  return !_totalStarsParts.empty() && _totalStarsParts.front() && _totalStarsParts.front()->activeInHierarchy();
 }
 
 void ProgressStarUIManager::EnableProgressStarUI(int star) {
@@ -120,9 +133,12 @@ Routine ProgressStarManager::UnlockRoutine(int index) {
 
 void ProgressStars::Awake() {
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>()->sizeDelta = {200, 60};
-  for (int i = 0; i < 3; ++i)
-    _starImages.emplace_back(UiKit::Panel(transform(), "Star", {0.5f, 0.5f}, {-60.0f + 60.0f * i, 0}, {50, 50},
-                                          ProgressStarUI::cUnlockedColor));
+  for (int i = 0; i < 3; ++i) {
+    Image* star = UiKit::Panel(transform(), "Star", {0.5f, 0.5f}, {-60.0f + 60.0f * i, 0}, {50, 50},
+                               ProgressStarUI::cUnlockedColor);
+    star->spriteName = ProgressStarUI::cUnlockedSprite;
+    _starImages.emplace_back(star);
+  }
 }
 
 void ProgressStars::OnEnable() { Init(); }

@@ -16,6 +16,8 @@ class ProgressStarUI : public engine::Component {
  public:
   static const engine::Color cLockedColor;
   static const engine::Color cUnlockedColor;
+  static constexpr const char* cLockedSprite = "star-empty";
+  static constexpr const char* cUnlockedSprite = "star-complete";
 
   void Awake() override;
   void Init(float xPosition);
@@ -46,6 +48,8 @@ class ProgressStarUIManager : public engine::Component {
   const std::string& TotalStarsText() const { return _totalStarsText->text; }
   bool StarShowing(int index) const;
   bool EmbedsShowing() const;
+  // The quest's star count and its caption.
+  bool TotalStarsShowing() const;
   const std::string& LastSound() const { return _lastSound; }
 
  private:
@@ -53,6 +57,7 @@ class ProgressStarUIManager : public engine::Component {
   std::vector<engine::Ref<ProgressStarUI>> _progressStarUIs;
   std::vector<engine::Ref<engine::Image>> _progressStarEmbeds;
   engine::Ref<engine::Text> _totalStarsText;
+  std::vector<engine::Ref<engine::GameObject>> _totalStarsParts;
   std::string _lastSound;
 };
 

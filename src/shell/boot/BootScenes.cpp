@@ -30,8 +30,10 @@
 #include "shell/OverworldLoader.h"
 #include "shell/boot/LevelLoaderLink.h"
 #include "shell/boot/LoadingController.h"
+#include "shell/boot/LoadingScreenViewModel.h"
 #include "shell/boot/RestartSceneService.h"
 #include "shell/devtools/DebugComponents.h"
+#include "shell/presentation/GateFigure.h"
 #include "social/ClansService.h"
 #include "social/MailService.h"
 #include "social/MessagingService.h"
@@ -86,6 +88,7 @@ void RegisterBootTemplates() {
       zone->SetSize({3.0f, 3.0f, 1.0f});
       zone->SetCenter({0.0f, 1.5f, 0.0f});
       go.AddComponent<TeleportGateTrigger>();
+      AddTeleportGateFigure(go);
     });
 }
 
@@ -111,7 +114,9 @@ void RegisterBootScenes() {
     services->AddComponent<MailService>();
     services->AddComponent<ClansService>();
     services->AddComponent<SocialService>();
-    engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
+    auto* loading = engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
+    loading->_loadingScreenViewModel =
+        engine::GameObject::Create("LoadingScreen")->AddComponent<LoadingScreenViewModel>();
   });
   SceneManager::RegisterScene(RestartSceneService::cSceneName, [](engine::Scene&) {
     engine::GameObject::Create("RestartSceneService")->AddComponent<RestartSceneService>();

@@ -50,6 +50,7 @@
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
 #include "shell/boot/LevelLoaderLink.h"
+#include "shell/boot/LoadingScreenViewModel.h"
 #include "shell/boot/PlayerSetup.h"
 #include "shell/boot/RestartSceneService.h"
 #include "shell/boot/SaveDataMigrator.h"
@@ -381,6 +382,7 @@ const std::string& LoadingController::LastBootFailure() { return LastFailure(); 
 
 engine::Routine LoadingController::LoadingCompleteRoutine(bool chainFailed) {
   LastFailure() = _bootFailure;
+  if (auto* cover = _loadingScreenViewModel.Get()) cover->Hide();
   if (chainFailed) {
     // Play on default records would write them over the player's save: the game stops
     // here, still loading (so no pause or quit save runs), and the store is let go unsaved.

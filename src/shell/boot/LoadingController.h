@@ -48,6 +48,8 @@ class UILoadingController {
   int _uiScenesLoaded = 0;
 };
 
+class LoadingScreenViewModel;
+
 class LoadingController : public engine::Component {
  public:
   ~LoadingController() override;
@@ -71,6 +73,9 @@ class LoadingController : public engine::Component {
   ClientPlayerData* PlayerData() const;
 
   void UnloadAllScenesAndRestart(ReloadGameReason reason);
+
+  // The cover over the chain's waits; set by the loading scene, may be absent.
+  engine::Ref<LoadingScreenViewModel> _loadingScreenViewModel;
 
  private:
   void InitCatalogues();

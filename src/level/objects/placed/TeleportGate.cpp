@@ -3,6 +3,7 @@
 #include "config/AllSpawnablesConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "level/objects/PlacedObjectKinds.h"
 #include "level/sections/LevelSectionObjects.h"
 #include "level/sections/SpawnableObjectsData.h"
@@ -23,6 +24,28 @@ void TeleportGate::PlaceAll(ObjectPlacing& placing) {
   }
 }
 
-void TeleportGate::Init(const TeleportGateData& data) { _data = data; }
+void TeleportGate::Init(const TeleportGateData& data) {
+  _data = data;
+  if (_doorContainer) _doorContainer->SetActive(data.IsLevelExitGate);
+  CloseDoors();
+}
+
+bool TeleportGate::DoorsShown() const { return _doorContainer && _doorContainer->activeInHierarchy(); }
+
+void TeleportGate::SwingDoorsOpen() {
+  if (!DoorsShown()) return;
+  if (_leftDoor)
+    engine::Tween::LocalRotate(*_leftDoor, {0, -cDoorOpenAngle, 0}, cDoorOpenSeconds).SetEase(engine::Ease::OutBounce);
+  if (_rightDoor)
+    engine::Tween::LocalRotate(*_rightDoor, {0, cDoorOpenAngle, 0}, cDoorOpenSeconds).SetEase(engine::Ease::OutBounce);
+}
+
+void TeleportGate::CloseDoors() {
+  for (engine::Transform* door : {_leftDoor.Get(), _rightDoor.Get()}) {
+    if (!door) continue;
+    engine::Tween::KillTweensOf(door);
+    door->SetLocalRotation(engine::Quaternion::identity);
+  }
+}
 
 }  // namespace Quenzo

@@ -1,6 +1,12 @@
 #pragma once
+#include "engine/core/Component.h"
 #include "level/objects/PlacedObject.h"
 #include "level/sections/records/TeleportGateData.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace Quenzo {
 
@@ -9,6 +15,10 @@ struct ObjectPlacing;
 
 class TeleportGate : public PlacedObject<TeleportGateData> {
  public:
+  // The doors swing this far about their hinges when they open, left one way, right the other.
+  static constexpr float cDoorOpenAngle = 110.0f;
+  static constexpr float cDoorOpenSeconds = 1.5f;
+
   using PlacedObject<TeleportGateData>::Init;
   bool IsLevelEntranceGate() const { return _data.IsLevelEntranceGate; }
   bool IsLevelExitGate() const { return _data.IsLevelExitGate; }
@@ -16,6 +26,16 @@ class TeleportGate : public PlacedObject<TeleportGateData> {
   void Init(const TeleportGateData& data) override;
   // Builds the section's records of this kind.
   static void PlaceAll(ObjectPlacing& placing);
+
+  // Only an exit gate shows its doors; without a door container both do nothing.
+  bool DoorsShown() const;
+  void SwingDoorsOpen();
+  void CloseDoors();
+
+  // The gate's own model, set by its template; any of them may be absent.
+  engine::Ref<engine::GameObject> _doorContainer;
+  engine::Ref<engine::Transform> _leftDoor;
+  engine::Ref<engine::Transform> _rightDoor;
 };
 
 }  // namespace Quenzo
