@@ -24,6 +24,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderedLook.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
@@ -99,10 +100,14 @@ uniform int uShadowSize;
 #endif
 out vec4 fragColor;
 void main() {
+  vec4 shade = vShade;
 #ifdef DISSOLVES
   if (vDissolve.y > 0.5) {
     float n = fract(sin(dot(floor(vWorld * 8.0), vec3(12.9898, 78.233, 37.719))) * 43758.5453);
-    if (vWorld.y + n * 0.5 > vDissolve.x) discard;
+    float past = vWorld.y + n * 0.5 - vDissolve.x;
+    if (past > 0.0) discard;
+    // The cells about to go glow as embers.
+    shade.rgb = mix(shade.rgb, vec3(1.0, 0.62, 0.2), step(-0.12, past) * 0.85);
   }
 #endif
 #ifdef RECEIVES_SHADOWS
@@ -111,9 +116,9 @@ void main() {
   ivec2 texel = ivec2(floor(vShadowPos.xy));
   float inside = float(all(greaterThanEqual(texel, ivec2(0))) && all(lessThan(texel, ivec2(uShadowSize))));
   float depth = texelFetch(uShadowMap, clamp(texel, ivec2(0), ivec2(uShadowSize - 1)), 0).r;
-  fragColor = vec4(vShade.rgb * (1.0 - vShadowPos.w * inside * step(depth, vShadowPos.z)), vShade.a);
+  fragColor = vec4(shade.rgb * (1.0 - vShadowPos.w * inside * step(depth, vShadowPos.z)), shade.a);
 #else
-  fragColor = vShade;
+  fragColor = shade;
 #endif
 }
 )";
@@ -322,7 +327,7 @@ void BuildShape(PrimitiveType type, std::vector<MeshVertex>& v, std::vector<uint
   }
 }
 
-// Looks a value up in the renderer's block first, then its material.
+// The instance values of a renderer's look.
 struct Look {
   glm::vec4 color{1.0f};
   glm::vec4 flash{0.0f};
@@ -330,43 +335,11 @@ struct Look {
 };
 
 Look LookOf(const Renderer& r, const MaterialPropertyBlock* block) {
+  const RenderedLook look = RenderedLook::Of(r, block);
   Look out;
-  const Material* m = r.sharedMaterial().get();
-  auto color = [&](const char* name, Color& c) {
-    if (block && block->values().colors.count(name)) {
-      c = block->GetColor(name);
-      return true;
-    }
-    if (m && m->HasProperty(name)) {
-      c = m->GetColor(name);
-      return true;
-    }
-    return false;
-  };
-  auto number = [&](const char* name, float& f) {
-    if (block && block->values().floats.count(name)) {
-      f = block->GetFloat(name);
-      return true;
-    }
-    if (m && m->HasProperty(name)) {
-      f = m->GetFloat(name);
-      return true;
-    }
-    return false;
-  };
-  Color c = Color::white;
-  color("_Color", c);
-  Color tint;
-  if (color("_Tint", tint)) c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
-  float alpha = 1.0f;
-  if (number("_Alpha", alpha)) c.a *= Mathf::Clamp01(alpha);
-  out.color = G(c);
-  Color flash;
-  if (color("_FlashColor", flash)) out.flash = G(flash);
-  float amount = 0.0f;
-  if (number("_FlashAmount", amount)) out.flash.a = Mathf::Clamp01(amount);
-  float dissolve = 0.0f;
-  if (number("_DissolveAmount", dissolve)) out.params = {dissolve, 1.0f, 0.0f, 0.0f};
+  out.color = G(look.color);
+  out.flash = G(look.overlay);
+  if (look.dissolves) out.params = {look.dissolveAmount, 1.0f, 0.0f, 0.0f};
   return out;
 }
 

@@ -11,6 +11,7 @@
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/CustomProjectile.h"
+#include "combat/DamageableMaterialUtils.h"
 #include "combat/GameFlow.h"
 #include "combat/HealthBarUI.h"
 #include "combat/HealthBars.h"
@@ -658,7 +659,7 @@ void EnemyAnimated::FadeAwayBody(std::function<void()> completion) {
     done();
     return;
   }
-  engine::Tween::Scale(model->transform(), engine::Vector3::zero, 0.4f).SetEase(engine::Ease::InBack).OnComplete(done);
+  DamageableMaterialUtils::Disolve(*this, done);
 }
 
 // ---------------------------------------------------------------- clips, sleep, ragdoll

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "combat/RendererAndColor.h"
 #include "config/EnemyConfig.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAnimationClips.h"
@@ -71,6 +72,12 @@ void BuildStyledEnemy(engine::GameObject& go, const std::shared_ptr<EnemyConfig>
   EnemyAnimated* enemy = style.makeBody ? style.makeBody(go) : go.AddComponent<EnemyAnimated>();
   enemy->_enemyConfig = config;
   enemy->_model = model;
+  // The body's looks (a burning or frozen one, the dissolve at death) reach each drawn part.
+  for (auto* renderer : model->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    RendererAndColor part;
+    part.Renderer = renderer;
+    enemy->RendererAndColor().push_back(part);
+  }
   enemy->_stunPositionTransform = &stunPoint->transform();
   if (style.shield) AddEnemyShieldProp(go, *enemy);
 }
