@@ -111,12 +111,22 @@ void main() {
   }
 #endif
 #ifdef RECEIVES_SHADOWS
-  // One texel fetched and compared: the rasteriser's filtered compare costs several times
-  // as much. Past the map's edge nothing is in shadow.
-  ivec2 texel = ivec2(floor(vShadowPos.xy));
-  float inside = float(all(greaterThanEqual(texel, ivec2(0))) && all(lessThan(texel, ivec2(uShadowSize))));
-  float depth = texelFetch(uShadowMap, clamp(texel, ivec2(0), ivec2(uShadowSize - 1)), 0).r;
-  fragColor = vec4(shade.rgb * (1.0 - vShadowPos.w * inside * step(depth, vShadowPos.z)), shade.a);
+  // The four texels around the point compared and blended by where it falls between them,
+  // so a shadow's edge is a ramp a texel wide, not a staircase (fetched and compared here:
+  // the rasteriser's own filtered compare costs several times as much). Past the map's
+  // edge nothing is in shadow.
+  vec2 at = vShadowPos.xy - 0.5;
+  ivec2 base = ivec2(floor(at));
+  vec2 f = at - vec2(base);
+  vec4 shadowed;
+  for (int i = 0; i < 4; ++i) {
+    ivec2 texel = base + ivec2(i & 1, i >> 1);
+    float inside = float(all(greaterThanEqual(texel, ivec2(0))) && all(lessThan(texel, ivec2(uShadowSize))));
+    float depth = texelFetch(uShadowMap, clamp(texel, ivec2(0), ivec2(uShadowSize - 1)), 0).r;
+    shadowed[i] = inside * step(depth, vShadowPos.z);
+  }
+  float s = mix(mix(shadowed.x, shadowed.y, f.x), mix(shadowed.z, shadowed.w, f.x), f.y);
+  fragColor = vec4(shade.rgb * (1.0 - vShadowPos.w * s), shade.a);
 #else
   fragColor = shade;
 #endif
