@@ -116,16 +116,13 @@ void main() {
   // the rasteriser's own filtered compare costs several times as much). Past the map's
   // edge nothing is in shadow.
   vec2 at = vShadowPos.xy - 0.5;
-  ivec2 base = ivec2(floor(at));
-  vec2 f = at - vec2(base);
-  vec4 shadowed;
-  for (int i = 0; i < 4; ++i) {
-    ivec2 texel = base + ivec2(i & 1, i >> 1);
-    float inside = float(all(greaterThanEqual(texel, ivec2(0))) && all(lessThan(texel, ivec2(uShadowSize))));
-    float depth = texelFetch(uShadowMap, clamp(texel, ivec2(0), ivec2(uShadowSize - 1)), 0).r;
-    shadowed[i] = inside * step(depth, vShadowPos.z);
-  }
-  float s = mix(mix(shadowed.x, shadowed.y, f.x), mix(shadowed.z, shadowed.w, f.x), f.y);
+  vec2 f = fract(at);
+  ivec2 base = clamp(ivec2(floor(at)), ivec2(0), ivec2(uShadowSize - 2));
+  float inside = float(all(greaterThanEqual(vShadowPos.xy, vec2(0.0))) && all(lessThan(vShadowPos.xy, vec2(uShadowSize))));
+  vec4 depth = vec4(texelFetch(uShadowMap, base, 0).r, texelFetch(uShadowMap, base + ivec2(1, 0), 0).r,
+                    texelFetch(uShadowMap, base + ivec2(0, 1), 0).r, texelFetch(uShadowMap, base + ivec2(1, 1), 0).r);
+  vec4 shadowed = step(depth, vec4(vShadowPos.z));
+  float s = inside * mix(mix(shadowed.x, shadowed.y, f.x), mix(shadowed.z, shadowed.w, f.x), f.y);
   fragColor = vec4(shade.rgb * (1.0 - vShadowPos.w * s), shade.a);
 #else
   fragColor = shade;
