@@ -1,5 +1,6 @@
 // The content's SVG sprites: 200 icons drawn to textures from nothing (files read and
-// parsed, pixels rendered), and a frame of 200 icon widgets once they are cached, drawn
+// parsed, pixels rendered), in one batch as the UI pass asks for a frame's new icons and, to
+// compare, one at a time; and a frame of 200 icon widgets once they are cached, drawn
 // offscreen on Mesa's software OpenGL: nothing is rendered or uploaded again.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -27,15 +28,15 @@ namespace {
 constexpr int cIcons = 200;
 
 // 200 (name, size) pairs: every sprite of the content at the sizes the screens show.
-std::vector<std::pair<std::string, int>> Requests() {
+std::vector<SpriteCache::Request> Requests() {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(QUENZO_CONTENT_DIR) / "sprites"))
     if (e.path().extension() == ".svg") names.push_back(e.path().stem().string());
   std::sort(names.begin(), names.end());
-  std::vector<std::pair<std::string, int>> out;
+  std::vector<SpriteCache::Request> out;
   for (int size : {64, 96, 128})
     for (const auto& n : names)
-      if (out.size() < size_t(cIcons)) out.emplace_back(n, size);
+      if (out.size() < size_t(cIcons)) out.push_back({n, size});
   return out;
 }
 
@@ -45,11 +46,23 @@ void BM_DrawTwoHundredIcons(benchmark::State& state) {
   const auto requests = Requests();
   for (auto _ : state) {
     SpriteCache::Clear();
-    for (const auto& [name, size] : requests) benchmark::DoNotOptimize(SpriteCache::Get(name, size));
+    benchmark::DoNotOptimize(SpriteCache::GetMany(requests));
   }
   state.SetLabel(std::to_string(SpriteCache::Rendered()) + " icons drawn");
 }
 BENCHMARK(BM_DrawTwoHundredIcons)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawTwoHundredIconsOneByOne(benchmark::State& state) {
+  Log::SetConsoleEnabled(false);
+  SpriteCache::SetFolder(std::filesystem::path(QUENZO_CONTENT_DIR) / "sprites");
+  const auto requests = Requests();
+  for (auto _ : state) {
+    SpriteCache::Clear();
+    for (const auto& r : requests) benchmark::DoNotOptimize(SpriteCache::Get(r.name, r.pixels));
+  }
+  state.SetLabel(std::to_string(SpriteCache::Rendered()) + " icons drawn");
+}
+BENCHMARK(BM_DrawTwoHundredIconsOneByOne)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CachedIconFrame(benchmark::State& state) {
   Log::SetConsoleEnabled(false);
@@ -74,7 +87,7 @@ void BM_CachedIconFrame(benchmark::State& state) {
     rt->anchorMin = rt->anchorMax = {0, 1};
     rt->sizeDelta = {56, 56};
     rt->anchoredPosition = {34.0f + float(i % 20) * 62.0f, -34.0f - float(i / 20) * 62.0f};
-    w->AddComponent<Image>()->spriteName = requests[size_t(i)].first;
+    w->AddComponent<Image>()->spriteName = requests[size_t(i)].name;
   }
   h.Step();
   renderer.Render(target.id(), cWidth, cHeight);

@@ -25,6 +25,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderedLook.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
@@ -100,21 +101,32 @@ uniform int uShadowSize;
 #endif
 out vec4 fragColor;
 void main() {
+  vec4 shade = vShade;
 #ifdef DISSOLVES
   if (vDissolve.y > 0.5) {
     float n = fract(sin(dot(floor(vWorld * 8.0), vec3(12.9898, 78.233, 37.719))) * 43758.5453);
-    if (vWorld.y + n * 0.5 > vDissolve.x) discard;
+    float past = vWorld.y + n * 0.5 - vDissolve.x;
+    if (past > 0.0) discard;
+    // The cells about to go glow as embers.
+    shade.rgb = mix(shade.rgb, vec3(1.0, 0.62, 0.2), step(-0.12, past) * 0.85);
   }
 #endif
 #ifdef RECEIVES_SHADOWS
-  // One texel fetched and compared: the rasteriser's filtered compare costs several times
-  // as much. Past the map's edge nothing is in shadow.
-  ivec2 texel = ivec2(floor(vShadowPos.xy));
-  float inside = float(all(greaterThanEqual(texel, ivec2(0))) && all(lessThan(texel, ivec2(uShadowSize))));
-  float depth = texelFetch(uShadowMap, clamp(texel, ivec2(0), ivec2(uShadowSize - 1)), 0).r;
-  fragColor = vec4(vShade.rgb * (1.0 - vShadowPos.w * inside * step(depth, vShadowPos.z)), vShade.a);
+  // The four texels around the point compared and blended by where it falls between them,
+  // so a shadow's edge is a ramp a texel wide, not a staircase (fetched and compared here:
+  // the rasteriser's own filtered compare costs several times as much). Past the map's
+  // edge nothing is in shadow.
+  vec2 at = vShadowPos.xy - 0.5;
+  vec2 f = fract(at);
+  ivec2 base = clamp(ivec2(floor(at)), ivec2(0), ivec2(uShadowSize - 2));
+  float inside = float(all(greaterThanEqual(vShadowPos.xy, vec2(0.0))) && all(lessThan(vShadowPos.xy, vec2(uShadowSize))));
+  vec4 depth = vec4(texelFetch(uShadowMap, base, 0).r, texelFetch(uShadowMap, base + ivec2(1, 0), 0).r,
+                    texelFetch(uShadowMap, base + ivec2(0, 1), 0).r, texelFetch(uShadowMap, base + ivec2(1, 1), 0).r);
+  vec4 shadowed = step(depth, vec4(vShadowPos.z));
+  float s = inside * mix(mix(shadowed.x, shadowed.y, f.x), mix(shadowed.z, shadowed.w, f.x), f.y);
+  fragColor = vec4(shade.rgb * (1.0 - vShadowPos.w * s), shade.a);
 #else
-  fragColor = vShade;
+  fragColor = shade;
 #endif
 }
 )";
@@ -323,7 +335,7 @@ void BuildShape(PrimitiveType type, std::vector<MeshVertex>& v, std::vector<uint
   }
 }
 
-// Looks a value up in the renderer's block first, then its material.
+// The instance values of a renderer's look.
 struct Look {
   glm::vec4 color{1.0f};
   glm::vec4 flash{0.0f};
@@ -331,43 +343,11 @@ struct Look {
 };
 
 Look LookOf(const Renderer& r, const MaterialPropertyBlock* block) {
+  const RenderedLook look = RenderedLook::Of(r, block);
   Look out;
-  const Material* m = r.sharedMaterial().get();
-  auto color = [&](const char* name, Color& c) {
-    if (block && block->values().colors.count(name)) {
-      c = block->GetColor(name);
-      return true;
-    }
-    if (m && m->HasProperty(name)) {
-      c = m->GetColor(name);
-      return true;
-    }
-    return false;
-  };
-  auto number = [&](const char* name, float& f) {
-    if (block && block->values().floats.count(name)) {
-      f = block->GetFloat(name);
-      return true;
-    }
-    if (m && m->HasProperty(name)) {
-      f = m->GetFloat(name);
-      return true;
-    }
-    return false;
-  };
-  Color c = Color::white;
-  color("_Color", c);
-  Color tint;
-  if (color("_Tint", tint)) c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
-  float alpha = 1.0f;
-  if (number("_Alpha", alpha)) c.a *= Mathf::Clamp01(alpha);
-  out.color = G(c);
-  Color flash;
-  if (color("_FlashColor", flash)) out.flash = G(flash);
-  float amount = 0.0f;
-  if (number("_FlashAmount", amount)) out.flash.a = Mathf::Clamp01(amount);
-  float dissolve = 0.0f;
-  if (number("_DissolveAmount", dissolve)) out.params = {dissolve, 1.0f, 0.0f, 0.0f};
+  out.color = G(look.color);
+  out.flash = G(look.overlay);
+  if (look.dissolves) out.params = {look.dissolveAmount, 1.0f, 0.0f, 0.0f};
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -96,12 +97,59 @@ Vector3 ParticleSystem::Direction() {
   }
 }
 
+const Renderer* ParticleSystem::EmittingSurface() const {
+  if (!shape.enabled) return nullptr;
+  if (shape.shapeType == ParticleSystemShapeType::MeshRenderer) return shape.meshRenderer.Get();
+  if (shape.shapeType == ParticleSystemShapeType::SkinnedMeshRenderer) return shape.skinnedMeshRenderer.Get();
+  return nullptr;
+}
+
+bool ParticleSystem::SurfacePoint(Vector3& position, Vector3& outward) {
+  const Renderer* surface = EmittingSurface();
+  if (!surface) return false;
+  // The mesh stands in by its box: a point on its top or one of its sides, spread evenly by
+  // the same steps each run, leaving along that face.
+  const Bounds box = surface->bounds();
+  const float k = float(_spawned++);
+  const float u = 2.0f * std::fmod(k * 0.618034f, 1.0f) - 1.0f;
+  const float v = 2.0f * std::fmod(k * 0.754878f, 1.0f) - 1.0f;
+  const Vector3 e = box.extents;
+  switch (static_cast<int>(k) % 5) {
+    case 0:
+      outward = Vector3::up;
+      position = box.center + Vector3{u * e.x, e.y, v * e.z};
+      break;
+    case 1:
+      outward = Vector3::right;
+      position = box.center + Vector3{e.x, v * e.y, u * e.z};
+      break;
+    case 2:
+      outward = Vector3::left;
+      position = box.center + Vector3{-e.x, v * e.y, u * e.z};
+      break;
+    case 3:
+      outward = Vector3::forward;
+      position = box.center + Vector3{u * e.x, v * e.y, e.z};
+      break;
+    default:
+      outward = Vector3::back;
+      position = box.center + Vector3{u * e.x, v * e.y, -e.z};
+      break;
+  }
+  return true;
+}
+
 void ParticleSystem::Spawn(int count) {
   const Vector3 at = transform().position();
   for (int i = 0; i < count && static_cast<int>(_particles.size()) < main.maxParticles; ++i) {
     Particle p;
-    p.position = at;
-    p.velocity = Direction() * main.startSpeed;
+    Vector3 outward;
+    if (SurfacePoint(p.position, outward)) {
+      p.velocity = outward * main.startSpeed;
+    } else {
+      p.position = at;
+      p.velocity = Direction() * main.startSpeed;
+    }
     p.remainingLifetime = p.startLifetime = main.startLifetime;
     p.startColor = main.startColor;
     p.startSize = main.startSize;

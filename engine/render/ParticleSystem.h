@@ -8,6 +8,7 @@
 namespace engine {
 
 class MeshRenderer;
+class Renderer;
 class SkinnedMeshRenderer;
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
@@ -40,7 +41,8 @@ struct Particle {
 // lifetime), which is what the game asks of it: playing, emitting, alive, how many.
 // Stop ends playing at once; without the clear the live particles keep dying off (IsAlive).
 // A system that does not loop stops emitting after its duration and stops playing when its
-// last particle dies.
+// last particle dies. A mesh shape bound to a renderer emits from that renderer's box (its
+// top and sides), each particle leaving along its face; any other shape from the object.
 class ParticleSystem : public Component {
  public:
   struct MainModule {
@@ -108,6 +110,10 @@ class ParticleSystem : public Component {
   std::vector<ParticleSystem*> Family(bool withChildren) const;
   void Spawn(int count);
   Vector3 Direction();
+  // The renderer a mesh shape emits from, while it is there.
+  const Renderer* EmittingSurface() const;
+  // A point on the emitting renderer's surface and the way out of it; false without one.
+  bool SurfacePoint(Vector3& position, Vector3& outward);
 
   bool _playing = false;
   bool _emitting = false;

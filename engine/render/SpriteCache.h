@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,17 @@ class SpriteCache {
   // The sprite at least `pixels` wide and high (rounded up to a few fixed sizes, so a
   // widget growing in a tween does not draw it anew every frame); never null.
   static std::shared_ptr<Texture> Get(const std::string& name, int pixels);
+  struct Request {
+    std::string name;
+    int pixels = 0;
+  };
+  // Every request's sprite, in order, as Get gives it. Those not drawn yet are drawn in one
+  // go, their files spread over a few threads: the UI pass asks this way for the sprites a
+  // frame shows, so a screen opening with a page of new icons waits for the batch, not the sum.
+  static std::vector<std::shared_ptr<Texture>> GetMany(const std::vector<Request>& requests);
+  // Only a sprite already drawn at the size `pixels` asks for (placeholders included); null
+  // otherwise.
+  static std::shared_ptr<Texture> Find(const std::string& name, int pixels);
   // The file a name is read from, when there is one.
   static bool Exists(const std::string& name);
   // The fixed size a request of `pixels` is drawn at.

@@ -27,7 +27,12 @@ void Image::Populate(const UiNode& node, std::vector<UiDrawItem>& out) const {
     const float side = std::min(item.rect.width, item.rect.height);
     item.rect = {item.rect.x + (item.rect.width - side) * 0.5f, item.rect.y + (item.rect.height - side) * 0.5f, side,
                  side};
-    item.texture = SpriteCache::Get(spriteName, static_cast<int>(std::ceil(side)));
+    const int pixels = static_cast<int>(std::ceil(side));
+    item.texture = SpriteCache::Find(spriteName, pixels);
+    if (!item.texture) {
+      item.spriteName = spriteName;
+      item.spritePixels = pixels;
+    }
   }
   if (type == ImageType::Filled) {
     const float fill = Mathf::Clamp01(fillAmount);

@@ -44,6 +44,9 @@ struct UiDrawItem {
   Rect rect;
   Color color = Color::white;  // canvas group alpha already applied; tints the texture
   std::shared_ptr<Texture> texture;
+  // A named sprite not drawn yet at `spritePixels`: the draw list draws those of a frame in one batch.
+  std::string spriteName;
+  int spritePixels = 0;
   Rect uv{0, 0, 1, 1};  // the part of the texture shown, from its bottom-left corner
   bool clipped = false;
   Rect clip;

@@ -1,10 +1,14 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -110,6 +114,14 @@ std::vector<UiDrawItem> UiSystem::BuildDrawList() const {
     for (Graphic* g : n.object->GetComponents<Graphic>())
       if (g->enabled()) g->Populate(n, items);
   }
+  std::vector<SpriteCache::Request> sprites;
+  for (const UiDrawItem& item : items)
+    if (!item.texture && !item.spriteName.empty()) sprites.push_back({item.spriteName, item.spritePixels});
+  if (sprites.empty()) return items;
+  std::vector<std::shared_ptr<Texture>> drawn = SpriteCache::GetMany(sprites);
+  size_t next = 0;
+  for (UiDrawItem& item : items)
+    if (!item.texture && !item.spriteName.empty()) item.texture = std::move(drawn[next++]);
   return items;
 }
 

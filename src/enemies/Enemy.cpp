@@ -11,6 +11,7 @@
 #include "combat/Character.h"
 #include "combat/CharacterProjectiles.h"
 #include "combat/CustomProjectile.h"
+#include "combat/DamageableMaterialUtils.h"
 #include "combat/GameFlow.h"
 #include "combat/HealthBarUI.h"
 #include "combat/HealthBars.h"
@@ -654,7 +655,7 @@ void EnemyAnimated::FadeAwayBody(std::function<void()> completion) {
     StartRoutine(FadeAwayRoutine());
     return;
   }
-  ShrinkAway();
+  DissolveAway();
 }
 
 engine::Routine EnemyAnimated::FadeAwayRoutine() {
@@ -663,21 +664,19 @@ engine::Routine EnemyAnimated::FadeAwayRoutine() {
     waited += engine::Time::deltaTime();
     co_await engine::NextFrame();
   }
-  ShrinkAway();
+  DissolveAway();
 }
 
-void EnemyAnimated::ShrinkAway() {
+void EnemyAnimated::DissolveAway() {
   auto* model = _model.Get();
   if (!model) {
     FinishFadeAway();
     return;
   }
   engine::Ref<EnemyAnimated> self(this);
-  engine::Tween::Scale(model->transform(), engine::Vector3::zero, 0.4f)
-      .SetEase(engine::Ease::InBack)
-      .OnComplete([self] {
-        if (auto* e = self.Get()) e->FinishFadeAway();
-      });
+  DamageableMaterialUtils::Disolve(*this, [self] {
+    if (auto* e = self.Get()) e->FinishFadeAway();
+  });
 }
 
 void EnemyAnimated::FinishFadeAway() {

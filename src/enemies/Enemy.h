@@ -253,7 +253,7 @@ class EnemyAnimated : public Enemy {
   static constexpr float cLongestSettleSeconds = 2.5f;
   void InitShield(LevelSection* section);
   engine::Routine FadeAwayRoutine();
-  void ShrinkAway();
+  void DissolveAway();
   void FinishFadeAway();
   engine::Vector3 _initialModelScale = engine::Vector3::one;
   std::vector<std::function<void()>> _fadeCompletions;

@@ -422,7 +422,7 @@ void BuildMainScene(engine::Scene& scene) {
   if (!Service<VibrationController>::Exists()) services->AddComponent<VibrationController>();
   if (!Service<GraphicsController>::Exists()) {
     auto* graphics = engine::GameObject::Create("Graphics");
-    graphics->AddComponent<MaterialManager>();
+    graphics->AddComponent<MaterialManager>()->_deathDissolveMat = MaterialManager::DeathDissolveTemplate();
     graphics->AddComponent<GraphicsController>();
     graphics->AddComponent<RenderTextureService>();
     graphics->AddComponent<LevelPalette>();

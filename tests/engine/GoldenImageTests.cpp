@@ -358,6 +358,37 @@ TEST_F(OffscreenFrame, ABoxShadowsTheFloorOnlyWhenLightQualityAndBothRenderersSa
   }
 }
 
+// Across the edge of a shadow the floor darkens over a ramp as wide as a texel of the
+// light's map, not in one step: the staircase a coarse map draws is smoothed away.
+TEST_F(OffscreenFrame, AShadowsEdgeIsARampNotAStep) {
+  const int resolutionBefore = QualitySettings::shadowResolution;
+  QualitySettings::shadowResolution = 16;
+  Camera* cam = AddCamera({0, 7, -6}, {0, 0, 0.5f}, false);
+  AddShape(PrimitiveType::Box, {0, 0, 0}, Color::white)->transform().SetLocalScale({8, 0.2f, 8});
+  AddShape(PrimitiveType::Box, {-1.5f, 2.0f, 0}, Color::red);
+  auto* light = GameObject::Create("Sun")->AddComponent<Light>();
+  light->transform().SetForward(Vector3(1, -1, 0).Normalized());
+  light->shadows = LightShadows::Hard;
+  light->shadowStrength = 1.0f;
+  h.Step();
+  Bitmap frame = Draw();
+  QualitySettings::shadowResolution = resolutionBefore;
+  if (const char* dir = std::getenv("QUENZO_SHADOW_PNG_DIR")) WritePng(std::string(dir) + "/edge.png", frame);
+  // Along the floor from inside the shadow out past its far edge.
+  const Vector3 from = cam->WorldToScreenPoint({0.3f, 0.1f, 0}), to = cam->WorldToScreenPoint({2.5f, 0.1f, 0});
+  const int shadowed = Brightness(PixelAt(frame, int(from.x), int(from.y)));
+  const int lit = Brightness(PixelAt(frame, int(to.x), int(to.y)));
+  ASSERT_GT(lit, shadowed + 150);
+  int between = 0;
+  const int steps = int(std::abs(to.x - from.x));
+  for (int i = 0; i <= steps; ++i) {
+    const float t = float(i) / float(std::max(1, steps));
+    const int b = Brightness(PixelAt(frame, int(from.x + (to.x - from.x) * t), int(from.y + (to.y - from.y) * t)));
+    if (b > shadowed + 20 && b < lit - 20) ++between;
+  }
+  EXPECT_GE(between, 3) << "the shadow's edge is a step";
+}
+
 TEST_F(OffscreenFrame, HalfTheShadowStrengthTakesHalfTheLight) {
   Camera* cam = AddCamera({0, 7, -6}, {0, 0, 0.5f}, false);
   AddShape(PrimitiveType::Box, {0, 0, 0}, Color::white)->transform().SetLocalScale({8, 0.2f, 8});

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -160,4 +162,96 @@ TEST_F(SpriteTest, AnImageByNameShowsTheSpriteSquareInItsRectangle) {
   const int rendered = SpriteCache::Rendered();
   for (int i = 0; i < 5; ++i) items = h.world().Get<UiSystem>().BuildDrawList();
   EXPECT_EQ(SpriteCache::Rendered(), rendered);
+}
+
+TEST_F(SpriteTest, ABatchGivesWhatOneAtATimeGivesAndDrawsEachSizeOnce) {
+  const std::vector<SpriteCache::Request> requests{
+      {"icon-gem", 60},  {"icon-rune", 30}, {"icon-gem", 64},          {"icon-nothing-here", 40}, {"icon-gem", 100},
+      {"icon-rune", 30}, {"icon-lock", 48}, {"icon-nothing-here", 48}, {"icon-ball", 20},         {"icon-health", 96}};
+  LogCapture log;
+  const auto batch = SpriteCache::GetMany(requests);
+  ASSERT_EQ(batch.size(), requests.size());
+  // Unique (name, size) pairs: gem 64 and 128, rune 32, lock 48, ball 24, health 96; the missing one
+  // is a placeholder, not a drawing.
+  EXPECT_EQ(SpriteCache::Rendered(), 6);
+  EXPECT_EQ(batch[0], batch[2]);
+  EXPECT_EQ(batch[1], batch[5]);
+  EXPECT_EQ(batch[3], batch[7]);
+  EXPECT_EQ(batch[3]->name, "missing:icon-nothing-here");
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.Dump();
+  for (size_t i = 0; i < requests.size(); ++i) {
+    ASSERT_TRUE(batch[i]) << i;
+    EXPECT_EQ(batch[i]->width, SpriteCache::SizeFor(requests[i].pixels)) << i;
+    EXPECT_EQ(batch[i], SpriteCache::Get(requests[i].name, requests[i].pixels)) << "cached: " << i;
+  }
+  EXPECT_EQ(SpriteCache::Rendered(), 6);
+  // The same pixels as a sprite drawn alone.
+  const std::vector<std::uint8_t> fromBatch = batch[6]->pixels;
+  SpriteCache::Clear();
+  EXPECT_EQ(SpriteCache::Get("icon-lock", 48)->pixels, fromBatch);
+}
+
+TEST_F(SpriteTest, ABatchOfFilesWithAndWithoutTextDrawsThemAll) {
+  const fs::path dir = fs::temp_directory_path() / "quenzo-sprite-batch-test";
+  fs::create_directories(dir);
+  std::vector<SpriteCache::Request> requests;
+  for (int i = 0; i < 24; ++i) {
+    const std::string name = "s" + std::to_string(i);
+    std::ofstream out(dir / (name + ".svg"));
+    out << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">)";
+    if (i % 3 == 0)
+      out << R"(<text x="32" y="48" font-family="DejaVu Sans" font-weight="bold" font-size="48" )"
+             R"(text-anchor="middle" fill="#ffffff" stroke="#000000" stroke-width="4">8</text>)";
+    else
+      out << R"(<circle cx="32" cy="32" r="24" fill="#e04848" stroke="#1f1a2e" stroke-width="3"/>)";
+    out << "</svg>";
+    requests.push_back({name, 32});
+    requests.push_back({name, 64});
+  }
+  std::ofstream(dir / "broken.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect";
+  requests.push_back({"broken", 32});
+  SpriteCache::SetFolder(dir);
+  LogCapture log;
+  const auto batch = SpriteCache::GetMany(requests);
+  EXPECT_EQ(SpriteCache::Rendered(), 48);
+  for (size_t i = 0; i + 1 < requests.size(); ++i) {
+    EXPECT_EQ(batch[i]->name, requests[i].name);
+    EXPECT_GT(Opaque(*batch[i]), batch[i]->width * batch[i]->width / 20) << requests[i].name;
+  }
+  EXPECT_EQ(batch.back()->name, "missing:broken");
+  EXPECT_TRUE(log.Contains("[SpriteCache] The sprite 'broken' cannot be read")) << log.Dump();
+  fs::remove_all(dir);
+}
+
+TEST_F(SpriteTest, AFrameOfNewIconsIsDrawnInOneBatchAndNotAgain) {
+  Harness h;
+  Screen::SetSize(800, 800);
+  auto* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<RectTransform>();
+  canvas->AddComponent<Canvas>();
+  const char* names[] = {"icon-gem", "icon-rune", "icon-lock", "icon-ball", "icon-gem", "icon-nothing-here"};
+  for (int i = 0; i < 6; ++i) {
+    auto* go = GameObject::Create("Icon", &canvas->transform());
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->sizeDelta = {60, 60};
+    rt->anchoredPosition = {50.0f + 70.0f * float(i), 100};
+    go->AddComponent<Image>()->spriteName = names[i];
+  }
+  h.Step(1);
+  LogCapture log;
+  std::vector<UiDrawItem> items = h.world().Get<UiSystem>().BuildDrawList();
+  ASSERT_EQ(items.size(), 6u);
+  for (size_t i = 0; i < items.size(); ++i) {
+    ASSERT_TRUE(items[i].texture) << i;
+    EXPECT_EQ(items[i].texture->width, SpriteCache::SizeFor(static_cast<int>(std::ceil(items[i].rect.width))));
+  }
+  EXPECT_EQ(items[0].texture, items[4].texture);
+  EXPECT_EQ(items[5].texture->name, "missing:icon-nothing-here");
+  EXPECT_EQ(SpriteCache::Rendered(), 4);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.Dump();
+  items = h.world().Get<UiSystem>().BuildDrawList();
+  EXPECT_EQ(SpriteCache::Rendered(), 4);
+  EXPECT_EQ(items[1].texture->name, "icon-rune");
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "reported once: " << log.Dump();
 }

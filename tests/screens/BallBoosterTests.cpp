@@ -24,10 +24,6 @@ namespace {
 
 using BoosterMode = PlayerLoadoutBooster::PlayerLoadoutBoosterMode;
 
-ClientServerShared::PlayerGeneralData& General() {
-  return *Service<ProfileService>::Get()->ClientPlayerInfo()->ClientPlayerData()->PlayerGeneralData();
-}
-
 TEST(BallBoosterOffer, TheModeFollowsTheRedeemedCountTheBalanceAndTheQuest) {
   GameConfig game;
   PlayerLoadoutBoosterConfig config;
@@ -82,7 +78,7 @@ TEST_F(BallBooster, ThirdBallBoughtWithCoinsSpendsItsCostAndOutlivesARestart) {
   auto* currency = Service<CurrencyService>::Get();
   const auto& costs = ConfigFinder::Instance()->PlayerLoadoutBoosterConfig()->ExtraBallCostsPerLevel;
   ASSERT_GE(costs.size(), 3u);
-  General().RedeemedExtraBallCount = 2;
+  quenzo_test::PlayerGeneral().RedeemedExtraBallCount = 2;
   currency->AwardCurrencyInstant(CurrencyType::SC, costs[2] + 10);
   const int runes = currency->SoftCurrency();
   booster->RefreshOffer();
@@ -91,17 +87,17 @@ TEST_F(BallBooster, ThirdBallBoughtWithCoinsSpendsItsCostAndOutlivesARestart) {
   EXPECT_FALSE(booster->CannotAffordShown());
   EXPECT_EQ(booster->QuantityText(), "22 Balls ");
   booster->Button()->onClick.Invoke();
-  EXPECT_EQ(General().RedeemedExtraBallCount, 3);
+  EXPECT_EQ(quenzo_test::PlayerGeneral().RedeemedExtraBallCount, 3);
   EXPECT_EQ(currency->SoftCurrency(), runes - costs[2]);
   EXPECT_EQ(booster->QuantityText(), "23 Balls ");
   // Quest 1: 3 is not below floor(0.5 + 1), so the offer is locked now.
   EXPECT_EQ(booster->Mode(), BoosterMode::Locked);
   EXPECT_TRUE(booster->LockedShown());
   booster->Button()->onClick.Invoke();
-  EXPECT_EQ(General().RedeemedExtraBallCount, 3) << "a locked offer does nothing";
+  EXPECT_EQ(quenzo_test::PlayerGeneral().RedeemedExtraBallCount, 3) << "a locked offer does nothing";
 
   Boot();
-  EXPECT_EQ(General().RedeemedExtraBallCount, 3);
+  EXPECT_EQ(quenzo_test::PlayerGeneral().RedeemedExtraBallCount, 3);
   EXPECT_EQ(Service<CurrencyService>::Get()->SoftCurrency(), runes - costs[2]);
 }
 
@@ -109,7 +105,7 @@ TEST_F(BallBooster, WithoutAVideoReadyTheVideoOfferGrantsNothingAndAllRedeemedHi
   Boot();
   auto* booster = Booster();
   ASSERT_NE(booster, nullptr);
-  General().RedeemedExtraBallCount = 0;
+  quenzo_test::PlayerGeneral().RedeemedExtraBallCount = 0;
   auto* currency = Service<CurrencyService>::Get();
   currency->Spend(CurrencyType::SC, currency->SoftCurrency());
   booster->RefreshOffer();
@@ -117,8 +113,8 @@ TEST_F(BallBooster, WithoutAVideoReadyTheVideoOfferGrantsNothingAndAllRedeemedHi
   EXPECT_TRUE(booster->RVShown());
   EXPECT_FALSE(booster->Button()->interactable) << "no video is ready in this build";
   booster->Button()->onClick.Invoke();
-  EXPECT_EQ(General().RedeemedExtraBallCount, 0);
-  General().RedeemedExtraBallCount =
+  EXPECT_EQ(quenzo_test::PlayerGeneral().RedeemedExtraBallCount, 0);
+  quenzo_test::PlayerGeneral().RedeemedExtraBallCount =
       static_cast<int>(ConfigFinder::Instance()->PlayerLoadoutBoosterConfig()->ExtraBallCostsPerLevel.size());
   booster->RefreshOffer();
   EXPECT_FALSE(booster->gameObject().activeSelf());

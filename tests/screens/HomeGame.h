@@ -3,8 +3,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "config/AllSpawnablesConfig.h"
+#include "config/ConfigFinder.h"
+#include "config/ResourceConfig.h"
 #include "data/ClientPlayerData.h"
 #include "data/ProfileService.h"
 #include "data/SaveRecords.h"
@@ -66,6 +70,11 @@ inline std::filesystem::path FreshPrefs(const std::string& name) {
 // The player's general record as the game holds it.
 inline Quenzo::ClientServerShared::PlayerGeneralData& PlayerGeneral() {
   return *Quenzo::Service<Quenzo::ProfileService>::Get()->ClientPlayerInfo()->ClientPlayerData()->PlayerGeneralData();
+}
+
+// A resource of the shipped catalogue by its id.
+inline std::shared_ptr<Quenzo::ResourceConfig> ShippedResource(const std::string& id) {
+  return Quenzo::ConfigFinder::Instance()->AllSpawnablesConfig()->GetResourceFromID(id);
 }
 
 }  // namespace quenzo_test

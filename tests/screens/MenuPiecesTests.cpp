@@ -32,7 +32,6 @@ namespace Quenzo {
 namespace {
 
 ClientPlayerData& PlayerData() { return *Service<ProgressionService>::Get()->PlayerData(); }
-ClientServerShared::PlayerGeneralData& General() { return *PlayerData().PlayerGeneralData(); }
 
 class MenuPieces : public ::testing::Test {
  protected:
@@ -55,7 +54,7 @@ TEST_F(MenuPieces, TheUIServiceReadsTheSaveAndTheProgressThroughTheHomesRecords)
   auto& game = Boot();
   auto* records = Service<UIPlayerRecords>::Get();
   ASSERT_NE(records, nullptr);
-  EXPECT_EQ(records->GeneralData(), &General());
+  EXPECT_EQ(records->GeneralData(), &quenzo_test::PlayerGeneral());
   EXPECT_EQ(records->EquipmentData(), PlayerData().PlayerEquipmentData().get());
   // The overall level: the level in the quest plus five a quest past the first, less two.
   struct Case {
@@ -63,18 +62,18 @@ TEST_F(MenuPieces, TheUIServiceReadsTheSaveAndTheProgressThroughTheHomesRecords)
     bool shop;
   };
   for (const Case& c : {Case{1, 2, 2, false}, Case{1, 3, 3, true}, Case{2, 1, 4, true}, Case{3, 2, 10, true}}) {
-    General().CurrentQuestNumber = c.quest;
-    General().CurrentQuestLevelNumber = c.level;
+    quenzo_test::PlayerGeneral().CurrentQuestNumber = c.quest;
+    quenzo_test::PlayerGeneral().CurrentQuestLevelNumber = c.level;
     EXPECT_EQ(records->CurrentOverallLevelNewMetaAB(), c.overall) << c.quest << "-" << c.level;
     EXPECT_EQ(records->CheckIfShouldHaveAccessToShop(), c.shop) << c.quest << "-" << c.level;
   }
   // The shop's first access is marked once and committed to the save.
-  General().ShopUnlockedViewed = false;
+  quenzo_test::PlayerGeneral().ShopUnlockedViewed = false;
   auto* ui = Service<UIService>::Get();
   ASSERT_NE(ui, nullptr);
   ui->StartRoutine(ui->CheckForShopTabButtonUnlock());
   game.harness.Step(5);
-  EXPECT_TRUE(General().ShopUnlockedViewed);
+  EXPECT_TRUE(quenzo_test::PlayerGeneral().ShopUnlockedViewed);
   const std::string saved = engine::PlayerPrefs::GetString("playergeneraldata");
   EXPECT_NE(saved.find("\"ShopUnlockedViewed\": true"), std::string::npos) << saved;
 }
@@ -130,15 +129,15 @@ TEST_F(MenuPieces, TheArmoryTabShowsItsAlertForUnseenCardsOnceTheArmoryIsOpen) {
   Boot();
   auto* home = Service<MainTabMenuView>::Get();
   ASSERT_NE(home, nullptr);
-  General().ArmoryUnlockedViewed = true;
-  General().NewCardIDsNotSeenInArmory.clear();
+  quenzo_test::PlayerGeneral().ArmoryUnlockedViewed = true;
+  quenzo_test::PlayerGeneral().NewCardIDsNotSeenInArmory.clear();
   home->Relabel();
   ASSERT_NE(std::find(home->LiveTabButtons().begin(), home->LiveTabButtons().end(), MainTabMenuType::Armory),
             home->LiveTabButtons().end());
   home->GoToTab(MainTabMenuType::Play);
   home->RefreshMenuTabButtonsState();
   EXPECT_FALSE(home->AlertShown(MainTabMenuType::Armory));
-  General().NewCardIDsNotSeenInArmory.push_back("ballcard-fire");
+  quenzo_test::PlayerGeneral().NewCardIDsNotSeenInArmory.push_back("ballcard-fire");
   home->RefreshMenuTabButtonsState();
   EXPECT_TRUE(home->AlertShown(MainTabMenuType::Armory));
 }

@@ -22,10 +22,6 @@
 namespace Quenzo {
 namespace {
 
-std::shared_ptr<ResourceConfig> Resource(const std::string& id) {
-  return ConfigFinder::Instance()->AllSpawnablesConfig()->GetResourceFromID(id);
-}
-
 class ResourceCounters : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -57,9 +53,9 @@ TEST_F(ResourceCounters, FiveResourcesInAPoolOfFourCountTheFirstFourAndAnEmptied
   bag->ClearPlayerResources();
   const char* ids[] = {"chestkey-silver", "chestkey-gold", "equipment-scroll-armour", "equipment-scroll-helmet",
                        "equipment-scroll-backpiece"};
-  for (const char* id : ids) ASSERT_TRUE(Resource(id)) << id;
+  for (const char* id : ids) ASSERT_TRUE(quenzo_test::ShippedResource(id)) << id;
   auto& log = _game->harness.log();
-  for (int i = 0; i < 5; ++i) bag->Add(Resource(ids[i]), i + 1);
+  for (int i = 0; i < 5; ++i) bag->Add(quenzo_test::ShippedResource(ids[i]), i + 1);
   EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Used all resource count UI"));
   EXPECT_EQ(strip->MappedCounters(), 4);
   ASSERT_NE(strip->CounterFor("chestkey-gold"), nullptr);
@@ -73,7 +69,7 @@ TEST_F(ResourceCounters, FiveResourcesInAPoolOfFourCountTheFirstFourAndAnEmptied
 
   bag->ClearPlayerResources();
   EXPECT_EQ(strip->MappedCounters(), 0);
-  bag->Add(Resource("equipment-scroll-backpiece"), 3);
+  bag->Add(quenzo_test::ShippedResource("equipment-scroll-backpiece"), 3);
   ASSERT_NE(strip->CounterFor("equipment-scroll-backpiece"), nullptr);
   EXPECT_EQ(strip->CounterFor("equipment-scroll-backpiece")->gameObject().name(), "ResourceCount-0")
       << "the first pooled counter again";

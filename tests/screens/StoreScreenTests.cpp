@@ -58,10 +58,6 @@ using IAP = platform::publisher::InAppPurchases;
 
 using StoreGame = quenzo_test::HomeGame;
 
-std::shared_ptr<ResourceConfig> Resource(const std::string& id) {
-  return ConfigFinder::Instance()->AllSpawnablesConfig()->GetResourceFromID(id);
-}
-
 class StoreScreens : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -275,7 +271,7 @@ TEST_F(StoreScreens, AChestKeyOpensItsChestWithoutAskingAndTheTileCountsDown) {
   Boot();
   auto* bag = Service<PlayerResources>::Get();
   ASSERT_NE(bag, nullptr);
-  auto key = Resource("chestkey-silver");
+  auto key = quenzo_test::ShippedResource("chestkey-silver");
   ASSERT_NE(key, nullptr);
   for (int i = 0; i < 3; ++i) bag->CollectResourceInstant(key, false);
   auto* store = PressStoreTab();
@@ -345,7 +341,7 @@ TEST_F(StoreScreens, AStoppedChestKeyTutorialGivesTheStoreBack) {
   EXPECT_TRUE(store->FindTile("rune")->PurchaseButton()->Button()->interactable);
   EXPECT_FALSE(store->StartedStoreTutorial());
   // A gold key and no gold chest among the small chests: no target, the same.
-  Service<PlayerResources>::Get()->CollectResourceInstant(Resource("chestkey-gold"), false);
+  Service<PlayerResources>::Get()->CollectResourceInstant(quenzo_test::ShippedResource("chestkey-gold"), false);
   store->RefreshStore();
   store->ShowTutorial();
   _game->harness.StepSeconds(1.5f);
@@ -356,7 +352,7 @@ TEST_F(StoreScreens, AStoppedChestKeyTutorialGivesTheStoreBack) {
 
 TEST_F(StoreScreens, TheChestKeyTutorialEndsWhenItsChestIsOpened) {
   Boot();
-  Service<PlayerResources>::Get()->CollectResourceInstant(Resource("chestkey-silver"), false);
+  Service<PlayerResources>::Get()->CollectResourceInstant(quenzo_test::ShippedResource("chestkey-silver"), false);
   auto* store = PressStoreTab();
   ASSERT_NE(store, nullptr);
   store->ShowTutorial();

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "combat/RendererAndColor.h"
 #include "config/EnemyConfig.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyAnimationClips.h"
@@ -75,6 +76,12 @@ void BuildStyledEnemy(engine::GameObject& go, const std::shared_ptr<EnemyConfig>
   enemy->_enemyConfig = config;
   enemy->_model = model;
   if (figure) enemy->_pelvisRigidbody = BuildEnemyRagdoll(*model);
+  // The body's looks (a burning or frozen one, the dissolve at death) reach each drawn part.
+  for (auto* renderer : model->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    RendererAndColor part;
+    part.Renderer = renderer;
+    enemy->RendererAndColor().push_back(part);
+  }
   enemy->_stunPositionTransform = &stunPoint->transform();
   if (style.shield) AddEnemyShieldProp(go, *enemy);
 }

@@ -1,8 +1,12 @@
 #include "shell/presentation/DSEffectVisuals.h"
 
+#include <cmath>
+
 #include "combat/Damageable.h"
 #include "combat/RendererAndColor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 
@@ -83,6 +87,15 @@ void DSEffectMaterialSwap::SetupPS(const RendererAndColor& record,
     shape.meshSpawnMode = engine::ParticleSystemShapeMultiModeValue::Random;
     shape.meshShapeType = engine::ParticleSystemMeshShapeType::Triangle;
   }
+}
+
+void DSEffectFire::Update() {
+  if (!Running() || !_fireMaterial) return;
+  // Two waves out of step, so the flicker does not look like a pulse.
+  const float t = engine::Time::time() + float(GetInstanceID() % 17) * 0.37f;
+  engine::Color glow = cGlow;
+  glow.a = cGlow.a + 0.1f * std::sin(t * 11.0f) + 0.06f * std::sin(t * 4.3f);
+  _fireMaterial->SetColor(cStatusGlowProperty, glow);
 }
 
 }  // namespace Quenzo

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "combat/DSEffect.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -13,6 +14,10 @@ class ParticleSystem;
 namespace Quenzo {
 
 struct RendererAndColor;
+
+// The material colour of a look's glow over whatever colour the sufferer shows (a brick's
+// health band), its strength in alpha.
+inline constexpr const char* cStatusGlowProperty = "_EmissionColor";
 
 // The shared work of the burning and frozen looks: the sufferer's renderers take the
 // effect material, and the particles emit from the surface of its largest renderer.
@@ -38,6 +43,10 @@ class DSEffectMaterialSwap : public DSEffect {
 
 class DSEffectFire : public DSEffectMaterialSwap {
  public:
+  static constexpr engine::Color cGlow{1.0f, 0.42f, 0.08f, 0.55f};
+  // The glow flickers while it burns.
+  void Update() override;
+
   std::shared_ptr<engine::Material> _fireMaterial;
 
  protected:

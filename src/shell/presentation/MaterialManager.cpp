@@ -101,6 +101,13 @@ MaterialManager::MaterialPtr MaterialManager::DuplicateMaterial(const MaterialPt
   return copy;
 }
 
+MaterialManager::MaterialPtr MaterialManager::DeathDissolveTemplate() {
+  auto dissolve = std::make_shared<engine::Material>(nullptr, "DeathDissolve");
+  dissolve->SetColor("_Color", engine::Color::white);
+  dissolve->SetFloat("_DissolveAmount", 13);
+  return dissolve;
+}
+
 void MaterialManager::CopyProperties(const engine::Material& baseMaterial, engine::Material& newMat) {
   auto both = [&](std::string_view name) { return baseMaterial.HasProperty(name) && newMat.HasProperty(name); };
   for (const char* color : {"_Color"})

@@ -37,6 +37,9 @@ class MaterialManager : public engine::Component, public MaterialVariants {
   static MaterialPtr DuplicateMaterial(const MaterialPtr& baseMaterial, const engine::Material& shaderMaterial);
   // Carries the base's look over; a property either material lacks is skipped.
   static void CopyProperties(const engine::Material& baseMaterial, engine::Material& newMat);
+  // The scene's death-dissolve template: a base's colour over it, and the dissolve amount
+  // the lit pass cuts the body away by.
+  static MaterialPtr DeathDissolveTemplate();
 
   // MaterialVariants
   MaterialPtr DeathDissolve(const MaterialPtr& material) override { return GetDeathDissolveDamagableMat(material); }
