@@ -258,7 +258,14 @@ void AddSocialRoutes(const AddRoute& add) {
     json messages = json::array();
     json refused = json::array();
     long long newest = after;
-    if (after <= 0) return json{{"Messages", messages}, {"Timetoken", std::to_string(NowTicks())}};
+    // A fresh subscription starts after the newest message committed, not at the clock's
+    // present: a message being written now may carry an earlier time and commit later, and
+    // it must still reach the new listener.
+    if (after <= 0) {
+      auto last = c.db.One("SELECT last FROM chat_clock WHERE id = 1", {});
+      const long long committed = last && (*last)[0] ? std::stoll(*(*last)[0]) : 0;
+      return json{{"Messages", messages}, {"Timetoken", std::to_string(std::max(committed, 1LL))}};
+    }
     for (const auto& ch : channels) {
       if (!ch.is_string()) throw ApiError{400, Codes::InvalidParams, "a channel is a name"};
       const std::string channel = ch;

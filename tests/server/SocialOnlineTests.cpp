@@ -299,6 +299,11 @@ TEST_F(SocialOnlineTest, FriendsChatBothWaysInOrderAndAStrangerIsKeptOut) {
   h.StepSeconds(0.5f);
   EXPECT_EQ(got.size(), 3u) << "no message comes twice";
 
+  // A fresh listener starts after the newest message written, so the next one reaches it.
+  auto* late = engine::GameObject::Create("Late")->AddComponent<MessagingService>();
+  late->ConnectToPubnub();
+  EXPECT_EQ(late->LastTimetoken(), t3);
+
   std::vector<ChatCellViewData> history;
   messaging->History(channel, 10, [&](const auto& list) { history = list; });
   ASSERT_EQ(history.size(), 3u);
