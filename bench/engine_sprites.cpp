@@ -86,7 +86,8 @@ void BM_CachedIconFrame(benchmark::State& state) {
     auto* rt = w->AddComponent<RectTransform>();
     rt->anchorMin = rt->anchorMax = {0, 1};
     rt->sizeDelta = {56, 56};
-    rt->anchoredPosition = {34.0f + float(i % 20) * 62.0f, -34.0f - float(i / 20) * 62.0f};
+    const int column = i % 20, row = i / 20;
+    rt->anchoredPosition = {34.0f + float(column) * 62.0f, -34.0f - float(row) * 62.0f};
     w->AddComponent<Image>()->spriteName = requests[size_t(i)].name;
   }
   h.Step();
