@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combat/AimingTrigger.h"
+#include "combat/BattleServices.h"
 #include "combat/HealthBarUI.h"
 #include "config/AllDamageablesConfig.h"
 #include "config/ConfigFinder.h"
@@ -26,6 +27,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
 #include "foundation/Service.h"
 #include "level/LevelFixture.h"
 #include "level/sections/LevelSectionEnemies.h"
@@ -33,6 +35,7 @@
 #include "platform/behaviour/BehaviourGraph.h"
 #include "platform/pathfinding/GridNode.h"
 #include "platform/pathfinding/PathfindingSystem.h"
+#include "support/ScopedService.h"
 #include "support/ShippedContent.h"
 #include "support/battle/LevelContent.h"
 
@@ -120,7 +123,20 @@ TEST_F(ActionOnBoard, APlacedEnemySleepsUntilTheBattleBeginsThenCriesAndStandsRe
 
 // Each shipped kind that keeps a body when killed: its graph lets the ragdoll go, the body
 // falls over backwards onto the floor, lies there frozen, and only then fades away, once.
+// The game's dissolve materials: a copy of each drawn material to burn away.
+class DissolvingMaterials : public MaterialVariants {
+ public:
+  std::shared_ptr<engine::Material> DeathDissolve(const std::shared_ptr<engine::Material>& material) override {
+    return material ? std::make_shared<engine::Material>(*material) : std::make_shared<engine::Material>();
+  }
+  std::shared_ptr<engine::Material> Alpha(const std::shared_ptr<engine::Material>& /*material*/) override {
+    return nullptr;
+  }
+};
+
 TEST_F(ActionOnBoard, AKilledEnemyFallsOverLiesStillAndOnlyThenFadesAway) {
+  DissolvingMaterials materials;
+  TestSupport::ScopedService<MaterialVariants> dissolve(materials);
   for (const char* kind : {"borg", "hider", "frog", "skeleton-minion", "archernew", "oaf", "bat"}) {
     SCOPED_TRACE(kind);
     EnemyAnimated* enemy = Place(Shipped(std::string("graphs/FSM-") + kind + ".json"), {2, 0, 10}, {}, kind);
@@ -151,7 +167,7 @@ TEST_F(ActionOnBoard, AKilledEnemyFallsOverLiesStillAndOnlyThenFadesAway) {
     // Its lowest point rests on the floor (top at -0.5), not in it.
     const engine::Bounds body = pelvis->GetComponent<engine::Collider>()->bounds();
     EXPECT_NEAR(body.Min().y, -0.5f, 0.08f);
-    ASSERT_TRUE(harness.StepUntil([&] { return !enemy->gameObject().activeSelf(); }, 120)) << "then it fades away";
+    ASSERT_TRUE(harness.StepUntil([&] { return !enemy->gameObject().activeSelf(); }, 240)) << "then it fades away";
     EXPECT_FALSE(harness.log().Contains("[ERROR]")) << harness.log().Dump();
     engine::DestroyImmediate(&section->gameObject());
     harness.Step();

@@ -34,6 +34,8 @@ TEST_P(EnemyDeathLook, AKilledEnemysBodyDissolvesOverThreeSecondsThenItHasLeft) 
   ASSERT_EQ(enemy->RendererAndColor().size(), drawn.size()) << "a drawn part the looks do not reach";
 
   enemy->AddDamage(100000, DamageType::Standard, std::nullopt, false);
+  // The body falls and lies still first; then it burns away.
+  ASSERT_TRUE(harness.StepUntil([&] { return engine::RenderedLook::Of(*drawn.front()).dissolves; }, 240));
   harness.StepSeconds(0.5f);
   ASSERT_TRUE(enemy);
   EXPECT_TRUE(model->activeInHierarchy()) << "the body went before it dissolved";
