@@ -49,6 +49,17 @@
 namespace Quenzo {
 namespace {
 
+// The running quest's boss level, built on its own from one seed; null when it cannot be.
+Level* BuildCurrentQuestsBossLevel() {
+  const std::string questID = Service<ProgressionService>::Get()->QuestProgression()->GetCurrentQuestConfig()->ID;
+  for (const auto& q : ConfigFinder::Instance()->AllQuestsConfig()->QuestConfigs)
+    if (q && q->ID == questID) {
+      LevelLoader* loader = BuildQuestLevelAlone(q, q->TotalLevelsInQuest(), 221992);
+      return loader ? loader->GetLevel() : nullptr;
+    }
+  return nullptr;
+}
+
 class PlayedLevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -178,14 +189,7 @@ TEST_F(PlayedLevelTest, TheLevelToolBuildsTheBossLevelTheGameBuilds) {
 // The classic boss level: the bridge before the boss's battle carries the entrance trigger
 // and a shut castle door at its far end; the hero walking onto it brings the boss out there.
 TEST_F(PlayedLevelTest, TheClassicBossLevelsBridgeBringsTheBossOutOfItsDoor) {
-  const std::string questID = Service<ProgressionService>::Get()->QuestProgression()->GetCurrentQuestConfig()->ID;
-  std::shared_ptr<QuestConfig> config;
-  for (const auto& q : ConfigFinder::Instance()->AllQuestsConfig()->QuestConfigs)
-    if (q && q->ID == questID) config = q;
-  ASSERT_NE(config, nullptr);
-  LevelLoader* loader = BuildQuestLevelAlone(config, config->TotalLevelsInQuest(), 221992);
-  ASSERT_NE(loader, nullptr);
-  Level* built = loader->GetLevel();
+  Level* built = BuildCurrentQuestsBossLevel();
   ASSERT_NE(built, nullptr);
   AttachBattleScreens();
   harness.Step(10);
@@ -226,14 +230,7 @@ TEST_F(PlayedLevelTest, TheClassicBossLevelsBridgeBringsTheBossOutOfItsDoor) {
 // A hero standing in the volume before the boss is on its board (here: counted among the
 // enemies beyond the far edge) is no level without a boss: the entrance waits, then plays.
 TEST_F(PlayedLevelTest, ATriggerFiredBeforeItsBossIsOnTheBoardWaitsForIt) {
-  const std::string questID = Service<ProgressionService>::Get()->QuestProgression()->GetCurrentQuestConfig()->ID;
-  std::shared_ptr<QuestConfig> config;
-  for (const auto& q : ConfigFinder::Instance()->AllQuestsConfig()->QuestConfigs)
-    if (q && q->ID == questID) config = q;
-  ASSERT_NE(config, nullptr);
-  LevelLoader* loader = BuildQuestLevelAlone(config, config->TotalLevelsInQuest(), 221992);
-  ASSERT_NE(loader, nullptr);
-  Level* built = loader->GetLevel();
+  Level* built = BuildCurrentQuestsBossLevel();
   ASSERT_NE(built, nullptr);
   AttachBattleScreens();
   harness.Step(10);
@@ -286,14 +283,7 @@ class NewMetaBossLevelTest : public PlayedLevelTest {
 // The hero walking into the trigger brings the boss out through the shut castle door, once
 // however many doors are shut, and the boss walks back to its own cell while the hero is held.
 TEST_F(NewMetaBossLevelTest, TheTriggerBringsTheBossOutOfOneShutDoorAndBackToItsCell) {
-  const std::string questID = Service<ProgressionService>::Get()->QuestProgression()->GetCurrentQuestConfig()->ID;
-  std::shared_ptr<QuestConfig> config;
-  for (const auto& q : ConfigFinder::Instance()->AllQuestsConfig()->QuestConfigs)
-    if (q && q->ID == questID) config = q;
-  ASSERT_NE(config, nullptr);
-  LevelLoader* loader = BuildQuestLevelAlone(config, config->TotalLevelsInQuest(), 221992);
-  ASSERT_NE(loader, nullptr);
-  Level* built = loader->GetLevel();
+  Level* built = BuildCurrentQuestsBossLevel();
   ASSERT_NE(built, nullptr);
   // The battle's screens, as the game puts them over its scene, play the cutscene's steps.
   AttachBattleScreens();
