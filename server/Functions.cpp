@@ -387,7 +387,7 @@ json GetSuggestedClans(Context& c, const json& p) {
   const std::string country = p.value("countryCode", std::string());
   json list = json::array();
   for (const auto& row : c.db.Query("SELECT clan_id, name, description, badge_id, clan_type, required_level FROM clans "
-                                    "WHERE language = $1 OR country = $2 "
+                                    "WHERE language = $1 OR ($2 <> '' AND country = $2) "
                                     "ORDER BY created_at DESC, clan_id LIMIT 20",
                                     {language, country}))
     list.push_back(ClanDto(row, MemberCount(c, *row[0])));

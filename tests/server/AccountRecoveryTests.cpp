@@ -1,10 +1,12 @@
 // Recovering a player through the games account linked to it, against a real service: what
 // the service takes as proof, and the game that restarts on the recovered player.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "analytics/PlatformManagers.h"
@@ -34,7 +36,14 @@ using platform::signin::GamesService;
 using Quenzo::Service;
 
 const std::string cProof = std::string(40, 'p');
-const std::string cCode = "games-7:" + cProof;
+
+// A games account of this test alone: against PostgreSQL every test of a run shares one
+// database, so an account linked by one test would be another player's in the next.
+std::string Account(int n) {
+  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  return "games-" + std::to_string(::getpid()) + "-" + std::to_string(n) + "-" +
+         std::to_string(std::hash<std::string>{}(test) % 1000000007u);
+}
 
 std::string ServerLog(ServerProcess& server) {
   server.Terminate();
@@ -46,7 +55,8 @@ TEST_F(OnlineTest, AGamesAccountOpensOnlyThePlayerItIsLinkedToAndOnlyWithItsProo
   HttpPlayer earlier(server->Url());
   earlier.SignIn();
   json reply;
-  ASSERT_EQ(earlier.Post("/Client/LinkGoogleAccount", json{{"ServerAuthCode", cCode}}, &reply), 200) << reply.dump();
+  ASSERT_EQ(earlier.Post("/Client/LinkGoogleAccount", json{{"ServerAuthCode", Account(7) + ":" + cProof}}, &reply), 200)
+      << reply.dump();
 
   struct Case {
     const char* what;
@@ -54,11 +64,11 @@ TEST_F(OnlineTest, AGamesAccountOpensOnlyThePlayerItIsLinkedToAndOnlyWithItsProo
     int status;
     int errorCode;
   } cases[] = {
-      {"an account linked to nobody", "games-8:" + cProof, 404, 1001},
-      {"another proof", "games-7:" + std::string(40, 'q'), 401, 1097},
-      {"no proof", "games-7", 400, 1000},
+      {"an account linked to nobody", Account(8) + ":" + cProof, 404, 1001},
+      {"another proof", Account(7) + ":" + std::string(40, 'q'), 401, 1097},
+      {"no proof", Account(7), 400, 1000},
       {"a short proof", "games-7:1234", 400, 1000},
-      {"an id with a path in it", "../games-7:" + cProof, 400, 1000},
+      {"an id with a path in it", "../" + Account(7) + ":" + cProof, 400, 1000},
   };
   HttpPlayer other(server->Url());
   for (const auto& c : cases) {
@@ -67,17 +77,18 @@ TEST_F(OnlineTest, AGamesAccountOpensOnlyThePlayerItIsLinkedToAndOnlyWithItsProo
     EXPECT_EQ(reply.value("errorCode", 0), c.errorCode) << c.what;
     EXPECT_EQ(reply.dump().find("SessionTicket"), std::string::npos) << c.what;
   }
-  ASSERT_EQ(other.Post("/Client/LoginWithGoogleAccount", json{{"ServerAuthCode", cCode}}, &reply), 200);
+  ASSERT_EQ(other.Post("/Client/LoginWithGoogleAccount", json{{"ServerAuthCode", Account(7) + ":" + cProof}}, &reply),
+            200);
   EXPECT_EQ(reply["data"]["PlayFabId"], earlier.playerId);
   EXPECT_FALSE(reply["data"]["NewlyCreated"].get<bool>());
 
   // Another player cannot take the account without its proof, nor without asking to.
   HttpPlayer thief(server->Url());
   thief.SignIn();
-  EXPECT_EQ(thief.Post("/Client/LinkGoogleAccount", json{{"ServerAuthCode", cCode}}, &reply), 409);
+  EXPECT_EQ(thief.Post("/Client/LinkGoogleAccount", json{{"ServerAuthCode", Account(7) + ":" + cProof}}, &reply), 409);
   EXPECT_EQ(reply["errorCode"], 1012);
   EXPECT_EQ(thief.Post("/Client/LinkGoogleAccount",
-                       json{{"ServerAuthCode", "games-7:" + std::string(40, 'q')}, {"ForceLink", true}}, &reply),
+                       json{{"ServerAuthCode", Account(7) + ":" + std::string(40, 'q')}, {"ForceLink", true}}, &reply),
             401);
   // Nor an install by its id alone: the install's secret proves it.
   EXPECT_EQ(thief.Post("/Client/LinkAndroidDeviceID",
@@ -95,13 +106,13 @@ TEST_F(OnlineTest, AGamesAccountOpensOnlyThePlayerItIsLinkedToAndOnlyWithItsProo
 TEST_F(OnlineTest, AnInstallLinkedToAnotherPlayerOpensThatPlayerFromThenOn) {
   HttpPlayer earlier(server->Url());
   earlier.SignIn();
-  ASSERT_EQ(earlier.Post("/Client/LinkGoogleAccount", json{{"ServerAuthCode", cCode}}), 200);
+  ASSERT_EQ(earlier.Post("/Client/LinkGoogleAccount", json{{"ServerAuthCode", Account(7) + ":" + cProof}}), 200);
   const std::string own = SignInClient();
   ASSERT_NE(own, earlier.playerId);
 
   std::string recovered;
   BackendClient::LoginWithGoogleAccount(
-      cCode, [&](const platform::backend::LoginResult& r) { recovered = r.PlayFabId; },
+      Account(7) + ":" + cProof, [&](const platform::backend::LoginResult& r) { recovered = r.PlayFabId; },
       [](const platform::backend::BackendError& e) { ADD_FAILURE() << e.GenerateErrorReport(); });
   EXPECT_EQ(recovered, earlier.playerId);
   EXPECT_EQ(BackendClient::PlayerId(), earlier.playerId);
@@ -118,7 +129,7 @@ TEST_F(OnlineTest, AnInstallLinkedToAnotherPlayerOpensThatPlayerFromThenOn) {
   // A refused recovery keeps the session in hand.
   bool refused = false;
   BackendClient::LoginWithGoogleAccount(
-      "games-9:" + cProof, [](const platform::backend::LoginResult&) { ADD_FAILURE(); },
+      Account(9) + ":" + cProof, [](const platform::backend::LoginResult&) { ADD_FAILURE(); },
       [&](const platform::backend::BackendError& e) { refused = e.Error == 1001; });
   EXPECT_TRUE(refused);
   EXPECT_TRUE(BackendClient::IsClientLoggedIn());
@@ -163,7 +174,7 @@ TEST_F(RecoveryInGame, TheGameRestartsOnTheRecoveredPlayerAndTakesItsSaveNotThis
   general.LastModified =
       Quenzo::ClientServerShared::RecordDateTime::Utc(Quenzo::TimeService::TimeNow() - std::chrono::hours(48));
   ASSERT_EQ(earlier.Post("/Client/UpdateUserData", json{{"Data", {{"generaldata", general.ToJson()}}}}), 200);
-  ASSERT_EQ(earlier.Post("/Client/LinkGoogleAccount", json{{"ServerAuthCode", cCode}}), 200);
+  ASSERT_EQ(earlier.Post("/Client/LinkGoogleAccount", json{{"ServerAuthCode", Account(7) + ":" + cProof}}), 200);
 
   ASSERT_NO_FATAL_FAILURE(Boot());
   const std::string own = BackendClient::PlayerId();
@@ -174,7 +185,7 @@ TEST_F(RecoveryInGame, TheGameRestartsOnTheRecoveredPlayerAndTakesItsSaveNotThis
   ASSERT_TRUE(engine::PlayerPrefs::HasKey("playergeneraldata"));
   engine::Ref<Quenzo::LoadingController> first(Service<Quenzo::LoadingController>::Get());
 
-  GamesService::SetAccount(GamesService::Account{"games-7", cProof});
+  GamesService::SetAccount(GamesService::Account{Account(7), cProof});
   const auto code = GamesService::RequestServerAuthCode();
   ASSERT_TRUE(code.has_value());
   auto* google = Service<Quenzo::Analytics::GoogleManager>::Get();

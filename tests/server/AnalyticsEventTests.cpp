@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,12 +96,20 @@ TEST_F(AnalyticsStream, AnOnlineQuestReachesTheServiceInOrderEachOnceAndOfflineR
   // time; the normal build runs it.
   GTEST_SKIP() << "two whole quests outlast the test's time under the sanitizers";
 #endif
+  // Against PostgreSQL the run's earlier tests share the event table: only this test's
+  // devices count.
+  std::set<std::string> earlierDevices;
+  for (const auto& r : StoredRecords(*server)) earlierDevices.insert(r["Device ID"].dump());
+  auto ofThisTest = [&](std::vector<json> records) {
+    std::erase_if(records, [&](const json& r) { return earlierDevices.count(r["Device ID"].dump()) > 0; });
+    return records;
+  };
   // Online: the quest's records reach the event table in order.
   const fs::path online = server->Dir() / "online";
   Play(online, server->Url(), 200000);
   const int onlineLevels = LevelsPlayed();
   ASSERT_GT(onlineLevels, 0) << Read(server->Dir() / "game.out");
-  const auto all = StoredRecords(*server);
+  const auto all = ofThisTest(StoredRecords(*server));
   ASSERT_FALSE(all.empty()) << Read(server->Dir() / "game.err").substr(0, 3000);
   const auto onlineRecords = OfDevice(all, all.front()["Device ID"]);
   EXPECT_EQ(onlineRecords.size(), all.size());
@@ -123,7 +132,7 @@ TEST_F(AnalyticsStream, AnOnlineQuestReachesTheServiceInOrderEachOnceAndOfflineR
     ASSERT_NE(record["Device ID"], identity["DeviceId"]) << "the device id left in clear";
     EXPECT_EQ(record["Game ID"], 7411);
   }
-  EXPECT_EQ(StoredRecords(*server).size(), all.size());
+  EXPECT_EQ(ofThisTest(StoredRecords(*server)).size(), all.size());
 
   // The next run is online: the waiting records go first, each once, in their order.
   Play(offline, server->Url(), 600);

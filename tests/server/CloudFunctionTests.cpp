@@ -184,6 +184,24 @@ TEST_F(OnlineTest, AFriendRequestIsAcceptedOnlyByThePlayerItWasSentTo) {
   EXPECT_EQ(CallFunction("SendFriendRequest", {{"friendPlayFabId", other.playerId}}).gameCode, 6);
 }
 
+// A clan with no country is suggested by its language only: a request naming no country
+// is not answered with every clan that names none either.
+TEST_F(OnlineTest, ClansWithoutACountryAreNotSuggestedToAnAskerWithoutOne) {
+  SignInClient();
+  const std::string language = "yy" + platform::backend::BackendClient::PlayerId().substr(0, 8);
+  ASSERT_TRUE(CallFunction("ClanCreated", {{"clanName", "Nowhere " + language},
+                                           {"description", ""},
+                                           {"badgeID", "b"},
+                                           {"continentCode", "EU"},
+                                           {"countryCode", ""},
+                                           {"language", language}})
+                  .success);
+  HttpPlayer asker(server->Url());
+  asker.SignIn();
+  EXPECT_EQ(asker.Function("GetSuggestedClans", {{"language", "zz" + language}})["quenzoErrorCode"], 10);
+  EXPECT_TRUE(asker.Function("GetSuggestedClans", {{"language", language}})["success"].get<bool>());
+}
+
 TEST_F(OnlineTest, AClanLeaderWhoLeavesHandsTheClanOn) {
   SignInClient();
   HttpPlayer member(server->Url());
