@@ -279,6 +279,33 @@ TEST_F(EnemyOnBoard, FurtherBackItWalksOneRowNearerUpToTheFrontRowUnlessBlockedS
   EXPECT_FLOAT_EQ(character->Health(), before);
 }
 
+// A hider takes the bricks set on it as its own load; were the load to hold it in place, one
+// made in the back corner would stand there all battle out of the balls' way.
+TEST_F(EnemyOnBoard, AnEnemyCarryingItsOwnStackWalksNearerAndTheStackComesAlong) {
+  EnemyData bearer = At({0, 0, 11});
+  bearer.TakeOwnershipOfDamagablesAbove = true;
+  BuildWith({bearer}, {LevelTest::BrickRecord("fixed", 0, 1, 11), LevelTest::BrickRecord("fixed", 0, 2, 11)});
+  EnemyAnimated* enemy = EnemyAt(0);
+  ASSERT_NE(enemy, nullptr);
+  // As the level does once its sections stand.
+  section->Enemies()->StartRoutine(section->Enemies()->CheckForCarriedDamageable());
+  harness.Step(30);
+  ASSERT_EQ(enemy->CarriedDamageables().size(), 2u);
+  std::vector<Hittable*> load;
+  for (const auto& ref : enemy->CarriedDamageables()) load.push_back(ref.Get());
+  EnemyTurn();
+  harness.StepSeconds(1);
+  EXPECT_EQ(enemy->GridPosition(), engine::Vector3Int(0, 0, 10));
+  ASSERT_TRUE(load[0] && load[1]);
+  EXPECT_EQ(load[0]->GridPosition(), engine::Vector3Int(0, 1, 10));
+  EXPECT_EQ(load[1]->GridPosition(), engine::Vector3Int(0, 2, 10));
+  EXPECT_EQ(BrickAt(0, 1, 11), nullptr);
+  EnemyTurn();
+  EnemyTurn();
+  EXPECT_EQ(enemy->GridPosition(), engine::Vector3Int(0, 0, 8));
+  EXPECT_EQ(load[1]->GridPosition(), engine::Vector3Int(0, 2, 8));
+}
+
 TEST_F(EnemyOnBoard, StandingOnABrickItFallsWhenTheBrickBreaks) {
   BuildWith({At({2, 1, 10})}, {LevelTest::BrickRecord("standard", 2, 0, 10, 10)});
   EnemyAnimated* enemy = EnemyAt(0);

@@ -1,5 +1,6 @@
 #include "enemies/actions/StrikeOrStepNearer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/Character.h"
@@ -10,7 +11,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "level/objects/Brick.h"
 #include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionBounds.h"
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionEnemies.h"
 
@@ -59,6 +62,11 @@ engine::Routine StrikeOrStepNearer::TurnRoutine() {
     } else if (!enemy->IsStationary() && CellAheadIsFree(*enemy, cell)) {
       const engine::Vector3 to(static_cast<float>(cell.x), static_cast<float>(cell.y) - 0.5f,
                                static_cast<float>(cell.z));
+      const engine::Vector3 by = to - enemy->transform().localPosition();
+      for (const auto& ref : enemy->CarriedDamageables())
+        if (Hittable* load = ref.Get())
+          engine::Tween::LocalMove(load->transform(), load->transform().localPosition() + by, cStepSeconds)
+              .SetEase(engine::Ease::InOutSine);
       engine::Tween step =
           engine::Tween::LocalMove(enemy->transform(), to, cStepSeconds).SetEase(engine::Ease::InOutSine);
       while (step.IsActive()) co_await engine::NextFrame();
@@ -91,6 +99,11 @@ bool StrikeOrStepNearer::IsUnsupported(const Enemy& enemy) {
   return !bricks->GetAliveBrickInsideSectionAtGridPositionLocal(own.x, level - 1, own.z);
 }
 
+bool StrikeOrStepNearer::CarriesLoad(const Enemy& enemy, const Hittable& load) {
+  const auto& carried = enemy.CarriedDamageables();
+  return std::any_of(carried.begin(), carried.end(), [&](const engine::Ref<Hittable>& h) { return h.Get() == &load; });
+}
+
 bool StrikeOrStepNearer::CellAheadIsFree(const Enemy& enemy, engine::Vector3Int& cell) {
   const LevelSection* section = enemy.Section();
   if (!section) return false;
@@ -104,8 +117,13 @@ bool StrikeOrStepNearer::CellAheadIsFree(const Enemy& enemy, engine::Vector3Int&
     // Above the ground it needs a brick to step onto.
     if (ahead.y > 0 && !bricks->GetAliveBrickInsideSectionAtGridPositionLocal(ahead.x, ahead.y - 1, ahead.z))
       return false;
-    // What is stacked on it would be left hanging.
-    if (bricks->GetAliveBrickInsideSectionAtGridPositionLocal(own.x, ahead.y + 1, own.z)) return false;
+    // What is stacked on it would be left hanging, unless it carries that load: the load
+    // comes along, and needs room in the cells above the one it steps to.
+    for (int y = ahead.y + 1; y < ahead.y + LevelSectionBounds::cSectionHeight; ++y) {
+      const Brick* above = bricks->GetAliveBrickInsideSectionAtGridPositionLocal(own.x, y, own.z);
+      if (above && !CarriesLoad(enemy, *above)) return false;
+      if (above && bricks->GetAliveBrickInsideSectionAtGridPositionLocal(ahead.x, y, ahead.z)) return false;
+    }
   }
   if (const auto* enemies = section->Enemies())
     for (const auto& ref : enemies->EnemiesInsideSection())

@@ -4,6 +4,7 @@
 
 namespace Quenzo {
 
+class Hittable;
 class LevelSection;
 
 // The plain enemy's turn: an enemy left hanging drops a level first; then from the attack
@@ -31,6 +32,8 @@ class StrikeOrStepNearer : public EnemyGraphAction {
   // The cell one row nearer the player on the enemy's level, not past the front row, when
   // nothing stands in it and no brick will roll into it; false otherwise.
   static bool CellAheadIsFree(const Enemy& enemy, engine::Vector3Int& cell);
+  // One of the bricks the enemy took on itself: they walk with it.
+  static bool CarriesLoad(const Enemy& enemy, const Hittable& load);
   // The level of the floor the enemy stands on.
   static int FloorLevel(const Enemy& enemy);
 
