@@ -222,8 +222,17 @@ TEST_P(QuestPlayResume, AQuitAfterLevelTwosFirstBattleResumesAtItsSecondBattle) 
         << run.harness.log().Dump();
     ASSERT_EQ(Progression()->GetCurrentQuestProgression()->BattlesCompleteInLevel, 1);
     partsHash = Levels().ActiveLevel()->PartsHash();
+    // The player quits: the game writes again what it holds, a checkpoint whose write failed
+    // (a full or busy disk) among it.
+    run.harness.world().SendApplicationQuit();
+    ASSERT_FALSE(Service<ProgressionService>::Get()->LastSaveFailed()) << "the checkpoint never reached the disk\n"
+                                                                       << run.harness.log().Dump();
   }
-  // The balls carried at the checkpoint, those picked up on the way among them.
+  // The balls carried at the checkpoint, those picked up on the way among them, as the disk
+  // holds them: the store in memory keeps a checkpoint even when its write failed, and the
+  // resume reads the file.
+  engine::PlayerPrefs::ResetInMemory();
+  engine::PlayerPrefs::Open(prefs);
   const auto saved = ClientPlayerData::GetPlayerActiveQuestDataFromStorage();
   ASSERT_NE(saved, nullptr);
   const size_t savedBalls = saved->EquipedProjectiles.size();
