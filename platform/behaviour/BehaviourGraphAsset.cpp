@@ -1,7 +1,10 @@
 #include "platform/behaviour/BehaviourGraphAsset.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -174,9 +177,15 @@ BehaviourGraphLibrary::BehaviourGraphLibrary(std::string folder, BehaviourGraphR
 
 std::shared_ptr<const BehaviourGraphAsset> BehaviourGraphLibrary::Get(const std::string& name) {
   const std::string resource = _folder.empty() ? name : _folder + "/" + name;
-  // Keyed by the file it resolves to, so another content folder is read afresh.
+  // Keyed by the file it resolves to and when it was written, so another content folder, or
+  // the file written again, is read afresh.
   const auto path = engine::Resources::Resolve(resource);
-  const std::string key = path ? path->string() : engine::Resources::ContentRoot().string() + "|" + resource;
+  std::string key = path ? path->string() : engine::Resources::ContentRoot().string() + "|" + resource;
+  if (path) {
+    std::error_code unreadable;
+    const auto written = std::filesystem::last_write_time(*path, unreadable);
+    if (!unreadable) key += "|" + std::to_string(written.time_since_epoch().count());
+  }
   if (auto it = _cache.find(key); it != _cache.end()) return it->second;
   std::shared_ptr<const BehaviourGraphAsset> asset;
   if (!path) {

@@ -285,6 +285,24 @@ TEST_F(DevTools, TheRunTimerTheDepthWaveAndTheAudioGuardInTheBootedGame) {
   EXPECT_EQ(guarded->GetComponent<AudioListenerObject>(), nullptr);
 }
 
+// The options belong to the running game: the next game in the same process (the next
+// test) must not find the days an earlier one set, nor any options before it installs them.
+TEST_F(DevTools, TheOptionsGoWithTheirGameAndTheNextGameStartsWithoutThem) {
+  ASSERT_NO_FATAL_FAILURE(Boot());
+  panel->Open();
+  harness->Step();
+  Press("Days");
+  ASSERT_EQ(SROptions::Current()->Days, 1);
+  harness.reset();
+  EXPECT_EQ(SROptions::Current(), nullptr);
+
+  engine::Harness next;
+  EXPECT_EQ(SROptions::Current(), nullptr) << "a fresh game holds no options until the tools are installed";
+  SROptions::OnStartup();
+  ASSERT_NE(SROptions::Current(), nullptr);
+  EXPECT_EQ(SROptions::Current()->Days, 0);
+}
+
 TEST_F(BootChainTestOfTheReleaseGame, ThreeQuickPressesInTheCornerOpenNothing) {
   if (DevToolsBuilt()) GTEST_SKIP() << "a developer build holds the tools";
   engine::Harness harness;

@@ -13,6 +13,13 @@ namespace quenzo_test {
 class GameSettingsEnvironment : public ::testing::Environment {
  public:
   static constexpr unsigned cSeed = 5;
+  // The random source is the process's: seeded once, every test after the first would draw
+  // where the earlier ones stopped, and a quest seed would depend on what ran before it.
+  // Each test starts from the seed, as it does when it runs alone.
+  class ReseedEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo& /*test*/) override { engine::Random::InitState(cSeed); }
+  };
+  GameSettingsEnvironment() { ::testing::UnitTest::GetInstance()->listeners().Append(new ReseedEachTest); }
   void SetUp() override {
     engine::Application::Configure(Quenzo::GameSettings());
     engine::Random::InitState(cSeed);

@@ -23,7 +23,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/core/System.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/Clipboard.h"
 #include "engine/render/Material.h"
 #include "foundation/EnumNames.h"
@@ -55,10 +57,12 @@ using namespace ClientServerShared;
 
 namespace {
 
-std::unique_ptr<SROptions>& Instance() {
-  static std::unique_ptr<SROptions> options;
-  return options;
-}
+// The options live as long as the running game: the world owns them, so a new world (a
+// restart of the process, or the next test) starts without them.
+class DevToolsOptionsHolder : public engine::System {
+ public:
+  std::unique_ptr<SROptions> options;
+};
 
 PlayedLevel* ActiveLevel() {
   auto* levels = Service<LevelController>::Get();
@@ -88,10 +92,15 @@ bool IsEncounterPart(LevelPartType type) {
 
 }  // namespace
 
-SROptions* SROptions::Current() { return Instance().get(); }
+SROptions* SROptions::Current() {
+  if (!engine::World::HasCurrent()) return nullptr;
+  auto* holder = engine::World::Current().Find<DevToolsOptionsHolder>();
+  return holder ? holder->options.get() : nullptr;
+}
 
 void SROptions::OnStartup() {
-  if (!Instance()) Instance() = std::make_unique<SROptions>();
+  auto& holder = engine::World::Current().Get<DevToolsOptionsHolder>();
+  if (!holder.options) holder.options = std::make_unique<SROptions>();
 }
 
 void SROptions::ResetProgress() {

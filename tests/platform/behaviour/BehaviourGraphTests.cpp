@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "platform/behaviour/BehaviourAction.h"
 #include "platform/behaviour/BehaviourGraph.h"
 #include "platform/behaviour/BehaviourGraphAsset.h"
@@ -128,7 +133,7 @@ class BehaviourGraphRun : public ::testing::Test {
   Host* host = nullptr;
 };
 
-json ProbeEntry(const std::string& tag, json extra = json::object()) {
+json ProbeEntry(const std::string& tag, const json& extra = json::object()) {
   json a = {{"action", "Probe"}, {"Tag", tag}};
   a.merge_patch(extra);
   return a;
@@ -355,6 +360,38 @@ TEST(BehaviourGraphFile, BrokenFilesAreRefusedWithTheFileAndEntryNamed) {
     EXPECT_NE(std::find(errors.begin(), errors.end(), c.expected), errors.end())
         << (errors.empty() ? "no error" : errors.front());
   }
+}
+
+// The library holds each graph it read; a graph file written again is read afresh, so a
+// changed file on disk (or a later test's own content) is never met by an earlier reading.
+TEST(BehaviourGraphFile, TheLibraryReadsAFileOnceUntilItIsWrittenAgain) {
+  namespace fs = std::filesystem;
+  const fs::path previousRoot = engine::Resources::ContentRoot();
+  const fs::path root = fs::temp_directory_path() / ("quenzo-graph-library-" + std::to_string(::getpid()));
+  fs::create_directories(root / "graphs");
+  const fs::path file = root / "graphs" / "walker.json";
+  const json broken = {{"start", "A"}, {"states", {{{"name", "A"}, {"actions", {{{"action", "Fly"}}}}}}}};
+  const json valid = {{"start", "A"}, {"states", {{{"name", "A"}, {"actions", json::array()}}}}};
+  std::ofstream(file) << broken.dump();
+  engine::Resources::SetContentRoot(root);
+  engine::LogCapture log;
+  platform::BehaviourGraphLibrary library("graphs", Rules());
+  const auto refusals = [&] {
+    return std::count_if(log.Lines().begin(), log.Lines().end(),
+                         [](const engine::LogLine& line) { return line.text.find("'Fly'") != std::string::npos; });
+  };
+
+  EXPECT_EQ(library.Get("walker"), nullptr);
+  EXPECT_EQ(library.Get("walker"), nullptr);
+  EXPECT_EQ(refusals(), 1) << "read once while the file stands";
+
+  std::ofstream(file) << valid.dump();
+  fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(1));
+  EXPECT_NE(library.Get("walker"), nullptr) << "the file written again is read again";
+  EXPECT_EQ(refusals(), 1);
+
+  engine::Resources::SetContentRoot(previousRoot);
+  fs::remove_all(root);
 }
 
 }  // namespace
