@@ -124,6 +124,30 @@ TEST_F(ResourceCounters, APickupDroppedInTheLevelCarriesItsLabelUntilItIsCollect
   EXPECT_EQ(labels->transform().childCount(), 0);
 }
 
+TEST_F(ResourceCounters, ACollectedKeyFliesIntoItsCounterAndAResourceWithoutOneFliesNowhere) {
+  auto* strip = Strip();
+  ASSERT_NE(strip, nullptr);
+  auto* bag = Service<PlayerResources>::Get();
+  auto* labels = Service<PickupLabels>::Get();
+  ASSERT_NE(bag, nullptr);
+  ASSERT_NE(labels, nullptr);
+  strip->Update();
+  bag->ClearPlayerResources();
+  auto key = quenzo_test::ShippedResource("chestkey-silver");
+  auto scroll = quenzo_test::ShippedResource("equipment-scroll-armour");
+  ASSERT_TRUE(key && scroll);
+  bag->Add(key, 1);
+  labels->FlyToCounter(*scroll, {0, 0, 4});
+  EXPECT_EQ(strip->FlyingIcons(), 0) << "the scroll has no counter";
+  labels->FlyToCounter(*key, {0, 0, 4});
+  ASSERT_EQ(strip->FlyingIcons(), 1);
+  _game->harness.StepSeconds(0.3f);
+  EXPECT_EQ(strip->FlyingIcons(), 1) << "still on its way";
+  EXPECT_GT(strip->StripAlpha(), 0.5f) << "the strip shows where it lands";
+  _game->harness.StepSeconds(0.5f);
+  EXPECT_EQ(strip->FlyingIcons(), 0);
+}
+
 TEST(ResourceCountTexts, ValueWithRequiredAndPlainText) {
   engine::Harness harness(false);
   auto* parent = engine::GameObject::Create("Parent");

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;
@@ -6,6 +7,7 @@ class GameObject;
 
 namespace Quenzo {
 
+class ResourceConfig;
 class WorldResource;
 
 // The floating labels the interface shows over pickups lying in the level. The battle HUD
@@ -15,6 +17,8 @@ class PickupLabels {
   virtual ~PickupLabels() = default;
   // Labels `pickup` with its resource; the pickup destroys the label's object with itself.
   virtual engine::GameObject* ShowLabel(WorldResource& pickup) = 0;
+  // A collected resource's icon flies from where it was taken into its counter.
+  virtual void FlyToCounter(const ResourceConfig& resource, engine::Vector3 worldPosition) = 0;
 };
 
 }  // namespace Quenzo

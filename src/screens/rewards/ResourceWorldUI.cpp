@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 #include "level/objects/WorldResource.h"
+#include "screens/rewards/ResourceCountUIManager.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -118,6 +119,10 @@ GameObject* ResourceWorldUIManager::ShowLabel(WorldResource& pickup) {
   if (!label) label = ResourceWorldUI::Create(transform(), pickup.transform());
   label->Init(pickup.ResourceConfigShared());
   return &label->gameObject();
+}
+
+void ResourceWorldUIManager::FlyToCounter(const ResourceConfig& resource, Vector3 worldPosition) {
+  if (auto* counters = _counters.Get()) counters->FlyIconToCounter(resource, worldPosition);
 }
 
 ResourceWorldUI* ResourceWorldUIManager::LabelOf(const WorldResource& pickup) const {

@@ -18,6 +18,7 @@ class Transform;
 namespace Quenzo {
 
 class ResourceConfig;
+class ResourceCountUIManager;
 
 // The floating label of a pickup lying in the level: its icon, with the quantity when the
 // pickup is worth more than one. It sits on the HUD over the pickup (the interface has no
@@ -58,11 +59,14 @@ class ResourceWorldUIManager : public engine::Component, public PickupLabels {
   void Awake() override;
   void OnDestroy() override;
   engine::GameObject* ShowLabel(WorldResource& pickup) override;
+  void FlyToCounter(const ResourceConfig& resource, engine::Vector3 worldPosition) override;
+  void SetCounters(ResourceCountUIManager& counters) { _counters = &counters; }
 
   ResourceWorldUI* LabelOf(const WorldResource& pickup) const;
 
  private:
   std::map<const WorldResource*, engine::Ref<ResourceWorldUI>> _labels;
+  engine::Ref<ResourceCountUIManager> _counters;
 };
 
 }  // namespace Quenzo

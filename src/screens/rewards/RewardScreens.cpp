@@ -88,8 +88,8 @@ void AttachRewardScreens(ViewStack& stack) {
   // The carried bag's counters flash in on the battle HUD.
   // Pickups lying in the level carry their labels on it too.
   if (stack.HasViewModel<InGameViewModel>()) {
-    ResourceWorldUIManager::Create(stack.GetViewModel<InGameViewModel>()->transform());
-    ResourceCountUIManager::Create(stack.GetViewModel<InGameViewModel>()->transform());
+    auto* labels = ResourceWorldUIManager::Create(stack.GetViewModel<InGameViewModel>()->transform());
+    labels->SetCounters(*ResourceCountUIManager::Create(stack.GetViewModel<InGameViewModel>()->transform()));
   }
   if (stack.HasViewModel<QuestSelectViewModel>()) {
     auto* quests = stack.GetViewModel<QuestSelectViewModel>();
