@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "HomeGame.h"
 #include "config/AllSpawnablesConfig.h"
@@ -13,11 +14,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "foundation/Service.h"
+#include "level/objects/Dropper.h"
+#include "level/objects/PickupLabels.h"
 #include "level/objects/PlayerResources.h"
+#include "level/objects/WorldResource.h"
 #include "screens/Screens.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/rewards/ResourceCountUI.h"
 #include "screens/rewards/ResourceCountUIManager.h"
+#include "screens/rewards/ResourceWorldUI.h"
 
 namespace Quenzo {
 namespace {
@@ -74,6 +79,73 @@ TEST_F(ResourceCounters, FiveResourcesInAPoolOfFourCountTheFirstFourAndAnEmptied
   EXPECT_EQ(strip->CounterFor("equipment-scroll-backpiece")->gameObject().name(), "ResourceCount-0")
       << "the first pooled counter again";
   EXPECT_EQ(strip->CounterFor("equipment-scroll-backpiece")->CounterText(), "3");
+}
+
+TEST_F(ResourceCounters, APickupDroppedInTheLevelCarriesItsLabelUntilItIsCollected) {
+  auto* labels = dynamic_cast<ResourceWorldUIManager*>(Service<PickupLabels>::Get());
+  ASSERT_NE(labels, nullptr) << "the battle HUD registers its pickup labels";
+  auto* dropper = Service<Dropper>::Get();
+  ASSERT_NE(dropper, nullptr);
+  // The gem is worth 1 and glows; the small coin bag is worth 5 and does not.
+  struct Case {
+    const char* id;
+    bool quantity;
+    const char* quantityText;
+    bool glow;
+  };
+  const Case cases[] = {{"gem", false, "", true}, {"soft-currency-bag-small", true, "5", false}};
+  std::vector<engine::Ref<WorldResource>> pickups;
+  for (const Case& c : cases) {
+    auto resource = quenzo_test::ShippedResource(c.id);
+    ASSERT_TRUE(resource) << c.id;
+    WorldResource* pickup = dropper->SpawnAndDropWorldResourceIntendedForPlayer(resource, {0, 0, 4}, false, true, 2);
+    ASSERT_NE(pickup, nullptr) << c.id;
+    pickups.emplace_back(pickup);
+    ResourceWorldUI* label = labels->LabelOf(*pickup);
+    ASSERT_NE(label, nullptr) << c.id;
+    EXPECT_EQ(label->IconSprite(), resource->Sprite) << c.id;
+    EXPECT_EQ(label->ShowsQuantity(), c.quantity) << c.id;
+    EXPECT_EQ(label->ShowsSingle(), !c.quantity) << c.id;
+    if (c.quantity) {
+      EXPECT_EQ(label->QuantityText(), c.quantityText) << c.id;
+    }
+    EXPECT_EQ(label->GlowShown(), c.glow) << c.id;
+    EXPECT_NEAR(label->Alpha(), 0, 1e-3) << "fades in from nothing";
+  }
+  _game->harness.StepSeconds(0.6f);
+  for (const auto& pickup : pickups) {
+    ASSERT_TRUE(pickup);
+    ASSERT_NE(labels->LabelOf(*pickup), nullptr);
+    EXPECT_NEAR(labels->LabelOf(*pickup)->Alpha(), 1, 1e-3);
+  }
+  // Collected (they fly to the character after 2 s), the pickups take their labels along.
+  _game->harness.StepSeconds(6);
+  for (const auto& pickup : pickups) EXPECT_FALSE(pickup);
+  EXPECT_EQ(labels->transform().childCount(), 0);
+}
+
+TEST_F(ResourceCounters, ACollectedKeyFliesIntoItsCounterAndAResourceWithoutOneFliesNowhere) {
+  auto* strip = Strip();
+  ASSERT_NE(strip, nullptr);
+  auto* bag = Service<PlayerResources>::Get();
+  auto* labels = Service<PickupLabels>::Get();
+  ASSERT_NE(bag, nullptr);
+  ASSERT_NE(labels, nullptr);
+  strip->Update();
+  bag->ClearPlayerResources();
+  auto key = quenzo_test::ShippedResource("chestkey-silver");
+  auto scroll = quenzo_test::ShippedResource("equipment-scroll-armour");
+  ASSERT_TRUE(key && scroll);
+  bag->Add(key, 1);
+  labels->FlyToCounter(*scroll, {0, 0, 4});
+  EXPECT_EQ(strip->FlyingIcons(), 0) << "the scroll has no counter";
+  labels->FlyToCounter(*key, {0, 0, 4});
+  ASSERT_EQ(strip->FlyingIcons(), 1);
+  _game->harness.StepSeconds(0.3f);
+  EXPECT_EQ(strip->FlyingIcons(), 1) << "still on its way";
+  EXPECT_GT(strip->StripAlpha(), 0.5f) << "the strip shows where it lands";
+  _game->harness.StepSeconds(0.5f);
+  EXPECT_EQ(strip->FlyingIcons(), 0);
 }
 
 TEST(ResourceCountTexts, ValueWithRequiredAndPlainText) {

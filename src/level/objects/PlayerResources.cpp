@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "foundation/Service.h"
 #include "level/objects/Dropper.h"
+#include "level/objects/PickupLabels.h"
 #include "level/objects/WorldResource.h"
 
 namespace Quenzo {
@@ -61,8 +62,13 @@ void PlayerResources::CollectWorldResource(WorldResource& pickup) {
 }
 
 void PlayerResources::ProcessCollectedItemVisuals(const ResourceConfig& resource) {
-  if (resource.UniqueID != "health20") return;
   auto* controller = Service<PlayerController>::Get();
+  const Type type = resource.ResourceConfigType;
+  if (type == Type::EquipmentChestKey || type == Type::EquipmentScroll)
+    if (auto* labels = Service<PickupLabels>::Get())
+      if (Character* character = controller ? controller->Character() : nullptr)
+        labels->FlyToCounter(resource, character->transform().position());
+  if (resource.UniqueID != "health20") return;
   if (Character* character = controller ? controller->Character() : nullptr)
     character->GiveAmountOfHealthToPlayer(static_cast<int>(std::nearbyint(0.2f * character->MaxHealth())));
 }

@@ -15,6 +15,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/Service.h"
+#include "level/objects/PickupLabels.h"
 #include "level/objects/PlayerResources.h"
 #include "level/sections/LevelSection.h"
 
@@ -25,6 +26,7 @@ engine::Rigidbody* WorldResource::Rigidboy() const { return GetComponent<engine:
 void WorldResource::Init(std::shared_ptr<ResourceConfig> resourceConfig, bool canCollect, bool transparent) {
   _resourceConfig = std::move(resourceConfig);
   _canCollect = canCollect;
+  if (auto* labels = Service<PickupLabels>::Get()) _resourceWorldUI = labels->ShowLabel(*this);
   if (transparent) SetTransparent(true);
   if (auto* body = Rigidboy()) {
     body->SetIsKinematic(false);
@@ -70,6 +72,10 @@ void WorldResource::Bounce() {
   body->AddForce(engine::Vector3::up * 3.0f, engine::ForceMode::Impulse);
   body->SetAngularVelocity(engine::Random::insideUnitSphere() * 3.0f);
   RestartSettling(true);
+}
+
+void WorldResource::OnDestroy() {
+  if (engine::GameObject* label = _resourceWorldUI.Get()) engine::Destroy(label);
 }
 
 void WorldResource::SetLevelSection(LevelSection& section) { _levelSection = &section; }

@@ -2,9 +2,11 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
+class GameObject;
 class Rigidbody;
 class Collider;
 }  // namespace engine
@@ -38,6 +40,8 @@ class WorldResource : public engine::Component {
   void SetLevelSection(LevelSection& section);
   // The magnet of any character takes it; the player is always the one credited.
   void OnTriggerStay(engine::Collider& other) override;
+  // Its label on the HUD goes with it.
+  void OnDestroy() override;
   // Taken by a magnet: flies into the player over the floor collection time, then credits.
   void CollectByMagnet();
 
@@ -47,6 +51,7 @@ class WorldResource : public engine::Component {
   engine::Routine MakeKinemacticOnceSettledRoutine();
   void RestartSettling(bool start);
   bool _transparent = false;
+  engine::Ref<engine::GameObject> _resourceWorldUI;
   engine::RoutineHandle _makeKinematicOnceSettledRoutine;
 };
 

@@ -5,11 +5,16 @@
 #include "config/ResourceConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 #include "level/objects/PlayerResources.h"
 #include "screens/rewards/ResourceCountUI.h"
+#include "shell/ui/CanvasPositioning.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -102,6 +107,34 @@ void ResourceCountUIManager::RefreshCounters() {
     if (counter) counter->gameObject().SetActive(false);
   _activeResourceCounters.clear();
   _resourceCountUIList = _defaultResourceCountUIList;
+}
+
+void ResourceCountUIManager::FlyIconToCounter(const ResourceConfig& resource, Vector3 worldPosition) {
+  ResourceCountUI* counter = CounterFor(resource.UniqueID);
+  Camera* camera = Camera::main();
+  auto* strip = GetComponent<RectTransform>();
+  auto* target = counter ? counter->GetComponent<RectTransform>() : nullptr;
+  if (!counter || !camera || !strip || !target) return;
+  const Vector3 screen = camera->WorldToScreenPoint(worldPosition);
+  const Vector2 from = ScreenPointToLocalPointInRectangle(*strip, {screen.x, screen.y});
+  const Vector2 to = ScreenPointToLocalPointInRectangle(*strip, PivotScreenPoint(*target)) +
+                     Vector2{40 - ResourceCountUI::cWidth / 2, 0};
+  Image* icon = UiKit::Icon(transform(), "FlyingIcon", counter->IconSprite(), {0.5f, 0.5f}, from, {64, 64});
+  icon->raycastTarget = false;
+  ShowThenHideCounters();
+  Ref<ResourceCountUI> landing(counter);
+  Ref<GameObject> flying(&icon->gameObject());
+  UiKit::AnchorMove(*icon->GetComponent<RectTransform>(), to, cFlySeconds).OnComplete([landing, flying] {
+    if (flying) Destroy(flying.Get());
+    if (landing) landing->BounceIcon();
+  });
+}
+
+int ResourceCountUIManager::FlyingIcons() const {
+  int flying = 0;
+  for (int i = 0; i < transform().childCount(); ++i)
+    if (transform().GetChild(i)->gameObject().name() == "FlyingIcon") ++flying;
+  return flying;
 }
 
 void ResourceCountUIManager::ShowThenHideCounters() {

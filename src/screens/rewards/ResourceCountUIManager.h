@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class Transform;
 namespace Quenzo {
 
 class PlayerResources;
+class ResourceConfig;
 class ResourceCountUI;
 
 // The HUD's strip of counters of the carried bag: a fixed pool of counters mirrors the bag,
@@ -23,7 +25,7 @@ class ResourceCountUI;
 class ResourceCountUIManager : public engine::Component {
  public:
   static constexpr int cPoolSize = 4;
-  static constexpr float cShownSeconds = 2, cFadeSeconds = 0.25f;
+  static constexpr float cShownSeconds = 2, cFadeSeconds = 0.25f, cFlySeconds = 0.6f;
 
   static ResourceCountUIManager* Create(engine::Transform& parent);
 
@@ -34,6 +36,10 @@ class ResourceCountUIManager : public engine::Component {
   // The first free counter, taken out of the pool; none when all are used.
   ResourceCountUI* GetUnusedResourceCountUI();
   void ShowThenHideCounters();
+  // The resource's icon flies from a point of the level into its counter, which bounces
+  // when it lands; a resource without a counter flies nowhere.
+  void FlyIconToCounter(const ResourceConfig& resource, engine::Vector3 worldPosition);
+  int FlyingIcons() const;
 
   ResourceCountUI* CounterFor(const std::string& uniqueID) const;
   int MappedCounters() const { return static_cast<int>(_activeResourceCounters.size()); }

@@ -16,6 +16,7 @@
 #include "screens/rewards/PinataUpgradeViewModel.h"
 #include "screens/rewards/PinataViewModel.h"
 #include "screens/rewards/ResourceCountUIManager.h"
+#include "screens/rewards/ResourceWorldUI.h"
 #include "shell/ui/HomeScreen.h"
 #include "shell/ui/ViewStack.h"
 #include "shell/ui/Widgets.h"
@@ -85,8 +86,11 @@ void AttachRewardScreens(ViewStack& stack) {
   RewardScreen<PinataViewModel>(stack, "PinataViewModel");
   GameObject::Create("PinataScreens", &stack.transform())->AddComponent<PinataScreensLink>();
   // The carried bag's counters flash in on the battle HUD.
-  if (stack.HasViewModel<InGameViewModel>())
-    ResourceCountUIManager::Create(stack.GetViewModel<InGameViewModel>()->transform());
+  // Pickups lying in the level carry their labels on it too.
+  if (stack.HasViewModel<InGameViewModel>()) {
+    auto* labels = ResourceWorldUIManager::Create(stack.GetViewModel<InGameViewModel>()->transform());
+    labels->SetCounters(*ResourceCountUIManager::Create(stack.GetViewModel<InGameViewModel>()->transform()));
+  }
   if (stack.HasViewModel<QuestSelectViewModel>()) {
     auto* quests = stack.GetViewModel<QuestSelectViewModel>();
     auto* rect = UiKit::Rect(quests->transform(), "LevelRewardsButton", {1, 1},
