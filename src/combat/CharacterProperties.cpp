@@ -183,6 +183,11 @@ float CharacterProperties::EquippedStateBoostPercentage(DamageType type) const {
   }
 }
 
+int CharacterProperties::TotalBallsToEquip() const {
+  const GameConfig* game = ConfigFinder::Game();
+  return (game ? game->DefaultBallsEquippedFromBallCard : 20) + RedeemedExtraBallCount();
+}
+
 void CharacterProperties::RefreshCharacterProperties() {
   const bool newMeta = NewMeta();
   RefreshHealthBoost(newMeta);

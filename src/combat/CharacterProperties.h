@@ -49,6 +49,8 @@ class CharacterProperties : public engine::Component {
   using SaveHook = std::function<void()>;
   // Whether the player is in the overworld (the boosts stop there); none means never.
   using OverworldQuery = std::function<bool()>;
+  // The extra balls the player redeemed (the save keeps the count); none means 0.
+  using RedeemedBallsQuery = std::function<int()>;
 
   void Init(Character& character);
   void OnDestroy() override;
@@ -83,6 +85,7 @@ class CharacterProperties : public engine::Component {
   void SetOwnedEquipmentSource(EquipmentList owned) { _ownedEquipment = std::move(owned); }
   void SetSaveHook(SaveHook save) { _save = std::move(save); }
   void SetOverworldQuery(OverworldQuery query) { _inOverworld = std::move(query); }
+  void SetRedeemedBallsQuery(RedeemedBallsQuery query) { _redeemedBalls = std::move(query); }
   // Tests inject the critical roll's draws; the engine's unseeded source otherwise.
   void SetDraw(Draw draw) { _draw = std::move(draw); }
   // Called after each stat or level change (the experience bar).
@@ -105,6 +108,9 @@ class CharacterProperties : public engine::Component {
   const std::vector<CharacterAttributeBoost>& ActiveAttributeBoosts() const { return _activeAttributeBoosts; }
   bool HasActiveAttributeBoost() const { return !_activeAttributeBoosts.empty(); }
   bool BoostTimerRunning() const { return _boostTimer.IsRunning(); }
+  int RedeemedExtraBallCount() const { return _redeemedBalls ? _redeemedBalls() : 0; }
+  // The balls the equipped ball card gives: the configured count plus the redeemed ones.
+  int TotalBallsToEquip() const;
   bool HasExtraProjectilesEquipped() const { return _hasExtraProjectilesEquipped; }
   const std::vector<std::shared_ptr<ProjectileConfig>>& EquippedExtraProjectiles() const {
     return _equippedExtraProjectiles;
@@ -152,6 +158,7 @@ class CharacterProperties : public engine::Component {
   EquipmentList _wornEquipment, _ownedEquipment;
   SaveHook _save;
   OverworldQuery _inOverworld;
+  RedeemedBallsQuery _redeemedBalls;
   Draw _draw;
   engine::RoutineHandle _boostTimer;
 };

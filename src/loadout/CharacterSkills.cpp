@@ -8,15 +8,19 @@
 #include "combat/AimingGuide.h"
 #include "combat/AimingTrigger.h"
 #include "combat/BattleBoard.h"
+#include "combat/CardData.h"
 #include "combat/Character.h"
 #include "combat/CharacterFireAttackSkill.h"
 #include "combat/CharacterFireAttackSkillManager.h"
 #include "combat/CharacterProjectiles.h"
+#include "combat/CharacterProperties.h"
 #include "combat/ComboAttack.h"
 #include "combat/GameFlow.h"
+#include "combat/PlayerCards.h"
 #include "combat/Projectile.h"
 #include "combat/SplitterBallv2.h"
 #include "config/AllSkillsConfig.h"
+#include "config/CardConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/EquipableSkillElementConfig.h"
 #include "config/GameConfig.h"
@@ -281,6 +285,32 @@ void CharacterSkills::ConsumeComsumableSkillConfig(const SkillConfig& skill) {
 }
 
 // ---------------------------------------------------------------- restore
+
+void CharacterSkills::SetSkillsFromEquippedCardData() {
+  const GameConfig* game = Game();
+  if (!game || !game->NewMetaMode()) return;
+  ClearAllSkills();
+  ClearAllProjectiles();
+  auto* character = Character();
+  if (auto* splitter = character ? character->GetComponent<SplitterBallv2>() : nullptr) splitter->Init();
+  auto* cards = Service<PlayerCards>::Get();
+  if (!cards) return;
+  if (const auto data = cards->EquippedBallCard()) {
+    const auto card = std::dynamic_pointer_cast<BallCardConfig>(data->CardConfig());
+    auto* properties = character ? character->CharacterProperties() : nullptr;
+    const int balls = properties ? properties->TotalBallsToEquip() : game->DefaultBallsEquippedFromBallCard;
+    if (card && card->BallCardSkillConfig)
+      for (int i = 0; i < balls; ++i) AddSkillFromSkillCard(card->BallCardSkillConfig);
+  }
+  if (const auto data = cards->EquippedSkillCard()) {
+    const auto card = std::dynamic_pointer_cast<SkillCardConfig>(data->CardConfig());
+    if (!card || !card->SkillConfig) {
+      Log::Error("skill card config is null");
+      return;
+    }
+    for (int i = 0; i < card->DefaultNumberOfSkillsToEquip; ++i) AddSkillFromSkillCard(card->SkillConfig);
+  }
+}
 
 void CharacterSkills::ClearAllEquipedSkillsAndProjectiles() {
   ClearAllSkills();

@@ -88,6 +88,8 @@ class CharacterSkills : public CharacterPart {
   // Rebuilds every skill from a saved list. With `ballsRestored` the balls came back on
   // their own (the saved volley) and only the records and the other grants are rebuilt.
   void SetSkillsFromList(const std::vector<CharacterSkillsAndLevel>& list, bool ballsRestored = false);
+  // New meta only: every skill and ball anew from the equipped ball and skill cards.
+  void SetSkillsFromEquippedCardData();
   void ClearAllEquipedSkillsAndProjectiles();
   void ClearAllSkills();
   void ClearAllProjectiles();

@@ -3,6 +3,8 @@
 #include "combat/Character.h"
 #include "combat/CharacterProperties.h"
 #include "data/ClientPlayerData.h"
+#include "data/ClientPlayerInfo.h"
+#include "data/ProfileService.h"
 #include "data/SaveRecords.h"
 #include "engine/core/GameObject.h"
 #include "foundation/Service.h"
@@ -29,6 +31,16 @@ void LinkHeroGrowth(Character& hero) {
     properties->SetOverworldQuery([] {
       auto* progression = RunningProgressionService();
       return progression && progression->IsInOverworld();
+    });
+  }
+  // Looked up on the object itself: the hero's own lookup is filled only once it wakes.
+  if (auto* properties = hero.GetComponentInChildren<CharacterProperties>(true)) {
+    // The profile's record is the one the extra-ball booster raises.
+    properties->SetRedeemedBallsQuery([] {
+      auto* profile = Service<ProfileService>::Get();
+      auto* info = profile ? profile->ClientPlayerInfo() : nullptr;
+      auto* data = info ? info->ClientPlayerData() : nullptr;
+      return data ? data->PlayerGeneralData()->RedeemedExtraBallCount : 0;
     });
   }
   auto* skills = hero.GetComponent<CharacterSkills>();

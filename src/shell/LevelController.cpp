@@ -6,7 +6,10 @@
 
 #include "analytics/AnalyticsService.h"
 #include "combat/Character.h"
+#include "combat/CharacterProperties.h"
 #include "combat/PlayerController.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
 #include "config/QuestConfig.h"
 #include "config/QuestLevelData.h"
 #include "data/SaveRecords.h"
@@ -18,6 +21,7 @@
 #include "level/generation/LevelGate.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
+#include "loadout/CharacterSkills.h"
 #include "progression/CharacterMovementOverrideRoutines.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
@@ -261,6 +265,16 @@ LevelSection* LevelController::GetSectionForBattle(PlayedLevel& level, int battl
   return battles[std::clamp(battleIndex, 0, static_cast<int>(battles.size()) - 1)];
 }
 
+// The new meta's hero fights with what its cards give: the cards may have changed at home.
+void LevelController::RefreshHeroFromEquippedCards() {
+  const GameConfig* game = ConfigFinder::Game();
+  auto* controller = Service<PlayerController>::Get();
+  Character* hero = controller ? controller->Character() : nullptr;
+  if (!game || !game->NewMetaMode() || !hero) return;
+  if (auto* properties = hero->CharacterProperties()) properties->RefreshCharacterProperties();
+  if (auto* skills = hero->GetPart<CharacterSkills>()) skills->SetSkillsFromEquippedCardData();
+}
+
 engine::Routine LevelController::TeleportToQuestGateRoutine(int levelInQuest, bool save,
                                                             QuestGenerationData generationData,
                                                             std::shared_ptr<const QuestCheckpointSnapshot> checkpoint) {
@@ -310,6 +324,7 @@ engine::Routine LevelController::TeleportToQuestGateSteps(int levelInQuest, bool
     if (atCheckpoint) gate = level->EntranceGate();
   }
   LevelEntered(*level);
+  RefreshHeroFromEquippedCards();
   co_await engine::WaitForSeconds(0.25f);
   // The screen opens on the level while the character runs in; the save waits for its arrival.
   ShowLoadingText(false);

@@ -117,6 +117,8 @@ class LevelController : public engine::Component,
   engine::Routine TeleportToQuestGateSteps(
       int levelInQuest, bool save, ClientServerShared::QuestGenerationData generationData,
       std::shared_ptr<const ClientServerShared::QuestCheckpointSnapshot> checkpointSnapshot);
+  // New meta: the hero's stats, skills and balls anew from the equipped cards.
+  void RefreshHeroFromEquippedCards();
   // Runs a teleport nobody waits on; its failure was said and ends here.
   engine::Routine SubscribedTeleport(engine::Routine teleport);
 
