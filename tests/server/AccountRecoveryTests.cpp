@@ -140,6 +140,11 @@ TEST_F(OnlineTest, AnInstallLinkedToAnotherPlayerOpensThatPlayerFromThenOn) {
 class RecoveryInGame : public OnlineTest {
  protected:
   void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__)
+    // The booted game online outlasts the test's time under the sanitizers (seen in CI's
+    // sanitizer stage); the normal build runs it.
+    GTEST_SKIP() << "a booted online game outlasts the test's time under the sanitizers";
+#endif
     OnlineTest::SetUp();
     engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
     engine::Application::SetPlaying(true);
