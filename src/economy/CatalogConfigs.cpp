@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
 #include "economy/PinatasConfig.h"
 #include "engine/core/Log.h"
 
@@ -12,35 +10,6 @@ namespace Quenzo {
 using engine::Log;
 
 namespace {
-
-std::string CatalogText(const nlohmann::json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-bool CatalogFlag(const nlohmann::json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_boolean() && it->get<bool>();
-}
-
-std::vector<std::string> CatalogTexts(const nlohmann::json& j, const char* key) {
-  std::vector<std::string> texts;
-  auto it = j.find(key);
-  if (it == j.end() || !it->is_array()) return texts;
-  for (const auto& e : *it)
-    if (e.is_string()) texts.push_back(e.get<std::string>());
-  return texts;
-}
-
-std::vector<std::pair<std::string, unsigned>> CatalogAmounts(const nlohmann::json& j, const char* key) {
-  std::vector<std::pair<std::string, unsigned>> amounts;
-  auto it = j.find(key);
-  if (it == j.end() || !it->is_object()) return amounts;
-  for (const auto& [code, amount] : it->items())
-    if (amount.is_number_unsigned() || (amount.is_number_integer() && amount.get<long long>() >= 0))
-      amounts.emplace_back(code, amount.get<unsigned>());
-  return amounts;
-}
 
 platform::backend::CatalogItem KindProbe(const CatalogServerItem& item) {
   platform::backend::CatalogItem probe;
@@ -52,41 +21,6 @@ platform::backend::CatalogItem KindProbe(const CatalogServerItem& item) {
 }
 
 }  // namespace
-
-CatalogServerItem CatalogServerItem::FromJson(const nlohmann::json& j) {
-  CatalogServerItem item;
-  if (!j.is_object()) return item;
-  item.ItemId = CatalogText(j, "ItemId");
-  item.ItemClass = CatalogText(j, "ItemClass");
-  item.CatalogVersion = CatalogText(j, "CatalogVersion");
-  item.DisplayName = CatalogText(j, "DisplayName");
-  item.Description = CatalogText(j, "Description");
-  item.ItemImageUrl = CatalogText(j, "ItemImageUrl");
-  // The backend keeps custom data as a JSON text; an object in the content is the same.
-  if (auto it = j.find("CustomData"); it != j.end())
-    item.CustomData = it->is_string() ? it->get<std::string>() : it->is_object() ? it->dump() : std::string();
-  item.Tags = CatalogTexts(j, "Tags");
-  item.VirtualCurrencyPrices = CatalogAmounts(j, "VirtualCurrencyPrices");
-  item.RealCurrencyPrices = CatalogAmounts(j, "RealCurrencyPrices");
-  if (auto it = j.find("Bundle"); it != j.end() && it->is_object()) item.Bundle = CatalogTexts(*it, "BundledItems");
-  if (auto it = j.find("Container"); it != j.end() && it->is_object()) {
-    CatalogContainerContents contents;
-    contents.ItemContents = CatalogTexts(*it, "ItemContents");
-    contents.VirtualCurrencyContents = CatalogAmounts(*it, "VirtualCurrencyContents");
-    contents.KeyItemId = CatalogText(*it, "KeyItemId");
-    item.Container = contents;
-  }
-  if (auto it = j.find("Consumable"); it != j.end() && it->is_object())
-    if (auto uses = it->find("UsageCount"); uses != it->end() && uses->is_number_integer())
-      item.ConsumableUsageCount = uses->get<int>();
-  item.CanBecomeCharacter = CatalogFlag(j, "CanBecomeCharacter");
-  item.IsStackable = CatalogFlag(j, "IsStackable");
-  item.IsTradable = CatalogFlag(j, "IsTradable");
-  item.IsLimitedEdition = CatalogFlag(j, "IsLimitedEdition");
-  if (auto it = j.find("InitialLimitedEditionCount"); it != j.end() && it->is_number_integer())
-    item.InitialLimitedEditionCount = it->get<int>();
-  return item;
-}
 
 bool SetBaseServerValues(CatalogBaseConfig& config, const CatalogServerItem& item) {
   config.ItemId = item.ItemId;
@@ -109,10 +43,10 @@ bool SetBaseServerValues(CatalogBaseConfig& config, const CatalogServerItem& ite
   config.InitialLimitedEditionCount = item.InitialLimitedEditionCount;
   config.ItemType = SharedEconomyUtils::GetCatalogItemType(KindProbe(item));
   if (!item.CustomData.empty()) {
-    const auto custom = nlohmann::json::parse(item.CustomData, nullptr, false);
+    const auto custom = UpgradeInCustomData(item.CustomData);
     std::string upgrade;
-    if (custom.is_object())
-      upgrade = CatalogText(custom, "Upgrade");
+    if (custom)
+      upgrade = *custom;
     else
       Log::Error("[CatalogBaseConfig] The custom data of '" + item.ItemId + "' is no JSON object");
     config.UpgradesTo = upgrade;

@@ -51,6 +51,10 @@ struct CatalogServerItem {
 // there is no custom data). True.
 bool SetBaseServerValues(CatalogBaseConfig& config, const CatalogServerItem& item);
 
+// The upgrade a catalogue item's custom data names ("" for none), or nothing when the text is
+// no JSON object.
+std::optional<std::string> UpgradeInCustomData(const std::string& customData);
+
 // An enumeration from a member's name in any case, or its number.
 template <NamedEnum E>
 std::optional<E> ParseCatalogEnum(std::string_view text) {

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
 #include "config/ConfigFinder.h"
 #include "config/PlayerConfig.h"
 #include "data/ClientPlayerInfo.h"
@@ -44,84 +42,6 @@ CatalogItemType EconomyConfig::GetTypeForItem(const std::string& itemId) const {
   if (CatalogBundles.count(itemId)) return CatalogItemType::Bundle;
   if (CatalogContainers.count(itemId)) return CatalogItemType::Container;
   return CatalogItemType::Unknown;
-}
-
-namespace {
-
-void ReadCatalogCharacters(const nlohmann::json& j, EconomyConfig& config) {
-  // A list rather than an object, so the file's order is the catalogue's order.
-  if (!j.contains("CatalogCharacters") || !j["CatalogCharacters"].is_array()) return;
-  for (const auto& entry : j["CatalogCharacters"]) {
-    const std::string id = entry.is_object() ? entry.value("ItemId", "") : "";
-    if (id.empty()) {
-      engine::Log::Error("[EconomyConfig] A catalogue character without an item id was left out");
-      continue;
-    }
-    auto character = std::make_shared<CatalogCharacterConfig>();
-    character->ItemId = id;
-    character->ItemType = CatalogItemType::Character;
-    character->DisplayName = entry.value("DisplayName", id);
-    character->Prefab = entry.value("Prefab", "");
-    character->Icon = entry.value("Icon", "");
-    config.CatalogCharacters.push_back(std::move(character));
-  }
-}
-
-template <class Kind, class... Extra>
-std::shared_ptr<Kind> CatalogKindFrom(const CatalogServerItem& item, const nlohmann::json& entry, Extra... extra) {
-  auto kind = std::make_shared<Kind>();
-  kind->Icon = entry.value("Icon", "");
-  if (!kind->SetServerValues(item, extra...))
-    engine::Log::Error("[EconomyConfig] Catalogue item '" + item.ItemId + "' was read with an unknown class");
-  return kind;
-}
-
-void ReadCatalogItems(const nlohmann::json& j, EconomyConfig& config, const PinatasConfig* pinatas) {
-  if (!j.contains("CatalogItems") || !j["CatalogItems"].is_array()) return;
-  for (const auto& entry : j["CatalogItems"]) {
-    const CatalogServerItem item = CatalogServerItem::FromJson(entry);
-    if (item.ItemId.empty()) {
-      engine::Log::Error("[EconomyConfig] A catalogue item without an item id was left out");
-      continue;
-    }
-    platform::backend::CatalogItem probe{item.ItemId, item.ItemClass, item.Bundle.has_value(),
-                                         item.Container.has_value()};
-    switch (SharedEconomyUtils::GetCatalogItemType(probe)) {
-      case CatalogItemType::Bundle:
-        config.CatalogBundles[item.ItemId] = CatalogKindFrom<CatalogBundleConfig>(item, entry);
-        break;
-      case CatalogItemType::Container:
-        config.CatalogContainers[item.ItemId] = CatalogKindFrom<CatalogContainerConfig>(item, entry, pinatas);
-        break;
-      case CatalogItemType::InventoryItem:
-        config.CatalogInventoryItems[item.ItemId] = CatalogKindFrom<CatalogItemConfig>(item, entry);
-        break;
-      case CatalogItemType::Character:
-      case CatalogItemType::Unknown:
-        engine::Log::Error("[EconomyConfig] Catalogue item '" + item.ItemId +
-                           "' is a character: characters are listed under CatalogCharacters");
-        break;
-    }
-  }
-}
-
-}  // namespace
-
-std::shared_ptr<EconomyConfig> EconomyConfig::FromJson(const nlohmann::json& j) {
-  auto* finder = ConfigFinder::Instance();
-  return FromJson(j, finder ? finder->PinatasConfig() : nullptr);
-}
-
-std::shared_ptr<EconomyConfig> EconomyConfig::FromJson(const nlohmann::json& j, const PinatasConfig* pinatas) {
-  auto config = std::make_shared<EconomyConfig>();
-  if (!j.is_object()) return config;
-  config->SCIcon = j.value("SCIcon", "");
-  config->HCIcon = j.value("HCIcon", "");
-  config->SoftCurrencyResourceConfig = j.value("SoftCurrencyResourceConfig", "");
-  config->HardCurrencyResourceConfig = j.value("HardCurrencyResourceConfig", "");
-  ReadCatalogItems(j, *config, pinatas);
-  ReadCatalogCharacters(j, *config);
-  return config;
 }
 
 EconomyConfig* FindEconomyConfig() {
