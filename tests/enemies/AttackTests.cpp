@@ -127,7 +127,7 @@ TEST_F(ShippedAttacker, TheDamageRowsFollowTheLevelTheNewMetaAndTheAlly) {
   ASSERT_NE(archer, nullptr);
   ThrowDamage board = ThrowDamageFor(*archer, 3);
   EXPECT_FLOAT_EQ(board.baseDamage, 5);
-  EXPECT_FLOAT_EQ(board.multiplier, 1 + 0.4f * 2);
+  EXPECT_FLOAT_EQ(board.multiplier, 1 + 0.02f * 2);  // the archer's shipped AttackPercentIncreasePerLevel
   EXPECT_FALSE(board.isCriticalHit);
 
   CombatTest::SetNewMetaMode(true);

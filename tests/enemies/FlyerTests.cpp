@@ -18,6 +18,7 @@
 #include "enemies/actions/MoveToStartPosition.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
@@ -90,6 +91,75 @@ TEST_F(Flyer, OnItsTurnTheBatFliesToACellOfTheFarHalfAndLetsTheTurnGoOn) {
     EXPECT_LE(p.z, far.Max().z + 0.5f);
     EXPECT_EQ(bat->BehaviourGraph()->ActiveStateName(), "Idle");
   }
+}
+
+engine::Vector3 FlatOf(engine::Vector3 v) { return {v.x, 0, v.z}; }
+
+// The bat's glide in its shipped graph's flying state.
+FlyingGlide* BatGlide(EnemyAnimated& bat) {
+  for (auto* action : bat.BehaviourGraph()->ActionsOf("Fly"))
+    if (auto* glide = dynamic_cast<FlyingGlide*>(action)) return glide;
+  return nullptr;
+}
+
+// Pushed aside as its follow target comes to a stop (as a slap from a rolling brick or a carry
+// would push it), the bat still settles on the cell it flew to: the target stops on the cell,
+// not up to a step past it, where a body coming from the side would never come within reach.
+TEST_F(Flyer, ABatPushedAsideAtTheEndOfItsFlightStillSettlesOnItsCell) {
+  EnemyAnimated* bat = Place("bat", {4, 0, 7});
+  ASSERT_NE(bat, nullptr);
+  FlyingGlide* glide = BatGlide(*bat);
+  ASSERT_NE(glide, nullptr);
+  engine::Random::InitState(7);
+  for (int turn = 0; turn < 6; ++turn) {
+    SCOPED_TRACE(turn);
+    const engine::Vector3 from = bat->transform().position();
+    section->Enemies()->EnemyTurnStart();
+    ASSERT_EQ(bat->BehaviourGraph()->ActiveStateName(), "Fly");
+    const engine::Vector3 destination = glide->DestinationTarget();
+    const engine::Vector3 direction = FlatOf(destination - from).Normalized();
+    engine::Vector3 last = FlatOf(glide->FollowTarget());
+    bool stopped = false;
+    for (int frame = 0; frame < 600 && !stopped && bat->BehaviourGraph()->ActiveStateName() == "Fly"; ++frame) {
+      harness.Step();
+      const engine::Vector3 now = FlatOf(glide->FollowTarget());
+      // Past the turn on the spot, the target has come to a stop; the body has not arrived.
+      stopped = bat->BehaviourGraph()->ActiveStateName() == "Fly" && engine::Distance(now, FlatOf(from)) > 1e-3f &&
+                engine::Distance(now, last) < 1e-6f;
+      last = now;
+    }
+    // A draw of the cell it is on leaves nothing to push it off.
+    EXPECT_TRUE(stopped || engine::Distance(FlatOf(from), FlatOf(destination)) < 0.5f)
+        << "the bat arrived before its follow target stopped";
+    if (stopped) {
+      const engine::Vector3 aside(-direction.z * 0.4f, 0, direction.x * 0.4f);
+      bat->transform().SetPosition(bat->transform().position() + aside);
+    }
+    ASSERT_TRUE(harness.StepUntil([&] { return !bat->IsDoingSpecialRoutine(); }, 600));
+    EXPECT_LT(engine::Distance(FlatOf(bat->transform().position()), FlatOf(destination)), 0.05f);
+  }
+  EXPECT_FALSE(harness.log().Contains("gave up settling"));
+}
+
+// A body something holds away from its cell gives the glide up after a while instead of
+// holding the enemies' turn until its time cap; the bat goes on with its turn.
+TEST_F(Flyer, ABatHeldAwayFromItsCellGivesTheGlideUpAndTheTurnGoesOn) {
+  EnemyAnimated* bat = Place("bat", {4, 0, 7});
+  ASSERT_NE(bat, nullptr);
+  struct Holder : engine::Component {
+    engine::Vector3 at;
+    void LateUpdate() override { transform().SetPosition(at); }
+  };
+  auto* holder = bat->gameObject().AddComponent<Holder>();
+  holder->at = section->transform().TransformPoint({-3, 0, 2});
+  section->Enemies()->EnemyTurnStart();
+  ASSERT_EQ(bat->BehaviourGraph()->ActiveStateName(), "Fly");
+  // Turning, flying at most the board's length, then the settling time.
+  ASSERT_TRUE(harness.StepUntil([&] { return bat->BehaviourGraph()->ActiveStateName() != "Fly"; },
+                                static_cast<int>(60 * (2 + FlyingGlide::cSettleGiveUpSeconds + 0.5f))));
+  EXPECT_TRUE(harness.log().Contains("gave up settling"));
+  ASSERT_TRUE(harness.StepUntil([&] { return !bat->IsDoingSpecialRoutine(); }, 600));
+  EXPECT_EQ(bat->BehaviourGraph()->ActiveStateName(), "Idle");
 }
 
 TEST_F(Flyer, ABatOverAStackKeepsToItsTopAndOverOpenGroundToTheGround) {

@@ -196,6 +196,30 @@ TEST_F(Battle, ALineFollowingTheBricksStopsAtItsRowAndTheyAttackFromTheZone) {
   EXPECT_FALSE(harness.log().Contains("outside playable area"));
 }
 
+// The line follows only bricks that can be hurt, so a brick that cannot (a randomizer, a
+// wall) may stand in front of its zone; rolling off the playable rows it strikes the player
+// like any other brick instead of being removed where the board has no cell for it.
+TEST_F(Battle, ABrickThatCannotBeHurtRollingOffTheFrontRowAttacksInsteadOfLeavingTheBoard) {
+  LevelSectionData record = Record(10, 14);
+  // Row 8 is the first playable row. The line follows the brick that does not roll, five rows
+  // in front of it, so its zone (rows 8 to 10) lies behind the wall once the wall has rolled.
+  record.BrickData = {BrickRecord("wall", 6, 0, 8, 4), BrickRecord("fixed", 2, 0, 13, 6)};
+  auto& s = Build(record);
+  controller->SetGameInProgress(true);
+  Brick* wall = BrickAt(6, 0, 8);
+  Brick* fixed = BrickAt(2, 0, 13);
+  ASSERT_TRUE(wall && fixed);
+  auto* runner = engine::GameObject::Create("Turn")->AddComponent<TurnRunner>();
+  harness.Step();
+  ASSERT_EQ(s.GetAimingTrigger()->TargetZ(), 13 - 5);
+  auto turn = runner->StartRoutine(EnemyTurn(s, *controller));
+  ASSERT_TRUE(harness.StepUntil([&] { return !turn.IsRunning(); }, 1200));
+  EXPECT_FALSE(wall->Alive());
+  EXPECT_FLOAT_EQ(character->Health(), 100 - 4);
+  EXPECT_TRUE(fixed->Alive());
+  EXPECT_FALSE(harness.log().Contains("outside playable area"));
+}
+
 TEST_F(Battle, TheRollGivesUpOnADroppedBrickAtTheTurnsTimeCap) {
   LevelSectionData record = Record(10, 14);
   record.BrickData = {BrickRecord("standard", 2, 0, 10)};

@@ -1,5 +1,7 @@
 #include "enemies/actions/FlyingGlide.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "config/EnemyConfig.h"
@@ -85,12 +87,31 @@ engine::Routine FlyingGlide::GlideRoutine() {
          engine::Dot(direction, FlatGlide(_destinationTarget - _followTarget).Normalized()) > 0) {
     const float speed = RunningSpeed(*self);
     _followTarget += direction * speed * engine::Time::deltaTime();
+    // The target stops on the destination: a step past it would leave the body settling up to
+    // a step beside its cell, for good once anything has pushed it off the straight line.
+    if (engine::Dot(direction, FlatGlide(_destinationTarget - _followTarget)) <= 0) {
+      _followTarget.x = _destinationTarget.x;
+      _followTarget.z = _destinationTarget.z;
+    }
     _followTarget.y = FollowHeight(*self);
     co_await engine::NextFrame();
   }
+  float settling = 0;
   while (self &&
-         engine::Distance(FlatGlide(self->transform().position()), FlatGlide(_destinationTarget)) >= cArrivalDistance)
+         engine::Distance(FlatGlide(self->transform().position()), FlatGlide(_destinationTarget)) >= cArrivalDistance) {
+    // A body held away from its cell gives the glide up where it is, so the turn goes on.
+    if (RunningSpeed(*self) > 0) settling += engine::Time::deltaTime();
+    if (settling >= cSettleGiveUpSeconds) {
+      const engine::Vector3 at = self->transform().position();
+      engine::Log::Warning(
+          fmt::format("[FlyingGlide] '{}' gave up settling at ({:.2f}, {:.2f}), {:.2f} short of its "
+                      "destination ({:.2f}, {:.2f})",
+                      self->name(), at.x, at.z, engine::Distance(FlatGlide(at), FlatGlide(_destinationTarget)),
+                      _destinationTarget.x, _destinationTarget.z));
+      break;
+    }
     co_await engine::NextFrame();
+  }
   _routine.Reset();
   Raise(FinishedEvent);
 }

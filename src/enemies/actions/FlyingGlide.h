@@ -12,10 +12,14 @@ class LevelSection;
 
 // The glide of the enemies that do not walk the pathfinding graph: turn toward a
 // destination, run an invisible follow target there at running speed, let the body chase
-// it every frame and finish once the body is within 0.05 of the destination.
+// it every frame and finish once the body is within 0.05 of the destination (or, held away
+// from it, after `cSettleGiveUpSeconds`).
 class FlyingGlide : public EnemyGraphAction {
  public:
   static constexpr float cArrivalDistance = 0.05f;
+  // How long a body that is free to move may take to settle on the destination once the
+  // follow target stands there.
+  static constexpr float cSettleGiveUpSeconds = 2.0f;
 
   platform::EventRef FinishedEvent;
   platform::EventRef FailedEvent;

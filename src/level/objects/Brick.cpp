@@ -588,15 +588,13 @@ engine::Routine Brick::RollRoutine(int rollCount) {
     if (auto* model = _model.Get())
       label->transform().SetPosition(model->transform().position() + _healthTextOffsetToBrick);
 
-  auto* section = Section();
-  AimingTrigger* trigger = section ? section->GetAimingTrigger() : nullptr;
   ShieldAbility* shield = nullptr;
   if (auto* controller = _playerController.Get())
     if (auto* character = controller->Character()) shield = character->Shield();
   bool attacking = false;
   GridBox::ForEachCell(_damageableBounds, [&](engine::Vector3Int cell) {
     if (shield) KillShieldPiecesAt(*shield, cell);
-    if (trigger && GridBox::Contains(trigger->AimingTriggerBounds(), cell)) {
+    if (RollEndStrikesFrom(cell)) {
       AttackPlayer();
       attacking = true;
       return false;
@@ -607,6 +605,19 @@ engine::Routine Brick::RollRoutine(int rollCount) {
   });
   if (!attacking) SetIsDoingSpecialRoutine(false);
   _rollRoutine.Reset();
+}
+
+bool Brick::RollEndStrikesFrom(engine::Vector3Int cell) const {
+  auto* section = Section();
+  if (!section) return false;
+  if (AimingTrigger* trigger = section->GetAimingTrigger();
+      trigger && GridBox::Contains(trigger->AimingTriggerBounds(), cell))
+    return true;
+  // The line follows only bricks that can be hurt, so one that cannot may stand in front of
+  // the zone; off the playable rows it still strikes, or it would be removed there.
+  const LevelSectionBounds* bounds = section->Bounds();
+  const BoundsGenerator* generator = bounds ? bounds->GetBoundsGenerator() : nullptr;
+  return generator && cell.z < generator->PlayableAreaBoundsIntLocal().position.z;
 }
 
 void Brick::CheckIfRollingIntoEnemy() {

@@ -170,6 +170,9 @@ class Brick : public Hittable {
   // The configured resource, and by chance a gem (not in the new meta), for the player.
   void DropLoot();
   void KillShieldPiecesAt(ShieldAbility& shield, engine::Vector3Int cell);
+  // A roll that ends on this local cell strikes the player: the cell is in the line's attack
+  // zone, or nearer the player than the playable rows.
+  bool RollEndStrikesFrom(engine::Vector3Int cell) const;
   engine::Routine RefreshBoundsAfterFrame();
   engine::Routine DespawnAfter(float delay);
   void PutInTransparentBrickState();

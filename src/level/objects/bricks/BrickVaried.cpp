@@ -79,8 +79,6 @@ engine::Routine BrickVaried::RollBrickRoutine(int spacesToMove) {
   ShieldAbility* shield = nullptr;
   if (auto* controller = _playerController.Get())
     if (auto* character = controller->Character()) shield = character->Shield();
-  auto* section = Section();
-  AimingTrigger* trigger = section ? section->GetAimingTrigger() : nullptr;
   if (shield)
     GridBox::ForEachCell(_damageableBounds, [&](engine::Vector3Int cell) {
       KillShieldPiecesAt(*shield, cell);
@@ -88,7 +86,7 @@ engine::Routine BrickVaried::RollBrickRoutine(int spacesToMove) {
     });
   bool attacking = false;
   GridBox::ForEachCell(_damageableBounds, [&](engine::Vector3Int cell) {
-    if (trigger && GridBox::Contains(trigger->AimingTriggerBounds(), cell)) {
+    if (RollEndStrikesFrom(cell)) {
       AttackPlayer();
       attacking = true;
       return false;
