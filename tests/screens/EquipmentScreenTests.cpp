@@ -21,6 +21,7 @@
 #include "data/ClientPlayerInfo.h"
 #include "data/ProfileService.h"
 #include "economy/EconomyConfig.h"
+#include "economy/StoreConfig.h"
 #include "economy/StoreService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -68,10 +69,12 @@
 #include "screens/gacha/GachaEnvironmentScene.h"
 #include "screens/gacha/GachaSequence.h"
 #include "screens/itemselection/ItemSelectionViewModel.h"
+#include "screens/itemselection/StoreItemRow.h"
 #include "screens/menu/MainTabMenuRules.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/MenuScreens.h"
 #include "screens/social/AvatarService.h"
+#include "screens/store/StoreUIItem.h"
 #include "shell/GameScenes.h"
 #include "shell/autoplay/AutoPlayer.h"
 #include "shell/presentation/RenderTextureService.h"
@@ -509,9 +512,25 @@ TEST_F(EquipmentPage, RecycleResetsTheLevelAndRefundsInOneWriteThatARestartKeeps
   ASSERT_TRUE(game.Tap("EquipmentInfoRecycleButton"));
   auto* recycle = FindScreen<EquipmentRecycleViewModel>();
   ASSERT_TRUE(recycle && recycle->Showing());
-  EXPECT_EQ(recycle->RuneRefundText(), "x" + std::to_string(refund.runes));
+  // The refund is a row of two store tiles: the runes, then the scrolls of the item's type.
+  const auto& tiles = recycle->RefundRow().Items();
+  ASSERT_GE(tiles.size(), 2u);
+  const auto& runeTile = *tiles[0]->AssignedStoreItemConfig();
+  const auto& scrollTile = *tiles[1]->AssignedStoreItemConfig();
+  EXPECT_EQ(runeTile.ResourceQuantityData.ResourceConfig->UniqueID, "rune");
+  EXPECT_EQ(runeTile.ResourceQuantityData.Quantity, refund.runes);
+  EXPECT_EQ(tiles[0]->QuantityShown(), std::to_string(refund.runes));
+  EXPECT_EQ(scrollTile.ResourceQuantityData.ResourceConfig, scroll);
+  EXPECT_EQ(tiles[1]->QuantityShown(), "x" + std::to_string(refund.scrolls));
+  EXPECT_TRUE(recycle->RefundRow().LayoutEnabled());
+  EXPECT_EQ(recycle->RefundRow().Spacing(), 25);
   ASSERT_TRUE(game.Tap("EquipmentRecycleButton"));
+  // The popup stays while the row plays its claim, tile by tile.
+  game.harness.Step(2);
+  EXPECT_TRUE(recycle->RefundRow().IsClaiming());
+  EXPECT_TRUE(recycle->Showing());
   game.harness.StepSeconds(1);
+  EXPECT_FALSE(recycle->RefundRow().IsClaiming());
   EXPECT_FALSE(recycle->Showing());
   EXPECT_FALSE(FindScreen<EquipmentInfoViewModel>()->Showing());
   EXPECT_EQ(HeroEquipment()->OwnedEquipment()[0].ItemLevel, 1);

@@ -9,6 +9,7 @@
 
 #include "HomeGame.h"
 #include "config/ABGroups.h"
+#include "config/AllCardsConfig.h"
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/QuestConfig.h"
@@ -140,6 +141,57 @@ TEST_F(MenuPieces, TheArmoryTabShowsItsAlertForUnseenCardsOnceTheArmoryIsOpen) {
   quenzo_test::PlayerGeneral().NewCardIDsNotSeenInArmory.push_back("ballcard-fire");
   home->RefreshMenuTabButtonsState();
   EXPECT_TRUE(home->AlertShown(MainTabMenuType::Armory));
+}
+
+// Each badge refresh marks the armory's and the shop's buttons unlocked, and locks them again
+// while the player has neither seen them open nor reached their level.
+TEST_F(MenuPieces, TheArmoryAndShopTabsAreLockedAgainUntilSeenOrReachedOnEveryRefresh) {
+  ABGroups::SetCohortProvider([] { return std::string(ABGroups::cNewMetaAB); });
+  auto& game = Boot();
+  auto* home = Service<MainTabMenuView>::Get();
+  ASSERT_NE(home, nullptr);
+  auto& general = quenzo_test::PlayerGeneral();
+  general.ArmoryUnlockedViewed = true;
+  general.ShopUnlockedViewed = true;
+  home->Relabel();
+  const auto& live = home->LiveTabButtons();
+  ASSERT_NE(std::find(live.begin(), live.end(), MainTabMenuType::Armory), live.end());
+  ASSERT_NE(std::find(live.begin(), live.end(), MainTabMenuType::Shop), live.end());
+  home->GoToTab(MainTabMenuType::Play);
+  const std::string armory = home->TabLabel(MainTabMenuType::Armory);
+  const std::string shop = home->TabLabel(MainTabMenuType::Shop);
+  EXPECT_TRUE(home->TabPressable(MainTabMenuType::Armory));
+
+  // Back at the first level with neither seen: both show what opens them, and take no press.
+  general.ArmoryUnlockedViewed = false;
+  general.ShopUnlockedViewed = false;
+  general.CurrentQuestNumber = 1;
+  general.CurrentQuestLevelNumber = 1;
+  home->RefreshMenuTabButtonsState();
+  const int armoryLevel = ConfigFinder::Instance()->AllCardsConfig()->ArmoryUnlockAtLevel();
+  EXPECT_EQ(home->TabLabel(MainTabMenuType::Armory), "Level " + std::to_string(armoryLevel));
+  EXPECT_FALSE(home->TabPressable(MainTabMenuType::Armory));
+  EXPECT_EQ(home->TabLabel(MainTabMenuType::Shop), "Level 3");
+  EXPECT_FALSE(home->TabPressable(MainTabMenuType::Shop));
+  EXPECT_TRUE(
+      game.harness.log().Has(engine::LogLevel::Info, "[MainTabMenu] The Armory tab is locked again until it opens"));
+  home->GoToTab(MainTabMenuType::Armory);
+  EXPECT_EQ(home->ActiveTab(), MainTabMenuType::Play) << "a locked tab is not gone to";
+  EXPECT_FALSE(home->AlertShown(MainTabMenuType::Armory));
+
+  // The armory's level reached: its button is unlocked again; the shop waits for its own.
+  general.CurrentQuestLevelNumber = armoryLevel;
+  home->RefreshMenuTabButtonsState();
+  EXPECT_EQ(home->TabLabel(MainTabMenuType::Armory), armory);
+  EXPECT_TRUE(home->TabPressable(MainTabMenuType::Armory));
+  EXPECT_EQ(home->TabLabel(MainTabMenuType::Shop), "Level 3");
+  home->GoToTab(MainTabMenuType::Armory);
+  EXPECT_EQ(home->ActiveTab(), MainTabMenuType::Armory);
+
+  // Seen once is enough for the shop, whatever the level.
+  general.ShopUnlockedViewed = true;
+  home->RefreshMenuTabButtonsState();
+  EXPECT_EQ(home->TabLabel(MainTabMenuType::Shop), shop);
 }
 
 }  // namespace

@@ -152,5 +152,20 @@ TEST(LevelProgressIcons, SnakeRowsOfSixInAQuest) {
   }
 }
 
+TEST(MainTabMenuRules, TheArmoryAndShopAreMarkedUnlockedOnRefreshOnlyOnceSeenOrReached) {
+  using T = MainTabMenuType;
+  struct Case {
+    T type;
+    bool gateUnlocked, viewed, accessible, unlocked;
+  };
+  for (const Case& c : {Case{T::Armory, false, false, false, false}, Case{T::Armory, true, false, false, false},
+                        Case{T::Armory, false, true, false, true}, Case{T::Armory, false, false, true, true},
+                        Case{T::Shop, true, false, false, false}, Case{T::Shop, false, true, false, true},
+                        Case{T::Shop, false, false, true, true}, Case{T::Equipment, true, false, false, true},
+                        Case{T::Equipment, false, true, true, false}, Case{T::Play, true, false, false, true}})
+    EXPECT_EQ(MainTabMenuRules::MarkedUnlockedOnRefresh(c.type, c.gateUnlocked, c.viewed, c.accessible), c.unlocked)
+        << EnumName(c.type) << " gate " << c.gateUnlocked << " viewed " << c.viewed << " reached " << c.accessible;
+}
+
 }  // namespace
 }  // namespace Quenzo

@@ -14,8 +14,6 @@
 #include "screens/cards/CardUI.h"
 #include "screens/cards/CardUnlockedViewModel.h"
 #include "screens/cards/OpenKelvaPackViewModel.h"
-#include "screens/cards/PlayerLoadoutBoosterBall.h"
-#include "screens/menu/LevelSelectViewModel.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "shell/ui/HomeScreen.h"
 #include "shell/ui/ViewStack.h"
@@ -78,10 +76,6 @@ void AttachCardScreens(ViewStack& stack) {
   AddStackedScreen<OpenKelvaPackViewModel>(stack, "OpenKelvaPackViewModel");
   GameObject::Create("CardPackPresentation", &stack.transform())->AddComponent<CardPackPresentation>();
   GameObject::Create("AbilityCardPackPresentation", &stack.transform())->AddComponent<AbilityCardPackPresentation>();
-  // The extra-ball offer stands on the level select's loadout strip, left of its play button.
-  if (stack.HasViewModel<LevelSelectViewModel>())
-    if (Transform* loadout = stack.GetViewModel<LevelSelectViewModel>()->transform().Find("LevelSelectLoadout"))
-      PlayerLoadoutBoosterBall::Create(*loadout, "BallBooster", {0, 0.5f}, {70, 0}, {140, 200});
 }
 
 void RegisterCardScreenKinds(const std::function<void(const char*, bool (*)())>& add) {

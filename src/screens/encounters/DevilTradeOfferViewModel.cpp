@@ -12,6 +12,7 @@
 #include "progression/encounters/DevilTradeOfferConfig.h"
 #include "progression/encounters/DevilTraderOfferEncounter.h"
 #include "screens/Screens.h"
+#include "screens/itemselection/ItemIconDisplay.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -27,12 +28,13 @@ void DevilTradeOfferViewModel::Awake() {
   Transform& p = panel->transform();
   UiKit::Label(UiKit::Rect(p, "Title", {0.5f, 1}, {0, -70}, {820, 90})->transform(), "A DEVIL'S OFFER", 60,
                TextAnchor::MiddleCenter, Color{1, 0.55f, 0.35f, 1});
-  _itemName = UiKit::Label(UiKit::Rect(p, "ItemName", {0.5f, 1}, {0, -230}, {760, 90})->transform(), "", 56);
+  _itemName = UiKit::Label(UiKit::Rect(p, "ItemName", {0.5f, 1}, {0, -160}, {760, 80})->transform(), "", 52);
+  _itemIconDisplay = ItemIconDisplay::Create(p, "ItemIconDisplay", {0.5f, 1}, {0, -300}, 170);
   _itemQuantityText =
-      UiKit::Label(UiKit::Rect(p, "ItemQuantity", {0.5f, 1}, {0, -320}, {760, 80})->transform(), "", 50);
-  UiKit::Label(UiKit::Rect(p, "ForHeader", {0.5f, 0.5f}, {0, 0}, {760, 60})->transform(), "for", 40);
+      UiKit::Label(UiKit::Rect(p, "ItemQuantity", {0.5f, 1}, {0, -430}, {760, 70})->transform(), "", 46);
+  UiKit::Label(UiKit::Rect(p, "ForHeader", {0.5f, 0.5f}, {0, -40}, {760, 60})->transform(), "for", 40);
   _healthPercentageForfeitText =
-      UiKit::Label(UiKit::Rect(p, "HealthForfeit", {0.5f, 0.5f}, {0, -90}, {760, 100})->transform(), "", 72,
+      UiKit::Label(UiKit::Rect(p, "HealthForfeit", {0.5f, 0.5f}, {0, -130}, {760, 100})->transform(), "", 72,
                    TextAnchor::MiddleCenter, Color{1, 0.3f, 0.3f, 1});
   auto* buttons = UiKit::Rect(p, "AcceptOrDecline", {0.5f, 0}, {0, 140}, {820, 140});
   _acceptOrDeclineCanvasGroup = UiKit::Group(buttons->gameObject());
@@ -72,6 +74,7 @@ void DevilTradeOfferViewModel::Show(const ResourceQuantityData& rewardData, floa
   _itemQuantityText->text = skill ? "" : "x" + std::to_string(rewardData.Quantity);
   _healthPercentageForfeitText->text = ForfeitText(healthForfeitPercentage);
   ViewModel::Show();
+  _itemIconDisplay->Init(rewardData);
   Tween::KillTweensOf(_canvasGroup.Get());
   Tween::KillTweensOf(_acceptOrDeclineCanvasGroup.Get());
   _canvasGroup->alpha = 0;

@@ -15,6 +15,7 @@
 namespace Quenzo {
 
 class DevilTraderOfferEncounter;
+class ItemIconDisplay;
 
 class DevilTradeOfferViewModel : public ViewModel {
  public:
@@ -37,11 +38,13 @@ class DevilTradeOfferViewModel : public ViewModel {
   const std::string& ForfeitShown() const { return _healthPercentageForfeitText->text; }
   const std::string& QuantityShown() const { return _itemQuantityText->text; }
   bool QuantityShowing() const { return _itemQuantityText->gameObject().activeSelf(); }
+  ItemIconDisplay& IconDisplay() const { return *_itemIconDisplay; }
   bool ButtonsInteractable() const { return _acceptOrDeclineCanvasGroup->interactable; }
 
  private:
   engine::Ref<engine::CanvasGroup> _canvasGroup, _acceptOrDeclineCanvasGroup;
   engine::Ref<engine::Text> _itemName, _itemQuantityText, _healthPercentageForfeitText;
+  engine::Ref<ItemIconDisplay> _itemIconDisplay;
   engine::Ref<DevilTraderOfferEncounter> _devilTradeEncounter;
   std::optional<ResourceQuantityData> _tradeOfferResourceData;
   float _healthForfeitPercentage = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -176,6 +177,12 @@ void EquipmentInfoViewModel::PointLessonAtEquip() {
   auto* page = FindScreen<EquipmentViewModel>();
   if (!page || page->HasViewedEquipmentTutorial() || !page->gameObject().activeInHierarchy()) return;
   if (!UiKit::IsActive(_equipButton.Get())) return;
+  // The lesson is about wearing what the player owns: an item only looked at is not its step.
+  auto* equipment = HeroEquipment();
+  if (!_equipmentData || !equipment ||
+      std::none_of(equipment->OwnedEquipment().begin(), equipment->OwnedEquipment().end(),
+                   [&](const Data& owned) { return owned.EquipmentItemSeed == _equipmentData->EquipmentItemSeed; }))
+    return;
   for (Button* button : {_closeButton.Get(), _upgradeOptionButton.Get(), _equipButton.Get()})
     if (button) button->interactable = false;
   Ref<Button> equip = _equipButton;

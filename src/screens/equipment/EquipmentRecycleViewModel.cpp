@@ -20,16 +20,13 @@
 #include "screens/equipment/EquipmentInfoViewModel.h"
 #include "screens/equipment/EquipmentScreens.h"
 #include "screens/equipment/EquipmentViewModel.h"
+#include "screens/itemselection/StoreItemRow.h"
 #include "screens/menu/PopupScrim.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
 
 using namespace engine;
-
-namespace {
-constexpr float cClaimSeconds = 0.6f;
-}
 
 void EquipmentRecycleViewModel::Awake() {
   auto* rt = GetComponent<RectTransform>();
@@ -51,13 +48,9 @@ void EquipmentRecycleViewModel::Awake() {
   item("RecycledItem", 220, _recycledEquipmentImageBackground, _recycledEquipmentImage, _recycledEquipmentTypeImage,
        _recycledLevelText);
   UiKit::Label(UiKit::Rect(p, "Arrow", {0.5f, 1}, {0, -320}, {120, 120})->transform(), "\xE2\x86\x92", 80);
-  UiKit::Label(UiKit::Rect(p, "RefundTitle", {0.5f, 1}, {0, -570}, {800, 60})->transform(), "You get back", 36);
-  UiKit::Icon(p, "RuneIcon", "icon-rune", {0.5f, 1}, {-260, -670}, {80, 80});
-  _runeRefundText = UiKit::Label(UiKit::Rect(p, "RuneRefund", {0.5f, 1}, {-130, -670}, {180, 80})->transform(), "", 40,
-                                 TextAnchor::MiddleLeft);
-  _scrollRefundImage = UiKit::Icon(p, "ScrollIcon", "", {0.5f, 1}, {90, -670}, {80, 80});
-  _scrollRefundText = UiKit::Label(UiKit::Rect(p, "ScrollRefund", {0.5f, 1}, {220, -670}, {180, 80})->transform(), "",
-                                   40, TextAnchor::MiddleLeft);
+  UiKit::Label(UiKit::Rect(p, "RefundTitle", {0.5f, 1}, {0, -545}, {800, 60})->transform(), "You get back", 36);
+  _storeItemRowForRecycledItems =
+      StoreItemRow::Create(p, "RecycleRefundRow", {0.5f, 1}, {0, -685}, {800, StoreItemRow::cTileSize}, false);
   Ref<EquipmentRecycleViewModel> self(this);
   _recycleButton = UiKit::MakeButton(p, "EquipmentRecycleButton", "RECYCLE", {0.5f, 0}, {0, 120}, {420, 120},
                                      Color{0.2f, 0.65f, 0.3f, 1});
@@ -98,11 +91,8 @@ void EquipmentRecycleViewModel::Show(const Data& item, Recycled onRecycle) {
   Log::Info(fmt::format("scroll investment: {0} rune investment: {1} for level: {2} of equipment: {3} tier: {4}",
                         _refund.scrolls, _refund.runes, item.ItemLevel, item.EquipmentID.value_or(""),
                         EnumName(item.ItemTier)));
-  if (_runeRefundText) _runeRefundText->text = "x" + std::to_string(_refund.runes);
-  if (_scrollRefundText) _scrollRefundText->text = "x" + std::to_string(_refund.scrolls);
   auto scroll =
       catalogue ? catalogue->GetRequiredScrollResourceConfig(item.EquipmentID.value_or(""), item.ItemTier) : nullptr;
-  if (_scrollRefundImage && scroll) _scrollRefundImage->spriteName = scroll->Sprite;
   _storeItemConfigsFromRecycling.clear();
   auto refundItem = [this](const std::string& id, std::shared_ptr<ResourceConfig> resource, int quantity) {
     if (!resource || quantity <= 0) return;
@@ -113,8 +103,18 @@ void EquipmentRecycleViewModel::Show(const Data& item, Recycled onRecycle) {
     storeItem->ResourceQuantityData = ResourceQuantityData{std::move(resource), quantity};
     _storeItemConfigsFromRecycling.push_back(std::move(storeItem));
   };
-  refundItem("rune", ResourceConfigConverter::ReadID("rune"), _refund.runes);
+  // The runes as a copy of the store's own rune item, so the tile looks and flies as it does there.
+  auto* store = Service<StoreService>::Get();
+  auto runeItem = store && store->Config() ? store->Config()->FindStoreItemConfig("rune") : nullptr;
+  if (runeItem && runeItem->ResourceQuantityData.ResourceConfig && _refund.runes > 0) {
+    auto copy = std::make_shared<StoreItemConfig>(*runeItem);
+    copy->ResourceQuantityData.Quantity = _refund.runes;
+    _storeItemConfigsFromRecycling.push_back(std::move(copy));
+  } else {
+    refundItem("rune", ResourceConfigConverter::ReadID("rune"), _refund.runes);
+  }
   if (scroll) refundItem(scroll->UniqueID, scroll, _refund.scrolls);
+  if (_storeItemRowForRecycledItems) _storeItemRowForRecycledItems->Init(_storeItemConfigsFromRecycling, false, 1);
   Show();
 }
 
@@ -145,18 +145,17 @@ void EquipmentRecycleViewModel::OnPressedRecycle() {
 }
 
 Routine EquipmentRecycleViewModel::RecycleRoutine() {
-  co_await WaitForSeconds(cClaimSeconds);
+  Ref<EquipmentRecycleViewModel> self(this);
+  if (_storeItemRowForRecycledItems) co_await _storeItemRowForRecycledItems->ClaimRewardsVisualRoutine(false);
+  if (!self) co_return;
   Hide();
   if (auto* info = FindScreen<EquipmentInfoViewModel>()) info->Hide();
   if (auto* page = FindScreen<EquipmentViewModel>()) page->RefreshAllEquipmentUI();
+  _storeItemConfigsFromRecycling.clear();
 }
 
 std::string EquipmentRecycleViewModel::LevelText() const {
   return _equipmentLevelText ? _equipmentLevelText->text : "";
-}
-std::string EquipmentRecycleViewModel::RuneRefundText() const { return _runeRefundText ? _runeRefundText->text : ""; }
-std::string EquipmentRecycleViewModel::ScrollRefundText() const {
-  return _scrollRefundText ? _scrollRefundText->text : "";
 }
 bool EquipmentRecycleViewModel::RecycleButtonShown() const { return UiKit::IsActive(_recycleButton.Get()); }
 

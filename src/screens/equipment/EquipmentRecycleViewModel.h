@@ -19,6 +19,7 @@ class Text;
 namespace Quenzo {
 
 struct StoreItemConfig;
+class StoreItemRow;
 
 // Asks before an upgraded item goes back to level 1 for everything its upgrades cost: the
 // runes and the scrolls of its type. The item stays owned.
@@ -34,8 +35,7 @@ class EquipmentRecycleViewModel : public Popup {
 
   EquipmentUpgradeRules::Cost Refund() const { return _refund; }
   std::string LevelText() const;
-  std::string RuneRefundText() const;
-  std::string ScrollRefundText() const;
+  StoreItemRow& RefundRow() const { return *_storeItemRowForRecycledItems; }
   bool RecycleButtonShown() const;
 
  private:
@@ -44,8 +44,8 @@ class EquipmentRecycleViewModel : public Popup {
   engine::Ref<engine::Button> _recycleButton;
   engine::Ref<engine::Image> _equipmentImage, _equipmentImageBackground, _equipmentTypeImage;
   engine::Ref<engine::Image> _recycledEquipmentImage, _recycledEquipmentImageBackground, _recycledEquipmentTypeImage;
-  engine::Ref<engine::Text> _equipmentLevelText, _recycledLevelText, _runeRefundText, _scrollRefundText;
-  engine::Ref<engine::Image> _scrollRefundImage;
+  engine::Ref<engine::Text> _equipmentLevelText, _recycledLevelText;
+  engine::Ref<StoreItemRow> _storeItemRowForRecycledItems;
   std::optional<Data> _characterEquipmentDataForRecycling;
   EquipmentUpgradeRules::Cost _refund;
   // The refund as store items: the store grants them.

@@ -228,12 +228,15 @@ bool ItemSelectionViewModel::OpenWithFirstEquipment() {
   if (!equipment || equipment->AllEquipmentConfigs.empty()) return false;
   auto* screen = PushScreenToTop<ItemSelectionViewModel>();
   if (!screen) return false;
+  // Two of one tier, as a chest offers them: the catalogue's first pieces of the first's tier.
+  const ItemTier tier = equipment->AllEquipmentConfigs.front()->ItemTier;
   std::vector<std::shared_ptr<ItemConfig>> items;
   for (const auto& piece : equipment->AllEquipmentConfigs) {
     if (std::ssize(items) == cOptionCells) break;
-    items.push_back(piece);
+    if (piece && piece->ItemTier == tier) items.push_back(piece);
   }
-  screen->OfferTwoItems(items, items.front()->ItemTier, false, [](const std::shared_ptr<ItemConfig>& item) {
+  while (std::ssize(items) < cOptionCells) items.push_back(equipment->AllEquipmentConfigs.front());
+  screen->OfferTwoItems(items, tier, false, [](const std::shared_ptr<ItemConfig>& item) {
     Log::Info("[ItemSelectionViewModel] Chose " + item->UniqueID);
     if (auto* screen = FindScreen<ItemSelectionViewModel>()) screen->Hide();
   });

@@ -24,6 +24,7 @@
 #include "progression/QuestProgression.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/itemselection/PlayerLoadoutDisplay.h"
 #include "screens/level/ContinueFromCheckpointViewModel.h"
 #include "screens/menu/MenuPlay.h"
 #include "screens/menu/OverworldViewModel.h"
@@ -88,6 +89,8 @@ void LevelSelectViewModel::Awake() {
     if (self) self->OnClosePressed();
   });
   gameObject().SetActive(false);
+  // Built hidden: its offers look at the balance and the cards when the page opens.
+  _playerLoadoutDisplay = PlayerLoadoutDisplay::AddTo(_playerLoadoutContainer->gameObject());
 }
 
 void LevelSelectViewModel::Show() {
@@ -137,6 +140,7 @@ void LevelSelectViewModel::Refresh() {
   _playButton->interactable = true;
   auto* loader = Service<OverworldLoader>::Get();
   if (OverworldLandscape* landscape = loader ? loader->Landscape() : nullptr) landscape->SetupMaterials();
+  if (_playerLoadoutDisplay) _playerLoadoutDisplay->RefreshLoadout();
   if (!_questConfig) {
     Log::Error("[LevelSelectViewModel] No quest to show");
     return;
@@ -226,6 +230,7 @@ void LevelSelectViewModel::ShowLoadout() {
         if (play && self && !self->_beginning) play->interactable = true;
       });
   _playButton->gameObject().SetActive(true);
+  if (_playerLoadoutDisplay) _playerLoadoutDisplay->RefreshLoadout();
 }
 
 void LevelSelectViewModel::HideQuestInfo() { _questInfo->gameObject().SetActive(false); }

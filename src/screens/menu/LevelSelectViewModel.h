@@ -10,6 +10,7 @@
 
 namespace Quenzo {
 
+class PlayerLoadoutDisplay;
 class QuestConfig;
 
 // The page over the overworld landscape: the quest's name and number, the overall level
@@ -41,6 +42,7 @@ class LevelSelectViewModel : public ViewModel {
   void ShowLoadout();
   void HideQuestInfo();
   void ShowQuestInfo();
+  PlayerLoadoutDisplay* LoadoutDisplay() const { return _playerLoadoutDisplay.Get(); }
 
   const QuestConfig* Quest() const { return _questConfig; }
   int LevelInQuest() const { return _levelInQuest; }
@@ -58,6 +60,7 @@ class LevelSelectViewModel : public ViewModel {
   int _levelInQuest = 1;
   std::function<void()> _onPlay;
   engine::Ref<engine::RectTransform> _playerLoadoutContainer, _questInfo;
+  engine::Ref<PlayerLoadoutDisplay> _playerLoadoutDisplay;
   engine::Ref<engine::Text> _questName, _levelNumber, _questNumber;
   engine::Ref<engine::GameObject> _underBannerNormal, _underBannerBoss;
   engine::Ref<engine::Button> _playButton, _settingsButton, _closeButton;

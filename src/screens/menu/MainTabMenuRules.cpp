@@ -105,6 +105,12 @@ MainTabMenuRules::Badge MainTabMenuRules::ArmoryBadge(bool unlockedViewed, bool 
   return boosterUpgradeAffordable ? Badge::Upgrade : Badge::None;
 }
 
+bool MainTabMenuRules::MarkedUnlockedOnRefresh(MainTabMenuType type, bool gateUnlocked, bool unlockedViewed,
+                                               bool accessible) {
+  if (type == MainTabMenuType::Armory || type == MainTabMenuType::Shop) return unlockedViewed || accessible;
+  return gateUnlocked;
+}
+
 void MainTabMenuRules::ApplyMenuFlags(FeatureState* settings, FeatureState* characterLevel, FeatureState* events,
                                       bool newMetaMode, bool characterManualLevelUpTab) {
   if (characterLevel) characterLevel->ShowInTabMenu = characterManualLevelUpTab;

@@ -61,6 +61,11 @@ class MainTabMenuRules {
   // The armory tab's badges count only once the armory was opened to the player.
   static Badge ArmoryBadge(bool unlockedViewed, bool newCardsNotSeen, bool boosterUpgradeAffordable);
 
+  // A live tab's button on a badge refresh: the armory and the shop are marked unlocked, then
+  // locked again while neither their first showing was seen nor the player reached them; any
+  // other tab takes its gate's `Unlocked` as it reads now.
+  static bool MarkedUnlockedOnRefresh(MainTabMenuType type, bool gateUnlocked, bool unlockedViewed, bool accessible);
+
   // `CharacterManualLevelUpTab` and the meta decide whether the Settings, CharacterLevel and
   // Events tabs are in the bar.
   static void ApplyMenuFlags(FeatureState* settings, FeatureState* characterLevel, FeatureState* events,

@@ -14,6 +14,8 @@
 #include "data/ClientPlayerData.h"
 #include "data/SaveRecords.h"
 #include "economy/CardService.h"
+#include "economy/StoreConfig.h"
+#include "economy/StoreService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -38,6 +40,7 @@
 #include "shell/presentation/SoundController.h"
 #include "shell/presentation/VibrationController.h"
 #include "shell/ui/Localization.h"
+#include "shell/ui/UIPlayerRecords.h"
 #include "shell/ui/UIService.h"
 #include "shell/ui/ViewModel.h"
 #include "shell/ui/Widgets.h"
@@ -165,7 +168,6 @@ void MainTabMenuView::Init() {
         EnumName(_defaultTab)));
   for (auto& tab : _allTabButtons) tab.button->gameObject().SetActive(false);
   const float width = 1080.0f / static_cast<float>(std::max<std::size_t>(1, _visible.size()));
-  const auto* cards = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllCardsConfig() : nullptr;
   for (std::size_t i = 0; i < _visible.size(); ++i) {
     TabButton* tab = Find(_visible[i]);
     auto* rt = tab->button->GetComponent<RectTransform>();
@@ -173,18 +175,56 @@ void MainTabMenuView::Init() {
     rt->sizeDelta = {width - 12, 130};
     tab->button->gameObject().SetActive(true);
     tab->button->transform().SetSiblingIndex(static_cast<int>(i) + 1);
-    // A tab whose page this build does not have is shown, dimmed, like one coming soon.
-    FS shownState = *tab->state;
-    if (MainTabMenuRules::OwnsPage(shownState) && !tab->page) shownState.State = FS::FeatureState::ComingSoon;
-    const auto look =
-        MainTabMenuRules::Look(shownState, Tr(tab->labelTerm), cards ? cards->ArmoryUnlockAtLevel() : 0, 0);
-    tab->label->text = look.label;
-    if (auto* group = UiKit::Group(tab->button->gameObject())) group->alpha = look.alpha;
-    tab->button->interactable = !look.pressShakes;
+    ApplyLook(*tab);
   }
   _initiated = true;
   if (_shown) GoToDefaultTab();
   RefreshMenuTabButtonsState();
+}
+
+void MainTabMenuView::ApplyLook(TabButton& tab) {
+  if (!tab.state) return;
+  // A tab whose page this build does not have is shown, dimmed, like one coming soon.
+  FS shownState = *tab.state;
+  if (MainTabMenuRules::OwnsPage(shownState) && !tab.page) shownState.State = FS::FeatureState::ComingSoon;
+  const auto* cards = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllCardsConfig() : nullptr;
+  const auto* store = Service<StoreService>::Get();
+  const auto look = MainTabMenuRules::Look(shownState, Tr(tab.labelTerm), cards ? cards->ArmoryUnlockAtLevel() : 0,
+                                           store && store->Config() ? store->Config()->ShopUnlockedAtLevel() : 0);
+  tab.label->text = look.label;
+  if (auto* group = UiKit::Group(tab.button->gameObject())) group->alpha = look.alpha;
+  tab.button->interactable = !look.pressShakes;
+}
+
+void MainTabMenuView::SetTabMenuUnLockedState(TabButton& tab, bool unlocked) {
+  if (!tab.state) return;
+  // A copy: the title data's own gate is never changed.
+  auto copy = std::make_shared<FS>(*tab.state);
+  copy->Unlocked = unlocked;
+  tab.state = std::move(copy);
+  ApplyLook(tab);
+}
+
+bool MainTabMenuView::MarkedUnlockedNow(const TabButton& tab) {
+  auto* records = Service<UIPlayerRecords>::Get();
+  const auto* general = records ? records->GeneralData() : nullptr;
+  switch (tab.type) {
+    case MainTabMenuType::Armory: {
+      const auto* cards = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllCardsConfig() : nullptr;
+      const bool accessible =
+          records && cards && cards->CheckIfShouldHaveAccessToArmory(records->CurrentOverallLevelNewMetaAB());
+      return MainTabMenuRules::MarkedUnlockedOnRefresh(tab.type, false, general && general->ArmoryUnlockedViewed,
+                                                       accessible);
+    }
+    case MainTabMenuType::Shop:
+      return MainTabMenuRules::MarkedUnlockedOnRefresh(tab.type, false, general && general->ShopUnlockedViewed,
+                                                       records && records->CheckIfShouldHaveAccessToShop());
+    default: {
+      auto* ui = Service<UIService>::Get();
+      const auto current = ui ? ui->GetFeatureStateForMenuType(tab.type) : nullptr;
+      return MainTabMenuRules::MarkedUnlockedOnRefresh(tab.type, current && current->Unlocked, false, false);
+    }
+  }
 }
 
 void MainTabMenuView::HideBadges(TabButton& tab) {
@@ -197,6 +237,10 @@ void MainTabMenuView::RefreshMenuTabButtonsState() {
   for (MainTabMenuType type : _live) {
     TabButton* tab = Find(type);
     if (!tab) continue;
+    if (const bool unlocked = MarkedUnlockedNow(*tab); !tab->state || tab->state->Unlocked != unlocked) {
+      SetTabMenuUnLockedState(*tab, unlocked);
+      if (!unlocked) Log::Info(fmt::format("[MainTabMenu] The {0} tab is locked again until it opens", EnumName(type)));
+    }
     HideBadges(*tab);
     // The open page's counts were just stored: it has nothing new to point at.
     if (type == _activeTab && tab->page && tab->page->gameObject().activeSelf()) continue;
@@ -297,6 +341,16 @@ bool MainTabMenuView::AlertShown(MainTabMenuType type) const {
 bool MainTabMenuView::UpgradeShown(MainTabMenuType type) const {
   const TabButton* tab = Find(type);
   return tab && tab->upgradeIcon && tab->upgradeIcon->activeSelf();
+}
+
+std::string MainTabMenuView::TabLabel(MainTabMenuType type) const {
+  const TabButton* tab = Find(type);
+  return tab && tab->label ? tab->label->text : std::string();
+}
+
+bool MainTabMenuView::TabPressable(MainTabMenuType type) const {
+  const TabButton* tab = Find(type);
+  return tab && tab->button && tab->button->interactable;
 }
 
 void MainTabMenuView::Relabel() {

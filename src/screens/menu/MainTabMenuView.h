@@ -69,6 +69,9 @@ class MainTabMenuView : public MainTabMenu, public HomeScreen {
   void RefreshMenuTabButtonsState();
   bool AlertShown(MainTabMenuType type) const;
   bool UpgradeShown(MainTabMenuType type) const;
+  // The button's label and whether it takes a press, as the bar shows them now.
+  std::string TabLabel(MainTabMenuType type) const;
+  bool TabPressable(MainTabMenuType type) const;
   MainTabMenuType ActiveTab() const { return _activeTab; }
   ViewModel* ActivePage() const;
   const std::vector<MainTabMenuType>& VisibleButtons() const { return _visible; }
@@ -79,6 +82,13 @@ class MainTabMenuView : public MainTabMenu, public HomeScreen {
   const TabButton* Find(MainTabMenuType type) const;
   void SetTabActive(MainTabMenuType type);
   static void HideBadges(TabButton& tab);
+  // The button's label, dimming and press from its gate.
+  static void ApplyLook(TabButton& tab);
+  // The button's own copy of its gate, marked unlocked or locked, and its look again.
+  static void SetTabMenuUnLockedState(TabButton& tab, bool unlocked);
+  // Whether a refresh marks the tab's button unlocked: the armory and the shop once seen or
+  // reached, any other tab as its gate has it now.
+  static bool MarkedUnlockedNow(const TabButton& tab);
   // The badge the tab's rule lights from what its page and the save hold now.
   static MainTabMenuRules::Badge BadgeFor(MainTabMenuType type);
   // New items, nothing worn and the equipment lesson not yet seen.

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/Service.h"
 #include "screens/Screens.h"
+#include "screens/itemselection/ItemRow.h"
 #include "screens/rewards/ItemDisplay.h"
 #include "shell/ui/Widgets.h"
 
@@ -18,7 +19,7 @@ namespace Quenzo {
 using namespace engine;
 
 namespace {
-constexpr float cRowWidth = 780, cGap = 16;
+constexpr float cRowWidth = 780;
 }
 
 void AwardItemViewModel::Awake() {
@@ -30,7 +31,7 @@ void AwardItemViewModel::Awake() {
                TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
   _singleItemDisplay = ItemDisplay::Create(p, "SingleItemDisplay");
   _singleItemDisplay->RectTransform()->anchoredPosition = {0, 60};
-  _itemRow = UiKit::Rect(p, "ItemRow", {0.5f, 0.5f}, {0, 60}, {cRowWidth, ItemDisplay::cSize});
+  _itemRow = ItemRow::Create(p, "ItemRow", {0.5f, 0.5f}, {0, 60}, {cRowWidth, ItemDisplay::cSize});
   BuildAwardControls(p, "AwardItemClaimButton", "AwardItemDoubleRewardsButton");
   Ref<AwardItemViewModel> self(this);
   _closeButton =
@@ -43,25 +44,10 @@ void AwardItemViewModel::Awake() {
 }
 
 bool AwardItemViewModel::CloseButtonShowing() const { return _closeButton->gameObject().activeSelf(); }
+const std::vector<Ref<ItemDisplay>>& AwardItemViewModel::RowDisplays() const { return _itemRow->ItemDisplays(); }
 bool AwardItemViewModel::RowShown() const { return _itemRow->gameObject().activeSelf(); }
 
-void AwardItemViewModel::InitRow(const std::vector<ResourceQuantityData>& entries) {
-  for (const auto& display : _rowDisplays)
-    if (display) Destroy(&display->gameObject());
-  _rowDisplays.clear();
-  const float count = static_cast<float>(entries.size());
-  const float natural = count * ItemDisplay::cSize + std::max(0.0f, count - 1) * cGap;
-  const float scale = natural > cRowWidth ? cRowWidth / natural : 1;
-  float x = (-natural / 2 + ItemDisplay::cSize / 2) * scale;
-  for (const auto& entry : entries) {
-    auto* display = ItemDisplay::Create(_itemRow->transform(), "ItemDisplay");
-    display->Init(entry);
-    display->RectTransform()->anchoredPosition = {x, 0};
-    UiKit::SetScale(display->transform(), scale);
-    x += (ItemDisplay::cSize + cGap) * scale;
-    _rowDisplays.emplace_back(display);
-  }
-}
+void AwardItemViewModel::InitRow(const std::vector<ResourceQuantityData>& entries) { _itemRow->Init(entries); }
 
 void AwardItemViewModel::ShowAwardedItems(const std::vector<ResourceQuantityData>& resourceQuantityDatas,
                                           bool autoClaimRewards, bool offerRV, std::function<void()> onClaimPressed,
@@ -100,11 +86,7 @@ void AwardItemViewModel::ShowDoubled() {
 
 Routine AwardItemViewModel::PlayClaims() {
   if (_itemRow->gameObject().activeInHierarchy()) {
-    for (const auto& display : _rowDisplays) {
-      if (!display) continue;
-      display->PlayClaimAnimation(false);
-      co_await WaitForSecondsRealtime(cClaimStepSeconds);
-    }
+    co_await _itemRow->ClaimRewardsVisualRoutine(false);
   } else if (_singleItemDisplay->gameObject().activeInHierarchy()) {
     _singleItemDisplay->PlayClaimAnimation(false);
   }

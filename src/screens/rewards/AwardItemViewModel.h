@@ -11,6 +11,7 @@
 namespace Quenzo {
 
 class ItemDisplay;
+class ItemRow;
 
 // The full-screen award of reward quantities (a prize, a trade): one display or a row of
 // them, then a claim button, a claim by itself after a second, or a doubling by a watched
@@ -26,7 +27,7 @@ class AwardItemViewModel : public AwardScreenBase {
   bool CloseButtonShowing() const;
   ItemDisplay& SingleItemDisplay() const { return *_singleItemDisplay; }
   // The row's displays, shown when the award holds two or more entries.
-  const std::vector<engine::Ref<ItemDisplay>>& RowDisplays() const { return _rowDisplays; }
+  const std::vector<engine::Ref<ItemDisplay>>& RowDisplays() const;
   bool RowShown() const;
 
  protected:
@@ -40,9 +41,8 @@ class AwardItemViewModel : public AwardScreenBase {
  private:
   void InitRow(const std::vector<ResourceQuantityData>& entries);
 
-  engine::Ref<engine::RectTransform> _itemRow;
+  engine::Ref<ItemRow> _itemRow;
   engine::Ref<ItemDisplay> _singleItemDisplay;
-  std::vector<engine::Ref<ItemDisplay>> _rowDisplays;
   engine::Ref<engine::Button> _closeButton;
   std::vector<ResourceQuantityData> _resourceQuantityData;
   bool _initialised = false;
