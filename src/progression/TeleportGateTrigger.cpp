@@ -2,6 +2,7 @@
 
 #include "combat/Character.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "foundation/Service.h"
@@ -40,16 +41,54 @@ void TeleportGateTrigger::OnTriggerEnter(engine::Collider& other) {
   if (!character || character->HasMovementOverride()) return;
   auto* routines = character->GetComponent<CharacterMovementOverrideRoutines>();
   if (!routines) {
-    TriggerActivated();
+    // Nothing could hold it at shut doors either: it is not let through them.
+    if (!DoorsBarTheWay()) TriggerActivated();
     return;
   }
-  const engine::Transform& t = transform();
   _walkingIn = character;
+  if (!DoorsBarTheWay()) {
+    WalkIn(*character);
+    return;
+  }
+  // Taken where it stands (the gate as its last target, so it can be walked back out) and
+  // held there while the doors open.
+  engine::Log::Info("[TeleportGateTrigger] The exit's doors are still shut: the character waits at them");
+  engine::Ref<TeleportGateTrigger> self(this);
+  routines->OverrideCharacterMovementTowardsDestination(
+      &transform(), CharacterMovementType::Walk, character->transform().position(), [self] {
+        if (self && !self->_heldAtDoors.IsRunning())
+          self->_heldAtDoors = self->StartRoutine(self->WaitAtDoorsRoutine());
+      });
+}
+
+bool TeleportGateTrigger::DoorsBarTheWay() const {
+  const TeleportGate* gate = Gate();
+  return IsLevelExit() && gate && !gate->DoorsClear();
+}
+
+void TeleportGateTrigger::WalkIn(Character& character) {
+  auto* routines = character.GetComponent<CharacterMovementOverrideRoutines>();
+  if (!routines) return;
+  const engine::Transform& t = transform();
   engine::Ref<TeleportGateTrigger> self(this);
   routines->OverrideCharacterMovementTowardsDestination(&transform(), CharacterMovementType::Walk,
                                                         t.position() + t.forward() * cWalkInDistance, [self] {
                                                           if (self) self->TriggerActivated();
                                                         });
+}
+
+engine::Routine TeleportGateTrigger::WaitAtDoorsRoutine() {
+  // Doors that are not opening (a battle is still to be won) turn the character away at
+  // once; the level says so.
+  while (DoorsBarTheWay() && (_opening || _doorsOpen)) co_await engine::NextFrame();
+  _heldAtDoors.Reset();
+  Character* character = _walkingIn.Get();
+  if (!character) co_return;
+  if (DoorsBarTheWay()) {
+    TriggerActivated();
+    co_return;
+  }
+  WalkIn(*character);
 }
 
 void TeleportGateTrigger::TriggerActivated() {

@@ -42,6 +42,9 @@ class TeleportGateTrigger : public engine::Component, public LevelGate {
   void OpenDoors(float delay) override;
   void CloseDoors();
   bool DoorsOpen() const { return _doorsOpen; }
+  // A character came to the exit while its doors were still shut: it stands there until
+  // they have swung out of its way.
+  bool HoldingCharacterAtDoors() const { return _heldAtDoors.IsRunning(); }
 
   // The character has reached the gate (walked in by its movement override when it has one).
   void TriggerActivated();
@@ -55,10 +58,15 @@ class TeleportGateTrigger : public engine::Component, public LevelGate {
  private:
   TeleportGate* Gate() const;
   engine::Routine OpenDoorsRoutine(float delay);
+  // Shut exit doors stand in the way of anyone walking in.
+  bool DoorsBarTheWay() const;
+  void WalkIn(Character& character);
+  engine::Routine WaitAtDoorsRoutine();
   void HandBackCharacter();
 
   engine::BoxCollider* _gateTeleportTriggerCollider = nullptr;
   engine::Ref<Character> _walkingIn;
+  engine::RoutineHandle _heldAtDoors;
   bool _triggerEnabled = true;
   bool _doorsOpen = false;
   bool _opening = false;

@@ -191,5 +191,67 @@ TEST_F(GateContact, ACharacterAlreadyBeingWalkedOrAnotherBodyIsIgnored) {
   EXPECT_FALSE(routines->MovingTowardsDestination());
 }
 
+// The same exit with its doors: shut until the level opens them.
+class GateContactWithDoors : public GateContact {
+ protected:
+  void SetUp() override {
+    GateContact::SetUp();
+    doors = gate->GetComponent<TeleportGate>();
+    auto* container = engine::GameObject::Create("DoorContainer", &doors->transform());
+    doors->_doorContainer = container;
+    doors->_leftDoor = &engine::GameObject::Create("LeftDoor", &container->transform())->transform();
+    doors->_rightDoor = &engine::GameObject::Create("RightDoor", &container->transform())->transform();
+    TeleportGateData data;
+    data.IsLevelExitGate = true;
+    doors->Init(data);
+  }
+  // Steps `frames`, noting whether the hero ever stood past the shut doors.
+  void StepWatchingTheDoors(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      harness.Step();
+      if (!doors->DoorsClear() && hero->transform().position().z > 12) passedShutDoors = true;
+    }
+  }
+
+  TeleportGate* doors = nullptr;
+  bool passedShutDoors = false;
+};
+
+TEST_F(GateContactWithDoors, ACharacterAtOpeningDoorsStandsUntilTheyAreAsideThenWalksIn) {
+  ASSERT_TRUE(doors->DoorsShown());
+  gate->OpenDoors(1.0f);
+  gate->OnTriggerEnter(*hero->GetComponent<engine::SphereCollider>());
+  EXPECT_TRUE(hero->HasMovementOverride());
+  StepWatchingTheDoors(50);
+  EXPECT_TRUE(gate->HoldingCharacterAtDoors());
+  EXPECT_LE(Flat(hero->transform().position(), {0, 0, 11}), 0.11f) << "it stands where it touched the gate";
+  EXPECT_EQ(actions.exits, 0);
+  ASSERT_TRUE(harness.StepUntil([&] { return doors->DoorsClear(); }, 180));
+  ASSERT_TRUE(harness.StepUntil([&] { return actions.exits > 0; }, 600));
+  EXPECT_FALSE(passedShutDoors);
+  EXPECT_EQ(actions.exits, 1);
+  EXPECT_LE(Flat(hero->transform().position(), {0, 0, 12 + TeleportGateTrigger::cWalkInDistance}), 0.11f);
+}
+
+TEST_F(GateContactWithDoors, ACharacterAtDoorsThatAreNotOpeningIsNeverWalkedThrough) {
+  gate->OnTriggerEnter(*hero->GetComponent<engine::SphereCollider>());
+  StepWatchingTheDoors(120);
+  // The level hears of it at once and decides (it turns the character away while a battle
+  // is left).
+  EXPECT_EQ(actions.exits, 1);
+  EXPECT_FALSE(gate->HoldingCharacterAtDoors());
+  EXPECT_FALSE(passedShutDoors);
+  EXPECT_LE(hero->transform().position().z, 11.1f);
+}
+
+TEST_F(GateContactWithDoors, DoorsAlreadyAsideLetTheCharacterWalkStraightIn) {
+  gate->OpenDoors(0);
+  ASSERT_TRUE(harness.StepUntil([&] { return doors->DoorsClear(); }, 180));
+  gate->OnTriggerEnter(*hero->GetComponent<engine::SphereCollider>());
+  EXPECT_FALSE(gate->HoldingCharacterAtDoors());
+  ASSERT_TRUE(harness.StepUntil([&] { return actions.exits > 0; }, 600));
+  EXPECT_LE(Flat(hero->transform().position(), {0, 0, 12 + TeleportGateTrigger::cWalkInDistance}), 0.11f);
+}
+
 }  // namespace
 }  // namespace Quenzo

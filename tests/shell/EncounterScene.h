@@ -16,6 +16,8 @@ class EncounterScene : public MainSceneFixture {
  public:
   // One record of the list `list`, standing at (4, 0, 1) and facing up the section.
   static nlohmann::json Stand(const char* list, nlohmann::json fields);
+  // A finger pushed up the screen and held, as the player runs the hero on, or lifted.
+  static void HoldForward(bool down);
 
  protected:
   void SetUp() override;
@@ -32,8 +34,6 @@ class EncounterScene : public MainSceneFixture {
     return engine::GameObject::FindObjectOfType<Encounter>(true);
   }
 
-  // A finger pushed up the screen and held, as the player runs the hero on, or lifted.
-  static void HoldForward(bool down);
   // Runs the hero into the encounter's volume and lifts the finger once the game has taken
   // the hero; false when it never does.
   bool WalkIn();

@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "level/objects/Brick.h"
+#include "level/objects/effects/EffectComponents.h"
 #include "shell/presentation/HitFlash.h"
 
 namespace ShellTest {
@@ -62,7 +63,8 @@ TEST_F(MainSceneFixture, ABrokenBricksPiecesAreOfTheColourItShowed) {
   ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
   Brick* brick = BrickAtCell(4, 8);
   ASSERT_NE(brick, nullptr);
-  engine::Ref<engine::ParticleSystem> pieces = brick->_breakVFX.Get();
+  ASSERT_TRUE(brick->_breakVFX);
+  engine::Ref<engine::ParticleSystem> pieces = brick->_breakVFX->ParticleSystem();
   ASSERT_TRUE(pieces);
   ASSERT_TRUE(brick->PropertyBlock().HasProperty("_Color"));
   const engine::Color shown = brick->PropertyBlock().GetColor("_Color");

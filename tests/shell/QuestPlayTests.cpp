@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EncounterScene.h"
 #include "MainSceneFixture.h"
 #include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsService.h"
@@ -27,6 +28,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -485,6 +487,121 @@ TEST_F(QuestPlay, AtALevelsEndTheExitGateStandsDrawnAndItsPointersLeadTheHeroInT
       [] { return Progression()->CurrentLevelInQuest() == 2 && Play() && Play()->CurrentBattle(); }, 6000))
       << run.harness.log().Dump();
   EXPECT_FALSE(run.harness.log().Contains("[ERROR]")) << run.harness.log().Dump();
+}
+
+// A finger pushed up the screen while the hero is the player's, lifted while the game walks it.
+class RunningFinger {
+ public:
+  void Follow(const Character& hero) {
+    const bool down = !hero.HasMovementOverride();
+    if (down == _down) return;
+    EncounterScene::HoldForward(down);
+    _down = down;
+  }
+  ~RunningFinger() {
+    if (_down) EncounterScene::HoldForward(false);
+  }
+
+ private:
+  bool _down = false;
+};
+
+// The player at the level's end with the exit's doors shut again and opening as the level opens
+// them once its last battle is won: the finger lifted, the bot stood aside.
+struct AtShutExit {
+  explicit AtShutExit(BotRun& run) {
+    if (!run.harness.StepUntil([] { return Play() && Play()->AtExitGate(); }, 20000)) return;
+    run.bot->SetEnabled(false);
+    auto& input = engine::World::Current().Get<engine::InputSystem>();
+    input.ClearQueue();
+    input.ReleaseMouse();
+    trigger = dynamic_cast<TeleportGateTrigger*>(Levels().ActiveLevel()->ExitGate());
+    if (trigger) gate = trigger->GetComponent<TeleportGate>();
+    hero = Service<PlayerController>::Get()->Character();
+    if (!gate || !hero) return;
+    // The way there is shorter than the doors' wait on some levels only: every level is
+    // given it here.
+    run.harness.StepUntil([&] { return !trigger->HoldingCharacterAtDoors() && gate->DoorsClear(); }, 600);
+    trigger->CloseDoors();
+  }
+  // How far the hero stands past the doors, along the way in.
+  float PastTheDoors() const {
+    return engine::Dot(hero->transform().position() - trigger->transform().position(), trigger->transform().forward());
+  }
+
+  engine::Ref<TeleportGateTrigger> trigger;
+  engine::Ref<TeleportGate> gate;
+  engine::Ref<Character> hero;
+};
+
+// Running on at once, the hero reaches the exit within the doors' two seconds: it stands at
+// the shut doors until they have swung aside, then walks in, and the next level begins.
+TEST_F(QuestPlay, AHeroThatReachesTheExitBeforeItsDoorsOpenWaitsAtThemUntilTheyHaveSwungAside) {
+  BotRun run(prefs);
+  AtShutExit exit(run);
+  ASSERT_TRUE(exit.gate && exit.gate->DoorsShown()) << run.harness.log().Dump();
+  ASSERT_FALSE(exit.gate->DoorsClear());
+  exit.trigger->OpenDoors(2.0f);
+  RunningFinger finger;
+  bool held = false, throughShutDoors = false;
+  float nearestWhileShut = -1e9f;
+  const float began = engine::Time::time();
+  float clearAt = -1;
+  ASSERT_TRUE(run.harness.StepUntil(
+      [&] {
+        finger.Follow(*exit.hero);
+        held = held || exit.trigger->HoldingCharacterAtDoors();
+        if (!exit.gate->DoorsClear()) {
+          nearestWhileShut = std::max(nearestWhileShut, exit.PastTheDoors());
+          throughShutDoors = throughShutDoors || exit.PastTheDoors() > 0;
+        } else if (clearAt < 0) {
+          clearAt = engine::Time::time();
+        }
+        return exit.PastTheDoors() > TeleportGateTrigger::cWalkInDistance * 0.5f;
+      },
+      2000))
+      << run.harness.log().Dump();
+  EXPECT_TRUE(held) << "the hero reached the doors only once they stood open";
+  EXPECT_GT(nearestWhileShut, -1.5f) << "it stood at the doors";
+  EXPECT_FALSE(throughShutDoors);
+  EXPECT_GE(clearAt - began, 2.0f) << "the doors opened before their time";
+  // On through the level's end screen as a player goes, into the next level.
+  run.bot->SetEnabled(true);
+  ASSERT_TRUE(run.harness.StepUntil(
+      [] { return Progression()->CurrentLevelInQuest() == 2 && Play() && Play()->CurrentBattle(); }, 6000))
+      << run.harness.log().Dump();
+  EXPECT_FALSE(run.harness.log().Contains("[ERROR]")) << run.harness.log().Dump();
+}
+
+// Doors that do not open (a battle of the level is still to be won) turn the hero away where
+// it stands; it never passes them, and the player has it back.
+TEST_F(QuestPlay, AHeroAtExitDoorsThatStayShutIsTurnedAwayAndNeverPassesThem) {
+  BotRun run(prefs);
+  AtShutExit exit(run);
+  ASSERT_TRUE(exit.gate && exit.gate->DoorsShown()) << run.harness.log().Dump();
+  std::vector<LevelSection*> battles = Battles();
+  ASSERT_FALSE(battles.empty());
+  battles.back()->_battleComplete = false;
+  RunningFinger finger;
+  bool taken = false, throughShutDoors = false;
+  ASSERT_TRUE(run.harness.StepUntil(
+      [&] {
+        if (!exit.hero || !exit.trigger) return true;
+        // The board would mark its empty battle won again.
+        battles.back()->_battleComplete = false;
+        taken = taken || exit.hero->HasMovementOverride();
+        if (!taken || exit.hero->HasMovementOverride()) finger.Follow(*exit.hero);
+        throughShutDoors = throughShutDoors || exit.PastTheDoors() > 0;
+        return taken && !exit.hero->HasMovementOverride();
+      },
+      2000))
+      << run.harness.log().Dump();
+  ASSERT_TRUE(exit.hero && exit.trigger) << "the level was left\n" << run.harness.log().Dump();
+  EXPECT_FALSE(throughShutDoors);
+  EXPECT_LT(exit.PastTheDoors(), -1.0f) << "walked back from the doors";
+  EXPECT_FALSE(exit.gate->DoorsClear());
+  EXPECT_EQ(Progression()->CurrentLevelInQuest(), 1);
+  battles.back()->_battleComplete = true;
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "level/objects/BrickKinds.h"
 #include "level/objects/WorldResource.h"
 #include "level/objects/bricks/BrickPow.h"
@@ -38,6 +39,7 @@
 #include "level/objects/bricks/Rocket.h"
 #include "level/objects/bricks/RocketBrick.h"
 #include "level/objects/bricks/WebBrick.h"
+#include "level/objects/effects/EffectComponents.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionData.h"
@@ -469,6 +471,35 @@ TEST_F(SpecialBricksInPlay, AFlameBurstSparesBricksOnAnotherLevelAndThoseInAStat
   Aim(-35);
   Release();
   ASSERT_TRUE(harness.StepUntil([&] { return !trap->Alive(); }, 1500)) << harness.log().Dump();
+}
+
+// Its spinner turns the model from the moment it is lit until it breaks; its break plays
+// its pieces.
+TEST_F(SpecialBricksInPlay, AFlameTrapSpinsOnlyWhileLitAndFallsToPiecesWhenItBreaks) {
+  Open({cSpecialAnchor, {"flamethrower", 4, 8, 1}}, 1);
+  ASSERT_TRUE(RunToTheLine()) << harness.log().Dump();
+  auto* trap = dynamic_cast<FlameThrowerBrick*>(BrickAtCell3(4, 0, 8));
+  ASSERT_NE(trap, nullptr) << harness.log().Dump();
+  ASSERT_TRUE(trap->_simpleRotate);
+  ASSERT_TRUE(trap->_breakVFX && trap->_breakVFX->ParticleSystem());
+  engine::Transform& model = trap->Model()->transform();
+  auto turned = [&] { return engine::Quaternion::Angle(engine::Quaternion::identity, model.localRotation()); };
+  harness.StepSeconds(0.5f);
+  EXPECT_FALSE(trap->_simpleRotate->enabled());
+  EXPECT_LT(turned(), 0.01f) << "an idle trap stands still";
+  trap->AddDamage(1, DamageType::Standard, std::nullopt, false);
+  ASSERT_TRUE(trap->Activated());
+  EXPECT_TRUE(trap->_simpleRotate->enabled());
+  harness.StepSeconds(0.25f);
+  EXPECT_GT(turned(), 20.0f) << "a lit trap spins";
+  engine::Ref<engine::ParticleSystem> pieces = trap->_breakVFX->ParticleSystem();
+  const int played = pieces->timesPlayed();
+  Aim(-35);
+  Release();
+  ASSERT_TRUE(harness.StepUntil([&] { return !trap->Alive(); }, 1500)) << harness.log().Dump();
+  EXPECT_FALSE(trap->_simpleRotate->enabled());
+  ASSERT_TRUE(pieces);
+  EXPECT_EQ(pieces->timesPlayed(), played + 1);
 }
 
 TEST_F(SpecialBricksInPlay, ATumblingBrickFallsOntoTheHighestStackUnderAnyOfItsCells) {

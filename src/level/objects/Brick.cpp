@@ -37,6 +37,7 @@
 #include "level/objects/BrickServices.h"
 #include "level/objects/Dropper.h"
 #include "level/objects/WorldText.h"
+#include "level/objects/effects/EffectComponents.h"
 #include "level/sections/BoardEnemy.h"
 #include "level/sections/GridBox.h"
 #include "level/sections/LevelSection.h"
@@ -1079,13 +1080,17 @@ void Brick::SetDamageModel() {
 }
 
 void Brick::PlayBreakVFX() {
-  engine::ParticleSystem* vfx = _breakVFX.Get();
+  ParticleSystemWrapper* vfx = _breakVFX.Get();
   if (!vfx) return;
   vfx->transform().SetRotation(engine::Quaternion::LookRotation(engine::Vector3::up));
+  const bool shown = _propBlock.HasProperty("_Color");
   // The pieces are of the colour the brick last showed.
-  if (_brickConfig && _brickConfig->ChangeColorBasedOnHealth && _propBlock.HasProperty("_Color"))
-    vfx->main.startColor = _propBlock.GetColor("_Color");
-  vfx->Play();
+  if (auto* pieces = vfx->ParticleSystem(); pieces && shown && _brickConfig && _brickConfig->ChangeColorBasedOnHealth)
+    pieces->main.startColor = _propBlock.GetColor("_Color");
+  if (shown && _brickConfig && _brickConfig->ChangeBrickBrokenVFXColorToBrickColor)
+    vfx->Play(_propBlock.GetColor("_Color"));
+  else
+    vfx->Play();
 }
 
 void Brick::AnimateScaleIn() {

@@ -18,6 +18,7 @@ class BrickConfig;
 class BrickData;
 class GameConfig;
 class LevelSection;
+class ParticleSystemWrapper;
 class PrefabsConfig;
 class ShieldAbility;
 class WorldText;
@@ -37,7 +38,7 @@ class Brick : public Hittable {
   bool _isRemoveableOnComplete = false;
   engine::Ref<engine::GameObject> _model;
   std::vector<engine::Ref<engine::GameObject>> _damageModels;
-  engine::Ref<engine::ParticleSystem> _breakVFX;
+  engine::Ref<ParticleSystemWrapper> _breakVFX;
   engine::Ref<WorldText> _healthText;
   engine::Ref<engine::Collider> _boundsCollider;
   engine::Ref<engine::GameObject> _killedContainer;

@@ -41,8 +41,10 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Service.h"
+#include "level/objects/effects/EffectComponents.h"
 #include "loadout/CharacterOutfit.h"
 #include "platform/backend/BackendClient.h"
 #include "progression/ProgressionService.h"
@@ -395,7 +397,14 @@ engine::Routine LoadingController::LoadingCompleteRoutine(bool chainFailed) {
   co_await engine::NextFrame();
   _isLoading = false;
   co_await engine::NextFrame();
-  if (auto* game = Service<GameController>::Get()) game->ResetGame();
+  if (auto* game = Service<GameController>::Get()) {
+    game->ResetGame();
+    int props = 0;
+    for (const Resetter* resetter : engine::GameObject::FindObjectsOfType<Resetter>())
+      props += resetter->isActiveAndEnabled();
+    Log::Info("[LoadingController] The game was reset: " + std::to_string(props) +
+              " props back where they were placed");
+  }
   AnalyticsService::TrackLoadEnd(engine::Time::time() - _loadStartTime);
   _isFirstLoad = false;
   _isLoading = false;

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "level/objects/Brick.h"
+#include "level/objects/effects/EffectComponents.h"
 
 namespace Quenzo {
 
@@ -62,8 +63,9 @@ void AddBallEffects(Projectile& ball) {
 void AddBrickBreak(Brick& brick) {
   auto* vfx = engine::GameObject::Create("BreakVFX", &brick.transform());
   vfx->transform().SetLocalPosition({0, 0.3f, 0});
-  brick._breakVFX = EffectBurst(*vfx, 14, 0.75f, 4.0f, 0.24f, {0.92f, 0.82f, 0.66f, 1}, 1.2f);
-  brick._breakVFX->shape.shapeType = engine::ParticleSystemShapeType::Hemisphere;
+  EffectBurst(*vfx, 14, 0.75f, 4.0f, 0.24f, {0.92f, 0.82f, 0.66f, 1}, 1.2f)->shape.shapeType =
+      engine::ParticleSystemShapeType::Hemisphere;
+  brick._breakVFX = vfx->AddComponent<ParticleSystemWrapper>();
 }
 
 }  // namespace Quenzo

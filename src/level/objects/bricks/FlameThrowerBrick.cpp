@@ -7,12 +7,12 @@
 #include "combat/DamageableStates.h"
 #include "combat/PlayerController.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "level/objects/BrickModelParts.h"
+#include "level/objects/effects/EffectComponents.h"
 #include "level/sections/BoardEnemy.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
@@ -25,7 +25,7 @@ void FlameThrowerBrick::Init(const BrickData& brickData, Quenzo::LevelSection* l
   _activatedFlameThrower = false;
   if (auto* lit = _flameThrowerActivationLightOn.Get()) lit->SetActive(false);
   if (auto* unlit = _flameThrowerActivationLightOff.Get()) unlit->SetActive(true);
-  _spinning = false;
+  SetSpinning(false);
   if (auto* model = _model.Get()) model->transform().SetLocalRotation(engine::Quaternion::identity);
 }
 
@@ -54,14 +54,14 @@ void FlameThrowerBrick::ActivateBrick() {
   if (auto* lit = _flameThrowerActivationLightOn.Get()) lit->SetActive(true);
   if (auto* unlit = _flameThrowerActivationLightOff.Get()) unlit->SetActive(false);
   if (auto* vfx = _activateParticleVFX.Get()) vfx->Play();
-  _spinning = true;
+  SetSpinning(true);
 }
 
 void FlameThrowerBrick::DeActivateBrick() {
   if (!Alive()) return;
   Brick::DeActivateBrick();
   if (auto* vfx = _flameThrowerVFX.Get()) vfx->Stop();
-  _spinning = false;
+  SetSpinning(false);
   SetIsDoingSpecialRoutine(false);
   Kill();
 }
@@ -116,13 +116,8 @@ engine::Routine FlameThrowerBrick::StopFlamesAfter(float seconds) {
   if (auto* vfx = _flameThrowerVFX.Get()) vfx->Stop();
 }
 
-void FlameThrowerBrick::Update() {
-  Brick::Update();
-  if (!_spinning) return;
-  if (auto* model = _model.Get())
-    model->transform().SetLocalRotation(
-        engine::Quaternion::AngleAxis(_spinDegreesPerSecond * engine::Time::deltaTime(), engine::Vector3::up) *
-        model->transform().localRotation());
+void FlameThrowerBrick::SetSpinning(bool spinning) {
+  if (auto* spinner = _simpleRotate.Get()) spinner->SetEnabled(spinning);
 }
 
 void FlameThrowerBrick::DressModel(engine::GameObject& model) {
@@ -138,6 +133,10 @@ void FlameThrowerBrick::DressModel(engine::GameObject& model) {
                        {1, 0.8f, 0.1f, 1});
   lit->SetActive(false);
   _flameThrowerActivationLightOn = lit;
+  auto* spinner = model.AddComponent<SimpleRotate>();
+  spinner->rotateVector = {0, 180, 0};
+  spinner->SetEnabled(false);
+  _simpleRotate = spinner;
 }
 
 }  // namespace Quenzo

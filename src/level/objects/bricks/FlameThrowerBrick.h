@@ -3,6 +3,8 @@
 
 namespace Quenzo {
 
+class SimpleRotate;
+
 // A trap brick balls pass through and nothing hurts. The first touch sets it off: one burst
 // of fire hurts and sets burning what stands around it on its own level, then it stands lit
 // and spinning, no longer rolls, and breaks at the next turn's pre-roll or when the battle
@@ -16,7 +18,8 @@ class FlameThrowerBrick : public Brick {
   engine::Ref<engine::ParticleSystem> _flameThrowerVFX;
   int _flameThrowerRadius = 6;  // world units
   DamageableStateParams _flameThrowerDamageableStateParameters{StateType::Fire, 1, 3};
-  float _spinDegreesPerSecond = 180;
+  // Spins the model while lit.
+  engine::Ref<SimpleRotate> _simpleRotate;
 
   bool Activated() const { return _activatedFlameThrower; }
 
@@ -32,13 +35,12 @@ class FlameThrowerBrick : public Brick {
   void ActivateBrick() override;
   void DeActivateBrick() override;
   void AttackDamageablesInRadius();
-  void Update() override;
   void DressModel(engine::GameObject& model) override;
 
  private:
   engine::Routine StopFlamesAfter(float seconds);
+  void SetSpinning(bool spinning);
   bool _activatedFlameThrower = false;
-  bool _spinning = false;
 };
 
 }  // namespace Quenzo

@@ -1,5 +1,6 @@
 #include "level/objects/placed/SpawnablePrefab.h"
 
+#include "combat/AIController.h"
 #include "config/AllSpawnablesConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -7,6 +8,7 @@
 #include "foundation/Service.h"
 #include "level/objects/ActionVolume.h"
 #include "level/objects/PlacedObjectKinds.h"
+#include "level/objects/effects/EffectComponents.h"
 #include "level/sections/LevelSectionObjects.h"
 #include "level/sections/SpawnableObjectsData.h"
 
@@ -29,6 +31,9 @@ void SpawnablePrefab::PlaceAll(ObjectPlacing& placing) {
     ObjectPlacing::Put(*go, r.Position, r.Rotation);
     auto& o = ObjectPlacing::Ensure<SpawnablePrefab>(*go);
     o.Init(r);
+    // A prop goes back to where it was placed whenever the game resets; a character that
+    // walks the level keeps to its own way.
+    if (!go->GetComponent<AIController>()) ObjectPlacing::Ensure<Resetter>(*go);
     placing.objects.Track(o);
   }
 }

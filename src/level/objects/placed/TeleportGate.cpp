@@ -40,6 +40,14 @@ void TeleportGate::SwingDoorsOpen() {
     engine::Tween::LocalRotate(*_rightDoor, {0, cDoorOpenAngle, 0}, cDoorOpenSeconds).SetEase(engine::Ease::OutBounce);
 }
 
+bool TeleportGate::DoorsClear() const {
+  if (!DoorsShown()) return true;
+  for (const engine::Transform* door : {_leftDoor.Get(), _rightDoor.Get()})
+    if (door && engine::Quaternion::Angle(engine::Quaternion::identity, door->localRotation()) < cDoorClearAngle)
+      return false;
+  return true;
+}
+
 void TeleportGate::CloseDoors() {
   for (engine::Transform* door : {_leftDoor.Get(), _rightDoor.Get()}) {
     if (!door) continue;

@@ -18,6 +18,8 @@ class TeleportGate : public PlacedObject<TeleportGateData> {
   // The doors swing this far about their hinges when they open, left one way, right the other.
   static constexpr float cDoorOpenAngle = 110.0f;
   static constexpr float cDoorOpenSeconds = 1.5f;
+  // Turned this far (their bounce included) the doors leave the way through free.
+  static constexpr float cDoorClearAngle = 80.0f;
 
   using PlacedObject<TeleportGateData>::Init;
   bool IsLevelEntranceGate() const { return _data.IsLevelEntranceGate; }
@@ -31,6 +33,8 @@ class TeleportGate : public PlacedObject<TeleportGateData> {
   bool DoorsShown() const;
   void SwingDoorsOpen();
   void CloseDoors();
+  // Nothing of the doors stands in the way: none shown, or both turned out of it.
+  bool DoorsClear() const;
 
   // The gate's own model, set by its template; any of them may be absent.
   engine::Ref<engine::GameObject> _doorContainer;

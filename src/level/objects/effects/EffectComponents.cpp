@@ -1,9 +1,10 @@
-#include "shell/presentation/EffectComponents.h"
+#include "level/objects/effects/EffectComponents.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "combat/Character.h"
+#include "combat/GameFlow.h"
 #include "combat/PlayerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,7 +18,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
-#include "shell/GameController.h"
 
 namespace Quenzo {
 
@@ -83,10 +83,17 @@ void Resetter::Awake() {
   _initalRotation = transform().eulerAngles();
 }
 
-void Resetter::Start() {
-  if (auto* controller = Service<GameController>::Get())
-    controller->OnResetGame.Subscribe(*this, [this] { OnReset(); });
+void Resetter::Listen() {
+  if (_onResetGame.Connected()) return;
+  if (auto* flow = Service<GameFlow>::Get()) _onResetGame = flow->OnResetGame.Subscribe([this] { OnReset(); });
 }
+
+void Resetter::OnEnable() { Listen(); }
+
+// Made before the game's flow was up: it listens from its first frame.
+void Resetter::Start() { Listen(); }
+
+void Resetter::OnDisable() { _onResetGame.Disconnect(); }
 
 void Resetter::OnReset() {
   if (!isActiveAndEnabled()) return;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -48,14 +49,18 @@ class EyeLookAtPlayer : public engine::Component {
   engine::Ref<PlayerController> _playerController;
 };
 
-// Puts its object back where it was created whenever the game resets.
+// Puts its object back where it was created whenever the game resets, while it is enabled.
 class Resetter : public engine::Component {
  public:
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
+  void OnDisable() override;
   void OnReset();
 
  private:
+  void Listen();
+  engine::Connection _onResetGame;
   engine::Ref<engine::Rigidbody> _rigidbody;
   engine::Vector3 _initalPosition;
   engine::Vector3 _initalRotation;
