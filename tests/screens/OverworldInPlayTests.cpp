@@ -76,8 +76,12 @@ class OverworldInPlay : public ::testing::Test {
     SetMainSceneOptions({});
     engine::PlayerPrefs::ResetInMemory();
     std::filesystem::remove(prefs);
+    // Also drops the loaded catalogues, which a test here cuts down: the next test reads the
+    // files again.
+    engine::Resources::SetContentRoot(_root);
   }
 
+  std::string _root = engine::Resources::ContentRoot().string();
   std::filesystem::path prefs;
   engine::Ref<AutoPlayer> bot;
 };
