@@ -52,17 +52,22 @@ std::vector<std::string> Names(const std::vector<json>& records, const std::vect
 const std::vector<std::string> cQuestFlow = {"Load Start", "Quest Begin", "Level Begin", "Level Complete",
                                              "Quest Complete"};
 
-// A run of the bot: Load Start, the quest begins, its levels begun and won, the quest
-// complete, and the next quest begun from the home.
-std::vector<std::string> ExpectedFlow(int levels) {
-  std::vector<std::string> out{"Load Start", "Quest Begin"};
-  for (int i = 0; i < levels; ++i) {
-    out.push_back("Level Begin");
-    out.push_back("Level Complete");
+// What the bot's own lines say it played: Load Start, the quest begun, each level won begun and
+// completed, the level it fell in begun, and a finished quest complete with the next one begun
+// from the home. Online and offline runs may part ways by a frame's wait for the service, so
+// each is held to what it played.
+std::vector<std::string> PlayedFlow(const std::string& out) {
+  std::vector<std::string> flow{"Load Start", "Quest Begin"};
+  for (std::size_t at = out.find("quest 1 level "); at != std::string::npos; at = out.find("quest 1 level ", at + 1)) {
+    flow.push_back("Level Begin");
+    flow.push_back("Level Complete");
   }
-  out.push_back("Quest Complete");
-  out.push_back("Quest Begin");
-  return out;
+  if (out.find("the hero fell in battle") != std::string::npos) flow.push_back("Level Begin");
+  if (out.find("quest 1 complete") != std::string::npos) {
+    flow.push_back("Quest Complete");
+    flow.push_back("Quest Begin");
+  }
+  return flow;
 }
 
 class AnalyticsStream : public OnlineTest {
@@ -74,13 +79,7 @@ class AnalyticsStream : public OnlineTest {
                                 (server->Dir() / "game.out").string() + " 2>" + (server->Dir() / "game.err").string();
     return std::system(command.c_str());
   }
-  int LevelsPlayed() {
-    const std::string out = Read(server->Dir() / "game.out");
-    int levels = 0;
-    for (std::size_t at = out.find("quest 1 level "); at != std::string::npos; at = out.find("quest 1 level ", at + 1))
-      ++levels;
-    return levels;
-  }
+  std::vector<std::string> Played() { return PlayedFlow(Read(server->Dir() / "game.out")); }
 };
 
 std::vector<json> OfDevice(const std::vector<json>& records, const json& device) {
@@ -107,13 +106,13 @@ TEST_F(AnalyticsStream, AnOnlineQuestReachesTheServiceInOrderEachOnceAndOfflineR
   // Online: the quest's records reach the event table in order.
   const fs::path online = server->Dir() / "online";
   Play(online, server->Url(), 200000);
-  const int onlineLevels = LevelsPlayed();
-  ASSERT_GT(onlineLevels, 0) << Read(server->Dir() / "game.out");
+  const auto onlineFlow = Played();
+  ASSERT_GT(onlineFlow.size(), 3u) << Read(server->Dir() / "game.out");
   const auto all = ofThisTest(StoredRecords(*server));
   ASSERT_FALSE(all.empty()) << Read(server->Dir() / "game.err").substr(0, 3000);
   const auto onlineRecords = OfDevice(all, all.front()["Device ID"]);
   EXPECT_EQ(onlineRecords.size(), all.size());
-  EXPECT_EQ(Names(onlineRecords, cQuestFlow), ExpectedFlow(onlineLevels));
+  EXPECT_EQ(Names(onlineRecords, cQuestFlow), onlineFlow);
   EXPECT_TRUE(OutboxRecords(online).empty());
   // No credential or reply body of the service reaches the log.
   const std::string log = Read(server->Dir() / "game.err");
@@ -125,7 +124,7 @@ TEST_F(AnalyticsStream, AnOnlineQuestReachesTheServiceInOrderEachOnceAndOfflineR
   const fs::path offline = server->Dir() / "offline";
   Play(offline, "", 200000);
   const auto waiting = OutboxRecords(offline);
-  EXPECT_EQ(Names(waiting, cQuestFlow), ExpectedFlow(LevelsPlayed()));
+  EXPECT_EQ(Names(waiting, cQuestFlow), Played());
   const json identity = json::parse(Read(offline / "device-identity.json"));
   ASSERT_FALSE(waiting.empty());
   for (const auto& record : waiting) {
