@@ -162,6 +162,22 @@ TEST_F(Flyer, ABatHeldAwayFromItsCellGivesTheGlideUpAndTheTurnGoesOn) {
   EXPECT_EQ(bat->BehaviourGraph()->ActiveStateName(), "Idle");
 }
 
+// At a low frame rate the ghost's body closes a small share of the gap each frame and settles
+// for seconds after its follow target has stopped; coming nearer all the while, it is waited for.
+TEST_F(Flyer, AGhostSettlingSlowlyAtALowFrameRateIsWaitedForNotGivenUp) {
+  EnemyAnimated* ghost = Place("ghost", {4, 0, 10});
+  ASSERT_NE(ghost, nullptr);
+  ASSERT_TRUE(harness.StepUntil([&] { return ghost->BehaviourGraph()->ActiveStateName() == "Idle"; }, 300));
+  harness.frameTime = 1.0f / 20;
+  engine::Random::InitState(3);
+  for (int turn = 0; turn < 3; ++turn) {
+    SCOPED_TRACE(turn);
+    section->Enemies()->EnemyTurnStart();
+    ASSERT_TRUE(harness.StepUntil([&] { return !ghost->IsDoingSpecialRoutine(); }, 3000));
+  }
+  EXPECT_FALSE(harness.log().Contains("gave up settling"));
+}
+
 TEST_F(Flyer, ABatOverAStackKeepsToItsTopAndOverOpenGroundToTheGround) {
   const std::vector<BrickData> stack = {LevelTest::BrickRecord("standard", 4, 0, 9),
                                         LevelTest::BrickRecord("standard", 4, 1, 9)};

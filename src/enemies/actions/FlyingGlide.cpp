@@ -96,18 +96,24 @@ engine::Routine FlyingGlide::GlideRoutine() {
     _followTarget.y = FollowHeight(*self);
     co_await engine::NextFrame();
   }
-  float settling = 0;
-  while (self &&
-         engine::Distance(FlatGlide(self->transform().position()), FlatGlide(_destinationTarget)) >= cArrivalDistance) {
-    // A body held away from its cell gives the glide up where it is, so the turn goes on.
-    if (RunningSpeed(*self) > 0) settling += engine::Time::deltaTime();
-    if (settling >= cSettleGiveUpSeconds) {
+  // A body held away from its cell gives the glide up where it is, so the turn goes on; one
+  // still closing in, however slowly at a low frame rate, is waited for.
+  float closest = engine::Mathf::Infinity;
+  float stalled = 0;
+  while (self) {
+    const float distance = engine::Distance(FlatGlide(self->transform().position()), FlatGlide(_destinationTarget));
+    if (distance < cArrivalDistance) break;
+    if (distance < closest - cSettleProgress) {
+      closest = distance;
+      stalled = 0;
+    } else if (RunningSpeed(*self) > 0) {
+      stalled += engine::Time::deltaTime();
+    }
+    if (stalled >= cSettleGiveUpSeconds) {
       const engine::Vector3 at = self->transform().position();
-      engine::Log::Warning(
-          fmt::format("[FlyingGlide] '{}' gave up settling at ({:.2f}, {:.2f}), {:.2f} short of its "
-                      "destination ({:.2f}, {:.2f})",
-                      self->name(), at.x, at.z, engine::Distance(FlatGlide(at), FlatGlide(_destinationTarget)),
-                      _destinationTarget.x, _destinationTarget.z));
+      engine::Log::Warning(fmt::format(
+          "[FlyingGlide] '{}' gave up settling at ({:.2f}, {:.2f}), {:.2f} short of its destination ({:.2f}, {:.2f})",
+          self->name(), at.x, at.z, distance, _destinationTarget.x, _destinationTarget.z));
       break;
     }
     co_await engine::NextFrame();

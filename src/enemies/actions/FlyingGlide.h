@@ -12,14 +12,15 @@ class LevelSection;
 
 // The glide of the enemies that do not walk the pathfinding graph: turn toward a
 // destination, run an invisible follow target there at running speed, let the body chase
-// it every frame and finish once the body is within 0.05 of the destination (or, held away
-// from it, after `cSettleGiveUpSeconds`).
+// it every frame and finish once the body is within 0.05 of the destination (or once it has
+// stopped coming nearer for `cSettleGiveUpSeconds`).
 class FlyingGlide : public EnemyGraphAction {
  public:
   static constexpr float cArrivalDistance = 0.05f;
-  // How long a body that is free to move may take to settle on the destination once the
-  // follow target stands there.
-  static constexpr float cSettleGiveUpSeconds = 2.0f;
+  // Once the follow target stands on the destination: how long a body free to move may go
+  // without coming nearer it by more than `cSettleProgress` before the glide is given up.
+  static constexpr float cSettleGiveUpSeconds = 1.0f;
+  static constexpr float cSettleProgress = 1e-4f;
 
   platform::EventRef FinishedEvent;
   platform::EventRef FailedEvent;
