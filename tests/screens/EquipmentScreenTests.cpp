@@ -789,6 +789,34 @@ TEST_F(EquipmentPage, TheLessonPointsAtTheTabThenTheFirstItemThenEquipAndEndsOnc
   EXPECT_FALSE(EquipmentLessonPointerShown());
 }
 
+// The lesson teaches wearing what is owned: an item only looked at (the catalogue's, shown by
+// `--show-screen item-info` on a new save) gets no pointer, an owned one does.
+TEST_F(EquipmentPage, TheLessonPointsAtEquipOnlyForAnOwnedItem) {
+  auto& game = Boot(false);
+  auto* page = OpenPage(game);
+  ASSERT_NE(page, nullptr);
+  ASSERT_FALSE(page->HasViewedEquipmentTutorial());
+  auto* info = EnsureScreenOnTop<EquipmentInfoViewModel>("EquipmentInfoViewModel");
+  ASSERT_NE(info, nullptr);
+  const auto config = Config("helmet-iron_Common");
+  Data look;
+  look.EquipmentID = config->EquipmentID;
+  look.ItemUniqueID = config->UniqueID;
+  look.ItemTier = config->ItemTier;
+  look.EquipmentType = config->EquipmentType;
+  look.ItemLevel = 1;
+  info->ShowEquipmentInfoWithResultStats(look, true);
+  game.harness.StepSeconds(2);
+  EXPECT_FALSE(EquipmentLessonPointerShown());
+  info->Hide();
+  game.harness.StepSeconds(1);
+
+  const Data owned = Grant("helmet-iron_Common");
+  info->ShowEquipmentInfoWithResultStats(owned, true);
+  game.harness.StepSeconds(2);
+  EXPECT_TRUE(EquipmentLessonPointerShown());
+}
+
 // ---------------------------------------------------------------- the character strip
 
 TEST_F(EquipmentPage, ChoosingACharacterInTheStripDressesTheHeroAndTheStageAndOutlivesARestart) {
