@@ -22,7 +22,7 @@ void EnemyStunStars::RegisterTemplate(const std::string& name) {
     sparkles->main.playOnAwake = true;
     sparkles->main.startLifetime = 0.4f;
     sparkles->main.startSpeed = 0.5f;
-    sparkles->main.startSize = 0.1f;
+    sparkles->main.startSize = 0.15f;
     sparkles->main.startColor = {1.0f, 0.95f, 0.5f, 1};
     sparkles->emission.rateOverTime = 12;
     sparkles->shape.shapeType = engine::ParticleSystemShapeType::Sphere;
@@ -39,7 +39,7 @@ void EnemyStunStars::RegisterTemplate(const std::string& name) {
       star->transform().SetLocalPosition({cRadius * std::cos(a), cRadius * std::sin(a), 0});
       // A cube on its corner reads as a small star from above.
       star->transform().SetLocalRotation(engine::Quaternion::Euler(45, 0, 45));
-      star->transform().SetLocalScale({0.13f, 0.13f, 0.13f});
+      star->transform().SetLocalScale({0.22f, 0.22f, 0.22f});
       star->AddComponent<engine::MeshFilter>()->mesh = engine::PrimitiveType::Box;
       star->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(gold);
     }

@@ -10,7 +10,7 @@ namespace Quenzo {
 class EnemyStunStars : public engine::Component {
  public:
   static constexpr int cStars = 4;
-  static constexpr float cRadius = 0.35f;
+  static constexpr float cRadius = 0.45f;
   // Degrees a second.
   static constexpr float cSpinSpeed = 240;
 
