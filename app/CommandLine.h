@@ -21,4 +21,14 @@ inline std::optional<std::int64_t> ParseWholeNumber(std::string_view option, std
   return value;
 }
 
+// Why a cohort name from the command line cannot be used, or none: it goes into the log and the
+// analytics events as it stands, so it is short and printable.
+inline std::optional<std::string> CheckCohortName(std::string_view cohort) {
+  constexpr std::size_t cLongest = 64;
+  if (cohort.size() > cLongest) return "--cohort takes a name of at most 64 characters";
+  for (char c : cohort)
+    if (c < ' ' || c > '~') return "--cohort takes letters, digits and punctuation only";
+  return std::nullopt;
+}
+
 }  // namespace Quenzo

@@ -25,6 +25,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/publisher/Orvane.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/ScreenOpener.h"
 #include "screens/menu/MenuScreens.h"
@@ -106,11 +107,19 @@ int Run(int argc, char** argv) {
                  "Play online against this quenzo-server (http://127.0.0.1:PORT, or https:// beyond this machine); "
                  "without it (and without a BackendURL setting) the game plays offline")
       ->type_name("URL");
+  std::optional<std::string> cohort;
+  app.add_option("--cohort", cohort,
+                 "Put the player in this A/B cohort of the publisher (NewMetaAB and NewMetaMoreBattlesAB play the new "
+                 "meta), kept in the data folder for the later starts; an empty NAME takes the player out of it")
+      ->type_name("NAME");
   CLI11_PARSE(app, argc, argv);
 
   std::string error;
   if (!backendUrl.empty()) {
     if (auto why = Quenzo::CheckBackendUrl(backendUrl)) return Fail(cUsageError, "--backend: " + *why);
+  }
+  if (cohort) {
+    if (auto why = Quenzo::CheckCohortName(*cohort)) return Fail(cUsageError, *why);
   }
   std::int64_t frames = -1;
   if (!framesText.empty()) {
@@ -140,6 +149,7 @@ int Run(int argc, char** argv) {
   engine::Application::SetPersistentDataPath(data.string());
   if (!engine::PlayerPrefs::Open(data / "prefs.json"))
     return Fail(cStartError, fmt::format("Cannot use the preferences file in '{}'", data.string()));
+  if (cohort) platform::publisher::Orvane::AssignCohort(*cohort);
   // A folder that already holds a game is played on from, not started afresh.
   const bool heldAGame =
       engine::PlayerPrefs::HasKey(std::string(Quenzo::ClientPlayerData::cPlayerActiveQuestDataPrefsKey)) ||

@@ -1,5 +1,7 @@
 #include "platform/publisher/Orvane.h"
 
+#include "engine/core/Prefs.h"
+
 namespace platform::publisher {
 
 namespace {
@@ -20,6 +22,17 @@ void Keep(std::deque<T>& list, T item) {
 }  // namespace
 
 const std::string& Orvane::CohortName() { return Publisher().cohort; }
+
+void Orvane::AssignCohort(const std::string& cohort) {
+  if (cohort.empty())
+    engine::PlayerPrefs::DeleteKey(cCohortPrefsKey);
+  else
+    engine::PlayerPrefs::SetString(cCohortPrefsKey, cohort);
+  engine::PlayerPrefs::Save();
+  Publisher().cohort = cohort;
+}
+
+void Orvane::Initialize() { Publisher().cohort = engine::PlayerPrefs::GetString(cCohortPrefsKey, ""); }
 
 void Orvane::TrackCustomEvent(std::string eventName, std::vector<std::pair<std::string, std::string>> properties,
                               std::string eventType, const std::vector<AnalyticsProvider>& providers) {

@@ -26,13 +26,21 @@ struct GameHook {
 
 // A local stand-in of the publisher SDK's analytics side: no publisher service is on this
 // machine, so custom events and the game hooks are kept (the last few hundred) where the
-// tests and the developer tools read them, and the player has no cohort.
+// tests and the developer tools read them. The player's cohort is the one last assigned on
+// this device (none until then), kept in the preferences as the SDK keeps its own.
 class Orvane {
  public:
   static constexpr std::size_t cKept = 512;
 
+  static constexpr const char* cCohortPrefsKey = "orvane_cohort";
+
   // The A/B cohort name; empty for none.
   static const std::string& CohortName();
+  // Puts the player in `cohort` from now on, this start and the later ones (saved at once);
+  // an empty name takes the player out of every cohort.
+  static void AssignCohort(const std::string& cohort);
+  // The SDK's start: takes up the cohort kept on this device.
+  static void Initialize();
   static void TrackCustomEvent(std::string eventName, std::vector<std::pair<std::string, std::string>> properties,
                                std::string eventType, const std::vector<AnalyticsProvider>& providers);
   static void OnGameStarted(int levelNumber);

@@ -1,5 +1,7 @@
 #include "config/ABGroups.h"
 
+#include "platform/publisher/Orvane.h"
+
 namespace Quenzo {
 
 ABGroups::CohortProvider& ABGroups::Provider() {
@@ -16,7 +18,7 @@ void ABGroups::SetCohortProvider(CohortProvider provider) { Provider() = std::mo
 
 std::string ABGroups::Cohort() {
   auto& provider = Provider();
-  return provider ? provider() : std::string();
+  return provider ? provider() : platform::publisher::Orvane::CohortName();
 }
 
 void ABGroups::SetFirstTimeAppVersion(std::string version) { FirstVersion() = std::move(version); }

@@ -16,7 +16,8 @@ class ABGroups {
 
   using CohortProvider = std::function<std::string()>;
 
-  // The publisher SDK's cohort name for the player; without a provider the cohort is empty.
+  // The player's cohort name: the provider's when one is set (tools, tests), else the one the
+  // publisher SDK reports.
   static void SetCohortProvider(CohortProvider provider);
   static std::string Cohort();
 

@@ -22,6 +22,7 @@
 #include "config/EquipableSkillElementConfig.h"
 #include "config/GameConfig.h"
 #include "config/PlayerConfig.h"
+#include "config/PrefabsConfig.h"
 #include "config/QuestConfig.h"
 #include "config/ResourceConfig.h"
 #include "enemies/EnemyAnimationClips.h"
@@ -29,12 +30,14 @@
 #include "enemies/EnemyGraphs.h"
 #include "enemies/EnemyMovementTools.h"
 #include "enemies/EnemyShield.h"
+#include "enemies/EnemyStunStars.h"
 #include "enemies/EnemySummonedBricks.h"
 #include "enemies/kinds/EnemyRagdoll.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -43,6 +46,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Service.h"
@@ -235,6 +239,7 @@ void Enemy::Stun() {
 
 engine::Routine Enemy::StunRoutine() {
   _isStunned = true;
+  ShowStunStars();
   const auto* game = ConfigFinder::Game();
   co_await engine::WaitForSeconds(game ? game->EnemyStunTime : 1.0f);
   EndStun();
@@ -246,7 +251,36 @@ void Enemy::FinishStun() {
   EndStun();
 }
 
+void Enemy::ShowStunStars() {
+  engine::Transform* point = _stunPositionTransform.Get();
+  if (!point) return;
+  engine::ParticleSystem* stars = _stunnedParticle.Get();
+  if (!stars) {
+    const auto* finder = ConfigFinder::Instance();
+    const PrefabsConfig* prefabs = finder ? finder->PrefabsConfig() : nullptr;
+    if (!prefabs || prefabs->EnemyStunStarsVFX.empty()) return;
+    EnemyStunStars::RegisterTemplate(prefabs->EnemyStunStarsVFX.name);
+    engine::GameObject* go = engine::ObjectPool::Instance().Spawn(prefabs->EnemyStunStarsVFX.name, point);
+    stars = go ? go->GetComponent<engine::ParticleSystem>() : nullptr;
+    if (!stars) {
+      if (go) engine::ObjectPool::Instance().Despawn(go);
+      return;
+    }
+    _stunnedParticle = stars;
+  } else if (!stars->isPlaying()) {
+    stars->Play();
+  }
+  engine::Transform& t = stars->transform();
+  t.SetParent(point, false);
+  t.SetLocalPosition({0, 0, 0});
+  t.SetLocalScale({0.8f, 0.8f, 0.8f});
+  t.SetLocalRotation(engine::Quaternion::Euler(90, 0, 0));
+}
+
 void Enemy::EndStun() {
+  if (engine::ParticleSystem* stars = _stunnedParticle.Get())
+    engine::ObjectPool::Instance().Despawn(&stars->gameObject());
+  _stunnedParticle = nullptr;
   _stunnedCoroutine.Reset();
   _isStunned = false;
 }

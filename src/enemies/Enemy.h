@@ -13,6 +13,7 @@
 
 namespace engine {
 class AnimationState;
+class ParticleSystem;
 class Rigidbody;
 }  // namespace engine
 
@@ -179,7 +180,10 @@ class Enemy : public BoardEnemy {
 
  private:
   engine::Routine StunRoutine();
+  // The stars over the head while stunned, from the pool; none without a stun point.
+  void ShowStunStars();
   void EndStun();
+  engine::Ref<engine::ParticleSystem> _stunnedParticle;
   engine::RoutineHandle _stunnedCoroutine;
   bool _ballsFiredThisAim = false;
   bool _enemyInitialized = false;

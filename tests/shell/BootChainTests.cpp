@@ -2,9 +2,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsService.h"
+#include "config/ABGroups.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
 #include "data/ClientPlayerData.h"
 #include "data/LegacySaveData.h"
 #include "economy/CurrencyService.h"
@@ -17,6 +22,7 @@
 #include "foundation/Service.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
+#include "platform/publisher/Orvane.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "shell/GameScenes.h"
@@ -346,6 +352,43 @@ TEST(GameResume, ALegacySaveIsMigratedOnceAndPlaysOnInItsQuest) {
     Service<ProgressionService>::Get()->CacheSaveCheckpoint();
     Service<ProgressionService>::Get()->SaveToDisk();
   }
+  engine::PlayerPrefs::ResetInMemory();
+  std::filesystem::remove(prefs);
+}
+
+// The player's A/B group is the publisher's cohort, which the device keeps: one assigned on a
+// start (as `--cohort` does) is taken up by the SDK's start in the boot chain, so every
+// catalogue the loading screen sets up is the new meta's, and the next start keeps it unasked.
+TEST(GameCohort, ACohortAssignedOnceChoosesTheCataloguesOfThisStartAndTheNext) {
+  const auto prefs = std::filesystem::temp_directory_path() / ("quenzo-cohort-" + std::to_string(::getpid()) + ".json");
+  std::filesystem::remove(prefs);
+  ABGroups::SetCohortProvider(nullptr);
+  struct Start {
+    std::optional<std::string> assigned;
+    std::string group;
+    bool newMeta;
+  };
+  const Start starts[] = {{"NewMetaAB", "NewMetaAB", true}, {std::nullopt, "NewMetaAB", true}, {"", "", false}};
+  for (const Start& start : starts) {
+    SCOPED_TRACE(start.assigned.value_or("(none assigned)"));
+    // A new process: the SDK knows no cohort until it starts.
+    platform::publisher::Orvane::Reset();
+    GameRun run(prefs);
+    if (start.assigned) platform::publisher::Orvane::AssignCohort(*start.assigned);
+    ASSERT_TRUE(run.Boot()) << run.harness.log().Dump();
+    const std::string line = "[ABGroups] A/B group '" + start.group + "' (publisher cohort '" + start.group +
+                             "'): " + (start.newMeta ? "the new meta" : "the control catalogues");
+    EXPECT_TRUE(run.harness.log().Contains(line)) << run.harness.log().Dump();
+    ASSERT_NE(ConfigFinder::Game(), nullptr);
+    EXPECT_EQ(ConfigFinder::Game()->NewMetaMode(), start.newMeta);
+    EXPECT_EQ(ConfigFinder::Instance()->AllQuestsConfig(), start.newMeta
+                                                               ? ConfigFinder::Instance()->AllQuestsConfigNewMeta()
+                                                               : ConfigFinder::Instance()->AllQuestsConfigControl());
+    EXPECT_EQ(ConfigFinder::Instance()->AllLevelPartsConfig(),
+              start.newMeta ? ConfigFinder::Instance()->AllLevelPartsConfigNewMetaMode()
+                            : ConfigFinder::Instance()->AllLevelPartsConfigLegacy());
+  }
+  platform::publisher::Orvane::Reset();
   engine::PlayerPrefs::ResetInMemory();
   std::filesystem::remove(prefs);
 }

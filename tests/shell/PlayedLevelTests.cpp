@@ -13,6 +13,8 @@
 #include "config/EnemyConfig.h"
 #include "config/QuestConfig.h"
 #include "data/SaveRecords.h"
+#include "enemies/boss/BossBattleBorgKingBattleOne.h"
+#include "enemies/boss/BossBattleBorgKingFinal.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -23,9 +25,11 @@
 #include "foundation/Service.h"
 #include "level/generation/Level.h"
 #include "level/generation/LevelLoader.h"
+#include "level/objects/Brick.h"
 #include "level/objects/placed/CastleWallDoor.h"
 #include "level/sections/BoardEnemy.h"
 #include "level/sections/LevelSection.h"
+#include "level/sections/LevelSectionBricks.h"
 #include "level/sections/LevelSectionConnections.h"
 #include "level/sections/LevelSectionCustomLogics.h"
 #include "level/sections/LevelSectionData.h"
@@ -49,15 +53,19 @@
 namespace Quenzo {
 namespace {
 
-// The running quest's boss level, built on its own from one seed; null when it cannot be.
-Level* BuildCurrentQuestsBossLevel() {
-  const std::string questID = Service<ProgressionService>::Get()->QuestProgression()->GetCurrentQuestConfig()->ID;
+// The quest's boss level, built on its own from one seed; null when it cannot be.
+Level* BuildBossLevelOfQuest(const std::string& questID) {
   for (const auto& q : ConfigFinder::Instance()->AllQuestsConfig()->QuestConfigs)
     if (q && q->ID == questID) {
       LevelLoader* loader = BuildQuestLevelAlone(q, q->TotalLevelsInQuest(), 221992);
       return loader ? loader->GetLevel() : nullptr;
     }
   return nullptr;
+}
+
+// The running quest's boss level.
+Level* BuildCurrentQuestsBossLevel() {
+  return BuildBossLevelOfQuest(Service<ProgressionService>::Get()->QuestProgression()->GetCurrentQuestConfig()->ID);
 }
 
 class PlayedLevelTest : public ::testing::Test {
@@ -266,6 +274,91 @@ TEST_F(PlayedLevelTest, ATriggerFiredBeforeItsBossIsOnTheBoardWaitsForIt) {
   EXPECT_TRUE(trigger->Triggered());
   EXPECT_FALSE(trigger->WaitingForBoss());
   EXPECT_TRUE(harness.log().Contains("makes its entrance at the castle door")) << harness.log().Dump();
+  EXPECT_FALSE(harness.log().Contains("[ERROR]")) << harness.log().Dump();
+}
+
+template <class Logic>
+Logic* BossLogicOf(const Level& built) {
+  for (const auto& section : built.LevelSections())
+    if (section && section->CustomLogics())
+      for (const auto& logic : section->CustomLogics()->CustomSectionLogics())
+        if (auto* found = dynamic_cast<Logic*>(logic.Get())) return found;
+  return nullptr;
+}
+
+// The first quest's boss fight as the game builds it: after the first roll the boss's flame
+// sweeps the board's back row and the hidden row of that turn comes down onto it, into play.
+TEST_F(PlayedLevelTest, TheFirstBossFightsFlameBringsTheTurnsHiddenRowOntoTheBoard) {
+  Level* built = BuildBossLevelOfQuest("quest-1");
+  ASSERT_NE(built, nullptr);
+  harness.Step(10);
+  auto* logic = BossLogicOf<BossBattleBorgKingBattleOne>(*built);
+  ASSERT_NE(logic, nullptr);
+  LevelSection* section = logic->GetComponentInParent<LevelSection>();
+  ASSERT_NE(section, nullptr);
+  const int backRow = logic->FirstBrickZ();
+  ASSERT_LT(backRow, section->GridSize().y);
+  for (const auto& ref : logic->Bricks()) ASSERT_FALSE(ref->gameObject().activeSelf()) << "hidden until the flame";
+
+  harness.log().Clear();
+  section->_currentTurn = 1;
+  logic->PostBricksRolled();
+  ASSERT_TRUE(harness.StepUntil([&] { return !logic->IsRunningTurnEndRoutine(); }, 600));
+  std::vector<int> columns;
+  for (const auto& ref : logic->Bricks()) {
+    const Brick* brick = ref.Get();
+    ASSERT_NE(brick, nullptr);
+    if (!brick->gameObject().activeSelf()) continue;
+    EXPECT_EQ(brick->GridPosition().z, backRow);
+    EXPECT_EQ(section->Bricks()->GetAliveBrickInsideSectionAtGridPositionLocal(brick->GridPosition().x, 0, backRow),
+              brick);
+    columns.push_back(brick->GridPosition().x);
+  }
+  std::sort(columns.begin(), columns.end());
+  // The second hidden row stands on the odd columns.
+  EXPECT_EQ(columns, (std::vector<int>{1, 3, 5, 7}));
+  EXPECT_TRUE(harness.log().Contains("[BossBattleBorgKingBattleOne] Turn 1: the boss's flame sweeps row " +
+                                     std::to_string(backRow)))
+      << harness.log().Dump();
+  EXPECT_TRUE(harness.log().Contains("Turn 1: 4 hidden bricks of row " + std::to_string(backRow + 1) +
+                                     " came down onto row " + std::to_string(backRow)))
+      << harness.log().Dump();
+  EXPECT_FALSE(harness.log().Contains("[ERROR]")) << harness.log().Dump();
+}
+
+// The second quest's boss fight as the game builds it: its front two guard rows start broken
+// and each enemy turn brings back the row of that turn where it first stood.
+TEST_F(PlayedLevelTest, TheFinalBossFightRevivesTheGuardRowOfTheTurn) {
+  Level* built = BuildBossLevelOfQuest("quest-2");
+  ASSERT_NE(built, nullptr);
+  harness.Step(10);
+  auto* logic = BossLogicOf<BossBattleBorgKingFinal>(*built);
+  ASSERT_NE(logic, nullptr);
+  ASSERT_FALSE(logic->MiddleRowBricks().empty());
+  std::vector<engine::Vector3Int> cells;
+  for (const auto& ref : logic->MiddleRowBricks()) {
+    ASSERT_FALSE(ref->Alive()) << "broken at the fight's start";
+    cells.push_back(ref->GridPosition());
+  }
+  for (const auto& ref : logic->BackRowBricks()) EXPECT_TRUE(ref->Alive());
+  LevelSection* section = logic->GetComponentInParent<LevelSection>();
+  ASSERT_NE(section, nullptr);
+
+  harness.log().Clear();
+  section->_currentTurn = 1;
+  logic->EnemyTurnBegin();
+  ASSERT_TRUE(harness.StepUntil([&] { return !logic->IsRunningTurnEndRoutine(); }, 600));
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const Brick* brick = logic->MiddleRowBricks()[i].Get();
+    EXPECT_TRUE(brick->Alive());
+    EXPECT_EQ(brick->GridPosition(), cells[i]);
+    EXPECT_EQ(section->Bricks()->GetAliveBrickInsideSectionAtGridPositionLocal(cells[i].x, 0, cells[i].z), brick);
+  }
+  const std::string count = std::to_string(cells.size());
+  EXPECT_TRUE(harness.log().Contains("[BossBattleBorgKingFinal] Turn 1: " + count + " of the middle row's " + count +
+                                     " bricks revived"))
+      << harness.log().Dump();
+  EXPECT_FALSE(logic->FrontRowBricks().front()->Alive()) << "only the turn's row comes back";
   EXPECT_FALSE(harness.log().Contains("[ERROR]")) << harness.log().Dump();
 }
 

@@ -1,6 +1,9 @@
 #include "enemies/boss/BossBattleBorgKingBattleOne.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <memory>
 
 #include "config/AllDamageablesConfig.h"
 #include "config/ConfigFinder.h"
@@ -89,7 +92,8 @@ void BossBattleBorgKingBattleOne::PostBricksRolled() {
   if (boss && boss->Alive()) StartRoutine(AddNewBricksRoutine());
 }
 
-void BossBattleBorgKingBattleOne::RevealColumn(int column, int newRowZ, int turn) {
+int BossBattleBorgKingBattleOne::RevealColumn(int column, int newRowZ, int turn) {
+  int shown = 0;
   for (const auto& ref : _bricks) {
     Brick* brick = ref.Get();
     if (!brick) continue;
@@ -101,7 +105,9 @@ void BossBattleBorgKingBattleOne::RevealColumn(int column, int newRowZ, int turn
     brick->RefreshBounds();
     AddBrickToSection(brick);
     brick->AnimateScaleIn();
+    ++shown;
   }
+  return shown;
 }
 
 engine::Routine BossBattleBorgKingBattleOne::AddNewBricksRoutine() {
@@ -112,10 +118,16 @@ engine::Routine BossBattleBorgKingBattleOne::AddNewBricksRoutine() {
     const int turn = section->CurrentTurn();
     const int newRowZ = _firstBrickZ + turn;
     engine::Ref<BossBattleBorgKingBattleOne> self(this);
-    auto sweep = boss->FlameRow(_firstBrickZ, section->GridSize().x, [self, newRowZ, turn](int column) {
-      if (self) self->RevealColumn(column, newRowZ, turn);
+    auto shown = std::make_shared<int>(0);
+    engine::Log::Info(
+        fmt::format("[BossBattleBorgKingBattleOne] Turn {}: the boss's flame sweeps row {}", turn, _firstBrickZ));
+    auto sweep = boss->FlameRow(_firstBrickZ, section->GridSize().x, [self, newRowZ, turn, shown](int column) {
+      if (self) *shown += self->RevealColumn(column, newRowZ, turn);
     });
     co_await std::move(sweep);
+    engine::Log::Info(
+        fmt::format("[BossBattleBorgKingBattleOne] Turn {}: {} hidden bricks of row {} came down onto row {}", turn,
+                    *shown, newRowZ, _firstBrickZ));
   }
   _isRunningEnemyTurnRoutine = false;
 }

@@ -31,8 +31,9 @@ class BossBattleBorgKingBattleOne : public CustomSectionLogic {
   void Init(const CustomSectionLogicData& data, LevelSection& section) override;
   void BattleBegin() override {}
   void PostBricksRolled() override;
-  // Shows the hidden bricks of row `newRowZ` in `column`, `turn` rows nearer the player.
-  void RevealColumn(int column, int newRowZ, int turn);
+  // Shows the hidden bricks of row `newRowZ` in `column`, `turn` rows nearer the player; how
+  // many it showed.
+  int RevealColumn(int column, int newRowZ, int turn);
 
  private:
   void LayHiddenRows(LevelSection& section);

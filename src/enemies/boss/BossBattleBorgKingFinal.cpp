@@ -1,5 +1,7 @@
 #include "enemies/boss/BossBattleBorgKingFinal.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <set>
 
@@ -97,10 +99,14 @@ engine::Routine BossBattleBorgKingFinal::EnemyTurnRoutine() {
   const int turn = section ? section->CurrentTurn() : 0;
   // A copy: a revived brick may change what the lists hold.
   const std::vector<engine::Ref<Brick>> row = RowOfTurn(turn);
+  static constexpr const char* cRowNames[] = {"front", "middle", "back", "far back"};
+  const char* rowName = cRowNames[((turn % 4) + 4) % 4];
+  int revived = 0;
   for (const auto& ref : row) {
     Brick* brick = ref.Get();
     if (!brick) continue;
     if (!brick->Alive()) {
+      ++revived;
       const auto at = _initialBrickPositions.find(brick);
       if (at != _initialBrickPositions.end())
         brick->transform().SetLocalPosition(
@@ -111,6 +117,8 @@ engine::Routine BossBattleBorgKingFinal::EnemyTurnRoutine() {
     }
     co_await engine::WaitForSeconds(cReviveGap);
   }
+  engine::Log::Info(fmt::format("[BossBattleBorgKingFinal] Turn {}: {} of the {} row's {} bricks revived", turn,
+                                revived, rowName, row.size()));
   _isRunningEnemyTurnRoutine = false;
 }
 

@@ -1,10 +1,15 @@
 #include "shell/boot/RestartSceneService.h"
 
+#include <fmt/format.h>
+
 #include "config/ABGroups.h"
+#include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
 #include "data/ClientPlayerData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "foundation/Service.h"
+#include "platform/publisher/Orvane.h"
 
 namespace Quenzo {
 
@@ -43,7 +48,8 @@ engine::Routine RestartSceneService::ReloadRoutine() {
 }
 
 void PreloadingScreen::Start() {
-  // The publisher's SDK is not part of this build: it counts as initialised at once.
+  // The publisher's SDK is not part of this build: its stand-in is initialised at once.
+  platform::publisher::Orvane::Initialize();
   Log::Info("Orvane finished initializing");
   StartRoutine(LoadRoutine());
 }
@@ -52,6 +58,11 @@ engine::Routine PreloadingScreen::LoadRoutine() {
   co_await engine::NextFrame();
   auto general = ClientPlayerData::GetPlayerGeneralDataFromStorage();
   ABGroups::SetFirstTimeAppVersion(general ? general->FirstTimeAppVersion.value_or("") : std::string());
+  if (const GameConfig* game = ConfigFinder::Game()) {
+    // Every catalogue the loading screen sets up next is chosen by this group.
+    Log::Info(fmt::format("[ABGroups] A/B group '{}' (publisher cohort '{}'): {}", game->DetermineABGroup(),
+                          ABGroups::Cohort(), game->NewMetaMode() ? "the new meta" : "the control catalogues"));
+  }
   co_await WaitForRestartOperation(SceneManager::LoadSceneAsync("LoadingScreen", engine::LoadSceneMode::Additive));
   SceneManager::UnloadSceneAsync(cSceneName);
 }
