@@ -20,6 +20,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "foundation/Service.h"
 #include "level/objects/BarrierDoor.h"
 #include "level/objects/Cannon.h"
@@ -320,6 +321,30 @@ TEST_F(LevelObjects, ATakenGemBurstsAndAResetMidFadeMakesItWholeAgain) {
   StepSeconds(1.0f);
   EXPECT_FLOAT_EQ(gem->FragmentAlpha(), 1) << "the stopped fade writes nothing more";
   EXPECT_NEAR(go.transform().localEulerAngles().y, std::fmod(100 * engine::Time::time(), 360.0f), 1.0f);
+}
+
+// The glow shines round the gem in its own colour; it never sprays big white squares over
+// the board beside it. A taken gem stops shining.
+TEST_F(LevelObjects, AGemGlowsInSmallMotesCloseAboutItUntilItIsTaken) {
+  auto& go = FromTemplate(LevelObjectTemplateNames::cGem);
+  auto* gem = go.GetComponent<CollectableGem>();
+  ASSERT_NE(gem, nullptr);
+  ASSERT_TRUE(gem->_glowVFX);
+  StepSeconds(3);
+  engine::ParticleSystem& glow = *gem->_glowVFX;
+  ASSERT_TRUE(glow.isPlaying());
+  ASSERT_GT(glow.particleCount(), 0);
+  EXPECT_LE(glow.particleCount(), 24);
+  const Vector3 crystal = go.transform().position() + Vector3{0, 0.7f, 0};
+  for (const engine::Particle& mote : glow.particles()) {
+    EXPECT_LT(engine::Distance(mote.position, crystal), 1.5f);
+    EXPECT_LT(mote.startSize, 0.3f);
+    EXPECT_LT(mote.startColor.r, 0.9f) << "the gem's own colour, not plain white";
+  }
+  gem->Collect();
+  StepSeconds(1.5f);
+  EXPECT_FALSE(glow.isPlaying());
+  EXPECT_EQ(glow.particleCount(), 0);
 }
 
 TEST_F(LevelObjects, TheWorldLaserTilesWithItsLengthAndStaysHiddenOnceEnded) {

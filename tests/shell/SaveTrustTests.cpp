@@ -221,18 +221,37 @@ TEST_F(SaveTrust, AStoreThatIsNotAnObjectIsMovedAsideWholeAndTheGamePlaysFresh) 
 
 // ---------------------------------------------------------------- a boot that fails
 
-// Without its quest catalogue the game cannot play the save: the chain says what failed,
-// does not begin play on default records, asks to quit, and leaves the save as it was.
-TEST_F(SaveTrust, ABootOnContentWithoutACatalogueFailsAndLeavesTheSaveAsItWas) {
+// Without a catalogue it needs (the quests it plays, the economy that grants a new player
+// its character and its currencies) the game cannot play the save: the chain says what
+// failed, does not begin play on default records, asks to quit, and leaves the save as it was.
+struct MissingCatalogue {
+  const char* folder;
+  const char* filePrefix;
+  const char* catalogue;
+};
+
+class BootWithoutACatalogue : public SaveTrust, public ::testing::WithParamInterface<MissingCatalogue> {};
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, BootWithoutACatalogue,
+                         ::testing::Values(MissingCatalogue{"quests", "AllQuestsConfig-", "AllQuestsConfig"},
+                                           MissingCatalogue{"economy", "EconomyConfig", "EconomyConfig"}),
+                         [](const auto& info) { return std::string(info.param.catalogue); });
+
+TEST_P(BootWithoutACatalogue, FailsSayingWhichAndLeavesTheSaveAsItWas) {
+  const MissingCatalogue& missing = GetParam();
+  engine::Application::ClearQuitRequest();
   ShellTest::ContentRootGuard restore;
   const fs::path content = dir / "content";
   fs::copy(QUENZO_CONTENT_DIR, content, fs::copy_options::recursive);
-  for (const auto& entry : fs::directory_iterator(content / "quests"))
-    if (entry.path().filename().string().rfind("AllQuestsConfig-", 0) == 0) fs::remove(entry.path());
+  int removed = 0;
+  for (const auto& entry : fs::directory_iterator(content / missing.folder))
+    if (entry.path().filename().string().rfind(missing.filePrefix, 0) == 0) removed += fs::remove(entry.path());
+  ASSERT_GT(removed, 0);
   engine::Resources::SetContentRoot(content);
   engine::Resources::ClearCache();
   fs::copy_file(FaultFile("fell-without-snapshot-alive.json"), prefs);
   const std::string before = Read(prefs);
+  const std::string failure = std::string("the content folder lacks the catalogue(s) ") + missing.catalogue;
   {
     Boot boot(prefs);
     ASSERT_TRUE(boot.harness.StepUntil(
@@ -243,11 +262,10 @@ TEST_F(SaveTrust, ABootOnContentWithoutACatalogueFailsAndLeavesTheSaveAsItWas) {
         3000))
         << boot.harness.log().Dump();
     auto* loading = Service<LoadingController>::Get();
-    EXPECT_EQ(loading->BootFailure(), "the content folder lacks the catalogue(s) AllQuestsConfig");
+    EXPECT_EQ(loading->BootFailure(), failure);
     EXPECT_EQ(LoadingController::LastBootFailure(), loading->BootFailure());
-    EXPECT_TRUE(boot.harness.log().Has(engine::LogLevel::Error,
-                                       "[LoadingController] The game cannot start: the content folder lacks the "
-                                       "catalogue(s) AllQuestsConfig; the saved progress is left as it was"))
+    EXPECT_TRUE(boot.harness.log().Has(engine::LogLevel::Error, "[LoadingController] The game cannot start: " +
+                                                                    failure + "; the saved progress is left as it was"))
         << boot.harness.log().Dump();
     EXPECT_TRUE(engine::Application::quitRequested());
     boot.harness.Step(30);
@@ -257,10 +275,9 @@ TEST_F(SaveTrust, ABootOnContentWithoutACatalogueFailsAndLeavesTheSaveAsItWas) {
     EXPECT_TRUE(engine::PlayerPrefs::Save());
   }
   EXPECT_EQ(Read(prefs), before);
+  engine::Application::ClearQuitRequest();
 }
 
-// The pause save waits for the boot: the records in memory while it loads are not yet the
-// player's. Once playing, a resume saves as a pause does.
 TEST_F(SaveTrust, ThePauseSaveIsSkippedWhileLoadingAndRunsOnResume) {
   fs::copy_file(FaultFile("fell-without-snapshot-alive.json"), prefs);
   const std::string before = Read(prefs);

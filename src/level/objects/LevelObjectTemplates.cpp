@@ -79,6 +79,25 @@ void Boxed(const engine::TemplateRef& ref) {
   });
 }
 
+// A few small motes of `colour` drifting up round `at`, for ever: an object that shines
+// without hiding what stands near it.
+engine::ParticleSystem* AddLevelObjectGlow(engine::GameObject& go, engine::Vector3 at, engine::Color colour) {
+  auto* holder = engine::GameObject::Create("Glow", &go.transform());
+  holder->transform().SetLocalPosition(at);
+  auto* glow = holder->AddComponent<engine::ParticleSystem>();
+  glow->main.duration = 1;
+  glow->main.startLifetime = 0.9f;
+  glow->main.startSpeed = 0.5f;
+  glow->main.startSize = 0.14f;
+  glow->main.startColor = colour;
+  glow->main.maxParticles = 24;
+  glow->main.gravityModifier = -0.3f;
+  glow->emission.rateOverTime = 8;
+  glow->shape.shapeType = engine::ParticleSystemShapeType::Sphere;
+  glow->shape.radius = 0.4f;
+  return glow;
+}
+
 // The gate's frame: two posts and a banner drawn as shapes, the label above them, and the
 // trigger on the balls' own layer that their casts meet. The gate sizes them from its record.
 void BuildGate(engine::GameObject& go) {
@@ -160,7 +179,8 @@ void BuildChest(engine::GameObject& go, engine::Color colour) {
     for (int tier = 0; tier < cItemTierCount; ++tier)
       chest->_tierTextures.push_back(std::make_shared<engine::Texture>(
           engine::Texture{"ChestTier-" + EnumName(static_cast<ItemTier>(tier)), 1, 1, {}}));
-    chest->_chestGlowParticles = go.AddComponent<engine::ParticleSystem>();
+    // Tinted with the offer's tier when it is set up.
+    chest->_chestGlowParticles = AddLevelObjectGlow(go, {0, 0.6f, 0}, {1, 1, 1, 0.5f});
   }
 }
 
@@ -201,7 +221,7 @@ void BuildGem(engine::GameObject& go) {
     body->SetDetectCollisions(false);
     gem->_fragments.emplace_back(body);
   }
-  gem->_glowVFX = go.AddComponent<engine::ParticleSystem>();
+  gem->_glowVFX = AddLevelObjectGlow(go, {0, 0.7f, 0}, {0.55f, 0.95f, 1, 0.8f});
 }
 
 // Two leaves on a beat, and the box between them that blocks the way while they are shut.

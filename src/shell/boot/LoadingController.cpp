@@ -176,6 +176,8 @@ void LoadingController::InitCatalogues() {
   // has none of them.
   init(finder->AllCardsConfig(), "AllCardsConfig");
   init(finder->PlayerLoadoutBoosterConfig(), "PlayerLoadoutBoosterConfig");
+  // A new player's character and currencies are granted from the economy's catalogue.
+  if (!finder->EconomyConfig()) _missingCatalogues.push_back("EconomyConfig");
   if (auto* cameras = finder->AllCameraConfigs()) {
     auto* game = finder->GameConfig();
     cameras->Init(game, game && game->NewMetaMoreBattlesAB());
