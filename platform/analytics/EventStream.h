@@ -60,6 +60,7 @@ class EventStream {
   std::condition_variable _wake, _idle;
   std::deque<Item> _queue;
   bool _busy = false;
+  bool _asleep = false;  // the thread waits for a record
   bool _stop = false;
 
   std::mutex _fileLock;  // the outbox file and the completions
