@@ -148,6 +148,7 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
     // Sign-in, then clan founders, then the members: player i is in clan i % clans.
     auto forEach = [&](const std::function<void(httplib::Client&, int)>& step) {
       std::vector<std::thread> threads;
+      threads.reserve(static_cast<size_t>(Workers()));
       for (int w = 0; w < Workers(); ++w)
         threads.emplace_back([&, w] {
           httplib::Client http(url);
@@ -196,6 +197,8 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
     std::mutex mutex;
     std::vector<double> latencies, roundTrips;
     std::atomic<long> requests{0}, failures{0}, doubled{0}, delivered{0}, expected{0};
+    // Every line the service took, with its clan: a lost line is named at the end.
+    std::vector<std::pair<std::string, int>> published;
     auto poll = [&](httplib::Client& http, Player& p) {
       bool ok = false;
       const double asked = now();
@@ -229,10 +232,15 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
       return got;
     };
     // Each player first takes the channel's current token, as a fresh subscription does.
+    // A subscription that got no answer is asked again: with token "0" still in hand, its
+    // first poll in the run would start at that later moment and skip what came between.
     forEach([&](httplib::Client& http, int i) {
-      if (all[static_cast<size_t>(i)].member) poll(http, all[static_cast<size_t>(i)]);
+      if (!all[static_cast<size_t>(i)].member) return;
+      for (int k = 0; k < 20 && poll(http, all[static_cast<size_t>(i)]) < 0; ++k) {
+      }
     });
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<size_t>(Workers()));
     for (int w = 0; w < Workers(); ++w)
       threads.emplace_back([&, w] {
         httplib::Client http(url);
@@ -253,9 +261,11 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
                         {"Message", {{"playerid", p.id}, {"line", line}, {"sent", std::to_string(now())}}}},
                    ok);
               ++requests;
-              if (ok)
+              if (ok) {
                 expected += members[static_cast<size_t>(i % clans)];
-              else
+                std::lock_guard lock(mutex);
+                published.emplace_back(line, i % clans);
+              } else
                 ++failures;
               p.nextWrite = t + cWriteSeconds;
             }
@@ -277,6 +287,16 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
       for (int k = 0; k < 20 && poll(http, all[static_cast<size_t>(i)]) != 0; ++k) {
       }
     });
+    // The lines a member never got, a few named: who sent them, who missed them.
+    long missing = 0;
+    for (const auto& [line, clan] : published)
+      for (int i = clan; i < players; i += clans) {
+        const Player& p = all[static_cast<size_t>(i)];
+        if (!p.member || p.seen.count(line)) continue;
+        if (++missing <= 10)
+          std::fprintf(stderr, "[chat-load] line %s of clan %d never reached player %d (token now %s)\n", line.c_str(),
+                       clan, i, p.timetoken.c_str());
+      }
     std::sort(latencies.begin(), latencies.end());
     std::sort(roundTrips.begin(), roundTrips.end());
     auto quantile = [](const std::vector<double>& v, double q) {
@@ -290,7 +310,9 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
     state.counters["requests_per_s"] = static_cast<double>(requests) / seconds;
     state.counters["failed_requests"] = static_cast<double>(failures);
     state.counters["deliveries"] = static_cast<double>(delivered);
-    state.counters["lost"] = static_cast<double>(expected - delivered);
+    state.counters["lost"] = static_cast<double>(missing);
+    // Lines a member got whose publish the bench took for failed (its answer came too late).
+    state.counters["delivered_unexpected"] = static_cast<double>(delivered - (expected - missing));
     state.counters["doubled"] = static_cast<double>(doubled);
     state.counters["p50_ms"] = at(0.5);
     state.counters["p99_ms"] = at(0.99);
