@@ -3,7 +3,7 @@
 // writing a line. Every line carries its sender and the moment it was sent, so each
 // delivery gives its latency, and a line missing or seen twice by a member is counted.
 // QUENZO_CHAT_PLAYERS (1000), QUENZO_CHAT_CLANS (100), QUENZO_CHAT_SECONDS (60) and
-// QUENZO_CHAT_WORKERS (32 client threads) size it.
+// QUENZO_CHAT_WORKERS (64 client threads) size it.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <signal.h>
@@ -36,9 +36,11 @@ constexpr double cPollSeconds = 0.1;  // the client's messaging poll
 constexpr double cWriteSeconds = 10;  // each player writes a line about this often
 
 int Setting(const char* name, int fallback);
-// Client threads; each asks for its players in turn, so too few make polls late.
+// Client threads; each asks for its players in turn, so too few make polls late: with 32,
+// each thread's round of 31 players outlasts the 0.1 s cadence once a round trip passes
+// 3 ms, and that lag (which no player polling on its own has) shows as delivery time.
 int Workers() {
-  static const int workers = Setting("QUENZO_CHAT_WORKERS", 32);
+  static const int workers = Setting("QUENZO_CHAT_WORKERS", 64);
   return workers;
 }
 
@@ -60,6 +62,9 @@ class Server {
     fs::create_directories(_dir);
     const std::string portFile = (_dir / "port").string();
     const std::string database = (_dir / "quenzo.db").string();
+    // A kept-alive connection holds a service thread: twice the client threads, so sign-in
+    // bursts and reconnections find one free.
+    const std::string threads = std::to_string(std::clamp(2 * Workers(), 64, 256));
     _pid = ::fork();
     if (_pid == 0) {
       // The service ends with the bench, however the bench ends, and holds none of its output.
@@ -69,8 +74,8 @@ class Server {
       (void)err;
       (void)out;
       ::execl(QUENZO_SERVER_BIN, QUENZO_SERVER_BIN, "--database", database.c_str(), "--content-dir", QUENZO_CONTENT_DIR,
-              "--port", "0", "--port-file", portFile.c_str(), "--threads", "64", "--rate", "100000", "--burst",
-              "100000", static_cast<char*>(nullptr));
+              "--port", "0", "--port-file", portFile.c_str(), "--threads", threads.c_str(), "--rate", "100000",
+              "--burst", "100000", static_cast<char*>(nullptr));
       std::_Exit(127);
     }
     for (int i = 0; i < 1000 && !fs::exists(portFile); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
