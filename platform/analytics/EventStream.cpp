@@ -1,6 +1,7 @@
 #include "platform/analytics/EventStream.h"
 
 #include <exception>
+#include <iterator>
 
 namespace platform::analytics {
 
@@ -33,10 +34,12 @@ void EventStream::Open(const std::filesystem::path& outbox) {
 
 void EventStream::PutRecord(std::string eventName, std::function<std::string()> makeRecord) {
   bool asleep = false;
+  std::deque<Item> spent;
   {
     std::lock_guard guard(_queueLock);
     _queue.push_back(Item{std::move(eventName), std::move(makeRecord)});
     asleep = _asleep;
+    spent.swap(_spent);
   }
   // A busy thread finds the record on its next round; waking costs a system call.
   if (asleep) _wake.notify_one();
@@ -82,8 +85,6 @@ void EventStream::Run() {
       } catch (const std::exception&) {
         line.clear();
       }
-      // The item's values go with it, here and not on the game's thread.
-      item.make = nullptr;
       {
         std::lock_guard file(_fileLock);
         if (!line.empty() && _out.is_open()) {
@@ -96,6 +97,12 @@ void EventStream::Run() {
     }
     flushWritten();
     guard.lock();
+    // What the game's thread made is freed there too (on its next put): memory freed by
+    // another thread goes back through a lock the game's allocations then wait for.
+    if (_spent.empty())
+      _spent.swap(batch);
+    else
+      std::move(batch.begin(), batch.end(), std::back_inserter(_spent));
     _busy = false;
     if (_queue.empty()) _idle.notify_all();
   }
