@@ -3,7 +3,7 @@
 // writing a line. Every line carries its sender and the moment it was sent, so each
 // delivery gives its latency, and a line missing or seen twice by a member is counted.
 // QUENZO_CHAT_PLAYERS (1000), QUENZO_CHAT_CLANS (100), QUENZO_CHAT_SECONDS (60) and
-// QUENZO_CHAT_WORKERS (32 client threads) size it.
+// QUENZO_CHAT_WORKERS (64 client threads) size it.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <signal.h>
@@ -36,9 +36,11 @@ constexpr double cPollSeconds = 0.1;  // the client's messaging poll
 constexpr double cWriteSeconds = 10;  // each player writes a line about this often
 
 int Setting(const char* name, int fallback);
-// Client threads; each asks for its players in turn, so too few make polls late.
+// Client threads; each asks for its players in turn, so too few make polls late: with 32,
+// each thread's round of 31 players outlasts the 0.1 s cadence once a round trip passes
+// 3 ms, and that lag (which no player polling on its own has) shows as delivery time.
 int Workers() {
-  static const int workers = Setting("QUENZO_CHAT_WORKERS", 32);
+  static const int workers = Setting("QUENZO_CHAT_WORKERS", 64);
   return workers;
 }
 
@@ -60,6 +62,9 @@ class Server {
     fs::create_directories(_dir);
     const std::string portFile = (_dir / "port").string();
     const std::string database = (_dir / "quenzo.db").string();
+    // A kept-alive connection holds a service thread: twice the client threads, so sign-in
+    // bursts and reconnections find one free.
+    const std::string threads = std::to_string(std::clamp(2 * Workers(), 64, 256));
     _pid = ::fork();
     if (_pid == 0) {
       // The service ends with the bench, however the bench ends, and holds none of its output.
@@ -69,8 +74,8 @@ class Server {
       (void)err;
       (void)out;
       ::execl(QUENZO_SERVER_BIN, QUENZO_SERVER_BIN, "--database", database.c_str(), "--content-dir", QUENZO_CONTENT_DIR,
-              "--port", "0", "--port-file", portFile.c_str(), "--threads", "64", "--rate", "100000", "--burst",
-              "100000", static_cast<char*>(nullptr));
+              "--port", "0", "--port-file", portFile.c_str(), "--threads", threads.c_str(), "--rate", "100000",
+              "--burst", "100000", static_cast<char*>(nullptr));
       std::_Exit(127);
     }
     for (int i = 0; i < 1000 && !fs::exists(portFile); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -148,6 +153,7 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
     // Sign-in, then clan founders, then the members: player i is in clan i % clans.
     auto forEach = [&](const std::function<void(httplib::Client&, int)>& step) {
       std::vector<std::thread> threads;
+      threads.reserve(static_cast<size_t>(Workers()));
       for (int w = 0; w < Workers(); ++w)
         threads.emplace_back([&, w] {
           httplib::Client http(url);
@@ -196,6 +202,8 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
     std::mutex mutex;
     std::vector<double> latencies, roundTrips;
     std::atomic<long> requests{0}, failures{0}, doubled{0}, delivered{0}, expected{0};
+    // Every line the service took, with its clan: a lost line is named at the end.
+    std::vector<std::pair<std::string, int>> published;
     auto poll = [&](httplib::Client& http, Player& p) {
       bool ok = false;
       const double asked = now();
@@ -229,10 +237,15 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
       return got;
     };
     // Each player first takes the channel's current token, as a fresh subscription does.
+    // A subscription that got no answer is asked again: with token "0" still in hand, its
+    // first poll in the run would start at that later moment and skip what came between.
     forEach([&](httplib::Client& http, int i) {
-      if (all[static_cast<size_t>(i)].member) poll(http, all[static_cast<size_t>(i)]);
+      if (!all[static_cast<size_t>(i)].member) return;
+      for (int k = 0; k < 20 && poll(http, all[static_cast<size_t>(i)]) < 0; ++k) {
+      }
     });
     std::vector<std::thread> threads;
+    threads.reserve(static_cast<size_t>(Workers()));
     for (int w = 0; w < Workers(); ++w)
       threads.emplace_back([&, w] {
         httplib::Client http(url);
@@ -253,9 +266,11 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
                         {"Message", {{"playerid", p.id}, {"line", line}, {"sent", std::to_string(now())}}}},
                    ok);
               ++requests;
-              if (ok)
+              if (ok) {
                 expected += members[static_cast<size_t>(i % clans)];
-              else
+                std::lock_guard lock(mutex);
+                published.emplace_back(line, i % clans);
+              } else
                 ++failures;
               p.nextWrite = t + cWriteSeconds;
             }
@@ -277,6 +292,16 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
       for (int k = 0; k < 20 && poll(http, all[static_cast<size_t>(i)]) != 0; ++k) {
       }
     });
+    // The lines a member never got, a few named: who sent them, who missed them.
+    long missing = 0;
+    for (const auto& [line, clan] : published)
+      for (int i = clan; i < players; i += clans) {
+        const Player& p = all[static_cast<size_t>(i)];
+        if (!p.member || p.seen.count(line)) continue;
+        if (++missing <= 10)
+          std::fprintf(stderr, "[chat-load] line %s of clan %d never reached player %d (token now %s)\n", line.c_str(),
+                       clan, i, p.timetoken.c_str());
+      }
     std::sort(latencies.begin(), latencies.end());
     std::sort(roundTrips.begin(), roundTrips.end());
     auto quantile = [](const std::vector<double>& v, double q) {
@@ -290,7 +315,9 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
     state.counters["requests_per_s"] = static_cast<double>(requests) / seconds;
     state.counters["failed_requests"] = static_cast<double>(failures);
     state.counters["deliveries"] = static_cast<double>(delivered);
-    state.counters["lost"] = static_cast<double>(expected - delivered);
+    state.counters["lost"] = static_cast<double>(missing);
+    // Lines a member got whose publish the bench took for failed (its answer came too late).
+    state.counters["delivered_unexpected"] = static_cast<double>(delivered - (expected - missing));
     state.counters["doubled"] = static_cast<double>(doubled);
     state.counters["p50_ms"] = at(0.5);
     state.counters["p99_ms"] = at(0.99);

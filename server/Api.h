@@ -1,6 +1,7 @@
 #pragma once
 // What the endpoints and the cloud functions share: the request context, the error a
 // handler throws to refuse, and the content the service serves.
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -45,6 +46,9 @@ struct Context {
   const Content& content;
   std::string playerId;  // the signed-in caller; empty for sign-in
   long long now = 0;     // seconds since 1970
+  // Set by a read-only handler that has something to write: it runs after the read, in a
+  // write transaction of its own.
+  std::function<void(Context&)> followUp = nullptr;
 };
 
 // Reads a required text parameter; refuses a missing, non-text or over-long one.

@@ -42,6 +42,8 @@ class Connection {
   // Rows changed by the last statement.
   virtual long long Changes() = 0;
   virtual void Begin() = 0;
+  // A transaction that only reads: an engine may run it beside the writers.
+  virtual void BeginRead() { Begin(); }
   virtual void Commit() = 0;
   virtual void Rollback() = 0;
   virtual std::string EngineName() const = 0;

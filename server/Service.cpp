@@ -1,6 +1,8 @@
 #include "Service.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -56,6 +58,20 @@ bool SafeFileName(const std::string& name) {
   for (unsigned char ch : name)
     if (!std::isalnum(ch) && ch != '-' && ch != '_' && ch != '.') return false;
   return true;
+}
+
+// The HTTP library listens with a queue of five connections. Each connection carries only
+// a few requests, so many players polling reconnect all the time: a full queue drops the
+// new connection and its player waits a second or more for the retry. The queue is made
+// as long as the system allows.
+void WidenListenQueue(int sock, int port) {
+  sockaddr_storage bound{};
+  socklen_t length = sizeof bound;
+  if (sock < 0 || ::getsockname(sock, reinterpret_cast<sockaddr*>(&bound), &length) != 0) return;
+  const int boundPort = bound.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port)
+                                                    : ntohs(reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
+  if (boundPort != port || ::listen(sock, SOMAXCONN) != 0)
+    LogLine("warn", "the listen queue stays short", json{{"port", port}}.dump());
 }
 
 class RateLimiter {
@@ -201,6 +217,49 @@ struct Service::Impl {
     }
   }
 
+  // Runs a read-only handler in a read transaction, then its follow-up write if it left
+  // one; a follow-up that fails is logged and the read's reply still goes out.
+  json RunRead(const std::string& playerId, const json& body, const Handler& handler) {
+    auto db = pool->Take();
+    Context c{*db, content, playerId, NowSeconds()};
+    json reply;
+    try {
+      db->BeginRead();
+      reply = handler(c, body);
+      db->Commit();
+      pool->Give(std::move(db));
+    } catch (const ApiError&) {
+      db->Rollback();
+      pool->Give(std::move(db));
+      throw;
+    } catch (const DatabaseError& e) {
+      try {
+        db->Rollback();
+      } catch (...) {
+      }
+      LogLine("error", "database", json{{"error", e.what()}}.dump());
+      throw ApiError{503, Codes::Unknown, "database unavailable"};
+    } catch (const json::exception& e) {
+      db->Rollback();
+      pool->Give(std::move(db));
+      throw ApiError{400, Codes::InvalidParams, std::string("bad parameters: ") + e.what()};
+    }
+    if (c.followUp) {
+      try {
+        RunInTransaction(
+            playerId, json::object(),
+            [&](Context& w, const json&) {
+              c.followUp(w);
+              return json::object();
+            },
+            false);
+      } catch (const ApiError& e) {
+        LogLine("warn", "follow-up write", json{{"player", playerId}, {"error", e.message}}.dump());
+      }
+    }
+    return reply;
+  }
+
   static bool AccountStillThere(Connection& db, const std::string& playerId) {
     return db.One("SELECT 1 FROM accounts WHERE player_id = $1", {playerId}).has_value();
   }
@@ -225,8 +284,9 @@ struct Service::Impl {
     return *(*row)[0];
   }
 
-  void Route(const std::string& path, bool write, const Handler& handler) {
-    http->Post(path, [this, path, write, handler](const httplib::Request& req, httplib::Response& res) {
+  // `readOnly`: the handler only reads (see RunRead).
+  void Route(const std::string& path, bool write, const Handler& handler, bool readOnly = false) {
+    http->Post(path, [this, path, write, handler, readOnly](const httplib::Request& req, httplib::Response& res) {
       const auto began = std::chrono::steady_clock::now();
       std::string player;
       int status = 200;
@@ -234,7 +294,7 @@ struct Service::Impl {
         player = Authenticate(req);
         json body = req.body.empty() ? json::object() : json::parse(req.body, nullptr, false);
         if (!body.is_object()) throw ApiError{400, Codes::InvalidParams, "the body is not a JSON object"};
-        json data = RunInTransaction(player, body, handler, write);
+        json data = readOnly ? RunRead(player, body, handler) : RunInTransaction(player, body, handler, write);
         std::string text = json{{"code", 200}, {"status", "OK"}, {"data", data}}.dump();
         if (text.size() > options.maxReplyBytes) throw ApiError{500, Codes::RequestTooLarge, "reply too large"};
         res.set_content(text, "application/json");
@@ -531,7 +591,8 @@ struct Service::Impl {
                   {"FunctionResultTooLarge", false},
                   {"ExecutionTimeMilliseconds", ms.count()}};
     });
-    AddSocialRoutes([this](const std::string& path, bool write, const SocialHandler& h) { Route(path, write, h); });
+    AddSocialRoutes([this](const std::string& path, bool write, const SocialHandler& h) { Route(path, write, h); },
+                    [this](const std::string& path, const SocialHandler& h) { Route(path, false, h, true); });
     AddAccountRoutes([this](const std::string& path, bool write, const AccountHandler& h) { Route(path, write, h); });
     http->Get(R"(/content/([A-Za-z0-9._-]+))", [this](const httplib::Request& req, httplib::Response& res) {
       const std::string name = req.matches[1];
@@ -587,6 +648,12 @@ bool Service::Start() {
   m.http->set_tcp_nodelay(true);
   m.http->set_read_timeout(10, 0);
   m.http->set_write_timeout(10, 0);
+  // The listening socket is kept to widen its queue once bound (see below).
+  int listening = -1;
+  m.http->set_socket_options([&listening](socket_t sock) {
+    httplib::default_socket_options(sock);
+    listening = sock;
+  });
   m.Routes();
   if (m.options.port == 0)
     _port = m.http->bind_to_any_port(m.options.host);
@@ -596,6 +663,7 @@ bool Service::Start() {
     LogLine("error", "cannot bind", json{{"host", m.options.host}, {"port", m.options.port}}.dump());
     return false;
   }
+  WidenListenQueue(listening, _port);
   LogLine("info", "listening", json{{"host", m.options.host}, {"port", _port}, {"tls", tls}}.dump());
   return true;
 }

@@ -32,13 +32,22 @@ long long LastSeen(Context& c, const std::string& player, long long lastLogin) {
 // only every half minute, so polls stay reads.
 constexpr long long cPresenceSeconds = 30;
 
-void MarkSeen(Context& c) {
+bool SeenLately(Context& c) {
   auto row = c.db.One("SELECT seen_at FROM presence WHERE player_id = $1", {c.playerId});
-  if (row && (*row)[0] && c.now - std::stoll(*(*row)[0]) < cPresenceSeconds) return;
+  return row && (*row)[0] && c.now - std::stoll(*(*row)[0]) < cPresenceSeconds;
+}
+
+void MarkSeen(Context& c) {
+  if (SeenLately(c)) return;
   c.db.Exec(
       "INSERT INTO presence (player_id, seen_at) VALUES ($1, $2) "
       "ON CONFLICT (player_id) DO UPDATE SET seen_at = excluded.seen_at",
       {c.playerId, c.now});
+}
+
+// From a read-only route: the presence is written after the read, and only when due.
+void MarkSeenAfterRead(Context& c) {
+  if (!SeenLately(c)) c.followUp = [](Context& w) { MarkSeen(w); };
 }
 
 // An entity profile as the Profiles API gives it: ids, avatar and the two objects.
@@ -158,7 +167,7 @@ void SyncBlockedPlayers(Context& c) {
   SetUserData(c, true, "blocked-players", joined);
 }
 
-void AddSocialRoutes(const AddRoute& add) {
+void AddSocialRoutes(const AddRoute& add, const AddReadRoute& addRead) {
   // A clan is a group: its id and name, to anyone signed in (suggested clans show them too).
   add("/Group/GetGroup", false, [](Context& c, const json& body) {
     if (!body.contains("Group") || !body["Group"].is_object())
@@ -243,7 +252,8 @@ void AddSocialRoutes(const AddRoute& add) {
   });
   // Messages after the given token on the named channels, oldest first. Token "0" asks
   // only for the current token, as a fresh subscription does.
-  add("/Chat/Subscribe", false, [](Context& c, const json& body) {
+  // Polls come ten times a second from every listener: they only read, beside the writers.
+  addRead("/Chat/Subscribe", [](Context& c, const json& body) {
     const json channels = body.value("Channels", json::array());
     if (!channels.is_array() || channels.empty() || channels.size() > cMaxChannels)
       throw ApiError{400, Codes::InvalidParams, "Channels is a list of 1 to 50 names"};
@@ -254,7 +264,7 @@ void AddSocialRoutes(const AddRoute& add) {
     } catch (const std::exception&) {
       throw ApiError{400, Codes::InvalidParams, "Timetoken is a number as text"};
     }
-    MarkSeen(c);
+    MarkSeenAfterRead(c);
     json messages = json::array();
     json refused = json::array();
     long long newest = after;
@@ -295,7 +305,7 @@ void AddSocialRoutes(const AddRoute& add) {
     return json{{"Messages", messages}, {"Timetoken", std::to_string(newest)}, {"Refused", refused}};
   });
   // Earlier messages of one channel, newest last.
-  add("/Chat/History", false, [](Context& c, const json& body) {
+  addRead("/Chat/History", [](Context& c, const json& body) {
     const std::string channel = TextParam(body, "Channel", 96);
     CheckChannelAccess(c, channel, false);
     const int count = std::clamp(body.value("Count", 50), 1, 100);

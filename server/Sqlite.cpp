@@ -46,6 +46,7 @@ class SqliteConnection : public Connection {
 
   std::vector<Row> Query(const std::string& sql, const std::vector<Value>& params) override {
     sqlite3_stmt* stmt = Prepare(sql);
+    if (_reading && !sqlite3_stmt_readonly(stmt)) throw DatabaseError("a write in a read-only transaction: " + sql);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     for (size_t i = 0; i < params.size(); ++i) {
@@ -102,12 +103,21 @@ class SqliteConnection : public Connection {
       throw;
     }
   }
+  // A read waits for no writer: WAL gives it a snapshot of what was committed when it
+  // starts. It may not write (a write here would wait for the writers' turn it skipped):
+  // such a statement is refused before it runs.
+  void BeginRead() override {
+    Exec("BEGIN");
+    _reading = true;
+  }
   void Commit() override {
     Exec("COMMIT");
+    EndRead();
     _held = {};
   }
   void Rollback() override {
     if (!sqlite3_get_autocommit(_db)) Exec("ROLLBACK");
+    EndRead();
     _held = {};
   }
   std::string EngineName() const override { return "sqlite"; }
@@ -124,12 +134,15 @@ class SqliteConnection : public Connection {
     return stmt;
   }
 
+  void EndRead() { _reading = false; }
+
   static std::mutex& WriterLock() {
     static std::mutex m;
     return m;
   }
 
   std::unique_lock<std::mutex> _held;
+  bool _reading = false;
   sqlite3* _db = nullptr;
   std::map<std::string, sqlite3_stmt*> _cache;
 };
@@ -147,6 +160,10 @@ class SqliteFactory : public ConnectionFactory {
 }  // namespace
 
 std::unique_ptr<ConnectionFactory> MakeSqliteFactory(const std::string& path) {
+  // Many requests at once: SQLite's count of its memory would take one lock for all of
+  // them on every allocation. Only possible before its first use; refused quietly after.
+  static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  (void)configured;
   return std::make_unique<SqliteFactory>(path);
 }
 

@@ -1,12 +1,14 @@
 #include "platform/analytics/EventStream.h"
 
 #include <exception>
+#include <iterator>
 
 namespace platform::analytics {
 
 namespace {
 constexpr std::size_t cMaxCompletions = 4096;
-}
+constexpr std::size_t cLinesPerFlush = 256;
+}  // namespace
 
 EventStream::EventStream() : _worker([this] { Run(); }) {}
 
@@ -31,11 +33,16 @@ void EventStream::Open(const std::filesystem::path& outbox) {
 }
 
 void EventStream::PutRecord(std::string eventName, std::function<std::string()> makeRecord) {
+  bool asleep = false;
+  std::deque<Item> spent;
   {
     std::lock_guard guard(_queueLock);
     _queue.push_back(Item{std::move(eventName), std::move(makeRecord)});
+    asleep = _asleep;
+    spent.swap(_spent);
   }
-  _wake.notify_one();
+  // A busy thread finds the record on its next round; waking costs a system call.
+  if (asleep) _wake.notify_one();
 }
 
 void EventStream::Drain() {
@@ -46,13 +53,30 @@ void EventStream::Drain() {
 void EventStream::Run() {
   std::unique_lock guard(_queueLock);
   while (true) {
+    _asleep = true;
     _wake.wait(guard, [this] { return _stop || !_queue.empty(); });
+    _asleep = false;
     if (_queue.empty() && _stop) break;
     // Take everything queued so far and write it without holding the queue.
     std::deque<Item> batch;
     batch.swap(_queue);
     _busy = true;
     guard.unlock();
+    // One flush per handful of lines instead of per line; each completion is told only
+    // after its line is flushed, so an Ok still means the line is in the file.
+    std::vector<Completion> written;
+    written.reserve(std::min(batch.size(), cLinesPerFlush));
+    const auto flushWritten = [&] {
+      std::lock_guard file(_fileLock);
+      if (_out.is_open()) _out.flush();
+      const bool ok = _out.is_open() && static_cast<bool>(_out);
+      for (auto& done : written) {
+        done.Ok = done.Ok && ok;
+        done.SequenceNumber = done.Ok ? ++_sequence : 0;
+        if (_completions.size() < cMaxCompletions) _completions.push_back(std::move(done));
+      }
+      written.clear();
+    };
     for (auto& item : batch) {
       Completion done{std::move(item.eventName), false, 0};
       std::string line;
@@ -61,16 +85,24 @@ void EventStream::Run() {
       } catch (const std::exception&) {
         line.clear();
       }
-      std::lock_guard file(_fileLock);
-      if (!line.empty() && _out.is_open()) {
-        _out << line << '\n';
-        _out.flush();
-        done.Ok = static_cast<bool>(_out);
+      {
+        std::lock_guard file(_fileLock);
+        if (!line.empty() && _out.is_open()) {
+          _out << line << '\n';
+          done.Ok = static_cast<bool>(_out);
+        }
       }
-      done.SequenceNumber = done.Ok ? ++_sequence : 0;
-      if (_completions.size() < cMaxCompletions) _completions.push_back(std::move(done));
+      written.push_back(std::move(done));
+      if (written.size() >= cLinesPerFlush) flushWritten();
     }
+    flushWritten();
     guard.lock();
+    // What the game's thread made is freed there too (on its next put): memory freed by
+    // another thread goes back through a lock the game's allocations then wait for.
+    if (_spent.empty())
+      _spent.swap(batch);
+    else
+      std::move(batch.begin(), batch.end(), std::back_inserter(_spent));
     _busy = false;
     if (_queue.empty()) _idle.notify_all();
   }
@@ -81,6 +113,8 @@ void EventStream::Run() {
 std::vector<std::string> EventStream::ReadOutbox() {
   std::vector<std::string> lines;
   if (_outbox.empty()) return lines;
+  // Lines the stream's thread wrote and has not flushed yet are part of the outbox too.
+  if (_out.is_open()) _out.flush();
   std::ifstream in(_outbox);
   std::string line;
   while (std::getline(in, line))

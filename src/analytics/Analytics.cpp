@@ -54,7 +54,7 @@ void Analytics::Init() {
   ForEachPlatform("Init", [&](AnalyticsPlatform& p) { p.Init(_analyticsConfig); });
 }
 
-void Analytics::TrackEvent(const std::string& eventName, const AnalyticsProperties* properties) {
+void Analytics::TrackEvent(const std::string& eventName, const SharedProperties& properties) {
   if (_consoleLine) {
     const std::string rendered = properties ? ToJsonText(*properties, 2) : "null";
     engine::Log::Info(fmt::format("AnalyticsEvent: name = '{0}', properties = {1}", eventName, rendered));

@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "analytics/AnalyticsProperties.h"
 #include "config/AnalyticsConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace Quenzo::Analytics {
-
-class AnalyticsProperties;
 
 // The game's number in the analytics back end: the root configuration's asset.
 using AnalyticsConfig = Quenzo::AnalyticsConfig;
@@ -24,7 +23,7 @@ class AnalyticsPlatform : public engine::Component {
   virtual void Init(std::shared_ptr<const AnalyticsConfig> analyticsConfig) = 0;
   virtual void SetNickname(const std::string& userID) = 0;
   // `properties` is null for an event without properties.
-  virtual void TrackEvent(const std::string& eventName, const AnalyticsProperties* properties) = 0;
+  virtual void TrackEvent(const std::string& eventName, const SharedProperties& properties) = 0;
   // The service's live map: a platform may keep the reference, it outlives every platform.
   virtual void SetSuperProperties(const AnalyticsProperties& properties) = 0;
 
@@ -43,7 +42,7 @@ class Analytics : public engine::Component {
   std::vector<AnalyticsPlatform*> Platforms() const;
 
   void Init();
-  void TrackEvent(const std::string& eventName, const AnalyticsProperties* properties);
+  void TrackEvent(const std::string& eventName, const SharedProperties& properties);
   void SetSuperProperties(const AnalyticsProperties& props);
   void SetNickname(const std::string& nickname);
 

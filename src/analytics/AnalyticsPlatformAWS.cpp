@@ -19,14 +19,19 @@ using platform::backend::BackendClient;
 AnalyticsPlatformAWS::AnalyticsPlatformAWS()
     : _stream(std::make_unique<platform::analytics::EventStream>()), _superProperties(&_ownSuperProperties) {}
 
-AnalyticsPlatformAWS::~AnalyticsPlatformAWS() = default;
+// The stream's thread writes what is queued before it ends, and those records read the
+// identity: the stream goes first.
+AnalyticsPlatformAWS::~AnalyticsPlatformAWS() { _stream.reset(); }
 
 void AnalyticsPlatformAWS::Init(std::shared_ptr<const AnalyticsConfig> analyticsConfig) {
   _analyticsConfig = std::move(analyticsConfig);
   if (_dataDir.empty()) _dataDir = engine::Application::persistentDataPath();
   if (!_dataDir.empty()) platform::device::SetDataDir(_dataDir);
-  _deviceId = platform::device::HashedIdentifier();
-  _nickname = platform::device::DeviceName();
+  // Queued records read the identity they were made with.
+  _stream->Drain();
+  _identity =
+      std::make_unique<const Identity>(Identity{_analyticsConfig ? _analyticsConfig->GameID : 0,
+                                                platform::device::HashedIdentifier(), platform::device::DeviceName()});
   if (_dataDir.empty()) {
     engine::Log::Info("[AnalyticsPlatformAWS] No data folder: events are not streamed in this run");
     return;
@@ -51,16 +56,28 @@ AnalyticsProperties AnalyticsPlatformAWS::Merge(const AnalyticsProperties& super
 
 std::string AnalyticsPlatformAWS::BuildRecord(const std::string& eventName, int gameId, const std::string& deviceId,
                                               const std::string& nickname, const AnalyticsProperties& merged) {
-  nlohmann::ordered_json record;
-  record["Event Name"] = eventName;
-  record["Game ID"] = gameId;
-  record["Device ID"] = deviceId;
-  record["Nickname"] = nickname;
-  record["Properties"] = ToJson(merged);
-  return record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  // Written straight as text: the same bytes as the JSON library's compact form.
+  std::string record;
+  record.reserve(256 + merged.Size() * 40);
+  record += "{\"Event Name\":";
+  AppendJsonString(record, eventName);
+  record += ",\"Game ID\":" + std::to_string(gameId) + ",\"Device ID\":";
+  AppendJsonString(record, deviceId);
+  record += ",\"Nickname\":";
+  AppendJsonString(record, nickname);
+  record += ",\"Properties\":";
+  AppendJsonText(record, merged);
+  record += '}';
+  return record;
 }
 
-void AnalyticsPlatformAWS::TrackEvent(const std::string& eventName, const AnalyticsProperties* properties) {
+const SharedProperties& AnalyticsPlatformAWS::SuperSnapshot() {
+  if (!_superSnapshot || *_superSnapshot != *_superProperties)
+    _superSnapshot = std::make_shared<const AnalyticsProperties>(*_superProperties);
+  return _superSnapshot;
+}
+
+void AnalyticsPlatformAWS::TrackEvent(const std::string& eventName, const SharedProperties& properties) {
   if (!_analyticsConfig || !_open) {
     // Never initialised (no configuration): there is no game number to write.
     if (!_analyticsConfig && !_warnedUninitialised)
@@ -68,14 +85,14 @@ void AnalyticsPlatformAWS::TrackEvent(const std::string& eventName, const Analyt
     _warnedUninitialised = true;
     return;
   }
-  PutRecord(eventName, Merge(*_superProperties, properties));
-}
-
-void AnalyticsPlatformAWS::PutRecord(const std::string& eventName, AnalyticsProperties merged) {
-  // The record is written on the stream's thread: the game's thread only hands the values over.
-  _stream->PutRecord(eventName,
-                     [eventName, gameId = _analyticsConfig->GameID, device = _deviceId, nickname = _nickname,
-                      merged = std::move(merged)] { return BuildRecord(eventName, gameId, device, nickname, merged); });
+  // The game's thread only hands over shared, unchanging maps: the merge and the record
+  // are made on the stream's thread.
+  SharedProperties super = properties ? SuperSnapshot() : nullptr;
+  _stream->PutRecord(eventName, [eventName, identity = _identity.get(), super = std::move(super), properties] {
+    const AnalyticsProperties none;
+    return BuildRecord(eventName, identity->gameId, identity->deviceId, identity->nickname,
+                       Merge(super ? *super : none, properties.get()));
+  });
 }
 
 void AnalyticsPlatformAWS::LogCompletions() {

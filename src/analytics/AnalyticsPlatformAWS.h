@@ -29,7 +29,7 @@ class AnalyticsPlatformAWS : public AnalyticsPlatform {
 
   void Init(std::shared_ptr<const AnalyticsConfig> analyticsConfig) override;
   void SetNickname(const std::string& userID) override;
-  void TrackEvent(const std::string& eventName, const AnalyticsProperties* properties) override;
+  void TrackEvent(const std::string& eventName, const SharedProperties& properties) override;
   void SetSuperProperties(const AnalyticsProperties& properties) override;
 
   // The record exactly as it goes out (compact JSON).
@@ -48,15 +48,23 @@ class AnalyticsPlatformAWS : public AnalyticsPlatform {
   static constexpr float cFlushInterval = 2.0f;
 
  private:
-  void PutRecord(const std::string& eventName, AnalyticsProperties merged);
   void LogCompletions();
+  // The super properties as they are now, copied only when they changed since the last event.
+  const SharedProperties& SuperSnapshot();
+
+  // What every record of this run names; shared with the stream's thread.
+  struct Identity {
+    int gameId = 0;
+    std::string deviceId, nickname;
+  };
 
   std::string _streamName = "GameEvents";
   std::string _dataDir;
   std::unique_ptr<platform::analytics::EventStream> _stream;
   const AnalyticsProperties* _superProperties = nullptr;
   AnalyticsProperties _ownSuperProperties;
-  std::string _deviceId, _nickname;
+  SharedProperties _superSnapshot;
+  std::unique_ptr<const Identity> _identity;
   float _sinceFlush = 0;
   bool _warnedUninitialised = false;
   bool _open = false;  // the outbox is there

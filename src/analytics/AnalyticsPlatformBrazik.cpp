@@ -22,7 +22,14 @@ std::string AnalyticsPlatformBrazik::ToBrazikFormatString(const std::string& s) 
   return out;
 }
 
-void AnalyticsPlatformBrazik::TrackEvent(const std::string& eventName, const AnalyticsProperties* properties) {
+const std::string& AnalyticsPlatformBrazik::FormattedKey(const std::string& key) {
+  if (auto found = _formattedKeys.find(key); found != _formattedKeys.end()) return found->second;
+  // Keys made from data (store ids) are many: past the bound they are formatted each time.
+  if (_formattedKeys.size() >= cMaxFormattedKeys) return _uncachedKey = ToBrazikFormatString(key);
+  return _formattedKeys.emplace(key, ToBrazikFormatString(key)).first->second;
+}
+
+void AnalyticsPlatformBrazik::TrackEvent(const std::string& eventName, const SharedProperties& properties) {
   std::vector<std::pair<std::string, std::string>> map;
   if (properties) {
     map.reserve(properties->Size());
@@ -33,7 +40,7 @@ void AnalyticsPlatformBrazik::TrackEvent(const std::string& eventName, const Ana
       }
       auto text = ToText(value);
       if (!text) continue;
-      std::string formatted = ToBrazikFormatString(key);
+      const std::string& formatted = FormattedKey(key);
       bool taken = false;
       for (const auto& entry : map) taken = taken || entry.first == formatted;
       if (taken) {
@@ -41,7 +48,7 @@ void AnalyticsPlatformBrazik::TrackEvent(const std::string& eventName, const Ana
                            "'; the first is kept");
         continue;
       }
-      map.emplace_back(std::move(formatted), std::move(*text));
+      map.emplace_back(formatted, std::move(*text));
     }
   }
   platform::publisher::Orvane::TrackCustomEvent(ToBrazikFormatString(eventName), std::move(map), "custom", _providers);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "analytics/Analytics.h"
@@ -13,7 +14,7 @@ class AnalyticsPlatformBrazik : public AnalyticsPlatform {
  public:
   void Init(std::shared_ptr<const AnalyticsConfig> analyticsConfig) override;
   void SetNickname(const std::string& /*userID*/) override {}
-  void TrackEvent(const std::string& eventName, const AnalyticsProperties* properties) override;
+  void TrackEvent(const std::string& eventName, const SharedProperties& properties) override;
   void SetSuperProperties(const AnalyticsProperties& /*properties*/) override {}
 
   // Spaces and "_" removed, lower case: "Battle Turn End" -> battleturnend.
@@ -21,7 +22,13 @@ class AnalyticsPlatformBrazik : public AnalyticsPlatform {
   const std::vector<platform::publisher::AnalyticsProvider>& Providers() const { return _providers; }
 
  private:
+  // The same few dozen keys come with every event: each is formatted once.
+  const std::string& FormattedKey(const std::string& key);
+  static constexpr std::size_t cMaxFormattedKeys = 1024;
+
   std::vector<platform::publisher::AnalyticsProvider> _providers;
+  std::unordered_map<std::string, std::string> _formattedKeys;
+  std::string _uncachedKey;
 };
 
 }  // namespace Quenzo::Analytics

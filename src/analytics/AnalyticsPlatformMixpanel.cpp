@@ -15,7 +15,7 @@ bool AnalyticsPlatformMixpanel::Allowed() const {
   return _initialised && service && service->UseMixpanalTracking();
 }
 
-void AnalyticsPlatformMixpanel::TrackEvent(const std::string& /*eventName*/, const AnalyticsProperties* properties) {
+void AnalyticsPlatformMixpanel::TrackEvent(const std::string& /*eventName*/, const SharedProperties& properties) {
   if (!properties || !Allowed()) return;
   for (const auto& [key, value] : *properties) {
     if (key.empty())

@@ -10,7 +10,7 @@ class AnalyticsPlatformMixpanel : public AnalyticsPlatform {
  public:
   void Init(std::shared_ptr<const AnalyticsConfig> analyticsConfig) override;
   void SetNickname(const std::string&) override {}
-  void TrackEvent(const std::string& eventName, const AnalyticsProperties* properties) override;
+  void TrackEvent(const std::string& eventName, const SharedProperties& properties) override;
   void SetSuperProperties(const AnalyticsProperties&) override {}
 
  private:
@@ -23,7 +23,7 @@ class AnalyticsPlatformFirebase : public AnalyticsPlatform {
  public:
   void Init(std::shared_ptr<const AnalyticsConfig>) override {}
   void SetNickname(const std::string&) override {}
-  void TrackEvent(const std::string&, const AnalyticsProperties*) override {}
+  void TrackEvent(const std::string&, const SharedProperties&) override {}
   void SetSuperProperties(const AnalyticsProperties& properties) override { _superProperties = &properties; }
   const AnalyticsProperties& SuperProperties() const { return *_superProperties; }
 

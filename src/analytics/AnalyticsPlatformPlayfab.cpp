@@ -73,10 +73,10 @@ void AnalyticsPlatformPlayfab::UpdateStatisitics() {
       [](const BackendError& error) { engine::Log::Error(error.GenerateErrorReport()); });
 }
 
-void AnalyticsPlatformPlayfab::TrackEvent(const std::string& eventName, const AnalyticsProperties* properties) {
+void AnalyticsPlatformPlayfab::TrackEvent(const std::string& eventName, const SharedProperties& properties) {
   if (!BackendClient::IsClientLoggedIn() || !BackendClient::IsReachable()) return;
   if (!_signedInSeen) OnLoginSuccess();
-  const AnalyticsProperties body = Body(*_superProperties, properties);
+  const AnalyticsProperties body = Body(*_superProperties, properties.get());
   BackendClient::Post(cWriteEventEndpoint,
                       nlohmann::ordered_json{{"EventName", EventName(eventName)}, {"Body", ToJson(body)}}, true,
                       nullptr, [](const BackendError& error) {

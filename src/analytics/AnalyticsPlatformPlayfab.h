@@ -28,7 +28,7 @@ class AnalyticsPlatformPlayfab : public AnalyticsPlatform {
 
   void Init(std::shared_ptr<const AnalyticsConfig> analyticsConfig) override;
   void SetNickname(const std::string& userID) override;
-  void TrackEvent(const std::string& eventName, const AnalyticsProperties* properties) override;
+  void TrackEvent(const std::string& eventName, const SharedProperties& properties) override;
   void SetSuperProperties(const AnalyticsProperties& properties) override;
 
   void UpdateStatisitics();

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 namespace Quenzo::Analytics {
@@ -29,16 +32,18 @@ bool AnalyticsProperties::Add(std::string key, AnalyticsValue value) {
   return true;
 }
 
-void AnalyticsProperties::Set(const std::string& key, AnalyticsValue value) {
+bool AnalyticsProperties::Set(std::string_view key, AnalyticsValue value) {
   for (auto& entry : _entries)
     if (entry.first == key) {
+      if (entry.second == value) return false;
       entry.second = std::move(value);
-      return;
+      return true;
     }
-  _entries.emplace_back(key, std::move(value));
+  _entries.emplace_back(std::string(key), std::move(value));
+  return true;
 }
 
-const AnalyticsValue* AnalyticsProperties::Find(const std::string& key) const {
+const AnalyticsValue* AnalyticsProperties::Find(std::string_view key) const {
   for (const auto& entry : _entries)
     if (entry.first == key) return &entry.second;
   return nullptr;
@@ -67,6 +72,66 @@ nlohmann::ordered_json ToJson(const AnalyticsProperties& properties) {
 }
 
 std::string ToJsonText(const AnalyticsProperties& properties, int indent) { return ToJson(properties).dump(indent); }
+
+void AppendJsonString(std::string& out, const std::string& text) {
+  // Plain printable text is written as it is; anything to escape or check goes through
+  // the JSON library, so both forms agree.
+  const bool plain = std::all_of(text.begin(), text.end(), [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+  });
+  if (!plain) {
+    out += nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
+namespace {
+void AppendJsonNumber(std::string& out, double value) { out += nlohmann::ordered_json(value).dump(); }
+
+void AppendJsonInt(std::string& out, int32_t value) {
+  char digits[16];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  out.append(digits, end);
+}
+}  // namespace
+
+void AppendJsonText(std::string& out, const AnalyticsProperties& properties) {
+  out += '{';
+  bool first = true;
+  for (const auto& [key, value] : properties) {
+    if (!first) out += ',';
+    first = false;
+    AppendJsonString(out, key);
+    out += ':';
+    std::visit(Overloaded{
+                   [&](std::monostate) { out += "null"; },
+                   [&](const std::string& s) { AppendJsonString(out, s); },
+                   [&](int32_t i) { AppendJsonInt(out, i); },
+                   [&](float f) { AppendJsonNumber(out, Widened(f)); },
+                   [&](double d) { AppendJsonNumber(out, d); },
+                   [&](bool b) { out += b ? "true" : "false"; },
+                   [&](const AnalyticsEnum& e) { AppendJsonInt(out, e.Number); },
+                   [&](const std::optional<double>& d) {
+                     if (d)
+                       AppendJsonNumber(out, *d);
+                     else
+                       out += "null";
+                   },
+                   [&](const std::optional<int32_t>& i) {
+                     if (i)
+                       AppendJsonInt(out, *i);
+                     else
+                       out += "null";
+                   },
+               },
+               value);
+  }
+  out += '}';
+}
 
 std::optional<std::string> ToText(const AnalyticsValue& value) {
   using R = std::optional<std::string>;

@@ -33,11 +33,13 @@ const AnalyticsGameContext& NoGame() {
 // Builds one event's map from the context, in the order the keys are added.
 class EventBuilder {
  public:
-  explicit EventBuilder(const AnalyticsGameContext& c) : _c(c) { _p.Reserve(16); }
+  explicit EventBuilder(const AnalyticsGameContext& c) : _c(c), _p(std::make_shared<AnalyticsProperties>()) {
+    _p->Reserve(16);
+  }
 
   EventBuilder& Add(const char* key, AnalyticsValue value) {
     // A key added twice is a fault of the catalogue: the first value stays.
-    if (!_p.Add(key, std::move(value)))
+    if (!_p->Add(key, std::move(value)))
       engine::Log::Error(fmt::format("[AnalyticsService] The key '{}' was added twice", key));
     return *this;
   }
@@ -66,7 +68,9 @@ class EventBuilder {
   EventBuilder& NewMetaQuestName(const char* key) { return Text(key, _c.NewMetaQuestName()); }
   EventBuilder& CurrentLevelInQuest() { return Int("Current Level In Quest", _c.CurrentLevelInQuestNewMeta()); }
 
-  AnalyticsProperties& Map() { return _p; }
+  AnalyticsProperties& Map() { return *_p; }
+  // The map as it is sent; nothing adds to it after this.
+  SharedProperties Sent() const { return _p; }
 
  private:
   int32_t Balance(int AnalyticsGameContext::Balances::*field) const {
@@ -74,7 +78,7 @@ class EventBuilder {
     return balances ? (*balances).*field : 0;
   }
   const AnalyticsGameContext& _c;
-  AnalyticsProperties _p;
+  std::shared_ptr<AnalyticsProperties> _p;
 };
 
 int SectionNumber(const AnalyticsGameContext& c) {
@@ -167,9 +171,9 @@ void AnalyticsService::UpdateSuperProperties() {
   }
 }
 
-void AnalyticsService::Record(const std::string& name, const AnalyticsProperties* properties) {
+void AnalyticsService::Record(const std::string& name, SharedProperties properties) {
   if (_recorded.size() >= cMaxRecordedEvents) _recorded.pop_front();
-  _recorded.push_back(Kept{name, properties ? std::optional<AnalyticsProperties>(*properties) : std::nullopt});
+  _recorded.push_back(Kept{name, std::move(properties)});
 }
 
 std::vector<AnalyticsEvent> AnalyticsService::RecordedEvents() const {
@@ -178,18 +182,18 @@ std::vector<AnalyticsEvent> AnalyticsService::RecordedEvents() const {
   for (const auto& kept : _recorded)
     out.push_back(AnalyticsEvent{kept.name,
                                  kept.properties ? ToJson(*kept.properties) : nlohmann::ordered_json::object(),
-                                 kept.properties.has_value()});
+                                 kept.properties != nullptr});
   return out;
 }
 
-void AnalyticsService::Dispatch(const std::string& name, const AnalyticsProperties* properties, bool refresh) {
+void AnalyticsService::Dispatch(const std::string& name, SharedProperties properties, bool refresh) {
   try {
     if (refresh) {
       UpdateSuperProperties();
       if (_analytics) _analytics->SetSuperProperties(_superProperties);
     }
     if (_analytics) _analytics->TrackEvent(name, properties);
-    Record(name, properties);
+    Record(name, std::move(properties));
   } catch (const std::exception& e) {
     engine::Log::Error(fmt::format("[AnalyticsService] The event '{}' was not sent: {}", name, e.what()));
   }
@@ -211,7 +215,7 @@ std::vector<AnalyticsEvent> AnalyticsService::EventsNamed(const std::string& nam
     if (kept.name == name)
       found.push_back(AnalyticsEvent{name,
                                      kept.properties ? ToJson(*kept.properties) : nlohmann::ordered_json::object(),
-                                     kept.properties.has_value()});
+                                     kept.properties != nullptr});
   return found;
 }
 
@@ -230,7 +234,7 @@ void AnalyticsService::ClearRecordedEvents() { _recorded.clear(); }
     });                                \
   } while (false)
 
-#define QZ_SEND(NAME) self->Dispatch(NAME, &e.Map())
+#define QZ_SEND(NAME) self->Dispatch(NAME, e.Sent())
 
 // ---------------------------------------------------------------- loading
 

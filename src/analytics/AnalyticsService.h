@@ -190,14 +190,14 @@ class AnalyticsService : public engine::Component {
 
   // The common shape: refresh, hand over the super properties, dispatch `properties`
   // (null for an event without a map). Never throws.
-  void Dispatch(const std::string& name, const AnalyticsProperties* properties, bool refresh = true);
+  void Dispatch(const std::string& name, SharedProperties properties, bool refresh = true);
 
  private:
   static AnalyticsService* Instance();
   const AnalyticsGameContext& Context() const;
   // Runs one operation's body; a failure is logged with the event's name.
   void Guarded(const char* name, const std::function<void()>& body);
-  void Record(const std::string& name, const AnalyticsProperties* properties);
+  void Record(const std::string& name, SharedProperties properties);
 
   bool _useMixpanelTracking = false;
   bool _postLoadInitDone = false;
@@ -207,7 +207,7 @@ class AnalyticsService : public engine::Component {
   AnalyticsProperties _superProperties;
   struct Kept {
     std::string name;
-    std::optional<AnalyticsProperties> properties;
+    SharedProperties properties;  // the very map the platforms got
   };
   std::deque<Kept> _recorded;
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "analytics/Analytics.h"
@@ -22,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path TempDir(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("quenzo-analytics-" + name + "-" + std::to_string(::getpid()));
+  fs::path dir = fs::temp_directory_path() / ("quenzo-analytics-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
@@ -66,7 +67,7 @@ TEST(EventStreamRecord, RecordsGoToTheOutboxInOrderWithTheDevicesHashNotItsIdent
   aws->SetSuperProperties(super);
   AnalyticsProperties a{{"Quest ID", std::string("q1")}};
   aws->TrackEvent("Load Start", nullptr);
-  aws->TrackEvent("Quest Begin", &a);
+  aws->TrackEvent("Quest Begin", std::make_shared<const AnalyticsProperties>(a));
   aws->Stream().Drain();
   const auto lines = Lines(dir / AnalyticsPlatformAWS::cOutboxFile);
   ASSERT_EQ(lines.size(), 2u);
@@ -85,6 +86,131 @@ TEST(EventStreamRecord, RecordsGoToTheOutboxInOrderWithTheDevicesHashNotItsIdent
       log.Has(engine::LogLevel::Info, "Successfully send event 'Quest Begin' to kinesis with sequence number 2"))
       << log.Dump();
   platform::device::ResetForTests();
+  fs::remove_all(dir);
+}
+
+// The record is written as text without the JSON tree: every kind of value must come out
+// as the JSON library writes it (escapes, bad UTF-8, float forms, empty values).
+TEST(EventStreamRecord, TheTextWrittenIsTheJsonLibrarysCompactFormForEveryKindOfValue) {
+  using J = nlohmann::ordered_json;
+  const auto library = [](const AnalyticsProperties& map) {
+    return ToJson(map).dump(-1, ' ', false, J::error_handler_t::replace);
+  };
+  const std::vector<std::pair<const char*, AnalyticsValue>> cases{
+      {"plain", std::string("quest-1")},
+      {"empty", std::string()},
+      {"quote and backslash", std::string("a\"b\\c")},
+      {"controls", std::string("line\nnext\ttab\x01\x1f")},
+      {"delete", std::string("\x7f")},
+      {"accents", std::string("caf\xc3\xa9 \xe2\x82\xac")},
+      {"bad utf-8", std::string("ok\xff\xfe end")},
+      {"cut utf-8", std::string("\xc3")},
+      {"int", int32_t{-2147483647 - 1}},
+      {"zero", int32_t{0}},
+      {"float", 0.1f},
+      {"whole float", 80.0f},
+      {"big float", 3.0e20f},
+      {"tiny float", 1.5e-7f},
+      {"negative zero", -0.0f},
+      {"nan", std::numeric_limits<float>::quiet_NaN()},
+      {"infinity", std::numeric_limits<float>::infinity()},
+      {"double", 1234567.891},
+      {"tiny double", 1e-300},
+      {"true", true},
+      {"false", false},
+      {"enum", AnalyticsEnum{"High", 2}},
+      {"null", std::monostate{}},
+      {"some double", std::optional<double>(2.25)},
+      {"no double", std::optional<double>()},
+      {"some int", std::optional<int32_t>(7)},
+      {"no int", std::optional<int32_t>()},
+  };
+  for (const auto& [label, value] : cases) {
+    const AnalyticsProperties one{{label, value}};
+    std::string text;
+    AppendJsonText(text, one);
+    EXPECT_EQ(text, library(one)) << label;
+  }
+  // Keys are escaped the same way, and the whole map keeps its order.
+  AnalyticsProperties all;
+  for (const auto& [label, value] : cases) all.Add(label, value);
+  all.Add(
+      "k\xff"
+      "ey \"q\"",
+      int32_t{1});
+  all.Add("", int32_t{2});
+  std::string text;
+  AppendJsonText(text, all);
+  EXPECT_EQ(text, library(all));
+  text.clear();
+  AppendJsonText(text, AnalyticsProperties());
+  EXPECT_EQ(text, "{}");
+  // The whole record against the tree the record was once built from.
+  J record;
+  record["Event Name"] = "Battle \"Turn\" End";
+  record["Game ID"] = 7411;
+  record["Device ID"] = "d\xffvice";
+  record["Nickname"] = "Linux";
+  record["Properties"] = ToJson(all);
+  EXPECT_EQ(AnalyticsPlatformAWS::BuildRecord("Battle \"Turn\" End", 7411, "d\xffvice", "Linux", all),
+            record.dump(-1, ' ', false, J::error_handler_t::replace));
+}
+
+// The record is made later on the stream's thread: it must carry the super properties of
+// the event's moment, not those of when the thread gets to it.
+TEST(EventStreamRecord, ARecordKeepsTheSuperPropertiesOfItsMomentWhateverChangesAfter) {
+  engine::Harness harness;
+  const fs::path dir = TempDir("moment");
+  auto* aws = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsPlatformAWS>();
+  aws->SetDataDir(dir.string());
+  aws->Init(std::make_shared<AnalyticsConfig>());
+  AnalyticsProperties super{{"Soft Currency", int32_t{100}}};
+  aws->SetSuperProperties(super);
+  auto event = std::make_shared<AnalyticsProperties>(AnalyticsProperties{{"Turn", int32_t{1}}});
+  for (int i = 0; i < 200; ++i) {
+    super.Set("Soft Currency", int32_t{100 + i});
+    if (i % 3 == 0) super.Set("Turn Seen", int32_t{i});
+    aws->TrackEvent("Battle Turn End", event);
+  }
+  aws->Stream().Drain();
+  const auto lines = Lines(dir / AnalyticsPlatformAWS::cOutboxFile);
+  ASSERT_EQ(lines.size(), 200u);
+  for (int i = 0; i < 200; ++i) {
+    const auto properties = nlohmann::ordered_json::parse(lines[static_cast<size_t>(i)])["Properties"];
+    EXPECT_EQ(properties["Soft Currency"], 100 + i) << i;
+    EXPECT_EQ(properties["Turn Seen"], i - i % 3) << i;
+    EXPECT_EQ(properties["Turn"], 1);
+  }
+  fs::remove_all(dir);
+}
+
+// Lines are flushed in groups on the stream's thread: an outbox flush taken in between
+// must still see every line written, and lose none.
+TEST(EventStreamOutbox, AFlushRightAfterPutsSendsEveryLineOnceInOrder) {
+  const fs::path dir = TempDir("interleaved");
+  platform::analytics::EventStream stream;
+  stream.Open(dir / "out.jsonl");
+  std::vector<std::string> got;
+  const auto take = [&](const std::vector<std::string>& lines) {
+    got.insert(got.end(), lines.begin(), lines.end());
+    return true;
+  };
+  int next = 0;
+  for (int round = 0; round < 20; ++round) {
+    for (int i = 0; i < 300; ++i, ++next) stream.PutRecord("e", [next] { return std::to_string(next); });
+    stream.Flush(take);
+  }
+  stream.Drain();
+  stream.Flush(take);
+  ASSERT_EQ(got.size(), 6000u);
+  for (int i = 0; i < 6000; ++i) ASSERT_EQ(got[static_cast<size_t>(i)], std::to_string(i));
+  EXPECT_EQ(stream.PendingLines(), 0u);
+  const auto done = stream.TakeCompletions();
+  ASSERT_EQ(done.size(), 4096u);  // the kept completions are bounded
+  for (std::size_t i = 0; i < done.size(); ++i) {
+    EXPECT_TRUE(done[i].Ok);
+    EXPECT_EQ(done[i].SequenceNumber, static_cast<long long>(i + 1));
+  }
   fs::remove_all(dir);
 }
 
@@ -137,7 +263,7 @@ TEST(PlayfabPlatform, OfflineItSignsInToNothingAndDropsEvents) {
   engine::LogCapture log;
   playfab->Init(std::make_shared<AnalyticsConfig>());
   AnalyticsProperties event{{"Quest ID", std::string("q")}};
-  playfab->TrackEvent("Quest Begin", &event);
+  playfab->TrackEvent("Quest Begin", std::make_shared<const AnalyticsProperties>(event));
   EXPECT_TRUE(log.Lines().empty()) << log.Dump();
 }
 
@@ -158,7 +284,7 @@ TEST(PublisherPlatform, TookDamageArrivesAsACustomEventOfTexts) {
                             {"From RV", true},
                             {"Tier", AnalyticsEnum{"Rare", 2}},
                             {"Gone", std::monostate{}}};
-  brazik->TrackEvent("Took Damage", &event);
+  brazik->TrackEvent("Took Damage", std::make_shared<const AnalyticsProperties>(event));
   const auto& events = platform::publisher::Orvane::CustomEvents();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].Name, "tookdamage");

@@ -163,12 +163,12 @@ TEST(AnalyticsService, MixpanelValidatesOnlyWhileAllowedAndGAErrorCodesMap) {
   AnalyticsProperties map{{"Quest ID", std::monostate{}}};
   {
     engine::LogCapture log;
-    mixpanel->TrackEvent("e", &map);
+    mixpanel->TrackEvent("e", std::make_shared<const AnalyticsProperties>(map));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   }
   service->SetAllowMixpanelTracking(true);
   engine::LogCapture log;
-  mixpanel->TrackEvent("e", &map);
+  mixpanel->TrackEvent("e", std::make_shared<const AnalyticsProperties>(map));
   EXPECT_TRUE(log.Has(engine::LogLevel::Error, "NULL VALUE WITH KEY Quest ID")) << log.Dump();
   EXPECT_EQ(AnalyticsService::GetGAErrorCode(0), "InvalidRequest");
   EXPECT_EQ(AnalyticsService::GetGAErrorCode(9), "NoFill");

@@ -25,9 +25,9 @@ class RecordingPlatform : public AnalyticsPlatform {
     ++inits;
   }
   void SetNickname(const std::string& id) override { nicknames.push_back(id); }
-  void TrackEvent(const std::string& name, const AnalyticsProperties* properties) override {
+  void TrackEvent(const std::string& name, const SharedProperties& properties) override {
     if (throws) throw std::runtime_error("platform down");
-    Event e{name, properties, properties ? *properties : AnalyticsProperties(), properties != nullptr,
+    Event e{name, properties.get(), properties ? *properties : AnalyticsProperties(), properties != nullptr,
             kept ? *kept : AnalyticsProperties()};
     events.push_back(std::move(e));
   }
