@@ -655,13 +655,14 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
     return;
   }
 
-  CollectWorld();
-  for (Camera* cam : d.textureCameras) DrawIntoTexture(*cam);
   std::vector<UiDrawItem> widgets;
   if (auto* ui = World::Current().Find<UiSystem>()) widgets = ui->BuildDrawList();
   // A widget that paints the whole frame opaque hides the scene and every widget before it:
   // neither is drawn, which leaves the frame as it would have been.
   const std::size_t cover = FrameCover(widgets, width, height);
+  // The world is gathered only for a camera that draws.
+  if (cover == widgets.size() || !d.textureCameras.empty()) CollectWorld();
+  for (Camera* cam : d.textureCameras) DrawIntoTexture(*cam);
   if (cover == widgets.size()) {
     d.drawingMs = _multisample && framebuffer != 0 && MakeSceneTarget(width, height);
     bindScreen();

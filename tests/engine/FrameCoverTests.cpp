@@ -140,6 +140,27 @@ TEST_F(CoveredFrame, UnderAnOpaquePageOnlyTheWidgetsOverItShowAndTheyShowAsDrawn
   EXPECT_EQ(At(frame, 150, 25), (std::vector<int>{0, 0, 255}));
 }
 
+TEST_F(CoveredFrame, ACameraDrawingIntoATextureStillDrawsForTheWidgetThatShowsItOverThePage) {
+  Camera* stage = GameObject::Create("Stage")->AddComponent<Camera>();
+  stage->transform().SetPosition({0, 0, 20});
+  stage->clearFlags = CameraClearFlags::SolidColor;
+  stage->backgroundColor = Color::green;
+  auto texture = std::make_shared<Texture>();
+  texture->width = texture->height = 32;
+  stage->targetTexture = texture;
+  Panel({0, 0}, {cCoverWidth, cCoverHeight}, Color::blue);
+  auto* shown = GameObject::Create("Shown", &canvas->transform());
+  auto* rt = shown->AddComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = {0, 0};
+  rt->pivot = {0, 0};
+  rt->sizeDelta = {40, 40};
+  rt->anchoredPosition = {10, 10};
+  shown->AddComponent<RawImage>()->texture = texture;
+  const Bitmap frame = Draw();
+  EXPECT_EQ(At(frame, 12, 12), (std::vector<int>{0, 255, 0})) << "the stage's clear colour, drawn this frame";
+  EXPECT_EQ(At(frame, 100, 100), (std::vector<int>{0, 0, 255}));
+}
+
 TEST_F(CoveredFrame, APageNotQuiteOpaqueLetsTheSceneThrough) {
   Panel({0, 0}, {cCoverWidth, cCoverHeight}, Color{0, 0, 1, 0.9f});
   const Bitmap frame = Draw();
