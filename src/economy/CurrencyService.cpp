@@ -9,6 +9,7 @@
 #include "data/SaveRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 
 namespace Quenzo {
@@ -36,6 +37,12 @@ int Loaded(int saved, const char* what) {
   return 0;
 }
 }  // namespace
+
+CurrencyFlyPoint CurrencyFlyPoint::Of(const engine::RectTransform* widget) {
+  if (!widget) return {};
+  const engine::Rect r = widget->screenRect();
+  return Screen({r.x + r.width * widget->pivot.x, r.y + r.height * widget->pivot.y});
+}
 
 CurrencyService::~CurrencyService() { OnDestroy(); }
 

@@ -4,6 +4,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Quenzo {
 
 namespace ClientServerShared {
@@ -18,6 +22,8 @@ struct CurrencyFlyPoint {
   engine::Vector3 point;
   static CurrencyFlyPoint World(engine::Vector3 p) { return {Space::World, p}; }
   static CurrencyFlyPoint Screen(engine::Vector2 p) { return {Space::Screen, {p.x, p.y, 0}}; }
+  // A widget's pivot on the screen; none without a widget.
+  static CurrencyFlyPoint Of(const engine::RectTransform* widget);
 };
 
 // What the currency counters on screen are told to do.

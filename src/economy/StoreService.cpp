@@ -25,7 +25,6 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 
 namespace Quenzo {
@@ -33,15 +32,6 @@ namespace Quenzo {
 using engine::Log;
 using engine::PlayerPrefs;
 using Type = ResourceConfig::ResourceType;
-
-namespace {
-// A fly-in from a widget starts at its pivot on the screen.
-CurrencyFlyPoint StoreFlyPointOf(const engine::RectTransform* origin) {
-  if (!origin) return {};
-  const engine::Rect r = origin->screenRect();
-  return CurrencyFlyPoint::Screen({r.x + r.width * origin->pivot.x, r.y + r.height * origin->pivot.y});
-}
-}  // namespace
 
 StoreService::~StoreService() { OnDestroy(); }
 
@@ -268,7 +258,7 @@ void StoreService::ProcessResourceQuantityDataVisuals(const ResourceQuantityData
   }
   if (resource->CurrencyType != CurrencyType::SC && resource->CurrencyType != CurrencyType::HC) return;
   if (auto* currency = Service<CurrencyService>::Get())
-    currency->AwardCurrencyVisualDoober(resource->CurrencyType, data.Quantity, StoreFlyPointOf(origin));
+    currency->AwardCurrencyVisualDoober(resource->CurrencyType, data.Quantity, CurrencyFlyPoint::Of(origin));
 }
 
 void StoreService::ProcessItem(const ResourceQuantityData& data, bool showGiftBoxViewModel) {

@@ -9,6 +9,7 @@
 #include "HomeGame.h"
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
+#include "economy/CardService.h"
 #include "economy/CurrencyService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -20,6 +21,9 @@
 #include "level/objects/WorldResource.h"
 #include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
+#include "screens/cards/ArmoryViewModel.h"
+#include "screens/cards/CardUI.h"
+#include "screens/cards/CardUIDetailContainer.h"
 #include "screens/hud/CurrencyDisplay.h"
 #include "screens/hud/CurrencyUI.h"
 #include "screens/hud/CurrencyVFX.h"
@@ -158,6 +162,33 @@ TEST_F(CurrencyCounters, ASpendCountsDownOverASecondAndARestartShowsTheSavedBala
   _game.reset();
   Boot();
   EXPECT_EQ(Display()->CurrencyUISoft()->Text(), Readable(Currency().SoftCurrency()));
+}
+
+TEST_F(CurrencyCounters, AnArmoryUpgradeSendsItsRunesFromTheCounterToTheUpgradeButton) {
+  auto* cards = Service<CardService>::Get();
+  auto record = cards->GetDataForCard("ballcard-standard");
+  ASSERT_TRUE(record);
+  record->BoosterQuantityForLevelOwned = 5;
+  // Added without a counter update, as the instant award is; then shown at once.
+  Currency().AwardCurrencyInstant(CurrencyType::SC, 1000);
+  CurrencyUI* runes = Display()->CurrencyUISoft();
+  EXPECT_NE(runes->Text(), Readable(Currency().SoftCurrency()));
+  Currency().UpdateCurrenyUIInstant(CurrencyType::SC);
+  ASSERT_TRUE(ScreenOpener::Open("armory"));
+  harness().Step(2);
+  auto* armory = FindScreen<ArmoryViewModel>();
+  ASSERT_NE(armory, nullptr);
+  const int before = Currency().SoftCurrency();
+  ASSERT_EQ(runes->Text(), Readable(before));
+  auto* detail = armory->FindCard("ballcard-standard")->DetailContainer();
+  detail->UpgradeButton()->onClick.Invoke();
+  EXPECT_EQ(Currency().SoftCurrency(), before - 100);
+  ASSERT_EQ(Display()->FlyLayer().transform().childCount(), 1) << "the spent runes fly out";
+  harness().StepSeconds(0.5f);
+  EXPECT_GT(FlyingIcon::CountOn(*Display()->FlyLayer().transform().GetChild(0)), 0);
+  harness().StepSeconds(2.5f);
+  EXPECT_EQ(Display()->FlyLayer().transform().childCount(), 0);
+  EXPECT_EQ(runes->Text(), Readable(before - 100));
 }
 
 TEST_F(CurrencyCounters, InTheLevelTheCounterSitsOverTheHudAndCoinsDroppedForTheHeroFlyIntoIt) {
