@@ -4,6 +4,7 @@
 // it lays out 60 tiles.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <sys/resource.h>
 
 #include <memory>
 #include <string>
@@ -26,6 +27,14 @@ using namespace engine;
 namespace {
 
 constexpr int cWidth = BootedHome::cWidth, cHeight = BootedHome::cHeight, cTiles = 60;
+
+// CPU time of every thread of the process so far, in milliseconds.
+double ProcessCpuMs() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 // The booted game at its home with the store of 60 tiles open.
 struct StoreScenario {
@@ -90,6 +99,7 @@ void BM_ScrolledStoreFrame(benchmark::State& state) {
   renderer.Render(target.id(), cWidth, cHeight);  // the text and sprite textures are made once
   glFinish();
   float position = 1;
+  const double before = ProcessCpuMs();
   for (auto _ : state) {
     position -= 0.02f;
     if (position < 0) position = 1;
@@ -99,6 +109,10 @@ void BM_ScrolledStoreFrame(benchmark::State& state) {
     glFinish();
   }
   state.counters["tiles"] = static_cast<double>(s.store->PlacedTiles().size());
+  state.counters["draws"] = renderer.drawCalls();
+  // The rasteriser's threads as well: on a busy machine the wall clock waits for cores.
+  if (state.iterations() > 0)
+    state.counters["all_threads_cpu_ms"] = (ProcessCpuMs() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ScrolledStoreFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

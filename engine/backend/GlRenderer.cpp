@@ -655,30 +655,53 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
     return;
   }
 
-  CollectWorld();
+  std::vector<UiDrawItem> widgets;
+  if (auto* ui = World::Current().Find<UiSystem>()) widgets = ui->BuildDrawList();
+  // A widget that paints the whole frame opaque hides the scene and every widget before it:
+  // neither is drawn, which leaves the frame as it would have been.
+  const std::size_t cover = FrameCover(widgets, width, height);
+  // The world is gathered only for a camera that draws.
+  if (cover == widgets.size() || !d.textureCameras.empty()) CollectWorld();
   for (Camera* cam : d.textureCameras) DrawIntoTexture(*cam);
-  d.drawingMs = _multisample && framebuffer != 0 && MakeSceneTarget(width, height);
-  bindScreen();
-  for (Camera* cam : cameras) {
-    DrawCamera(*cam, width, height, true);
-    d.depthResolved = false;
-  }
-  if (d.drawingMs) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    d.drawingMs = false;
-  }
-
-  if (auto* ui = World::Current().Find<UiSystem>()) {
-    std::vector<UiDrawItem> widgets = ui->BuildDrawList();
+  if (cover == widgets.size()) {
+    d.drawingMs = _multisample && framebuffer != 0 && MakeSceneTarget(width, height);
+    bindScreen();
+    for (Camera* cam : cameras) {
+      DrawCamera(*cam, width, height, true);
+      d.depthResolved = false;
+    }
+    if (d.drawingMs) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, d.msFbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+      glDisable(GL_SCISSOR_TEST);
+      glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+      d.drawingMs = false;
+    }
     d.uiItems.insert(d.uiItems.end(), std::make_move_iterator(widgets.begin()), std::make_move_iterator(widgets.end()));
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    d.uiItems.assign(std::make_move_iterator(widgets.begin() + static_cast<std::ptrdiff_t>(cover)),
+                     std::make_move_iterator(widgets.end()));
   }
   DrawUi(d.uiItems, width, height);
   d.text.EndFrame();
   glBindVertexArray(0);
+}
+
+std::size_t GlRenderer::FrameCover(const std::vector<UiDrawItem>& items, int width, int height) {
+  for (std::size_t i = items.size(); i-- > 0;) {
+    const UiDrawItem& item = items[i];
+    // A plain rectangle of full alpha, unclipped, over every pixel: blended, it is its colour.
+    if (item.kind != UiDrawItem::Kind::Quad || item.texture || !item.spriteName.empty() || item.clipped ||
+        item.color.a < 1.0f)
+      continue;
+    const Rect& r = item.rect;
+    if (r.x <= 0 && r.y <= 0 && r.xMax() >= float(width) && r.yMax() >= float(height)) return i;
+  }
+  return items.size();
 }
 
 void GlRenderer::CollectWorld() {
@@ -1396,6 +1419,8 @@ void GlRenderer::DrawUi(const std::vector<UiDrawItem>& items, int width, int hei
   d.uiVerts.clear();
   const TextCache::Block white = d.text.White();
   for (const UiDrawItem& item : items) {
+    // Blended at no alpha, a widget leaves every pixel as it was: not drawn at all.
+    if (item.color.a <= 0) continue;
     TextCache::Block block = white;
     Rect r = item.rect;
     if (item.kind == UiDrawItem::Kind::Text) {
@@ -1421,6 +1446,14 @@ void GlRenderer::DrawUi(const std::vector<UiDrawItem>& items, int width, int hei
         block.v0 = 1.0f - item.uv.yMax();
         block.v1 = 1.0f - item.uv.y;
       }
+    }
+    // Wholly outside the frame or its clip, a widget has no pixel to draw.
+    if (r.xMax() <= 0 || r.yMax() <= 0 || r.x >= float(width) || r.y >= float(height)) continue;
+    if (item.clipped) {
+      // Against the scissor box the clip becomes below, whole pixels.
+      const float x0 = std::floor(item.clip.x), y0 = std::floor(item.clip.y);
+      const float x1 = x0 + std::ceil(item.clip.width), y1 = y0 + std::ceil(item.clip.height);
+      if (r.xMax() <= x0 || r.yMax() <= y0 || r.x >= x1 || r.y >= y1) continue;
     }
     GLuint texture = block.texture ? block.texture : d.white;
     if (batches.empty() || batches.back().texture != texture || batches.back().clipped != item.clipped ||

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <glm/fwd.hpp>
 #include <memory>
 #include <vector>
@@ -52,6 +53,10 @@ class GlRenderer {
   int instancesDrawn() const { return _instancesDrawn; }
   // Sprites sent to the driver since the renderer began: each once while it lives.
   int uploads() const { return _uploads; }
+
+  // The last widget of `items` that paints the whole `width` x `height` frame opaque, or the
+  // number of items when none does: the scene and the widgets before it are not drawn.
+  static std::size_t FrameCover(const std::vector<UiDrawItem>& items, int width, int height);
 
  private:
   struct Impl;

@@ -260,14 +260,14 @@ float CardService::GetPercentageBoosterProgressFromData(const CardData& cardData
                     1.0f);
 }
 
-bool CardService::LevelUpCardData(CardData& cardData, bool spendSC) {
+bool CardService::LevelUpCardData(CardData& cardData, bool spendSC, const engine::RectTransform* fromRect) {
   auto card = cardData.CardConfig();
   bool levelled = false;
   if (card && HasReachedBoosterCardRequirementForCardData(cardData)) {
     const int cost = card->GetSoftCurrencyCostRequiredForLevel(cardData.CardLevel);
     auto* currency = Service<CurrencyService>::Get();
     // A level-up the balance cannot pay is refused whole: nothing spent, nothing gained.
-    if (spendSC && (!currency || !currency->SpendSoftCurrency(cost))) {
+    if (spendSC && (!currency || !currency->SpendSoftCurrency(cost, CurrencyFlyPoint::Of(fromRect)))) {
       Log::Error("[CardService] Not enough soft currency to level up '" + cardData.CardConfigUniqueID + "'");
     } else {
       cardData.BoosterQuantityForLevelOwned -= card->GetBoosterCardsRequiredForLevel(cardData.CardLevel);

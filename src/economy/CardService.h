@@ -8,6 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Quenzo {
 
 class AllCardsConfig;
@@ -59,7 +63,8 @@ class CardService : public engine::Component, public PlayerCards {
   void GiveCardQuantityToPlayer(const CardQuantity& cards);
   // Spends the boosters (and with `spendSC` the soft currency) of the card's level; false,
   // and nothing spent, when either is short. The multiplier is recomputed in any case.
-  bool LevelUpCardData(CardData& cardData, bool spendSC);
+  // With `fromRect`, the spent coins fly from the counter to that widget.
+  bool LevelUpCardData(CardData& cardData, bool spendSC, const engine::RectTransform* fromRect = nullptr);
   void SelectedCardDataToEquip(const std::shared_ptr<CardData>& cardData);
   bool EquipArmourData(const std::shared_ptr<CardData>& cardData);
   bool EquipBallData(const std::shared_ptr<CardData>& cardData);

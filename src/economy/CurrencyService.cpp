@@ -9,6 +9,7 @@
 #include "data/SaveRecords.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 
 namespace Quenzo {
@@ -37,6 +38,12 @@ int Loaded(int saved, const char* what) {
 }
 }  // namespace
 
+CurrencyFlyPoint CurrencyFlyPoint::Of(const engine::RectTransform* widget) {
+  if (!widget) return {};
+  const engine::Rect r = widget->screenRect();
+  return Screen({r.x + r.width * widget->pivot.x, r.y + r.height * widget->pivot.y});
+}
+
 CurrencyService::~CurrencyService() { OnDestroy(); }
 
 void CurrencyService::Awake() {
@@ -55,6 +62,14 @@ void CurrencyService::LoadFrom(const ClientServerShared::PlayerCurrencyData& rec
   _starCurrency = Loaded(record.StarCurrency, "star currency");
   _initialized = true;
   OnCurrencyChanged.Invoke();
+  for (CurrencyType type : {CurrencyType::SC, CurrencyType::HC, CurrencyType::STARC})
+    TellCounters(CurrencyCounterEvent::Kind::Set, type);
+}
+
+void CurrencyService::TellCounters(CurrencyCounterEvent::Kind kind, CurrencyType type, int amount,
+                                   CurrencyFlyPoint point) {
+  if (!BalanceOf(type)) return;
+  OnCounterEvent.Invoke(CurrencyCounterEvent{kind, type, Balance(type), amount, point});
 }
 
 int* CurrencyService::BalanceOf(CurrencyType type) {
@@ -96,16 +111,27 @@ bool CurrencyService::Spend(CurrencyType type, int amount) {
   int* balance = BalanceOf(type);
   if (!balance || !Take(*balance, amount)) return false;
   OnCurrencyChanged.Invoke();
+  TellCounters(CurrencyCounterEvent::Kind::Spend, type, amount);
   return true;
 }
 
 bool CurrencyService::SpendSoftCurrency(int amount) { return Spend(CurrencyType::SC, amount); }
 
+bool CurrencyService::SpendSoftCurrency(int amount, CurrencyFlyPoint to) {
+  int* balance = BalanceOf(CurrencyType::SC);
+  if (!balance || !Take(*balance, amount)) return false;
+  OnCurrencyChanged.Invoke();
+  TellCounters(CurrencyCounterEvent::Kind::Spend, CurrencyType::SC, amount, to);
+  return true;
+}
+
 bool CurrencyService::SpendHardCurrency(int amount) { return Spend(CurrencyType::HC, amount); }
 
 bool CurrencyService::SpendStarCurrency(int amount) { return Spend(CurrencyType::STARC, amount); }
 
-void CurrencyService::AwardCurrency(CurrencyType type, int value) {
+void CurrencyService::AwardCurrency(CurrencyType type, int value) { AwardCurrency(type, value, {}); }
+
+void CurrencyService::AwardCurrency(CurrencyType type, int value, CurrencyFlyPoint from) {
   int* balance = BalanceOf(type);
   if (!balance) {
     engine::Log::Error("[CurrencyService] Cannot award currency of type " + EnumName(type));
@@ -114,7 +140,20 @@ void CurrencyService::AwardCurrency(CurrencyType type, int value) {
   if (!Add(*balance, value, type)) return;
   OnCurrencyChanged.Invoke();
   OnCurrencyEarned.Invoke(type, value, *balance);
+  TellCounters(CurrencyCounterEvent::Kind::Earn, type, value, from);
 }
+
+void CurrencyService::AwardCurrencyVisualDoober(CurrencyType type, int amount, CurrencyFlyPoint from) {
+  if (amount <= 0) return;
+  OnCurrencyEarned.Invoke(type, amount, Balance(type));
+  TellCounters(CurrencyCounterEvent::Kind::Earn, type, amount, from);
+}
+
+void CurrencyService::UpdateCurrencyValueToOwnedAmount(CurrencyType type) {
+  TellCounters(CurrencyCounterEvent::Kind::CountTo, type);
+}
+
+void CurrencyService::UpdateCurrenyUIInstant(CurrencyType type) { TellCounters(CurrencyCounterEvent::Kind::Set, type); }
 
 int CurrencyService::CoinRewardBase(int level) {
   // Upper bounds inclusive; the 300 to 499 band is lower than the one before it, as tuned.

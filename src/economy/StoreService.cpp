@@ -258,7 +258,7 @@ void StoreService::ProcessResourceQuantityDataVisuals(const ResourceQuantityData
   }
   if (resource->CurrencyType != CurrencyType::SC && resource->CurrencyType != CurrencyType::HC) return;
   if (auto* currency = Service<CurrencyService>::Get())
-    currency->OnCurrencyEarned.Invoke(resource->CurrencyType, data.Quantity, currency->Balance(resource->CurrencyType));
+    currency->AwardCurrencyVisualDoober(resource->CurrencyType, data.Quantity, CurrencyFlyPoint::Of(origin));
 }
 
 void StoreService::ProcessItem(const ResourceQuantityData& data, bool showGiftBoxViewModel) {

@@ -18,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "foundation/Service.h"
 #include "level/objects/BrickModelParts.h"
+#include "level/objects/RequirementPopups.h"
 #include "level/objects/WorldText.h"
 #include "progression/ProgressionService.h"
 
@@ -57,6 +58,7 @@ void QuestUnlockedBuildable::Init(const BuildableData& data) {
   _remainingResourcesActual = _remainingResourcesNeeded;
 
   SetBuildableUnlockProgress();
+  MakeRequirementPopup(true);
   SetupRequiredResourceUI();
   CountCompletedQuests();
   if (_requiredQuestIDs.empty()) {
@@ -135,8 +137,10 @@ void BuildQuestShrine(engine::GameObject& go) {
                        {1, 0.85f, 0.3f, 1});
   complete->SetActive(false);
   shrine->_buildableCompleteState = complete;
+  // The interface's popup replaces the plain count when there is one (`Init` asks for it).
+  if (Service<RequirementPopups>::Get()) return;
   auto* label = engine::GameObject::Create("QuestRequirement", &go.transform());
-  label->transform().SetLocalPosition({0, 2.6f, 0});
+  label->transform().SetLocalPosition({0, Buildable::cRequirementPopupHeight, 0});
   auto* widget = label->AddComponent<QuestRequirementText>();
   widget->_text = label->AddComponent<WorldText>();
   widget->_text->size = 0.3f;

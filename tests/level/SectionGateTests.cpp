@@ -158,7 +158,7 @@ TEST_F(SectionGate, DoorsStayHeldUntilTheGateIsBuilt) {
   // Entering with nothing to give shows what is needed and takes nothing.
   locked.EnterVolume();
   auto* panel = static_cast<CountingPanel*>(locked._requirementUI.Get());
-  EXPECT_EQ(panel->shown, 1);
+  EXPECT_EQ(panel->shown, 2) << "once as the gate is set up, once on entering";
   EXPECT_EQ(panel->remainingEntries, 1u);
   harness.StepSeconds(2);
   EXPECT_FALSE(locked.IsBuilt());

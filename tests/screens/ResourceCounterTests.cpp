@@ -19,7 +19,9 @@
 #include "level/objects/PlayerResources.h"
 #include "level/objects/WorldResource.h"
 #include "screens/Screens.h"
+#include "screens/encounters/MarketTraderExchangeResourceViewModel.h"
 #include "screens/hud/InGameViewModel.h"
+#include "screens/rewards/ExchangeResourceCountUI.h"
 #include "screens/rewards/ResourceCountUI.h"
 #include "screens/rewards/ResourceCountUIManager.h"
 #include "screens/rewards/ResourceWorldUI.h"
@@ -146,6 +148,52 @@ TEST_F(ResourceCounters, ACollectedKeyFliesIntoItsCounterAndAResourceWithoutOneF
   EXPECT_GT(strip->StripAlpha(), 0.5f) << "the strip shows where it lands";
   _game->harness.StepSeconds(0.5f);
   EXPECT_EQ(strip->FlyingIcons(), 0);
+}
+
+TEST_F(ResourceCounters, TheTradersExchangeRowsShowEachResourceAndTheCoinsItBecomes) {
+  auto* bag = Service<PlayerResources>::Get();
+  ASSERT_NE(bag, nullptr);
+  bag->ClearPlayerResources();
+  bag->Add(quenzo_test::ShippedResource("chestkey-silver"), 3);
+  bag->Add(quenzo_test::ShippedResource("equipment-scroll-armour"), 2);
+  ASSERT_TRUE(MarketTraderExchangeResourceViewModel::OpenForShowing());
+  _game->harness.Step(2);
+  auto* screen = FindScreen<MarketTraderExchangeResourceViewModel>();
+  ASSERT_NE(screen, nullptr);
+  const auto rows = screen->gameObject().GetComponentsInChildren<ExchangeResourceCountUI>();
+  ASSERT_EQ(rows.size(), 2u);
+  struct Row {
+    const char* sprite;
+    const char* count;
+    const char* coins;
+  };
+  const Row expected[] = {{"icon-chestkey-silver", "x3", "3"}, {"icon-equipment-scroll-armour", "x2", "2"}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i]->IconSprite(), expected[i].sprite);
+    EXPECT_EQ(rows[i]->CounterText(), expected[i].count);
+    EXPECT_EQ(rows[i]->ExchangeText(), expected[i].coins);
+    EXPECT_EQ(rows[i]->ExchangeIconSprite(), "icon-rune") << "what it is sold for, not the resource again";
+  }
+  // Opened again, the rows are made anew from the bag.
+  bag->Add(quenzo_test::ShippedResource("chestkey-gold"), 1);
+  ASSERT_TRUE(MarketTraderExchangeResourceViewModel::OpenForShowing());
+  _game->harness.Step(2);
+  EXPECT_EQ(screen->gameObject().GetComponentsInChildren<ExchangeResourceCountUI>().size(), 3u);
+}
+
+TEST(ResourceCountTexts, AnExchangeCounterWithoutAPictureShowsTheQuestionMark) {
+  engine::Harness harness(false);
+  auto* parent = engine::GameObject::Create("Parent");
+  auto* counter = ExchangeResourceCountUI::Create(parent->transform(), "Counter");
+  auto key = std::make_shared<ResourceConfig>();
+  key->Sprite = "icon-chestkey-silver";
+  counter->Init(nullptr, key);
+  EXPECT_EQ(counter->IconSprite(), "icon-chestkey-silver");
+  EXPECT_NE(counter->ExchangeIconSprite(), "icon-chestkey-silver");
+  counter->SetExchangeValue(25);
+  EXPECT_EQ(counter->ExchangeText(), "25");
+  engine::DestroyImmediate(parent);
 }
 
 TEST(ResourceCountTexts, ValueWithRequiredAndPlainText) {

@@ -14,6 +14,7 @@
 #include "foundation/Service.h"
 #include "level/objects/Dropper.h"
 #include "level/objects/PlayerResources.h"
+#include "level/objects/RequirementPopups.h"
 #include "level/sections/SpawnableObjectsData.h"
 
 namespace Quenzo {
@@ -101,7 +102,22 @@ void Buildable::Init(const BuildableData& data) {
         "Unable to find matching required resource configs or required amounts don't match.. unlocking gate");
     _fullRequiredResourceForUnlock.clear();
   }
+  // What is asked for shows from the set-up on.
+  if (consistent) {
+    MakeRequirementPopup(false);
+    if (RequirementUIBase* ui = _requirementUI.Get())
+      ui->Show(_remainingResourcesNeeded, _fullRequiredResourceForUnlock);
+  }
   SetBuildableUnlockProgress();
+}
+
+void Buildable::MakeRequirementPopup(bool quests) {
+  if (_requirementUI) return;
+  auto* popups = Service<RequirementPopups>::Get();
+  if (!popups) return;
+  auto* anchor = engine::GameObject::Create("RequirementPopupAnchor", &transform());
+  anchor->transform().SetLocalPosition({0, cRequirementPopupHeight, 0});
+  _requirementUI = popups->MakeRequirementPopup(anchor->transform(), quests);
 }
 
 void Buildable::SetBuildableUnlockProgress() {
@@ -146,6 +162,7 @@ void Buildable::CalculateFractureProgress(bool /*showBuildStep*/) {
 }
 
 void Buildable::SetBuildableAsComplete() {
+  if (RequirementUIBase* ui = _requirementUI.Get()) ui->Hide();
   for (auto& list : _buildableFracturesPerResourceRequired)
     for (auto& piece : list)
       if (auto* go = piece.Get()) go->SetActive(false);
@@ -161,6 +178,8 @@ void Buildable::BuildProgressUpdated() {
 }
 
 void RequirementUIBase::Show(const Table& /*remaining*/, const Table& /*full*/) { gameObject().SetActive(true); }
+
+void RequirementUIBase::UpdateRequiredResourceValues(const Table& /*remaining*/, const Table& /*full*/) {}
 
 void RequirementUIBase::Hide() { gameObject().SetActive(false); }
 
@@ -226,6 +245,9 @@ void Buildable::ResourceArrived(const std::shared_ptr<ResourceConfig>& resource,
       if (it->second <= 0) _remainingResourcesNeeded.erase(it);
       break;
     }
+  // The popup counts each arrival; once built, the buildable hides it.
+  if (RequirementUIBase* ui = _requirementUI.Get(); ui && !IsBuilt())
+    ui->UpdateRequiredResourceValues(_remainingResourcesNeeded, _fullRequiredResourceForUnlock);
   BuildProgressUpdated();
 }
 

@@ -19,12 +19,15 @@ class RequirementUIBase : public engine::Component {
  public:
   using Table = std::vector<std::pair<std::shared_ptr<ResourceConfig>, int>>;
   virtual void Show(const Table& remaining, const Table& full);
+  // Resources were handed in while the widget shows.
+  virtual void UpdateRequiredResourceValues(const Table& remaining, const Table& full);
   virtual void Hide();
 };
 
 // Something the player builds by handing over carried resources one unit at a time.
 class Buildable : public engine::Component {
  public:
+  static constexpr float cRequirementPopupHeight = 2.6f;
   using Requirement = std::pair<std::shared_ptr<ResourceConfig>, int>;
   using Table = std::vector<Requirement>;  // in the order the requirement lists them
 
@@ -70,6 +73,9 @@ class Buildable : public engine::Component {
  protected:
   // The count `table` holds for `resource`, or null when it names none.
   static int* CountOf(Table& table, const ResourceConfig* resource);
+  // The interface's requirement popup over the buildable, when it offers one and the template
+  // gave none.
+  void MakeRequirementPopup(bool quests);
   bool _isTakingResource = false;
   float _timeOfLastTakeResourceAttempt = -1e9f;
   float _timeLastTakenResource = -1e9f;

@@ -17,7 +17,8 @@ class PickupLabels {
   virtual ~PickupLabels() = default;
   // Labels `pickup` with its resource; the pickup destroys the label's object with itself.
   virtual engine::GameObject* ShowLabel(WorldResource& pickup) = 0;
-  // A collected resource's icon flies from where it was taken into its counter.
+  // A collected resource's icon flies from where it was taken into its counter; coins,
+  // already counted, fly into the currency counter.
   virtual void FlyToCounter(const ResourceConfig& resource, engine::Vector3 worldPosition) = 0;
 };
 

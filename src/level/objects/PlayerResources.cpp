@@ -64,7 +64,8 @@ void PlayerResources::CollectWorldResource(WorldResource& pickup) {
 void PlayerResources::ProcessCollectedItemVisuals(const ResourceConfig& resource) {
   auto* controller = Service<PlayerController>::Get();
   const Type type = resource.ResourceConfigType;
-  if (type == Type::EquipmentChestKey || type == Type::EquipmentScroll)
+  const bool coins = resource.CurrencyType == CurrencyType::SC || resource.CurrencyType == CurrencyType::HC;
+  if (coins || type == Type::EquipmentChestKey || type == Type::EquipmentScroll)
     if (auto* labels = Service<PickupLabels>::Get())
       if (Character* character = controller ? controller->Character() : nullptr)
         labels->FlyToCounter(resource, character->transform().position());

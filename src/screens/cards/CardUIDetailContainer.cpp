@@ -11,6 +11,7 @@
 #include "economy/CardService.h"
 #include "economy/StoreService.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Common.h"
 #include "foundation/Service.h"
 #include "progression/ProgressionService.h"
@@ -139,7 +140,8 @@ void CardUIDetailContainer::Upgrade(const std::string& videoPlacement) {
   auto* cards = Service<CardService>::Get();
   if (!cards || !_cardData || !cards->HasReachedBoosterCardRequirementForCardData(*_cardData)) return;
   if (cards->HasReachedSoftCurrencyRequirementForCardData(*_cardData)) {
-    if (cards->LevelUpCardData(*_cardData, true)) AfterUpgrade(false);
+    const RectTransform* from = _upgradeButton ? _upgradeButton->GetComponent<RectTransform>() : nullptr;
+    if (cards->LevelUpCardData(*_cardData, true, from)) AfterUpgrade(false);
     return;
   }
   auto* ads = Service<MonetizationService>::Get();

@@ -18,6 +18,7 @@
 #include "level/objects/PlayerResources.h"
 #include "progression/encounters/SkillUpgradeTraderEncounter.h"
 #include "screens/Screens.h"
+#include "screens/rewards/ExchangeResourceCountUI.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -123,17 +124,17 @@ void MarketTraderExchangeResourceViewModel::PropagateAndOrganiseResourceUIForExh
       _currentSkillUpgradeTrader ? _currentSkillUpgradeTrader->MarketTraderResourceTradeValuePercentage() : 0.5f;
   Transform& parent = _lootExchangeContentHolder->transform();
   int row = 0;
+  const auto* spawnables = ConfigFinder::Instance() ? ConfigFinder::Instance()->AllSpawnablesConfig() : nullptr;
+  const auto coins = spawnables ? spawnables->RuneResourceConfig : nullptr;
   for (const auto& [resource, count] : bag) {
     if (row >= cMaxRows) break;
-    Image* counter = UiKit::Panel(parent, "ExchangeResourceCount" + std::to_string(row), {0.5f, 1},
-                                  {0, -cRowHeight * (static_cast<float>(row) + 0.5f)}, {820, cRowHeight - 10},
-                                  Color{0.3f, 0.24f, 0.15f, 1});
-    UiKit::Label(UiKit::Rect(counter->transform(), "Name", {0, 0.5f}, {190, 0}, {360, 80})->transform(),
-                 resource ? resource->ResourceTitle : "", 38, TextAnchor::MiddleLeft);
-    UiKit::Label(UiKit::Rect(counter->transform(), "Count", {0.5f, 0.5f}, {60, 0}, {160, 80})->transform(),
-                 fmt::format("x{0}", count), 38);
-    UiKit::Label(UiKit::Rect(counter->transform(), "Value", {1, 0.5f}, {-150, 0}, {260, 80})->transform(),
-                 std::to_string(RowValue(resource.get(), count)), 40, TextAnchor::MiddleRight, cGold);
+    auto* counter = ExchangeResourceCountUI::Create(parent, "ExchangeResourceCount" + std::to_string(row));
+    auto* rt = counter->GetComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0.5f, 1};
+    rt->anchoredPosition = {0, -cRowHeight * (static_cast<float>(row) + 0.5f)};
+    counter->Init(coins, resource);
+    counter->SetValueString(fmt::format("x{0}", count));
+    counter->SetExchangeValue(RowValue(resource.get(), count));
     _counters.emplace_back(&counter->gameObject());
     ++row;
   }

@@ -28,13 +28,17 @@ ResourceCountUI* ResourceCountUI::Create(Transform& parent, const std::string& n
 void ResourceCountUI::Init(const std::shared_ptr<Quenzo::ResourceConfig>& resourceConfig, bool worldSpace) {
   (void)worldSpace;
   _resourceConfig = resourceConfig;
-  std::string sprite = resourceConfig ? resourceConfig->Sprite : std::string();
+  _iconImage->spriteName = SpriteOrQuestionMark(resourceConfig.get());
+  SetValue(0);
+  gameObject().SetActive(true);
+}
+
+std::string ResourceCountUI::SpriteOrQuestionMark(const Quenzo::ResourceConfig* resource) {
+  std::string sprite = resource ? resource->Sprite : std::string();
   if (sprite.empty())
     if (auto* prefabs = ConfigFinder::Instance() ? ConfigFinder::Instance()->PrefabsConfig() : nullptr)
       sprite = prefabs->QuestionMarkTex;
-  _iconImage->spriteName = sprite;
-  SetValue(0);
-  gameObject().SetActive(true);
+  return sprite;
 }
 
 void ResourceCountUI::Bounce(Transform& target) {

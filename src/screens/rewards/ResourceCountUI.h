@@ -34,6 +34,8 @@ class ResourceCountUI : public engine::Component {
 
  protected:
   void Bounce(engine::Transform& target);
+  // The resource's picture, else the shared question mark.
+  static std::string SpriteOrQuestionMark(const Quenzo::ResourceConfig* resource);
 
   engine::Ref<engine::Image> _iconImage;
   engine::Ref<engine::Text> _counterText;

@@ -3,6 +3,7 @@
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
 #include "config/ResourceConfig.h"
+#include "economy/CurrencyService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -13,8 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 #include "level/objects/PlayerResources.h"
+#include "screens/rewards/FlyingIcon.h"
 #include "screens/rewards/ResourceCountUI.h"
-#include "shell/ui/CanvasPositioning.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -111,16 +112,12 @@ void ResourceCountUIManager::RefreshCounters() {
 
 void ResourceCountUIManager::FlyIconToCounter(const ResourceConfig& resource, Vector3 worldPosition) {
   ResourceCountUI* counter = CounterFor(resource.UniqueID);
-  Camera* camera = Camera::main();
   auto* strip = GetComponent<RectTransform>();
   auto* target = counter ? counter->GetComponent<RectTransform>() : nullptr;
-  if (!counter || !camera || !strip || !target) return;
-  const Vector3 screen = camera->WorldToScreenPoint(worldPosition);
-  const Vector2 from = ScreenPointToLocalPointInRectangle(*strip, {screen.x, screen.y});
-  const Vector2 to = ScreenPointToLocalPointInRectangle(*strip, PivotScreenPoint(*target)) +
-                     Vector2{40 - ResourceCountUI::cWidth / 2, 0};
-  Image* icon = UiKit::Icon(transform(), "FlyingIcon", counter->IconSprite(), {0.5f, 0.5f}, from, {64, 64});
-  icon->raycastTarget = false;
+  if (!counter || !Camera::main() || !strip || !target) return;
+  const Vector2 from = FlyingIcon::PointOn(*strip, CurrencyFlyPoint::World(worldPosition));
+  const Vector2 to = FlyingIcon::WidgetPointOn(*strip, *target) + Vector2{40 - ResourceCountUI::cWidth / 2, 0};
+  Image* icon = FlyingIcon::Spawn(transform(), counter->IconSprite(), from, 64);
   ShowThenHideCounters();
   Ref<ResourceCountUI> landing(counter);
   Ref<GameObject> flying(&icon->gameObject());
@@ -130,12 +127,7 @@ void ResourceCountUIManager::FlyIconToCounter(const ResourceConfig& resource, Ve
   });
 }
 
-int ResourceCountUIManager::FlyingIcons() const {
-  int flying = 0;
-  for (int i = 0; i < transform().childCount(); ++i)
-    if (transform().GetChild(i)->gameObject().name() == "FlyingIcon") ++flying;
-  return flying;
-}
+int ResourceCountUIManager::FlyingIcons() const { return FlyingIcon::CountOn(transform()); }
 
 void ResourceCountUIManager::ShowThenHideCounters() {
   if (_newMetaMode || !_canvasGroup) return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/ResourceConfig.h"
+#include "economy/CurrencyService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -122,6 +123,12 @@ GameObject* ResourceWorldUIManager::ShowLabel(WorldResource& pickup) {
 }
 
 void ResourceWorldUIManager::FlyToCounter(const ResourceConfig& resource, Vector3 worldPosition) {
+  if (resource.CurrencyType == CurrencyType::SC || resource.CurrencyType == CurrencyType::HC) {
+    if (auto* currency = Service<CurrencyService>::Get())
+      currency->AwardCurrencyVisualDoober(resource.CurrencyType, resource.ItemValue,
+                                          CurrencyFlyPoint::World(worldPosition));
+    return;
+  }
   if (auto* counters = _counters.Get()) counters->FlyIconToCounter(resource, worldPosition);
 }
 

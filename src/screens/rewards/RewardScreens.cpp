@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 #include "screens/Screens.h"
+#include "screens/hud/CurrencyDisplay.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/menu/MainMenuViewModel.h"
 #include "screens/menu/QuestSelectViewModel.h"
@@ -15,6 +16,7 @@
 #include "screens/rewards/PinataUpgradeOptionViewModel.h"
 #include "screens/rewards/PinataUpgradeViewModel.h"
 #include "screens/rewards/PinataViewModel.h"
+#include "screens/rewards/RequirementPopup.h"
 #include "screens/rewards/ResourceCountUIManager.h"
 #include "screens/rewards/ResourceWorldUI.h"
 #include "shell/ui/HomeScreen.h"
@@ -87,10 +89,15 @@ void AttachRewardScreens(ViewStack& stack) {
   GameObject::Create("PinataScreens", &stack.transform())->AddComponent<PinataScreensLink>();
   // The carried bag's counters flash in on the battle HUD.
   // Pickups lying in the level carry their labels on it too.
+  // So do the buildables' requirement popups.
   if (stack.HasViewModel<InGameViewModel>()) {
-    auto* labels = ResourceWorldUIManager::Create(stack.GetViewModel<InGameViewModel>()->transform());
-    labels->SetCounters(*ResourceCountUIManager::Create(stack.GetViewModel<InGameViewModel>()->transform()));
+    Transform& hud = stack.GetViewModel<InGameViewModel>()->transform();
+    RequirementPopupLayer::Create(hud);
+    auto* labels = ResourceWorldUIManager::Create(hud);
+    labels->SetCounters(*ResourceCountUIManager::Create(hud));
   }
+  // The currency counters over the home and the HUD.
+  CurrencyDisplay::Create(stack);
   if (stack.HasViewModel<QuestSelectViewModel>()) {
     auto* quests = stack.GetViewModel<QuestSelectViewModel>();
     auto* rect = UiKit::Rect(quests->transform(), "LevelRewardsButton", {1, 1},

@@ -89,6 +89,7 @@ engine::SoundLibrary StandInSoundLibrary() {
                            "GenericOK",
                            "GenericError",
                            "GenericSuccess",
+                           "DooberEnd",
                            "RewardBoxVFX",
                            "SFX-Level-Section-Complete",
                            "SFX-Level-Complete-Screen",
