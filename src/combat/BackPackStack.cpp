@@ -19,12 +19,16 @@ void BackPackStack::Awake() {}
 BackPackStack::Entry BackPackStack::MakeEntry(IBackPackItem& item) {
   Entry entry{&item, nullptr};
   if (auto* object = dynamic_cast<engine::Object*>(&item)) entry.life = object->Life();
+  entry.ball = dynamic_cast<Projectile*>(&item);
   return entry;
 }
 
 Projectile* BackPackStack::BallOf(const Entry& entry) {
   auto* item = entry.Get();
-  auto* go = item ? item->GetSceneObject() : nullptr;
+  if (!item) return nullptr;
+  // The stack is sorted on each ball's return and firing: no search of the components then.
+  if (entry.ball) return entry.ball;
+  auto* go = item->GetSceneObject();
   return go ? go->GetComponent<Projectile>() : nullptr;
 }
 
@@ -51,7 +55,9 @@ float BackPackStack::FiringScale() const {
 }
 
 engine::Quaternion BackPackStack::BackwardRotation() const {
-  return engine::Quaternion::LookRotation(-transform().forward(), transform().up());
+  // Asked on every step of every hop home: the stack's turn is read once.
+  const engine::Quaternion turn = transform().rotation();
+  return engine::Quaternion::LookRotation(-(turn * engine::Vector3::forward), turn * engine::Vector3::up);
 }
 
 engine::Vector3 BackPackStack::GetPositionInStack(int index, float rowHeight) const {
@@ -117,6 +123,8 @@ void BackPackStack::AnimateToStack(IBackPackItem& item, int index) {
   const engine::Vector3 startScale = go->transform().localScale();
   auto* game = ConfigFinder::Game();
   const float jump = game ? game->AnimateJumpAmount : 1.5f;
+  // The configuration stays put during a hop: its size is read once, not on every step.
+  const engine::Vector3 endScale = engine::Vector3::one * StackScale();
   engine::Ref<BackPackStack> self(this);
   engine::Ref<engine::GameObject> ball(go);
   IBackPackItem* hopping = &item;
@@ -137,7 +145,6 @@ void BackPackStack::AnimateToStack(IBackPackItem& item, int index) {
                          const float c = engine::Mathf::Clamp01(t);
                          const engine::Vector3 endEuler = stack->BackwardRotation().EulerAngles();
                          g->transform().SetEulerAngles(startEuler + (endEuler - startEuler) * c);
-                         const engine::Vector3 endScale = engine::Vector3::one * stack->StackScale();
                          g->transform().SetLocalScale(startScale + (endScale - startScale) * c);
                        })
       .SetEase(engine::Ease::OutSine)
