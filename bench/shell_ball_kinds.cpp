@@ -1,8 +1,10 @@
 // 30 balls of one kind fired into 60 sturdy bricks on the main scene with the hit numbers'
 // layer up (so every hurt brick shows its hit numbers), stepped headless until every
 // ball is back. What is measured is the wall time of those frames, per ball in flight per
-// frame, and per hit on a brick (each makes a hit number or adds to one).
+// frame, and per hit on a brick (each makes a hit number or adds to one); beside it the same
+// frames in the stepping thread's own CPU time, which a busy machine moves far less.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -36,6 +38,14 @@
 #include "shell/autoplay/AutoPlayer.h"
 
 namespace {
+
+// This thread's own CPU time: on a shared machine the wall clock also counts the time the
+// thread waited for a core.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 [[maybe_unused]] const bool gConfigured = (engine::Application::Configure(Quenzo::GameSettings()), true);
 
@@ -86,7 +96,7 @@ void BM_ThirtyBallsOfAKindIntoSixtyBricks(benchmark::State& state) {
   state.SetLabel(kind);
   const std::string section = WriteSection();
   int64_t ballFrames = 0, frames = 0, hitNumbers = 0, volleys = 0;
-  double seconds = 0;
+  double seconds = 0, cpuSeconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -114,6 +124,7 @@ void BM_ThirtyBallsOfAKindIntoSixtyBricks(benchmark::State& state) {
       state.ResumeTiming();
 
       const auto begin = std::chrono::steady_clock::now();
+      const double cpuBegin = ThreadSeconds();
       int n = 0;
       std::vector<int> seen;
       while (started && !ended && n < 20000) {
@@ -132,6 +143,7 @@ void BM_ThirtyBallsOfAKindIntoSixtyBricks(benchmark::State& state) {
           }
       }
       seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      cpuSeconds += ThreadSeconds() - cpuBegin;
       frames += n;
       volleys += ended ? 1 : 0;
       state.PauseTiming();
@@ -149,6 +161,7 @@ void BM_ThirtyBallsOfAKindIntoSixtyBricks(benchmark::State& state) {
   state.counters["volleys_back"] = static_cast<double>(volleys) / runs;
   state.counters["brick_hits"] = static_cast<double>(hitNumbers) / runs;
   state.counters["us_per_ball_frame"] = ballFrames > 0 ? seconds * 1e6 / static_cast<double>(ballFrames) : 0;
+  state.counters["cpu_us_per_ball_frame"] = ballFrames > 0 ? cpuSeconds * 1e6 / static_cast<double>(ballFrames) : 0;
   state.counters["wall_us_per_brick_hit"] = hitNumbers > 0 ? seconds * 1e6 / static_cast<double>(hitNumbers) : 0;
 }
 BENCHMARK(BM_ThirtyBallsOfAKindIntoSixtyBricks)
