@@ -1,6 +1,7 @@
 #include "combat/BackPackStack.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "combat/IBackPackItem.h"
 #include "combat/Projectile.h"
@@ -129,24 +130,29 @@ void BackPackStack::AnimateToStack(IBackPackItem& item, int index) {
   engine::Ref<engine::GameObject> ball(go);
   IBackPackItem* hopping = &item;
 
-  engine::Tween::Float(0.0f, 1.0f, 0.3f,
-                       [=](float t) {
-                         auto* stack = self.Get();
-                         auto* g = ball.Get();
-                         if (!stack || !g) return;
-                         const engine::Vector3 up = engine::Vector3::up * jump;
-                         const engine::Vector3 target =
-                             stack->transform().TransformPoint(stack->GetPositionInStack(index, cHeightSpacer));
-                         const float u = 1.0f - t;
-                         const engine::Vector3 p = startPosition * (u * u * u) +
-                                                   (startPosition + up) * (3 * u * u * t) +
-                                                   (target + up) * (3 * u * t * t) + target * (t * t * t);
-                         g->transform().SetPosition(p);
-                         const float c = engine::Mathf::Clamp01(t);
-                         const engine::Vector3 endEuler = stack->BackwardRotation().EulerAngles();
-                         g->transform().SetEulerAngles(startEuler + (endEuler - startEuler) * c);
-                         g->transform().SetLocalScale(startScale + (endScale - startScale) * c);
-                       })
+  // The stack's facing, asked on every step, is turned into angles only when it has turned.
+  engine::Tween::Float(
+      0.0f, 1.0f, 0.3f,
+      [=, facing = std::optional<engine::Quaternion>{}, endEuler = engine::Vector3{}](float t) mutable {
+        auto* stack = self.Get();
+        auto* g = ball.Get();
+        if (!stack || !g) return;
+        const engine::Vector3 up = engine::Vector3::up * jump;
+        const engine::Vector3 target =
+            stack->transform().TransformPoint(stack->GetPositionInStack(index, cHeightSpacer));
+        const float u = 1.0f - t;
+        const engine::Vector3 p = startPosition * (u * u * u) + (startPosition + up) * (3 * u * u * t) +
+                                  (target + up) * (3 * u * t * t) + target * (t * t * t);
+        g->transform().SetPosition(p);
+        const float c = engine::Mathf::Clamp01(t);
+        const engine::Quaternion turn = stack->transform().rotation();
+        if (!facing || facing->x != turn.x || facing->y != turn.y || facing->z != turn.z || facing->w != turn.w) {
+          facing = turn;
+          endEuler = stack->BackwardRotation().EulerAngles();
+        }
+        g->transform().SetEulerAngles(startEuler + (endEuler - startEuler) * c);
+        g->transform().SetLocalScale(startScale + (endScale - startScale) * c);
+      })
       .SetEase(engine::Ease::OutSine)
       .SetTarget(go)
       .OnComplete([self, ball, hopping, index] {
