@@ -7,6 +7,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,7 @@ void BM_ThirtyBallsOfAKindIntoSixtyBricks(benchmark::State& state) {
   const std::string section = WriteSection();
   int64_t ballFrames = 0, frames = 0, hitNumbers = 0, volleys = 0;
   double seconds = 0, cpuSeconds = 0;
+  std::vector<double> eachVolley;  // us per ball frame
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -125,6 +127,7 @@ void BM_ThirtyBallsOfAKindIntoSixtyBricks(benchmark::State& state) {
 
       const auto begin = std::chrono::steady_clock::now();
       const double cpuBegin = ThreadSeconds();
+      const int64_t ballFramesBefore = ballFrames;
       int n = 0;
       std::vector<int> seen;
       while (started && !ended && n < 20000) {
@@ -142,8 +145,11 @@ void BM_ThirtyBallsOfAKindIntoSixtyBricks(benchmark::State& state) {
             seen[i] = now;
           }
       }
-      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      const double volleySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      seconds += volleySeconds;
       cpuSeconds += ThreadSeconds() - cpuBegin;
+      if (ballFrames > ballFramesBefore)
+        eachVolley.push_back(volleySeconds * 1e6 / static_cast<double>(ballFrames - ballFramesBefore));
       frames += n;
       volleys += ended ? 1 : 0;
       state.PauseTiming();
@@ -162,12 +168,15 @@ void BM_ThirtyBallsOfAKindIntoSixtyBricks(benchmark::State& state) {
   state.counters["brick_hits"] = static_cast<double>(hitNumbers) / runs;
   state.counters["us_per_ball_frame"] = ballFrames > 0 ? seconds * 1e6 / static_cast<double>(ballFrames) : 0;
   state.counters["cpu_us_per_ball_frame"] = ballFrames > 0 ? cpuSeconds * 1e6 / static_cast<double>(ballFrames) : 0;
+  // The middle volley: a burst of other work on the machine moves the mean of a few volleys.
+  std::sort(eachVolley.begin(), eachVolley.end());
+  state.counters["us_per_ball_frame_median"] = eachVolley.empty() ? 0 : eachVolley[eachVolley.size() / 2];
   state.counters["wall_us_per_brick_hit"] = hitNumbers > 0 ? seconds * 1e6 / static_cast<double>(hitNumbers) : 0;
 }
 BENCHMARK(BM_ThirtyBallsOfAKindIntoSixtyBricks)
     ->DenseRange(0, static_cast<int>(std::size(cKinds)) - 1)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(9);
 
 // One more hit of a brick's damage type added to the hit number already over it, as every
 // hit after a brick's first in a volley is: what one merge costs, stepped once per 30 merges
