@@ -215,6 +215,15 @@ void BM_OffscreenBattleFrame(benchmark::State& state) {
     trail->endWidth = 0.02f;
   }
   int frame = 0;
+  // A few frames of the loop's own work first: the software rasteriser compiles a shader
+  // form for each new state it meets (the moving casters over the still map, the trail),
+  // which would otherwise land in the first measured frames, tens of ms each.
+  for (int warm = 0; warm < 4; ++warm) {
+    if (ball) ball->SetPosition(ball->position() + Vector3(++frame % 2 ? 0.05f : -0.05f, 0, 0));
+    if (state.range(0) & 16) h.Step();
+    renderer.Render(target.id(), cWidth, cHeight);
+    glFinish();
+  }
   for (auto _ : state) {
     if (ball) ball->SetPosition(ball->position() + Vector3(++frame % 2 ? 0.05f : -0.05f, 0, 0));
     if (state.range(0) & 16) h.Step();  // the effects move

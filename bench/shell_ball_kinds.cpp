@@ -1,10 +1,13 @@
 // 30 balls of one kind fired into 60 sturdy bricks on the main scene with the hit numbers'
 // layer up (so every hurt brick shows its hit numbers), stepped headless until every
 // ball is back. What is measured is the wall time of those frames, per ball in flight per
-// frame, and per hit on a brick (each makes a hit number or adds to one).
+// frame, and per hit on a brick (each makes a hit number or adds to one); beside it the same
+// frames in the stepping thread's own CPU time, which a busy machine moves far less.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +39,14 @@
 #include "shell/autoplay/AutoPlayer.h"
 
 namespace {
+
+// This thread's own CPU time: on a shared machine the wall clock also counts the time the
+// thread waited for a core.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 [[maybe_unused]] const bool gConfigured = (engine::Application::Configure(Quenzo::GameSettings()), true);
 
@@ -86,7 +97,8 @@ void BM_ThirtyBallsOfAKindIntoSixtyBricks(benchmark::State& state) {
   state.SetLabel(kind);
   const std::string section = WriteSection();
   int64_t ballFrames = 0, frames = 0, hitNumbers = 0, volleys = 0;
-  double seconds = 0;
+  double seconds = 0, cpuSeconds = 0;
+  std::vector<double> eachVolley;  // us per ball frame
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -114,6 +126,8 @@ void BM_ThirtyBallsOfAKindIntoSixtyBricks(benchmark::State& state) {
       state.ResumeTiming();
 
       const auto begin = std::chrono::steady_clock::now();
+      const double cpuBegin = ThreadSeconds();
+      const int64_t ballFramesBefore = ballFrames;
       int n = 0;
       std::vector<int> seen;
       while (started && !ended && n < 20000) {
@@ -131,7 +145,11 @@ void BM_ThirtyBallsOfAKindIntoSixtyBricks(benchmark::State& state) {
             seen[i] = now;
           }
       }
-      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      const double volleySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      seconds += volleySeconds;
+      cpuSeconds += ThreadSeconds() - cpuBegin;
+      if (ballFrames > ballFramesBefore)
+        eachVolley.push_back(volleySeconds * 1e6 / static_cast<double>(ballFrames - ballFramesBefore));
       frames += n;
       volleys += ended ? 1 : 0;
       state.PauseTiming();
@@ -149,12 +167,16 @@ void BM_ThirtyBallsOfAKindIntoSixtyBricks(benchmark::State& state) {
   state.counters["volleys_back"] = static_cast<double>(volleys) / runs;
   state.counters["brick_hits"] = static_cast<double>(hitNumbers) / runs;
   state.counters["us_per_ball_frame"] = ballFrames > 0 ? seconds * 1e6 / static_cast<double>(ballFrames) : 0;
+  state.counters["cpu_us_per_ball_frame"] = ballFrames > 0 ? cpuSeconds * 1e6 / static_cast<double>(ballFrames) : 0;
+  // The middle volley: a burst of other work on the machine moves the mean of a few volleys.
+  std::sort(eachVolley.begin(), eachVolley.end());
+  state.counters["us_per_ball_frame_median"] = eachVolley.empty() ? 0 : eachVolley[eachVolley.size() / 2];
   state.counters["wall_us_per_brick_hit"] = hitNumbers > 0 ? seconds * 1e6 / static_cast<double>(hitNumbers) : 0;
 }
 BENCHMARK(BM_ThirtyBallsOfAKindIntoSixtyBricks)
     ->DenseRange(0, static_cast<int>(std::size(cKinds)) - 1)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(9);
 
 // One more hit of a brick's damage type added to the hit number already over it, as every
 // hit after a brick's first in a volley is: what one merge costs, stepped once per 30 merges

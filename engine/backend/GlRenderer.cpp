@@ -113,15 +113,21 @@ void main() {
 #endif
 #ifdef RECEIVES_SHADOWS
   // The four texels around the point compared and blended by where it falls between them,
-  // so a shadow's edge is a ramp a texel wide, not a staircase (fetched and compared here:
-  // the rasteriser's own filtered compare costs several times as much). Past the map's
-  // edge nothing is in shadow.
+  // so a shadow's edge is a ramp a texel wide, not a staircase: one gather reads all four
+  // and one vector compare tests them (the rasteriser's own filtered compare costs several
+  // times as much). Past the map's edge nothing is in shadow.
   vec2 at = vShadowPos.xy - 0.5;
   vec2 f = fract(at);
   ivec2 base = clamp(ivec2(floor(at)), ivec2(0), ivec2(uShadowSize - 2));
   float inside = float(all(greaterThanEqual(vShadowPos.xy, vec2(0.0))) && all(lessThan(vShadowPos.xy, vec2(uShadowSize))));
+  // The texels base, base + (1,0), base + (0,1), base + (1,1) (a gather gives them in the
+  // order (0,1), (1,1), (1,0), (0,0)).
+#ifdef GL_ARB_texture_gather
+  vec4 depth = textureGather(uShadowMap, (vec2(base) + 1.0) / float(uShadowSize)).wzxy;
+#else
   vec4 depth = vec4(texelFetch(uShadowMap, base, 0).r, texelFetch(uShadowMap, base + ivec2(1, 0), 0).r,
                     texelFetch(uShadowMap, base + ivec2(0, 1), 0).r, texelFetch(uShadowMap, base + ivec2(1, 1), 0).r);
+#endif
   vec4 shadowed = step(depth, vec4(vShadowPos.z));
   float s = inside * mix(mix(shadowed.x, shadowed.y, f.x), mix(shadowed.z, shadowed.w, f.x), f.y);
   fragColor = vec4(shade.rgb * (1.0 - vShadowPos.w * s), shade.a);
@@ -236,6 +242,8 @@ GLuint Link(const char* vs, const char* fs) {
 // The lit program in one of its forms.
 GLuint LinkLit(bool dissolves, bool receivesShadows) {
   std::string head = "#version 330 core\n";
+  // Where the driver has no gather, the shader reads the four texels one by one.
+  if (receivesShadows) head += "#extension GL_ARB_texture_gather : enable\n";
   if (dissolves) head += "#define DISSOLVES\n";
   if (receivesShadows) head += "#define RECEIVES_SHADOWS\n";
   const std::string vs = head + cLitVertex, fs = head + cLitFragment;

@@ -245,9 +245,12 @@ void PhysicsWorld::FindPairsAndSendEvents() {
 void PhysicsWorld::Deliver(Collider& self, Collider& other, int kind, const Contact* contact, bool selfIsA) {
   std::vector<Ref<Component>> targets;
   GameObject& go = self.gameObject();
-  for (auto& c : go.components()) targets.emplace_back(c.get());
   Rigidbody* body = self.attachedRigidbody();
-  if (body && &body->gameObject() != &go)
+  const bool bodyElsewhere = body && &body->gameObject() != &go;
+  // Sized once: every touching pair sends one of these each step.
+  targets.reserve(go.components().size() + (bodyElsewhere ? body->gameObject().components().size() : 0));
+  for (auto& c : go.components()) targets.emplace_back(c.get());
+  if (bodyElsewhere)
     for (auto& c : body->gameObject().components()) targets.emplace_back(c.get());
   Collision collision;
   if (kind == kCollisionEnter) {

@@ -137,6 +137,7 @@ void PhysicsWorld::RegisterBody(Rigidbody& b) {
   if (b._world == this) return;
   b._world = this;
   _bodies.push_back(&b);
+  ++_bodyHolders[&b.transform()];
   ++_bodyEpoch;
 }
 
@@ -144,6 +145,8 @@ void PhysicsWorld::UnregisterBody(Rigidbody& b) {
   if (b._world != this) return;
   b._world = nullptr;
   std::erase(_bodies, &b);
+  if (auto held = _bodyHolders.find(&b.transform()); held != _bodyHolders.end() && --held->second <= 0)
+    _bodyHolders.erase(held);
   ++_bodyEpoch;
 }
 
@@ -160,14 +163,10 @@ Rigidbody* PhysicsWorld::BodyOf(Proxy& p) {
 // have no body at all.
 Rigidbody* PhysicsWorld::AttachedBody(const Transform& from) const {
   if (_bodies.empty()) return nullptr;
+  // Every collider asks again whenever a body comes or goes (a burst of pieces, a pooled
+  // ball): one look-up per parent, not a walk over every body.
   for (const Transform* t = &from; t; t = t->parent()) {
-    bool holdsOne = false;
-    for (const Rigidbody* b : _bodies)
-      if (&b->transform() == t) {
-        holdsOne = true;
-        break;
-      }
-    if (!holdsOne) continue;
+    if (!_bodyHolders.contains(t)) continue;
     if (auto* body = t->gameObject().GetComponent<Rigidbody>())
       if (body->_world) return body;
   }

@@ -187,6 +187,8 @@ class PhysicsWorld final : public System {
   uint32_t _stamp = 0;
 
   std::vector<Rigidbody*> _bodies;
+  // How many of `_bodies` each object holds: what a collider's parents are asked for.
+  std::unordered_map<const Transform*, int> _bodyHolders;
   std::unordered_map<uint64_t, PairState> _pairs;   // touching as of the last step
   std::unordered_map<uint64_t, Contact> _contacts;  // begun or held this step
   uint32_t _step = 0;

@@ -70,8 +70,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
   return false;
 }
 
-Vector3 ParticleSystem::Direction() {
-  const Vector3 forward = transform().forward();
+Vector3 ParticleSystem::Direction(Vector3 forward) {
   if (!shape.enabled) return forward;
   // Golden-angle steps: the same directions each run, evenly spread whatever the count.
   const float k = float(_spawned++);
@@ -104,12 +103,9 @@ const Renderer* ParticleSystem::EmittingSurface() const {
   return nullptr;
 }
 
-bool ParticleSystem::SurfacePoint(Vector3& position, Vector3& outward) {
-  const Renderer* surface = EmittingSurface();
-  if (!surface) return false;
+void ParticleSystem::SurfacePoint(const Bounds& box, Vector3& position, Vector3& outward) {
   // The mesh stands in by its box: a point on its top or one of its sides, spread evenly by
   // the same steps each run, leaving along that face.
-  const Bounds box = surface->bounds();
   const float k = float(_spawned++);
   const float u = 2.0f * std::fmod(k * 0.618034f, 1.0f) - 1.0f;
   const float v = 2.0f * std::fmod(k * 0.754878f, 1.0f) - 1.0f;
@@ -136,19 +132,25 @@ bool ParticleSystem::SurfacePoint(Vector3& position, Vector3& outward) {
       position = box.center + Vector3{u * e.x, v * e.y, -e.z};
       break;
   }
-  return true;
 }
 
 void ParticleSystem::Spawn(int count) {
-  const Vector3 at = transform().position();
+  if (count <= 0 || static_cast<int>(_particles.size()) >= main.maxParticles) return;
+  // Where they leave from is the same for the whole batch: the world box and the pose are
+  // read once, not once a particle (each read walks the object's parents).
+  const Renderer* surface = EmittingSurface();
+  const Bounds box = surface ? surface->bounds() : Bounds{};
+  const Vector3 at = surface ? Vector3::zero : transform().position();
+  const Vector3 forward = surface ? Vector3::forward : transform().forward();
   for (int i = 0; i < count && static_cast<int>(_particles.size()) < main.maxParticles; ++i) {
     Particle p;
-    Vector3 outward;
-    if (SurfacePoint(p.position, outward)) {
+    if (surface) {
+      Vector3 outward;
+      SurfacePoint(box, p.position, outward);
       p.velocity = outward * main.startSpeed;
     } else {
       p.position = at;
-      p.velocity = Direction() * main.startSpeed;
+      p.velocity = Direction(forward) * main.startSpeed;
     }
     p.remainingLifetime = p.startLifetime = main.startLifetime;
     p.startColor = main.startColor;

@@ -109,11 +109,11 @@ class ParticleSystem : public Component {
  private:
   std::vector<ParticleSystem*> Family(bool withChildren) const;
   void Spawn(int count);
-  Vector3 Direction();
+  Vector3 Direction(Vector3 forward);
   // The renderer a mesh shape emits from, while it is there.
   const Renderer* EmittingSurface() const;
   // A point on the emitting renderer's surface and the way out of it; false without one.
-  bool SurfacePoint(Vector3& position, Vector3& outward);
+  void SurfacePoint(const Bounds& box, Vector3& position, Vector3& outward);
 
   bool _playing = false;
   bool _emitting = false;

@@ -49,12 +49,16 @@ void Renderer::SetMaterial(std::shared_ptr<Material> m) {
 }
 
 Bounds Renderer::bounds() const {
+  // The pose is read once for the eight corners: each read walks the parents.
   const Transform& t = transform();
+  const Vector3 at = t.position(), scale = t.lossyScale();
+  const Quaternion turn = t.rotation();
+  auto world = [&](Vector3 local) { return at + turn * Scale(scale, local); };
   Vector3 lo = localBounds.Min(), hi = localBounds.Max();
-  Bounds out(t.TransformPoint(lo), Vector3::zero);
+  Bounds out(world(lo), Vector3::zero);
   for (int i = 1; i < 8; ++i) {
     Vector3 corner{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
-    out.Encapsulate(t.TransformPoint(corner));
+    out.Encapsulate(world(corner));
   }
   return out;
 }

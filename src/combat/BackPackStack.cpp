@@ -1,6 +1,7 @@
 #include "combat/BackPackStack.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "combat/IBackPackItem.h"
 #include "combat/Projectile.h"
@@ -19,12 +20,16 @@ void BackPackStack::Awake() {}
 BackPackStack::Entry BackPackStack::MakeEntry(IBackPackItem& item) {
   Entry entry{&item, nullptr};
   if (auto* object = dynamic_cast<engine::Object*>(&item)) entry.life = object->Life();
+  entry.ball = dynamic_cast<Projectile*>(&item);
   return entry;
 }
 
 Projectile* BackPackStack::BallOf(const Entry& entry) {
   auto* item = entry.Get();
-  auto* go = item ? item->GetSceneObject() : nullptr;
+  if (!item) return nullptr;
+  // The stack is sorted on each ball's return and firing: no search of the components then.
+  if (entry.ball) return entry.ball;
+  auto* go = item->GetSceneObject();
   return go ? go->GetComponent<Projectile>() : nullptr;
 }
 
@@ -51,7 +56,9 @@ float BackPackStack::FiringScale() const {
 }
 
 engine::Quaternion BackPackStack::BackwardRotation() const {
-  return engine::Quaternion::LookRotation(-transform().forward(), transform().up());
+  // Asked on every step of every hop home: the stack's turn is read once.
+  const engine::Quaternion turn = transform().rotation();
+  return engine::Quaternion::LookRotation(-(turn * engine::Vector3::forward), turn * engine::Vector3::up);
 }
 
 engine::Vector3 BackPackStack::GetPositionInStack(int index, float rowHeight) const {
@@ -117,29 +124,35 @@ void BackPackStack::AnimateToStack(IBackPackItem& item, int index) {
   const engine::Vector3 startScale = go->transform().localScale();
   auto* game = ConfigFinder::Game();
   const float jump = game ? game->AnimateJumpAmount : 1.5f;
+  // The configuration stays put during a hop: its size is read once, not on every step.
+  const engine::Vector3 endScale = engine::Vector3::one * StackScale();
   engine::Ref<BackPackStack> self(this);
   engine::Ref<engine::GameObject> ball(go);
   IBackPackItem* hopping = &item;
 
-  engine::Tween::Float(0.0f, 1.0f, 0.3f,
-                       [=](float t) {
-                         auto* stack = self.Get();
-                         auto* g = ball.Get();
-                         if (!stack || !g) return;
-                         const engine::Vector3 up = engine::Vector3::up * jump;
-                         const engine::Vector3 target =
-                             stack->transform().TransformPoint(stack->GetPositionInStack(index, cHeightSpacer));
-                         const float u = 1.0f - t;
-                         const engine::Vector3 p = startPosition * (u * u * u) +
-                                                   (startPosition + up) * (3 * u * u * t) +
-                                                   (target + up) * (3 * u * t * t) + target * (t * t * t);
-                         g->transform().SetPosition(p);
-                         const float c = engine::Mathf::Clamp01(t);
-                         const engine::Vector3 endEuler = stack->BackwardRotation().EulerAngles();
-                         g->transform().SetEulerAngles(startEuler + (endEuler - startEuler) * c);
-                         const engine::Vector3 endScale = engine::Vector3::one * stack->StackScale();
-                         g->transform().SetLocalScale(startScale + (endScale - startScale) * c);
-                       })
+  // The stack's facing, asked on every step, is turned into angles only when it has turned.
+  engine::Tween::Float(
+      0.0f, 1.0f, 0.3f,
+      [=, facing = std::optional<engine::Quaternion>{}, endEuler = engine::Vector3{}](float t) mutable {
+        auto* stack = self.Get();
+        auto* g = ball.Get();
+        if (!stack || !g) return;
+        const engine::Vector3 up = engine::Vector3::up * jump;
+        const engine::Vector3 target =
+            stack->transform().TransformPoint(stack->GetPositionInStack(index, cHeightSpacer));
+        const float u = 1.0f - t;
+        const engine::Vector3 p = startPosition * (u * u * u) + (startPosition + up) * (3 * u * u * t) +
+                                  (target + up) * (3 * u * t * t) + target * (t * t * t);
+        g->transform().SetPosition(p);
+        const float c = engine::Mathf::Clamp01(t);
+        const engine::Quaternion turn = stack->transform().rotation();
+        if (!facing || facing->x != turn.x || facing->y != turn.y || facing->z != turn.z || facing->w != turn.w) {
+          facing = turn;
+          endEuler = stack->BackwardRotation().EulerAngles();
+        }
+        g->transform().SetEulerAngles(startEuler + (endEuler - startEuler) * c);
+        g->transform().SetLocalScale(startScale + (endScale - startScale) * c);
+      })
       .SetEase(engine::Ease::OutSine)
       .SetTarget(go)
       .OnComplete([self, ball, hopping, index] {

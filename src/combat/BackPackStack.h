@@ -49,6 +49,8 @@ class BackPackStack : public engine::Component {
   struct Entry {
     IBackPackItem* item = nullptr;
     std::shared_ptr<engine::LifeToken> life;
+    // The item when it is a ball itself (it shares the item's life), found once.
+    Projectile* ball = nullptr;
     IBackPackItem* Get() const { return life && life->alive ? item : nullptr; }
   };
   static Entry MakeEntry(IBackPackItem& item);

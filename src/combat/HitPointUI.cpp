@@ -67,10 +67,10 @@ void HitPointUI::LateUpdate() {
   auto* canvas = rect ? rect->rootCanvas() : nullptr;
   if (!camera || !canvas) return;
   const engine::Vector3 viewport = camera->WorldToViewportPoint(_worldPositionTarget);
-  const engine::Rect area = canvas->canvasRect();
+  // Every number on the board does this each frame: the layout is asked once.
   engine::RectTransform* parent = rect->parentRect();
-  const engine::Vector2 size =
-      parent ? engine::Vector2{parent->rect().width, parent->rect().height} : engine::Vector2{area.width, area.height};
+  const engine::Rect area = parent ? parent->rect() : canvas->canvasRect();
+  const engine::Vector2 size{area.width, area.height};
   rect->anchoredPosition = {(viewport.x - 0.5f) * size.x, (viewport.y - 0.5f) * size.y};
 }
 

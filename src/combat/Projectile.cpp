@@ -236,12 +236,13 @@ void Projectile::Update() {
     return;
   }
   if (!_isTraveling || _physicsAdded) {
-    const float speed = _rigidbody ? _rigidbody->velocity().Magnitude() : 0.0f;
+    // Every ball in the backpack passes here each frame: the cheap tests go first.
+    if (_isMultipliedClone || !_hasCrossedBackOverPlane ||
+        engine::Time::time() - _timeSinceCrossedBackOverPlane <= 0.3f)
+      return;
     auto* game = ConfigFinder::Game();
-    const bool collectOnReturn = game && game->CollectBallsOnReturn;
-    if (!_isMultipliedClone && collectOnReturn && _hasCrossedBackOverPlane &&
-        engine::Time::time() - _timeSinceCrossedBackOverPlane > 0.3f && speed < 5.0f)
-      ReturnToPlayer();
+    const float speed = _rigidbody ? _rigidbody->velocity().Magnitude() : 0.0f;
+    if (game && game->CollectBallsOnReturn && speed < 5.0f) ReturnToPlayer();
     return;
   }
 

@@ -387,6 +387,19 @@ TEST_F(OffscreenFrame, AShadowsEdgeIsARampNotAStep) {
     if (b > shadowed + 20 && b < lit - 20) ++between;
   }
   EXPECT_GE(between, 3) << "the shadow's edge is a step";
+  // Each texel's share goes to the right neighbour: out of the shadow the floor only grows
+  // brighter, on every line across the edge (weights on the wrong texels dip and climb).
+  for (float z : {-0.35f, -0.2f, -0.05f, 0.1f, 0.25f}) {
+    const Vector3 a = cam->WorldToScreenPoint({0.3f, 0.1f, z}), b = cam->WorldToScreenPoint({2.5f, 0.1f, z});
+    const int n = int(std::abs(b.x - a.x));
+    int brightest = 0;
+    for (int i = 0; i <= n; ++i) {
+      const float t = float(i) / float(std::max(1, n));
+      const int v = Brightness(PixelAt(frame, int(a.x + (b.x - a.x) * t), int(a.y + (b.y - a.y) * t)));
+      EXPECT_GE(v, brightest - 12) << "darker again at step " << i << " of the line at z " << z;
+      brightest = std::max(brightest, v);
+    }
+  }
 }
 
 TEST_F(OffscreenFrame, HalfTheShadowStrengthTakesHalfTheLight) {

@@ -59,6 +59,38 @@ TEST_F(SimulationTest, TriggerSendsEnterStayAndExitAcrossFixedSteps) {
   EXPECT_EQ(StepLines(), Lines{});
 }
 
+TEST_F(SimulationTest, AColliderBelongsToTheBodyOnItsParentsAsBodiesComeAndGo) {
+  BoxCollider* zone = Box("zone", Vector3::zero, {2, 2, 2});
+  zone->SetTrigger(true);
+  Log(zone);
+  // A ball whose body sits two objects up, as a pooled ball's model does.
+  GameObject* ball = GameObject::Create("ball");
+  GameObject* model = GameObject::Create("model", &ball->transform());
+  SphereCollider* shell = Sphere("shell", Vector3::zero, 0.5f);
+  shell->transform().SetParent(&model->transform(), false);
+  auto* body = ball->AddComponent<Rigidbody>();
+  body->SetIsKinematic(true);
+  Log(shell);
+  EXPECT_EQ(StepLines(), (Lines{"zone enter shell", "shell enter zone"}));
+  // Other bodies come and go (pieces of a broken brick): the shell keeps its own.
+  std::vector<GameObject*> pieces;
+  for (int i = 0; i < 3; ++i) {
+    pieces.push_back(GameObject::Create("piece"));
+    pieces.back()->transform().SetPosition({20.0f + float(i), 0, 0});
+    pieces.back()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  }
+  EXPECT_EQ(StepLines(), (Lines{"zone stay shell", "shell stay zone"}));
+  DestroyImmediate(pieces[1]);
+  EXPECT_EQ(StepLines(), (Lines{"zone stay shell", "shell stay zone"}));
+  EXPECT_EQ(shell->attachedRigidbody(), body);
+  // Its own body gone, nothing moves it: the pair ends as any pair whose body left.
+  DestroyImmediate(body);
+  EXPECT_EQ(StepLines(), (Lines{"zone exit shell", "shell exit zone"}));
+  // A body on the model, nearer than the ball, takes it back.
+  model->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  EXPECT_EQ(StepLines(), (Lines{"zone enter shell", "shell enter zone"}));
+}
+
 TEST_F(SimulationTest, TriggerEventsNeedABodyAndCollidingLayersAndEndSilentlyWhenDisabled) {
   BoxCollider* zone = Box("zone", Vector3::zero, {2, 2, 2});
   zone->SetTrigger(true);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -129,6 +131,25 @@ TEST_F(RendererTest, WorldBoundsFollowTheTransform) {
   EXPECT_EQ(dynamic_cast<MeshRenderer*>(asBase), nullptr);
 }
 
+TEST_F(RendererTest, WorldBoundsUnderTurnedAndScaledParents) {
+  // A brick on a board: the board scaled 2 and turned a quarter, the brick one step along it.
+  Transform& board = GameObject::Create("board")->transform();
+  board.SetPosition({5, 1, 0});
+  board.SetLocalScale({2, 2, 2});
+  board.SetRotation(Quaternion::Euler(0, 90, 0));
+  Transform& row = GameObject::Create("row", &board)->transform();
+  row.SetLocalPosition({0, 0, 1});
+  a->transform().SetParent(&row, false);
+  a->transform().SetLocalPosition({1, 0, 0});
+  a->transform().SetLocalScale({1.5f, 1, 0.5f});
+  Bounds bb = a->bounds();
+  // Local x runs along world -z after the quarter turn, local z along +x.
+  ExpectNear(bb.center, {5 + 2, 1, -2}, 1e-4f);
+  ExpectNear(bb.Size(), {1, 2, 3}, 1e-4f);
+  board.SetPosition({0, 0, 0});
+  ExpectNear(a->bounds().center, {2, 0, -2}, 1e-4f);
+}
+
 TEST(LineAndTrailTest, LineKeepsItsPointsAndRejectsBadIndices) {
   Harness h;
   auto* line = GameObject::Create("aim")->AddComponent<LineRenderer>();
@@ -250,6 +271,30 @@ TEST_F(ParticleTest, ShapeCanBeBoundToARenderer) {
   EXPECT_TRUE(ps->shape.skinnedMeshRenderer);
   DestroyImmediate(&skin->gameObject());
   EXPECT_FALSE(ps->shape.skinnedMeshRenderer);  // a held renderer that is gone reads as none
+}
+
+TEST_F(ParticleTest, AMeshShapedEmitterLeavesFromTheRenderersBoxWhereverItIsNow) {
+  auto* brick = GameObject::Create("brick")->AddComponent<MeshRenderer>();
+  brick->transform().SetPosition({4, 0, 7});
+  ps->shape.shapeType = ParticleSystemShapeType::MeshRenderer;
+  ps->shape.meshRenderer = brick;
+  ps->Clear(false);
+  ps->Emit(20);
+  ASSERT_EQ(ps->particleCount(), 20);
+  auto onBox = [&](Vector3 at) {
+    for (const Particle& p : ps->particles()) {
+      const Vector3 d = p.position - at;
+      // On the unit box's surface: inside it, and on one of its faces.
+      EXPECT_LE(std::max({std::abs(d.x), std::abs(d.y), std::abs(d.z)}), 0.5f + 1e-4f);
+      EXPECT_NEAR(std::max({std::abs(d.x), std::abs(d.y), std::abs(d.z)}), 0.5f, 1e-4f);
+    }
+  };
+  onBox({4, 0, 7});
+  // The brick moved (a row fell): the next batch leaves from where it stands now.
+  brick->transform().SetPosition({4, 0, 6});
+  ps->Clear(false);
+  ps->Emit(20);
+  onBox({4, 0, 6});
 }
 
 // ---------------------------------------------------------------- cameras

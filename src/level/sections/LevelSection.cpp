@@ -896,24 +896,32 @@ Hittable* LevelSection::ClosestDamageable(engine::Vector3 position, bool priorit
 }
 
 Hittable* LevelSection::ExtremeZ(bool closest, bool bricks, bool enemies, bool hittables) const {
+  // Runs every frame of a battle: each one's place is read once (a read walks its parents)
+  // and the best so far is kept by its depth.
   Hittable* candidate = nullptr;
-  auto better = [&](Hittable* h) {
-    if (!candidate) return true;
-    return closest ? h->Position().z < candidate->Position().z : h->Position().z > candidate->Position().z;
-  };
+  float best = 0.0f;
+  auto better = [&](float z) { return !candidate || (closest ? z < best : z > best); };
   if (auto* container = bricks ? _levelSectionBricks.Get() : nullptr)
     for (const auto& ref : container->BricksInsideSection()) {
       Brick* b = ref.Get();
-      if (!b || !b->Alive() || !better(b)) continue;
+      if (!b || !b->Alive()) continue;
+      const float z = b->Position().z;
+      if (!better(z)) continue;
       if (closest && (b->SkippedAsNearestTarget() || !b->_brickConfig || !b->_brickConfig->CanTakeDamage)) continue;
       candidate = b;
+      best = z;
     }
+  auto consider = [&](Hittable* h) {
+    if (!h || !h->Alive()) return;
+    const float z = h->Position().z;
+    if (!better(z)) return;
+    candidate = h;
+    best = z;
+  };
   if (auto* container = enemies ? _levelSectionEnemies.Get() : nullptr)
-    for (const auto& ref : container->EnemiesInsideSection())
-      if (Hittable* e = ref.Get(); e && e->Alive() && better(e)) candidate = e;
+    for (const auto& ref : container->EnemiesInsideSection()) consider(ref.Get());
   if (auto* container = hittables ? _levelSectionHittables.Get() : nullptr)
-    for (const auto& ref : container->Hittables())
-      if (HittableDynamic* h = ref.Get(); h && h->Alive() && better(h)) candidate = h;
+    for (const auto& ref : container->Hittables()) consider(ref.Get());
   return candidate;
 }
 
