@@ -13,6 +13,7 @@
 #include "screens/ScreenLinks.h"
 #include "screens/Screens.h"
 #include "screens/store/MiniHCStorePopup.h"
+#include "shell/GameScenes.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -81,6 +82,8 @@ void FailedViewModel::Show(const QuestConfig* questConfig) {
     _superReviveCostIcon->spriteName = economy->Config()->HCIcon;
   if (questConfig)
     _currentQuestConfig = questConfig;
+  else if (MainScenePlaysASection())
+    Log::Info("[FailedViewModel] The hero fell in a section played on its own: no quest is failed with it");
   else
     Log::Error("QuestConfig is null!");
   _animatorSpeed = 1;
