@@ -5,10 +5,12 @@
 #include "config/SkillConfig.h"
 #include "data/SaveRecords.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "foundation/Service.h"
 #include "loadout/CharacterSkills.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
+#include "shell/GameScenes.h"
 
 namespace Quenzo {
 
@@ -25,6 +27,12 @@ void BattleProgressLink::OnDestroy() {
 }
 
 void BattleProgressLink::QuestBattleComplete(BattleSection& /*section*/) {
+  // An authored section played on its own belongs to no quest: there is nothing to count.
+  if (MainScenePlaysASection()) {
+    engine::Log::Info(
+        "[BattleProgressLink] The section's battle is won; it belongs to no quest, so no quest counts it");
+    return;
+  }
   if (auto* progression = CurrentQuestProgression()) progression->QuestBattleComplete();
 }
 

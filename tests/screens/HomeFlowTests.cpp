@@ -18,6 +18,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "foundation/Service.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
@@ -32,6 +35,7 @@
 #include "screens/menu/LevelSelectViewModel.h"
 #include "screens/menu/LevelTrail.h"
 #include "screens/menu/LevelTrails.h"
+#include "screens/menu/MainMenuViewModel.h"
 #include "screens/menu/MainTabMenuView.h"
 #include "screens/menu/MenuScreens.h"
 #include "screens/menu/OverworldViewModel.h"
@@ -91,6 +95,26 @@ class GameWithHome {
           return levels && levels->ActiveLevel() && !levels->IsLoading();
         },
         6000);
+  }
+  // A player's tap at the named object's centre, through the input; false when it is not shown.
+  bool Tap(const std::string& name) {
+    auto* go = engine::GameObject::Find(name);
+    auto* rect = go && go->activeInHierarchy() ? go->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return false;
+    harness.world().Get<engine::InputSystem>().Tap(rect->screenRect().center());
+    harness.Step(5);
+    return true;
+  }
+  // Whether a tap at the named object's centre lands on it (nothing lies over it).
+  static bool Reachable(const std::string& name) {
+    auto* go = engine::GameObject::Find(name);
+    auto* rect = go && go->activeInHierarchy() ? go->GetComponent<engine::RectTransform>() : nullptr;
+    auto* ui = engine::World::Current().Find<engine::UiSystem>();
+    if (!rect || !ui) return false;
+    for (engine::GameObject* hit = ui->Raycast(rect->screenRect().center()); hit;
+         hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
+      if (hit == go) return true;
+    return false;
   }
   engine::Harness harness;
 };
@@ -452,6 +476,45 @@ TEST_F(HomeFlow, EveryHomeScreenOpensFromTheHomeAndEveryPressLeavesAWayOn) {
         "settings-graphics > GraphicsButton-Low", "overworld > OverworldCloseButton",
         "overworld > OverworldQuestsButton", "level-select > LevelSelectCloseButton"})
     EXPECT_NE(all.find(must), std::string::npos) << must << " was not walked:\n" << all;
+}
+
+}  // namespace
+}  // namespace Quenzo
+
+namespace Quenzo {
+namespace {
+
+TEST_F(HomeFlow, TheHeaderStaysOverEveryTabAndItsSettingsButtonOpensTheSettings) {
+  auto& game = Boot();
+  ASSERT_TRUE(game.StepUntilHome());
+  game.harness.Step(30);
+  auto* header = FindScreen<MainMenuViewModel>();
+  ASSERT_NE(header, nullptr);
+  ASSERT_TRUE(GameWithHome::Reachable("HeaderSettingsButton"));
+  auto* bar = Service<MainTabMenuView>::Get();
+  ASSERT_NE(bar, nullptr);
+  std::vector<MainTabMenuType> tapped;
+  for (MainTabMenuType type : bar->VisibleButtons()) {
+    if (!bar->TabPressable(type) || type == MainTabMenuType::Settings) continue;
+    ASSERT_TRUE(game.Tap("TabButton-" + EnumName(type))) << EnumName(type);
+    game.harness.Step(20);
+    if (bar->ActiveTab() != type) continue;
+    tapped.push_back(type);
+    EXPECT_TRUE(header->gameObject().activeInHierarchy()) << EnumName(type);
+    EXPECT_TRUE(GameWithHome::Reachable("HeaderSettingsButton"))
+        << "the header lies under the " << EnumName(type) << " tab's page";
+  }
+  // Play and at least one other page were opened by a tap.
+  ASSERT_GE(tapped.size(), 2U);
+  ASSERT_TRUE(game.Tap("TabButton-Play"));
+  game.harness.Step(20);
+  ASSERT_EQ(bar->ActiveTab(), MainTabMenuType::Play);
+  auto* settings = FindScreen<SettingsViewModel>();
+  ASSERT_NE(settings, nullptr);
+  ASSERT_FALSE(settings->gameObject().activeInHierarchy());
+  ASSERT_TRUE(game.Tap("HeaderSettingsButton"));
+  game.harness.Step(20);
+  EXPECT_TRUE(settings->gameObject().activeInHierarchy());
 }
 
 }  // namespace

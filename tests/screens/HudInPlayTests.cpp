@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -28,6 +29,7 @@
 #include "screens/hud/BattleBanners.h"
 #include "screens/hud/BattleBar.h"
 #include "screens/hud/InGameViewModel.h"
+#include "screens/level/FailedViewModel.h"
 #include "shell/GameScenes.h"
 #include "shell/autoplay/AutoPlayer.h"
 
@@ -145,6 +147,40 @@ TEST_F(HudInPlay, AfterTheWinTheBotsTapOnContinueEndsTheGameAtOnce) {
   ASSERT_TRUE(harness.StepUntil([] { return engine::Application::quitRequested(); }, 1800)) << harness.log().Dump();
   EXPECT_LT(engine::Time::unscaledTime() - offeredAt, 1.0f);
   engine::Application::ClearQuitRequest();
+}
+
+// Error lines logged so far, one a line.
+std::string LoggedErrors(engine::testing::Harness& harness) {
+  std::string errors;
+  for (const auto& line : harness.log().Lines())
+    if (line.level == engine::LogLevel::Error) errors += line.text + "\n";
+  return errors;
+}
+
+// A section played on its own has no quest: winning it or falling in it is no fault.
+TEST_F(HudInPlay, WinningOrFallingInASectionOfItsOwnLogsNoError) {
+  engine::Application::ClearQuitRequest();
+  Open(15, true);
+  ASSERT_TRUE(harness.StepUntil([&] { return bot->Won(); }, 20000)) << harness.log().Dump();
+  harness.Step(60);
+  EXPECT_EQ(LoggedErrors(harness), "");
+  EXPECT_TRUE(harness.log().Contains("belongs to no quest"));
+  engine::Application::ClearQuitRequest();
+}
+
+TEST_F(HudInPlay, TheHeroFallingInASectionOfItsOwnShowsTheFailedScreenWithoutAnError) {
+  Open(15, false);
+  ASSERT_NE(Hero(), nullptr);
+  Hero()->Kill();
+  ASSERT_TRUE(harness.StepUntil(
+      [] {
+        auto* failed = FindScreen<FailedViewModel>();
+        return failed && failed->gameObject().activeInHierarchy();
+      },
+      600))
+      << harness.log().Dump();
+  EXPECT_EQ(LoggedErrors(harness), "");
+  EXPECT_TRUE(FindScreen<FailedViewModel>()->GiveUpButton().gameObject().activeInHierarchy());
 }
 
 // A hit on the hero flashes the red vignette over the whole screen, edge to edge, and it

@@ -388,6 +388,15 @@ TEST_F(PlayThrough, AnAppRestartOnTheFailedScreenKeepsTheFallAndEachWayOnPlays) 
     EXPECT_LE(PlayerCharacter()->Health(), 0.0f);
     auto& failed = Screen<FailedViewModel>();
     ASSERT_TRUE(game.harness.StepUntil([&] { return Shown(failed.SuperReviveButton()); }, 120));
+    // The price names its currency: the gem's mark beside the count, inside the button.
+    EXPECT_EQ(failed.SuperReviveCostText(), "x10");
+    const auto& gem = failed.SuperReviveCostIcon();
+    EXPECT_TRUE(gem.gameObject().activeInHierarchy());
+    EXPECT_EQ(gem.spriteName, "icon-gem");
+    const auto button = failed.SuperReviveButton().GetComponent<engine::RectTransform>()->screenRect();
+    const auto mark = gem.GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_GT(mark.width, 20.0f);
+    EXPECT_TRUE(button.Contains(mark.center()));
     auto* wallet = Service<Wallet>::Get();
     ASSERT_NE(wallet, nullptr);
     wallet->AwardCurrency(CurrencyType::HC, 1000);

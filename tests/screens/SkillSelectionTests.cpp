@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,33 @@ TEST(SkillSelection, TheEarnedOfferSpinsStopsAndAPressGivesTheHeroThatSkill) {
   EXPECT_EQ(HeroSkills()->CurrentSkillProgresslevelInQuest(), levelBefore + 1) << "one choice used up";
   game.harness.StepUntil([&] { return !screen->gameObject().activeSelf(); }, 120);
   EXPECT_FALSE(screen->gameObject().activeSelf()) << "the pick closes the screen";
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Under its title each card says what the skill does, never the title a second time.
+TEST(SkillSelection, EachCardsDescriptionSaysWhatTheSkillDoesRatherThanRepeatItsTitle) {
+  GameShowingScreen game("skill-selection");
+  auto* screen = game.StepUntilShown<SkillSelectionViewModel>();
+  ASSERT_NE(screen, nullptr) << game.harness.log().Dump();
+  ASSERT_TRUE(WaitForStop(game, *screen));
+  for (int i = 0; i < 3; ++i) {
+    const auto& cell = screen->Scroller(i).Cell();
+    ASSERT_NE(cell.ActiveSkillConfig(), nullptr) << i;
+    EXPECT_NE(Lower(cell.ShortDescriptionText()), Lower(cell.TitleText())) << i;
+  }
+  // Every skill of the catalogue, as the hero would first be offered it, on the screen's own card.
+  auto& cell = screen->Scroller(0).Cell();
+  for (const auto& skill : ConfigFinder::Skills()->AllSkillConfigs()) {
+    if (!skill || HeroSkills()->PlayerAlreadyHasSkill(*skill)) continue;
+    cell.Init(skill, false, nullptr);
+    EXPECT_NE(Lower(cell.ShortDescriptionText()), Lower(skill->ResourceTitle)) << skill->UniqueID;
+    if (!AllSkillsConfig::ItemConfigIsOneTimeConsumable(skill.get()))
+      EXPECT_FALSE(cell.ShortDescriptionText().empty()) << skill->UniqueID << " says nothing of what it does";
+  }
 }
 
 TEST(SkillSelection, TheReelsAreDealtFromTheCatalogueDoubledToThirty) {

@@ -26,6 +26,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/TextMetrics.h"
 #include "foundation/Service.h"
 #include "level/objects/PlayerResources.h"
 #include "platform/publisher/InAppPurchases.h"
@@ -418,9 +419,13 @@ TEST_F(StoreScreens, APacksEntriesAreLaidOutWithinTheirOwnSmallTiles) {
     EXPECT_FLOAT_EQ(entry->RectTransform()->sizeDelta.x, StoreUIPackItem::cEntrySize);
     ExpectInside(*entry);
     if (!entry->GuaranteedTierShown()) continue;
-    // The chest's tier line shrinks to the entry's width instead of spilling over it.
+    // The chest's tier line goes on two lines at its full size rather than spill over the
+    // entry or shrink out of reading.
     sawTier = true;
-    EXPECT_LT(entry->GuaranteedTierFontSize(), StoreUIItem::cTierTextSize);
+    EXPECT_FLOAT_EQ(entry->GuaranteedTierFontSize(), StoreUIItem::cTierTextSize);
+    EXPECT_NE(entry->GuaranteedTierShownText().find('\n'), std::string::npos) << entry->GuaranteedTierShownText();
+    EXPECT_LE(engine::PreferredTextWidth(entry->GuaranteedTierShownText(), entry->GuaranteedTierFontSize(), true),
+              entry->RectTransform()->sizeDelta.x - 16);
   }
   EXPECT_TRUE(sawTier) << "the quest pack holds a chest with a guaranteed tier";
   for (const auto& tile : store->ActiveStoreUIItems())

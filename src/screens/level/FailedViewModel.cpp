@@ -6,11 +6,14 @@
 #include "analytics/MonetizationService.h"
 #include "config/ConfigFinder.h"
 #include "config/MonetizationConfig.h"
+#include "economy/EconomyConfig.h"
+#include "economy/EconomyService.h"
 #include "engine/core/Log.h"
 #include "foundation/Service.h"
 #include "screens/ScreenLinks.h"
 #include "screens/Screens.h"
 #include "screens/store/MiniHCStorePopup.h"
+#include "shell/GameScenes.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -38,9 +41,13 @@ void FailedViewModel::Awake() {
                                               {620, 140}, Color{0.55f, 0.3f, 0.8f, 1}),
                             &FailedViewModel::OnSuperRevivePressed);
   // The label keeps clear of the price at the button's right end.
-  UiKit::LabelOf(*_superReviveButton)->GetComponent<RectTransform>()->SetOffsetMax({-130, 0});
-  auto* cost = UiKit::Rect(_superReviveButton->transform(), "Cost", {1, 0.5f}, {-70, 0}, {120, 80});
-  _superReviveTextCost = UiKit::Label(cost->transform(), "x0", 36, TextAnchor::MiddleCenter, Color{0.5f, 0.9f, 1, 1});
+  UiKit::LabelOf(*_superReviveButton)->GetComponent<RectTransform>()->SetOffsetMax({-180, 0});
+  // The price is paid in gems: their mark stands before the count.
+  auto* cost = UiKit::Rect(_superReviveButton->transform(), "Cost", {1, 0.5f}, {-95, 0}, {170, 80});
+  _superReviveCostIcon = UiKit::Icon(cost->transform(), "CostIcon", "icon-gem", {0, 0.5f}, {30, 0}, {60, 60});
+  _superReviveCostIcon->raycastTarget = false;
+  auto* count = UiKit::Rect(cost->transform(), "Count", {1, 0.5f}, {-52, 0}, {104, 80});
+  _superReviveTextCost = UiKit::Label(count->transform(), "x0", 36, TextAnchor::MiddleCenter, Color{0.5f, 0.9f, 1, 1});
   _giveUpButton = wire(UiKit::MakeButton(transform(), "GiveUpButton", "GIVE UP", {0.5f, 0.5f}, {0, -220}, {440, 120},
                                          Color{0.4f, 0.4f, 0.45f, 1}),
                        &FailedViewModel::OnContinuePressed);
@@ -70,8 +77,13 @@ void FailedViewModel::Show(const QuestConfig* questConfig) {
   auto* flow = Service<QuestFlow>::Get();
   _numberOfTimesRevived = flow ? flow->NumberOfTimesRevivedDuringCurrentQuest() : 0;
   _superReviveTextCost->text = "x" + std::to_string(SuperReviveCost());
+  if (auto* economy = Service<EconomyService>::Get();
+      economy && economy->Config() && !economy->Config()->HCIcon.empty())
+    _superReviveCostIcon->spriteName = economy->Config()->HCIcon;
   if (questConfig)
     _currentQuestConfig = questConfig;
+  else if (MainScenePlaysASection())
+    Log::Info("[FailedViewModel] The hero fell in a section played on its own: no quest is failed with it");
   else
     Log::Error("QuestConfig is null!");
   _animatorSpeed = 1;

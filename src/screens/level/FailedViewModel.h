@@ -34,6 +34,7 @@ class FailedViewModel : public ViewModel {
 
   const std::string& ActiveAnimationString() const { return _activeAnimationString; }
   const std::string& SuperReviveCostText() const { return _superReviveTextCost->text; }
+  const engine::Image& SuperReviveCostIcon() const { return *_superReviveCostIcon; }
   engine::Button& ReviveButton() const { return *_reviveButton; }
   engine::Button& SuperReviveButton() const { return *_superReviveButton; }
   engine::Button& GiveUpButton() const { return *_giveUpButton; }
@@ -48,6 +49,7 @@ class FailedViewModel : public ViewModel {
   int SuperReviveCost() const;
 
   engine::Ref<engine::Text> _superReviveTextCost;
+  engine::Ref<engine::Image> _superReviveCostIcon;
   engine::Ref<engine::Button> _reviveButton, _superReviveButton, _giveUpButton;
   engine::Ref<engine::RectTransform> _notEnoughCurrency;
   engine::Ref<engine::Text> _notEnoughCurrencyText;

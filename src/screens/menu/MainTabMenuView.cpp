@@ -383,7 +383,9 @@ void MainTabMenuView::SetTabActive(MainTabMenuType type) {
   rt->anchoredPosition = {rt->anchoredPosition.x, cSelectedYMovement};
   _tabFocusIndicator->anchoredPosition = {rt->anchoredPosition.x, _tabFocusIndicator->anchoredPosition.y};
   _tabFocusIndicator->sizeDelta = {rt->sizeDelta.x - 8, _tabFocusIndicator->sizeDelta.y};
-  // The bar stays over the page it opened.
+  // The header and the bar stay over the page they opened, so "=" keeps its press.
+  if (auto* header = FindScreen<MainMenuViewModel>(); header && header->gameObject().activeSelf())
+    header->transform().SetAsLastSibling();
   transform().SetAsLastSibling();
 }
 

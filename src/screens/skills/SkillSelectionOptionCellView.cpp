@@ -87,29 +87,30 @@ void SkillSelectionOptionCellView::Init(const std::shared_ptr<SkillConfig>& skil
   const int max = skills ? skills->GetMaxLevelFromItemConfig(*skill) : static_cast<int>(skill->SkillElements().size());
   const bool consumable = AllSkillsConfig::ItemConfigIsOneTimeConsumable(skill.get());
   auto description = [&](int n) { return skills ? skills->GetSkillElementNextUpgradeDescription(*skill, n) : ""; };
-  auto orTitle = [&](const std::string& text) { return text.empty() ? skill->ResourceTitle : text; };
+  // The title stands above the description: a description that only repeats it is left blank.
+  auto besideTitle = [&](const std::string& text) { return text == skill->ResourceTitle ? std::string() : text; };
   if (!held) {
     if (consumable) {
       _starsObject->SetActive(false);
-      _shortDescriptionText->text = skill->ResourceTitle;
+      _shortDescriptionText->text = besideTitle(description(1));
     } else {
       _newText->SetActive(true);
       _skillLevelStars->Init(0, max);
-      _shortDescriptionText->text = orTitle(description(1));
+      _shortDescriptionText->text = besideTitle(description(1));
       _skillLevelStars->AnimateNextLevelStarPrompt(0);
     }
     return;
   }
   if (consumable) {
     _starsObject->SetActive(false);
-    _shortDescriptionText->text = orTitle(description(level < max ? level + 1 : level));
+    _shortDescriptionText->text = besideTitle(description(level < max ? level + 1 : level));
     return;
   }
   _upgradeContainer->SetActive(true);
   _background->color = cUpgrade;
   _skillLevelStars->Init(level, max);
   if (level < max) {
-    _shortDescriptionText->text = orTitle(description(level + 1));
+    _shortDescriptionText->text = besideTitle(description(level + 1));
     _skillLevelStars->AnimateNextLevelStarPrompt(level);
   }
 }

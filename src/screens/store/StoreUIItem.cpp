@@ -58,6 +58,23 @@ void FitToWidth(Text& text, float fontSize, float room) {
     text.fontSize = fontSize * room * 0.92f / needed;
 }
 
+// A line too wide for its tile goes on two, broken at the space that leaves the narrower
+// pair, so it keeps its size instead of shrinking out of reading.
+void BreakTierLineToFit(Text& text, float room) {
+  if (text.preferredWidth() <= room * 0.92f) return;
+  const std::string line = text.text;
+  std::string best = line;
+  float bestWidth = text.preferredWidth();
+  for (std::size_t at = line.find(' '); at != std::string::npos; at = line.find(' ', at + 1)) {
+    text.text = line.substr(0, at) + "\n" + line.substr(at + 1);
+    if (const float width = text.preferredWidth(); width < bestWidth) {
+      bestWidth = width;
+      best = text.text;
+    }
+  }
+  text.text = best;
+}
+
 void Hide3DRenderingUIObjects() {
   if (auto* ui = Service<UIService>::Get()) ui->Toggle3DRenderingUIObjectsActiveState(false);
 }
@@ -99,18 +116,20 @@ void StoreUIItem::Build(Look look) {
   _description = UiKit::Label(
       UiKit::Rect(_textsParent->transform(), "Description", {0.5f, 0}, {0, 26}, {width - 24, 44})->transform(), "", 24,
       TextAnchor::MiddleCenter, Color{0.8f, 0.85f, 0.95f, 1});
-  const float imageSide = compact ? height * 0.5f : 150;
+  // A small tile's picture gives the tier line room for two lines at a readable size.
+  const float imageSide = compact ? height * 0.4f : 150;
   auto* image =
-      UiKit::Rect(transform(), "ItemImage", {0.5f, 0.5f}, {0, compact ? height * 0.06f : 20}, {imageSide, imageSide});
+      UiKit::Rect(transform(), "ItemImage", {0.5f, 0.5f}, {0, compact ? -height * 0.03f : 20}, {imageSide, imageSide});
   _itemImage = UiKit::Icon(image->transform(), "");
   _itemImage->raycastTarget = false;
   const float quantityHeight = compact ? height * 0.2f : 44;
-  _quantity = UiKit::Label(UiKit::Rect(transform(), "Quantity", {0.5f, 0.5f}, {0, compact ? -height * 0.32f : -72},
+  _quantity = UiKit::Label(UiKit::Rect(transform(), "Quantity", {0.5f, 0.5f}, {0, compact ? -height * 0.34f : -72},
                                        {width - 24, quantityHeight})
                                ->transform(),
                            "", compact ? height * 0.16f : 36, TextAnchor::MiddleCenter, Color{1, 0.85f, 0.3f, 1});
   _remainingAttemptsContainer =
-      compact ? &UiKit::Rect(transform(), "RemainingAttempts", {0.5f, 1}, {0, -height * 0.1f}, {width - 16, 28})
+      compact ? &UiKit::Rect(transform(), "RemainingAttempts", {0.5f, 1}, {0, -4 - cTierTextSize * 1.25f},
+                             {width - 16, cTierTextSize * 2.5f})
                      ->gameObject()
               : &UiKit::Rect(transform(), "RemainingAttempts", {0.5f, 0}, {0, 128}, {width - 20, 40})->gameObject();
   _guaranteedTierText = UiKit::Label(_remainingAttemptsContainer->transform(), "", cTierTextSize);
@@ -239,8 +258,9 @@ void StoreUIItem::RefreshGuaranteedTierAttempts() {
   auto* store = Service<StoreService>::Get();
   const int remaining = store ? store->GetRemainingAttemptsForGuaranteedTier(i) : i.AttemptsBeforeGuaranteedTierItem;
   _guaranteedTierText->text = GuaranteedTierText(i, remaining);
-  FitToWidth(*_guaranteedTierText, cTierTextSize,
-             _remainingAttemptsContainer->GetComponent<engine::RectTransform>()->sizeDelta.x);
+  const Vector2 room = _remainingAttemptsContainer->GetComponent<engine::RectTransform>()->sizeDelta;
+  if (room.y >= cTierTextSize * 2.4f) BreakTierLineToFit(*_guaranteedTierText, room.x);
+  FitToWidth(*_guaranteedTierText, cTierTextSize, room.x);
 }
 
 void StoreUIItem::RefreshStoreItemOffers() {
