@@ -16,6 +16,16 @@
 
 namespace Quenzo {
 
+namespace {
+
+// The root's catalogue unless one was given: nothing in the game hands the player configuration
+// its catalogue, and the level rows would then name no ability at all.
+AllAbilitiesConfig* PlayerLevelAbilityCatalogue(AllAbilitiesConfig* given) {
+  return given ? given : ConfigFinder::Abilities();
+}
+
+}  // namespace
+
 void PlayerConfig::Init() { Init(ConfigFinder::Game(), ConfigFinder::Skills(), ConfigFinder::Abilities()); }
 
 void PlayerConfig::Init(GameConfig* gameConfig, AllSkillsConfig* skills, AllAbilitiesConfig* abilities) {
@@ -87,7 +97,8 @@ std::vector<std::shared_ptr<SkillConfig>> PlayerConfig::GetAllAvailableSkillConf
 std::shared_ptr<AbilityConfig> PlayerConfig::AbilityNamedAtLevel(int level) const {
   const auto stats = GetCharacterLevelStatsForLevel(level);
   if (stats.AbilityID.empty()) return nullptr;
-  auto ability = _allAbilitiesConfig ? _allAbilitiesConfig->GetAbilityConfigFromID(stats.AbilityID) : nullptr;
+  auto* catalogue = PlayerLevelAbilityCatalogue(_allAbilitiesConfig);
+  auto ability = catalogue ? catalogue->GetAbilityConfigFromID(stats.AbilityID) : nullptr;
   if (!ability) engine::Log::Error("Ability not found with ID: " + stats.AbilityID);
   return ability;
 }
@@ -102,8 +113,9 @@ std::pair<bool, std::shared_ptr<AbilityConfig>> PlayerConfig::ReportAbilitiesDue
 
 std::shared_ptr<AbilityConfig> PlayerConfig::GetNewAbilityGrantedAtCharacterLevel(int characterLevel) const {
   const auto stats = GetCharacterLevelStatsForLevel(characterLevel);
-  if (stats.AbilityID.empty() || !_allAbilitiesConfig) return nullptr;
-  return _allAbilitiesConfig->GetAbilityConfigFromID(stats.AbilityID);
+  auto* catalogue = PlayerLevelAbilityCatalogue(_allAbilitiesConfig);
+  if (stats.AbilityID.empty() || !catalogue) return nullptr;
+  return catalogue->GetAbilityConfigFromID(stats.AbilityID);
 }
 
 const std::vector<std::shared_ptr<SkillConfig>>* PlayerConfig::GetSkillsUnlockedAtCharacterLevel(int level) const {
