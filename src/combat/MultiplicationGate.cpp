@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "combat/Projectile.h"
 #include "config/ConfigFinder.h"
 #include "config/MultiplicationGateConfig.h"
 #include "config/ProjectileConfig.h"
+#include "config/SkillConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectPool.h"
@@ -146,6 +148,14 @@ void MultiplicationGate::HitMultiplicationGate(Projectile& projectileToClone) {
 
 void MultiplicationGate::HitMultiplicationGate(Projectile& projectileToClone, engine::Vector3 direction) {
   _projectilesPassed.emplace_back(&projectileToClone);
+  if (!_firstPassLogged) {
+    // Once a gate: enough for a played log to show which gates the volleys went through.
+    _firstPassLogged = true;
+    const auto kind = CloneKind(projectileToClone);
+    engine::Log::Info("[MultiplicationGate] '" + LabelText() + "' gate multiplies its first ball into " +
+                      std::to_string(_multiplyAmount) + (_launchInBursts ? " in bursts" : "") + " of '" +
+                      KindName(kind.get()) + "'" + (_addPhysicsToBallsOnceMultiplied ? " with physics" : ""));
+  }
   const auto* config = GateConfig();
   const float punch = config ? config->MultiplicationGateCollisionPunch : 0.1f;
   engine::Tween::CompleteTweensOf(&transform());
@@ -155,6 +165,11 @@ void MultiplicationGate::HitMultiplicationGate(Projectile& projectileToClone, en
                                                  CloneKind(projectileToClone), direction));
   else
     CloneProjectilesFromMultiplicationGate(projectileToClone, direction);
+}
+
+std::string MultiplicationGate::KindName(const ProjectileConfig* kind) {
+  if (!kind) return "?";
+  return kind->SkillConfig() ? kind->SkillConfig()->UniqueID : kind->name();
 }
 
 std::shared_ptr<ProjectileConfig> MultiplicationGate::CloneKind(const Projectile& projectile) const {

@@ -80,6 +80,8 @@ class MultiplicationGate : public engine::Component, public BallContact {
                                                   std::shared_ptr<ProjectileConfig> kind, engine::Vector3 direction);
   // The kind the clones of `projectile` carry: the gate's, else the entering ball's.
   std::shared_ptr<ProjectileConfig> CloneKind(const Projectile& projectile) const;
+  // The kind's skill id for the log, its asset name before the skill is set up.
+  static std::string KindName(const ProjectileConfig* kind);
   // One clone from the pool at `position`, launched along `direction`; null without a template.
   // The template is the kind's, or `fallback`'s (the entering ball's kind) when it names none.
   Projectile* LaunchClone(const std::shared_ptr<ProjectileConfig>& kind,
@@ -89,6 +91,7 @@ class MultiplicationGate : public engine::Component, public BallContact {
 
   std::vector<engine::Ref<Projectile>> _projectilesPassed;
   int _divideProjectileCount = 0;
+  bool _firstPassLogged = false;
 };
 
 }  // namespace Quenzo

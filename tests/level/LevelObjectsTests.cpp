@@ -206,6 +206,40 @@ TEST_F(Volumes, DampingTakesATenthOfTheSpeedEveryStepWhateverTheMass) {
   EXPECT_NEAR(heavy.velocity().x, h * 0.9f, 1e-3);
 }
 
+// Each enabling gives one kick over one physics step, never downward, and a spin; the
+// body's mass does not matter.
+TEST_F(Volumes, ARandomForceKicksItsBodyUpOrLevelEachTimeItIsEnabled) {
+  auto& body = Ball({0, 5, 0}, {0, 0, 0});
+  body.SetMass(30);
+  body.gameObject().SetActive(false);
+  body.gameObject().AddComponent<RandomForce>();
+  const float dt = engine::Time::fixedDeltaTime();
+  std::vector<Vector3> kicks;
+  for (int i = 0; i < 12; ++i) {
+    body.SetVelocity({0, 0, 0});
+    body.SetAngularVelocity({0, 0, 0});
+    body.gameObject().SetActive(true);
+    OneStep();
+    const Vector3 v = body.velocity();
+    EXPECT_GE(v.y, -1e-4f) << "kick " << i;
+    EXPECT_LE(v.Magnitude(), 100 * dt + 1e-3f) << "kick " << i;
+    EXPECT_GT(v.Magnitude(), 0) << "kick " << i;
+    EXPECT_GT(body.angularVelocity().Magnitude(), 0) << "kick " << i;
+    kicks.push_back(v);
+    // A step without an enabling adds nothing more.
+    OneStep();
+    EXPECT_NEAR((body.velocity() - v).Magnitude(), 0, 1e-4f) << "kick " << i;
+    body.gameObject().SetActive(false);
+  }
+  EXPECT_NE(kicks.front(), kicks.back()) << "a fresh random kick at each enabling";
+  // Without a body it does nothing.
+  auto* bare = engine::GameObject::Create("Bare");
+  bare->SetActive(false);
+  bare->AddComponent<RandomForce>();
+  bare->SetActive(true);
+  OneStep();
+}
+
 TEST_F(Volumes, ABodyFasterThanTheCapLeavesAtTheCap) {
   auto& volume = Volume();
   volume._useMaxExitSpeed = true;

@@ -67,9 +67,12 @@ class ChestsInPlay : public MainSceneFixture {
     Service<RewardGrants>::Register(&grants, true);
   }
   void OpenWithChest(bool used = false) {
+    OpenWithChestOf({"helmet-leather", "backpiece-cape"}, {"Rare", "Epic"}, used);
+  }
+  void OpenWithChestOf(const std::vector<std::string>& ids, const std::vector<std::string>& tiers, bool used = false) {
     objectsData = {{"ItemSelectionChestData",
-                    {{{"ItemIDs", {"helmet-leather", "backpiece-cape"}},
-                      {"ItemTiers", {"Rare", "Epic"}},
+                    {{{"ItemIDs", ids},
+                      {"ItemTiers", tiers},
                       {"Position", {{"x", 4.0}, {"y", 0.0}, {"z", 2.2}}},
                       {"Rotation", {{"x", 0.0}, {"y", 0.0}, {"z", 0.0}}},
                       {"SelectionMade", used}}}}};
@@ -173,6 +176,57 @@ TEST_F(ChestsInPlay, ASnapshotBetweenOpeningAndChoosingKeepsTheItemsAndTheirTier
   ASSERT_EQ(again->Items().size(), 2u);
   EXPECT_EQ(again->Items()[1]->UniqueID, "backpiece-cape_Epic");
 }
+
+struct ChestTierCase {
+  const char* name;
+  std::vector<std::string> ids;
+  std::vector<std::string> tiers;
+  std::vector<std::string> items;
+  ItemTier shown;
+  int missingTiers;
+};
+
+class ChestTiers : public ChestsInPlay, public ::testing::WithParamInterface<ChestTierCase> {};
+
+// Each id takes the tier beside it, or the last one read when none is; the chest shows the
+// last tier read.
+TEST_P(ChestTiers, FollowTheRecordAndTheLastTierReadColoursTheChest) {
+  const ChestTierCase& c = GetParam();
+  OpenWithChestOf(c.ids, c.tiers);
+  ItemSelectionChest* chest = Placed<ItemSelectionChest>();
+  ASSERT_NE(chest, nullptr) << harness.log().Dump();
+  std::vector<std::string> items;
+  for (const auto& item : chest->Items()) items.push_back(item ? item->UniqueID : "");
+  EXPECT_EQ(items, c.items);
+  EXPECT_EQ(chest->ItemTiers().size(), c.items.size());
+  EXPECT_EQ(chest->CurrentTier(), c.shown);
+  int missing = 0;
+  for (const auto& line : harness.log().Lines())
+    if (line.level == engine::LogLevel::Error && line.text == "No tiers set!") ++missing;
+  EXPECT_EQ(missing, c.missingTiers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ChestTiers,
+                         ::testing::Values(ChestTierCase{"ThreeTiers",
+                                                         {"helmet-leather", "backpiece-cape", "helmet-iron"},
+                                                         {"Rare", "Epic", "Common"},
+                                                         {"helmet-leather_Rare", "backpiece-cape_Epic",
+                                                          "helmet-iron_Common"},
+                                                         ItemTier::Common,
+                                                         0},
+                                           ChestTierCase{"NoTiers",
+                                                         {"helmet-leather", "backpiece-cape"},
+                                                         {},
+                                                         {"helmet-leather_Common", "backpiece-cape_Common"},
+                                                         ItemTier::Common,
+                                                         2},
+                                           ChestTierCase{"FewerTiersThanIds",
+                                                         {"helmet-leather", "backpiece-cape"},
+                                                         {"Rare"},
+                                                         {"helmet-leather_Rare", "backpiece-cape_Rare"},
+                                                         ItemTier::Rare,
+                                                         1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChestsInPlay, AGiftBoxOpensOnTheHerosRunAndItsClaimCountsOnce) {
   objectsData = {{"GiftBoxData",

@@ -71,6 +71,15 @@ TEST_F(GatesInPlay, TheVolleyFansOutOfATimesThreeGateAndEveryCloneHasLeftWhenThe
   }
   ASSERT_TRUE(home) << harness.log().Dump();
   EXPECT_EQ(gate->ProjectilesPassed().size(), 3u);
+  // Named once, at its first ball, so a played log shows the gates its volleys met.
+  const std::string line = "[MultiplicationGate] 'x3' gate multiplies its first ball into 3 of 'projectile-standard'";
+  EXPECT_TRUE(harness.log().Contains(line)) << harness.log().Dump();
+  const std::string dump = harness.log().Dump();
+  size_t named = 0;
+  for (size_t at = dump.find("gate multiplies its first ball"); at != std::string::npos;
+       at = dump.find("gate multiplies its first ball", at + 1))
+    ++named;
+  EXPECT_EQ(named, 1u) << dump;
   EXPECT_EQ(clones.size(), 6u);
   EXPECT_GE(most, 2u);
   EXPECT_TRUE(projectiles.SpawnedProjectilesInPlay().empty());

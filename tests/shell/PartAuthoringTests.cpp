@@ -165,6 +165,55 @@ TEST_F(PartAuthoring, EveryShippedPartAndFormationSavesFromItsDescriptionByteFor
   }
 }
 
+// Same values of the same JSON types, member order included: a whole number parsed from
+// text is unsigned unless negative, so a signed one in its place is a difference here.
+bool SameTypedJson(const Json& a, const Json& b, std::string& where) {
+  if (a.type() != b.type()) {
+    where += " (" + std::string(a.type_name()) + " " + a.dump() + " against " + b.type_name() + " " + b.dump() + ")";
+    return false;
+  }
+  if (a.is_object()) {
+    if (a.size() != b.size()) return false;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+      if (i.key() != j.key()) return false;
+      const size_t at = where.size();
+      where += "/" + i.key();
+      if (!SameTypedJson(i.value(), j.value(), where)) return false;
+      where.resize(at);
+    }
+    return true;
+  }
+  if (a.is_array()) {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k) {
+      const size_t at = where.size();
+      where += "/" + std::to_string(k);
+      if (!SameTypedJson(a[k], b[k], where)) return false;
+      where.resize(at);
+    }
+    return true;
+  }
+  return a == b;
+}
+
+TEST_F(PartAuthoring, ASavedPartsRecordIsWhatItsTextReadsBackTo) {
+  const std::filesystem::path content = QUENZO_CONTENT_DIR;
+  int parts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(content / "authoring" / "levelparts")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    const BuiltPartDescription built = BuildPartDescription(Json::parse(ReadAuthoringText(entry.path())));
+    ASSERT_NE(built.part, nullptr);
+    ASSERT_EQ(built.part->Save(), "");
+    const auto& config = *built.part->Config;
+    ASSERT_NE(config.Data, nullptr);
+    std::string where;
+    EXPECT_TRUE(SameTypedJson(*config.Data, LevelPartRecord::parse(config.JSON), where)) << "at " << where;
+    engine::DestroyImmediate(built.root);
+    ++parts;
+  }
+  EXPECT_GT(parts, 40);
+}
+
 TEST_F(PartAuthoring, ABadDescriptionSavesNothingAndSaysWhy) {
   Json bad = Part({Section(4, 5, 3)});
   bad["Connectors"][0]["Connector"] = "Sideways";

@@ -29,7 +29,9 @@
 #include "loadout/CharacterAbilities.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
+#include "screens/BattleHudBridge.h"
 #include "shell/GameController.h"
+#include "shell/GameScenes.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/tutorials/Tutorials.h"
 #include "shell/ui/UIService.h"
@@ -143,6 +145,14 @@ TEST_F(TutorialsInPlay, TheFirstAimOfQuestOneShowsTheSwingingHandUntilTheFirstTo
 
 TEST_F(TutorialsInPlay, AnOwnedBombAtTheFirstAimStartsTheHeldAbilityLessonWhichEndsTheAimingOne) {
   engine::Harness harness;
+  // The battle's screens go over the main scene as the game's executable puts them there:
+  // the lesson highlights a button of their battle bar.
+  MainSceneOptions withBattleScreens;
+  withBattleScreens.onBuilt = [](engine::Scene&) { AttachBattleScreens(); };
+  SetMainSceneOptions(withBattleScreens);
+  struct OptionsBack {
+    ~OptionsBack() { SetMainSceneOptions({}); }
+  } optionsBack;
   engine::SceneManager::LoadScene("PreLoadingScreen");
   ASSERT_TRUE(harness.StepUntil(BootedIntoALevel, 3000)) << harness.log().Dump();
   auto bomb = ConfigFinder::Instance()->AllAbilitiesConfig()->GetAbilityConfigFromID(Character::cBombAbilityID);
@@ -155,6 +165,41 @@ TEST_F(TutorialsInPlay, AnOwnedBombAtTheFirstAimStartsTheHeldAbilityLessonWhichE
   EXPECT_EQ(Lines(harness.log(), cAimingEnded), 1);
   EXPECT_FALSE(TutorialsOfTheGame().AimingTutorial()->TutorialRunning());
   ASSERT_EQ(TutorialsOfTheGame().ActiveTutorialType(), TutorialType::HeldAbility);
+
+  // The highlight's hole closes round the battle bar's last bomb button; no hand yet.
+  auto* bar = Service<BattleBarTutorialTarget>::Get();
+  ASSERT_NE(bar, nullptr) << harness.log().Dump();
+  engine::RectTransform* bombButton = nullptr;
+  for (const auto& button : bar->AbilityButtons())
+    if (button.abilityUniqueId == Character::cBombAbilityID) bombButton = button.rect;
+  ASSERT_NE(bombButton, nullptr);
+  harness.StepSeconds(3);
+  auto* highlight = Service<UIService>::Get()->ViewStack()->GetViewModel<ScreenTutorialViewModel>();
+  ASSERT_NE(highlight, nullptr);
+  ASSERT_NE(highlight->_maskImage.Get(), nullptr);
+  EXPECT_TRUE(highlight->gameObject().activeInHierarchy());
+  const engine::Rect hole = highlight->_maskImage->GetComponent<engine::RectTransform>()->screenRect();
+  EXPECT_NEAR(hole.center().x, bombButton->screenRect().center().x, 2);
+  EXPECT_NEAR(hole.center().y, bombButton->screenRect().center().y, 2);
+  HeldAbilityTutorial& lesson = *TutorialsOfTheGame().HeldAbilityTutorial();
+  EXPECT_FALSE(lesson.HandShown());
+  AimingTutorialUI* hand = TutorialScreen().AimingTutorialUI();
+  ASSERT_NE(hand, nullptr);
+  EXPECT_FALSE(hand->gameObject().activeInHierarchy());
+
+  // Taking the bomb from its button holds it: the highlight goes and the hand shows.
+  const engine::Vector2 press = bombButton->screenRect().center();
+  Input().Push(Finger(press, true));
+  Input().Push(Finger(press, false));
+  ASSERT_TRUE(harness.StepUntil([&] { return lesson.HandShown(); }, 120)) << harness.log().Dump();
+  EXPECT_TRUE(hand->gameObject().activeInHierarchy());
+  EXPECT_EQ(TutorialsOfTheGame().ActiveTutorialType(), TutorialType::HeldAbility);
+  int framesToHide = 0;
+  while (highlight->gameObject().activeInHierarchy() && framesToHide < 600) {
+    harness.Step();
+    ++framesToHide;
+  }
+  EXPECT_LT(framesToHide, 120) << "the highlight closes once the bomb is held";
 }
 
 // The first level's start part carries a chain of pointer volumes: the first pointer shows

@@ -1,6 +1,9 @@
 #include "level/sections/LevelPartData.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -111,6 +114,26 @@ std::shared_ptr<LevelPartConnectorData> LevelPartConnectorData::FromJson(const s
 
 // ---------------------------------------------------------------- LevelPartData
 
+namespace {
+
+// Puts each value into the empty string of its top-level member in a record written two
+// spaces deep; false (the text half-changed) unless each member stands there exactly once
+// and its value needs no escaping.
+bool FillLevelPartHashes(std::string& text, std::initializer_list<std::pair<const char*, const std::string&>> hashes) {
+  for (const auto& [key, value] : hashes) {
+    if (value.find_first_of("\"\\") != std::string::npos) return false;
+    for (char c : value)
+      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) return false;
+    const std::string empty = std::string("\n  \"") + key + "\": \"\"";
+    const size_t at = text.find(empty);
+    if (at == std::string::npos || text.find(empty, at + 1) != std::string::npos) return false;
+    text.insert(at + empty.size() - 1, value);
+  }
+  return true;
+}
+
+}  // namespace
+
 LevelPartData::LevelPartData(std::optional<std::string> uniqueID, LevelPartType partType,
                              const std::vector<LevelSection*>& sections, std::vector<LevelPartConnectorData> connectors)
     : LevelPartData(std::move(uniqueID), partType, RecordSections(sections), std::move(connectors)) {}
@@ -123,7 +146,16 @@ std::pair<LevelPartData, std::string> LevelPartData::RecordWithJson(std::optiona
                                                                     LevelPartType partType,
                                                                     std::vector<LevelSectionData> sections,
                                                                     std::vector<LevelPartConnectorData> connectors) {
-  LevelPartData record;
+  WrittenLevelPartData written =
+      RecordWithWrittenForm(std::move(uniqueID), partType, std::move(sections), std::move(connectors));
+  return {std::move(written.record), std::move(written.text)};
+}
+
+WrittenLevelPartData LevelPartData::RecordWithWrittenForm(std::optional<std::string> uniqueID, LevelPartType partType,
+                                                          std::vector<LevelSectionData> sections,
+                                                          std::vector<LevelPartConnectorData> connectors) {
+  WrittenLevelPartData out;
+  LevelPartData& record = out.record;
   record.UniqueID = std::move(uniqueID);
   record.PartType = partType;
   record.LevelSectionDatas = std::move(sections);
@@ -131,15 +163,23 @@ std::pair<LevelPartData, std::string> LevelPartData::RecordWithJson(std::optiona
   // Both hashes come from one written form taken while the three hash fields are still
   // empty (the section list is written there exactly as on its own); the same form, its
   // hashes filled in, is the record's text.
-  Json written = record.ToJsonValue();
-  record.Hash = HashUtils::HashString(LevelRecordJson::Write(written));
+  out.tree = std::make_shared<Json>(record.ToJsonValue());
+  Json& written = *out.tree;
+  std::string unhashed = LevelRecordJson::Write(written);
+  record.Hash = HashUtils::HashString(unhashed);
   record.SectionHash = HashUtils::HashString(LevelRecordJson::Write(written.at("LevelSectionDatas")));
   record.OriginalLevelPartHash = record.Hash;
   written["Hash"] = record.Hash;
   written["SectionHash"] = record.SectionHash;
   written["OriginalLevelPartHash"] = record.OriginalLevelPartHash;
-  std::string text = LevelRecordJson::Write(written);
-  return {std::move(record), std::move(text)};
+  // The text differs from the hashed one only in the three hash strings: they are filled
+  // into it, where the writer is plain about it, rather than the whole record written again.
+  if (!FillLevelPartHashes(unhashed, {{"Hash", record.Hash},
+                                      {"SectionHash", record.SectionHash},
+                                      {"OriginalLevelPartHash", record.OriginalLevelPartHash}}))
+    unhashed = LevelRecordJson::Write(written);
+  out.text = std::move(unhashed);
+  return out;
 }
 
 std::string LevelPartData::GenerateSectionHash(const std::vector<LevelSection*>& sections) {

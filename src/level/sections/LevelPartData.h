@@ -55,6 +55,8 @@ class LevelPartConnectorData {
   static std::shared_ptr<LevelPartConnectorData> FromJson(const std::string& json);
 };
 
+struct WrittenLevelPartData;
+
 // The record of an authored level part: its sections and connectors, and the hashes the
 // part catalogue finds it by.
 class LevelPartData {
@@ -82,6 +84,10 @@ class LevelPartData {
                                                               LevelPartType partType,
                                                               std::vector<LevelSectionData> sections,
                                                               std::vector<LevelPartConnectorData> connectors);
+  // As RecordWithJson, with the written form its text was dumped from, hashes filled in.
+  static WrittenLevelPartData RecordWithWrittenForm(std::optional<std::string> uniqueID, LevelPartType partType,
+                                                    std::vector<LevelSectionData> sections,
+                                                    std::vector<LevelPartConnectorData> connectors);
 
   // The hash of the sections alone, each recorded afresh, written as one list.
   static std::string GenerateSectionHash(const std::vector<LevelSection*>& sections);
@@ -107,6 +113,13 @@ class LevelPartData {
   static bool HasConnectorFacing(const nlohmann::ordered_json* part,
                                  LevelPartConnectorData::LevelPartConnectorDirection direction);
   static int FirstSectionWidth(const nlohmann::ordered_json* sections);
+};
+
+// A part's record with its text and the written form that text was dumped from.
+struct WrittenLevelPartData {
+  LevelPartData record;
+  std::string text;
+  std::shared_ptr<nlohmann::ordered_json> tree;
 };
 
 // The record of an authored brick formation.
