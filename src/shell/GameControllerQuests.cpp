@@ -102,7 +102,9 @@ engine::Routine GameController::BeginQuestLevelRoutine(const QuestConfig& quest,
     progress->CurrentLevel = levelInQuest;
     if (!progress->QuestID) progress->QuestID = quest.ID;
   } else {
-    if (!progress)
+    // Level 1 begins without a record for a fresh player and after each finished quest; only
+    // a later level needs the one its earlier levels left.
+    if (!progress && levelInQuest > 1)
       engine::Log::Error(
           "BeginQuestLevelRoutine: QuestProgressData is NULL, Save data is in a currupt state, creating new "
           "QuestProgressData");
