@@ -23,6 +23,7 @@
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
+#include "shell/ui/HomeScreen.h"
 
 namespace Quenzo {
 
@@ -92,6 +93,9 @@ engine::Routine GameController::BeginQuestLevelRoutine(const QuestConfig& quest,
   auto* progression = CurrentQuestProgression();
   auto* levels = Service<LevelController>::Get();
   if (!progression || !levels) throw std::runtime_error("No progression to begin a quest level with");
+  // The home's level select begins the level from within the home: left up, its header and
+  // tabs stay over the battle's screen.
+  if (auto* home = Service<HomeScreen>::Get(); home && home->HomeShown()) home->HideHome();
   FullHealth();
   progression->QuestLevelStartedNewMeta(quest, levelInQuest);
   QuestProgressData* progress = progression->GetCurrentQuestProgression();

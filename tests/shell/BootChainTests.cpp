@@ -31,7 +31,9 @@
 #include "progression/QuestProgression.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/Screens.h"
+#include "screens/hud/InGameViewModel.h"
 #include "screens/menu/LevelSelectViewModel.h"
+#include "screens/menu/MainMenuViewModel.h"
 #include "screens/menu/MenuScreens.h"
 #include "shell/GameController.h"
 #include "shell/GameScenes.h"
@@ -39,6 +41,7 @@
 #include "shell/boot/LoadingController.h"
 #include "shell/boot/LoadingScreenViewModel.h"
 #include "shell/boot/RestartSceneService.h"
+#include "shell/ui/HomeScreen.h"
 
 namespace Quenzo {
 namespace {
@@ -403,9 +406,9 @@ TEST(GameCohort, ACohortAssignedOnceChoosesTheCataloguesOfThisStartAndTheNext) {
 }
 
 // A fresh player of the new meta waits on the home's level select; its Play begins quest 1's
-// level 1 with no record yet, which is no fault. A later level begun without the record its
-// earlier levels leave still is one.
-TEST(NewMetaFirstLevel, AFreshPlayersPlayBeginsLevelOneWithoutAnErrorAndALaterLevelWithoutARecordLogsOne) {
+// level 1 with no record yet, which is no fault, and leaves the home for the battle's screen.
+// A later level begun without the record its earlier levels leave still is a fault.
+TEST(NewMetaFirstLevel, AFreshPlayersPlayLeavesTheHomeForLevelOneWithoutAnErrorAndALaterLevelWithoutARecordLogsOne) {
   const auto prefs =
       std::filesystem::temp_directory_path() / ("quenzo-newmeta-first-" + std::to_string(::getpid()) + ".json");
   std::filesystem::remove(prefs);
@@ -445,6 +448,13 @@ TEST(NewMetaFirstLevel, AFreshPlayersPlayBeginsLevelOneWithoutAnErrorAndALaterLe
         << run.harness.log().Dump();
     ASSERT_TRUE(run.StepUntilLoaded());
     EXPECT_TRUE(run.harness.log().Contains("[LevelSelectViewModel] Level 1 of quest 1 begins"));
+    // The battle is played under its own screen, not under the home's header and tabs.
+    EXPECT_FALSE(Service<HomeScreen>::Get()->HomeShown());
+    const auto* header = FindScreen<MainMenuViewModel>();
+    EXPECT_TRUE(!header || !header->gameObject().activeInHierarchy()) << "the home's header stays over the battle";
+    const auto* hud = FindScreen<InGameViewModel>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->gameObject().activeInHierarchy());
     EXPECT_EQ(errorLines(run.harness), std::vector<std::string>{});
     const ClientServerShared::QuestProgressData* progress = quests->GetCurrentQuestProgression();
     ASSERT_NE(progress, nullptr);
