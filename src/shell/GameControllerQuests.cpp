@@ -23,6 +23,7 @@
 #include "progression/QuestProgression.h"
 #include "shell/GameController.h"
 #include "shell/LevelController.h"
+#include "shell/ui/HomeScreen.h"
 
 namespace Quenzo {
 
@@ -92,6 +93,9 @@ engine::Routine GameController::BeginQuestLevelRoutine(const QuestConfig& quest,
   auto* progression = CurrentQuestProgression();
   auto* levels = Service<LevelController>::Get();
   if (!progression || !levels) throw std::runtime_error("No progression to begin a quest level with");
+  // The home's level select begins the level from within the home: left up, its header and
+  // tabs stay over the battle's screen.
+  if (auto* home = Service<HomeScreen>::Get(); home && home->HomeShown()) home->HideHome();
   FullHealth();
   progression->QuestLevelStartedNewMeta(quest, levelInQuest);
   QuestProgressData* progress = progression->GetCurrentQuestProgression();
@@ -102,7 +106,9 @@ engine::Routine GameController::BeginQuestLevelRoutine(const QuestConfig& quest,
     progress->CurrentLevel = levelInQuest;
     if (!progress->QuestID) progress->QuestID = quest.ID;
   } else {
-    if (!progress)
+    // Level 1 begins without a record for a fresh player and after each finished quest; only
+    // a later level needs the one its earlier levels left.
+    if (!progress && levelInQuest > 1)
       engine::Log::Error(
           "BeginQuestLevelRoutine: QuestProgressData is NULL, Save data is in a currupt state, creating new "
           "QuestProgressData");

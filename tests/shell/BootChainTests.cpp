@@ -2,16 +2,20 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsService.h"
 #include "config/ABGroups.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "config/QuestConfig.h"
 #include "data/ClientPlayerData.h"
 #include "data/LegacySaveData.h"
+#include "data/SaveRecords.h"
 #include "economy/CurrencyService.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -25,11 +29,19 @@
 #include "platform/publisher/Orvane.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
+#include "screens/BattleHudBridge.h"
+#include "screens/Screens.h"
+#include "screens/hud/InGameViewModel.h"
+#include "screens/menu/LevelSelectViewModel.h"
+#include "screens/menu/MainMenuViewModel.h"
+#include "screens/menu/MenuScreens.h"
+#include "shell/GameController.h"
 #include "shell/GameScenes.h"
 #include "shell/LevelController.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/boot/LoadingScreenViewModel.h"
 #include "shell/boot/RestartSceneService.h"
+#include "shell/ui/HomeScreen.h"
 
 namespace Quenzo {
 namespace {
@@ -169,7 +181,7 @@ TEST_F(BootChain, TheLoadingScreenCoversTheChainThenFadesAwayOnceTheGameBegins) 
   ASSERT_NE(cover, nullptr) << "the loading scene brings its screen";
   EXPECT_TRUE(climbed);
   EXPECT_GT(lastValue, 0.5f);
-  EXPECT_EQ(cover->VersionText().rfind("v", 0), 0u);
+  EXPECT_EQ(cover->VersionText().rfind('v', 0), 0u);
   auto* canvasGroup = cover->GetComponent<engine::CanvasGroup>();
   ASSERT_NE(canvasGroup, nullptr);
   EXPECT_FALSE(canvasGroup->blocksRaycasts);
@@ -388,6 +400,82 @@ TEST(GameCohort, ACohortAssignedOnceChoosesTheCataloguesOfThisStartAndTheNext) {
               start.newMeta ? ConfigFinder::Instance()->AllLevelPartsConfigNewMetaMode()
                             : ConfigFinder::Instance()->AllLevelPartsConfigLegacy());
   }
+  platform::publisher::Orvane::Reset();
+  engine::PlayerPrefs::ResetInMemory();
+  std::filesystem::remove(prefs);
+}
+
+// A fresh player of the new meta waits on the home's level select; its Play begins quest 1's
+// level 1 with no record yet, which is no fault, and leaves the home for the battle's screen.
+// A later level begun without the record its earlier levels leave still is a fault.
+TEST(NewMetaFirstLevel, AFreshPlayersPlayLeavesTheHomeForLevelOneWithoutAnErrorAndALaterLevelWithoutARecordLogsOne) {
+  const auto prefs =
+      std::filesystem::temp_directory_path() / ("quenzo-newmeta-first-" + std::to_string(::getpid()) + ".json");
+  std::filesystem::remove(prefs);
+  ABGroups::SetCohortProvider(nullptr);
+  platform::publisher::Orvane::Reset();
+  const std::string missing = "BeginQuestLevelRoutine: QuestProgressData is NULL";
+  const auto errorLines = [](engine::Harness& harness) {
+    std::vector<std::string> errors;
+    for (const auto& line : harness.log().Lines())
+      if (line.level == LogLevel::Error) errors.push_back(line.text);
+    return errors;
+  };
+  {
+    GameRun run(prefs);
+    // The screens the executable puts over its main scene, the home's among them.
+    MainSceneOptions options;
+    options.onBuilt = [](engine::Scene&) {
+      AttachBattleScreens();
+      AttachMenuScreens();
+    };
+    SetMainSceneOptions(options);
+    platform::publisher::Orvane::AssignCohort(ABGroups::cNewMetaAB);
+    ASSERT_TRUE(run.Boot()) << run.harness.log().Dump();
+    ASSERT_TRUE(ConfigFinder::Game()->NewMetaMode());
+    auto* quests = Service<ProgressionService>::Get()->QuestProgression();
+    ASSERT_EQ(quests->GetCurrentQuestProgression(), nullptr) << "a fresh player has no quest record yet";
+    LevelSelectViewModel* page = nullptr;
+    ASSERT_TRUE(run.harness.StepUntil(
+        [&page] {
+          page = FindScreen<LevelSelectViewModel>();
+          return page && page->gameObject().activeInHierarchy();
+        },
+        3000))
+        << run.harness.log().Dump();
+    page->OnPressedPlay();
+    ASSERT_TRUE(run.harness.StepUntil([] { return Service<LevelController>::Get()->ActiveLevel() != nullptr; }, 6000))
+        << run.harness.log().Dump();
+    ASSERT_TRUE(run.StepUntilLoaded());
+    EXPECT_TRUE(run.harness.log().Contains("[LevelSelectViewModel] Level 1 of quest 1 begins"));
+    // The battle is played under its own screen, not under the home's header and tabs.
+    EXPECT_FALSE(Service<HomeScreen>::Get()->HomeShown());
+    const auto* header = FindScreen<MainMenuViewModel>();
+    EXPECT_TRUE(!header || !header->gameObject().activeInHierarchy()) << "the home's header stays over the battle";
+    const auto* hud = FindScreen<InGameViewModel>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->gameObject().activeInHierarchy());
+    EXPECT_EQ(errorLines(run.harness), std::vector<std::string>{});
+    const ClientServerShared::QuestProgressData* progress = quests->GetCurrentQuestProgression();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->QuestID, quests->GetCurrentQuestConfig()->ID);
+    EXPECT_EQ(progress->CurrentLevel, 1);
+    EXPECT_EQ(quests->CurrentLevelInQuest(), 1);
+
+    quests->SetQuestProgressData(nullptr);
+    run.harness.log().Clear();
+    const QuestConfig* quest = quests->CurrentQuestConfigNewMeta();
+    ASSERT_NE(quest, nullptr);
+    auto entered = std::make_shared<bool>(false);
+    Service<GameController>::Get()->BeginQuestLevel(*quest, 2, [entered] { *entered = true; });
+    ASSERT_TRUE(run.harness.StepUntil([entered] { return *entered; }, 6000)) << run.harness.log().Dump();
+    const auto errors = errorLines(run.harness);
+    ASSERT_EQ(errors.size(), 1u) << run.harness.log().Dump();
+    EXPECT_EQ(errors.front().rfind(missing, 0), 0u) << errors.front();
+    ASSERT_NE(quests->GetCurrentQuestProgression(), nullptr) << "a new record stands in for the lost one";
+    EXPECT_EQ(quests->GetCurrentQuestProgression()->CurrentLevel, 2);
+  }
+  BootOptions();
   platform::publisher::Orvane::Reset();
   engine::PlayerPrefs::ResetInMemory();
   std::filesystem::remove(prefs);
