@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -8,6 +7,7 @@
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "support/TempPath.h"
 
 namespace Quenzo {
 namespace {
@@ -20,8 +20,7 @@ using engine::PlayerPrefs;
 class ClientPlayerDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("quenzo_cpd_" + std::to_string(::getpid()) + "_" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = quenzo_test::ThisTestsTempPath("quenzo_cpd");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     file = dir / "prefs.json";

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -10,6 +9,7 @@
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "support/TempPath.h"
 
 namespace Quenzo {
 namespace {
@@ -51,8 +51,7 @@ ItemInstancePtr Instance(const std::string& id, std::optional<int> uses) {
 class PlayerInfoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("quenzo_info_" + std::to_string(::getpid()) + "_" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = quenzo_test::ThisTestsTempPath("quenzo_info");
     std::filesystem::remove_all(dir);
     file = dir / "prefs.json";
     PlayerPrefs::Open(file);

@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "engine/core/Prefs.h"
 #include "foundation/Service.h"
 #include "progression/ProgressionService.h"
+#include "support/TempPath.h"
 
 namespace Quenzo::economy_test {
 
@@ -70,9 +70,7 @@ class EconomyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Application::SetPlaying(true);
-    file = std::filesystem::temp_directory_path() /
-           ("quenzo-economy-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+    file = quenzo_test::ThisTestsTempPath("quenzo-economy", ".json");
     std::filesystem::remove(file);
     ASSERT_TRUE(engine::PlayerPrefs::Open(file));
     run = std::make_unique<EconomyRun>();

@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "support/TempPath.h"
 
 using namespace engine;
 
@@ -241,7 +242,7 @@ TEST_F(OffscreenFrame, ACaptureDrawsOneCameraNowAndCopiesItsPixelsOut) {
   ASSERT_TRUE(CameraCapture::Draw(*rig, into));
   ASSERT_EQ(into.width, 32);
   ASSERT_EQ(into.pixels.size(), 32u * 32u * 4u);
-  const uint8_t* centre = &into.pixels[(16 * 32 + 16) * 4];
+  const uint8_t* centre = &into.pixels[static_cast<std::size_t>(16 * 32 + 16) * 4];
   EXPECT_GT(centre[0], 100) << "the red box in the middle";
   EXPECT_EQ(centre[3], 255);
   EXPECT_EQ(into.pixels[3], 0) << "a fresh target starts clear where nothing was drawn";
@@ -472,7 +473,7 @@ TEST(OffscreenBackendTest, WritesTheScreenshotAfterTheRequestedFrameOnlyAndRepor
   Screen::SetSize(64, 48);
   auto backend = OffscreenBackend::Create();
   ASSERT_TRUE(backend) << h.log().Dump();
-  const std::string path = ::testing::TempDir() + "after_three_frames.png";
+  const std::string path = quenzo_test::ThisTestsTempPath("quenzo-after-three-frames", ".png").string();
   std::filesystem::remove(path);
   backend->screenshots().Request(path, 3);
   backend->Present();
@@ -480,6 +481,7 @@ TEST(OffscreenBackendTest, WritesTheScreenshotAfterTheRequestedFrameOnlyAndRepor
   EXPECT_FALSE(std::filesystem::exists(path));
   backend->Present();
   Bitmap shot = ReadPng(path);
+  std::filesystem::remove(path);
   EXPECT_EQ(shot.width, 64);
   EXPECT_EQ(shot.height, 48);
   EXPECT_FALSE(backend->screenshots().pending());

@@ -10,6 +10,7 @@
 #include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "support/TempPath.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -21,8 +22,7 @@ struct PrefsTest : ::testing::Test {
   fs::path file;
   LogCapture log;
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("quenzo-prefs-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = quenzo_test::ThisTestsTempPath("quenzo-prefs");
     fs::remove_all(dir);
     fs::create_directories(dir);
     file = dir / "prefs.json";

@@ -18,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "support/TempPath.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -105,7 +106,7 @@ TEST_F(SpriteTest, AMissingOrUnsafeNameDrawsAPlaceholderAndIsReportedOnce) {
 }
 
 TEST_F(SpriteTest, AFileThatDoesNotParseDrawsAPlaceholder) {
-  const fs::path dir = fs::temp_directory_path() / "quenzo-sprite-test";
+  const fs::path dir = quenzo_test::ThisTestsTempPath("quenzo-sprite");
   fs::create_directories(dir);
   std::ofstream(dir / "broken.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect";
   SpriteCache::SetFolder(dir);
@@ -192,7 +193,7 @@ TEST_F(SpriteTest, ABatchGivesWhatOneAtATimeGivesAndDrawsEachSizeOnce) {
 }
 
 TEST_F(SpriteTest, ABatchOfFilesWithAndWithoutTextDrawsThemAll) {
-  const fs::path dir = fs::temp_directory_path() / "quenzo-sprite-batch-test";
+  const fs::path dir = quenzo_test::ThisTestsTempPath("quenzo-sprite");
   fs::create_directories(dir);
   std::vector<SpriteCache::Request> requests;
   for (int i = 0; i < 24; ++i) {

@@ -6,6 +6,7 @@
 #include "screens/level/LevelCompleteNewMetaViewModel.h"
 #include "screens/level/LevelCompleteViewModel.h"
 #include "screens/level/ProgressStars.h"
+#include "support/TempPath.h"
 
 namespace quenzo_test {
 namespace {
@@ -226,9 +227,7 @@ class NewMetaLevelCompleteTest : public ScreenTest {
   std::filesystem::path prefsFile;
   void SetUp() override {
     ScreenTest::SetUp();
-    prefsFile = std::filesystem::temp_directory_path() /
-                ("quenzo-screens-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+    prefsFile = quenzo_test::ThisTestsTempPath("quenzo-screens", ".json");
     std::filesystem::remove(prefsFile);
     { std::ofstream(prefsFile) << "{}"; }
     ASSERT_TRUE(engine::PlayerPrefs::Open(prefsFile));

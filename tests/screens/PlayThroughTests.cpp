@@ -2,7 +2,6 @@
 // layer (pointer and key states, as the window hands them over), on the game's own boot
 // chain and main scene with its battle screens.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -60,6 +59,7 @@
 #include "shell/autoplay/AutoPlayer.h"
 #include "shell/boot/LoadingController.h"
 #include "shell/camera/GameplayCameraSubject.h"
+#include "support/TempPath.h"
 
 namespace Quenzo {
 namespace {
@@ -180,9 +180,7 @@ class PlayThrough : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
-    prefs = std::filesystem::temp_directory_path() /
-            ("quenzo-playthrough-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+    prefs = quenzo_test::ThisTestsTempPath("quenzo-playthrough", ".json");
     std::filesystem::remove(prefs);
   }
   void TearDown() override {

@@ -92,14 +92,16 @@ std::shared_ptr<QuenzoProfile> Player(const std::string& master, const std::stri
 class SocialProfileScreens : public ::testing::Test {
  protected:
   void SetUp() override {
-    _game = std::make_unique<HomeGame>(FreshPrefs("quenzo-social-profile"));
+    _game = std::make_unique<HomeGame>(_prefs);
     ASSERT_TRUE(_game->StepUntilHome());
   }
   void TearDown() override {
     _game.reset();
     TimeService::ResetDebugTime();
+    std::filesystem::remove(_prefs);
   }
   engine::Harness& harness() { return _game->harness; }
+  std::filesystem::path _prefs = FreshPrefs("quenzo-social-profile");
   std::unique_ptr<HomeGame> _game;
 };
 
@@ -549,7 +551,12 @@ TEST_F(SocialProfileScreens, AnAvatarIsAskedForOnceShowsItsPictureAndTheInitialW
 TEST(SocialAvatars, APlayerWithoutAPictureGetsAPortraitOfTheCharacterRenderedOnce) {
   auto offscreen = engine::OffscreenBackend::Create();
   ASSERT_TRUE(offscreen);
-  HomeGame game(FreshPrefs("quenzo-social-portrait"));
+  // Declared before the game, which writes the file as it goes.
+  struct RemovedAfter {
+    std::filesystem::path path;
+    ~RemovedAfter() { std::filesystem::remove(path); }
+  } prefs{FreshPrefs("quenzo-social-portrait")};
+  HomeGame game(prefs.path);
   ASSERT_TRUE(game.StepUntilHome());
   auto harness = [&game]() -> engine::Harness& { return game.harness; };
   auto* avatars = Service<AvatarService>::Get();

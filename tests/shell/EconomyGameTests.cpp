@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -21,6 +20,7 @@
 #include "shell/LevelController.h"
 #include "shell/autoplay/EconomyRound.h"
 #include "shell/boot/LoadingController.h"
+#include "support/TempPath.h"
 
 namespace Quenzo {
 namespace {
@@ -54,8 +54,7 @@ struct Launch {
 class EconomyInTheGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("quenzo-economy-game-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = quenzo_test::ThisTestsTempPath("quenzo-economy-game");
     fs::remove_all(dir);
     fs::create_directories(dir);
     prefs = dir / "prefs.json";

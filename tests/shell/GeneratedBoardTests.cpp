@@ -2,7 +2,6 @@
 // them: their walk graphs, the enemies that carry a stack of bricks, and the pickups a broken
 // brick leaves.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +33,7 @@
 #include "shell/GameScenes.h"
 #include "shell/LevelController.h"
 #include "shell/boot/LoadingController.h"
+#include "support/TempPath.h"
 
 namespace ShellTest {
 namespace {
@@ -47,9 +47,7 @@ class GeneratedBoard : public ::testing::Test {
   void Boot() {
     engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
     ABGroups::SetCohortProvider(nullptr);
-    prefs = std::filesystem::temp_directory_path() /
-            ("quenzo-generated-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+    prefs = quenzo_test::ThisTestsTempPath("quenzo-generated", ".json");
     std::filesystem::remove(prefs);
     engine::PlayerPrefs::ResetInMemory();
     engine::PlayerPrefs::Open(prefs);

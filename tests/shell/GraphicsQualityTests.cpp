@@ -21,6 +21,7 @@
 #include "shell/GameController.h"
 #include "shell/presentation/GraphicsController.h"
 #include "shell/presentation/MaterialManager.h"
+#include "support/TempPath.h"
 #include "support/battle/Board.h"
 #include "support/battle/Fixture.h"
 
@@ -72,10 +73,7 @@ class GraphicsControllerTest : public ::testing::Test {
     return (camera->cullingMask & (1 << engine::LayerMask::NameToLayer("BlobShadows"))) != 0;
   }
 
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("quenzo_graphics_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path folder = quenzo_test::ThisTestsTempPath("quenzo_graphics");
   std::optional<engine::Harness> harness;
   engine::Camera* camera = nullptr;
   GraphicsController* graphics = nullptr;

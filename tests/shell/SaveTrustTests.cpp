@@ -3,7 +3,6 @@
 // plays (never idles on the loading step) or stops with a line saying what; what was there
 // before is kept, byte for byte.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,6 +31,7 @@
 #include "shell/QuestFailedPrompt.h"
 #include "shell/autoplay/AutoPlayer.h"
 #include "shell/boot/LoadingController.h"
+#include "support/TempPath.h"
 
 namespace Quenzo {
 namespace {
@@ -105,8 +105,7 @@ class Boot {
 class SaveTrust : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("quenzo-trust-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = quenzo_test::ThisTestsTempPath("quenzo-trust");
     fs::remove_all(dir);
     fs::create_directories(dir);
     prefs = dir / "prefs.json";

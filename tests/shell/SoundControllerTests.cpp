@@ -23,6 +23,7 @@
 #include "shell/presentation/AudioComponents.h"
 #include "shell/presentation/SoundController.h"
 #include "shell/presentation/StandInSounds.h"
+#include "support/TempPath.h"
 
 namespace {
 
@@ -126,9 +127,7 @@ class SoundSettingPersists : public ::testing::TestWithParam<SettingCase> {
     ASSERT_TRUE(harness->StepUntil([&] { return service->sounds->SettingsApplied(); }, 10));
   }
 
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("quenzo_sound_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                  "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path folder = quenzo_test::ThisTestsTempPath("quenzo_sound");
   std::optional<engine::Harness> harness;
   std::optional<SoundService> service;
 };

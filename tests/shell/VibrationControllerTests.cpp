@@ -11,6 +11,7 @@
 #include "engine/core/Prefs.h"
 #include "foundation/DataStore.h"
 #include "shell/presentation/VibrationController.h"
+#include "support/TempPath.h"
 
 namespace {
 
@@ -64,10 +65,7 @@ class VibrationControllerTest : public ::testing::Test {
     vibration = nullptr;
   }
 
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("quenzo_vibration_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path folder = quenzo_test::ThisTestsTempPath("quenzo_vibration");
   std::optional<engine::Harness> harness;
   VibrationController* vibration = nullptr;
 };
