@@ -20,7 +20,9 @@ void BackPackStack::Awake() {}
 BackPackStack::Entry BackPackStack::MakeEntry(IBackPackItem& item) {
   Entry entry{&item, nullptr};
   if (auto* object = dynamic_cast<engine::Object*>(&item)) entry.life = object->Life();
-  entry.ball = dynamic_cast<Projectile*>(&item);
+  if (auto* go = item.GetSceneObject())
+    if (auto* ball = go->GetComponent<Projectile>(); ball && static_cast<IBackPackItem*>(ball) == &item)
+      entry.ball = ball;
   return entry;
 }
 

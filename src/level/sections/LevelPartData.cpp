@@ -151,6 +151,23 @@ std::pair<LevelPartData, std::string> LevelPartData::RecordWithJson(std::optiona
   return {std::move(written.record), std::move(written.text)};
 }
 
+void LevelPartData::ReadBackLikeItsText(nlohmann::ordered_json& value) {
+  switch (value.type()) {
+    case nlohmann::ordered_json::value_t::object:
+    case nlohmann::ordered_json::value_t::array:
+      for (auto& child : value) ReadBackLikeItsText(child);
+      break;
+    case nlohmann::ordered_json::value_t::number_integer:
+      if (const auto n = value.get<std::int64_t>(); n >= 0) value = static_cast<std::uint64_t>(n);
+      break;
+    case nlohmann::ordered_json::value_t::number_float:
+      if (!std::isfinite(value.get<double>())) value = nullptr;
+      break;
+    default:
+      break;
+  }
+}
+
 WrittenLevelPartData LevelPartData::RecordWithWrittenForm(std::optional<std::string> uniqueID, LevelPartType partType,
                                                           std::vector<LevelSectionData> sections,
                                                           std::vector<LevelPartConnectorData> connectors) {

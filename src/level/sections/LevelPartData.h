@@ -89,6 +89,11 @@ class LevelPartData {
                                                     std::vector<LevelSectionData> sections,
                                                     std::vector<LevelPartConnectorData> connectors);
 
+  // Turns a written form into what a parse of its own text gives back: a whole number that
+  // is not negative reads back unsigned, and a number the text cannot hold (not finite) reads
+  // back as null. So a saved asset's parsed record costs no second read of a text just written.
+  static void ReadBackLikeItsText(nlohmann::ordered_json& value);
+
   // The hash of the sections alone, each recorded afresh, written as one list.
   static std::string GenerateSectionHash(const std::vector<LevelSection*>& sections);
   static std::string GenerateSectionHash(const std::vector<LevelSectionData>& sections);

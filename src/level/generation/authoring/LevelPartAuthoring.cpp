@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <nlohmann/json.hpp>
 #include <random>
 
 #include "config/AllDamageablesConfig.h"
@@ -58,26 +57,6 @@ LevelSectionData RecordSection(LevelSection& section, engine::Vector3Int worldCe
   section._levelSectionData = record;
   if (auto* bounds = section.Bounds()) bounds->CalculateSectionBounds(*record, worldCell);
   return *record;
-}
-
-// The written form as a parse of its own text would give it back, so the asset's parsed
-// record costs no second read of a text just written: a whole number that is not negative
-// reads back unsigned, and a number the text cannot hold (not finite) reads back as null.
-void ReadBackLikeItsPartText(nlohmann::ordered_json& value) {
-  switch (value.type()) {
-    case nlohmann::ordered_json::value_t::object:
-    case nlohmann::ordered_json::value_t::array:
-      for (auto& child : value) ReadBackLikeItsPartText(child);
-      break;
-    case nlohmann::ordered_json::value_t::number_integer:
-      if (const auto n = value.get<std::int64_t>(); n >= 0) value = static_cast<std::uint64_t>(n);
-      break;
-    case nlohmann::ordered_json::value_t::number_float:
-      if (!std::isfinite(value.get<double>())) value = nullptr;
-      break;
-    default:
-      break;
-  }
 }
 
 std::string CurrentError(const char* what) {
@@ -195,7 +174,7 @@ std::string LevelPart::Save(AllLevelPartsConfig* /*allLevelPartsConfig*/) {
     staged->Hash = record.Hash;
     staged->SectionHash = record.SectionHash;
     staged->JSON = std::move(written.text);
-    ReadBackLikeItsPartText(*written.tree);
+    LevelPartData::ReadBackLikeItsText(*written.tree);
     staged->Data = std::move(written.tree);
   } catch (...) {
     std::string why = CurrentError("Saving failed");
