@@ -63,4 +63,9 @@ void PlayerLoadoutBooster::ShowUpgradeVFXInstant() {
   });
 }
 
+bool PlayerLoadoutBooster::CostShown() const { return _costPart->activeSelf(); }
+bool PlayerLoadoutBooster::CannotAffordShown() const { return _cannotAfford->activeSelf(); }
+bool PlayerLoadoutBooster::RVShown() const { return _rvPart->activeSelf(); }
+bool PlayerLoadoutBooster::LockedShown() const { return _lockedPart->activeSelf(); }
+
 }  // namespace Quenzo

@@ -27,10 +27,10 @@ class PlayerLoadoutBooster : public engine::Component {
   PlayerLoadoutBoosterMode Mode() const { return _mode; }
   const std::string& QuantityText() const { return _quantityText->text; }
   const std::string& CostText() const { return _costText->text; }
-  bool CostShown() const { return _costPart->activeSelf(); }
-  bool CannotAffordShown() const { return _cannotAfford->activeSelf(); }
-  bool RVShown() const { return _rvPart->activeSelf(); }
-  bool LockedShown() const { return _lockedPart->activeSelf(); }
+  bool CostShown() const;
+  bool CannotAffordShown() const;
+  bool RVShown() const;
+  bool LockedShown() const;
   engine::Button* Button() const { return _button.Get(); }
 
  protected:
