@@ -384,6 +384,30 @@ bool Outside(const glm::mat4& viewProj, const std::array<glm::vec4, 8>& corners)
   return false;
 }
 
+// The view's six planes, facing inwards: a point p is inside when dot(plane, (p, 1)) >= 0 for
+// every plane.
+std::array<glm::vec4, 6> Planes(const glm::mat4& viewProj) {
+  const glm::mat4 t = glm::transpose(viewProj);
+  std::array<glm::vec4, 6> out{t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  for (glm::vec4& p : out) p /= std::max(glm::length(glm::vec3(p)), 1e-12f);
+  return out;
+}
+
+// The sphere about a shape's box: its centre and radius in the world.
+glm::vec4 BoundingSphere(const glm::mat4& model, int shape) {
+  const float hy = shape == int(PrimitiveType::Capsule) || shape == int(PrimitiveType::Cylinder) ? 1.0f : 0.5f;
+  const glm::vec3 half(0.5f * glm::length(glm::vec3(model[0])), hy * glm::length(glm::vec3(model[1])),
+                       0.5f * glm::length(glm::vec3(model[2])));
+  return {glm::vec3(model[3]), glm::length(half)};
+}
+
+// Wholly beyond one of the planes: nothing of it can be drawn.
+bool Beyond(const std::array<glm::vec4, 6>& planes, const glm::vec4& sphere) {
+  for (const glm::vec4& p : planes)
+    if (glm::dot(glm::vec3(p), glm::vec3(sphere)) + p.w < -sphere.w) return true;
+  return false;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
@@ -477,7 +501,8 @@ struct GlRenderer::Impl {
     bool receives;
     float depth;
     Instance inst;
-    bool moving = false;  // a caster that moved lately
+    bool moving = false;     // a caster that moved lately
+    glm::vec4 bounds{0.0f};  // the sphere about it in the world
   };
   std::vector<Drawn> opaque, blended, casters;
   std::vector<Vector3> points;
@@ -889,8 +914,14 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
   opaque.clear();
   blended.clear();
   casters.clear();
+  // What lies wholly outside the view is not drawn; it may still cast a shadow into it.
+  const std::array<glm::vec4, 6> viewPlanes = Planes(viewProj);
   for (const auto& item : d.meshes) {
     if (!Visible(*item.renderer, mask)) continue;
+    const glm::vec4 bounds = BoundingSphere(item.model, item.shape);
+    const bool inView = !Beyond(viewPlanes, bounds);
+    const ShadowCastingMode casting = item.renderer->shadowCastingMode;
+    if (!inView && (!shadows || casting == ShadowCastingMode::Off)) continue;
     // Copied into the same block each time: the map keeps its nodes, nothing is allocated.
     item.renderer->GetPropertyBlock(d.block);
     Look look = LookOf(*item.renderer, item.renderer->HasPropertyBlock() ? &d.block : nullptr);
@@ -900,7 +931,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
              shadows && !seeThrough && item.renderer->receiveShadows,
              center.z,
              {item.model, look.color, look.flash, look.params}};
-    const ShadowCastingMode casting = item.renderer->shadowCastingMode;
+    dr.bounds = bounds;
     if (shadows && !seeThrough && casting != ShadowCastingMode::Off) {
       // Still for two frames running counts as still.
       Impl::CasterPlace& place = d.casterPlaces[item.renderer];
@@ -915,7 +946,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
       dr.moving = place.stillFrames < 2;
       casters.push_back(dr);
     }
-    if (casting == ShadowCastingMode::ShadowsOnly) continue;
+    if (casting == ShadowCastingMode::ShadowsOnly || !inView) continue;
     (seeThrough ? blended : opaque).push_back(dr);
   }
   // Nearest first within a shape, so hidden fragments fail the depth test before shading.
@@ -924,6 +955,16 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
     return a.receives != b.receives ? b.receives : a.depth > b.depth;
   });
   std::stable_sort(blended.begin(), blended.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
+  // The light's view is fitted first: casters wholly outside it leave no mark on its map.
+  glm::mat4 lightViewProj(1.0f);
+  const bool fitted =
+      shadows && !casters.empty() &&
+      FitShadow(projection(std::min(cam.farClipPlane, cam.nearClipPlane + QualitySettings::shadowDistance)) * view,
+                viewProj, lightDir, lightViewProj);
+  if (fitted) {
+    const std::array<glm::vec4, 6> lightPlanes = Planes(lightViewProj);
+    std::erase_if(casters, [&lightPlanes](const Drawn& dr) { return Beyond(lightPlanes, dr.bounds); });
+  }
   std::stable_sort(casters.begin(), casters.end(),
                    [](const Drawn& a, const Drawn& b) { return a.moving != b.moving ? b.moving : a.shape < b.shape; });
 
@@ -947,16 +988,13 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
   // The light's depth first, while the camera's target waits.
   glm::mat4 shadowMatrix(1.0f);
   bool shadowed = false;
-  if (shadows && !casters.empty()) {
+  if (fitted && !casters.empty()) {
     // Making the map binds it: the camera's target is taken first.
     GLint target = 0, viewport[4] = {};
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    glm::mat4 lightViewProj;
     const int size = std::clamp(QualitySettings::shadowResolution, 16, 4096);
-    if (FitShadow(projection(std::min(cam.farClipPlane, cam.nearClipPlane + QualitySettings::shadowDistance)) * view,
-                  viewProj, lightDir, lightViewProj) &&
-        MakeShadowMap(size)) {
+    if (MakeShadowMap(size)) {
       // The still casters' map is drawn again only when one of them or the light's view
       // moved; the moving ones are drawn over a copy of it, and only when they moved: a
       // still board (aiming, between volleys) keeps last frame's, a volley redraws its balls.
