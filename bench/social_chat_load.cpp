@@ -1,9 +1,9 @@
 // Clan chat under load: simulated players on a real quenzo-server over loopback, each in a
-// clan, asking its clan channel for news at the client's own cadence and now and then
-// writing a line. Every line carries its sender and the moment it was sent, so each
-// delivery gives its latency, and a line missing or seen twice by a member is counted.
-// QUENZO_CHAT_PLAYERS (1000), QUENZO_CHAT_CLANS (100), QUENZO_CHAT_SECONDS (60) and
-// QUENZO_CHAT_WORKERS (64 client threads) size it.
+// clan, each with a poll of its clan channel held open by the service until a line comes,
+// and now and then writing a line. Every line carries its sender and the moment it was
+// sent, so each delivery gives its latency, and a line missing or seen twice by a member is
+// counted. QUENZO_CHAT_PLAYERS (1000), QUENZO_CHAT_CLANS (100), QUENZO_CHAT_SECONDS (60)
+// and QUENZO_CHAT_WORKERS (64 client threads for sign-in and writing) size it.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <signal.h>
@@ -32,13 +32,12 @@ using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-constexpr double cPollSeconds = 0.1;  // the client's messaging poll
-constexpr double cWriteSeconds = 10;  // each player writes a line about this often
+constexpr int cWaitMilliseconds = 5000;  // the longest the service holds a poll open
+constexpr double cWriteSeconds = 10;     // each player writes a line about this often
 
 int Setting(const char* name, int fallback);
-// Client threads; each asks for its players in turn, so too few make polls late: with 32,
-// each thread's round of 31 players outlasts the 0.1 s cadence once a round trip passes
-// 3 ms, and that lag (which no player polling on its own has) shows as delivery time.
+// Client threads for sign-in and writing; each writes for its players in turn. Every
+// player also has a thread of its own for its held poll.
 int Workers() {
   static const int workers = Setting("QUENZO_CHAT_WORKERS", 64);
   return workers;
@@ -62,9 +61,10 @@ class Server {
     fs::create_directories(_dir);
     const std::string portFile = (_dir / "port").string();
     const std::string database = (_dir / "quenzo.db").string();
-    // A kept-alive connection holds a service thread: twice the client threads, so sign-in
-    // bursts and reconnections find one free.
-    const std::string threads = std::to_string(std::clamp(2 * Workers(), 64, 256));
+    // A kept-alive connection and a held poll each hold a service thread: one per player's
+    // poll and two per client thread, so reconnections find one free.
+    const std::string threads =
+        std::to_string(std::clamp(Setting("QUENZO_CHAT_PLAYERS", 1000) + 2 * Workers() + 16, 64, 4096));
     _pid = ::fork();
     if (_pid == 0) {
       // The service ends with the bench, however the bench ends, and holds none of its output.
@@ -101,7 +101,7 @@ class Server {
 struct Player {
   std::string token, id, channel;
   std::string timetoken = "0";
-  double nextPoll = 0, nextWrite = 0;
+  double nextWrite = 0;
   int written = 0;
   // Signed in and in its clan: only such a player is a member its clan's lines must reach.
   bool member = false;
@@ -200,15 +200,15 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
     const auto epoch = Clock::now();
     auto now = [epoch] { return std::chrono::duration<double>(Clock::now() - epoch).count(); };
     std::mutex mutex;
-    std::vector<double> latencies, roundTrips;
+    std::vector<double> latencies, publishTrips;
     std::atomic<long> requests{0}, failures{0}, doubled{0}, delivered{0}, expected{0};
     // Every line the service took, with its clan: a lost line is named at the end.
     std::vector<std::pair<std::string, int>> published;
-    auto poll = [&](httplib::Client& http, Player& p) {
+    // `waitMs`: how long the service may hold the poll open for a line.
+    auto poll = [&](httplib::Client& http, Player& p, int waitMs) {
       bool ok = false;
-      const double asked = now();
-      json reply =
-          Post(http, p.token, "/Chat/Subscribe", json{{"Channels", {p.channel}}, {"Timetoken", p.timetoken}}, ok);
+      json reply = Post(http, p.token, "/Chat/Subscribe",
+                        json{{"Channels", {p.channel}}, {"Timetoken", p.timetoken}, {"Wait", waitMs}}, ok);
       const double answered = now();
       ++requests;
       if (!ok) {
@@ -233,7 +233,6 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
       delivered += got;
       std::lock_guard lock(mutex);
       latencies.insert(latencies.end(), mine.begin(), mine.end());
-      roundTrips.push_back((answered - asked) * 1000.0);
       return got;
     };
     // Each player first takes the channel's current token, as a fresh subscription does.
@@ -241,11 +240,25 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
     // first poll in the run would start at that later moment and skip what came between.
     forEach([&](httplib::Client& http, int i) {
       if (!all[static_cast<size_t>(i)].member) return;
-      for (int k = 0; k < 20 && poll(http, all[static_cast<size_t>(i)]) < 0; ++k) {
+      for (int k = 0; k < 20 && poll(http, all[static_cast<size_t>(i)], 0) < 0; ++k) {
       }
     });
     std::vector<std::thread> threads;
-    threads.reserve(static_cast<size_t>(Workers()));
+    threads.reserve(static_cast<size_t>(Workers() + players));
+    // Each member's poll, asked again as soon as it is answered.
+    for (int i = 0; i < players; ++i) {
+      if (!all[static_cast<size_t>(i)].member) continue;
+      threads.emplace_back([&, i] {
+        httplib::Client http(url);
+        http.set_read_timeout(cWaitMilliseconds / 1000 + 10, 0);
+        Player& p = all[static_cast<size_t>(i)];
+        for (double t = now(); t < seconds; t = now()) {
+          const int waitMs = std::min(cWaitMilliseconds, static_cast<int>((seconds - t) * 1000.0) + 1);
+          // A failed poll is asked again after a breath, not in a tight loop.
+          if (poll(http, p, waitMs) < 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+      });
+    }
     for (int w = 0; w < Workers(); ++w)
       threads.emplace_back([&, w] {
         httplib::Client http(url);
@@ -261,6 +274,7 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
             if (t >= p.nextWrite) {
               const std::string line = std::to_string(i) + ":" + std::to_string(p.written++);
               bool ok = false;
+              const double asked = now();
               Post(http, p.token, "/Chat/Publish",
                    json{{"Channel", p.channel},
                         {"Message", {{"playerid", p.id}, {"line", line}, {"sent", std::to_string(now())}}}},
@@ -270,15 +284,12 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
                 expected += members[static_cast<size_t>(i % clans)];
                 std::lock_guard lock(mutex);
                 published.emplace_back(line, i % clans);
+                publishTrips.push_back((now() - asked) * 1000.0);
               } else
                 ++failures;
               p.nextWrite = t + cWriteSeconds;
             }
-            if (t >= p.nextPoll) {
-              poll(http, p);
-              p.nextPoll = t + cPollSeconds;
-            }
-            soonest = std::min({soonest, p.nextPoll, p.nextWrite});
+            soonest = std::min(soonest, p.nextWrite);
           }
           const double wait = soonest - now();
           if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
@@ -289,7 +300,7 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
     // that got no answer is asked again, not taken for the end of the channel.
     forEach([&](httplib::Client& http, int i) {
       if (!all[static_cast<size_t>(i)].member) return;
-      for (int k = 0; k < 20 && poll(http, all[static_cast<size_t>(i)]) != 0; ++k) {
+      for (int k = 0; k < 20 && poll(http, all[static_cast<size_t>(i)], 0) != 0; ++k) {
       }
     });
     // The lines a member never got, a few named: who sent them, who missed them.
@@ -303,7 +314,7 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
                        clan, i, p.timetoken.c_str());
       }
     std::sort(latencies.begin(), latencies.end());
-    std::sort(roundTrips.begin(), roundTrips.end());
+    std::sort(publishTrips.begin(), publishTrips.end());
     auto quantile = [](const std::vector<double>& v, double q) {
       return v.empty() ? 0.0 : v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
     };
@@ -322,9 +333,9 @@ void BM_ClanChatUnderLoad(benchmark::State& state) {
     state.counters["p50_ms"] = at(0.5);
     state.counters["p99_ms"] = at(0.99);
     state.counters["max_ms"] = at(1.0);
-    // The poll's own round trip: what the service adds, without the wait for the next poll.
-    state.counters["poll_p50_ms"] = quantile(roundTrips, 0.5);
-    state.counters["poll_p99_ms"] = quantile(roundTrips, 0.99);
+    // The publish's own round trip, a part of each delivery's time.
+    state.counters["publish_p50_ms"] = quantile(publishTrips, 0.5);
+    state.counters["publish_p99_ms"] = quantile(publishTrips, 0.99);
     state.counters["workers"] = Workers();
   }
 }

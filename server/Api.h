@@ -1,11 +1,13 @@
 #pragma once
 // What the endpoints and the cloud functions share: the request context, the error a
 // handler throws to refuse, and the content the service serves.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Database.h"
 
@@ -41,6 +43,13 @@ struct Content {
   const nlohmann::json* FindItem(const std::string& itemId) const;
 };
 
+// A request held open: it waits up to `wait` for a message on one of `channels`, then
+// reads again.
+struct Hold {
+  std::vector<std::string> channels;
+  std::chrono::milliseconds wait{0};
+};
+
 struct Context {
   Connection& db;
   const Content& content;
@@ -49,6 +58,10 @@ struct Context {
   // Set by a read-only handler that has something to write: it runs after the read, in a
   // write transaction of its own.
   std::function<void(Context&)> followUp = nullptr;
+  // Set by a read that found nothing new and may be held open.
+  Hold hold{};
+  // Channels written to: their held readers are woken once the write is committed.
+  std::vector<std::string> publishedTo{};
 };
 
 // Reads a required text parameter; refuses a missing, non-text or over-long one.

@@ -15,6 +15,7 @@
 
 #include "AccountRoutes.h"
 #include "Api.h"
+#include "ChannelSignals.h"
 #include "Crypto.h"
 #include "SocialRoutes.h"
 
@@ -141,6 +142,7 @@ struct Service::Impl {
   Content content;
   std::unique_ptr<httplib::Server> http;
   std::unique_ptr<RateLimiter> limiter;
+  ChannelSignals channels;
   std::string engine;
 
   bool LoadContent() {
@@ -197,6 +199,7 @@ struct Service::Impl {
                  {playerId, requestId, reply.dump(), c.now});
       db->Commit();
       pool->Give(std::move(db));
+      for (const auto& channel : c.publishedTo) channels.Published(channel);
       return reply;
     } catch (const ApiError&) {
       db->Rollback();
@@ -219,7 +222,8 @@ struct Service::Impl {
 
   // Runs a read-only handler in a read transaction, then its follow-up write if it left
   // one; a follow-up that fails is logged and the read's reply still goes out.
-  json RunRead(const std::string& playerId, const json& body, const Handler& handler) {
+  // `hold`, when given, takes what the handler asked to wait for.
+  json RunRead(const std::string& playerId, const json& body, const Handler& handler, Hold* hold = nullptr) {
     auto db = pool->Take();
     Context c{*db, content, playerId, NowSeconds()};
     json reply;
@@ -228,6 +232,7 @@ struct Service::Impl {
       reply = handler(c, body);
       db->Commit();
       pool->Give(std::move(db));
+      if (hold) *hold = std::move(c.hold);
     } catch (const ApiError&) {
       db->Rollback();
       pool->Give(std::move(db));
@@ -260,6 +265,23 @@ struct Service::Impl {
     return reply;
   }
 
+  // A read that found nothing new may wait for a message on its channels. Listening starts
+  // before the read that decides to wait, so no publish falls in between; the database
+  // connection is not kept through the wait.
+  json RunHeldRead(const std::string& playerId, const json& body, const Handler& handler) {
+    Hold hold;
+    json reply = RunRead(playerId, body, handler, &hold);
+    if (hold.channels.empty() || hold.wait.count() <= 0) return reply;
+    const auto deadline = std::chrono::steady_clock::now() + hold.wait;
+    ChannelSignals::Listener listener(channels, std::move(hold.channels));
+    do {
+      Hold again;
+      reply = RunRead(playerId, body, handler, &again);
+      if (again.channels.empty()) return reply;
+    } while (listener.Wait(deadline));
+    return reply;
+  }
+
   static bool AccountStillThere(Connection& db, const std::string& playerId) {
     return db.One("SELECT 1 FROM accounts WHERE player_id = $1", {playerId}).has_value();
   }
@@ -284,7 +306,7 @@ struct Service::Impl {
     return *(*row)[0];
   }
 
-  // `readOnly`: the handler only reads (see RunRead).
+  // `readOnly`: the handler only reads (see RunRead and RunHeldRead).
   void Route(const std::string& path, bool write, const Handler& handler, bool readOnly = false) {
     http->Post(path, [this, path, write, handler, readOnly](const httplib::Request& req, httplib::Response& res) {
       const auto began = std::chrono::steady_clock::now();
@@ -294,7 +316,7 @@ struct Service::Impl {
         player = Authenticate(req);
         json body = req.body.empty() ? json::object() : json::parse(req.body, nullptr, false);
         if (!body.is_object()) throw ApiError{400, Codes::InvalidParams, "the body is not a JSON object"};
-        json data = readOnly ? RunRead(player, body, handler) : RunInTransaction(player, body, handler, write);
+        json data = readOnly ? RunHeldRead(player, body, handler) : RunInTransaction(player, body, handler, write);
         std::string text = json{{"code", 200}, {"status", "OK"}, {"data", data}}.dump();
         if (text.size() > options.maxReplyBytes) throw ApiError{500, Codes::RequestTooLarge, "reply too large"};
         res.set_content(text, "application/json");
@@ -673,7 +695,10 @@ void Service::Run() {
 }
 
 void Service::Stop() {
-  if (_impl && _impl->http) _impl->http->stop();
+  if (!_impl) return;
+  // Held polls end first: the server's stop waits for every request in hand.
+  _impl->channels.StopAll();
+  if (_impl->http) _impl->http->stop();
 }
 
 }  // namespace quenzo_server

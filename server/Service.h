@@ -14,7 +14,7 @@ struct ServerOptions {
   std::string contentDir;  // the game's content folder: title data, catalogue, files
   std::string host = "127.0.0.1";
   int port = 0;      // 0: any free port
-  int threads = 64;  // a kept-alive connection holds its thread
+  int threads = 64;  // a kept-alive connection, and a poll held open, holds its thread
   std::size_t maxRequestBytes = 256 * 1024;
   std::size_t maxReplyBytes = 1024 * 1024;
   int sessionHours = 24;

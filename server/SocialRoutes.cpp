@@ -16,6 +16,8 @@ constexpr size_t cMaxBatch = 100;
 constexpr size_t cMaxChannels = 50;
 constexpr size_t cMaxMessageBytes = 2048;
 constexpr int cMaxMessagesPerPoll = 200;
+// The longest a poll is held open; a client's read time-out must be longer.
+constexpr int cMaxWaitMilliseconds = 20000;
 
 long long NowTicks() {
   using namespace std::chrono;
@@ -247,17 +249,23 @@ void AddSocialRoutes(const AddRoute& add, const AddReadRoute& addRead) {
     c.db.Exec("UPDATE chat_clock SET last = $1 WHERE id = 1", {token});
     c.db.Exec("INSERT INTO chat_messages (channel, timetoken, sender, payload) VALUES ($1, $2, $3, $4)",
               {channel, token, c.playerId, payload});
+    c.publishedTo.push_back(channel);
     MarkSeen(c);
     return json{{"Timetoken", std::to_string(token)}};
   });
   // Messages after the given token on the named channels, oldest first. Token "0" asks
-  // only for the current token, as a fresh subscription does.
-  // Polls come ten times a second from every listener: they only read, beside the writers.
+  // only for the current token, as a fresh subscription does. With "Wait" (milliseconds)
+  // a poll that finds nothing is held open until a message comes or the wait ends, so a
+  // listener hears at once instead of at its next poll.
+  // Polls only read, beside the writers.
   addRead("/Chat/Subscribe", [](Context& c, const json& body) {
     const json channels = body.value("Channels", json::array());
     if (!channels.is_array() || channels.empty() || channels.size() > cMaxChannels)
       throw ApiError{400, Codes::InvalidParams, "Channels is a list of 1 to 50 names"};
     const std::string since = body.value("Timetoken", std::string("0"));
+    const json wait = body.value("Wait", json(0));
+    if (!wait.is_number_integer()) throw ApiError{400, Codes::InvalidParams, "Wait is a number of milliseconds"};
+    const int waitMs = static_cast<int>(std::clamp<long long>(wait.get<long long>(), 0, cMaxWaitMilliseconds));
     long long after = 0;
     try {
       after = std::stoll(since);
@@ -276,6 +284,7 @@ void AddSocialRoutes(const AddRoute& add, const AddReadRoute& addRead) {
       const long long committed = last && (*last)[0] ? std::stoll(*(*last)[0]) : 0;
       return json{{"Messages", messages}, {"Timetoken", std::to_string(std::max(committed, 1LL))}};
     }
+    std::vector<std::string> readable;
     for (const auto& ch : channels) {
       if (!ch.is_string()) throw ApiError{400, Codes::InvalidParams, "a channel is a name"};
       const std::string channel = ch;
@@ -287,6 +296,7 @@ void AddSocialRoutes(const AddRoute& add, const AddReadRoute& addRead) {
         refused.push_back(channel);
         continue;
       }
+      readable.push_back(channel);
       for (const auto& row : c.db.Query(
                std::string(cMessageColumns) + "WHERE m.channel = $1 AND m.timetoken > $2 ORDER BY m.timetoken LIMIT $3",
                {channel, after, cMaxMessagesPerPoll})) {
@@ -302,6 +312,9 @@ void AddSocialRoutes(const AddRoute& add, const AddReadRoute& addRead) {
       messages.erase(messages.begin() + cMaxMessagesPerPoll, messages.end());
       newest = std::stoll(messages.back()["Timetoken"].get<std::string>());
     }
+    // A refusal is news too: the client drops the channel at once.
+    if (messages.empty() && refused.empty() && waitMs > 0)
+      c.hold = Hold{std::move(readable), std::chrono::milliseconds(waitMs)};
     return json{{"Messages", messages}, {"Timetoken", std::to_string(newest)}, {"Refused", refused}};
   });
   // Earlier messages of one channel, newest last.

@@ -41,7 +41,8 @@ int Serve(int argc, char** argv) {
   app.add_option("--host", options.host, "Address to bind (beyond loopback needs --cert and --key)");
   app.add_option("--port", options.port, "Port to bind; 0 picks a free one")->check(CLI::Range(0, 65535));
   app.add_option("--port-file", portFile, "Write the bound port to this file once listening")->type_name("FILE");
-  app.add_option("--threads", options.threads, "Worker threads")->check(CLI::Range(1, 256));
+  app.add_option("--threads", options.threads, "Worker threads (each open connection and held poll holds one)")
+      ->check(CLI::Range(1, 4096));
   app.add_option("--cert", options.certFile, "TLS certificate (PEM)")->type_name("FILE");
   app.add_option("--key", options.keyFile, "TLS private key (PEM)")->type_name("FILE");
   app.add_option("--rate", options.ratePerSecond, "Requests a second allowed per session token");

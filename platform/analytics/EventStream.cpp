@@ -1,7 +1,6 @@
 #include "platform/analytics/EventStream.h"
 
 #include <exception>
-#include <iterator>
 
 namespace platform::analytics {
 
@@ -34,12 +33,10 @@ void EventStream::Open(const std::filesystem::path& outbox) {
 
 void EventStream::PutRecord(std::string eventName, std::function<std::string()> makeRecord) {
   bool asleep = false;
-  std::deque<Item> spent;
   {
     std::lock_guard guard(_queueLock);
     _queue.push_back(Item{std::move(eventName), std::move(makeRecord)});
     asleep = _asleep;
-    spent.swap(_spent);
   }
   // A busy thread finds the record on its next round; waking costs a system call.
   if (asleep) _wake.notify_one();
@@ -96,13 +93,10 @@ void EventStream::Run() {
       if (written.size() >= cLinesPerFlush) flushWritten();
     }
     flushWritten();
+    // The records' makers, and the last hold on their maps, are let go here: freeing them
+    // is the stream's work, not the game's.
+    batch.clear();
     guard.lock();
-    // What the game's thread made is freed there too (on its next put): memory freed by
-    // another thread goes back through a lock the game's allocations then wait for.
-    if (_spent.empty())
-      _spent.swap(batch);
-    else
-      std::move(batch.begin(), batch.end(), std::back_inserter(_spent));
     _busy = false;
     if (_queue.empty()) _idle.notify_all();
   }

@@ -59,7 +59,6 @@ class EventStream {
   std::mutex _queueLock;
   std::condition_variable _wake, _idle;
   std::deque<Item> _queue;
-  std::deque<Item> _spent;  // written, to be freed on the putting thread
   bool _busy = false;
   bool _asleep = false;  // the thread waits for a record
   bool _stop = false;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -89,12 +90,16 @@ void EnsureIdentity(DeviceState& s) {
   s.hashed = Sha256Hex(s.salt + ":" + s.id).substr(0, 32);
 }
 
-std::string Locale() {
+const std::string& Locale() {
   auto& s = Device();
   if (!s.locale.empty()) return s.locale;
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-    if (const char* value = std::getenv(name); value && *value) return value;
-  return "";
+  // The environment is read once: every analytics event asks for the language.
+  static const std::string fromEnvironment = [] {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+      if (const char* value = std::getenv(name); value && *value) return std::string(value);
+    return std::string();
+  }();
+  return fromEnvironment;
 }
 
 }  // namespace
@@ -133,8 +138,7 @@ SystemLanguageValue SystemLanguage() {
       {"it", {"Italian", 21}},  {"pt", {"Portuguese", 28}}, {"nl", {"Dutch", 9}},   {"ru", {"Russian", 30}},
       {"ja", {"Japanese", 22}}, {"ko", {"Korean", 23}},     {"zh", {"Chinese", 6}}, {"tr", {"Turkish", 37}},
   };
-  const std::string locale = Locale();
-  const std::string code = locale.substr(0, 2);
+  const std::string_view code = std::string_view(Locale()).substr(0, 2);
   for (const auto& [prefix, value] : cLanguages)
     if (code == prefix) return value;
   return {"Unknown", 42};

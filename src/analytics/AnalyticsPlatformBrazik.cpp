@@ -51,7 +51,7 @@ void AnalyticsPlatformBrazik::TrackEvent(const std::string& eventName, const Sha
       map.emplace_back(formatted, std::move(*text));
     }
   }
-  platform::publisher::Orvane::TrackCustomEvent(ToBrazikFormatString(eventName), std::move(map), "custom", _providers);
+  platform::publisher::Orvane::TrackCustomEvent(FormattedKey(eventName), std::move(map), "custom", _providers);
 }
 
 }  // namespace Quenzo::Analytics

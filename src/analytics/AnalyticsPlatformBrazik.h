@@ -22,7 +22,7 @@ class AnalyticsPlatformBrazik : public AnalyticsPlatform {
   const std::vector<platform::publisher::AnalyticsProvider>& Providers() const { return _providers; }
 
  private:
-  // The same few dozen keys come with every event: each is formatted once.
+  // The same few dozen keys and event names come with every event: each is formatted once.
   const std::string& FormattedKey(const std::string& key);
   static constexpr std::size_t cMaxFormattedKeys = 1024;
 

@@ -1,5 +1,6 @@
 #include "analytics/AnalyticsProperties.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -10,8 +11,15 @@
 namespace Quenzo::Analytics {
 
 namespace {
+// A number's shortest text, the format parsed once at compile time: every event's numbers
+// pass through here.
+template <class T>
+std::string Shortest(T value) {
+  return fmt::format(FMT_COMPILE("{}"), value);
+}
+
 // The float's shortest text read back as a double, so 0.1f is written 0.1 and not 0.10000000149.
-double Widened(float value) { return std::stod(fmt::format("{}", value)); }
+double Widened(float value) { return std::stod(Shortest(value)); }
 
 template <class... F>
 struct Overloaded : F... {
@@ -139,11 +147,11 @@ std::optional<std::string> ToText(const AnalyticsValue& value) {
                         [](std::monostate) -> R { return std::nullopt; },
                         [](const std::string& s) -> R { return s; },
                         [](int32_t i) -> R { return std::to_string(i); },
-                        [](float f) -> R { return fmt::format("{}", f); },
-                        [](double d) -> R { return fmt::format("{}", d); },
+                        [](float f) -> R { return Shortest(f); },
+                        [](double d) -> R { return Shortest(d); },
                         [](bool b) -> R { return b ? "True" : "False"; },
                         [](const AnalyticsEnum& e) -> R { return e.Name; },
-                        [](const std::optional<double>& d) -> R { return d ? R(fmt::format("{}", *d)) : std::nullopt; },
+                        [](const std::optional<double>& d) -> R { return d ? R(Shortest(*d)) : std::nullopt; },
                         [](const std::optional<int32_t>& i) -> R { return i ? R(std::to_string(*i)) : std::nullopt; },
                     },
                     value);

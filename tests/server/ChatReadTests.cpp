@@ -1,6 +1,7 @@
 // Chat polls only read: they run beside the writers instead of queueing behind every
 // publish, and still miss nothing that was published.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
@@ -158,6 +159,75 @@ TEST_F(OnlineTest, APollMarksItsPlayerSeenAfterItsRead) {
   EXPECT_LE(std::llabs(at - quenzo_server::NowSeconds()), 5);
   ASSERT_EQ(p.Post("/Chat/Subscribe", json{{"Channels", {"player-" + p.playerId}}, {"Timetoken", "1"}}, &reply), 200);
   EXPECT_EQ(std::stoll(*(*db->One("SELECT seen_at FROM presence WHERE player_id = $1", {p.playerId}))[0]), at);
+}
+
+// A poll with a wait and nothing new is held open: a line published meanwhile answers it
+// at once, in every session holding the channel; one that hears nothing answers when its
+// wait ends, with its token unchanged.
+TEST_F(OnlineTest, AHeldPollIsAnsweredByTheNextLineOrWhenItsWaitEnds) {
+  HttpPlayer listener(server->Url());
+  listener.SignIn();
+  HttpPlayer second(server->Url());
+  second.SignIn(listener.device, listener.secret);
+  HttpPlayer writer(server->Url());
+  writer.SignIn();
+  const std::string channel = "player-" + listener.playerId;
+  json reply;
+  ASSERT_EQ(listener.Post("/Chat/Subscribe", json{{"Channels", {channel}}, {"Timetoken", "0"}}, &reply), 200);
+  const std::string token = reply["data"]["Timetoken"];
+  EXPECT_EQ(listener.Post("/Chat/Subscribe", json{{"Channels", {channel}}, {"Timetoken", token}, {"Wait", "soon"}}),
+            400);
+
+  ASSERT_EQ(
+      listener.Post("/Chat/Subscribe", json{{"Channels", {channel}}, {"Timetoken", token}, {"Wait", 200}}, &reply),
+      200);
+  EXPECT_TRUE(reply["data"]["Messages"].empty());
+  EXPECT_EQ(reply["data"]["Timetoken"], token);
+
+  auto hold = [&](const HttpPlayer& session) {
+    return std::async(std::launch::async, [&session, &channel, &token] {
+      json answer;
+      const int status =
+          session.Post("/Chat/Subscribe", json{{"Channels", {channel}}, {"Timetoken", token}, {"Wait", 4000}}, &answer);
+      return std::make_pair(status, answer);
+    });
+  };
+  auto first = hold(listener);
+  auto other = hold(second);
+  ASSERT_EQ(first.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << "the poll was not held";
+  ASSERT_EQ(other.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout) << "the poll was not held";
+  ASSERT_EQ(writer.Post("/Chat/Publish", json{{"Channel", channel}, {"Message", {{"line", "hello"}}}}), 200);
+  for (auto* held : {&first, &other}) {
+    const auto [status, answer] = held->get();
+    EXPECT_EQ(status, 200);
+    ASSERT_EQ(answer["data"]["Messages"].size(), 1u) << answer.dump();
+    EXPECT_EQ(answer["data"]["Messages"][0]["Message"]["line"], "hello");
+    EXPECT_GT(std::stoll(answer["data"]["Timetoken"].get<std::string>()), std::stoll(token));
+  }
+}
+
+// A held poll does not hold up the service's stop.
+TEST_F(OnlineTest, TheServiceStopsWithoutWaitingOutAHeldPoll) {
+  HttpPlayer listener(server->Url());
+  listener.SignIn();
+  const std::string channel = "player-" + listener.playerId;
+  json reply;
+  ASSERT_EQ(listener.Post("/Chat/Subscribe", json{{"Channels", {channel}}, {"Timetoken", "0"}}, &reply), 200);
+  const std::string token = reply["data"]["Timetoken"];
+  auto held = std::async(std::launch::async, [&] {
+    httplib::Client http(server->Url());
+    http.set_read_timeout(40, 0);
+    const json body{{"Channels", {channel}}, {"Timetoken", token}, {"Wait", 20000}};
+    auto res = http.Post("/Chat/Subscribe", {{"X-Authorization", listener.token}}, body.dump(), "application/json");
+    return res ? res->status : 0;
+  });
+  ASSERT_EQ(held.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << "the poll was not held";
+  const auto began = std::chrono::steady_clock::now();
+  server->Terminate();
+  EXPECT_EQ(server->lastExit, 0);
+  // Far short of the poll's 20 s wait.
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
+  EXPECT_EQ(held.wait_for(std::chrono::seconds(5)), std::future_status::ready);
 }
 
 }  // namespace
