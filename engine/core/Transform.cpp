@@ -8,7 +8,22 @@
 
 namespace engine {
 
-Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+const Transform::WorldPose& Transform::Pose() const {
+  if (_poseOf != _poseVersion) {
+    if (_parent) {
+      const WorldPose& p = _parent->Pose();
+      _pose.position = p.position + p.rotation * Scale(p.scale, _localPosition);
+      _pose.rotation = (p.rotation * _localRotation).Normalized();
+      _pose.scale = Scale(p.scale, _localScale);
+    } else {
+      _pose = {_localPosition, _localRotation, _localScale};
+    }
+    _poseOf = _poseVersion;
+  }
+  return _pose;
+}
+
+Vector3 Transform::position() const { return Pose().position; }
 
 void Transform::SetPosition(Vector3 p) {
   _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
@@ -20,20 +35,24 @@ void Transform::Touch() {
   for (Transform* c : _children) c->Touch();
 }
 
-Quaternion Transform::rotation() const {
-  return _parent ? (_parent->rotation() * _localRotation).Normalized() : _localRotation;
-}
+Quaternion Transform::rotation() const { return Pose().rotation; }
 
 void Transform::SetRotation(Quaternion q) {
   _localRotation = (_parent ? Quaternion::Inverse(_parent->rotation()) * q : q).Normalized();
   Touch();
 }
 
-Vector3 Transform::lossyScale() const { return _parent ? Scale(_parent->lossyScale(), _localScale) : _localScale; }
+Vector3 Transform::lossyScale() const { return Pose().scale; }
 
-Vector3 Transform::TransformPoint(Vector3 local) const { return position() + rotation() * Scale(lossyScale(), local); }
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  const WorldPose& p = Pose();
+  return p.position + p.rotation * Scale(p.scale, local);
+}
 
-Vector3 Transform::TransformVector(Vector3 local) const { return rotation() * Scale(lossyScale(), local); }
+Vector3 Transform::TransformVector(Vector3 local) const {
+  const WorldPose& p = Pose();
+  return p.rotation * Scale(p.scale, local);
+}
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector3 s = lossyScale();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -84,9 +85,19 @@ class Transform final : public Component {
   static uint64_t poseEpoch() { return sPoseEpoch; }
 
  private:
+  struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  // Worked out once per pose version from the parent's: a read walked every ancestor, and
+  // each of them its own, every time.
+  const WorldPose& Pose() const;
   void Touch();
   static inline uint64_t sPoseEpoch = 1;
   uint64_t _poseVersion = 0;
+  mutable WorldPose _pose;
+  mutable uint64_t _poseOf = std::numeric_limits<uint64_t>::max();  // the version `_pose` is of
   friend class GameObject;
   friend class World;
   Vector3 _localPosition;
