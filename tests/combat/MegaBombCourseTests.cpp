@@ -107,7 +107,9 @@ TEST_F(MegaBombCourses, EachKindAliveAndBrokenExplodesOrSendsTheBombOn) {
         ExpectNear(out, Vector3::zero);
         break;
     }
-    if (c.way != Way::Explodes) EXPECT_FLOAT_EQ(brick->Health(), health) << "the bomb hurts nothing it passes";
+    if (c.way != Way::Explodes) {
+      EXPECT_FLOAT_EQ(brick->Health(), health) << "the bomb hurts nothing it passes";
+    }
     EXPECT_EQ(bomb->LastDamageableHit(), brick);
     // Each case on a board of its own: the brick and the bomb are gone before the next.
     engine::Destroy(&brick->gameObject());

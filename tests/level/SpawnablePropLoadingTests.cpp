@@ -65,7 +65,9 @@ TEST_F(SpawnablePropLoading, PropsWithoutABodyKinematicOnesAndThosePlacedWhileNo
     state.loading = c.loading;
     engine::Rigidbody* body = Place(c.body);
     harness.Step(1);
-    if (body) EXPECT_EQ(body->isKinematic(), c.kinematic) << c.loading << " " << c.body;
+    if (body) {
+      EXPECT_EQ(body->isKinematic(), c.kinematic) << c.loading << " " << c.body;
+    }
   }
 }
 

@@ -1001,7 +1001,9 @@ TEST_F(EquipmentPage, ABoughtChestOfTwoItemsOpensThemOneAfterTheOtherThenGivesTh
     game.harness.StepSeconds(0.6f);
     ASSERT_TRUE(game.Tap("ItemSelectionContinueButton")) << item;
     // The scene stays until the last item's continue.
-    if (item == 0) EXPECT_TRUE(gacha->EnvironmentOn());
+    if (item == 0) {
+      EXPECT_TRUE(gacha->EnvironmentOn());
+    }
   }
   game.harness.StepSeconds(ChestGachaSequence::cBetweenItemsSeconds + 0.2f);
   EXPECT_FALSE(gacha->EnvironmentOn());
@@ -1143,7 +1145,9 @@ TEST_F(ItemChoices, ATierTooThinForANewDrawOffersWhatThereIsAndStillEndsInThePic
     ASSERT_TRUE(game.Tap("ItemSelectionNewChoicesButton")) << kept;
     ASSERT_TRUE(screen->gameObject().activeSelf()) << kept;
     ASSERT_EQ(screen->OfferedItems().size(), 2u) << kept;
-    if (kept == 0) EXPECT_EQ(screen->OfferedItems(), before);
+    if (kept == 0) {
+      EXPECT_EQ(screen->OfferedItems(), before);
+    }
     game.harness.StepSeconds(0.6f);
     ASSERT_TRUE(game.Tap("ItemOptionCell0")) << kept;
     ASSERT_EQ(picked.size(), 1u) << kept;

@@ -98,7 +98,9 @@ TEST_F(HitNumbersInPlay, ThreeFireHitsMergeIntoOneNumberAndACriticalHitStandsApa
   EXPECT_EQ(Texts(), (std::vector<std::string>{"-12", "-5!"}));
   EXPECT_EQ(brick->HitPointsUI().size(), 1u) << "the critical number is not the brick's to fade";
   for (auto* number : Shown())
-    if (number->ShownText() == "-12") EXPECT_EQ(number->MaterialName(), "HitPoint-Fire");
+    if (number->ShownText() == "-12") {
+      EXPECT_EQ(number->MaterialName(), "HitPoint-Fire");
+    }
 
   // Another type is a number of its own; all of them fade shortly after their last hit.
   markers->ShowHitMarker(*brick, 2, false, DamageType::Standard);

@@ -146,7 +146,9 @@ TEST_F(PinataScreens, AWonPinataShowsInTheStoreAndDeclinedItsUpgradeBurstsIntoIt
   _game->harness.StepSeconds(0.5f);
   EXPECT_NEAR(screen->ClaimPitch(), 1 + 2 * PinataViewModel::cPitchSemitoneIncrease, 1e-4);
   for (const auto& box : screen->RewardBoxes())
-    if (box->gameObject().activeSelf()) EXPECT_TRUE(box->Claimed());
+    if (box->gameObject().activeSelf()) {
+      EXPECT_TRUE(box->Claimed());
+    }
   EXPECT_TRUE(screen->CloseButton()->gameObject().activeSelf());
   screen->CloseButton()->onClick.Invoke();
   _game->harness.Step(40);

@@ -55,7 +55,9 @@ TEST(ScreenFrames, TheStoreAndTheEquipmentPageDrawTheSameWithTheUiShortcutsAsWit
     for (size_t i = 0; i < shortcut.pixels.size(); ++i) differing += shortcut.pixels[i] != blended.pixels[i];
     EXPECT_EQ(differing, 0u) << screen;
     EXPECT_GT(blendedDraws, 1) << screen << " draws widgets";
-    if (std::string(screen) == "store") EXPECT_GT(renderer.foldedWidgets(), 0) << "the tiles' see-through insets";
+    if (std::string(screen) == "store") {
+      EXPECT_GT(renderer.foldedWidgets(), 0) << "the tiles' see-through insets";
+    }
   }
 }
 

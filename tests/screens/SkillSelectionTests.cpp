@@ -76,8 +76,9 @@ TEST(SkillSelection, EachCardsDescriptionSaysWhatTheSkillDoesRatherThanRepeatIts
     if (!skill || HeroSkills()->PlayerAlreadyHasSkill(*skill)) continue;
     cell.Init(skill, false, nullptr);
     EXPECT_NE(Lower(cell.ShortDescriptionText()), Lower(skill->ResourceTitle)) << skill->UniqueID;
-    if (!AllSkillsConfig::ItemConfigIsOneTimeConsumable(skill.get()))
+    if (!AllSkillsConfig::ItemConfigIsOneTimeConsumable(skill.get())) {
       EXPECT_FALSE(cell.ShortDescriptionText().empty()) << skill->UniqueID << " says nothing of what it does";
+    }
   }
 }
 

@@ -302,7 +302,9 @@ TEST_F(BallKindsInPlay, TheGrenadeExplodesWhereItLandsAndComesHome) {
     // The blast reaches a brick by its nearest point: its centre may lie up to half a
     // cell's diagonal beyond the radius of 1.5.
     if (away < 2.3f && brick->Health() < health) ++hurtNear;
-    if (away > 3.5f) EXPECT_EQ(brick->Health(), health) << "a brick far from the blast was hurt";
+    if (away > 3.5f) {
+      EXPECT_EQ(brick->Health(), health) << "a brick far from the blast was hurt";
+    }
   }
   EXPECT_GE(hurtNear, 1) << "nothing around the grenade was hurt";
   EXPECT_TRUE(harness.StepUntil([&] { return ball->InBackPack(); }, 600)) << "the grenade never came home";

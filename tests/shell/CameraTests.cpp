@@ -269,8 +269,9 @@ TEST_F(GameplayCamera, TheNewMetaOverworldCameraFollowsTheHerosSpot) {
       subject.focus = spot;
       StepPhysics();
       EXPECT_EQ(main->GetTargetPosition(main->GetCameraConfigData()), spot);
-      if (c.newMeta)
+      if (c.newMeta) {
         for (const engine::Vector3& target : main->CameraTargets()) EXPECT_EQ(target, spot);
+      }
     }
     EXPECT_FLOAT_EQ(Radius(), c.radius);
   }

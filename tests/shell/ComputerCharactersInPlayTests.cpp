@@ -80,8 +80,9 @@ TEST_F(ComputerCharactersInPlay, TheMeadowsCharacterSpawnsEquippedWhereItsPartPu
   auto* skills = npc->GetPart<CharacterSkills>();
   ASSERT_NE(skills, nullptr);
   for (const auto& skill : config->SkillConfigs)
-    if (skill && skill->UniqueID != "projectile-standard")
+    if (skill && skill->UniqueID != "projectile-standard") {
       EXPECT_TRUE(skills->PlayerAlreadyHasSkill(*skill)) << skill->UniqueID;
+    }
   EXPECT_TRUE(harness.log().Contains("[AIController] '" + config->UniqueID + "' stands at"));
 
   // The characters' questions see it: listed before the hero, and nearest to the hero.

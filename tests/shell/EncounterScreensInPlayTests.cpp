@@ -74,7 +74,9 @@ TEST_F(EncounterScreensInPlay, TheWheelsFreeSpinPaysItsPrizeAndContinueHandsTheH
       harness.StepUntil([&] { return harness.log().Contains("[WheelOfFortuneTrader] Landed on segment"); }, 60 * 20))
       << harness.log().Dump();
   // A prize that names a resource comes with its award to claim; "nothing" has none.
-  if (!harness.log().Contains(": nothing x")) ASSERT_TRUE(ClaimAward()) << harness.log().Dump();
+  if (!harness.log().Contains(": nothing x")) {
+    ASSERT_TRUE(ClaimAward()) << harness.log().Dump();
+  }
   // The screen comes back; this build has no videos for the bonus spins: CONTINUE is the way on.
   ASSERT_TRUE(harness.StepUntil([&] { return !wheel->Busy() && screen->gameObject().activeSelf(); }, 60 * 10))
       << harness.log().Dump();
