@@ -196,6 +196,21 @@ void Register(const std::string& name, std::function<void(engine::GameObject&)> 
 
 int IgnoreRaycast() { return engine::LayerMask::NameToLayer("Ignore Raycast"); }
 
+// A gate in the fence between two parts of a level: its trigger, and the two anchors of its
+// fence runs at its middle, each of which takes the capsule its side's width sizes. The
+// fences stand off the balls' layers: the battle's own wall is what a volley meets there.
+void BuildSectionGate(engine::GameObject& go) {
+  auto* box = go.AddComponent<engine::BoxCollider>();
+  box->SetTrigger(true);
+  auto* gate = go.AddComponent<LevelSectionGate>();
+  for (auto* side : {&gate->_sideLeftParent, &gate->_sideRightParent}) {
+    auto* anchor =
+        engine::GameObject::Create(side == &gate->_sideLeftParent ? "SideLeft" : "SideRight", &go.transform());
+    anchor->SetLayer(IgnoreRaycast());
+    *side = &anchor->transform();
+  }
+}
+
 // A gem spinning over the path, taken by the player's touch; its glass bursts outward.
 void BuildGem(engine::GameObject& go) {
   go.SetLayer(IgnoreRaycast());
@@ -260,6 +275,8 @@ void BuildCannonBall(engine::GameObject& go) {
   go.AddComponent<engine::MeshRenderer>();
   go.AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
   go.AddComponent<engine::Rigidbody>();
+  // Each shot leaves the barrel with a kick and a spin of its own.
+  go.AddComponent<RandomForce>();
 }
 
 // A pool of water over part of the path: it slows and floats what falls in.
@@ -371,7 +388,7 @@ void RegisterLevelObjectTemplates(const PrefabsConfig* prefabs, const AllSpawnab
     const PrefabsConfig& p = *prefabs;
     Plain<PlayerStart>(p.PlayerStartPrefab);
     Plain<AIController>(p.AiControllerPrefab);
-    Boxed<LevelSectionGate>(p.LevelSectionGatePrefab);
+    Register(p.LevelSectionGatePrefab.name, BuildSectionGate);
     Boxed<MarketStand>(p.MarketStandPrefab);
     Boxed<SkillSelectionChest>(p.SkillSelectionChest);
     Boxed<AbilityAssignChest>(p.AbilityAssignChest);
