@@ -804,7 +804,8 @@ engine::Vector3 Projectile::HandleMultiplicationGateCollision(engine::Vector3 ra
     return launch;
   }
   if (amount < 0 && _isMultipliedClone && !gate->DivisionGateCheck()) {
-    engine::Log::Error("Division gate destroy projectile");
+    // The usual outcome of a dividing gate, not a fault.
+    engine::Log::Info("Division gate destroy projectile");
     DespawnClonedBall(true);
   }
   return direction;

@@ -189,6 +189,30 @@ TEST_F(Gates, ADividingGateBehindAMultiplyingOnePassesOneCloneInThree) {
   EXPECT_EQ(Balls().SpawnedProjectilesInPlay().size(), 2u);
 }
 
+// The dividing gate's count is never reset between volleys: the clones one volley held back
+// count towards the next volley's pass.
+TEST_F(Gates, ADividingGateCountsItsClonesForItsWholeLifeNotPerVolley) {
+  AddGate(6, 3);
+  AddGate(8, -3);
+  board->Equip("projectile-standard", 1, 1);
+  auto volley = [&] {
+    board->Fire(0, {4.5f, 0, 4});
+    for (int frame = 0; frame < 12; ++frame) harness.Step();
+    EXPECT_EQ(Balls().SpawnedProjectilesInPlay().size(), 2u) << "the x3 gate made two clones";
+    for (int frame = 0; frame < 10; ++frame) harness.Step();
+    const size_t passed = Balls().SpawnedProjectilesInPlay().size();
+    NoteClones();
+    StepUntilBack(1, 30);
+    EXPECT_EQ(InBackPack(), 1);
+    EXPECT_EQ(ClonesStillOut(), 0);
+    // The ball's flight into the backpack ends before it is fired again.
+    for (int frame = 0; frame < 60; ++frame) harness.Step();
+    return passed;
+  };
+  EXPECT_EQ(volley(), 0u) << "clones one and two of every three are held back";
+  EXPECT_EQ(volley(), 1u) << "the next volley's first clone is the third the gate counted";
+}
+
 TEST_F(Gates, BurstsSendEveryDirectionAndTheirClonesCarryTheGatesKind) {
   auto& gate = AddGate(30, 25);
   gate._launchInBursts = true;

@@ -277,7 +277,8 @@ TEST_F(BallContacts, ADividingGateRemovesTheClonesItDoesNotLetThrough) {
   harness.Step();
   EXPECT_FALSE(clones[0]);
   EXPECT_TRUE(clones[1]);
-  EXPECT_TRUE(harness.log().Has(engine::LogLevel::Error, "Division gate destroy projectile"));
+  EXPECT_TRUE(harness.log().Has(engine::LogLevel::Info, "Division gate destroy projectile"));
+  EXPECT_EQ(harness.log().Count(engine::LogLevel::Error), 0) << "a clone held back is no fault";
 }
 
 TEST_F(BallContacts, AContactWithoutAHittableOnABrickLayerIsLoggedAndReflects) {

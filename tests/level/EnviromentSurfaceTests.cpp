@@ -390,34 +390,44 @@ TEST_F(SectionEnviroment, WinningTheSectionSwitchesItsWallsOffAndSinksRemoveable
   EXPECT_NEAR(part->transform().position().y, -2, 1e-3f);
 }
 
-TEST_F(SectionEnviroment, GateWallSpansBothFenceColliders) {
-  LevelSection& section = Section(0, 0, 10, 20, {}, false);
-  section.GetOrCreateContainers();
-  auto* gateObject = engine::GameObject::Create("Gate", &section.Objects()->transform());
-  auto* gate = gateObject->AddComponent<LevelSectionGate>();
-  auto* leftAnchor = engine::GameObject::Create("Left", &gateObject->transform());
-  auto* rightAnchor = engine::GameObject::Create("Right", &gateObject->transform());
-  gate->_sideLeftParent = &leftAnchor->transform();
-  gate->_sideRightParent = &rightAnchor->transform();
-  GateData data;
-  data.Position = {5, 0, 20};
-  data.GateWidthLeft = 2;
-  data.GateWidthRight = 2;
-  gate->Init(data);
-  section.Objects()->FindObjects(&section);
-  ASSERT_EQ(section.Objects()->Gates().size(), 1u);
+TEST_F(SectionEnviroment, ABattlesGateWallSpansBothFenceCollidersAndAGateOffTheBattleStaysOpen) {
+  for (const bool battle : {true, false}) {
+    SCOPED_TRACE(battle ? "battle" : "no battle");
+    LevelSection& section = Section(0, 0, 10, 20, {}, battle);
+    section.GetOrCreateContainers();
+    auto* gateObject = engine::GameObject::Create("Gate", &section.Objects()->transform());
+    auto* gate = gateObject->AddComponent<LevelSectionGate>();
+    auto* leftAnchor = engine::GameObject::Create("Left", &gateObject->transform());
+    auto* rightAnchor = engine::GameObject::Create("Right", &gateObject->transform());
+    gate->_sideLeftParent = &leftAnchor->transform();
+    gate->_sideRightParent = &rightAnchor->transform();
+    GateData data;
+    data.Position = {5, 0, 20};
+    data.GateWidthLeft = 2;
+    data.GateWidthRight = 2;
+    gate->Init(data);
+    section.Objects()->FindObjects(&section);
+    ASSERT_EQ(section.Objects()->Gates().size(), 1u);
 
-  auto* go = engine::GameObject::Create("EnviromentContainingColliders", &section.transform());
-  auto& walls = *go->AddComponent<LevelSectionEnviromentContainingColliders>();
-  walls.GenerateLevelContainingColliders(section, false);
-  ASSERT_EQ(walls.ContainingColliders().size(), 3u);
-  const engine::GameObject* wall = walls.ContainingColliders()[2].Get();
-  EXPECT_EQ(wall->name(), "Gate Collider");
-  const engine::Bounds lb = gate->LeftSideCollider()->bounds(), rb = gate->RightSideCollider()->bounds();
-  const engine::Bounds box = wall->GetComponent<engine::BoxCollider>()->bounds();
-  EXPECT_NEAR(box.Min().x, lb.Min().x, 1e-4f);
-  EXPECT_NEAR(box.Max().x, rb.Max().x, 1e-4f);
-  EXPECT_NEAR(box.center.x, 5, 1e-4f);
+    auto* go = engine::GameObject::Create("EnviromentContainingColliders", &section.transform());
+    auto& walls = *go->AddComponent<LevelSectionEnviromentContainingColliders>();
+    walls.GenerateLevelContainingColliders(section, false);
+    EXPECT_EQ(harness.log().Count(engine::LogLevel::Warning), 0) << harness.log().Dump();
+    if (!battle) {
+      // Only the side walls: the hero walks on through the gate.
+      ASSERT_EQ(walls.ContainingColliders().size(), 2u);
+      for (const auto& ref : walls.ContainingColliders()) EXPECT_NE(ref->name(), "Gate Collider");
+      continue;
+    }
+    ASSERT_EQ(walls.ContainingColliders().size(), 4u);
+    const engine::GameObject* wall = walls.ContainingColliders()[3].Get();
+    EXPECT_EQ(wall->name(), "Gate Collider");
+    const engine::Bounds lb = gate->LeftSideCollider()->bounds(), rb = gate->RightSideCollider()->bounds();
+    const engine::Bounds box = wall->GetComponent<engine::BoxCollider>()->bounds();
+    EXPECT_NEAR(box.Min().x, lb.Min().x, 1e-4f);
+    EXPECT_NEAR(box.Max().x, rb.Max().x, 1e-4f);
+    EXPECT_NEAR(box.center.x, 5, 1e-4f);
+  }
 }
 
 // ---------------------------------------------------------------- props

@@ -138,6 +138,38 @@ TEST_F(LevelObjects, AMovingBarrierSweepsAboutItsStartWithoutDrift) {
   EXPECT_EQ(recorded.Distance, 3);
 }
 
+// The sweep reads the game's clock, not the barrier's own: two barriers of one speed move
+// in step wherever and whenever they were placed, one of another speed does not.
+TEST_F(LevelObjects, BarriersOfOneSpeedShareAPhaseWhenEverTheyWerePlaced) {
+  auto place = [](Vector3 start, float speed) {
+    auto* go = engine::GameObject::Create("Barrier");
+    auto* log = engine::GameObject::Create("Log", &go->transform());
+    auto* barrier = go->AddComponent<MovingBarrier>();
+    barrier->_barrier = log;
+    auto record = MovingBarrierData::Defaults();
+    record.ID = "barrier-log";
+    record.Speed = speed;
+    record.Distance = 2;
+    record.StartPosition = start;
+    barrier->Init(record);
+    return log;
+  };
+  auto* first = place({1, 0, 0}, 1.5f);
+  StepSeconds(1.3f);
+  auto* late = place({7, 0, 4}, 1.5f);
+  auto* other = place({7, 0, 8}, 2.5f);
+  // The new ones take their place in the sweep at their first physics step.
+  StepSeconds(0.05f);
+  bool apart = false;
+  for (int frame = 0; frame < 120; ++frame) {
+    harness.Step();
+    const float a = first->transform().position().x - 1, b = late->transform().position().x - 7;
+    EXPECT_NEAR(a, b, 1e-4f) << "frame " << frame;
+    apart = apart || std::abs(other->transform().position().x - 7 - a) > 0.5f;
+  }
+  EXPECT_TRUE(apart) << "another speed keeps its own phase";
+}
+
 TEST_F(LevelObjects, ACannonFiresItsFirstShotOneSecondAfterItIsEnabled) {
   auto& go = FromTemplate(LevelObjectTemplateNames::cCannon);
   auto* cannon = go.GetComponent<Cannon>();

@@ -1,6 +1,7 @@
 #include "level/objects/BarrierDoor.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
@@ -32,6 +33,10 @@ engine::Routine BarrierDoor::DoorRoutine() {
 }
 
 void BarrierDoor::OpenDoors() {
+  if (!_openedOnce) {
+    _openedOnce = true;
+    engine::Log::Info("[BarrierDoor] '" + gameObject().name() + "' opens for the first time; it keeps its beat");
+  }
   for (auto* leaf : {_doorLeft.Get(), _doorRight.Get()})
     if (leaf)
       engine::Tween::LocalRotate(leaf->transform(), cOpenAngles, cSwingSeconds).SetEase(engine::Ease::OutBounce);

@@ -31,6 +31,7 @@ class BarrierDoor : public engine::Component {
  private:
   engine::Vector3 _initialLeftDoorRotation, _initialRightDoorRotation;
   engine::Ref<engine::BoxCollider> _boxCollider;
+  bool _openedOnce = false;
 };
 
 }  // namespace Quenzo

@@ -1,8 +1,11 @@
 #include "level/objects/Cannon.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -28,10 +31,14 @@ engine::Routine Cannon::FireRoutine() {
 
 void Cannon::Fire() {
   if (_prefab.empty()) return;
-  engine::GameObject* shot =
-      engine::ObjectPool::Instance().Spawn(_prefab, transform().position(), transform().rotation());
+  // The shots belong with the cannon's level and go when it goes.
+  engine::GameObject* shot = engine::ObjectPool::Instance().Spawn(_prefab, transform().position(),
+                                                                  transform().rotation(), transform().parent());
   if (!shot) return;
-  ++_shotsFired;
+  // Once a cannon: a played log shows which cannons fired.
+  if (++_shotsFired == 1)
+    engine::Log::Info(
+        fmt::format("[Cannon] '{}' fires its first '{}', one every {:.1f} s", gameObject().name(), _prefab, _fireRate));
   const engine::Vector3 scale = shot->transform().localScale();
   if (auto* body = shot->GetComponent<engine::Rigidbody>()) {
     body->SetVelocity(transform().forward() * _fireSpeed);

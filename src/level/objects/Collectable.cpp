@@ -4,6 +4,7 @@
 #include "combat/GameFlow.h"
 #include "combat/PlayerController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -26,7 +27,12 @@ void Collectable::Start() {
 void Collectable::OnTriggerEnter(engine::Collider& other) {
   if (_collected) return;
   const Character* character = other.GetComponentInParent<Character>();
-  if (character && character->IsPlayer()) Collect();
+  if (!character || !character->IsPlayer()) return;
+  Collect();
+  if (!_takenLogged) {
+    _takenLogged = true;
+    engine::Log::Info("[Collectable] the hero takes '" + gameObject().name() + "'");
+  }
 }
 
 // ---------------------------------------------------------------- CollectableGem

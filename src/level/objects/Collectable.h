@@ -29,6 +29,9 @@ class Collectable : public engine::Component {
 
  protected:
   bool _collected = false;
+
+ private:
+  bool _takenLogged = false;
 };
 
 // A spinning crystal: taken, it hides and bursts into glass fragments flying outward and

@@ -196,6 +196,21 @@ void Register(const std::string& name, std::function<void(engine::GameObject&)> 
 
 int IgnoreRaycast() { return engine::LayerMask::NameToLayer("Ignore Raycast"); }
 
+// A gate in the fence between two parts of a level: its trigger, and the two anchors of its
+// fence runs at its middle, each of which takes the capsule its side's width sizes. The
+// fences stand off the balls' layers: the battle's own wall is what a volley meets there.
+void BuildSectionGate(engine::GameObject& go) {
+  auto* box = go.AddComponent<engine::BoxCollider>();
+  box->SetTrigger(true);
+  auto* gate = go.AddComponent<LevelSectionGate>();
+  for (auto* side : {&gate->_sideLeftParent, &gate->_sideRightParent}) {
+    auto* anchor =
+        engine::GameObject::Create(side == &gate->_sideLeftParent ? "SideLeft" : "SideRight", &go.transform());
+    anchor->SetLayer(IgnoreRaycast());
+    *side = &anchor->transform();
+  }
+}
+
 // A gem spinning over the path, taken by the player's touch; its glass bursts outward.
 void BuildGem(engine::GameObject& go) {
   go.SetLayer(IgnoreRaycast());
@@ -371,7 +386,7 @@ void RegisterLevelObjectTemplates(const PrefabsConfig* prefabs, const AllSpawnab
     const PrefabsConfig& p = *prefabs;
     Plain<PlayerStart>(p.PlayerStartPrefab);
     Plain<AIController>(p.AiControllerPrefab);
-    Boxed<LevelSectionGate>(p.LevelSectionGatePrefab);
+    Register(p.LevelSectionGatePrefab.name, BuildSectionGate);
     Boxed<MarketStand>(p.MarketStandPrefab);
     Boxed<SkillSelectionChest>(p.SkillSelectionChest);
     Boxed<AbilityAssignChest>(p.AbilityAssignChest);

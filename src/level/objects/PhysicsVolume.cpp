@@ -6,6 +6,7 @@
 #include "config/ConfigFinder.h"
 #include "config/PlayerConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -47,12 +48,24 @@ void PhysicsVolume::OnTriggerStay(engine::Collider& other) {
   if (IsInCharacterLayerMask(other.gameObject())) {
     // Only the player's pelvis counts; other characters' bodies are left alone.
     const auto* ragdoll = Service<PlayerRagdoll>::Get();
-    if (ragdoll && ragdoll->PelvisRigidbody() == body) _ragdollTracked = true;
+    if (ragdoll && ragdoll->PelvisRigidbody() == body) {
+      _ragdollTracked = true;
+      LogFirstBody(body->gameObject());
+    }
     return;
   }
   const bool tracked = std::any_of(_trackedRigidbodies.begin(), _trackedRigidbodies.end(),
                                    [body](const auto& ref) { return ref.Get() == body; });
-  if (!tracked) _trackedRigidbodies.emplace_back(body);
+  if (tracked) return;
+  _trackedRigidbodies.emplace_back(body);
+  LogFirstBody(body->gameObject());
+}
+
+void PhysicsVolume::LogFirstBody(const engine::GameObject& body) {
+  if (_firstBodyLogged) return;
+  _firstBodyLogged = true;
+  engine::Log::Info(std::string("[PhysicsVolume] ") + (_isWater ? "water" : "volume") + " '" + gameObject().name() +
+                    "' takes its first body '" + body.name() + "'");
 }
 
 void PhysicsVolume::OnTriggerExit(engine::Collider& other) {

@@ -63,8 +63,11 @@ class PhysicsVolume : public engine::Component {
   // One body's passes, but gravity, which the caller settles.
   void Push(engine::Rigidbody& body) const;
   void ReleaseRagdoll();
+  // Once a volume: a played log shows which volumes were met.
+  void LogFirstBody(const engine::GameObject& body);
 
   bool _ragdollTracked = false;
+  bool _firstBodyLogged = false;
   std::vector<engine::Ref<engine::Rigidbody>> _trackedRigidbodies;
 };
 

@@ -319,7 +319,10 @@ void LevelSectionEnviromentContainingColliders::GenerateLevelContainingColliders
     if (data && data->IsBattle) wall("Containing Collider Top", {(w - 1) * 0.5f, 0, d}, {w, 10, 1});
     wall("Containing Collider Left", {-1, 0, (d - 1) * 0.5f}, {1, 10, d});
     wall("Containing Collider Right", {w, 0, (d - 1) * 0.5f}, {1, 10, d});
-    if (const LevelSectionObjects* objects = section.Objects())
+    // The wall across a gate keeps a battle's volley in; a section without a battle leaves
+    // its gates open to the hero.
+    const LevelSectionObjects* objects = data && data->IsBattle ? section.Objects() : nullptr;
+    if (objects)
       for (const auto& ref : objects->Gates()) {
         const LevelSectionGate* gate = ref.Get();
         if (!gate) continue;

@@ -1,9 +1,12 @@
 #include "level/objects/placed/MovingBarrier.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "config/AllSpawnablesConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "level/objects/PlacedObjectKinds.h"
@@ -29,6 +32,11 @@ engine::Vector3 MovingBarrier::StartPosition() const {
 void MovingBarrier::FixedUpdate() {
   engine::GameObject* barrier = _barrier.Get();
   engine::Transform& moving = barrier ? barrier->transform() : transform();
+  if (!_sweepLogged) {
+    _sweepLogged = true;
+    engine::Log::Info(fmt::format("[MovingBarrier] '{}' sweeps {} either side of x {:.1f} at {:.1f} rad/s", _data.ID,
+                                  _distance, _initialX, _speed));
+  }
   const float t = engine::Time::time();
   engine::Vector3 at = moving.position();
   at.x = _initialX + std::sin(t * _speed) * static_cast<float>(_distance);

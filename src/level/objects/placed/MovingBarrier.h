@@ -41,6 +41,7 @@ class MovingBarrier : public PlacedObject<MovingBarrierData> {
   float _speed = 0;
   int _distance = 0;
   float _initialX = 0;
+  bool _sweepLogged = false;
 };
 
 }  // namespace Quenzo
