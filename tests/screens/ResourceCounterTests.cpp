@@ -13,11 +13,13 @@
 #include "engine/core/Harness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 #include "level/objects/Dropper.h"
 #include "level/objects/PickupLabels.h"
 #include "level/objects/PlayerResources.h"
 #include "level/objects/WorldResource.h"
+#include "level/objects/effects/EffectComponents.h"
 #include "screens/Screens.h"
 #include "screens/encounters/MarketTraderExchangeResourceViewModel.h"
 #include "screens/hud/InGameViewModel.h"
@@ -143,10 +145,17 @@ TEST_F(ResourceCounters, ACollectedKeyFliesIntoItsCounterAndAResourceWithoutOneF
   EXPECT_EQ(strip->FlyingIcons(), 0) << "the scroll has no counter";
   labels->FlyToCounter(*key, {0, 0, 4});
   ASSERT_EQ(strip->FlyingIcons(), 1);
+  auto* coin = strip->gameObject().GetComponentInChildren<DooberCoin>();
+  ASSERT_NE(coin, nullptr) << "the icon flies as a reward coin does";
+  EXPECT_TRUE(coin->Doobering());
+  const engine::Vector2 thrown = coin->GetComponent<engine::RectTransform>()->anchoredPosition;
   _game->harness.StepSeconds(0.3f);
   EXPECT_EQ(strip->FlyingIcons(), 1) << "still on its way";
+  EXPECT_GT((coin->GetComponent<engine::RectTransform>()->anchoredPosition - thrown).Magnitude(), 1.0f)
+      << "it bursts out first";
   EXPECT_GT(strip->StripAlpha(), 0.5f) << "the strip shows where it lands";
-  _game->harness.StepSeconds(0.5f);
+  // Its burst takes up to 1.2 s, then 0.25 s of rest and 0.6 s to the counter.
+  _game->harness.StepSeconds(1.8f);
   EXPECT_EQ(strip->FlyingIcons(), 0);
 }
 

@@ -87,7 +87,11 @@ void ExpectWorn(const LookPalette& p, bool framed) {
   props = static_cast<int>(partsOfProp.size());
   for (auto* brick : engine::GameObject::FindObjectsOfType<Brick>()) {
     ++bricks;
-    EXPECT_TRUE(IsBand(p, brick->GetTrueColor())) << brick->gameObject().name() << " " << Text(brick->GetTrueColor());
+    // A kind that keeps its own colours (a flame trap, a chest) is not tinted by its health.
+    if (brick->BrickConfig() && !brick->BrickConfig()->ChangeColorBasedOnHealth)
+      EXPECT_TRUE(Same(brick->GetTrueColor(), engine::Color::white)) << brick->gameObject().name();
+    else
+      EXPECT_TRUE(IsBand(p, brick->GetTrueColor())) << brick->gameObject().name() << " " << Text(brick->GetTrueColor());
   }
   EXPECT_GT(floors, 0);
   EXPECT_GT(props, 0) << "the level has no props";

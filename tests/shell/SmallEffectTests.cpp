@@ -17,8 +17,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "level/objects/effects/DirectionalLaser.h"
 #include "level/objects/effects/EffectComponents.h"
-#include "shell/presentation/DirectionalLaser.h"
 #include "support/battle/Board.h"
 #include "support/battle/Fixture.h"
 

@@ -37,6 +37,7 @@
 #include "level/objects/Vehicle.h"
 #include "level/objects/WorldResource.h"
 #include "level/objects/WorldText.h"
+#include "level/objects/effects/EffectComponents.h"
 #include "level/objects/placed/AbilityAngel.h"
 #include "level/objects/placed/AbilityAssignChest.h"
 #include "level/objects/placed/Breakable.h"
@@ -219,8 +220,12 @@ void BuildGem(engine::GameObject& go) {
   trigger->SetTrigger(true);
   auto* gem = go.AddComponent<CollectableGem>();
   auto* model = engine::GameObject::Create("Model", &go.transform());
-  BrickModelParts::Add(*model, "Crystal", engine::PrimitiveType::Sphere, {0, 0.7f, 0}, {0.35f, 0.5f, 0.35f},
-                       {0.3f, 0.85f, 0.95f, 1});
+  auto* crystal = BrickModelParts::Add(*model, "Crystal", engine::PrimitiveType::Sphere, {0, 0.7f, 0},
+                                       {0.35f, 0.5f, 0.35f}, {0.3f, 0.85f, 0.95f, 1});
+  // It floats and rocks in its glass, waiting to be taken.
+  auto* bob = crystal->AddComponent<SinRotate>();
+  bob->_waveSpeed = 2;
+  bob->_waveHeight = 0.1f;
   gem->_model = model;
   auto* glass = engine::GameObject::Create("GlassFragments", &go.transform());
   gem->_glassFragments = glass;

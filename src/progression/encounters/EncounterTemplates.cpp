@@ -8,8 +8,10 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/ParticleSystem.h"
 #include "level/objects/BrickModelParts.h"
 #include "level/objects/WorldText.h"
+#include "level/objects/effects/EffectComponents.h"
 #include "level/objects/placed/AbilityAngel.h"
 #include "level/objects/placed/CheckpointFireplace.h"
 #include "level/objects/placed/DevilTraderOffer.h"
@@ -92,6 +94,21 @@ void BuildCheckpointFireplace(GameObject& go) {
   auto* burning = Child(*model, "FireActive");
   BrickModelParts::Add(*burning, "Flame", PrimitiveType::Capsule, {0, 0.6f, 0}, {0.5f, 0.6f, 0.5f},
                        {1, 0.45f, 0.1f, 1});
+  // A lit fire spits a puff of embers now and then.
+  auto* embers = Child(*burning, "Embers", {0, 1, 0});
+  auto* puff = embers->AddComponent<engine::ParticleSystem>();
+  puff->main.loop = false;
+  puff->main.playOnAwake = false;
+  puff->main.duration = 0.1f;
+  puff->main.startLifetime = 1.2f;
+  puff->main.startSpeed = 1.5f;
+  puff->main.startSize = 0.1f;
+  puff->main.startColor = {1, 0.6f, 0.2f, 1};
+  puff->main.gravityModifier = -0.2f;
+  puff->emission.rateOverTime = 0;
+  puff->emission.burstCount = 12;
+  puff->shape.shapeType = engine::ParticleSystemShapeType::Cone;
+  embers->AddComponent<PlayPSOnDelay>();
   Label(*model, "CHECKPOINT", {0, 1.8f, 0});
   fire->_firePlaceModelTransform = &model->transform();
   fire->_fireInActiveVFX = logs;

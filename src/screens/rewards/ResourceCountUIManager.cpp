@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 #include "level/objects/PlayerResources.h"
+#include "level/objects/effects/EffectComponents.h"
 #include "screens/rewards/FlyingIcon.h"
 #include "screens/rewards/ResourceCountUI.h"
 #include "shell/ui/Widgets.h"
@@ -121,10 +122,12 @@ void ResourceCountUIManager::FlyIconToCounter(const ResourceConfig& resource, Ve
   ShowThenHideCounters();
   Ref<ResourceCountUI> landing(counter);
   Ref<GameObject> flying(&icon->gameObject());
-  UiKit::AnchorMove(*icon->GetComponent<RectTransform>(), to, cFlySeconds).OnComplete([landing, flying] {
-    if (flying) Destroy(flying.Get());
-    if (landing) landing->BounceIcon();
-  });
+  // It bursts out of the character first, then closes on its counter.
+  icon->gameObject().AddComponent<DooberCoin>()->Doober({from.x, from.y, 0}, {to.x, to.y, 0}, cBurstScale,
+                                                        [landing, flying] {
+                                                          if (flying) Destroy(flying.Get());
+                                                          if (landing) landing->BounceIcon();
+                                                        });
 }
 
 int ResourceCountUIManager::FlyingIcons() const { return FlyingIcon::CountOn(transform()); }

@@ -25,7 +25,9 @@ class ResourceCountUI;
 class ResourceCountUIManager : public engine::Component {
  public:
   static constexpr int cPoolSize = 4;
-  static constexpr float cShownSeconds = 2, cFadeSeconds = 0.25f, cFlySeconds = 0.6f;
+  static constexpr float cShownSeconds = 2, cFadeSeconds = 0.25f;
+  // A flying icon bursts out up to 150 x this many strip units before it heads for its counter.
+  static constexpr float cBurstScale = 0.5f;
 
   static ResourceCountUIManager* Create(engine::Transform& parent);
 

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "level/objects/BrickModelParts.h"
+#include "level/objects/effects/EffectComponents.h"
 
 namespace Quenzo {
 
@@ -35,10 +36,13 @@ void BrickSkeletonHead::DressModel(engine::GameObject& model) {
   const engine::Color hole{0.1f, 0.08f, 0.08f, 1};
   BrickModelParts::Add(model, "Skull", engine::PrimitiveType::Sphere, {0, 0.08f, 0}, {0.9f, 0.8f, 0.9f}, bone);
   BrickModelParts::Add(model, "Jaw", engine::PrimitiveType::Box, {0, -0.32f, -0.05f}, {0.55f, 0.22f, 0.55f}, bone);
-  BrickModelParts::Add(model, "EyeLeft", engine::PrimitiveType::Sphere, {-0.18f, 0.12f, -0.38f}, {0.2f, 0.2f, 0.1f},
-                       hole);
-  BrickModelParts::Add(model, "EyeRight", engine::PrimitiveType::Sphere, {0.18f, 0.12f, -0.38f}, {0.2f, 0.2f, 0.1f},
-                       hole);
+  // The eye holes turn about the skull's middle toward the character while it is in front;
+  // their pivot faces away from them, as the look-at turns it.
+  auto* eyes = engine::GameObject::Create("Eyes", &model.transform());
+  eyes->transform().SetLocalPosition({0, 0.12f, 0});
+  BrickModelParts::Add(*eyes, "EyeLeft", engine::PrimitiveType::Sphere, {-0.18f, 0, -0.38f}, {0.2f, 0.2f, 0.1f}, hole);
+  BrickModelParts::Add(*eyes, "EyeRight", engine::PrimitiveType::Sphere, {0.18f, 0, -0.38f}, {0.2f, 0.2f, 0.1f}, hole);
+  model.AddComponent<EyeLookAtPlayer>()->_model = eyes;
 }
 
 }  // namespace Quenzo

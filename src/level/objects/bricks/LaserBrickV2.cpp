@@ -1,6 +1,7 @@
 #include "level/objects/bricks/LaserBrickV2.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "combat/BattleServices.h"
 #include "combat/Character.h"
@@ -12,10 +13,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "level/objects/BrickKindFields.h"
 #include "level/objects/BrickKinds.h"
 #include "level/objects/BrickModelParts.h"
 #include "level/objects/bricks/LaserChain.h"
+#include "level/objects/effects/DirectionalLaser.h"
 #include "level/sections/BoardEnemy.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionBricks.h"
@@ -144,6 +149,33 @@ void LaserBrickV2::DeActivateBrick() {
   if (_activatedLaserBrick) StopLaser();
 }
 
+namespace {
+
+// A beam along the marker's facing that ends where it meets the level's bounds, sparking there.
+void AddBeam(engine::GameObject& beam) {
+  const engine::Color violet{1, 0.4f, 1, 1};
+  auto* line = beam.AddComponent<engine::LineRenderer>();
+  line->startWidth = line->endWidth = 0.1f;
+  line->startColor = line->endColor = violet;
+  auto look = std::make_shared<engine::Material>(nullptr, "LaserBrickV2Beam");
+  look->SetColor("_Color", violet);
+  line->SetSharedMaterial(look);
+  auto* hit = engine::GameObject::Create("Hit", &beam.transform());
+  auto* sparks = hit->AddComponent<engine::ParticleSystem>();
+  sparks->main.playOnAwake = false;
+  sparks->main.startLifetime = 0.25f;
+  sparks->main.startSpeed = 2;
+  sparks->main.startSize = 0.12f;
+  sparks->main.startColor = violet;
+  sparks->emission.rateOverTime = 30;
+  auto* laser = beam.AddComponent<DirectionalLaser>();
+  laser->_hitEffect = hit;
+  laser->_hitOffset = 0.05f;
+  laser->_maxLength = 20;
+}
+
+}  // namespace
+
 void LaserBrickV2::DressModel(engine::GameObject& model) {
   // A violet turret sweeping its row both ways; the record's rotation turns it.
   BrickModelParts::Paint(model, {0.5f, 0.2f, 0.8f, 1});
@@ -160,7 +192,7 @@ void LaserBrickV2::DressModel(engine::GameObject& model) {
                          {1, 0.3f, 0.9f, 1});
     auto* beam = engine::GameObject::Create(side.name, &beams->transform());
     beam->transform().SetLocalEulerAngles({0, side.yaw, 0});
-    BrickModelParts::Add(*beam, "Beam", engine::PrimitiveType::Box, {0, 0, 3}, {0.08f, 0.08f, 5}, {1, 0.4f, 1, 1});
+    AddBeam(*beam);
     _laserDirections.emplace_back(&marker->transform());
   }
   beams->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <random>
 
 #include "combat/Character.h"
 #include "combat/GameFlow.h"
@@ -9,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectPool.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,36 +17,81 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Service.h"
 
 namespace Quenzo {
 
+namespace {
+
+// Effects draw from a stream of their own: the engine's source also decides battles, and a
+// coin or a puff of smoke must not change how a seed plays.
+std::minstd_rand& EffectRandom() {
+  static std::minstd_rand random{20};
+  return random;
+}
+
+float EffectRange(float from, float to) {
+  if (to <= from) return from;
+  return std::uniform_real_distribution<float>(from, to)(EffectRandom());
+}
+
+engine::Vector3 EffectInsideUnitSphere() {
+  for (;;) {
+    const engine::Vector3 p(EffectRange(-1, 1), EffectRange(-1, 1), EffectRange(-1, 1));
+    if (p.SqrMagnitude() <= 1) return p;
+  }
+}
+
+}  // namespace
+
 // ---- DooberCoin
+
+// A coin on the interface moves over its canvas (its anchored place); one in the world moves
+// its transform.
+engine::Tween DooberCoin::MoveTo(engine::Vector3 to, float duration) {
+  auto* rect = GetComponent<engine::RectTransform>();
+  if (!rect) return engine::Tween::Move(transform(), to, duration);
+  engine::Ref<engine::RectTransform> ref(rect);
+  return engine::Tween::To(
+             [ref] {
+               return ref ? engine::Vector3(ref->anchoredPosition.x, ref->anchoredPosition.y, 0) : engine::Vector3();
+             },
+             [ref](engine::Vector3 v) {
+               if (ref) ref->anchoredPosition = {v.x, v.y};
+             },
+             to, duration)
+      .SetTarget(rect);
+}
+
+engine::Vector3 DooberCoin::Place() const {
+  if (auto* rect = GetComponent<engine::RectTransform>())
+    return {rect->anchoredPosition.x, rect->anchoredPosition.y, 0};
+  return transform().position();
+}
 
 void DooberCoin::Doober(engine::Vector3 start, engine::Vector3 end, float canvasScale,
                         std::function<void()> onComplete) {
-  transform().SetPosition(start);
+  if (auto* rect = GetComponent<engine::RectTransform>())
+    rect->anchoredPosition = {start.x, start.y};
+  else
+    transform().SetPosition(start);
   _doobering = true;
   gameObject().SetActive(true);
   _onComplete = std::move(onComplete);
   engine::Ref<DooberCoin> self(this);
-  const engine::Vector3 spread = start + engine::Random::insideUnitSphere() * 150.0f * canvasScale;
-  engine::Tween::Move(transform(), spread, engine::Random::Range(0.5f, 1.2f))
-      .SetEase(engine::Ease::OutCubic)
-      .OnComplete([self, end] {
-        auto* coin = self.Get();
-        if (!coin) return;
-        engine::Tween::Move(coin->transform(), end, 0.6f)
-            .SetEase(engine::Ease::InQuad)
-            .SetDelay(0.25f)
-            .OnComplete([self] {
-              auto* arrived = self.Get();
-              if (!arrived) return;
-              arrived->_doobering = false;
-              if (arrived->_onComplete) arrived->_onComplete();
-              arrived->gameObject().SetActive(false);
-            });
-      });
+  const engine::Vector3 spread = Place() + EffectInsideUnitSphere() * 150.0f * canvasScale;
+  MoveTo(spread, EffectRange(0.5f, 1.2f)).SetEase(engine::Ease::OutCubic).OnComplete([self, end] {
+    auto* coin = self.Get();
+    if (!coin) return;
+    coin->MoveTo(end, 0.6f).SetEase(engine::Ease::InQuad).SetDelay(0.25f).OnComplete([self] {
+      auto* arrived = self.Get();
+      if (!arrived) return;
+      arrived->_doobering = false;
+      if (arrived->_onComplete) arrived->_onComplete();
+      arrived->gameObject().SetActive(false);
+    });
+  });
 }
 
 // ---- Crown
@@ -189,7 +234,7 @@ void PlayPSOnDelay::OnEnable() { StartRoutine(PlayAfterDelays()); }
 
 engine::Routine PlayPSOnDelay::PlayAfterDelays() {
   do {
-    co_await engine::WaitForSeconds{engine::Random::Range(_delayMin, _delayMax)};
+    co_await engine::WaitForSeconds{EffectRange(_delayMin, _delayMax)};
     if (auto* system = _particleSystem.Get()) system->Play();
   } while (_looping);
 }

@@ -15,6 +15,7 @@ class MaterialPropertyBlock;
 class ParticleSystem;
 class Renderer;
 class Rigidbody;
+class Tween;
 }  // namespace engine
 
 namespace Quenzo {
@@ -25,9 +26,12 @@ class PlayerController;
 class DooberCoin : public engine::Component {
  public:
   bool Doobering() const { return _doobering; }
+  // On the interface the points are in its canvas's units (x, y).
   void Doober(engine::Vector3 start, engine::Vector3 end, float canvasScale, std::function<void()> onComplete);
 
  private:
+  engine::Tween MoveTo(engine::Vector3 to, float duration);
+  engine::Vector3 Place() const;
   bool _doobering = false;
   std::function<void()> _onComplete;
 };

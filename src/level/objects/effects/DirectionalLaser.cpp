@@ -1,4 +1,4 @@
-#include "shell/presentation/DirectionalLaser.h"
+#include "level/objects/effects/DirectionalLaser.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
