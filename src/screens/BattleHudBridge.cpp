@@ -399,6 +399,14 @@ void BattleHudBridge::LevelEntered() {
 
 bool BattleHudBridge::ShowLevelCompleteScreen() {
   if (_screens.hud) _screens.hud->Hide();
+  // The new meta's level ends in its own screen, which returns to the overworld: the
+  // classic one would go on to a next level of a quest the new meta has already left.
+  if (NewMetaModeOn()) {
+    auto* screen = PushScreenToTop<LevelCompleteNewMetaViewModel>();
+    if (!screen) return false;
+    screen->Show();
+    return true;
+  }
   auto* screen = PushScreenToTop<LevelCompleteViewModel>();
   if (!screen) return false;
   screen->Show();

@@ -261,7 +261,8 @@ TEST_F(NewMetaLevelCompleteTest, AnEarnedPackIsOnDiskAsSoonAsThePlayerContinues)
   EXPECT_EQ(cardPacks->WaitingCardPacks(), 1);
   EXPECT_EQ(wallet->SoftCurrency(), coins);
   EXPECT_EQ(StoredPacks(), 1);
-  EXPECT_EQ(flow.calls, (std::vector<std::string>{"LevelCompleted", "ToOverworld save complete"}));
+  // A level before the last leaves for the overworld with the quest still running.
+  EXPECT_EQ(flow.calls, (std::vector<std::string>{"LevelCompleted", "ToOverworld save"}));
 }
 
 TEST_F(NewMetaLevelCompleteTest, AWatchedVideoDoublesCoinsAndPacksAndASkippedOnePaysNothing) {

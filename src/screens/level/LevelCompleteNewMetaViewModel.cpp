@@ -203,7 +203,9 @@ void LevelCompleteNewMetaViewModel::Continue(bool isDouble) {
     grants->ProcessItem({spawnables->RuneResourceConfig, coins}, true);
   else if (auto* wallet = Service<Wallet>::Get())
     wallet->AwardCurrency(CurrencyType::SC, coins);
-  if (flow) flow->TeleportToOverworldFromQuest(true, true);
+  // Every new-meta level leaves for the overworld; only the last one ends the quest there
+  // with the boss-complete scene, the others go on to the next level's spot.
+  if (flow) flow->TeleportToOverworldFromQuest(true, finalLevel);
   Hide();
   if (isDouble) AnalyticsService::TrackDoubledRewards("LevelCompleteNewMeta", 2 * _coinReward);
 }

@@ -247,15 +247,22 @@ void OverworldViewModel::Begin(const ClientServerShared::QuestCheckpointSnapshot
   if (auto* sound = Service<SoundController>::Get()) sound->PlaySFXFromString("SFX-Begin-Quest");
   _canvasGroup->interactable = false;
   const QuestConfig* quest = _questConfig;
+  // The new meta plays one level per run: Play goes on with the level the player stands at,
+  // where a whole quest begun afresh would throw its levels won away.
+  auto* progression = CurrentQuestProgression();
+  const GameConfig* game = ConfigFinder::Game();
+  const int newMetaLevel = game && game->NewMetaMode() && progression ? progression->CurrentLevelInQuestNewMeta() : 0;
   Log::Info(_onPlay ? fmt::format("[OverworldViewModel] Quest {0} goes on into its next level", quest->QuestNumber())
-                    : fmt::format("[OverworldViewModel] Quest {0} begins", quest->QuestNumber()));
+            : newMetaLevel > 0
+                ? fmt::format("[OverworldViewModel] Level {0} of quest {1} begins", newMetaLevel, quest->QuestNumber())
+                : fmt::format("[OverworldViewModel] Quest {0} begins", quest->QuestNumber()));
   std::optional<ClientServerShared::QuestCheckpointSnapshot> checkpoint;
   if (snapshot) checkpoint = *snapshot;
   Ref<OverworldViewModel> self(this);
-  AfterCircleTransition(_screenTransitionPoint.Get(), [self, quest, checkpoint] {
+  AfterCircleTransition(_screenTransitionPoint.Get(), [self, quest, checkpoint, newMetaLevel] {
     if (!self) return;
     MenuPlay::EnterLevel(*self, self->_canvasGroup.Get(), self->_onPlay,
-                         [quest, checkpoint](const std::function<void()>& faded) {
+                         [quest, checkpoint, newMetaLevel](const std::function<void()>& faded) {
                            auto* controller = Service<GameController>::Get();
                            if (!controller) {
                              Log::Error("[OverworldViewModel] No game controller to begin the quest");
@@ -263,6 +270,8 @@ void OverworldViewModel::Begin(const ClientServerShared::QuestCheckpointSnapshot
                            }
                            if (checkpoint)
                              controller->BeginQuestAtCheckpoint(*quest, *checkpoint, faded);
+                           else if (newMetaLevel > 0)
+                             controller->BeginQuestLevel(*quest, newMetaLevel, faded);
                            else
                              controller->BeginQuest(*quest, faded);
                            return true;

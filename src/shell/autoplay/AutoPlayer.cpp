@@ -136,6 +136,7 @@ std::string AutoPlayer::QuestState() {
 }
 
 void AutoPlayer::LevelEntered() {
+  _levelJustWon = false;
   _levelTurns = 0;
   _battleTurns = 0;
   _homeSince = -1;
@@ -319,6 +320,7 @@ void AutoPlayer::LevelCompleted(int questNumber, int levelNumber) {
   Write(fmt::format("quest {} level {}: seed {}, battles won {}, turns {}", questNumber, levelNumber, _seed, won,
                     _levelTurns));
   _questNumberDone = questNumber;
+  _levelJustWon = true;
 }
 
 void AutoPlayer::LeftForOverworld(bool questComplete) {
@@ -328,6 +330,10 @@ void AutoPlayer::LeftForOverworld(bool questComplete) {
                       _questBattles, _questTurns));
     // With a home to go back to, the bot goes on into the next quest from there.
     if (Service<HomeScreen>::Exists()) return;
+  } else if (std::exchange(_levelJustWon, false) && Service<HomeScreen>::Exists()) {
+    // The new meta leaves for the overworld after every level: the next one begins there.
+    Write(fmt::format("quest {} goes on from the overworld after {} levels", _questNumberDone, _questLevels));
+    return;
   } else {
     Write(_fellIn.empty() ? "the quest was left before its end"
                           : "the hero fell in " + _fellIn + "; the quest was left before its end");
@@ -817,8 +823,10 @@ void AutoPlayer::Update() {
       if (_playingOnFromSave) Write("playing on from the save: " + QuestState());
     }
   }
-  // The level-complete screen of the exit gate: on to the next level.
-  if (input.queued() == 0 && now - _lastTap > 0.5f && InQuestLevel() && TapButton("ContinueButton")) {
+  // The level-complete screen of the exit gate: on to the next level (the new meta's
+  // screen is left by declining its doubled reward).
+  if (input.queued() == 0 && now - _lastTap > 0.5f && InQuestLevel() &&
+      (TapButton("ContinueButton") || TapButton("NoThanksButton"))) {
     _lastTap = now;
     return;
   }

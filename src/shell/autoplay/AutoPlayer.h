@@ -163,6 +163,7 @@ class AutoPlayer : public engine::Component {
   int _questLevels = 0;
   int _seed = 0;
   int _questNumberDone = 0;
+  bool _levelJustWon = false;
   float _lastTap = -1;
   EconomyTour _tour;
   // 0 nothing under way; 1 the page is open; 2 the item's information is open.
