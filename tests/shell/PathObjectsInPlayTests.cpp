@@ -83,7 +83,8 @@ struct GeneratedLevel {
   int quest, level, seed;
 };
 
-// The seeds `--autoplay --seed 5` plays: the first quest's, and the second's it enters last.
+// The first quest's first level as `--autoplay --seed 5` plays it, and a second-quest level
+// holding every path family (its seed picked by content, not by the bot).
 class PathObjectsOfAQuest : public PathObjectsInPlay, public ::testing::WithParamInterface<GeneratedLevel> {};
 
 TEST_P(PathObjectsOfAQuest, EachFamilyOfThePathPartsWorksInTheGeneratedLevel) {
@@ -141,7 +142,7 @@ TEST_P(PathObjectsOfAQuest, EachFamilyOfThePathPartsWorksInTheGeneratedLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quests, PathObjectsOfAQuest,
-                         ::testing::Values(GeneratedLevel{1, 1, 221992}, GeneratedLevel{2, 2, 551216}));
+                         ::testing::Values(GeneratedLevel{1, 1, 221992}, GeneratedLevel{2, 3, 1000}));
 
 // The gem in the game's own battle scene: the hero running to the aim line takes it once.
 class GemInPlay : public MainSceneFixture {};
