@@ -188,6 +188,14 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+// A white texel times the colour is the colour: the software rasteriser's time for a plain
+// rectangle halves without the fetch.
+const char* cUiPlainFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
 struct MeshVertex {
   glm::vec3 pos, normal;
 };
@@ -256,6 +264,18 @@ const void* BufferOffset(size_t bytes) {
 }
 
 glm::vec3 G(Vector3 v) { return {v.x, v.y, v.z}; }
+// `top` blended over the opaque `under` as the frame's 8-bit blending gives it: each term
+// rounded to whole steps, then summed.
+glm::vec4 BlendOver(const glm::vec4& top, const glm::vec4& under) {
+  auto step = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  auto product = [](int a, int b) { return (a * b + 127) / 255; };
+  const int alpha = step(top.a);
+  glm::vec4 out(1.0f);
+  for (int c = 0; c < 3; ++c)
+    out[c] = float(std::min(255, product(step(top[c]), alpha) + product(step(under[c]), 255 - alpha))) / 255.0f;
+  return out;
+}
+
 glm::vec4 G(Color c) { return {c.r, c.g, c.b, c.a}; }
 glm::mat4 Trs(Vector3 p, Quaternion q, Vector3 s) {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), G(p)) * glm::mat4_cast(glm::quat(q.w, q.x, q.y, q.z));
@@ -384,6 +404,30 @@ bool Outside(const glm::mat4& viewProj, const std::array<glm::vec4, 8>& corners)
   return false;
 }
 
+// The view's six planes, facing inwards: a point p is inside when dot(plane, (p, 1)) >= 0 for
+// every plane.
+std::array<glm::vec4, 6> Planes(const glm::mat4& viewProj) {
+  const glm::mat4 t = glm::transpose(viewProj);
+  std::array<glm::vec4, 6> out{t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  for (glm::vec4& p : out) p /= std::max(glm::length(glm::vec3(p)), 1e-12f);
+  return out;
+}
+
+// The sphere about a shape's box: its centre and radius in the world.
+glm::vec4 BoundingSphere(const glm::mat4& model, int shape) {
+  const float hy = shape == int(PrimitiveType::Capsule) || shape == int(PrimitiveType::Cylinder) ? 1.0f : 0.5f;
+  const glm::vec3 half(0.5f * glm::length(glm::vec3(model[0])), hy * glm::length(glm::vec3(model[1])),
+                       0.5f * glm::length(glm::vec3(model[2])));
+  return {glm::vec3(model[3]), glm::length(half)};
+}
+
+// Wholly beyond one of the planes: nothing of it can be drawn.
+bool Beyond(const std::array<glm::vec4, 6>& planes, const glm::vec4& sphere) {
+  for (const glm::vec4& p : planes)
+    if (glm::dot(glm::vec3(p), glm::vec3(sphere)) + p.w < -sphere.w) return true;
+  return false;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
@@ -395,7 +439,9 @@ struct GlRenderer::Impl {
   };
   std::array<LitProgram, 4> lit;
   GLuint flat = 0, ui = 0, shadow = 0;
-  GLint flatViewProj = -1, uiScreen = -1, uiTexture = -1, shadowViewProj = -1;
+  // uiPlain: the UI's rectangles of one colour, which need no texel fetched.
+  GLuint uiPlain = 0;
+  GLint flatViewProj = -1, uiScreen = -1, uiTexture = -1, uiPlainScreen = -1, shadowViewProj = -1;
   // The directional light's depth, remade when the quality's size changes.
   GLuint shadowFbo = 0, shadowMap = 0;
   int shadowSize = 0;
@@ -477,7 +523,8 @@ struct GlRenderer::Impl {
     bool receives;
     float depth;
     Instance inst;
-    bool moving = false;  // a caster that moved lately
+    bool moving = false;     // a caster that moved lately
+    glm::vec4 bounds{0.0f};  // the sphere about it in the world
   };
   std::vector<Drawn> opaque, blended, casters;
   std::vector<Vector3> points;
@@ -510,6 +557,7 @@ struct GlRenderer::Impl {
     glDeleteTextures(1, &stillMap);
     glDeleteProgram(flat);
     glDeleteProgram(ui);
+    glDeleteProgram(uiPlain);
   }
 };
 
@@ -541,12 +589,14 @@ bool GlRenderer::Init() {
   }
   d.flat = Link(cFlatVertex, cFlatFragment);
   d.ui = Link(cUiVertex, cUiFragment);
+  d.uiPlain = Link(cUiVertex, cUiPlainFragment);
   d.shadow = Link(cShadowVertex, cShadowFragment);
-  if (!d.flat || !d.ui || !d.shadow) return false;
+  if (!d.flat || !d.ui || !d.uiPlain || !d.shadow) return false;
   d.shadowViewProj = glGetUniformLocation(d.shadow, "uLightViewProj");
   d.flatViewProj = glGetUniformLocation(d.flat, "uViewProj");
   d.uiScreen = glGetUniformLocation(d.ui, "uScreen");
   d.uiTexture = glGetUniformLocation(d.ui, "uTexture");
+  d.uiPlainScreen = glGetUniformLocation(d.uiPlain, "uScreen");
 
   glGenBuffers(1, &d.instanceVbo);
   for (int s = 0; s < cShapeCount; ++s) {
@@ -612,6 +662,7 @@ bool GlRenderer::Init() {
 void GlRenderer::Render(unsigned framebuffer, int width, int height) {
   _drawCalls = 0;
   _instancesDrawn = 0;
+  _foldedWidgets = 0;
   if (!_impl || width <= 0 || height <= 0) return;
   Impl& d = *_impl;
   std::vector<Camera*>& cameras = d.cameras;
@@ -889,8 +940,14 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
   opaque.clear();
   blended.clear();
   casters.clear();
+  // What lies wholly outside the view is not drawn; it may still cast a shadow into it.
+  const std::array<glm::vec4, 6> viewPlanes = Planes(viewProj);
   for (const auto& item : d.meshes) {
     if (!Visible(*item.renderer, mask)) continue;
+    const glm::vec4 bounds = BoundingSphere(item.model, item.shape);
+    const bool inView = !Beyond(viewPlanes, bounds);
+    const ShadowCastingMode casting = item.renderer->shadowCastingMode;
+    if (!inView && (!shadows || casting == ShadowCastingMode::Off)) continue;
     // Copied into the same block each time: the map keeps its nodes, nothing is allocated.
     item.renderer->GetPropertyBlock(d.block);
     Look look = LookOf(*item.renderer, item.renderer->HasPropertyBlock() ? &d.block : nullptr);
@@ -900,7 +957,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
              shadows && !seeThrough && item.renderer->receiveShadows,
              center.z,
              {item.model, look.color, look.flash, look.params}};
-    const ShadowCastingMode casting = item.renderer->shadowCastingMode;
+    dr.bounds = bounds;
     if (shadows && !seeThrough && casting != ShadowCastingMode::Off) {
       // Still for two frames running counts as still.
       Impl::CasterPlace& place = d.casterPlaces[item.renderer];
@@ -915,7 +972,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
       dr.moving = place.stillFrames < 2;
       casters.push_back(dr);
     }
-    if (casting == ShadowCastingMode::ShadowsOnly) continue;
+    if (casting == ShadowCastingMode::ShadowsOnly || !inView) continue;
     (seeThrough ? blended : opaque).push_back(dr);
   }
   // Nearest first within a shape, so hidden fragments fail the depth test before shading.
@@ -924,6 +981,16 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
     return a.receives != b.receives ? b.receives : a.depth > b.depth;
   });
   std::stable_sort(blended.begin(), blended.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
+  // The light's view is fitted first: casters wholly outside it leave no mark on its map.
+  glm::mat4 lightViewProj(1.0f);
+  const bool fitted =
+      shadows && !casters.empty() &&
+      FitShadow(projection(std::min(cam.farClipPlane, cam.nearClipPlane + QualitySettings::shadowDistance)) * view,
+                viewProj, lightDir, lightViewProj);
+  if (fitted) {
+    const std::array<glm::vec4, 6> lightPlanes = Planes(lightViewProj);
+    std::erase_if(casters, [&lightPlanes](const Drawn& dr) { return Beyond(lightPlanes, dr.bounds); });
+  }
   std::stable_sort(casters.begin(), casters.end(),
                    [](const Drawn& a, const Drawn& b) { return a.moving != b.moving ? b.moving : a.shape < b.shape; });
 
@@ -947,16 +1014,13 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
   // The light's depth first, while the camera's target waits.
   glm::mat4 shadowMatrix(1.0f);
   bool shadowed = false;
-  if (shadows && !casters.empty()) {
+  if (fitted && !casters.empty()) {
     // Making the map binds it: the camera's target is taken first.
     GLint target = 0, viewport[4] = {};
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    glm::mat4 lightViewProj;
     const int size = std::clamp(QualitySettings::shadowResolution, 16, 4096);
-    if (FitShadow(projection(std::min(cam.farClipPlane, cam.nearClipPlane + QualitySettings::shadowDistance)) * view,
-                  viewProj, lightDir, lightViewProj) &&
-        MakeShadowMap(size)) {
+    if (MakeShadowMap(size)) {
       // The still casters' map is drawn again only when one of them or the light's view
       // moved; the moving ones are drawn over a copy of it, and only when they moved: a
       // still board (aiming, between volleys) keeps last frame's, a volley redraws its balls.
@@ -1407,6 +1471,8 @@ void GlRenderer::DrawUi(const std::vector<UiDrawItem>& items, int width, int hei
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(d.uiPlain);
+  glUniform2f(d.uiPlainScreen, float(width), float(height));
   glUseProgram(d.ui);
   glUniform2f(d.uiScreen, float(width), float(height));
   glUniform1i(d.uiTexture, 0);
@@ -1417,15 +1483,27 @@ void GlRenderer::DrawUi(const std::vector<UiDrawItem>& items, int width, int hei
   // One upload for the whole pass, then a draw per texture or clip change: re-filling a
   // buffer the software rasteriser still reads would make it finish first.
   struct Batch {
-    GLuint texture;
+    GLuint texture;  // 0: plain colour
     bool clipped;
     Rect clip;
+    bool blended;
     GLint first;
     GLsizei count;
   };
   std::vector<Batch> batches;
   d.uiVerts.clear();
+  // What each widget puts on the frame: its quad, the pixels it can reach and how it shades.
+  struct Shown {
+    Rect rect, reach;
+    TextCache::Block block;
+    GLuint texture;  // 0: plain colour
+    glm::vec4 color;
+    const UiDrawItem* item;
+  };
+  std::vector<Shown> shown;
+  shown.reserve(items.size());
   const TextCache::Block white = d.text.White();
+  const Rect frame{0, 0, float(width), float(height)};
   for (const UiDrawItem& item : items) {
     // Blended at no alpha, a widget leaves every pixel as it was: not drawn at all.
     if (item.color.a <= 0) continue;
@@ -1455,37 +1533,90 @@ void GlRenderer::DrawUi(const std::vector<UiDrawItem>& items, int width, int hei
         block.v1 = 1.0f - item.uv.y;
       }
     }
-    // Wholly outside the frame or its clip, a widget has no pixel to draw.
-    if (r.xMax() <= 0 || r.yMax() <= 0 || r.x >= float(width) || r.y >= float(height)) continue;
+    Rect reach = r.Intersect(frame);
     if (item.clipped) {
       // Against the scissor box the clip becomes below, whole pixels.
       const float x0 = std::floor(item.clip.x), y0 = std::floor(item.clip.y);
-      const float x1 = x0 + std::ceil(item.clip.width), y1 = y0 + std::ceil(item.clip.height);
-      if (r.xMax() <= x0 || r.yMax() <= y0 || r.x >= x1 || r.y >= y1) continue;
+      reach = reach.Intersect({x0, y0, std::ceil(item.clip.width), std::ceil(item.clip.height)});
     }
-    GLuint texture = block.texture ? block.texture : d.white;
-    if (batches.empty() || batches.back().texture != texture || batches.back().clipped != item.clipped ||
-        (item.clipped && !(batches.back().clip == item.clip)))
-      batches.push_back({texture, item.clipped, item.clip, GLint(d.uiVerts.size()), 0});
-    glm::vec4 c = item.kind == UiDrawItem::Kind::Text ? glm::vec4(1, 1, 1, item.color.a) : G(item.color);
-    float u0 = block.u0, u1 = block.u1, top = block.v0, bottom = block.v1;
-    UiVertex q[4] = {{r.x, r.y, u0, bottom, c},
+    // Wholly outside the frame or its clip, a widget has no pixel to draw.
+    if (reach.width <= 0 || reach.height <= 0) continue;
+    const bool plain =
+        _uiShortcuts && item.kind == UiDrawItem::Kind::Quad && block.texture == white.texture && block.u0 == white.u0;
+    const GLuint texture = plain ? 0 : (block.texture ? block.texture : d.white);
+    const glm::vec4 color = item.kind == UiDrawItem::Kind::Text ? glm::vec4(1, 1, 1, item.color.a) : G(item.color);
+    shown.push_back({r, reach, block, texture, color, &item});
+  }
+  // A see-through plain rectangle lying wholly on one opaque plain rectangle, with nothing
+  // drawn between them where it lies, is the blend of the two colours: drawn opaque, it needs
+  // no blending and hides what lies under it.
+  auto overlaps = [](const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+  };
+  auto contains = [](const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.xMax() >= inner.xMax() && outer.yMax() >= inner.yMax();
+  };
+  for (size_t i = 0; i < shown.size(); ++i) {
+    Shown& top = shown[i];
+    if (top.texture || top.color.a >= 1.0f) continue;
+    for (size_t k = i; k-- > 0;) {
+      const Shown& under = shown[k];
+      if (!overlaps(under.reach, top.reach)) continue;
+      if (!under.texture && under.color.a >= 1.0f && contains(under.reach, top.reach)) {
+        top.color = BlendOver(top.color, under.color);
+        ++_foldedWidgets;
+      }
+      break;
+    }
+  }
+  for (const Shown& q : shown) {
+    const UiDrawItem& item = *q.item;
+    // A plain rectangle of full alpha blends to its own colour: drawn without blending the
+    // software rasteriser neither reads the frame under it nor shades what it covers.
+    const bool blended = !_uiShortcuts || q.texture || q.color.a < 1.0f;
+    if (batches.empty() || batches.back().texture != q.texture || batches.back().clipped != item.clipped ||
+        (item.clipped && !(batches.back().clip == item.clip)) || batches.back().blended != blended)
+      batches.push_back({q.texture, item.clipped, item.clip, blended, GLint(d.uiVerts.size()), 0});
+    const Rect& r = q.rect;
+    const glm::vec4 c = q.color;
+    const float u0 = q.block.u0, u1 = q.block.u1, top = q.block.v0, bottom = q.block.v1;
+    UiVertex v[4] = {{r.x, r.y, u0, bottom, c},
                      {r.xMax(), r.y, u1, bottom, c},
                      {r.xMax(), r.yMax(), u1, top, c},
                      {r.x, r.yMax(), u0, top, c}};
-    d.uiVerts.insert(d.uiVerts.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+    d.uiVerts.insert(d.uiVerts.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
     batches.back().count += 6;
   }
   if (d.uiVerts.empty()) return;
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.uiVerts.size() * sizeof(UiVertex)), d.uiVerts.data(), GL_STREAM_DRAW);
+  // Each state is set only when it changes.
+  GLuint program = d.ui, bound = 0;
+  bool blending = true, scissor = false, boxSet = false;
+  Rect scissorBox;
+  glDisable(GL_SCISSOR_TEST);
   for (const Batch& b : batches) {
-    glBindTexture(GL_TEXTURE_2D, b.texture);
-    if (b.clipped) {
-      glEnable(GL_SCISSOR_TEST);
+    const GLuint wanted = b.texture ? d.ui : d.uiPlain;
+    if (wanted != program) glUseProgram(program = wanted);
+    if (b.texture && b.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = b.texture);
+    if (b.clipped != scissor) {
+      if (b.clipped)
+        glEnable(GL_SCISSOR_TEST);
+      else
+        glDisable(GL_SCISSOR_TEST);
+      scissor = b.clipped;
+    }
+    if (b.clipped && (!boxSet || !(b.clip == scissorBox))) {
+      scissorBox = b.clip;
+      boxSet = true;
       glScissor(int(std::floor(b.clip.x)), int(std::floor(b.clip.y)), int(std::ceil(b.clip.width)),
                 int(std::ceil(b.clip.height)));
-    } else {
-      glDisable(GL_SCISSOR_TEST);
+    }
+    if (b.blended != blending) {
+      if (b.blended)
+        glEnable(GL_BLEND);
+      else
+        glDisable(GL_BLEND);
+      blending = b.blended;
     }
     glDrawArrays(GL_TRIANGLES, b.first, b.count);
     ++_drawCalls;

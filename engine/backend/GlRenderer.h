@@ -35,6 +35,9 @@ class GlRenderer {
   void Render(unsigned framebuffer, int width, int height);
   // Off: the scene is drawn straight into the framebuffer (for comparison in the bench).
   void SetMultisampling(bool on) { _multisample = on; }
+  // Off: every widget is blended and fetches its texel, plain ones included (for comparison
+  // in tests: the frame is the same either way).
+  void SetUiShortcuts(bool on) { _uiShortcuts = on; }
   // The bound framebuffer's pixels, top row first.
   Bitmap ReadPixels(int width, int height) const;
 
@@ -51,6 +54,8 @@ class GlRenderer {
   // What the last frame drew, for tests and the bench.
   int drawCalls() const { return _drawCalls; }
   int instancesDrawn() const { return _instancesDrawn; }
+  // See-through plain widgets drawn as one opaque colour with the plain widget under them.
+  int foldedWidgets() const { return _foldedWidgets; }
   // Sprites sent to the driver since the renderer began: each once while it lives.
   int uploads() const { return _uploads; }
 
@@ -83,7 +88,9 @@ class GlRenderer {
   int _drawCalls = 0;
   int _instancesDrawn = 0;
   int _uploads = 0;
+  int _foldedWidgets = 0;
   bool _multisample = true;
+  bool _uiShortcuts = true;
 };
 
 }  // namespace engine

@@ -93,7 +93,7 @@ void EnemyAttackCharacterProjectile::Strike() {
   Hittable* target = _enemyToAttack.Get();
   if (target && target->Alive()) {
     target->AddDamage(_damage, DamageType::Standard, std::nullopt, _critical);
-    Battle::PlaySound("BrickAttackHit");
+    Battle::PlaySound("BrickAttackHitPlayer");
   }
   Finish();
   engine::Destroy(&gameObject());

@@ -89,7 +89,7 @@ void GameController::SkillSelected(const std::shared_ptr<SkillConfig>& skill) {
     engine::Log::Info("[GameController] Skill selected: " + skill->UniqueID);
   }
   if (auto* screens = Service<FlowScreens>::Get()) screens->HideSkillSelection();
-  Battle::PlaySound("SFX-Selected-New-Skill");
+  Battle::PlaySound("SelectedNewSkill");
   if (skills) {
     if (skills->SkillsToAwardFromSkillBrickThisTurn() > 0)
       skills->IncrementSkillsToAwardFromSkillBrickThisTurn(-1);

@@ -21,7 +21,7 @@ class QuestConfig;
 class OverworldLoader : public engine::Component {
  public:
   static constexpr const char* cAmbience = "Overworld-Ambience";
-  static constexpr float cLookAhead = 6;
+  static constexpr float cLookAhead = 2;
   // Where the landscape's own origin lies in the world.
   static engine::Vector3 Origin() { return {0, 0, -2000}; }
 

@@ -1,8 +1,11 @@
 // A frame whose widgets paint it whole: what lies under the opaque widget is not drawn, and
-// the frame is what drawing it all would give.
+// the frame is what drawing it all would give. Likewise plain opaque panels are drawn
+// unblended and a see-through panel lying wholly on one is folded into a single colour.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/backend/GlContext.h"
@@ -167,6 +170,66 @@ TEST_F(CoveredFrame, APageNotQuiteOpaqueLetsTheSceneThrough) {
   const std::vector<int> corner = At(frame, 2, 2);
   EXPECT_NEAR(corner[0], 26, 2) << "a tenth of the red behind";
   EXPECT_NEAR(corner[2], 230, 2);
+}
+
+// `top` blended over the opaque `under`, in whole steps.
+std::vector<int> Over(Color top, Color under) {
+  auto mix = [&](float t, float u) { return int(std::lround((t * top.a + u * (1 - top.a)) * 255)); };
+  return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b)};
+}
+std::vector<int> Steps(Color c) { return Over(c, c); }
+void ExpectNear(const std::vector<int>& got, const std::vector<int>& want, const std::string& where) {
+  for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 1) << where << ", channel " << i;
+}
+
+TEST_F(CoveredFrame, SeeThroughPanelsShowAsBlendedOverWhatLiesUnderEachPixel) {
+  const Color page{0.1f, 0.2f, 0.7f, 1.0f}, card{0.9f, 0.1f, 0.2f, 1.0f}, tint{0.0f, 1.0f, 0.0f, 0.4f};
+  const Color band{1.0f, 1.0f, 1.0f, 1.0f}, veil{0.2f, 0.2f, 0.9f, 0.6f}, glass{1.0f, 0.8f, 0.0f, 0.5f};
+  Panel({0, 0}, {cCoverWidth, cCoverHeight}, page);
+  // Wholly on the card: folded into one colour.
+  Panel({0, 0}, {100, 100}, card);
+  Panel({10, 10}, {30, 30}, tint);
+  // Half on the card and half on the page.
+  Panel({80, 50}, {40, 20}, tint);
+  // On the card, but a band lies between them over part of it.
+  Panel({50, 10}, {10, 30}, band);
+  Panel({45, 10}, {30, 30}, veil);
+  // On a see-through panel folded onto the card: a chain of folds.
+  Panel({10, 60}, {30, 30}, veil);
+  Panel({15, 65}, {20, 20}, glass);
+  const Bitmap frame = Draw();
+  const Color veiled{Over(veil, card)[0] / 255.0f, Over(veil, card)[1] / 255.0f, Over(veil, card)[2] / 255.0f, 1};
+  const struct {
+    const char* where;
+    int x, y;
+    std::vector<int> want;
+  } cases[] = {
+      {"the card alone", 5, 5, Steps(card)},
+      {"the tint on the card", 20, 20, Over(tint, card)},
+      {"the tint's half on the card", 90, 60, Over(tint, card)},
+      {"the tint's half on the page", 110, 60, Over(tint, page)},
+      {"the page beside the card", 150, 20, Steps(page)},
+      {"the veil on the band", 55, 20, Over(veil, band)},
+      {"the veil on the card beside the band", 70, 20, Over(veil, card)},
+      {"the veil around the glass", 12, 62, Over(veil, card)},
+      {"the glass on the veil", 25, 75, Over(glass, veiled)},
+  };
+  for (const auto& c : cases) ExpectNear(At(frame, c.x, c.y), c.want, c.where);
+}
+
+TEST_F(CoveredFrame, AClippedSeeThroughPanelFoldsOnlyWhereItsMaskLetsItShow) {
+  const Color page{0.1f, 0.6f, 0.2f, 1.0f}, card{0.3f, 0.3f, 0.3f, 1.0f}, tint{1.0f, 0.0f, 0.0f, 0.5f};
+  Panel({0, 0}, {cCoverWidth, cCoverHeight}, page);
+  // The card reaches past its mask on the right; the tint lies on the card's shown part.
+  auto* mask = Panel({0, 0}, {100, 100}, Color{0, 0, 0, 0});
+  mask->gameObject().AddComponent<RectMask2D>();
+  Panel({40, 0}, {120, 100}, card, &mask->transform());
+  Panel({60, 20}, {80, 40}, tint, &mask->transform());
+  const Bitmap frame = Draw();
+  ExpectNear(At(frame, 80, 30), Over(tint, card), "the tint in the mask");
+  ExpectNear(At(frame, 120, 30), Steps(page), "past the mask: neither the card nor the tint");
+  ExpectNear(At(frame, 50, 80), Steps(card), "the card above the tint");
+  ExpectNear(At(frame, 20, 30), Steps(page), "left of the card");
 }
 
 }  // namespace

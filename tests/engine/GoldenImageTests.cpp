@@ -530,3 +530,40 @@ TEST_F(OffscreenFrame, AMovingCasterOverStillOnesDrawsTheSameShadowsForFewerDraw
   EXPECT_LT(stillDraws, movingDraws);
   EXPECT_LT(movingDraws, freshDraws);
 }
+
+// Shapes wholly outside the view are not drawn, yet one beyond its edge still throws its
+// shadow into it; one far from both the view and the light's part of the world adds no draw
+// and changes no pixel.
+TEST_F(OffscreenFrame, OnlyWhatTheViewOrItsShadowsCanShowIsDrawn) {
+  Camera* cam = AddCamera({0, 7, -6}, {0, 0, 0.5f}, false);
+  MeshRenderer* floor = AddShape(PrimitiveType::Box, {0, 0, 0}, Color::white);
+  floor->transform().SetLocalScale({8, 0.2f, 8});
+  // Off the left edge, high up: the low light lays its shadow on the floor about (-2.2, 0.5).
+  AddShape(PrimitiveType::Box, {-12, 5, 0.5f}, Color::red);
+  auto* light = GameObject::Create("Sun")->AddComponent<Light>();
+  light->transform().SetForward(Vector3(1, -0.5f, 0).Normalized());
+  light->shadows = LightShadows::Hard;
+  light->shadowStrength = 1.0f;
+  const ShadowQuality before = QualitySettings::shadows;
+  QualitySettings::shadows = ShadowQuality::All;
+  h.Step();
+  const Bitmap near = Draw();
+  const int nearDraws = renderer.drawCalls();
+  EXPECT_EQ(renderer.instancesDrawn(), 1) << "only the floor is in view";
+  const Vector3 s = cam->WorldToScreenPoint({-2.2f, 0.1f, 0.5f}), l = cam->WorldToScreenPoint({2.5f, 0.1f, 0.5f});
+  EXPECT_GT(Brightness(PixelAt(near, int(l.x), int(l.y))), Brightness(PixelAt(near, int(s.x), int(s.y))) + 150)
+      << "the box out of view still shadows the floor";
+
+  AddShape(PrimitiveType::Sphere, {60, 1, 60}, Color::green);
+  h.Step();
+  // A renderer of its own, so the light's map is drawn afresh with the sphere there.
+  GlRenderer fresh;
+  ASSERT_TRUE(fresh.Init());
+  fresh.Render(target.id(), cWidth, cHeight);
+  const Bitmap far = fresh.ReadPixels(cWidth, cHeight);
+  QualitySettings::shadows = before;
+  EXPECT_EQ(fresh.instancesDrawn(), 1);
+  EXPECT_EQ(fresh.drawCalls(), nearDraws) << "the far sphere is drawn neither in view nor into the light's map";
+  ASSERT_EQ(far.pixels.size(), near.pixels.size());
+  EXPECT_EQ(far.pixels, near.pixels);
+}

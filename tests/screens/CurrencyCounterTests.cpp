@@ -2,6 +2,7 @@
 // what is earned as it lands and counting down what is spent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -120,6 +121,26 @@ TEST_F(CurrencyCounters, EarnedRunesFlyInAndCountUpAsTheyLand) {
   harness().Step(2);
   EXPECT_EQ(runes->FlightsInProgress(), 0);
   EXPECT_EQ(runes->Text(), Readable(before + 50));
+}
+
+// Pickups in one volley land on the counter while earlier ones are still flying: whichever
+// lands first, the count never shows more than was earned.
+TEST_F(CurrencyCounters, OverlappingFlyInsNeverCountPastTheBalance) {
+  CurrencyUI* runes = Display()->CurrencyUISoft();
+  const int before = Currency().SoftCurrency();
+  Currency().AwardCurrency(CurrencyType::SC, 30, CurrencyFlyPoint::Screen({100, 100}));
+  harness().StepSeconds(0.3f);
+  Currency().AwardCurrency(CurrencyType::SC, 20, CurrencyFlyPoint::Screen({900, 1800}));
+  Currency().AwardCurrency(CurrencyType::SC, 5, CurrencyFlyPoint::Screen({540, 960}));
+  int most = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    harness().Step(1);
+    most = std::max(most, runes->DisplayedValue());
+    ASSERT_LE(std::stoi(runes->Text()), before + 55) << "frame " << frame;
+  }
+  EXPECT_EQ(runes->FlightsInProgress(), 0);
+  EXPECT_LE(most, before + 55);
+  EXPECT_EQ(runes->Text(), Readable(before + 55));
 }
 
 TEST_F(CurrencyCounters, ACoinBagTakenInTheLevelFliesIntoTheCounterThatHadNotCountedItYet) {

@@ -201,6 +201,8 @@ TEST_F(QuestPlay, AShortQuestIsPlayedThroughItsTeleportsToItsEnd) {
   EXPECT_GT(load.front().second, 0.0f);
   EXPECT_TRUE(std::is_sorted(load.begin(), load.end(), [](auto& a, auto& b) { return a.second > b.second; }));
   EXPECT_GT(Analytics::BattleCompleteProfiler::SavingTime, 0.0f);
+  // Every sound the quest asked for (skill offers, equipment put on, hits) is one the game knows.
+  EXPECT_FALSE(run.harness.log().Contains("Unknown sound request")) << run.harness.log().Dump();
 }
 
 // Quests whose level 2 opens with a battle of bricks alone (seeds 29 and 50) lost that battle

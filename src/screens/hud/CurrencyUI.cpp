@@ -1,5 +1,6 @@
 #include "screens/hud/CurrencyUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -50,6 +51,11 @@ std::string CurrencyUI::CountTweenId() const { return "CoinCountTween-" + EnumNa
 void CurrencyUI::SetText(int value) { _currencyText->text = Common::FormatNumberIntoReadableString(value); }
 
 void CurrencyUI::InstantUpdateValue(int value) {
+  _targetValue = value;
+  ShowNow(value);
+}
+
+void CurrencyUI::ShowNow(int value) {
   _currentValue = value;
   SetText(value);
   _currentlyDisplayedCurrencyValue = value;
@@ -73,6 +79,7 @@ void CurrencyUI::EarnCurrency(int newValue, int gained, const CurrencyFlyPoint& 
   RectTransform* layer = _flyLayer.Get();
   auto* icon = _icon->GetComponent<RectTransform>();
   _pitch = 1;
+  _targetValue = newValue;
   if (!layer || !icon) {
     OnAllParticlesComplete(newValue);
     return;
@@ -94,10 +101,11 @@ void CurrencyUI::EarnCurrency(int newValue, int gained, const CurrencyFlyPoint& 
 
 void CurrencyUI::SpendCurrency(int newValue, int spent, const CurrencyFlyPoint& to) {
   _pitch = 1;
+  _targetValue = newValue;
   // The count goes down over a second, whatever lands meanwhile.
   Ref<CurrencyUI> self(this);
   Tween::Float(static_cast<float>(newValue + spent), static_cast<float>(newValue), cSpendSeconds, [self](float shown) {
-    if (self) self->InstantUpdateValue(static_cast<int>(shown));
+    if (self) self->ShowNow(static_cast<int>(shown));
   }).SetEase(Ease::OutSine);
   RectTransform* layer = _flyLayer.Get();
   auto* icon = _icon->GetComponent<RectTransform>();
@@ -112,7 +120,7 @@ void CurrencyUI::OnParticleComplete(int share) {
   Tween::KillTweensOf(&icon);
   UiKit::SetScale(icon, 1.2f);
   Tween::Scale(icon, 1.0f, 0.1f);
-  UpdateValue(_currentValue + share);
+  UpdateValue(std::min(_currentValue + share, _targetValue));
 }
 
 void CurrencyUI::OnAllParticlesComplete(int newValue) {

@@ -47,12 +47,16 @@ class CurrencyUI : public engine::Component {
 
  private:
   void SetText(int value);
+  // Shows `value` at once without changing what the counter is heading for.
+  void ShowNow(int value);
 
   CurrencyType _currencyType = CurrencyType::None;
   engine::Ref<engine::Text> _currencyText;
   engine::Ref<engine::Image> _icon;
   engine::Ref<engine::RectTransform> _flyLayer;
   int _currentValue = 0;
+  // The balance the last event reported: fly-ins landing in any order never count past it.
+  int _targetValue = 0;
   int _currentlyDisplayedCurrencyValue = 0;
   float _pitch = 1;
   int _flights = 0;

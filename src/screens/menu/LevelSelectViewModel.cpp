@@ -56,7 +56,7 @@ void LevelSelectViewModel::Awake() {
   if (!rt) rt = gameObject().AddComponent<RectTransform>();
   rt->Stretch();
   // The landscape is the page's background: only the panels cover it.
-  _questInfo = UiKit::Rect(transform(), "LevelSelectQuestInfo", {0.5f, 1}, {0, -230}, {900, 300});
+  _questInfo = UiKit::Rect(transform(), "LevelSelectQuestInfo", {0.5f, 1}, {0, -300}, {900, 300});
   auto& info = _questInfo->transform();
   UiKit::Panel(info, "Backing", {0.5f, 0.5f}, {0, 0}, {900, 300}, Color{0.12f, 0.13f, 0.2f, 0.85f});
   _questNumber = UiKit::Label(UiKit::Rect(info, "QuestNumber", {0.5f, 1}, {0, -40}, {860, 60})->transform(), "", 36,
@@ -98,6 +98,11 @@ void LevelSelectViewModel::Show() {
   _questConfig = progression ? progression->CurrentQuestConfigNewMeta() : nullptr;
   _levelInQuest = progression ? progression->CurrentLevelInQuestNewMeta() : 1;
   _onPlay = nullptr;
+  // The page stands over the quest's landscape; without it the home's play page shows an
+  // empty sky with the hero left standing in it.
+  auto* loader = Service<OverworldLoader>::Get();
+  if (auto shared = OverworldLoader::SharedQuest(_questConfig); loader && shared && !loader->Shown())
+    loader->LoadOverworldNow(shared, _levelInQuest);
   Open();
 }
 

@@ -109,7 +109,7 @@ void SkillSelectionViewModel::Show(std::vector<std::shared_ptr<SkillConfig>> che
   if (!fromChest) _lastSelected = pick;
   _skillContentContainer->Init();
   _respinButton->gameObject().SetActive(false);
-  Battle::PlaySound("SFX-Build-Complete");
+  Battle::PlaySound("BuildableComplete");
   SetBlocked(true);
   SetFinalWeightedBundles(chestSkills.empty() ? nullptr : &chestSkills);
   PopulateScrollers();
@@ -186,7 +186,7 @@ Routine SkillSelectionViewModel::SpinScrollers(Selected onSelected) {
   co_await WaitForSecondsRealtime(_initialScrollerSpinStopDelay);
   for (std::size_t i = 0; i < _scrollers.size(); ++i) {
     co_await WaitForSecondsRealtime(_delayBetweenScrollStops);
-    Battle::PlaySound("RewardBoxVFX");
+    Battle::PlaySound("GenericReward");
     auto* scroller = _scrollers[i].Get();
     if (!scroller) continue;
     if (i >= _finalWeightedSkillBundlesToOffer.size()) {
