@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
@@ -25,11 +27,13 @@
 #include "foundation/Service.h"
 #include "loadout/CharacterAbilities.h"
 #include "screens/BattleHudBridge.h"
+#include "screens/ScreenOpener.h"
 #include "screens/Screens.h"
 #include "screens/hud/BattleBanners.h"
 #include "screens/hud/BattleBar.h"
 #include "screens/hud/InGameViewModel.h"
 #include "screens/level/FailedViewModel.h"
+#include "screens/skills/SkillSelectionViewModel.h"
 #include "shell/GameScenes.h"
 #include "shell/autoplay/AutoPlayer.h"
 
@@ -147,6 +151,43 @@ TEST_F(HudInPlay, AfterTheWinTheBotsTapOnContinueEndsTheGameAtOnce) {
   ASSERT_TRUE(harness.StepUntil([] { return engine::Application::quitRequested(); }, 1800)) << harness.log().Dump();
   EXPECT_LT(engine::Time::unscaledTime() - offeredAt, 1.0f);
   engine::Application::ClearQuitRequest();
+}
+
+// The lines logged so far that begin with `prefix`, that part cut off.
+std::vector<std::string> LinesAfter(engine::testing::Harness& harness, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (const auto& line : harness.log().Lines())
+    if (line.text.rfind(prefix, 0) == 0) found.push_back(line.text.substr(prefix.size()));
+  return found;
+}
+
+// A skill offer over the battle: while its reels spin the options cannot be pressed and the
+// bot waits; then its one tap takes one option, it says which, and that is the skill the
+// game gives the hero. A tap that went through but said it had not would press all three.
+TEST_F(HudInPlay, TheBotsTapOnASkillOptionTakesThatOneOptionAndSaysSo) {
+  Open(15, true);
+  ASSERT_TRUE(harness.StepUntil([] { return Hero() && Hero()->GetCharacterMode() == CharacterMode::Aiming; }, 3000))
+      << harness.log().Dump();
+  ASSERT_TRUE(ScreenOpener::Open("skill-selection"));
+  ASSERT_TRUE(
+      harness.StepUntil([&] { return !LinesAfter(harness, "[GameController] Skill selected: ").empty(); }, 1800))
+      << harness.log().Dump();
+  harness.Step(60);
+  const std::vector<std::string> offered = LinesAfter(harness, "[SkillSelectionViewModel] Offered: ");
+  const std::vector<std::string> taken = LinesAfter(harness, "[AutoPlayer] took skill option ");
+  const std::vector<std::string> given = LinesAfter(harness, "[GameController] Skill selected: ");
+  ASSERT_EQ(offered.size(), 1u) << harness.log().Dump();
+  ASSERT_EQ(taken.size(), 1u) << harness.log().Dump();
+  ASSERT_EQ(given.size(), 1u) << harness.log().Dump();
+  std::vector<std::string> options;
+  std::stringstream names(offered.front());
+  for (std::string name; std::getline(names, name, ',');) options.push_back(name.substr(name.find_first_not_of(' ')));
+  ASSERT_EQ(options.size(), 3u) << offered.front();
+  const int option = std::stoi(taken.front());
+  ASSERT_GE(option, 0);
+  ASSERT_LT(option, 3);
+  EXPECT_EQ(given.front(), options[static_cast<size_t>(option)]) << offered.front();
+  EXPECT_FALSE(FindScreen<SkillSelectionViewModel>()->gameObject().activeInHierarchy());
 }
 
 // Error lines logged so far, one a line.
