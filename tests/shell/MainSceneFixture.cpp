@@ -166,10 +166,12 @@ void BootChainTest::TearDown() {
   std::filesystem::remove(prefs);
 }
 
-bool BootedIntoALevel() {
+bool BootLoaded() {
   auto* loading = Quenzo::Service<Quenzo::LoadingController>::Get();
   auto* levels = Quenzo::Service<Quenzo::LevelController>::Get();
-  return loading && loading->LoadingCompleted() && levels && !levels->IsLoading() && levels->ActiveLevel();
+  return loading && loading->LoadingCompleted() && levels && !levels->IsLoading();
 }
+
+bool BootedIntoALevel() { return BootLoaded() && Quenzo::Service<Quenzo::LevelController>::Get()->ActiveLevel(); }
 
 }  // namespace ShellTest

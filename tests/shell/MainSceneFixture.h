@@ -100,6 +100,8 @@ class BootChainTest : public ::testing::Test {
   std::filesystem::path prefs;
 };
 
+// The boot chain has finished and no level is being built.
+bool BootLoaded();
 // The boot chain has loaded the main scene and a level is up: what a test on the game's own
 // path steps until before it looks.
 bool BootedIntoALevel();

@@ -55,14 +55,7 @@ class PathObjectsInPlay : public ::testing::Test {
     RegisterGameScenes();
     SetMainSceneOptions(MainSceneOptions{});
     engine::SceneManager::LoadScene("PreLoadingScreen");
-    ASSERT_TRUE(harness.StepUntil(
-        [] {
-          auto* loading = Service<LoadingController>::Get();
-          auto* levels = Service<LevelController>::Get();
-          return loading && loading->LoadingCompleted() && levels && !levels->IsLoading();
-        },
-        3000))
-        << harness.log().Dump();
+    ASSERT_TRUE(harness.StepUntil(BootLoaded, 3000)) << harness.log().Dump();
   }
   // The quest's level as the game generates it from the seed.
   Level* Build(int quest, int levelInQuest, int seed) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "MainSceneFixture.h"
 #include "combat/Character.h"
 #include "combat/PlayerController.h"
 #include "config/ABGroups.h"
@@ -75,14 +76,7 @@ class PlayedLevelTest : public ::testing::Test {
     RegisterGameScenes();
     SetMainSceneOptions(MainSceneOptions{});
     engine::SceneManager::LoadScene("PreLoadingScreen");
-    ASSERT_TRUE(harness.StepUntil(
-        [] {
-          auto* loading = Service<LoadingController>::Get();
-          auto* levels = Service<LevelController>::Get();
-          return loading && loading->LoadingCompleted() && levels && !levels->IsLoading();
-        },
-        3000))
-        << harness.log().Dump();
+    ASSERT_TRUE(harness.StepUntil(ShellTest::BootLoaded, 3000)) << harness.log().Dump();
     level = Service<LevelController>::Get()->ActiveLevel();
     ASSERT_NE(level, nullptr);
   }
