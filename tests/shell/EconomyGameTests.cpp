@@ -4,6 +4,8 @@
 #include <string>
 
 #include "MainSceneFixture.h"
+#include "config/AllCardsConfig.h"
+#include "config/ConfigFinder.h"
 #include "economy/CardPackService.h"
 #include "economy/CardService.h"
 #include "economy/CurrencyService.h"
@@ -103,6 +105,32 @@ TEST_F(EconomyInTheGame, APurchaseAndTheClaimedRewardsSurviveTheNextLaunch) {
   EXPECT_EQ(Service<CurrencyService>::Get()->SoftCurrency(), runes);
   EXPECT_EQ(Service<CurrencyService>::Get()->HardCurrency(), 90);
   EXPECT_EQ(LevelRewardTrack().ClaimAll(), 0) << "claimed once, for good";
+}
+
+TEST_F(EconomyInTheGame, BoughtPacksDeliverTheirWholeCountWhenTheyDrawMoreSlotsThanCardsOwned) {
+  Launch game(prefs);
+  ASSERT_TRUE(game.Playing()) << game.harness.log().Dump();
+  auto* store = Service<StoreService>::Get();
+  auto* packs = Service<CardPackService>::Get();
+  auto* cards = Service<CardService>::Get();
+  auto* currency = Service<CurrencyService>::Get();
+  const auto item = store->Config()->GetStoreItemConfigFromID("cardpack_mid_2");  // two Mid packs for stars
+  ASSERT_TRUE(item);
+  const int owned = static_cast<int>(cards->OwnedCardData().size());
+  packs->SetSlotCountDraw([owned](int, int) { return owned + 2; });
+  auto copies = [&] {
+    int n = 0;
+    for (const auto& record : cards->OwnedCardData()) n += record->BoosterQuantityForLevelOwned;
+    return n;
+  };
+  const int before = copies();
+  currency->AwardCurrencyInstant(item->CurrencyType, static_cast<int>(item->StoreItemCost));
+  store->UserSelectedItemToPurchase(*item);
+  ASSERT_EQ(packs->MidCardPacksLeftToOpen(), 2);
+  store->OpenRemainingCardPacks();
+  EXPECT_EQ(packs->TotalCardPacksLeftToOpen(), 0);
+  EXPECT_EQ(static_cast<int>(cards->OwnedCardData().size()), owned);
+  EXPECT_EQ(copies() - before, 2 * ConfigFinder::Instance()->AllCardsConfig()->MidCardPackTotalBoosters());
 }
 
 }  // namespace
