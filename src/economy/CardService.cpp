@@ -1,8 +1,12 @@
 #include "economy/CardService.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
+#include "combat/Character.h"
+#include "combat/CharacterProperties.h"
+#include "combat/PlayerController.h"
 #include "config/AllCardsConfig.h"
 #include "config/CardConfig.h"
 #include "config/ConfigFinder.h"
@@ -294,12 +298,24 @@ bool IsOfSlot(const std::shared_ptr<CardData>& cardData, CardConfig::Slot slot) 
 }
 }  // namespace
 
+std::optional<int> CardService::EquippedArmourCardHealth() const {
+  const auto& data = _equippedCardData.EquippedArmourCardData;
+  auto card = data ? data->CardConfig() : nullptr;
+  if (!card) return std::nullopt;
+  return static_cast<int>(
+      std::floor(card->GetCardPropertyForLevel(CardConfig::CardPropertyType::Health, data->CardLevel)));
+}
+
 bool CardService::EquipArmourData(const std::shared_ptr<CardData>& cardData) {
   if (!cardData || !IsOfSlot(cardData, CardConfig::Slot::Armour)) {
     Log::Error("Card is not a armour card!");
     return false;
   }
   _equippedCardData.EquippedArmourCardData = cardData;
+  // The hero's health follows the card at once, not only at the next level's start.
+  if (auto* controller = Service<PlayerController>::Get())
+    if (Character* hero = controller->Character())
+      if (auto* properties = hero->CharacterProperties()) properties->RefreshCharacterProperties();
   return true;
 }
 

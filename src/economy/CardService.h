@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ class CardService : public engine::Component, public PlayerCards {
   std::shared_ptr<CardData> GetDataForCard(const std::string& cardID) const override;
   std::shared_ptr<CardData> EquippedBallCard() const override { return _equippedCardData.EquippedBallCardData; }
   std::shared_ptr<CardData> EquippedSkillCard() const override { return _equippedCardData.EquippedSkillCardData; }
+  std::optional<int> EquippedArmourCardHealth() const override;
   float DifficultyMultiplier() const override { return _cachedDifficultyMultiplier; }
   Quenzo::EquippedCardData EquippedCardData() const { return _equippedCardData; }
   const std::vector<std::shared_ptr<CardData>>& AllAvailableCardData() const { return _allCardData; }

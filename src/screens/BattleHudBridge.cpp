@@ -81,12 +81,6 @@ void BattleHudBridge::Start() {
   if (auto* levels = Service<LevelController>::Get())
     levels->OnLevelEntered.Subscribe(*this, [this](PlayedLevel&) { LevelEntered(); });
   if (auto* controller = Controller()) controller->OnBattleCompleted.Subscribe(*this, [this] { BattleCompleted(); });
-  if (auto* controller = Controller())
-    controller->OnTurnStarted.Subscribe(*this, [this] {
-      auto* section = BattleSection::Active();
-      if (section && section->CurrentTurn() > 1 && _screens.hud)
-        _screens.hud->SectionTurnEnd(section->CurrentTurn() - 1);
-    });
   if (_screens.healthBar) {
     Character* hero = Hero();
     PlayerConfig* player = ConfigFinder::Instance() ? ConfigFinder::Instance()->PlayerConfig() : nullptr;
@@ -411,6 +405,10 @@ bool BattleHudBridge::ShowLevelCompleteScreen() {
   if (!screen) return false;
   screen->Show();
   return true;
+}
+
+void BattleHudBridge::SectionTurnEnd(BattleSection& section) {
+  if (_screens.hud) _screens.hud->SectionTurnEnd(section.CurrentTurn());
 }
 
 void BattleHudBridge::ShowFastForward(bool shown) {

@@ -90,6 +90,7 @@ class BattleHudBridge : public engine::Component,
   void HideQuestFailedScreen() override;
   bool ShowLevelCompleteScreen() override;
   void ShowFastForward(bool shown) override;
+  void SectionTurnEnd(BattleSection& section) override;
   // The quest-complete panel: it shows its quest information, then closes by itself after
   // a few seconds (or at its close button) and the game goes on.
   bool ShowQuestCompleteScreen() override;

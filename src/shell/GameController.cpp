@@ -389,6 +389,8 @@ engine::Routine GameController::GameTurnRoutine(engine::Ref<BattleSection> secti
     co_await engine::WaitForSeconds(0.1f);
   if (auto* section = sectionRef.Get()) section->EnemyTurnEnd();
   BattleTurnEnd();
+  if (auto* section = sectionRef.Get(); section && !section->IsBattleComplete())
+    if (auto* screens = Service<FlowScreens>::Get()) screens->SectionTurnEnd(*section);
   if (auto* section = sectionRef.Get()) section->IncrimentTurn();
   if (auto* character = PlayerCharacter())
     if (auto* projectiles = character->CharacterProjectiles()) projectiles->ResetProjectileDamageDelt();

@@ -42,6 +42,9 @@ class FlowScreens {
   virtual bool ShowLevelCompleteScreen() { return false; }
   // The fast-forward badge, shown while the balls fly sped up.
   virtual void ShowFastForward(bool shown) { (void)shown; }
+  // An enemy turn of a battle still going ends: the round alert and, in the new meta, the
+  // turn's points, read before the turn's counters are reset.
+  virtual void SectionTurnEnd(BattleSection& section) { (void)section; }
   // The quest-complete panel after the quest's last level; when it closes it asks the level
   // controller to go on (`EnterHub`). False when there is none (the flow goes on itself).
   virtual bool ShowQuestCompleteScreen() { return false; }

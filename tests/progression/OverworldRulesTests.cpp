@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "combat/RewardGrants.h"
@@ -239,10 +243,22 @@ TEST(DisplayNameRules, ChecksInOrder) {
 
 TEST(OverworldLandscape, TheShippedLayoutsHoldASpotPerLevelAndAPath) {
   engine::Resources::SetContentRoot(QUENZO_CONTENT_DIR);
-  for (const char* quest : {"quest-1", "quest-2"}) {
+  // Every variant of a quest (the more-battles one included) shares its quest's layout.
+  std::map<std::string, int> mostLevels;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(QUENZO_CONTENT_DIR) + "/quests")) {
+    const std::string stem = entry.path().stem().string();
+    if (stem.rfind("QuestConfig-", 0) != 0) continue;
+    const auto json = engine::Resources::LoadJson("quests/" + stem);
+    ASSERT_TRUE(json && json->is_object()) << stem;
+    int& most = mostLevels[json->value("ID", std::string())];
+    most = std::max(most, json->value("LevelCount", 0));
+  }
+  ASSERT_EQ(mostLevels.size(), 2u);
+  for (const auto& [quest, levels] : mostLevels) {
     const auto layout = OverworldLandscape::LoadLayout(quest);
     ASSERT_TRUE(layout.has_value()) << quest;
-    EXPECT_EQ(layout->spots.size(), 5u) << quest;
+    EXPECT_GE(layout->spots.size(), static_cast<std::size_t>(levels)) << quest;
+    EXPECT_GT(levels, 5) << quest << ": the more-battles variant is among the quest configurations";
     EXPECT_GE(layout->path.size(), layout->spots.size()) << quest;
     // The field is clear (0) on the path and grows away from it.
     const DistanceFieldPixels field = OverworldLandscape::MakeDistanceField(*layout, 20);

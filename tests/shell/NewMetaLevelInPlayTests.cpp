@@ -12,6 +12,7 @@
 #include "combat/CharacterProperties.h"
 #include "combat/PlayerController.h"
 #include "config/ABGroups.h"
+#include "config/AllCardsConfig.h"
 #include "config/CardConfig.h"
 #include "config/CardConfigProperty.h"
 #include "config/ConfigFinder.h"
@@ -121,6 +122,35 @@ TEST_F(NewMetaLevelInPlay, TheFirstLevelsBricksTakeAFewHitsOfTheEquippedBall) {
   const float raised = cards->GenerateDifficultyMultiplier();
   EXPECT_GT(raised, m);
   EXPECT_NEAR(raised / std::max(m, 1.0f), nextHit / hit, 0.15f);
+}
+
+// The hero's health is its armour card's: another card, or the same one levelled up, gives
+// the hero that card's health at its level when it enters a level.
+TEST_F(NewMetaLevelInPlay, TheHerosHealthIsTheEquippedArmourCardsAtItsLevel) {
+  engine::Harness harness;
+  BootNewMeta(harness);
+  if (HasFatalFailure()) return;
+  auto* cards = Service<CardService>::Get();
+  auto* catalogue = ConfigFinder::Instance()->AllCardsConfig();
+  auto iron = catalogue->GetCardConfigFromID("armourcard-iron");
+  ASSERT_NE(iron, nullptr);
+  cards->GrantCardToPlayer(*iron);
+  auto data = cards->GetDataForCard("armourcard-iron");
+  ASSERT_NE(data, nullptr);
+  data->CardLevel = 3;
+  cards->SelectedCardDataToEquip(data);
+  ASSERT_EQ(cards->EquippedCardData().EquippedArmourCardData, data);
+  const int health = static_cast<int>(iron->GetCardPropertyForLevel(CardConfigProperty::CardPropertyType::Health, 3));
+  const auto& starter = catalogue->DefaultArmourCardConfig();
+  ASSERT_NE(starter, nullptr);
+  ASSERT_NE(health, static_cast<int>(starter->GetCardPropertyForLevel(CardConfigProperty::CardPropertyType::Health, 1)))
+      << "the two cards would not tell apart";
+
+  ASSERT_TRUE(EnterLevel(harness, 1)) << harness.log().Dump();
+  Character* hero = Service<PlayerController>::Get()->Character();
+  EXPECT_EQ(hero->CharacterProperties()->CharacterMaxHealth(), health);
+  EXPECT_FLOAT_EQ(hero->Health(), static_cast<float>(health)) << "a level begins at full health";
+  EXPECT_FALSE(harness.log().Contains("No armour card equipped"));
 }
 
 // The level's end in the new meta is its own screen; continuing leaves for the overworld with

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "config/ABGroups.h"
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
+#include "config/GameConfig.h"
 #include "config/QuestConfig.h"
 #include "data/ClientPlayerData.h"
 #include "economy/CurrencyService.h"
@@ -40,9 +42,12 @@
 #include "level/objects/placed/TutorialActionVolume.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
+#include "platform/publisher/Orvane.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "progression/TeleportGateTrigger.h"
+#include "screens/BattleHudBridge.h"
+#include "screens/menu/MenuScreens.h"
 #include "shell/GameController.h"
 #include "shell/GameScenes.h"
 #include "shell/LevelController.h"
@@ -69,13 +74,20 @@ std::vector<LevelSection*> Battles() {
 // The game booted from its loading chain on a data file, played by the bot alone.
 class BotRun {
  public:
-  explicit BotRun(const std::filesystem::path& prefs) {
+  // With `screens`, the battle's and the home's screens join the main scene as the executable
+  // attaches them; a `cohort` is given to the player before the boot, as `--cohort` does.
+  explicit BotRun(const std::filesystem::path& prefs, bool screens = false, const std::string& cohort = "") {
     engine::PlayerPrefs::ResetInMemory();
     engine::PlayerPrefs::Open(prefs);
+    if (!cohort.empty()) platform::publisher::Orvane::AssignCohort(cohort);
     engine::Application::SetPlaying(true);
     RegisterGameScenes();
     MainSceneOptions options;
-    options.onBuilt = [this](engine::Scene&) {
+    options.onBuilt = [this, screens](engine::Scene&) {
+      if (screens) {
+        AttachBattleScreens();
+        AttachMenuScreens();
+      }
       bot = engine::GameObject::Create("AutoPlayer")->AddComponent<AutoPlayer>();
       bot->SetSeed(5);
       bot->SetQuiet(true);
@@ -110,6 +122,7 @@ class QuestPlay : public ::testing::Test {
     std::filesystem::remove(prefs);
   }
   void TearDown() override {
+    platform::publisher::Orvane::Reset();
     engine::PlayerPrefs::ResetInMemory();
     std::filesystem::remove(prefs);
   }
@@ -370,6 +383,47 @@ TEST_F(QuestPlay, ABattleNotWonInSixtyTurnsEndsTheBotsRunWithALineSayingWhich) {
   run.harness.Step();
   EXPECT_TRUE(engine::Application::quitRequested());
   engine::Application::ClearQuitRequest();
+}
+
+// In the new meta each enemy turn of a battle still going ends with the points summary of
+// the turn just played: the line carries that turn's tally, read before its counters are
+// reset for the next volley, so a turn that scored never reports 0.
+TEST_F(QuestPlay, TheNewMetasTurnSummaryReportsThePointsOfTheTurnJustPlayed) {
+  BotRun run(prefs, true, ABGroups::cNewMetaAB);
+  ASSERT_TRUE(run.StepUntilPlaying()) << run.harness.log().Dump();
+  ASSERT_TRUE(ConfigFinder::Game()->NewMetaMode());
+  auto* controller = Service<GameController>::Get();
+  Character* hero = Service<PlayerController>::Get()->Character();
+  ASSERT_TRUE(controller && hero);
+  // What each finished turn earned, as the flow counts it into the level's points.
+  auto earned = std::make_shared<std::vector<int>>();
+  controller->OnTurnEnded.Subscribe(
+      *hero, [earned, hero] { earned->push_back(hero->CharacterProjectiles()->TotalPointsThisTurnNewMetaMode()); });
+  const std::string prefix = "Points this turn == ";
+  auto reported = [&] {
+    std::vector<int> points;
+    for (const auto& line : run.harness.log().Lines())
+      if (line.level == engine::LogLevel::Error && line.text.rfind(prefix, 0) == 0)
+        points.push_back(std::stoi(line.text.substr(prefix.size())));
+    return points;
+  };
+  ASSERT_TRUE(run.harness.StepUntil(
+      [&] {
+        const auto points = reported();
+        return std::count_if(points.begin(), points.end(), [](int p) { return p > 0; }) >= 2;
+      },
+      60000))
+      << run.harness.log().Dump();
+  // The lines follow the turns in order, each with its own turn's tally; a turn that won its
+  // battle has none.
+  const std::vector<int> points = reported();
+  std::size_t turn = 0;
+  for (int p : points) {
+    while (turn < earned->size() && (*earned)[turn] != p) ++turn;
+    ASSERT_LT(turn, earned->size()) << "a summary of " << p << " that no turn earned, after turns earning "
+                                    << ::testing::PrintToString(*earned);
+    ++turn;
+  }
 }
 
 TEST_F(QuestPlay, TheExitGateOpensTheLevelsEndOnceAndOnlyAfterEveryBattleIsWon) {
