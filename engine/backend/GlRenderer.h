@@ -35,9 +35,13 @@ class GlRenderer {
   void Render(unsigned framebuffer, int width, int height);
   // Off: the scene is drawn straight into the framebuffer (for comparison in the bench).
   void SetMultisampling(bool on) { _multisample = on; }
-  // Off: every widget is blended and fetches its texel, plain ones included (for comparison
-  // in tests: the frame is the same either way).
+  // Off: every widget is blended and fetches its texel, plain ones included, and a page that
+  // covers the frame is drawn rather than cleared to (for comparison in tests: the frame is
+  // the same either way).
   void SetUiShortcuts(bool on) { _uiShortcuts = on; }
+  // Off: a camera drawing into a texture draws all of it each frame, not only the part its
+  // shapes reached then or reach now (for comparison in tests: the pixels are the same).
+  void SetPartialTextureRedraw(bool on) { _partialTextureRedraw = on; }
   // The bound framebuffer's pixels, top row first.
   Bitmap ReadPixels(int width, int height) const;
 
@@ -56,6 +60,8 @@ class GlRenderer {
   int instancesDrawn() const { return _instancesDrawn; }
   // See-through plain widgets drawn as one opaque colour with the plain widget under them.
   int foldedWidgets() const { return _foldedWidgets; }
+  // Textures a camera drew again only where its shapes lay or lie.
+  int texturesDrawnInPart() const { return _texturesDrawnInPart; }
   // Sprites sent to the driver since the renderer began: each once while it lives.
   int uploads() const { return _uploads; }
 
@@ -89,8 +95,10 @@ class GlRenderer {
   int _instancesDrawn = 0;
   int _uploads = 0;
   int _foldedWidgets = 0;
+  int _texturesDrawnInPart = 0;
   bool _multisample = true;
   bool _uiShortcuts = true;
+  bool _partialTextureRedraw = true;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // The home's scrolled screens as the game draws them on the software renderer: the UI pass's
 // shortcuts (plain panels unblended and without a texel, see-through panels folded onto the
-// panel under them) leave every pixel as blending each widget would.
+// panel under them, the covering page cleared to) leave every pixel as blending each widget
+// would, and the hero's stage drawn again only where the breathing figure lies is the stage
+// drawn whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +15,9 @@
 #include "engine/backend/GlRenderer.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/render/Texture.h"
 #include "screens/ScreenOpener.h"
+#include "screens/equipment/EquipmentRTEnviroment.h"
 
 namespace Quenzo {
 namespace {
@@ -23,22 +27,34 @@ using quenzo_test::HomeGame;
 
 constexpr int cWidth = 540, cHeight = 960;
 
-TEST(ScreenFrames, TheStoreAndTheEquipmentPageDrawTheSameWithTheUiShortcutsAsWithout) {
-  auto context = engine::OffscreenContext::Create();
-  ASSERT_TRUE(context);
+// The game booted to its home at 540 x 960, with a renderer and a frame to draw it into.
+struct ScreenFrames : ::testing::Test {
+  std::unique_ptr<engine::OffscreenContext> context = engine::OffscreenContext::Create();
   struct RemovedAfter {
     std::filesystem::path path;
     ~RemovedAfter() { std::filesystem::remove(path); }
   } prefs{FreshPrefs("quenzo-screen-frames")};
-  HomeGame game(prefs.path, [] {
-    engine::Application::Configure(GameSettings());
-    engine::Screen::SetSize(cWidth, cHeight);
-  });
-  ASSERT_TRUE(game.StepUntilHome());
+  HomeGame game{prefs.path, [] {
+                  engine::Application::Configure(GameSettings());
+                  engine::Screen::SetSize(cWidth, cHeight);
+                }};
   engine::GlRenderer renderer;
   engine::FrameTarget target;
-  ASSERT_TRUE(renderer.Init());
-  ASSERT_TRUE(target.Resize(cWidth, cHeight));
+
+  void SetUp() override {
+    ASSERT_TRUE(context);
+    ASSERT_TRUE(game.StepUntilHome());
+    ASSERT_TRUE(renderer.Init());
+    ASSERT_TRUE(target.Resize(cWidth, cHeight));
+  }
+  static size_t Differing(const engine::Bitmap& a, const engine::Bitmap& b) {
+    size_t differing = 0;
+    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
+    return differing;
+  }
+};
+
+TEST_F(ScreenFrames, TheStoreAndTheEquipmentPageDrawTheSameWithTheUiShortcutsAsWithout) {
   for (const char* screen : {"store", "equipment"}) {
     ASSERT_TRUE(ScreenOpener::Open(screen)) << screen;
     game.harness.Step(30);
@@ -51,14 +67,41 @@ TEST(ScreenFrames, TheStoreAndTheEquipmentPageDrawTheSameWithTheUiShortcutsAsWit
     renderer.Render(target.id(), cWidth, cHeight);
     const engine::Bitmap shortcut = renderer.ReadPixels(cWidth, cHeight);
     ASSERT_EQ(shortcut.pixels.size(), blended.pixels.size()) << screen;
-    size_t differing = 0;
-    for (size_t i = 0; i < shortcut.pixels.size(); ++i) differing += shortcut.pixels[i] != blended.pixels[i];
-    EXPECT_EQ(differing, 0u) << screen;
+    EXPECT_EQ(Differing(shortcut, blended), 0u) << screen;
     EXPECT_GT(blendedDraws, 1) << screen << " draws widgets";
     if (std::string(screen) == "store") {
       EXPECT_GT(renderer.foldedWidgets(), 0) << "the tiles' see-through insets";
     }
   }
+}
+
+TEST_F(ScreenFrames, TheHeroOnItsStageDrawnAgainInPartIsTheStageDrawnWhole) {
+  ASSERT_TRUE(ScreenOpener::Open("equipment"));
+  // Past the pose the figure strikes on showing: it idles, breathing.
+  game.harness.Step(120);
+  auto* stage = EquipmentRTEnviroment::Current();
+  ASSERT_TRUE(stage && stage->TargetTexture()) << "the page shows the hero's stage";
+  const auto texture = stage->TargetTexture();
+  // Frames of the idling figure, each stage drawn over the last.
+  int inPart = 0;
+  engine::Bitmap previous;
+  bool moved = false;
+  for (int frame = 0; frame < 12; ++frame) {
+    game.harness.Step();
+    renderer.Render(target.id(), cWidth, cHeight);
+    inPart += renderer.texturesDrawnInPart();
+    engine::Bitmap now = renderer.ReadTexture(*texture);
+    moved = moved || (!previous.pixels.empty() && now.pixels != previous.pixels);
+    previous = std::move(now);
+  }
+  EXPECT_GE(inPart, 10) << "a still camera and light: the stage is drawn again in part";
+  EXPECT_TRUE(moved) << "the figure idles: its stage changes from frame to frame";
+  renderer.SetPartialTextureRedraw(false);
+  renderer.Render(target.id(), cWidth, cHeight);
+  const engine::Bitmap whole = renderer.ReadTexture(*texture);
+  ASSERT_EQ(whole.pixels.size(), previous.pixels.size());
+  ASSERT_GT(whole.width, 0);
+  EXPECT_EQ(Differing(whole, previous), 0u);
 }
 
 }  // namespace
