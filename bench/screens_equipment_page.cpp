@@ -11,6 +11,10 @@
 #include "app/GameSettings.h"
 #include "config/AllEquipmentConfig.h"
 #include "config/EquipmentConfig.h"
+#include "data/ClientPlayerData.h"
+#include "data/ClientPlayerInfo.h"
+#include "data/ProfileService.h"
+#include "data/SaveRecords.h"
 #include "engine/backend/GlContext.h"
 #include "engine/backend/GlRenderer.h"
 #include "engine/core/Application.h"
@@ -75,6 +79,13 @@ struct PageScenario {
     for (int i = 0; i < cOwnedItems; ++i)
       if (const auto& config = configs[static_cast<size_t>(i) % configs.size()])
         equipment->GrantEquipmentToPlayer(*config, false);
+    // A player with 200 items has long had the page's first lesson: its dimming covers, up
+    // only until the first item is worn, are no frame the player scrolls.
+    auto* profile = Quenzo::Service<Quenzo::ProfileService>::Get();
+    auto* info = profile ? profile->ClientPlayerInfo() : nullptr;
+    auto* data = info ? info->ClientPlayerData() : nullptr;
+    if (!data || !data->PlayerGeneralData()) return;
+    data->PlayerGeneralData()->EquipmentTutorialViewed = true;
     // Through the home's tab, as the player opens it: the play page it replaces is hidden.
     if (auto* home = Quenzo::Service<Quenzo::MainTabMenuView>::Get())
       home->OnPressed(Quenzo::MainTabMenuType::Equipment);
@@ -142,6 +153,8 @@ void BM_ScrolledEquipmentFrame(benchmark::State& state) {
     renderer.Render(target.id(), cWidth, cHeight);
     glFinish();
   }
+  // 1 while the stage's texture is drawn again only where the figure lies.
+  state.counters["stage_in_part"] = renderer.texturesDrawnInPart();
   state.SetLabel(state.range(0) ? "with the hero's stage" : "grid and page only");
 }
 BENCHMARK(BM_ScrolledEquipmentFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

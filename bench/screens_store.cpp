@@ -1,7 +1,8 @@
 // The store screen holding 60 tiles: building them, and a frame of the store scrolled end to
 // end, drawn offscreen on Mesa's software OpenGL at the game's 1080 x 1920. The game is
-// booted as the executable boots it; the shipped store gets copies of its small items until
-// it lays out 60 tiles.
+// booted as the executable boots it and the store opened through its tab once the boot's
+// cover has faded, as the player scrolls it; the shipped store gets copies of its small items
+// until it lays out 60 tiles.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <sys/resource.h>
@@ -16,11 +17,14 @@
 #include "economy/StoreService.h"
 #include "engine/backend/GlContext.h"
 #include "engine/backend/GlRenderer.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/ui/ScrollRect.h"
 #include "foundation/Service.h"
 #include "screens/Screens.h"
+#include "screens/menu/MainTabMenuView.h"
 #include "screens/store/StoreViewModel.h"
+#include "shell/boot/LoadingScreenViewModel.h"
 
 using namespace engine;
 
@@ -36,9 +40,9 @@ double ProcessCpuMs() {
   return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// The booted game at its home with the store of 60 tiles open.
+// The booted game at its home, the boot's loading cover gone, with the store of 60 tiles open.
 struct StoreScenario {
-  BootedHome home{"store"};
+  BootedHome home{"store", [] { return !GameObject::FindObjectOfType<Quenzo::LoadingScreenViewModel>(); }};
   Harness& h = home.h;
   Quenzo::StoreViewModel* store = nullptr;
 
@@ -65,8 +69,10 @@ struct StoreScenario {
     }
     config->Init();
     service->Init(config, profile->ClientPlayerInfo()->ClientPlayerData());
-    store = Quenzo::PushScreenToTop<Quenzo::StoreViewModel>();
-    if (store) store->Show();
+    // Through the home's tab, as the player opens it: under the header and the tab bar.
+    if (auto* menu = Quenzo::Service<Quenzo::MainTabMenuView>::Get()) menu->OnPressed(Quenzo::MainTabMenuType::Store);
+    store = Quenzo::FindScreen<Quenzo::StoreViewModel>();
+    if (store && !store->gameObject().activeInHierarchy()) store = nullptr;
     h.Step(30);
   }
 };

@@ -467,6 +467,11 @@ bool FillsView(const glm::mat4& viewProj, const glm::mat4& model, int width, int
   return true;
 }
 
+// FNV-1a over `n` bytes, into `key`.
+void HashInto(uint64_t& key, const void* bytes, size_t n) {
+  for (size_t k = 0; k < n; ++k) key = (key ^ static_cast<const unsigned char*>(bytes)[k]) * 1099511628211ull;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
@@ -525,6 +530,11 @@ struct GlRenderer::Impl {
     std::weak_ptr<Texture> texture;
     GLuint fbo = 0, color = 0, depth = 0;
     int width = 0, height = 0;
+    // What the last drawing left: the box of pixels its shapes could reach, and a key of what
+    // lit and framed them all; `bounded` false when that box is not known.
+    bool bounded = false;
+    uint64_t key = 0;
+    std::array<int, 4> box{};  // x0, y0, x1, y1
     void Release() {
       glDeleteFramebuffers(1, &fbo);
       glDeleteTextures(1, &color);
@@ -533,6 +543,7 @@ struct GlRenderer::Impl {
     }
   };
   std::map<const Texture*, Target> targets;
+  Target* drawingInto = nullptr;  // while a camera draws into a texture
   // Textures drawn on the CPU (sprites), uploaded once each while they live.
   struct Uploaded {
     std::weak_ptr<Texture> texture;
@@ -703,6 +714,7 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
   _instancesDrawn = 0;
   _foldedWidgets = 0;
   _sparedClears = 0;
+  _texturesDrawnInPart = 0;
   if (!_impl || width <= 0 || height <= 0) return;
   Impl& d = *_impl;
   std::vector<Camera*>& cameras = d.cameras;
@@ -782,8 +794,16 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    d.uiItems.assign(std::make_move_iterator(widgets.begin() + static_cast<std::ptrdiff_t>(cover)),
-                     std::make_move_iterator(widgets.end()));
+    auto first = widgets.begin() + static_cast<std::ptrdiff_t>(cover);
+    if (_uiShortcuts) {
+      // The covering page is one opaque colour on every pixel: the software rasteriser
+      // clears a frame to it for a fraction of what shading it as a quad costs.
+      const Color c = first->color;
+      glClearColor(c.r, c.g, c.b, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      ++first;
+    }
+    d.uiItems.assign(std::make_move_iterator(first), std::make_move_iterator(widgets.end()));
   }
   DrawUi(d.uiItems, width, height);
   d.text.EndFrame();
@@ -870,6 +890,7 @@ void GlRenderer::DrawIntoTexture(const Camera& cam) {
     t.texture = texture;
     t.width = texture->width;
     t.height = texture->height;
+    t.bounded = false;
     glGenTextures(1, &t.color);
     glBindTexture(GL_TEXTURE_2D, t.color);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -900,7 +921,9 @@ void GlRenderer::DrawIntoTexture(const Camera& cam) {
   glViewport(0, 0, t.width, t.height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  d.drawingInto = &t;
   DrawCamera(cam, t.width, t.height, false);
+  d.drawingInto = nullptr;
 }
 
 unsigned GlRenderer::Upload(const std::shared_ptr<Texture>& texture) {
@@ -1074,11 +1097,8 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
       // The still casters' map is drawn again only when one of them or the light's view
       // moved; the moving ones are drawn over a copy of it, and only when they moved: a
       // still board (aiming, between volleys) keeps last frame's, a volley redraws its balls.
-      auto hash = [](uint64_t& key, const void* bytes, size_t n) {
-        for (size_t k = 0; k < n; ++k) key = (key ^ static_cast<const unsigned char*>(bytes)[k]) * 1099511628211ull;
-      };
       uint64_t stillKey = 1469598103934665603ull;
-      hash(stillKey, glm::value_ptr(lightViewProj), sizeof(glm::mat4));
+      HashInto(stillKey, glm::value_ptr(lightViewProj), sizeof(glm::mat4));
       size_t firstMoving = casters.size();
       for (size_t i = 0; i < casters.size(); ++i) {
         const Drawn& dr = casters[i];
@@ -1086,13 +1106,13 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
           firstMoving = std::min(firstMoving, i);
           continue;
         }
-        hash(stillKey, &dr.shape, sizeof dr.shape);
-        hash(stillKey, glm::value_ptr(dr.inst.model), sizeof(glm::mat4));
+        HashInto(stillKey, &dr.shape, sizeof dr.shape);
+        HashInto(stillKey, glm::value_ptr(dr.inst.model), sizeof(glm::mat4));
       }
       uint64_t key = stillKey;
       for (size_t i = firstMoving; i < casters.size(); ++i) {
-        hash(key, &casters[i].shape, sizeof casters[i].shape);
-        hash(key, glm::value_ptr(casters[i].inst.model), sizeof(glm::mat4));
+        HashInto(key, &casters[i].shape, sizeof casters[i].shape);
+        HashInto(key, glm::value_ptr(casters[i].inst.model), sizeof(glm::mat4));
       }
       const size_t base = opaque.size() + blended.size();
       auto drawCasters = [&](GLuint fbo, size_t from, size_t to, bool clear) {
@@ -1149,6 +1169,69 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   }
 
+  const float strength = d.light ? Mathf::Clamp01(d.light->shadowStrength) : 0.0f;
+  const glm::vec3 eyeAt = G(cam.transform().position());
+  glm::vec4 fogColor = G(RenderSettings::fogColor);
+  fogColor.a = RenderSettings::fog ? 1.0f : 0.0f;
+  const glm::vec2 fogRange(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
+
+  // A texture keeps its pixels from one drawing to the next. Under the same view, light and
+  // clear, only where its shapes lay then or lie now can a pixel change: a still stage with
+  // a breathing figure needs the figure's box drawn again, not the whole texture.
+  bool partial = false;
+  if (Impl::Target* into = toScreen ? nullptr : d.drawingInto) {
+    uint64_t key = 1469598103934665603ull;
+    const Color bg = cam.backgroundColor;
+    const int clear = static_cast<int>(cam.clearFlags);
+    HashInto(key, glm::value_ptr(viewProj), sizeof(glm::mat4));
+    HashInto(key, glm::value_ptr(eyeAt), sizeof eyeAt);
+    HashInto(key, glm::value_ptr(lightDir), sizeof lightDir);
+    HashInto(key, glm::value_ptr(lightColor), sizeof lightColor);
+    HashInto(key, glm::value_ptr(fogColor), sizeof fogColor);
+    HashInto(key, glm::value_ptr(fogRange), sizeof fogRange);
+    HashInto(key, &bg, sizeof bg);
+    HashInto(key, &clear, sizeof clear);
+    HashInto(key, &width, sizeof width);
+    HashInto(key, &height, sizeof height);
+    // Lines, trails and particles have no box here; a shadow reaches past its caster.
+    bool bounded =
+        !shadowed && (cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox);
+    for (const LineRenderer* lr : d.lines) bounded = bounded && !Visible(*lr, mask);
+    for (const TrailRenderer* tr : d.trails) bounded = bounded && !Visible(*tr, mask);
+    for (const ParticleSystem* ps : d.particles) bounded = bounded && !Visible(*ps, mask);
+    std::array<int, 4> box{width, height, 0, 0};
+    std::array<glm::vec4, 8> corners;
+    for (const std::vector<Drawn>* list : {&opaque, &blended})
+      for (size_t i = 0; bounded && i < list->size(); ++i) {
+        Corners((*list)[i].inst.model, (*list)[i].shape, corners);
+        for (const glm::vec4& corner : corners) {
+          const glm::vec4 c = viewProj * corner;
+          // Behind the eye a corner has no place on the texture.
+          if (c.w < 1e-4f) {
+            bounded = false;
+            break;
+          }
+          // Two pixels spare for the rounding of edges to pixel centres.
+          const float x = (c.x / c.w * 0.5f + 0.5f) * float(width), y = (c.y / c.w * 0.5f + 0.5f) * float(height);
+          box[0] = std::min(box[0], std::max(0, int(std::floor(x)) - 2));
+          box[1] = std::min(box[1], std::max(0, int(std::floor(y)) - 2));
+          box[2] = std::max(box[2], std::min(width, int(std::ceil(x)) + 2));
+          box[3] = std::max(box[3], std::min(height, int(std::ceil(y)) + 2));
+        }
+      }
+    if (_partialTextureRedraw && bounded && into->bounded && into->key == key) {
+      partial = true;
+      ++_texturesDrawnInPart;
+      const int x0 = std::min(box[0], into->box[0]), y0 = std::min(box[1], into->box[1]);
+      const int x1 = std::max(box[2], into->box[2]), y1 = std::max(box[3], into->box[3]);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    }
+    into->bounded = bounded;
+    into->key = key;
+    into->box = box;
+  }
+
   switch (cam.clearFlags) {
     case CameraClearFlags::Skybox:
     case CameraClearFlags::SolidColor: {
@@ -1175,11 +1258,6 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
     glBindTexture(GL_TEXTURE_2D, d.shadowMap);
     glActiveTexture(GL_TEXTURE0);
   }
-  const float strength = d.light ? Mathf::Clamp01(d.light->shadowStrength) : 0.0f;
-  const glm::vec3 eyeAt = G(cam.transform().position());
-  glm::vec4 fogColor = G(RenderSettings::fogColor);
-  fogColor.a = RenderSettings::fog ? 1.0f : 0.0f;
-  const glm::vec2 fogRange(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
   for (int form = 0; form < 4; ++form) {
     const Impl::LitProgram& p = d.lit[size_t(form)];
     glUseProgram(p.id);
@@ -1292,6 +1370,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  if (partial) glDisable(GL_SCISSOR_TEST);
 
   // Labels go with the screen's UI pass; a texture shows the world only.
   if (toScreen) AddLabels(cam, viewProj, width, height);

@@ -35,12 +35,16 @@ class GlRenderer {
   void Render(unsigned framebuffer, int width, int height);
   // Off: the scene is drawn straight into the framebuffer (for comparison in the bench).
   void SetMultisampling(bool on) { _multisample = on; }
-  // Off: every widget is blended and fetches its texel, plain ones included (for comparison
-  // in tests: the frame is the same either way).
+  // Off: every widget is blended and fetches its texel, plain ones included, and a page that
+  // covers the frame is drawn rather than cleared to (for comparison in tests: the frame is
+  // the same either way).
   void SetUiShortcuts(bool on) { _uiShortcuts = on; }
   // Off: each camera clears its colour, whatever fills its view (for comparison in tests: the
   // frame is the same either way).
   void SetSceneShortcuts(bool on) { _sceneShortcuts = on; }
+  // Off: a camera drawing into a texture draws all of it each frame, not only the part its
+  // shapes reached then or reach now (for comparison in tests: the pixels are the same).
+  void SetPartialTextureRedraw(bool on) { _partialTextureRedraw = on; }
   // The bound framebuffer's pixels, top row first.
   Bitmap ReadPixels(int width, int height) const;
 
@@ -61,6 +65,8 @@ class GlRenderer {
   int foldedWidgets() const { return _foldedWidgets; }
   // Cameras of the last frame whose view one opaque box filled: their colour was not cleared.
   int sparedClears() const { return _sparedClears; }
+  // Textures a camera drew again only where its shapes lay or lie.
+  int texturesDrawnInPart() const { return _texturesDrawnInPart; }
   // Sprites sent to the driver since the renderer began: each once while it lives.
   int uploads() const { return _uploads; }
 
@@ -98,6 +104,8 @@ class GlRenderer {
   bool _multisample = true;
   bool _uiShortcuts = true;
   bool _sceneShortcuts = true;
+  int _texturesDrawnInPart = 0;
+  bool _partialTextureRedraw = true;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 // The home's screens as the game draws them on the software renderer: the UI pass's shortcuts
 // (plain panels unblended and without a texel, see-through panels folded onto the panel under
-// them) leave every pixel as blending each widget would, and the overworld's ground standing
-// for the scene's colour clear leaves every pixel as the clear would.
+// them, the covering page cleared to) leave every pixel as blending each widget would, the
+// overworld's ground standing for the scene's colour clear leaves every pixel as the clear
+// would, and the hero's stage drawn again only where the breathing figure lies is the stage
+// drawn whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +17,9 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "screens/ScreenOpener.h"
+#include "screens/equipment/EquipmentRTEnviroment.h"
 
 namespace Quenzo {
 namespace {
@@ -25,13 +29,13 @@ using quenzo_test::HomeGame;
 
 constexpr int cWidth = 540, cHeight = 960;
 
-// The game booted to its home at the window's size, and a renderer of the test's own.
+// The game booted to its home at 540 x 960, with a renderer and a frame to draw it into.
 struct ScreenFrames : ::testing::Test {
+  std::unique_ptr<engine::OffscreenContext> context = engine::OffscreenContext::Create();
   struct RemovedAfter {
     std::filesystem::path path;
     ~RemovedAfter() { std::filesystem::remove(path); }
   } prefs{FreshPrefs("quenzo-screen-frames")};
-  std::unique_ptr<engine::OffscreenContext> context = engine::OffscreenContext::Create();
   HomeGame game{prefs.path, [] {
                   engine::Application::Configure(GameSettings());
                   engine::Screen::SetSize(cWidth, cHeight);
@@ -45,13 +49,12 @@ struct ScreenFrames : ::testing::Test {
     ASSERT_TRUE(renderer.Init());
     ASSERT_TRUE(target.Resize(cWidth, cHeight));
   }
+  static size_t Differing(const engine::Bitmap& a, const engine::Bitmap& b) {
+    size_t differing = 0;
+    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
+    return differing;
+  }
 };
-
-size_t Differing(const engine::Bitmap& a, const engine::Bitmap& b) {
-  size_t differing = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
-  return differing;
-}
 
 TEST_F(ScreenFrames, TheStoreAndTheEquipmentPageDrawTheSameWithTheUiShortcutsAsWithout) {
   for (const char* screen : {"store", "equipment"}) {
@@ -96,6 +99,35 @@ TEST_F(ScreenFrames, TheOverworldsGroundStandsForTheColourClearAndTheFrameStaysT
   EXPECT_EQ(renderer.sparedClears(), 1) << "the ground fills the overworld's view";
   ASSERT_EQ(shortcut.pixels.size(), cleared.pixels.size());
   EXPECT_EQ(Differing(shortcut, cleared), 0u);
+}
+
+TEST_F(ScreenFrames, TheHeroOnItsStageDrawnAgainInPartIsTheStageDrawnWhole) {
+  ASSERT_TRUE(ScreenOpener::Open("equipment"));
+  // Past the pose the figure strikes on showing: it idles, breathing.
+  game.harness.Step(120);
+  auto* stage = EquipmentRTEnviroment::Current();
+  ASSERT_TRUE(stage && stage->TargetTexture()) << "the page shows the hero's stage";
+  const auto texture = stage->TargetTexture();
+  // Frames of the idling figure, each stage drawn over the last.
+  int inPart = 0;
+  engine::Bitmap previous;
+  bool moved = false;
+  for (int frame = 0; frame < 12; ++frame) {
+    game.harness.Step();
+    renderer.Render(target.id(), cWidth, cHeight);
+    inPart += renderer.texturesDrawnInPart();
+    engine::Bitmap now = renderer.ReadTexture(*texture);
+    moved = moved || (!previous.pixels.empty() && now.pixels != previous.pixels);
+    previous = std::move(now);
+  }
+  EXPECT_GE(inPart, 10) << "a still camera and light: the stage is drawn again in part";
+  EXPECT_TRUE(moved) << "the figure idles: its stage changes from frame to frame";
+  renderer.SetPartialTextureRedraw(false);
+  renderer.Render(target.id(), cWidth, cHeight);
+  const engine::Bitmap whole = renderer.ReadTexture(*texture);
+  ASSERT_EQ(whole.pixels.size(), previous.pixels.size());
+  ASSERT_GT(whole.width, 0);
+  EXPECT_EQ(Differing(whole, previous), 0u);
 }
 
 }  // namespace
