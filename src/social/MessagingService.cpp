@@ -99,6 +99,7 @@ void MessagingService::ConnectToPubnub() {
 
 void MessagingService::Disconnect() {
   _poller->Cancel();
+  _received.clear();
   _connected = false;
   _channels.clear();
 }
