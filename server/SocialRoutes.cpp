@@ -39,12 +39,12 @@ bool SeenLately(Context& c) {
   return row && (*row)[0] && c.now - std::stoll(*(*row)[0]) < cPresenceSeconds;
 }
 
+// One statement, in the writer's turn: a row seen lately is left as it is.
 void MarkSeen(Context& c) {
-  if (SeenLately(c)) return;
   c.db.Exec(
       "INSERT INTO presence (player_id, seen_at) VALUES ($1, $2) "
-      "ON CONFLICT (player_id) DO UPDATE SET seen_at = excluded.seen_at",
-      {c.playerId, c.now});
+      "ON CONFLICT (player_id) DO UPDATE SET seen_at = excluded.seen_at WHERE presence.seen_at <= $3",
+      {c.playerId, c.now, c.now - cPresenceSeconds});
 }
 
 // From a read-only route: the presence is written after the read, and only when due.
@@ -243,10 +243,12 @@ void AddSocialRoutes(const AddRoute& add, const AddReadRoute& addRead) {
     if (payload.size() > cMaxMessageBytes) throw ApiError{400, Codes::InvalidParams, "message too large"};
     // One clock row for every channel: its lock orders the publishes, so tokens commit in
     // the order they grow and a reader that keeps the last one it saw misses nothing.
-    c.db.Exec("UPDATE chat_clock SET last = last + 1 WHERE id = 1");
-    auto last = c.db.One("SELECT last FROM chat_clock WHERE id = 1", {});
-    const long long token = std::max(NowTicks(), last && (*last)[0] ? std::stoll(*(*last)[0]) : 1);
-    c.db.Exec("UPDATE chat_clock SET last = $1 WHERE id = 1", {token});
+    // The token is the clock's present or one past the last, whichever is later.
+    auto last = c.db.One(
+        "UPDATE chat_clock SET last = CASE WHEN last + 1 > $1 THEN last + 1 ELSE $1 END WHERE id = 1 RETURNING last",
+        {NowTicks()});
+    if (!last || !(*last)[0]) throw DatabaseError("the chat clock is missing");
+    const long long token = std::stoll(*(*last)[0]);
     c.db.Exec("INSERT INTO chat_messages (channel, timetoken, sender, payload) VALUES ($1, $2, $3, $4)",
               {channel, token, c.playerId, payload});
     c.publishedTo.push_back(channel);

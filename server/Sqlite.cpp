@@ -1,14 +1,23 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "Database.h"
 
 namespace quenzo_server {
 namespace {
+
+// The log's length (in pages) at which it is copied into the database by the factory's
+// thread, as SQLite's own automatic checkpoint would; and the length at which a commit
+// copies it itself, because that thread has fallen far behind.
+constexpr int cCheckpointPages = 1000;
+constexpr int cBackstopCheckpointPages = 20000;
 
 // $N placeholders become ?N, SQLite's numbered form, so the same text serves both engines.
 std::string ToSqlite(const std::string& sql) {
@@ -22,6 +31,56 @@ std::string ToSqlite(const std::string& sql) {
   }
   return out;
 }
+
+// Copies the write-ahead log into the database when asked, beside the writers, on a
+// connection of its own: a passive checkpoint waits for no reader or writer.
+class Checkpointer {
+ public:
+  explicit Checkpointer(const std::string& path) : _thread([this, path] { Run(path); }) {}
+  ~Checkpointer() {
+    {
+      std::lock_guard lock(_mutex);
+      _stopping = true;
+    }
+    _wake.notify_all();
+    _thread.join();
+  }
+  Checkpointer(const Checkpointer&) = delete;
+  Checkpointer& operator=(const Checkpointer&) = delete;
+
+  // Called from a commit: only a flag and a wake-up.
+  void Request() {
+    {
+      std::lock_guard lock(_mutex);
+      _asked = true;
+    }
+    _wake.notify_one();
+  }
+
+ private:
+  void Run(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+      db = nullptr;  // the commits' backstop still copies the log
+    std::unique_lock lock(_mutex);
+    for (;;) {
+      _wake.wait(lock, [this] { return _stopping || _asked; });
+      if (_stopping) break;
+      _asked = false;
+      lock.unlock();
+      if (db) sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+    }
+    lock.unlock();
+    sqlite3_close(db);
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  bool _stopping = false;
+  bool _asked = false;
+  std::thread _thread;
+};
 
 class SqliteConnection : public Connection {
  public:
@@ -37,6 +96,7 @@ class SqliteConnection : public Connection {
     // through a killed process (the WAL is in the file system), which is what we promise.
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=NORMAL");
+
     Exec("PRAGMA foreign_keys=ON");
   }
   ~SqliteConnection() override {
@@ -91,6 +151,22 @@ class SqliteConnection : public Connection {
     return rows;
   }
   long long Changes() override { return sqlite3_changes(_db); }
+
+  // The factory's own thread copies the log into the database once a commit has made it
+  // long: done by that commit, as SQLite would, it holds every writer behind a disk flush.
+  void WatchLog(std::shared_ptr<Checkpointer> checkpointer) {
+    _checkpointer = std::move(checkpointer);
+    sqlite3_wal_hook(
+        _db,
+        [](void* arg, sqlite3* db, const char* name, int pages) {
+          if (pages >= cBackstopCheckpointPages)
+            sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+          else if (pages >= cCheckpointPages)
+            static_cast<Checkpointer*>(arg)->Request();
+          return SQLITE_OK;
+        },
+        _checkpointer.get());
+  }
   // IMMEDIATE takes the write lock at the start, so two writers never deadlock upgrading.
   // Inside one process the writers queue on a mutex instead: SQLite's busy handler sleeps
   // in steps far longer than a transaction here takes.
@@ -144,17 +220,27 @@ class SqliteConnection : public Connection {
   std::unique_lock<std::mutex> _held;
   bool _reading = false;
   sqlite3* _db = nullptr;
+  // Kept by every connection that may ask it, so it outlives them all.
+  std::shared_ptr<Checkpointer> _checkpointer;
   std::map<std::string, sqlite3_stmt*> _cache;
 };
 
 class SqliteFactory : public ConnectionFactory {
  public:
   explicit SqliteFactory(std::string path) : _path(std::move(path)) {}
-  std::unique_ptr<Connection> Open() override { return std::make_unique<SqliteConnection>(_path); }
+  std::unique_ptr<Connection> Open() override {
+    auto connection = std::make_unique<SqliteConnection>(_path);
+    // Started once the database exists and is in WAL mode.
+    std::call_once(_started, [this] { _checkpointer = std::make_shared<Checkpointer>(_path); });
+    connection->WatchLog(_checkpointer);
+    return connection;
+  }
   std::string Describe() const override { return "sqlite:" + _path; }
 
  private:
   std::string _path;
+  std::once_flag _started;
+  std::shared_ptr<Checkpointer> _checkpointer;
 };
 
 }  // namespace

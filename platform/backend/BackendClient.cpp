@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/backend/BackendCalls.h"
+#include "platform/backend/HttpExchange.h"
 
 namespace platform::backend {
 
@@ -97,34 +98,43 @@ BackendError Unreachable(const std::string& why) {
   return e;
 }
 
-// One exchange; the reply's "data", or the error.
+// One exchange of the main loop's calls: an answer says the service is there, and a
+// refused session is forgotten.
 bool Exchange(const std::string& path, const std::string& body, nlohmann::ordered_json& data, BackendError& error) {
   auto& s = S();
-  httplib::Headers headers;
-  if (!s.token.empty()) headers.emplace("X-Authorization", s.token);
-  auto res = Http().Post(path, headers, body, "application/json");
-  if (!res) {
-    error = Unreachable(httplib::to_string(res.error()));
-    return false;
-  }
+  if (!HttpExchange(Http(), s.token, path, body, data, error)) return false;
   s.reachable = true;
-  auto reply = nlohmann::ordered_json::parse(res->body, nullptr, false);
-  if (res->status == 200 && reply.is_object() && reply.contains("data")) {
-    data = reply["data"];
-    return true;
-  }
-  error.HttpCode = res->status;
-  error.Error = reply.is_object() ? reply.value("errorCode", 1) : 1;
-  error.ErrorMessage = reply.is_object() ? reply.value("errorMessage", std::string("error")) : "unreadable reply";
   if (error.Error == cNotAuthenticated) {
     s.token.clear();
     s.playerId.clear();
     s.entity = {};
   }
-  return true;  // answered: the call is over, even though it failed
+  return true;  // answered: the call is over, even though it may have failed
 }
 
 }  // namespace
+
+bool HttpExchange(httplib::Client& http, const std::string& token, const std::string& path, const std::string& body,
+                  nlohmann::ordered_json& data, BackendError& error) {
+  httplib::Headers headers;
+  if (!token.empty()) headers.emplace("X-Authorization", token);
+  auto res = http.Post(path, headers, body, "application/json");
+  if (!res) {
+    error = Unreachable(httplib::to_string(res.error()));
+    return false;
+  }
+  auto reply = nlohmann::ordered_json::parse(res->body, nullptr, false);
+  if (res->status == 200 && reply.is_object() && reply.contains("data")) {
+    data = reply["data"];
+    error = {};
+    error.Error = 0;
+    return true;
+  }
+  error.HttpCode = res->status;
+  error.Error = reply.is_object() ? reply.value("errorCode", 1) : 1;
+  error.ErrorMessage = reply.is_object() ? reply.value("errorMessage", std::string("error")) : "unreadable reply";
+  return true;
+}
 
 std::string BackendError::GenerateErrorReport() const { return ErrorMessage + " (code " + std::to_string(Error) + ")"; }
 
@@ -152,6 +162,14 @@ const EntityKey& BackendClient::Entity() { return S().entity; }
 const std::string& BackendClient::PlayerId() { return S().playerId; }
 bool BackendClient::IsReachable() { return IsConfigured() && S().reachable && !S().forcedOffline; }
 void BackendClient::SetForcedOffline(bool forced) { S().forcedOffline = forced; }
+const std::string& BackendClient::SessionToken() { return S().token; }
+
+void BackendClient::Settle(const std::string& token, bool answered, const BackendError& error) {
+  auto& s = S();
+  s.reachable = answered;
+  if (!answered) engine::Log::Warning("[BackendClient] " + error.ErrorMessage + "; going offline");
+  if (answered && error.Error == cNotAuthenticated && token == s.token) SignOut();
+}
 
 void BackendClient::Reset() {
   auto& s = S();

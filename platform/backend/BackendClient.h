@@ -82,6 +82,15 @@ class BackendClient {
   static BackendError OfflineError(const std::string& operation);
   // Back to offline with no session (tests).
   static void Reset();
+
+ private:
+  friend class BackendPoller;
+  // The session token a call off the main loop takes with it (never logged).
+  static const std::string& SessionToken();
+  // An answer the poller got, settled on the main loop as Post settles its own: no answer
+  // takes the client offline, and a refused session is forgotten if it is still the one in
+  // hand.
+  static void Settle(const std::string& token, bool answered, const BackendError& error);
 };
 
 // The backend's user data as the client's records take it.

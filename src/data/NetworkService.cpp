@@ -50,7 +50,7 @@ void NetworkService::OnCheckFinished(CheckerStatus status) {
     if (status == CheckerStatus::Connected || status == CheckerStatus::WalledGarden) {
       Log::Info("[NetworkService] The backend answers again");
       OnNetworkServiceStatusChanged.Invoke(ConnectionType::Connected);
-      if (status == CheckerStatus::Connected && _wantOnline && !_inOnlineMode && !_enablingOnlineMode &&
+      if (status == CheckerStatus::Connected && _wantOnline && _onlineAsked && !_inOnlineMode && !_enablingOnlineMode &&
           before != CheckerStatus::Pending && BackendClient::IsConfigured())
         StartRoutine(TryEnableOnlineModeRoutine());
     } else if (status == CheckerStatus::NoConnection) {
@@ -79,6 +79,7 @@ void NetworkService::ForceOfflineMode() {
 }
 
 engine::Routine NetworkService::TryEnableOnlineModeRoutine() {
+  _onlineAsked = true;
   _enablingOnlineMode = true;
   auto* profile = Service<ProfileService>::Get();
   if (profile && !profile->IsLoggedIn()) {

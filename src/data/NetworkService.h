@@ -50,6 +50,9 @@ class NetworkService : public engine::Component {
   bool _inOnlineMode = false;
   bool _enablingOnlineMode = false;
   bool _wantOnline = true;
+  // The boot chain has asked for online mode once: only then may a check that finds the
+  // service sign in, never ahead of the chain (before the local save is loaded).
+  bool _onlineAsked = false;
   CheckerStatus _currentStatus = CheckerStatus::NoConnection;
   float _untilNextCheck = 0;
   std::future<bool> _check;

@@ -1,5 +1,6 @@
 #include "social/MessagingService.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "data/ClientPlayerInfo.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "foundation/Service.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendPoller.h"
 #include "social/ClientPlayerFriends.h"
 
 namespace Quenzo::Messaging {
@@ -51,12 +53,27 @@ ChatCellViewData FromWire(const nlohmann::ordered_json& m) {
 
 }  // namespace
 
+MessagingService::MessagingService() : _poller(std::make_unique<platform::backend::BackendPoller>()) {}
+
 void MessagingService::Awake() { Service<MessagingService>::Register(this, true); }
 
-void MessagingService::OnDestroy() { Service<MessagingService>::Unregister(this, true); }
+void MessagingService::OnDestroy() {
+  _poller->Stop();
+  Service<MessagingService>::Unregister(this, true);
+}
 
-// A world torn down without destroying its objects one by one leaves no stale service.
+// A world torn down without destroying its objects one by one leaves no stale service; the
+// poller's thread ends with it.
 MessagingService::~MessagingService() { Service<MessagingService>::Unregister(this); }
+
+void MessagingService::OnApplicationPause(bool paused) {
+  _paused = paused;
+  if (paused) _poller->Stop();
+}
+
+void MessagingService::OnApplicationQuit() { _poller->Stop(); }
+
+bool MessagingService::Polling() const { return _poller->Busy(); }
 
 void MessagingService::ConnectToPubnub() {
   if (!BackendClient::IsClientLoggedIn()) {
@@ -81,6 +98,8 @@ void MessagingService::ConnectToPubnub() {
 }
 
 void MessagingService::Disconnect() {
+  _poller->Cancel();
+  _received.clear();
   _connected = false;
   _channels.clear();
 }
@@ -96,6 +115,8 @@ void MessagingService::RefreshChannels() {
   if (auto* info = profiles ? profiles->ClientPlayerInfo() : nullptr)
     if (const auto& own = info->QuenzoProfile(); own && own->InClan() && !own->ClanID().empty())
       channels.insert(SharedMessagingUtils::GetClanChannelID(own->ClanID()));
+  // A poll held for the old list would not hear a new channel: it is asked again.
+  if (channels != _channels) _poller->Cancel();
   _channels = std::move(channels);
   SubscribeToChannels();
 }
@@ -105,33 +126,47 @@ void MessagingService::SubscribeToChannels() {
 }
 
 void MessagingService::Update() {
-  if (!_connected || _channels.empty()) return;
+  _poller->Deliver();
+  DeliverReceived();
+  if (_paused || !_connected || _channels.empty() || _poller->Busy()) return;
   const float now = engine::Time::realtimeSinceStartup();
   if (_lastPollRealtime >= 0 && now - _lastPollRealtime < cPollSeconds) return;
-  _lastPollRealtime = now;
   Poll();
 }
 
 void MessagingService::Poll() {
-  if (_delivering || !_connected || _channels.empty()) return;
+  if (_delivering || _paused || !_connected || _channels.empty() || _poller->Busy()) return;
   nlohmann::ordered_json channels = nlohmann::ordered_json::array();
   for (const auto& c : _channels) channels.push_back(c);
-  std::vector<ChatCellViewData> received;
   ++_pollsSent;
-  BackendClient::Post(
-      "/Chat/Subscribe", nlohmann::ordered_json{{"Channels", channels}, {"Timetoken", std::to_string(_timetoken)}},
-      false,
-      [this, &received](const nlohmann::ordered_json& data) {
-        for (const auto& m : data.value("Messages", nlohmann::ordered_json::array())) received.push_back(FromWire(m));
-        _timetoken = std::max(_timetoken, TokenOf(data.value("Timetoken", nlohmann::ordered_json())));
-        for (const auto& gone : data.value("Refused", nlohmann::ordered_json::array()))
-          if (gone.is_string()) {
-            Log::Info("[MessagingService] No longer listening on " + gone.get<std::string>());
-            _channels.erase(gone.get<std::string>());
-          }
-      },
+  _lastPollRealtime = engine::Time::realtimeSinceStartup();
+  _poller->Ask(
+      "/Chat/Subscribe",
+      nlohmann::ordered_json{
+          {"Channels", channels}, {"Timetoken", std::to_string(_timetoken)}, {"Wait", cHoldMilliseconds}},
+      std::chrono::milliseconds(cHoldMilliseconds),
+      [this](const nlohmann::ordered_json& data) { OnPollAnswered(data); },
       [](const platform::backend::BackendError& e) { Log::Warning("[MessagingService] " + e.GenerateErrorReport()); });
-  // Handed out only after the call is over, so a handler may publish or poll freely.
+}
+
+void MessagingService::OnPollAnswered(const nlohmann::ordered_json& data) {
+  for (const auto& m : data.value("Messages", nlohmann::ordered_json::array())) _received.push_back(FromWire(m));
+  _timetoken = std::max(_timetoken, TokenOf(data.value("Timetoken", nlohmann::ordered_json())));
+  for (const auto& gone : data.value("Refused", nlohmann::ordered_json::array()))
+    if (gone.is_string()) {
+      Log::Info("[MessagingService] No longer listening on " + gone.get<std::string>());
+      _channels.erase(gone.get<std::string>());
+    }
+  if (!_received.empty())
+    Log::Info("[MessagingService] Received " + std::to_string(_received.size()) + " messages up to time token " +
+              std::to_string(_timetoken));
+}
+
+// Handed out only after the answer is settled, so a handler may publish or poll freely.
+void MessagingService::DeliverReceived() {
+  if (_received.empty()) return;
+  const std::vector<ChatCellViewData> received = std::move(_received);
+  _received.clear();
   _delivering = true;
   for (const auto& message : received) OnMessageReceived.Invoke(message);
   _delivering = false;

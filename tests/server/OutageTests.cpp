@@ -112,6 +112,44 @@ TEST_F(OnlineTest, TheGameGoesOfflineWhenTheServiceStopsAndComesBackOnlineByItse
   EXPECT_EQ(failures, 1);
 }
 
+// The service's first answer to the checker does not sign the player in by itself: the boot
+// chain does, once the local save is loaded, so the backend's copy is merged into it.
+TEST_F(OnlineTest, AReachableServiceIsNotSignedIntoBeforeTheGameAsksForOnlineMode) {
+  engine::Harness harness;
+  auto* go = engine::GameObject::Create("Services");
+  auto* profile = go->AddComponent<Quenzo::ProfileService>();
+  auto* network = go->AddComponent<Quenzo::NetworkService>();
+  profile->Init();
+  // Frames a little real time apart: the check and a sign-in each take a round trip.
+  const auto stepUntil = [&](const std::function<bool()>& done, int frames) {
+    return harness.StepUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          return done();
+        },
+        frames);
+  };
+  ASSERT_TRUE(stepUntil([&] { return network->HasConnectivity(); }, 3000));
+  stepUntil([] { return false; }, 100);
+  // The next check finds the service again.
+  harness.StepSeconds(Quenzo::NetworkService::cCheckIntervalConnected + 0.1f);
+  stepUntil([] { return false; }, 100);
+  EXPECT_TRUE(network->HasConnectivity());
+  EXPECT_FALSE(profile->IsLoggedIn());
+  EXPECT_FALSE(network->InOnlineMode());
+
+  profile->ClientPlayerInfo()->LoadDataFromLocalStorage();
+  bool enabled = false;
+  auto enable = [](Quenzo::NetworkService* n, bool* flag) -> engine::Routine {
+    co_await n->TryEnableOnlineModeRoutine();
+    *flag = true;
+  };
+  network->StartRoutine(enable(network, &enabled));
+  ASSERT_TRUE(harness.StepUntil([&] { return enabled; }, 3000));
+  EXPECT_TRUE(profile->IsLoggedIn());
+  EXPECT_TRUE(network->InOnlineMode());
+}
+
 TEST_F(OnlineTest, ARetriedWriteIsAppliedOnce) {
   SignInClient();
   auto put = [](const char* value) {

@@ -62,6 +62,9 @@ class SocialOnlineTest : public OnlineTest {
     MakeClient(b, "bobby", "Bobby");
   }
   void TearDown() override {
+    // The game's quit: a chat poll still out ends, and its connection with it, so the
+    // service does not wait for that connection to go idle before it stops.
+    h.world().SendApplicationQuit();
     profiles->SetClientPlayerFriends(nullptr);
     Quenzo::ClientPlayerInfo::ResetIds();
     OnlineTest::TearDown();
@@ -120,6 +123,18 @@ class SocialOnlineTest : public OnlineTest {
     ASSERT_EQ(Run([&](auto ok, auto fail) { a.friends->SendFriendRequest(b.id, ok, fail); }).code, std::nullopt);
     Use(b);
     ASSERT_EQ(Run([&](auto ok, auto fail) { b.friends->AcceptFriendInvite(a.id, ok, fail); }).code, std::nullopt);
+  }
+
+  // Steps frames, a little real time apart, until `done` holds: the chat's answers come from
+  // a thread of its own. False once `seconds` of real time have gone by.
+  bool StepUntilHeard(const std::function<bool()>& done, double seconds = 5) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      h.Step(1);
+    }
+    return true;
   }
 
   engine::Harness h;
@@ -287,7 +302,7 @@ TEST_F(SocialOnlineTest, FriendsChatBothWaysInOrderAndAStrangerIsKeptOut) {
   EXPECT_LT(t2, t3);
   // Delivered by the service's own frames, not by the publish.
   EXPECT_TRUE(got.empty());
-  h.StepSeconds(0.5f);
+  ASSERT_TRUE(StepUntilHeard([&] { return got.size() >= 3; }));
   ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[0].Message, "hello bobby");
   EXPECT_EQ(got[1].Message, "are you there?");
@@ -296,17 +311,21 @@ TEST_F(SocialOnlineTest, FriendsChatBothWaysInOrderAndAStrangerIsKeptOut) {
   EXPECT_EQ(got[2].SenderID(), b.id);
   EXPECT_EQ(got[0].Timetoken, t1);
   EXPECT_EQ(got[2].Timetoken, t3);
-  h.StepSeconds(0.5f);
-  EXPECT_EQ(got.size(), 3u) << "no message comes twice";
+  // The next answer brings the next line only: none comes twice.
+  const int64_t t4 = send(b.id, "still there?");
+  ASSERT_TRUE(StepUntilHeard([&] { return got.size() >= 4; }));
+  StepUntilHeard([] { return false; }, 0.3);
+  ASSERT_EQ(got.size(), 4u) << "no message comes twice";
+  EXPECT_EQ(got[3].Timetoken, t4);
 
   // A fresh listener starts after the newest message written, so the next one reaches it.
   auto* late = engine::GameObject::Create("Late")->AddComponent<MessagingService>();
   late->ConnectToPubnub();
-  EXPECT_EQ(late->LastTimetoken(), t3);
+  EXPECT_EQ(late->LastTimetoken(), t4);
 
   std::vector<ChatCellViewData> history;
   messaging->History(channel, 10, [&](const auto& list) { history = list; });
-  ASSERT_EQ(history.size(), 3u);
+  ASSERT_EQ(history.size(), 4u);
   EXPECT_EQ(history.front().Message, "hello bobby");
 
   HttpPlayer stranger(server->Url());
@@ -362,6 +381,73 @@ TEST_F(SocialOnlineTest, TheChatPollsByRealTimeSoQuickFramesStayWithinTheService
                                                             << text.substr(0, 2000);
 }
 
+// The poll the service holds open waits on the chat's own thread: frames go on while it is
+// out, focus loss and destruction end it at once instead of waiting out the hold, and with
+// focus back the next line is heard. A channel that keeps talking is still asked at most
+// ten times a real second.
+TEST_F(SocialOnlineTest, AHeldPollNeitherStallsFramesNorOutlivesFocusOrItsService) {
+  using Quenzo::ClientServerShared::Messaging::SharedMessagingUtils;
+  using Quenzo::Messaging::ChatCellViewData;
+  using Quenzo::Messaging::MessagingService;
+  using Clock = std::chrono::steady_clock;
+  const auto secondsSince = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
+  ASSERT_NO_FATAL_FAILURE(MakeFriends());
+  ASSERT_EQ(Refresh(b).code, std::nullopt);
+  auto* messaging = engine::GameObject::Create("Messaging")->AddComponent<MessagingService>();
+  messaging->ConnectToPubnub();
+  ASSERT_TRUE(messaging->Connected());
+  std::vector<ChatCellViewData> got;
+  auto sub = messaging->OnMessageReceived.Subscribe([&](const ChatCellViewData& m) { got.push_back(m); });
+  const std::string channel = SharedMessagingUtils::GetFriendChannelID(a.id, b.id);
+  const auto send = [&](const std::string& text) {
+    auto payload = SharedMessagingUtils::GenerateBaseMessage(1, b.id);
+    payload["msg"] = SharedMessagingUtils::EncodeMessage(text);
+    messaging->Publish(channel, payload, nullptr, [](const QuenzoError& e) { ADD_FAILURE() << e.ToString(); });
+  };
+  const double hold = MessagingService::cHoldMilliseconds / 1000.0;
+
+  h.Step(1);
+  ASSERT_TRUE(messaging->Polling());
+  const int asked = messaging->PollsSent();
+  const auto held = Clock::now();
+  h.Step(120);
+  EXPECT_TRUE(messaging->Polling()) << "the frames went on while the service held the poll";
+  EXPECT_EQ(messaging->PollsSent(), asked);
+  ASSERT_LT(secondsSince(held), hold / 2) << "frames waited for the held poll";
+
+  // Focus lost: the poll ends now, not when the service would have answered it.
+  const auto paused = Clock::now();
+  h.world().SendApplicationPause(true);
+  EXPECT_LT(secondsSince(paused), hold / 2);
+  EXPECT_FALSE(messaging->Polling());
+  send("while away");
+  StepUntilHeard([] { return false; }, 0.3);
+  EXPECT_TRUE(got.empty()) << "no poll out of focus";
+  EXPECT_EQ(messaging->PollsSent(), asked);
+  h.world().SendApplicationPause(false);
+  ASSERT_TRUE(StepUntilHeard([&] { return got.size() == 1; }));
+  EXPECT_EQ(got[0].Message, "while away") << "the line written out of focus comes with focus back";
+
+  // A talkative channel: each answer comes at once, the asks keep their pace.
+  const auto talking = Clock::now();
+  const int before = messaging->PollsSent();
+  for (int i = 0; i < 20; ++i) {
+    send("line " + std::to_string(i));
+    StepUntilHeard([] { return false; }, 0.03);
+  }
+  ASSERT_TRUE(StepUntilHeard([&] { return got.size() == 21; })) << got.size();
+  EXPECT_LE(messaging->PollsSent() - before,
+            static_cast<int>(secondsSince(talking) / MessagingService::cPollSeconds) + 2);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(got[static_cast<size_t>(i) + 1].Message, "line " + std::to_string(i));
+
+  // Destroyed while a poll is held: the service goes at once, its thread with it.
+  ASSERT_TRUE(StepUntilHeard([&] { return messaging->Polling(); }));
+  const auto destroyed = Clock::now();
+  engine::Destroy(&messaging->gameObject());
+  h.Step(1);
+  EXPECT_LT(secondsSince(destroyed), hold / 2);
+}
+
 // The toasts follow the friends model: a request received since the last refresh, a sent
 // one accepted, and a friend's chat line while that chat is not open.
 TEST_F(SocialOnlineTest, ToastsFollowNewRequestsAcceptedOnesAndAFriendsChatLine) {
@@ -402,9 +488,7 @@ TEST_F(SocialOnlineTest, ToastsFollowNewRequestsAcceptedOnesAndAFriendsChatLine)
   messaging->Publish(SharedMessagingUtils::GetFriendChannelID(a.id, b.id), payload, nullptr,
                      [](const QuenzoError& e) { ADD_FAILURE() << e.ToString(); });
   Use(a);
-  messaging->Poll();
-  h.Step(1);
-  ASSERT_TRUE(UiKitShown(toasts->ChatToast())) << "a friend's line";
+  ASSERT_TRUE(StepUntilHeard([&] { return UiKitShown(toasts->ChatToast()); })) << "a friend's line";
 }
 
 TEST_F(SocialOnlineTest, AMailGiftIsClaimedOnceAndTheReplyNamesTheClaimedSet) {
