@@ -428,6 +428,45 @@ bool Beyond(const std::array<glm::vec4, 6>& planes, const glm::vec4& sphere) {
   return false;
 }
 
+// Whether the box `model` (unit, about its centre) covers every sample of a `width` x `height`
+// view with its near faces, all of them between the near and the far plane: every sample then
+// ends with a colour drawn in the frame, the box's or a nearer shape's. The box is convex: if
+// the rays through the view's corners (a pixel further out) all hit it, every ray between
+// them does, and the depth where they enter is greatest at a corner.
+bool FillsView(const glm::mat4& viewProj, const glm::mat4& model, int width, int height) {
+  const glm::dmat4 clipOf = glm::dmat4(viewProj) * glm::dmat4(model);
+  // Mirrored, its faces turn away and are culled.
+  if (glm::determinant(glm::dmat3(model)) <= 0.0) return false;
+  constexpr double cMargin = 1e-4;
+  for (int i = 0; i < 8; ++i) {
+    const glm::dvec4 c = clipOf * glm::dvec4(i & 1 ? 0.5 : -0.5, i & 2 ? 0.5 : -0.5, i & 4 ? 0.5 : -0.5, 1.0);
+    // Nearer than the near plane the faces would be cut open.
+    if (c.w <= 0.0 || c.z <= (cMargin - 1.0) * c.w) return false;
+  }
+  const glm::dmat4 back = glm::inverse(clipOf);
+  const double ex = 1.0 + 2.0 / std::max(width, 1), ey = 1.0 + 2.0 / std::max(height, 1);
+  for (int k = 0; k < 4; ++k) {
+    const double x = k & 1 ? ex : -ex, y = k & 2 ? ey : -ey;
+    const glm::dvec4 n = back * glm::dvec4(x, y, -1.0, 1.0), f = back * glm::dvec4(x, y, 1.0, 1.0);
+    const glm::dvec3 from = glm::dvec3(n) / n.w, along = glm::dvec3(f) / f.w - from;
+    double enter = 0.0, leave = 1.0;
+    for (int a = 0; a < 3; ++a) {
+      if (std::abs(along[a]) < 1e-12) {
+        if (std::abs(from[a]) > 0.5) return false;
+        continue;
+      }
+      double t0 = (-0.5 - from[a]) / along[a], t1 = (0.5 - from[a]) / along[a];
+      if (t0 > t1) std::swap(t0, t1);
+      enter = std::max(enter, t0);
+      leave = std::min(leave, t1);
+    }
+    if (enter > leave) return false;
+    const glm::dvec4 hit = clipOf * glm::dvec4(from + along * enter, 1.0);
+    if (hit.w <= 0.0 || hit.z >= (1.0 - cMargin) * hit.w) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
@@ -663,6 +702,7 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
   _drawCalls = 0;
   _instancesDrawn = 0;
   _foldedWidgets = 0;
+  _sparedClears = 0;
   if (!_impl || width <= 0 || height <= 0) return;
   Impl& d = *_impl;
   std::vector<Camera*>& cameras = d.cameras;
@@ -981,6 +1021,16 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
     return a.receives != b.receives ? b.receives : a.depth > b.depth;
   });
   std::stable_sort(blended.begin(), blended.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
+  // An opaque box that fills the whole view (a landscape's ground) writes every sample's
+  // colour, or something nearer does: clearing the colour first, a fill of every sample on
+  // the software rasteriser, would change nothing. The depth is still cleared.
+  bool covered = false;
+  if (_sceneShortcuts && (cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox))
+    covered = std::any_of(opaque.begin(), opaque.end(), [&](const Drawn& dr) {
+      return dr.shape == int(PrimitiveType::Box) && dr.inst.params.y <= 0.5f &&
+             FillsView(viewProj, dr.inst.model, width, height);
+    });
+  if (covered) ++_sparedClears;
   // The light's view is fitted first: casters wholly outside it leave no mark on its map.
   glm::mat4 lightViewProj(1.0f);
   const bool fitted =
@@ -1104,7 +1154,7 @@ void GlRenderer::DrawCamera(const Camera& cam, int width, int height, bool toScr
     case CameraClearFlags::SolidColor: {
       Color bg = cam.backgroundColor;
       glClearColor(bg.r, bg.g, bg.b, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glClear(covered ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
     }
     case CameraClearFlags::Depth:

@@ -38,6 +38,9 @@ class GlRenderer {
   // Off: every widget is blended and fetches its texel, plain ones included (for comparison
   // in tests: the frame is the same either way).
   void SetUiShortcuts(bool on) { _uiShortcuts = on; }
+  // Off: each camera clears its colour, whatever fills its view (for comparison in tests: the
+  // frame is the same either way).
+  void SetSceneShortcuts(bool on) { _sceneShortcuts = on; }
   // The bound framebuffer's pixels, top row first.
   Bitmap ReadPixels(int width, int height) const;
 
@@ -56,6 +59,8 @@ class GlRenderer {
   int instancesDrawn() const { return _instancesDrawn; }
   // See-through plain widgets drawn as one opaque colour with the plain widget under them.
   int foldedWidgets() const { return _foldedWidgets; }
+  // Cameras of the last frame whose view one opaque box filled: their colour was not cleared.
+  int sparedClears() const { return _sparedClears; }
   // Sprites sent to the driver since the renderer began: each once while it lives.
   int uploads() const { return _uploads; }
 
@@ -89,8 +94,10 @@ class GlRenderer {
   int _instancesDrawn = 0;
   int _uploads = 0;
   int _foldedWidgets = 0;
+  int _sparedClears = 0;
   bool _multisample = true;
   bool _uiShortcuts = true;
+  bool _sceneShortcuts = true;
 };
 
 }  // namespace engine

@@ -9,10 +9,18 @@ namespace engine {
 // from a reference resolution, matching width, height or a blend of the two.
 class Canvas : public Component {
  public:
+  enum class ScreenMatchMode {
+    MatchWidthOrHeight,
+    // The reference rectangle always fits: a screen of another shape widens or heightens
+    // the canvas instead of cutting its sides off.
+    Expand,
+  };
+
   void OnEnable() override;
 
   Vector2 referenceResolution{1080.0f, 1920.0f};
-  float matchWidthOrHeight = 0.5f;  // 0: width, 1: height
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
+  float matchWidthOrHeight = 0.5f;  // 0: width, 1: height; read in MatchWidthOrHeight mode
   // Pixels per canvas unit when above zero, instead of the reference resolution's.
   float scaleFactorOverride = 0.0f;
   int sortingOrder = 0;

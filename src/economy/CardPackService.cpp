@@ -141,8 +141,9 @@ CardPackData CardPackService::GetBoosterCardPack(KelvaPackTier tier) {
   if (tier == KelvaPackTier::Standard) total = catalogue->StandardCardPackTotalBoosters();
   if (tier == KelvaPackTier::Mid) total = catalogue->MidCardPackTotalBoosters();
   if (tier == KelvaPackTier::Best) total = catalogue->BestCardPackTotalBoosters();
-  // 4. A slot without a card left loses its share.
-  for (int share : SplitShares(total, slots)) takeLast(share);
+  // 4. Slots beyond the cards owned lose nothing: the cards drawn share the whole total.
+  const int filled = std::min(slots, static_cast<int>(candidates.size()));
+  for (int share : SplitShares(total, filled)) takeLast(share);
   return pack;
 }
 

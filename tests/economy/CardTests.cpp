@@ -158,7 +158,7 @@ TEST(CardPackShares, APaidPackIsSplitLargestFirst) {
 
 using Packs = EconomyTest;
 
-TEST_F(Packs, APackHoldsDistinctOwnedCardsAndDropsTheSharesOfEmptySlots) {
+TEST_F(Packs, APaidPackHoldsDistinctOwnedCardsAndGivesTheSharesOfEmptySlotsToThem) {
   for (const auto& record : run->cards->AllAvailableCardData()) record->Owned = false;
   run->cards->GetDataForCard("ballcard-standard")->Owned = true;
   run->cards->GetDataForCard("skillcard-arrow")->Owned = true;
@@ -167,8 +167,18 @@ TEST_F(Packs, APackHoldsDistinctOwnedCardsAndDropsTheSharesOfEmptySlots) {
   const CardPackData pack = run->packs->GetBoosterCardPack(KelvaPackTier::Standard);
   ASSERT_EQ(pack.Cards.size(), 2u);
   EXPECT_NE(pack.Cards[0].CardConfig, pack.Cards[1].CardConfig);
-  EXPECT_EQ(pack.Cards[0].Quantity, 5);
-  EXPECT_EQ(pack.Cards[1].Quantity, 5);
+  EXPECT_EQ(pack.Cards[0].Quantity, 8);
+  EXPECT_EQ(pack.Cards[1].Quantity, 7);
+  // Opened, the pack delivers its whole count to the two cards.
+  auto copies = [&] {
+    return run->cards->GetDataForCard("ballcard-standard")->BoosterQuantityForLevelOwned +
+           run->cards->GetDataForCard("skillcard-arrow")->BoosterQuantityForLevelOwned;
+  };
+  const int before = copies();
+  run->packs->IncrementCardPacksLeftToOpen(KelvaPackTier::Standard);
+  run->packs->OpenCardPack(KelvaPackTier::Standard, false, nullptr);
+  EXPECT_EQ(copies() - before, 15);
+  EXPECT_EQ(run->packs->StandardCardPacksLeftToOpen(), 0);
 }
 
 TEST_F(Packs, AFreePackGivesEachCardThreeToNineCopies) {

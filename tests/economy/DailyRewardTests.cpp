@@ -136,6 +136,30 @@ TEST_F(DailyRewards, AClaimedDayIsGrantedAndSavedWithItsMarkAndEveryDayCountsFor
   EXPECT_TRUE(daily->ActiveDailyRewardEvent()->Completed);
 }
 
+TEST_F(DailyRewards, AnEventCompletesWhenItsLastUnclaimedDayIsClaimedTheFirstDayAndALoneDayIncluded) {
+  struct Case {
+    std::vector<int> runes;
+    std::vector<int> claims;  // in this order; the event completes with the last
+  };
+  for (const Case& c : {Case{{100}, {0}}, Case{{100, 100, 100}, {1, 2, 0}}, Case{{100, 100, 100}, {0, 2, 1}}}) {
+    SCOPED_TRACE(std::to_string(c.runes.size()) + " days");
+    StartOver();
+    TimeService::SetDebugTime(At(2024, 3, 9, 22));
+    auto* daily = Launch(c.runes);
+    for (int day = 0; day < static_cast<int>(c.runes.size()); ++day) {
+      TimeService::SetDebugTime(At(2024, 3, 10 + static_cast<unsigned>(day), 9));
+      daily->CheckForRewardProgress();
+    }
+    ASSERT_EQ(daily->DayStreak(), static_cast<int>(c.runes.size()));
+    for (size_t i = 0; i < c.claims.size(); ++i) {
+      EXPECT_FALSE(daily->ActiveDailyRewardEvent()->Completed) << "before claim " << i;
+      ASSERT_TRUE(daily->ClaimRewardForDay(c.claims[i]));
+    }
+    EXPECT_TRUE(daily->ActiveDailyRewardEvent()->Completed);
+    EXPECT_EQ(run->currency->SoftCurrency(), 100 * static_cast<int>(c.runes.size()));
+  }
+}
+
 TEST_F(DailyRewards, AOneDayEventCompletesOnlyWhenClaimedAndAnIdleEventExpires) {
   TimeService::SetDebugTime(At(2024, 3, 9, 22));
   auto* daily = Launch({50});

@@ -567,3 +567,62 @@ TEST_F(OffscreenFrame, OnlyWhatTheViewOrItsShadowsCanShowIsDrawn) {
   ASSERT_EQ(far.pixels.size(), near.pixels.size());
   EXPECT_EQ(far.pixels, near.pixels);
 }
+
+// A floor that fills the whole view writes every sample itself, so its colour is not cleared
+// first; wherever anything of the background could show, it is. Each frame follows one drawn
+// over a magenta background, so a clear left out wrongly shows as magenta.
+TEST_F(OffscreenFrame, AFloorFillingTheViewStandsForTheColourClearAndTheFrameStaysTheSame) {
+  // From the camera the floor runs from under the view's bottom edge to past its top one.
+  const Vector3 at{0, -0.1f, 17.75f}, wide{80, 0.2f, 44.5f};
+  struct Case {
+    const char* name;
+    Vector3 floorAt, floorScale;
+    float alpha, nearPlane, farPlane;
+    CameraClearFlags clear;
+    float dissolve;  // 0: none
+    int spared;
+  };
+  constexpr auto cSolid = CameraClearFlags::SolidColor;
+  const Case cases[] = {
+      {"a floor wider than the view", at, wide, 1, 0.3f, 1000, cSolid, 0, 1},
+      {"a sky clear, left out as a colour one", at, wide, 1, 0.3f, 1000, CameraClearFlags::Skybox, 0, 1},
+      {"a floor ending inside the view", at, {6, 0.2f, 6}, 1, 0.3f, 1000, cSolid, 0, 0},
+      {"a floor cut by the far plane", at, wide, 1, 0.3f, 9, cSolid, 0, 0},
+      {"a floor reaching nearer than the near plane", at, wide, 1, 5, 1000, cSolid, 0, 0},
+      {"a box about the camera", {0, 6, -5}, {4, 4, 4}, 1, 0.3f, 1000, cSolid, 0, 0},
+      {"a mirrored floor", at, {-wide.x, wide.y, wide.z}, 1, 0.3f, 1000, cSolid, 0, 0},
+      {"a see-through floor", at, wide, 0.5f, 0.3f, 1000, cSolid, 0, 0},
+      {"a dissolving floor", at, wide, 1, 0.3f, 1000, cSolid, 0.2f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness fresh;
+    Screen::SetSize(cWidth, cHeight);
+    Camera* cam = AddCamera({0, 6, -5}, {0, 0, 1}, false);
+    cam->nearClipPlane = c.nearPlane;
+    cam->farClipPlane = c.farPlane;
+    MeshRenderer* floor = AddShape(PrimitiveType::Box, c.floorAt, Color{0.3f, 0.6f, 0.3f, c.alpha});
+    floor->transform().SetLocalScale(c.floorScale);
+    if (c.dissolve > 0) {
+      MaterialPropertyBlock block;
+      block.SetFloat("_DissolveAmount", c.dissolve);
+      floor->SetPropertyBlock(block);
+    }
+    AddShape(PrimitiveType::Sphere, {-1, 0.5f, 1}, Color::red);
+    AddShape(PrimitiveType::Box, {1.5f, 0.5f, 2}, Color{0.2f, 0.3f, 0.9f, 0.5f});
+    fresh.Step();
+    renderer.SetSceneShortcuts(false);
+    cam->clearFlags = cSolid;
+    cam->backgroundColor = Color{1, 0, 1, 1};
+    Draw();
+    cam->clearFlags = c.clear;
+    cam->backgroundColor = Color{0.1f, 0.12f, 0.2f, 1};
+    renderer.SetSceneShortcuts(true);
+    const Bitmap shortcut = Draw();
+    EXPECT_EQ(renderer.sparedClears(), c.spared);
+    renderer.SetSceneShortcuts(false);
+    const Bitmap cleared = Draw();
+    ASSERT_EQ(shortcut.pixels.size(), cleared.pixels.size());
+    EXPECT_EQ(shortcut.pixels, cleared.pixels);
+  }
+}

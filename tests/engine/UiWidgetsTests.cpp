@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/input/Clipboard.h"
@@ -96,6 +98,7 @@ TEST_F(UiTest, ChildRectsNestInTheirParentAndScaleAboutItsPivot) {
 
 TEST_F(UiTest, CanvasScaleBlendsWidthAndHeightMatches) {
   auto* c = canvas->GetComponent<Canvas>();
+  c->screenMatchMode = Canvas::ScreenMatchMode::MatchWidthOrHeight;
   Screen::SetSize(1080, 960);  // width says 1, height says 0.5
   c->matchWidthOrHeight = 0;
   EXPECT_FLOAT_EQ(c->scaleFactor(), 1.0f);
@@ -105,6 +108,24 @@ TEST_F(UiTest, CanvasScaleBlendsWidthAndHeightMatches) {
   EXPECT_NEAR(c->scaleFactor(), std::sqrt(0.5f), 1e-5f);
   c->scaleFactorOverride = 2;
   EXPECT_FLOAT_EQ(c->scaleFactor(), 2.0f);
+}
+
+// The canvas grows along the screen's longer side, so the reference rectangle is never cut.
+TEST_F(UiTest, AnExpandingCanvasKeepsTheWholeReferenceRectangleOnScreensOfEveryShape) {
+  auto* c = canvas->GetComponent<Canvas>();
+  ASSERT_EQ(c->screenMatchMode, Canvas::ScreenMatchMode::Expand);
+  struct Case {
+    int width, height;
+    float scale, canvasWidth, canvasHeight;
+  };
+  for (const Case& k : {Case{540, 960, 0.5f, 1080, 1920}, Case{300, 700, 300.0f / 1080, 1080, 2520},
+                        Case{1920, 1080, 0.5625f, 3413.333f, 1920}, Case{1080, 1920, 1, 1080, 1920}}) {
+    SCOPED_TRACE(std::to_string(k.width) + " x " + std::to_string(k.height));
+    Screen::SetSize(k.width, k.height);
+    EXPECT_NEAR(c->scaleFactor(), k.scale, 1e-5f);
+    EXPECT_NEAR(c->canvasRect().width, k.canvasWidth, 0.01f);
+    EXPECT_NEAR(c->canvasRect().height, k.canvasHeight, 0.01f);
+  }
 }
 
 TEST_F(UiTest, ClickGoesToTheTopMostButtonUnderThePointer) {

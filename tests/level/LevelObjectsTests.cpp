@@ -3,6 +3,7 @@
 // and the vehicle, each on the game's own templates where the game has one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "config/PlayerConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPool.h"
+#include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -270,6 +272,49 @@ TEST_F(Volumes, ARandomForceKicksItsBodyUpOrLevelEachTimeItIsEnabled) {
   bare->AddComponent<RandomForce>();
   bare->SetActive(true);
   OneStep();
+}
+
+// A kick draws on the body's own stream: kicking many bodies leaves the shared cosmetic
+// source where a seed put it, and two bodies of one name kick apart.
+TEST_F(Volumes, ARandomForceKicksFromAStreamOfItsOwnAndLeavesTheSharedSourceAlone) {
+  std::vector<engine::Rigidbody*> bodies;
+  for (int i = 0; i < 3; ++i) {
+    auto& body = Ball({0, 5, static_cast<float>(3 * i)}, {0, 0, 0});
+    body.gameObject().SetActive(false);
+    body.gameObject().AddComponent<RandomForce>();
+    bodies.push_back(&body);
+  }
+  const auto sharedDraws = [] {
+    std::vector<float> drawn;
+    for (int i = 0; i < 6; ++i) drawn.push_back(engine::Random::value());
+    return drawn;
+  };
+  engine::Random::InitState(11);
+  const std::vector<float> untouched = sharedDraws();
+  engine::Random::InitState(11);
+  std::vector<Vector3> firstKicks;
+  for (int round = 0; round < 4; ++round) {
+    for (engine::Rigidbody* body : bodies) {
+      body->SetVelocity({0, 0, 0});
+      body->gameObject().SetActive(true);
+    }
+    OneStep();
+    for (engine::Rigidbody* body : bodies) {
+      if (round == 0) firstKicks.push_back(body->velocity());
+      body->gameObject().SetActive(false);
+    }
+  }
+  EXPECT_EQ(sharedDraws(), untouched) << "the kicks drew on the shared source";
+  EXPECT_NE(firstKicks[0], firstKicks[1]);
+  EXPECT_NE(firstKicks[1], firstKicks[2]);
+  // One line per body, at its first kick.
+  const auto& lines = harness.log().Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const engine::LogLine& line) {
+                            return line.text.starts_with("[RandomForce] 'Loose' takes its first kick (");
+                          }),
+            3)
+      << harness.log().Dump();
 }
 
 TEST_F(Volumes, ABodyFasterThanTheCapLeavesAtTheCap) {

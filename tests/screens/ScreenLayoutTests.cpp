@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameShowingScreen.h"
@@ -233,33 +234,40 @@ TEST(ScreenLayout, EveryButtonOfEveryOtherBattleScreenIsInsideItsPanelAndTheScre
 
 // Each of the home's screens opened from the home, one after another as the command line
 // opens them, once its entrance has played out: every screen up then, each on its own.
+// At the reference shape and at a tall phone's 9:21, where a canvas matched to a blend of
+// width and height cut the tab bar's ends off.
 TEST(ScreenLayout, EveryButtonOfEveryHomeScreenIsInsideItsPanelAndTheScreenAndOverlapsNoOther) {
-  const std::filesystem::path prefs = ThisTestsTempPath("quenzo-layout", ".json");
-  std::filesystem::remove(prefs);
-  {
-    HomeGame game(prefs);
-    ASSERT_TRUE(game.StepUntilHome()) << game.harness.log().Dump();
-    int opened = 0;
-    std::set<const ViewModel*> seen;
-    for (const std::string& name : ScreenOpener::ScreenNames()) {
-      if (!IsMenuScreen(name)) continue;
-      SCOPED_TRACE(name);
-      ASSERT_TRUE(ScreenOpener::Open(name));
-      ++opened;
-      game.harness.Step(120);
-      ExpectEveryShownScreenLaidOut(seen);
-      // The overworld stands in place of the home: its ways back lead home again.
-      for (int page = 0; page < 2; ++page) {
-        if (auto* select = FindScreen<LevelSelectViewModel>(); select && select->gameObject().activeSelf())
-          select->OnClosePressed();
-        if (auto* overworld = FindScreen<OverworldViewModel>(); overworld && overworld->gameObject().activeSelf())
-          overworld->OnClosePressed();
-        game.harness.Step(30);
+  // 0 x 0: the window the game opens with.
+  for (auto [w, h] : {std::pair{0, 0}, std::pair{300, 700}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    const std::filesystem::path prefs = ThisTestsTempPath("quenzo-layout", ".json");
+    std::filesystem::remove(prefs);
+    {
+      HomeGame game(prefs);
+      if (w > 0) engine::Screen::SetSize(w, h);
+      ASSERT_TRUE(game.StepUntilHome()) << game.harness.log().Dump();
+      int opened = 0;
+      std::set<const ViewModel*> seen;
+      for (const std::string& name : ScreenOpener::ScreenNames()) {
+        if (!IsMenuScreen(name)) continue;
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(ScreenOpener::Open(name));
+        ++opened;
+        game.harness.Step(120);
+        ExpectEveryShownScreenLaidOut(seen);
+        // The overworld stands in place of the home: its ways back lead home again.
+        for (int page = 0; page < 2; ++page) {
+          if (auto* select = FindScreen<LevelSelectViewModel>(); select && select->gameObject().activeSelf())
+            select->OnClosePressed();
+          if (auto* overworld = FindScreen<OverworldViewModel>(); overworld && overworld->gameObject().activeSelf())
+            overworld->OnClosePressed();
+          game.harness.Step(30);
+        }
       }
+      EXPECT_GT(opened, 20);
     }
-    EXPECT_GT(opened, 20);
+    std::filesystem::remove(prefs);
   }
-  std::filesystem::remove(prefs);
 }
 
 }  // namespace

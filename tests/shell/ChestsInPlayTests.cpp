@@ -274,6 +274,13 @@ TEST_F(ChestsInPlay, AGiftBoxOpensOnTheHerosRunAndItsClaimCountsOnce) {
   const SpawnableObjectsData written(*Section().Objects());
   ASSERT_EQ(written.GiftBoxData.size(), 1u);
   EXPECT_TRUE(written.GiftBoxData[0].Claimed);
+  // Built from that record, the box stays hidden and awards nothing more.
+  auto* again = engine::GameObject::Create("Rebuilt")->AddComponent<GiftBox>();
+  again->Init(&Section(), written.GiftBoxData[0]);
+  EXPECT_FALSE(again->gameObject().activeSelf());
+  EXPECT_TRUE(again->Claimed());
+  again->PlayerPressedClaimButton();
+  EXPECT_EQ(saves.saves, 1);
 }
 
 TEST_F(ChestsInPlay, AGiftBoxWithoutCustomItemsHidesWithItsErrorNamingTheQuest) {

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "MainSceneFixture.h"
+#include "config/AllCardsConfig.h"
+#include "config/AllSpawnablesConfig.h"
+#include "config/ConfigFinder.h"
 #include "economy/CardPackService.h"
 #include "economy/CardService.h"
 #include "economy/CurrencyService.h"
@@ -14,6 +17,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "foundation/Service.h"
+#include "level/objects/PlayerResources.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "shell/GameScenes.h"
@@ -103,6 +107,66 @@ TEST_F(EconomyInTheGame, APurchaseAndTheClaimedRewardsSurviveTheNextLaunch) {
   EXPECT_EQ(Service<CurrencyService>::Get()->SoftCurrency(), runes);
   EXPECT_EQ(Service<CurrencyService>::Get()->HardCurrency(), 90);
   EXPECT_EQ(LevelRewardTrack().ClaimAll(), 0) << "claimed once, for good";
+}
+
+TEST_F(EconomyInTheGame, BoughtPacksDeliverTheirWholeCountWhenTheyDrawMoreSlotsThanCardsOwned) {
+  Launch game(prefs);
+  ASSERT_TRUE(game.Playing()) << game.harness.log().Dump();
+  auto* store = Service<StoreService>::Get();
+  auto* packs = Service<CardPackService>::Get();
+  auto* cards = Service<CardService>::Get();
+  auto* currency = Service<CurrencyService>::Get();
+  const auto item = store->Config()->GetStoreItemConfigFromID("cardpack_mid_2");  // two Mid packs for stars
+  ASSERT_TRUE(item);
+  const int owned = static_cast<int>(cards->OwnedCardData().size());
+  packs->SetSlotCountDraw([owned](int, int) { return owned + 2; });
+  auto copies = [&] {
+    int n = 0;
+    for (const auto& record : cards->OwnedCardData()) n += record->BoosterQuantityForLevelOwned;
+    return n;
+  };
+  const int before = copies();
+  currency->AwardCurrencyInstant(item->CurrencyType, static_cast<int>(item->StoreItemCost));
+  store->UserSelectedItemToPurchase(*item);
+  ASSERT_EQ(packs->MidCardPacksLeftToOpen(), 2);
+  store->OpenRemainingCardPacks();
+  EXPECT_EQ(packs->TotalCardPacksLeftToOpen(), 0);
+  EXPECT_EQ(static_cast<int>(cards->OwnedCardData().size()), owned);
+  EXPECT_EQ(copies() - before, 2 * ConfigFinder::Instance()->AllCardsConfig()->MidCardPackTotalBoosters());
+}
+
+TEST_F(EconomyInTheGame, AnItemPricedInAResourceTakesItFromTheBagAndWithoutItIsRefused) {
+  const char* const cKey = "chestkey-silver";
+  int runes = 0;
+  {
+    Launch game(prefs);
+    ASSERT_TRUE(game.Playing()) << game.harness.log().Dump();
+    auto* store = Service<StoreService>::Get();
+    auto* currency = Service<CurrencyService>::Get();
+    auto* bag = Service<PlayerResources>::Get();
+    ASSERT_TRUE(bag);
+    auto key = ConfigFinder::Instance()->AllSpawnablesConfig()->GetResourceFromID(cKey);
+    ASSERT_TRUE(key);
+    bag->Add(key, 2);
+    StoreItemConfig item = *store->Config()->GetStoreItemConfigFromID("rune");  // 100 runes
+    item.CurrencyType = CurrencyType::Resource;
+    item.SecondaryPurchaseOptionResourceID = cKey;
+    item.StoreItemCost = 1;
+    runes = currency->SoftCurrency();
+    std::vector<std::string> refusals;
+    auto refused = store->OnPurchaseError.Subscribe(
+        [&](const std::string& title, const std::string&) { refusals.push_back(title); });
+    for (int i = 0; i < 3; ++i) store->UserSelectedItemToPurchase(item);
+    EXPECT_EQ(currency->SoftCurrency(), runes + 200) << "two keys paid for two";
+    EXPECT_EQ(bag->GetAmount(*key), 0);
+    EXPECT_EQ(refusals.size(), 1u) << "the third had nothing to pay with";
+    runes = currency->SoftCurrency();
+  }
+  Launch again(prefs);
+  ASSERT_TRUE(again.Playing()) << again.harness.log().Dump();
+  EXPECT_EQ(Service<CurrencyService>::Get()->SoftCurrency(), runes);
+  auto key = ConfigFinder::Instance()->AllSpawnablesConfig()->GetResourceFromID(cKey);
+  EXPECT_EQ(Service<PlayerResources>::Get()->GetAmount(*key), 0) << "the price reached the disk with the goods";
 }
 
 }  // namespace

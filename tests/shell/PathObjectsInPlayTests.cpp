@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,69 @@ TEST_P(PathObjectsOfAQuest, EachFamilyOfThePathPartsWorksInTheGeneratedLevel) {
   EXPECT_TRUE(Logged("[MovingBarrier] 'barrier-log' sweeps 1 either side of x "));
   EXPECT_TRUE(Logged("[BarrierDoor] 'Spawnable-barrier-door' opens for the first time"));
   EXPECT_EQ(harness.log().Count(engine::LogLevel::Error), 0) << harness.log().Dump();
+}
+
+// The cannon sends every shot straight along its barrel without spin; the kick each shot
+// takes on leaving adds both, and nothing else in play spins a body.
+TEST_P(PathObjectsOfAQuest, EveryCannonShotLeavesWithAKickAndASpinOfItsOwn) {
+  const GeneratedLevel g = GetParam();
+  Level* level = Build(g.quest, g.level, g.seed);
+  ASSERT_NE(level, nullptr) << harness.log().Dump();
+  const auto cannons = InLevel<Cannon>(*level);
+  ASSERT_FALSE(cannons.empty());
+  // The booted scene has a level of its own, whose cannons fire too: lines are counted
+  // against the kicked bodies new to the world while this level plays.
+  const auto everyForce = [] {
+    std::set<int> ids;
+    for (RandomForce* force : engine::GameObject::FindObjectsOfType<RandomForce>(true))
+      ids.insert(force->GetInstanceID());
+    return ids;
+  };
+  const std::set<int> before = everyForce();
+  harness.log().Clear();
+  struct Shot {
+    engine::Rigidbody* body;
+    engine::Vector3 barrel;
+    int frames = 0;
+  };
+  std::map<int, Shot> shots;
+  int kicked = 0, inFlight = 0, offTheBarrel = 0;
+  for (int frame = 0; frame < 60 * 5; ++frame) {
+    harness.Step();
+    for (Cannon* cannon : cannons) {
+      engine::Transform* parent = cannon->transform().parent();
+      for (int i = 0; i < parent->childCount(); ++i) {
+        engine::GameObject& child = parent->GetChild(i)->gameObject();
+        auto* body = child.GetComponent<engine::Rigidbody>();
+        if (body && child.name() == "CannonBall" && child.activeInHierarchy())
+          shots.try_emplace(body->GetInstanceID(), Shot{body, cannon->transform().forward()});
+      }
+    }
+    for (auto& [id, shot] : shots) {
+      // Two frames out: its first physics step is behind it, the pool is not yet near.
+      if (++shot.frames != 3) continue;
+      kicked += shot.body->angularVelocity().Magnitude() > 0.1f ? 1 : 0;
+      // A shot that met something at once has no line left to be off.
+      const engine::Vector3 v = shot.body->velocity();
+      if (v.Magnitude() < 1) continue;
+      ++inFlight;
+      offTheBarrel += (v - shot.barrel * engine::Dot(v, shot.barrel)).Magnitude() > 0.01f ? 1 : 0;
+    }
+  }
+  int followed = 0;
+  for (const auto& [id, shot] : shots) followed += shot.frames >= 3 ? 1 : 0;
+  ASSERT_GE(followed, 4 * static_cast<int>(cannons.size())) << "a shot a second from each cannon";
+  EXPECT_EQ(kicked, followed) << "every shot spins";
+  EXPECT_GT(inFlight, 0);
+  EXPECT_EQ(offTheBarrel, inFlight) << "every shot in flight is pushed off its barrel's line";
+  // One line for each body at its first kick; a body the pool hands out again says nothing.
+  int made = 0;
+  for (int id : everyForce()) made += before.count(id) ? 0 : 1;
+  int lines = 0;
+  for (const auto& line : harness.log().Lines())
+    lines += line.text.starts_with("[RandomForce] 'CannonBall' takes its first kick (") ? 1 : 0;
+  EXPECT_GE(made, followed);
+  EXPECT_EQ(lines, made) << harness.log().Dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Quests, PathObjectsOfAQuest,

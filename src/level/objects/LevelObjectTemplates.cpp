@@ -280,6 +280,8 @@ void BuildCannonBall(engine::GameObject& go) {
   go.AddComponent<engine::MeshRenderer>();
   go.AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
   go.AddComponent<engine::Rigidbody>();
+  // Each shot leaves the barrel with a kick and a spin of its own.
+  go.AddComponent<RandomForce>();
 }
 
 // A pool of water over part of the path: it slows and floats what falls in.

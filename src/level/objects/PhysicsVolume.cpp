@@ -1,5 +1,7 @@
 #include "level/objects/PhysicsVolume.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "combat/GameFlow.h"
@@ -7,7 +9,6 @@
 #include "config/PlayerConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -121,12 +122,42 @@ void PhysicsVolume::FixedUpdate() {
   }
 }
 
+float RandomForce::Draw() {
+  // splitmix64: small, and good enough for a kick.
+  std::uint64_t z = (_state += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  // The top 24 bits, exact in a float.
+  return static_cast<float>(z >> 40) / static_cast<float>(1 << 23) - 1.0f;
+}
+
+engine::Vector3 RandomForce::InsideUnitSphere() {
+  for (;;) {
+    const float x = Draw(), y = Draw(), z = Draw();
+    const engine::Vector3 v{x, y, z};
+    if (v.SqrMagnitude() <= 1.0f) return v;
+  }
+}
+
 void RandomForce::OnEnable() {
   auto* body = GetComponent<engine::Rigidbody>();
   if (!body) return;
-  const engine::Vector3 r = engine::Random::insideUnitSphere();
-  body->AddForce({100 * r.x, 100 * std::clamp(r.y, 0.0f, 1.0f), 100 * r.z}, engine::ForceMode::Acceleration);
-  body->AddTorque(engine::Random::insideUnitSphere() * 150, engine::ForceMode::Acceleration);
+  if (!_seeded) {
+    _seeded = true;
+    std::uint64_t hash = 0xCBF29CE484222325ull;  // FNV-1a of the name
+    for (const unsigned char c : gameObject().name()) hash = (hash ^ c) * 0x100000001B3ull;
+    _state = hash ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(gameObject().GetInstanceID())) << 32);
+  }
+  const engine::Vector3 r = InsideUnitSphere();
+  const engine::Vector3 kick{100 * r.x, 100 * std::clamp(r.y, 0.0f, 1.0f), 100 * r.z};
+  const engine::Vector3 spin = InsideUnitSphere() * 150;
+  body->AddForce(kick, engine::ForceMode::Acceleration);
+  body->AddTorque(spin, engine::ForceMode::Acceleration);
+  if (_kickLogged) return;
+  _kickLogged = true;
+  engine::Log::Info(fmt::format("[RandomForce] '{}' takes its first kick ({:.1f}, {:.1f}, {:.1f}) and spin {:.1f}",
+                                gameObject().name(), kick.x, kick.y, kick.z, spin.Magnitude()));
 }
 
 }  // namespace Quenzo

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -71,10 +72,21 @@ class PhysicsVolume : public engine::Component {
   std::vector<engine::Ref<engine::Rigidbody>> _trackedRigidbodies;
 };
 
-// Gives its rigid body a random kick and spin each time its object is enabled.
+// Gives its rigid body a random kick and spin each time its object is enabled. Its draws
+// come from a stream of its own, seeded from the object's name and instance, so a kick
+// never moves the shared cosmetic source that a seed replays.
 class RandomForce : public engine::Component {
  public:
   void OnEnable() override;
+
+ private:
+  // Uniform in [-1, 1].
+  float Draw();
+  engine::Vector3 InsideUnitSphere();
+
+  std::uint64_t _state = 0;
+  bool _seeded = false;
+  bool _kickLogged = false;
 };
 
 }  // namespace Quenzo

@@ -41,8 +41,9 @@ void ScrollIntoView(const char* scrollName, const char* tileName) {
   auto* tileRect = tile ? tile->GetComponent<engine::RectTransform>() : nullptr;
   auto* viewRect = view ? view->GetComponent<engine::RectTransform>() : nullptr;
   if (!scroll || !tileRect || !viewRect) return;
-  const float miss = viewRect->canvasRect().center().y - tileRect->canvasRect().center().y;
-  scroll->SetVerticalOffset(scroll->verticalOffset() - miss);
+  // Canvas heights grow upwards: a tile below the middle needs the content pushed up.
+  const float below = viewRect->canvasRect().center().y - tileRect->canvasRect().center().y;
+  scroll->SetVerticalOffset(scroll->verticalOffset() + below);
 }
 
 const char* const cChest = "chest-common";
@@ -129,6 +130,13 @@ bool EconomyTour::Act(const Tap& tap, float now) {
       Go(Step::Pinatas, now);
       return false;
     }
+    case Step::Confirming:
+      if (tap("ConfirmPurchaseButton") || now - _since > 3) Go(Step::Opening, now);
+      return false;
+    case Step::Opening:
+      // The chest's opening begins a moment after the purchase.
+      if (now - _since > 1) Go(Step::Buying, now);
+      return false;
     case Step::Pinatas:
       if (!Shown("OpenContainerButton-0")) {
         Finish();
