@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -110,7 +111,9 @@ class PlayerConfig : public ConfigAsset {
     std::vector<std::shared_ptr<AbilityConfig>> due;
     for (int level = 1; level <= characterLevel; ++level) {
       auto ability = AbilityNamedAtLevel(level);
-      if (ability && !ownsAbility(*ability)) due.push_back(ability);
+      // An ability two levels name is one ability due, not two.
+      const bool listed = std::find(due.begin(), due.end(), ability) != due.end();
+      if (ability && !listed && !ownsAbility(*ability)) due.push_back(ability);
     }
     return ReportAbilitiesDue(due);
   }

@@ -126,6 +126,18 @@ TEST_F(PlayerAbilities, TwoAbilitiesDueAreReportedAndTheFirstIsGiven) {
       log.Has(LogLevel::Error, "More than one ability available to grant for Character Level, this should not happen"));
 }
 
+// The first level and a later one may name the same ability: one ability is due, not two.
+TEST_F(PlayerAbilities, AnAbilityTwoLevelsNameIsDueOnce) {
+  player.CharacterStatsForLevelControl[0].AbilityID = "ability-bomb";
+  LogCapture log;
+  auto [due, ability] =
+      player.GetIfPlayerHasAbilityAvailableToGrantAtCharacterLevel(3, [](const AbilityConfig&) { return false; });
+  EXPECT_TRUE(due);
+  ASSERT_NE(ability, nullptr);
+  EXPECT_EQ(ability->UniqueID, "ability-bomb");
+  EXPECT_TRUE(log.Lines().empty()) << log.Dump();
+}
+
 TEST_F(PlayerAbilities, AnUnknownAbilityIsReportedAndSkipped) {
   player.CharacterStatsForLevelControl[0].AbilityID = "ability-missing";
   LogCapture log;

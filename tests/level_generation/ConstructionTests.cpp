@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -237,6 +238,57 @@ TEST_F(Construction, SpecialPartsComeAtTheirThresholds) {
     EXPECT_EQ(found, c.comes);
   }
   game->EarnSkillsFromBricksBroken = earn;
+}
+
+// The angel stands once on the road of a quest whose number names an ability, past its first
+// level: spent from the start when the hero is due nothing then, absent where the number
+// names none.
+TEST_F(Construction, TheAngelComesOncePerQuestWhoseNumberNamesAnAbilitySpentWhenNothingIsDue) {
+  constructor->UseLevelPartsCatalogue(nullptr);
+  struct Case {
+    const char* what;
+    int quest;
+    int level;
+    std::optional<bool> due;
+    bool comes;
+    bool spent;
+  };
+  const std::vector<Case> cases = {
+      {"first quest, an ability due", 1, 2, true, true, false},
+      {"first quest, nothing due", 1, 2, false, true, true},
+      {"first quest, nobody to ask", 1, 2, std::nullopt, true, false},
+      {"first quest's first level", 1, 1, true, false, false},
+      {"second quest names none", 2, 2, true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto quest = ShippedQuest(c.quest);
+    ASSERT_NE(quest, nullptr);
+    constructor->BuildLevelFromParts(quest, {}, c.level, nullptr, Seeded(11));
+    constructor->MutableProgress() = QuestGenerationProgress();
+    int asked = 0;
+    if (c.due)
+      constructor->SetAbilityDueQuery([&asked, due = *c.due] {
+        ++asked;
+        return due;
+      });
+    else
+      constructor->SetAbilityDueQuery(nullptr);
+    const size_t before = constructor->LevelPartDatas().size();
+    constructor->AddSpecialPart();
+    constructor->AddSpecialPart();
+    std::vector<bool> granted;
+    for (size_t i = before; i < constructor->LevelPartDatas().size(); ++i) {
+      if (constructor->LevelPartDatas()[i].PartType != LevelPartType::AbilityAngel) continue;
+      for (const auto& section : constructor->LevelPartDatas()[i].LevelSectionDatas)
+        for (const auto& angel : section.ObjectsData.AbilityAngelData) granted.push_back(angel.AbilityGranted);
+    }
+    ASSERT_EQ(granted.empty(), !c.comes);
+    EXPECT_EQ(granted, std::vector<bool>(granted.size(), c.spent));
+    EXPECT_EQ(constructor->Progress().AbilityAngelCount, c.comes ? 1 : 0);
+    EXPECT_EQ(asked, c.due && c.comes ? 1 : 0) << "asked only when an angel is placed";
+  }
+  constructor->SetAbilityDueQuery(nullptr);
 }
 
 TEST_F(Construction, BrickHealthsFollowTheirFactorsAndTheRowsAwayFromTheLine) {

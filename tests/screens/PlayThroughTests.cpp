@@ -570,6 +570,14 @@ bool InputAnswers() {
          !Controller()->IsGamePaused();
 }
 
+std::string NameOf(const engine::Button& b) { return b.gameObject().name(); }
+
+engine::Button* ButtonNamed(const std::string& name) {
+  for (engine::Button* b : PressableButtons())
+    if (NameOf(*b) == name) return b;
+  return nullptr;
+}
+
 // Back to a battle in play, whatever the last press left: screens closed, time running,
 // the hero alive under its HUD.
 bool BackToPlay(Game& game) {
@@ -579,7 +587,12 @@ bool BackToPlay(Game& game) {
     if (!game.harness.StepUntil([overworld] { return !overworld->Shown() && !Loading(); }, 6000)) return false;
   }
   if (!game.harness.StepUntil([] { return !Loading(); }, 6000)) return false;
-  if (!game.StepUntilPlaying()) return false;
+  // An angel met on the road holds the hero until its gift is claimed, as a player claims it.
+  for (int tries = 0; !game.StepUntilPlaying(600); ++tries) {
+    engine::Button* claim = ButtonNamed("ClaimButton");
+    if (!claim || tries >= 6) return false;
+    game.Tap(*claim);
+  }
   if (ViewStack* stack = MainViewStack())
     for (const auto& vm : stack->ViewModels())
       if (vm && Shown(*vm) && !dynamic_cast<InGameViewModel*>(vm.Get()) && !dynamic_cast<BattleBarViewModel*>(vm.Get()))
@@ -588,14 +601,6 @@ bool BackToPlay(Game& game) {
   if (!PlayerCharacter()->Alive()) Controller()->RevivePlayer(1, false);
   if (auto* hud = FindScreen<InGameViewModel>(); hud && !Shown(*hud)) hud->Show();
   return game.harness.StepUntil([] { return InputAnswers() && PressableButtons().empty(); }, 600);
-}
-
-std::string NameOf(const engine::Button& b) { return b.gameObject().name(); }
-
-engine::Button* ButtonNamed(const std::string& name) {
-  for (engine::Button* b : PressableButtons())
-    if (NameOf(*b) == name) return b;
-  return nullptr;
 }
 
 TEST_F(PlayThrough, EveryButtonOfEveryScreenEndsOnAScreenOrInPlayWhereInputAnswers) {

@@ -2,13 +2,18 @@
 // game's templates, walked into by the hero the player steers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "EncounterScene.h"
 #include "combat/Character.h"
+#include "combat/CharacterProperties.h"
+#include "config/AbilityConfig.h"
 #include "config/ConfigFinder.h"
+#include "config/PlayerConfig.h"
 #include "engine/core/GameObject.h"
 #include "level/objects/placed/CheckpointFireplace.h"
+#include "loadout/CharacterAbilities.h"
 #include "progression/encounters/AbilityAngelEncounter.h"
 #include "progression/encounters/CheckpointFireplaceEncounter.h"
 #include "progression/encounters/DevilTradeOfferConfig.h"
@@ -61,11 +66,14 @@ TEST_F(EncountersInPlay, ALitFireplaceLetsTheHeroRunPast) {
 // Every way out of an encounter hands the hero back: it reaches the battle's line after.
 class EncounterWaysOut : public EncounterScene {
  protected:
-  void MeetAndGoOn(const nlohmann::json& objects, bool emptyDevilPool, const char* line) {
+  // `beforeWalk` runs once the hero stands in the scene.
+  void MeetAndGoOn(const nlohmann::json& objects, bool emptyDevilPool, const char* line,
+                   const std::function<void()>& beforeWalk = {}) {
     beforeScene = [emptyDevilPool] {
       if (emptyDevilPool) ConfigFinder::Instance()->DevilTradeOfferConfig()->DevilTradeOfferItems.clear();
     };
     ASSERT_NE(OpenWith<Encounter>(objects, false), nullptr) << harness.log().Dump();
+    if (beforeWalk) beforeWalk();
     ASSERT_TRUE(WalkIn()) << harness.log().Dump();
     ASSERT_TRUE(harness.StepUntil([&] { return harness.log().Contains(line); }, 600)) << harness.log().Dump();
     ASSERT_TRUE(harness.StepUntil([&] { return !Hero().HasMovementOverride(); }, 600)) << harness.log().Dump();
@@ -84,10 +92,19 @@ TEST_F(EncounterWaysOut, ADevilWithNothingToOfferLetsTheHeroGoOn) {
               "[FIX] No resource item to offer player, this should not happen");
 }
 
-// A level-1 hero has earned no ability: the angel vanishes after the walk.
+// A hero that owns every ability its levels name is due nothing: the angel vanishes after
+// the walk.
 TEST_F(EncounterWaysOut, AnAngelWithNothingDueVanishes) {
   MeetAndGoOn(Stand("AbilityAngelData", {{"AbilityGranted", false}}), false,
-              "Character does not have any abilities to earn at character level, this should not happen");
+              "Character does not have any abilities to earn at character level, this should not happen", [this] {
+                const PlayerConfig* player = ConfigFinder::Player();
+                auto* abilities = Hero().GetPart<CharacterAbilities>();
+                ASSERT_TRUE(player && abilities);
+                for (int level = 1; level <= Hero().CharacterProperties()->CharacterLevel(); ++level)
+                  if (auto ability = player->GetNewAbilityGrantedAtCharacterLevel(level))
+                    abilities->AddOrConsumeAbilityToCharacter(ability.get(), false);
+                ASSERT_EQ(AbilityAngelEncounter::AbilityToGrant(Hero()), nullptr);
+              });
   EXPECT_EQ(engine::GameObject::FindObjectOfType<AbilityAngelEncounter>(), nullptr);
 }
 

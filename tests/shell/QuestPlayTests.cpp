@@ -20,6 +20,7 @@
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
+#include "config/PlayerConfig.h"
 #include "config/QuestConfig.h"
 #include "data/ClientPlayerData.h"
 #include "economy/CurrencyService.h"
@@ -42,10 +43,12 @@
 #include "level/objects/placed/TutorialActionVolume.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/LevelSectionData.h"
+#include "loadout/CharacterAbilities.h"
 #include "platform/publisher/Orvane.h"
 #include "progression/ProgressionService.h"
 #include "progression/QuestProgression.h"
 #include "progression/TeleportGateTrigger.h"
+#include "progression/encounters/AbilityAngelEncounter.h"
 #include "screens/BattleHudBridge.h"
 #include "screens/menu/MenuScreens.h"
 #include "shell/GameController.h"
@@ -447,6 +450,61 @@ TEST_F(QuestPlay, TheExitGateOpensTheLevelsEndOnceAndOnlyAfterEveryBattleIsWon) 
   EXPECT_FALSE(Levels().LevelCompleted());
   EXPECT_EQ(Progression()->CurrentLevelInQuest(), 2);
   Service<FlowScreens>::Unregister(&screens);
+}
+
+// The first quest's second level opens with the angel: the bot walks the hero in and takes the
+// gift by the screen's button, the commit holds it, and a restart resumes on that level past
+// the angel, with the gift kept and the angel gone.
+TEST_F(QuestPlay, TheAngelOnTheFirstQuestsRoadGivesItsAbilityAndARestartResumesPastIt) {
+  auto inLevel = [](int level) {
+    auto* loading = Service<LoadingController>::Get();
+    return loading && loading->LoadingCompleted() && Levels().ActiveLevel() && !Levels().IsLoading() &&
+           Progression()->CurrentLevelInQuest() == level;
+  };
+  // What the hero's first level names, which no level-up hands over.
+  const auto gift = ConfigFinder::Player()->GetNewAbilityGrantedAtCharacterLevel(1);
+  ASSERT_NE(gift, nullptr);
+  auto giftsOwned = [&gift] {
+    auto* abilities = Service<PlayerController>::Get()->Character()->GetPart<CharacterAbilities>();
+    return abilities ? abilities->GetCountOfAbilityOwned(gift.get()) : -1;
+  };
+  std::string partsHash;
+  {
+    BotRun run(prefs, true);
+    ASSERT_TRUE(run.harness.StepUntil([&] { return inLevel(1); }, 3000)) << run.harness.log().Dump();
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<AbilityAngelEncounter>(true), nullptr)
+        << "the first level is the aiming lesson's";
+    engine::Ref<AbilityAngelEncounter> angel;
+    ASSERT_TRUE(run.harness.StepUntil(
+        [&] {
+          angel = engine::Ref<AbilityAngelEncounter>(engine::GameObject::FindObjectOfType<AbilityAngelEncounter>());
+          return inLevel(2) && angel;
+        },
+        30000))
+        << "the second level places the angel\n"
+        << run.harness.log().Dump();
+    EXPECT_FALSE(angel->AbilityGranted());
+    EXPECT_EQ(giftsOwned(), 0);
+    Character* hero = Service<PlayerController>::Get()->Character();
+    ASSERT_TRUE(run.harness.StepUntil(
+        [&] { return !angel || (angel->AbilityGranted() && !hero->HasMovementOverride()); }, 6000))
+        << run.harness.log().Dump();
+    ASSERT_TRUE(angel) << run.harness.log().Dump();
+    EXPECT_TRUE(run.harness.log().Contains("[AutoPlayer] claimed the angel's ability")) << run.harness.log().Dump();
+    EXPECT_EQ(Progression()->GetCurrentQuestProgression()->BattlesCompleteInLevel, 0) << "met before the first battle";
+    EXPECT_EQ(giftsOwned(), 2);
+    partsHash = Levels().ActiveLevel()->PartsHash();
+    // The commit the angel made at its end is what a quit now writes.
+    ASSERT_TRUE(Service<ProgressionService>::Get()->SaveToDisk());
+  }
+  BotRun again(prefs, true);
+  ASSERT_TRUE(again.harness.StepUntil([&] { return inLevel(2); }, 3000)) << again.harness.log().Dump();
+  EXPECT_TRUE(again.harness.log().Contains("[LoadingController] Placed character at loaded position"))
+      << again.harness.log().Dump();
+  EXPECT_EQ(Levels().ActiveLevel()->PartsHash(), partsHash);
+  EXPECT_EQ(engine::GameObject::FindObjectOfType<AbilityAngelEncounter>(), nullptr) << "the angel stays gone";
+  EXPECT_EQ(giftsOwned(), 2);
+  EXPECT_FALSE(again.harness.log().Contains("Character does not have any abilities to earn"));
 }
 
 TEST_F(QuestPlay, TheCharacterRunsInThroughTheGateAndOnThroughTheLevelToEachBattle) {

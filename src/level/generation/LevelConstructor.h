@@ -52,6 +52,9 @@ class LevelConstructor : public engine::Component {
   // Whether quest progression reports the quest as already completed (no boss drops or
   // reward chest then); without one, never.
   void SetQuestCompleteQuery(std::function<bool(const QuestConfig&)> query) { _isQuestComplete = std::move(query); }
+  // Whether the player's character is due an ability its levels name, asked when an angel
+  // is placed: one placed with nothing due comes already spent. Without one, always due.
+  void SetAbilityDueQuery(std::function<bool()> query) { _isAbilityDue = std::move(query); }
   const std::shared_ptr<AllLevelPartsConfig>& PartsCatalogueOverride() const { return _levelPartsOverride; }
   // The record the last level was built from, with the inputs it read: rebuilding from it
   // gives the same level.
@@ -188,6 +191,7 @@ class LevelConstructor : public engine::Component {
   LevelGenerationInputs _liveInputs;
   bool _liveInputsSet = false;
   std::function<bool(const QuestConfig&)> _isQuestComplete;
+  std::function<bool()> _isAbilityDue;
   QuestGenerationData _inputRecord;
   LevelGenerationInputs _inputs;
   bool _partLimitLogged = false;

@@ -107,11 +107,12 @@ void LevelConstructor::AddSpecialPart() {
   if (_levelPartFinder.HasPartForType(LevelPartType::WheelOfFortune) && p.BattlesSinceWheelOfFortune > 3 &&
       p.NextWheelOfFortuneChance < static_cast<float>(p.BattlesSinceWheelOfFortune - 3) * 0.2f)
     AppendWheelOfFortune();
-  // The angel comes once, in a quest whose number brings an ability.
+  // The angel comes once, in a quest whose number brings an ability, and not on the quest's
+  // first level: that one teaches aiming, and a fresh game runs from its gate to that lesson.
   const auto* player = ConfigFinder::Player();
-  if (_levelPartFinder.HasPartForType(LevelPartType::AbilityAngel) && p.AbilityAngelCount == 0 && player &&
-      _questConfig && player->GetNewAbilityGrantedAtCharacterLevel(_questConfig->QuestNumber()))
-    AppendAbilityAngel(false);
+  if (_levelInQuest > 1 && _levelPartFinder.HasPartForType(LevelPartType::AbilityAngel) && p.AbilityAngelCount == 0 &&
+      player && _questConfig && player->GetNewAbilityGrantedAtCharacterLevel(_questConfig->QuestNumber()))
+    AppendAbilityAngel(_isAbilityDue && !_isAbilityDue());
   if (_levelPartFinder.HasPartForType(LevelPartType::TradeOffer) && p.BattlesSinceTradeOffer > 3 &&
       p.NextTradeOfferChance < static_cast<float>(p.BattlesSinceTradeOffer - 3) * 0.2f)
     AppendDevilTradeOffer();

@@ -1,5 +1,6 @@
 #include "shell/boot/LevelLoaderLink.h"
 
+#include "combat/PlayerController.h"
 #include "config/AllQuestsConfig.h"
 #include "config/ConfigFinder.h"
 #include "config/GameConfig.h"
@@ -14,6 +15,7 @@
 #include "level/generation/LevelLoader.h"
 #include "level/sections/LevelSection.h"
 #include "level/sections/SpawnableObjectsData.h"
+#include "progression/encounters/AbilityAngelEncounter.h"
 #include "shell/LevelController.h"
 
 namespace Quenzo {
@@ -146,6 +148,12 @@ bool LevelLoaderLink::HandOver() {
   auto* levels = Service<LevelController>::Get();
   LevelLoader* loader = Loader();
   if (!levels || !loader) return false;
+  loader->Awake();
+  // An angel placed while the hero is due nothing comes already spent.
+  loader->GetLevelConstructor()->SetAbilityDueQuery([] {
+    const Character* hero = PlayerCharacter();
+    return !hero || AbilityAngelEncounter::AbilityToGrant(*hero) != nullptr;
+  });
   engine::Ref<LevelLoader> ref(loader);
   GeneratedLevel* played = _played.get();
   levels->SetLevelGenerator([ref, played](const QuestConfig* quest, int levelInQuest,
