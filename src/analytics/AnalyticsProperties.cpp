@@ -9,6 +9,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <type_traits>
 
 namespace Quenzo::Analytics {
 
@@ -128,7 +129,7 @@ std::uint64_t AnalyticsProperties::Revision() const {
   return _revision.compare_exchange_strong(revision, fresh, std::memory_order_relaxed) ? fresh : revision;
 }
 
-bool AnalyticsProperties::Add(AnalyticsKey key, AnalyticsValue value) {
+bool AnalyticsProperties::Add(AnalyticsKey key, AnalyticsValue&& value) {
   if (Contains(key)) return false;
   _keySizes |= SizeBit(key.size());
   _entries.emplace_back(std::move(key), std::move(value));
@@ -136,7 +137,8 @@ bool AnalyticsProperties::Add(AnalyticsKey key, AnalyticsValue value) {
   return true;
 }
 
-bool AnalyticsProperties::Set(const AnalyticsKey& key, AnalyticsValue value) {
+template <class V>
+bool AnalyticsProperties::SetValue(const AnalyticsKey& key, V&& value) {
   std::size_t at = _nextSet;
   if (at >= _entries.size() || !(_entries[at].first == key)) {
     at = (_keySizes & SizeBit(key.size())) ? 0 : _entries.size();
@@ -145,16 +147,22 @@ bool AnalyticsProperties::Set(const AnalyticsKey& key, AnalyticsValue value) {
   _nextSet = at + 1;
   if (at == _entries.size()) {
     _keySizes |= SizeBit(key.size());
-    _entries.emplace_back(key, std::move(value));
+    _entries.emplace_back(key, std::forward<V>(value));
     Changed();
     return true;
   }
   AnalyticsValue& held = _entries[at].second;
   if (held == value) return false;
-  held = std::move(value);
+  held = std::forward<V>(value);
   Changed();
   return true;
 }
+
+bool AnalyticsProperties::Set(const AnalyticsKey& key, AnalyticsValue&& value) {
+  return SetValue(key, std::move(value));
+}
+
+bool AnalyticsProperties::Set(const AnalyticsKey& key, const AnalyticsValue& value) { return SetValue(key, value); }
 
 const AnalyticsValue* AnalyticsProperties::Find(std::string_view key) const {
   if (!(_keySizes & SizeBit(key.size()))) return nullptr;
@@ -263,8 +271,13 @@ void AppendJsonText(std::string& out, const AnalyticsProperties& properties) {
 }
 
 bool AppendText(std::string& out, const AnalyticsValue& value) {
+  // Through a buffer on the stack: appending to the text a character at a time costs more.
   const auto number = [&out](auto n) {
-    fmt::format_to(std::back_inserter(out), FMT_COMPILE("{}"), n);
+    char digits[64];
+    if constexpr (std::is_integral_v<decltype(n)>)
+      out.append(digits, std::to_chars(std::begin(digits), std::end(digits), n).ptr);
+    else
+      out.append(digits, fmt::format_to(digits, FMT_COMPILE("{}"), n));
     return true;
   };
   return std::visit(Overloaded{

@@ -99,9 +99,12 @@ class AnalyticsProperties {
   ~AnalyticsProperties() = default;
 
   // Adds a new key; false (and nothing changes) when the key is there already.
-  bool Add(AnalyticsKey key, AnalyticsValue value);
-  // Replaces the value in place, or appends the key; false when the key already held it.
-  bool Set(const AnalyticsKey& key, AnalyticsValue value);
+  bool Add(AnalyticsKey key, AnalyticsValue&& value);
+  bool Add(AnalyticsKey key, const AnalyticsValue& value) { return Add(std::move(key), AnalyticsValue(value)); }
+  // Replaces the value in place, or appends the key; false when the key already held it
+  // (a value held already is not copied).
+  bool Set(const AnalyticsKey& key, AnalyticsValue&& value);
+  bool Set(const AnalyticsKey& key, const AnalyticsValue& value);
   const AnalyticsValue* Find(std::string_view key) const;
   bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 
@@ -119,6 +122,8 @@ class AnalyticsProperties {
   std::uint64_t Revision() const;
 
  private:
+  template <class V>
+  bool SetValue(const AnalyticsKey& key, V&& value);
   void Changed() { _revision.store(0, std::memory_order_relaxed); }
   static std::uint64_t SizeBit(std::size_t size) { return std::uint64_t{1} << (size & 63); }
   std::vector<Entry> _entries;

@@ -37,7 +37,7 @@ class EventBuilder {
     _p->Reserve(16);
   }
 
-  EventBuilder& Add(AnalyticsKey::Literal key, AnalyticsValue value) {
+  EventBuilder& Add(AnalyticsKey::Literal key, AnalyticsValue&& value) {
     // A key added twice is a fault of the catalogue: the first value stays.
     if (!_p->Add(key, std::move(value)))
       engine::Log::Error(fmt::format("[AnalyticsService] The key '{}' was added twice", key.text));
