@@ -1,5 +1,6 @@
 #include "platform/analytics/EventStream.h"
 
+#include <chrono>
 #include <exception>
 
 namespace platform::analytics {
@@ -7,6 +8,7 @@ namespace platform::analytics {
 namespace {
 constexpr std::size_t cMaxCompletions = 4096;
 constexpr std::size_t cLinesPerFlush = 256;
+constexpr auto cNap = std::chrono::milliseconds(2);
 }  // namespace
 
 EventStream::EventStream() : _worker([this] { Run(); }) {}
@@ -37,25 +39,48 @@ void EventStream::PutRecord(std::string eventName, std::function<std::string()> 
     std::lock_guard guard(_queueLock);
     _queue.push_back(Item{std::move(eventName), std::move(makeRecord)});
     asleep = _asleep;
+    _spent.swap(_letGo);
   }
   // A busy thread finds the record on its next round; waking costs a system call.
   if (asleep) _wake.notify_one();
+  LetGo();
+}
+
+void EventStream::LetGo() {
+  // The makers, and their holds on the maps, were made on this thread: freed here, their
+  // memory goes back where it came from without taking the allocator's shared lock.
+  _letGo.clear();
 }
 
 void EventStream::Drain() {
-  std::unique_lock guard(_queueLock);
-  _idle.wait(guard, [this] { return _queue.empty() && !_busy; });
+  {
+    std::unique_lock guard(_queueLock);
+    // A napping thread is not waited for.
+    _wake.notify_one();
+    _idle.wait(guard, [this] { return _queue.empty() && !_busy; });
+    _spent.swap(_letGo);
+  }
+  LetGo();
 }
 
 void EventStream::Run() {
   std::unique_lock guard(_queueLock);
+  std::vector<Item> batch;
+  bool wrote = false;
   while (true) {
-    _asleep = true;
-    _wake.wait(guard, [this] { return _stop || !_queue.empty(); });
-    _asleep = false;
+    const auto ready = [this] { return _stop || !_queue.empty(); };
+    // After writing, a short nap before sleeping: records put meanwhile wait for it
+    // instead of each put waking the thread, which costs the game's thread a system call.
+    if (wrote) _wake.wait_for(guard, cNap, ready);
+    if (!ready()) {
+      _asleep = true;
+      _wake.wait(guard, ready);
+      _asleep = false;
+    }
     if (_queue.empty() && _stop) break;
-    // Take everything queued so far and write it without holding the queue.
-    std::deque<Item> batch;
+    wrote = true;
+    // Take everything queued so far and write it without holding the queue; the lists
+    // trade places, so their storage is reused.
     batch.swap(_queue);
     _busy = true;
     guard.unlock();
@@ -93,10 +118,14 @@ void EventStream::Run() {
       if (written.size() >= cLinesPerFlush) flushWritten();
     }
     flushWritten();
-    // The records' makers, and the last hold on their maps, are let go here: freeing them
-    // is the stream's work, not the game's.
-    batch.clear();
     guard.lock();
+    // Written: handed back to the putting thread to let go.
+    if (_spent.empty()) {
+      _spent.swap(batch);
+    } else {
+      for (auto& item : batch) _spent.push_back(std::move(item));
+      batch.clear();
+    }
     _busy = false;
     if (_queue.empty()) _idle.notify_all();
   }

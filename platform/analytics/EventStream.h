@@ -1,7 +1,6 @@
 #pragma once
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,9 +34,13 @@ class EventStream {
   // The outbox file; with none, records are only counted (and lost).
   void Open(const std::filesystem::path& outbox);
   const std::filesystem::path& Outbox() const { return _outbox; }
-  // `makeRecord` runs on the stream's thread and returns the record's text (one line).
+  // Records are put from one thread (the game's). `makeRecord` runs on the stream's thread
+  // and returns the record's text (one line); it is destroyed on the putting thread, at a
+  // later put or drain.
+  // Makers run one at a time, in the order they were put. A record put while the thread
+  // is busy, or just after it wrote, is written within a few milliseconds.
   void PutRecord(std::string eventName, std::function<std::string()> makeRecord);
-  // Waits until every record put so far is in the outbox.
+  // Waits until every record put so far is in the outbox (from the putting thread).
   void Drain();
   // Hands the outbox to `send` in batches of at most `batch` lines, oldest first; each
   // batch taken is removed from the outbox. Stops at the first refused batch (it stays).
@@ -53,12 +56,15 @@ class EventStream {
     std::function<std::string()> make;
   };
   void Run();
+  void LetGo();
   std::vector<std::string> ReadOutbox();
   void WriteOutbox(const std::vector<std::string>& lines);
 
   std::mutex _queueLock;
   std::condition_variable _wake, _idle;
-  std::deque<Item> _queue;
+  std::vector<Item> _queue;
+  std::vector<Item> _spent;  // written, waiting for the putting thread to let them go
+  std::vector<Item> _letGo;  // the putting thread's, outside the lock
   bool _busy = false;
   bool _asleep = false;  // the thread waits for a record
   bool _stop = false;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -138,10 +139,17 @@ SystemLanguageValue SystemLanguage() {
       {"it", {"Italian", 21}},  {"pt", {"Portuguese", 28}}, {"nl", {"Dutch", 9}},   {"ru", {"Russian", 30}},
       {"ja", {"Japanese", 22}}, {"ko", {"Korean", 23}},     {"zh", {"Chinese", 6}}, {"tr", {"Turkish", 37}},
   };
-  const std::string_view code = std::string_view(Locale()).substr(0, 2);
+  // Every analytics event asks: the answer is kept while the locale stays the same.
+  thread_local std::string seenLocale;
+  thread_local std::optional<SystemLanguageValue> seen;
+  const std::string& locale = Locale();
+  if (seen && seenLocale == locale) return *seen;
+  seen = SystemLanguageValue{"Unknown", 42};
+  const std::string_view code = std::string_view(locale).substr(0, 2);
   for (const auto& [prefix, value] : cLanguages)
-    if (code == prefix) return value;
-  return {"Unknown", 42};
+    if (code == prefix) seen = value;
+  seenLocale = locale;
+  return *seen;
 }
 
 std::string CultureName() {

@@ -54,11 +54,13 @@ AnalyticsProperties AnalyticsPlatformAWS::Merge(const AnalyticsProperties& super
   return merged;
 }
 
-std::string AnalyticsPlatformAWS::BuildRecord(const std::string& eventName, int gameId, const std::string& deviceId,
-                                              const std::string& nickname, const AnalyticsProperties& merged) {
-  // Written straight as text: the same bytes as the JSON library's compact form.
+namespace {
+// Everything before the record's properties: written straight as text, the same bytes as
+// the JSON library's compact form.
+std::string RecordHead(const std::string& eventName, int gameId, const std::string& deviceId,
+                       const std::string& nickname, std::size_t entries) {
   std::string record;
-  record.reserve(256 + merged.Size() * 40);
+  record.reserve(256 + entries * 40);
   record += "{\"Event Name\":";
   AppendJsonString(record, eventName);
   record += ",\"Game ID\":" + std::to_string(gameId) + ",\"Device ID\":";
@@ -66,15 +68,63 @@ std::string AnalyticsPlatformAWS::BuildRecord(const std::string& eventName, int 
   record += ",\"Nickname\":";
   AppendJsonString(record, nickname);
   record += ",\"Properties\":";
+  return record;
+}
+}  // namespace
+
+std::string AnalyticsPlatformAWS::BuildRecord(const std::string& eventName, int gameId, const std::string& deviceId,
+                                              const std::string& nickname, const AnalyticsProperties& merged) {
+  std::string record = RecordHead(eventName, gameId, deviceId, nickname, merged.Size());
   AppendJsonText(record, merged);
   record += '}';
   return record;
 }
 
-const SharedProperties& AnalyticsPlatformAWS::SuperSnapshot() {
-  if (!_superSnapshot || *_superSnapshot != *_superProperties)
-    _superSnapshot = std::make_shared<const AnalyticsProperties>(*_superProperties);
-  return _superSnapshot;
+std::string AnalyticsPlatformAWS::BuildRecordOf(const std::string& eventName, const Identity& identity,
+                                                const AnalyticsProperties& superProperties,
+                                                const AnalyticsProperties* properties) {
+  constexpr std::size_t cMarked = 64;
+  if (properties && properties->Size() > cMarked)
+    return BuildRecord(eventName, identity.gameId, identity.deviceId, identity.nickname,
+                       Merge(superProperties, properties));
+  // What `Merge` gives: each super key in its place with the event's value when the event
+  // has the key too, then the event's other keys in their order.
+  std::string record = RecordHead(eventName, identity.gameId, identity.deviceId, identity.nickname,
+                                  superProperties.Size() + (properties ? properties->Size() : 0));
+  record += '{';
+  if (properties) {
+    const auto& own = properties->Entries();
+    std::uint64_t taken = 0;  // own keys already written in a super key's place
+    bool first = true;
+    const auto put = [&](const AnalyticsKey& key, const AnalyticsValue& value) {
+      if (!first) record += ',';
+      first = false;
+      AppendJsonKey(record, key);
+      record += ':';
+      AppendJsonValue(record, value);
+    };
+    for (const auto& [key, value] : superProperties) {
+      const AnalyticsValue* chosen = &value;
+      for (std::size_t i = 0; i < own.size(); ++i)
+        if (own[i].first == key) {
+          chosen = &own[i].second;
+          taken |= std::uint64_t{1} << i;
+          break;
+        }
+      put(key, *chosen);
+    }
+    for (std::size_t i = 0; i < own.size(); ++i)
+      if (!(taken & (std::uint64_t{1} << i))) put(own[i].first, own[i].second);
+  }
+  record += "}}";
+  return record;
+}
+
+SharedProperties AnalyticsPlatformAWS::ChangedSuperProperties() {
+  const std::uint64_t revision = _superProperties->Revision();
+  if (revision == _handedRevision) return nullptr;
+  _handedRevision = revision;
+  return std::make_shared<const AnalyticsProperties>(*_superProperties);
 }
 
 void AnalyticsPlatformAWS::TrackEvent(const std::string& eventName, const SharedProperties& properties) {
@@ -85,13 +135,13 @@ void AnalyticsPlatformAWS::TrackEvent(const std::string& eventName, const Shared
     _warnedUninitialised = true;
     return;
   }
-  // The game's thread only hands over shared, unchanging maps: the merge and the record
-  // are made on the stream's thread.
-  SharedProperties super = properties ? SuperSnapshot() : nullptr;
-  _stream->PutRecord(eventName, [eventName, identity = _identity.get(), super = std::move(super), properties] {
-    const AnalyticsProperties none;
-    return BuildRecord(eventName, identity->gameId, identity->deviceId, identity->nickname,
-                       Merge(super ? *super : none, properties.get()));
+  // The game's thread only hands over shared, unchanging maps, and the super properties
+  // only when they changed: the merge and the record are made on the stream's thread.
+  SharedProperties changed = properties ? ChangedSuperProperties() : nullptr;
+  _stream->PutRecord(eventName, [eventName, identity = _identity.get(), side = _streamSide.get(),
+                                 changed = std::move(changed), properties] {
+    if (changed) side->superProperties = changed;
+    return BuildRecordOf(eventName, *identity, *side->superProperties, properties.get());
   });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -49,21 +50,31 @@ class AnalyticsPlatformAWS : public AnalyticsPlatform {
 
  private:
   void LogCompletions();
-  // The super properties as they are now, copied only when they changed since the last event.
-  const SharedProperties& SuperSnapshot();
+  // The super properties as they are now when they changed since they were last handed to
+  // the stream; null when they did not.
+  SharedProperties ChangedSuperProperties();
 
   // What every record of this run names; shared with the stream's thread.
   struct Identity {
     int gameId = 0;
     std::string deviceId, nickname;
   };
+  // Read and written only by the record makers. They run one at a time in the order they
+  // were put, so a record takes the super properties of the last change put before it.
+  struct StreamSide {
+    SharedProperties superProperties = std::make_shared<const AnalyticsProperties>();
+  };
+  // The record of a merged map, written without building the merged map.
+  static std::string BuildRecordOf(const std::string& eventName, const Identity& identity,
+                                   const AnalyticsProperties& superProperties, const AnalyticsProperties* properties);
 
   std::string _streamName = "GameEvents";
   std::string _dataDir;
   std::unique_ptr<platform::analytics::EventStream> _stream;
   const AnalyticsProperties* _superProperties = nullptr;
   AnalyticsProperties _ownSuperProperties;
-  SharedProperties _superSnapshot;
+  std::uint64_t _handedRevision = 0;  // of the super properties the stream has
+  std::unique_ptr<StreamSide> _streamSide = std::make_unique<StreamSide>();
   std::unique_ptr<const Identity> _identity;
   float _sinceFlush = 0;
   bool _warnedUninitialised = false;

@@ -14,7 +14,7 @@ void AnalyticsPlatformBrazik::Init(std::shared_ptr<const AnalyticsConfig> /*anal
   _providers.push_back(AnalyticsProvider::GameAnalytics);
 }
 
-std::string AnalyticsPlatformBrazik::ToBrazikFormatString(const std::string& s) {
+std::string AnalyticsPlatformBrazik::ToBrazikFormatString(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (char c : s)
@@ -22,36 +22,78 @@ std::string AnalyticsPlatformBrazik::ToBrazikFormatString(const std::string& s) 
   return out;
 }
 
-const std::string& AnalyticsPlatformBrazik::FormattedKey(const std::string& key) {
-  if (auto found = _formattedKeys.find(key); found != _formattedKeys.end()) return found->second;
-  // Keys made from data (store ids) are many: past the bound they are formatted each time.
-  if (_formattedKeys.size() >= cMaxFormattedKeys) return _uncachedKey = ToBrazikFormatString(key);
-  return _formattedKeys.emplace(key, ToBrazikFormatString(key)).first->second;
+bool AnalyticsPlatformBrazik::Fits(const KeyPlan& plan, const AnalyticsProperties* properties) {
+  const std::size_t size = properties ? properties->Size() : 0;
+  if (plan.keys.size() != size) return false;
+  for (std::size_t i = 0; i < size; ++i)
+    if (!(plan.keys[i] == properties->Entries()[i].first)) return false;
+  return true;
+}
+
+const AnalyticsPlatformBrazik::KeyPlan& AnalyticsPlatformBrazik::PlanFor(const std::string& eventName,
+                                                                         const AnalyticsProperties* properties) {
+  auto found = _plans.find(eventName);
+  if (found != _plans.end() && Fits(found->second, properties)) return found->second;
+  KeyPlan* plan = &_uncached;
+  if (found != _plans.end())
+    plan = &found->second;
+  else if (_plans.size() < cMaxPlans)
+    plan = &_plans.emplace(eventName, KeyPlan{}).first->second;
+  plan->formattedName = ToBrazikFormatString(eventName);
+  plan->keys.clear();
+  plan->formatted.clear();
+  plan->plain = true;
+  if (properties) {
+    for (const auto& [key, value] : *properties) {
+      std::string formatted = ToBrazikFormatString(key);
+      for (const auto& earlier : plan->formatted) plan->plain = plan->plain && earlier != formatted;
+      plan->plain = plan->plain && !key.empty();
+      plan->keys.push_back(key);
+      plan->formatted.push_back(std::move(formatted));
+    }
+  }
+  return *plan;
+}
+
+void AnalyticsPlatformBrazik::FillWithChecks(const std::string& eventName, const AnalyticsProperties& properties,
+                                             const KeyPlan& plan,
+                                             std::vector<std::pair<std::string, std::string>>& map) const {
+  for (std::size_t i = 0; i < properties.Size(); ++i) {
+    const auto& [key, value] = properties.Entries()[i];
+    if (key.empty()) {
+      engine::Log::Error("NULL KEY");
+      continue;
+    }
+    auto text = ToText(value);
+    if (!text) continue;
+    const std::string& formatted = plan.formatted[i];
+    bool taken = false;
+    for (const auto& entry : map) taken = taken || entry.first == formatted;
+    if (taken) {
+      engine::Log::Error("[AnalyticsPlatformBrazik] Two keys of '" + eventName + "' read '" + formatted +
+                         "'; the first is kept");
+      continue;
+    }
+    map.emplace_back(formatted, std::move(*text));
+  }
 }
 
 void AnalyticsPlatformBrazik::TrackEvent(const std::string& eventName, const SharedProperties& properties) {
+  const KeyPlan& plan = PlanFor(eventName, properties.get());
   std::vector<std::pair<std::string, std::string>> map;
   if (properties) {
     map.reserve(properties->Size());
-    for (const auto& [key, value] : *properties) {
-      if (key.empty()) {
-        engine::Log::Error("NULL KEY");
-        continue;
+    if (!plan.plain) {
+      FillWithChecks(eventName, *properties, plan, map);
+    } else {
+      // No key to report and none to drop as a twin: only absent values are left out.
+      for (std::size_t i = 0; i < properties->Size(); ++i) {
+        auto& entry = map.emplace_back(plan.formatted[i], std::string());
+        if (!AppendText(entry.second, properties->Entries()[i].second)) map.pop_back();
       }
-      auto text = ToText(value);
-      if (!text) continue;
-      const std::string& formatted = FormattedKey(key);
-      bool taken = false;
-      for (const auto& entry : map) taken = taken || entry.first == formatted;
-      if (taken) {
-        engine::Log::Error("[AnalyticsPlatformBrazik] Two keys of '" + eventName + "' read '" + formatted +
-                           "'; the first is kept");
-        continue;
-      }
-      map.emplace_back(formatted, std::move(*text));
     }
   }
-  platform::publisher::Orvane::TrackCustomEvent(FormattedKey(eventName), std::move(map), "custom", _providers);
+  platform::publisher::Orvane::TrackCustomEvent(plan.formattedName, std::move(map), "custom", _providers);
 }
 
 }  // namespace Quenzo::Analytics

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "analytics/Analytics.h"
+#include "analytics/AnalyticsProperties.h"
 #include "platform/publisher/Orvane.h"
 
 namespace Quenzo::Analytics {
@@ -18,17 +20,33 @@ class AnalyticsPlatformBrazik : public AnalyticsPlatform {
   void SetSuperProperties(const AnalyticsProperties& /*properties*/) override {}
 
   // Spaces and "_" removed, lower case: "Battle Turn End" -> battleturnend.
-  static std::string ToBrazikFormatString(const std::string& s);
+  static std::string ToBrazikFormatString(std::string_view s);
   const std::vector<platform::publisher::AnalyticsProvider>& Providers() const { return _providers; }
 
  private:
-  // The same few dozen keys and event names come with every event: each is formatted once.
-  const std::string& FormattedKey(const std::string& key);
-  static constexpr std::size_t cMaxFormattedKeys = 1024;
+  // One event name's formatted name, and the formatted keys of the key list it came with
+  // last: an event sends the same keys each time, so each is formatted once.
+  struct KeyPlan {
+    std::string formattedName;
+    std::vector<AnalyticsKey> keys;
+    std::vector<std::string> formatted;
+    // Every key is there and no two read alike: the formatted list is sent as it stands.
+    bool plain = true;
+  };
+  const KeyPlan& PlanFor(const std::string& eventName, const AnalyticsProperties* properties);
+  static bool Fits(const KeyPlan& plan, const AnalyticsProperties* properties);
+  void FillWithChecks(const std::string& eventName, const AnalyticsProperties& properties, const KeyPlan& plan,
+                      std::vector<std::pair<std::string, std::string>>& map) const;
+  // Names made from data would be many: past the bound they are formatted each time.
+  static constexpr std::size_t cMaxPlans = 512;
 
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   std::vector<platform::publisher::AnalyticsProvider> _providers;
-  std::unordered_map<std::string, std::string> _formattedKeys;
-  std::string _uncachedKey;
+  std::unordered_map<std::string, KeyPlan, NameHash, std::equal_to<>> _plans;
+  KeyPlan _uncached;
 };
 
 }  // namespace Quenzo::Analytics

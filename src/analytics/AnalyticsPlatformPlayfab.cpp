@@ -20,7 +20,7 @@ std::string AnalyticsPlatformPlayfab::EventName(const std::string& eventName) {
   return out;
 }
 
-std::string AnalyticsPlatformPlayfab::PlayfabStyleKey(const std::string& strIn) {
+std::string AnalyticsPlatformPlayfab::PlayfabStyleKey(std::string_view strIn) {
   std::string out;
   out.reserve(strIn.size());
   for (char c : strIn)

@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "analytics/Analytics.h"
 #include "analytics/AnalyticsProperties.h"
@@ -35,7 +36,7 @@ class AnalyticsPlatformPlayfab : public AnalyticsPlatform {
   // "Battle Turn End" -> battle_turn_end.
   static std::string EventName(const std::string& eventName);
   // Spaces removed, case kept: "AB Cohort" -> ABCohort.
-  static std::string PlayfabStyleKey(const std::string& strIn);
+  static std::string PlayfabStyleKey(std::string_view strIn);
   // The body of one player event (super properties, then the event's own, by their keys).
   static AnalyticsProperties Body(const AnalyticsProperties& superProperties, const AnalyticsProperties* properties);
 

@@ -37,14 +37,16 @@ class EventBuilder {
     _p->Reserve(16);
   }
 
-  EventBuilder& Add(const char* key, AnalyticsValue value) {
+  EventBuilder& Add(AnalyticsKey::Literal key, AnalyticsValue&& value) {
     // A key added twice is a fault of the catalogue: the first value stays.
     if (!_p->Add(key, std::move(value)))
-      engine::Log::Error(fmt::format("[AnalyticsService] The key '{}' was added twice", key));
+      engine::Log::Error(fmt::format("[AnalyticsService] The key '{}' was added twice", key.text));
     return *this;
   }
-  EventBuilder& Text(const char* key, const std::optional<std::string>& v) { return Add(key, v.value_or("null")); }
-  EventBuilder& Int(const char* key, const std::optional<int>& v) {
+  EventBuilder& Text(AnalyticsKey::Literal key, std::optional<std::string> v) {
+    return Add(key, std::move(v).value_or("null"));
+  }
+  EventBuilder& Int(AnalyticsKey::Literal key, const std::optional<int>& v) {
     return Add(key, static_cast<int32_t>(v.value_or(0)));
   }
 
@@ -65,7 +67,7 @@ class EventBuilder {
   EventBuilder& SoftCurrency() { return Add("Soft Currency", Balance(&AnalyticsGameContext::Balances::Soft)); }
   EventBuilder& HardCurrency() { return Add("Hard Currency", Balance(&AnalyticsGameContext::Balances::Hard)); }
   EventBuilder& Region() { return Add("Region", platform::device::CultureName()); }
-  EventBuilder& NewMetaQuestName(const char* key) { return Text(key, _c.NewMetaQuestName()); }
+  EventBuilder& NewMetaQuestName(AnalyticsKey::Literal key) { return Text(key, _c.NewMetaQuestName()); }
   EventBuilder& CurrentLevelInQuest() { return Int("Current Level In Quest", _c.CurrentLevelInQuestNewMeta()); }
 
   AnalyticsProperties& Map() { return *_p; }
@@ -142,29 +144,29 @@ void AnalyticsService::UpdateSuperProperties() {
   auto& sp = _superProperties;
   try {
     const std::string& cohort = Orvane::CohortName();
-    sp.Set("AB Cohort", cohort.empty() ? std::string("none") : cohort);
+    sp.Set("AB Cohort"_key, cohort.empty() ? std::string("none") : cohort);
     auto* time = _postLoadInitDone ? Service<TimeTracker>::Get() : nullptr;
     if (time) {
-      sp.Set("Seconds Since Install", static_cast<int32_t>(time->GetSecondsSinceInstall()));
-      sp.Set("Total Seconds Played", static_cast<int32_t>(time->GetTotalSecondsPlayed()));
-      sp.Set("Total Hours Played", static_cast<int32_t>(time->GetTotalSecondsPlayed() / 3600));
+      sp.Set("Seconds Since Install"_key, static_cast<int32_t>(time->GetSecondsSinceInstall()));
+      sp.Set("Total Seconds Played"_key, static_cast<int32_t>(time->GetTotalSecondsPlayed()));
+      sp.Set("Total Hours Played"_key, static_cast<int32_t>(time->GetTotalSecondsPlayed() / 3600));
     }
     const auto& c = Context();
-    if (auto version = c.FirstTimeAppVersion()) sp.Set("First Time App Version", *version);
-    const auto language = platform::device::SystemLanguage();
-    sp.Set("System Language", AnalyticsEnum{language.Name, language.Number});
-    if (auto health = c.PlayerHealth()) sp.Set("Player Health", *health);
-    if (auto level = c.CharacterLevel()) sp.Set("Character Level", static_cast<int32_t>(*level));
-    if (auto graphics = c.GraphicsLevel()) sp.Set("Graphics Level", *graphics);
+    if (auto version = c.FirstTimeAppVersion()) sp.Set("First Time App Version"_key, std::move(*version));
+    auto language = platform::device::SystemLanguage();
+    sp.Set("System Language"_key, AnalyticsEnum{std::move(language.Name), language.Number});
+    if (auto health = c.PlayerHealth()) sp.Set("Player Health"_key, *health);
+    if (auto level = c.CharacterLevel()) sp.Set("Character Level"_key, static_cast<int32_t>(*level));
+    if (auto graphics = c.GraphicsLevel()) sp.Set("Graphics Level"_key, std::move(*graphics));
     if (auto balances = c.Currencies()) {
-      sp.Set("Soft Currency", static_cast<int32_t>(balances->Soft));
-      sp.Set("Hard Currency", static_cast<int32_t>(balances->Hard));
-      sp.Set("Star Currency", static_cast<int32_t>(balances->Star));
+      sp.Set("Soft Currency"_key, static_cast<int32_t>(balances->Soft));
+      sp.Set("Hard Currency"_key, static_cast<int32_t>(balances->Hard));
+      sp.Set("Star Currency"_key, static_cast<int32_t>(balances->Star));
     }
-    if (auto inQuest = c.InQuest()) sp.Set("In Quest", *inQuest);
+    if (auto inQuest = c.InQuest()) sp.Set("In Quest"_key, std::move(*inQuest));
     if (auto stats = c.CharacterMaxStats()) {
-      sp.Set("Character Max Attack", static_cast<int32_t>(stats->Attack));
-      sp.Set("Character Max Health", static_cast<int32_t>(stats->Health));
+      sp.Set("Character Max Attack"_key, static_cast<int32_t>(stats->Attack));
+      sp.Set("Character Max Health"_key, static_cast<int32_t>(stats->Health));
     }
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Error in UpdateSuperProperties..") + e.what());
@@ -519,7 +521,7 @@ void AnalyticsService::TrackBrokeBreakable(const std::string& breakableId, const
 // ---------------------------------------------------------------- settings
 
 namespace {
-void Muted(EventBuilder& e, const AnalyticsGameContext& c, const char* key, bool isMuted) {
+void Muted(EventBuilder& e, const AnalyticsGameContext& c, AnalyticsKey::Literal key, bool isMuted) {
   e.Add(key, isMuted);
   if (c.InOverworld()) {
     // Before the first completed quest there is none to name.

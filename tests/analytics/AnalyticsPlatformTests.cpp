@@ -6,16 +6,19 @@
 #include <nlohmann/json.hpp>
 
 #include "analytics/Analytics.h"
+#include "analytics/AnalyticsEvent.h"
 #include "analytics/AnalyticsPlatformAWS.h"
 #include "analytics/AnalyticsPlatformBrazik.h"
 #include "analytics/AnalyticsPlatformPlayfab.h"
 #include "analytics/AnalyticsService.h"
+#include "analytics/AnalyticsTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Log.h"
 #include "platform/analytics/EventStream.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/publisher/Orvane.h"
+#include "support/TempPath.h"
 
 namespace Quenzo::Analytics {
 namespace {
@@ -303,6 +306,88 @@ TEST(PublisherPlatform, TookDamageArrivesAsACustomEventOfTexts) {
   EXPECT_EQ(AnalyticsPlatformBrazik::ToBrazikFormatString("Buindle_ID"), "buindleid");
   brazik->TrackEvent("Load Start", nullptr);
   EXPECT_TRUE(platform::publisher::Orvane::CustomEvents().back().Properties.empty());
+}
+
+// The platforms keep what repeats from one event to the next (the super properties handed
+// to the stream, the publisher's formatted keys): a value or a key list that changed must
+// still reach the very next event, on each platform.
+TEST(AnalyticsOnTheGamesPath, WhatChangedBetweenTwoEventsReachesTheSecondOnEveryPlatform) {
+  struct Changing : Quenzo::Analytics::testing::FullContext {
+    std::optional<Balances> Currencies() const override { return balances; }
+    Balances balances{100, 25, 3};
+  };
+  engine::Harness harness;
+  const fs::path dir = quenzo_test::ThisTestsTempPath("quenzo-analytics");
+  fs::remove_all(dir);
+  platform::publisher::Orvane::Reset();
+  auto* object = engine::GameObject::Create("Analytics");
+  auto* dispatcher = object->AddComponent<Analytics>();
+  dispatcher->SetConfig(std::make_shared<AnalyticsConfig>());
+  dispatcher->SetConsoleLineEnabled(false);
+  auto* aws = object->AddComponent<AnalyticsPlatformAWS>();
+  aws->SetDataDir(dir.string());
+  dispatcher->AddPlatform(aws);
+  dispatcher->AddPlatform(object->AddComponent<AnalyticsPlatformBrazik>());
+  auto* service = object->AddComponent<AnalyticsService>();
+  Changing context;
+  service->SetGameContext(&context);
+  service->Init();
+  service->PostLoadInit();
+
+  AnalyticsService::TrackBattleTurnEnd();
+  context.balances.Soft = 7;
+  context.section = "13";
+  AnalyticsService::TrackBattleTurnEnd();
+  AnalyticsService::TrackBattleTurnEnd();  // nothing changed
+  // One event name, two key lists: in a battle, then on the map.
+  AnalyticsService::TrackMusicMuted(true);
+  context.overworld = true;
+  context.furthest = "quest-3";
+  AnalyticsService::TrackMusicMuted(false);
+  context.overworld = false;
+  AnalyticsService::TrackMusicMuted(true);
+
+  aws->Stream().Drain();
+  const auto lines = Lines(dir / AnalyticsPlatformAWS::cOutboxFile);
+  ASSERT_EQ(lines.size(), 6u);
+  const std::vector<std::pair<int, std::string>> turns{{100, "12"}, {7, "13"}, {7, "13"}};
+  for (std::size_t i = 0; i < turns.size(); ++i) {
+    const auto properties = nlohmann::ordered_json::parse(lines[i])["Properties"];
+    EXPECT_EQ(properties["Soft Currency"], turns[i].first) << i;
+    EXPECT_EQ(properties["Battle Section ID"], turns[i].second) << i;
+  }
+  // The last record is the super properties of its moment (nothing changed since) with
+  // the event's own keys put over them.
+  const auto recorded = service->RecordedEvents();
+  ASSERT_EQ(recorded.size(), 6u);
+  auto merged = ToJson(service->SuperProperties());
+  for (const auto& [key, item] : recorded[5].properties.items()) merged[key] = item;
+  EXPECT_EQ(nlohmann::ordered_json::parse(lines[5])["Properties"].dump(), merged.dump());
+
+  const auto& published = platform::publisher::Orvane::CustomEvents();
+  ASSERT_EQ(published.size(), 6u);
+  const auto value = [](const platform::publisher::CustomEvent& event, const std::string& key) {
+    for (const auto& [k, v] : event.Properties)
+      if (k == key) return v;
+    return std::string("(none)");
+  };
+  EXPECT_EQ(value(published[0], "battlesectionid"), "12");
+  EXPECT_EQ(value(published[1], "battlesectionid"), "13");
+  EXPECT_EQ(value(published[2], "battlesectionid"), "13");
+  const auto keys = [](const platform::publisher::CustomEvent& event) {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : event.Properties) out.push_back(k);
+    return out;
+  };
+  const std::vector<std::string> inBattle{"musicmuted",   "questid",       "levelid",
+                                          "levelinquest", "battleinquest", "inoverworld"};
+  EXPECT_EQ(keys(published[3]), inBattle);
+  EXPECT_EQ(keys(published[4]), (std::vector<std::string>{"musicmuted", "furthestcompletedquestid", "inoverworld"}));
+  EXPECT_EQ(value(published[4], "furthestcompletedquestid"), "quest-3");
+  EXPECT_EQ(keys(published[5]), inBattle);
+  EXPECT_EQ(published[0].Name, "battleturnend");
+  EXPECT_EQ(published[5].Name, "musicmuted");
+  fs::remove_all(dir);
 }
 
 }  // namespace
