@@ -70,6 +70,20 @@ class SocialOnlineTest : public OnlineTest {
     OnlineTest::TearDown();
   }
 
+  // Alice and Bobby friends, and Bobby's chat connected, each line it hears kept in `heard`.
+  void StartChat() {
+    ASSERT_NO_FATAL_FAILURE(MakeFriends());
+    ASSERT_EQ(Refresh(b).code, std::nullopt);
+    chat = engine::GameObject::Create("Messaging")->AddComponent<Quenzo::Messaging::MessagingService>();
+    chat->ConnectToPubnub();
+    ASSERT_TRUE(chat->Connected());
+    heardSub =
+        chat->OnMessageReceived.Subscribe([this](const Quenzo::Messaging::ChatCellViewData& m) { heard.push_back(m); });
+  }
+  Quenzo::Messaging::MessagingService* chat = nullptr;
+  std::vector<Quenzo::Messaging::ChatCellViewData> heard;
+  engine::Connection heardSub;
+
   void MakeClient(GameClient& c, const std::string& name, const std::string& displayName) {
     c.dir = server->Dir() / name;
     c.cache = engine::GameObject::Create("ProfileCache-" + name)->AddComponent<Quenzo::ProfileCache>();
@@ -347,13 +361,9 @@ TEST_F(SocialOnlineTest, TheChatPollsByRealTimeSoQuickFramesStayWithinTheService
   using Quenzo::ClientServerShared::Messaging::SharedMessagingUtils;
   using Quenzo::Messaging::ChatCellViewData;
   using Quenzo::Messaging::MessagingService;
-  ASSERT_NO_FATAL_FAILURE(MakeFriends());
-  ASSERT_EQ(Refresh(b).code, std::nullopt);
-  auto* messaging = engine::GameObject::Create("Messaging")->AddComponent<MessagingService>();
-  messaging->ConnectToPubnub();
-  ASSERT_TRUE(messaging->Connected());
-  std::vector<ChatCellViewData> got;
-  auto sub = messaging->OnMessageReceived.Subscribe([&](const ChatCellViewData& m) { got.push_back(m); });
+  ASSERT_NO_FATAL_FAILURE(StartChat());
+  MessagingService* messaging = chat;
+  std::vector<ChatCellViewData>& got = heard;
 
   // A minute of game time: at one poll a tenth of a game second it would be 600 asks.
   const auto began = std::chrono::steady_clock::now();
@@ -391,13 +401,9 @@ TEST_F(SocialOnlineTest, AHeldPollNeitherStallsFramesNorOutlivesFocusOrItsServic
   using Quenzo::Messaging::MessagingService;
   using Clock = std::chrono::steady_clock;
   const auto secondsSince = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
-  ASSERT_NO_FATAL_FAILURE(MakeFriends());
-  ASSERT_EQ(Refresh(b).code, std::nullopt);
-  auto* messaging = engine::GameObject::Create("Messaging")->AddComponent<MessagingService>();
-  messaging->ConnectToPubnub();
-  ASSERT_TRUE(messaging->Connected());
-  std::vector<ChatCellViewData> got;
-  auto sub = messaging->OnMessageReceived.Subscribe([&](const ChatCellViewData& m) { got.push_back(m); });
+  ASSERT_NO_FATAL_FAILURE(StartChat());
+  MessagingService* messaging = chat;
+  std::vector<ChatCellViewData>& got = heard;
   const std::string channel = SharedMessagingUtils::GetFriendChannelID(a.id, b.id);
   const auto send = [&](const std::string& text) {
     auto payload = SharedMessagingUtils::GenerateBaseMessage(1, b.id);
