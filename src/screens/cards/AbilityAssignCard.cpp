@@ -21,7 +21,7 @@ void AbilityAssignCard::Awake() {
   _abilityCardImage = gameObject().AddComponent<Image>();
   _abilityCardImage->color = Color{0.22f, 0.2f, 0.35f, 1};
   _abilityCardImage->raycastTarget = false;
-  _abilityCardSprite = UiKit::Label(transform(), "", 22);
+  _abilityCardSprite = UiKit::Icon(transform(), "Icon", "", {0.5f, 0.5f}, {0, 20}, {120, 120});
   auto* name = UiKit::Rect(transform(), "Name", {0.5f, 0}, {0, 28}, {170, 40});
   _abilityName = UiKit::Label(name->transform(), "", 24);
   auto* frame = UiKit::Rect(transform(), "NewFrame", {0.5f, 1}, {0, -20}, {120, 36});
@@ -31,7 +31,7 @@ void AbilityAssignCard::Awake() {
 }
 
 void AbilityAssignCard::Init(const AbilityConfig& ability, bool firstSeenAbility) {
-  _abilityCardSprite->text = ability.Sprite;
+  _abilityCardSprite->spriteName = ability.Sprite;
   _abilityName->text = ability.Name;
   _newAbilityFrameCanvasGroup->gameObject().SetActive(firstSeenAbility);
   if (firstSeenAbility) _newAbilityFrameCanvasGroup->alpha = 1;

@@ -27,7 +27,7 @@ class AbilityAssignCard : public engine::Component {
                            float delay, int orderInLayer);
 
   const std::string& AbilityName() const { return _abilityName->text; }
-  const std::string& SpriteName() const { return _abilityCardSprite->text; }
+  const std::string& SpriteName() const { return _abilityCardSprite->spriteName; }
   bool NewFrameShowing() const { return _newAbilityFrameCanvasGroup->gameObject().activeSelf(); }
   float NewFrameAlpha() const { return _newAbilityFrameCanvasGroup->alpha; }
   int SortingOrder() const { return _canvas->sortingOrder; }
@@ -35,8 +35,8 @@ class AbilityAssignCard : public engine::Component {
  private:
   engine::Routine TravelRoutine(engine::Ref<AbilityButton> destination, float travelTime,
                                 std::function<void()> onComplete, float delay, int orderInLayer);
-  engine::Ref<engine::Image> _abilityCardImage;
-  engine::Ref<engine::Text> _abilityCardSprite, _abilityName;
+  engine::Ref<engine::Image> _abilityCardImage, _abilityCardSprite;
+  engine::Ref<engine::Text> _abilityName;
   engine::Ref<engine::CanvasGroup> _newAbilityFrameCanvasGroup;
   engine::Ref<engine::RectTransform> _rectTransform;
   engine::Ref<engine::Canvas> _canvas;
