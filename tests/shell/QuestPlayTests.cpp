@@ -50,6 +50,7 @@
 #include "progression/TeleportGateTrigger.h"
 #include "progression/encounters/AbilityAngelEncounter.h"
 #include "screens/BattleHudBridge.h"
+#include "screens/cards/AbilityAssignCard.h"
 #include "screens/menu/MenuScreens.h"
 #include "shell/GameController.h"
 #include "shell/GameScenes.h"
@@ -496,6 +497,15 @@ TEST_F(QuestPlay, TheAngelOnTheFirstQuestsRoadGivesItsAbilityAndARestartResumesP
     partsHash = Levels().ActiveLevel()->PartsHash();
     // The commit the angel made at its end is what a quit now writes.
     ASSERT_TRUE(Service<ProgressionService>::Get()->SaveToDisk());
+    // The gift's cards fly onto the battle bar, hidden as the hero walks on, and go: none
+    // stays over the button, hiding its count, for the rest of the quest.
+    auto cardsUp = [] {
+      int up = 0;
+      for (AbilityAssignCard* card : engine::GameObject::FindObjectsOfType<AbilityAssignCard>(true))
+        up += card->gameObject().activeSelf();
+      return up;
+    };
+    EXPECT_TRUE(run.harness.StepUntil([&] { return cardsUp() == 0; }, 600)) << cardsUp() << " cards never landed";
   }
   BotRun again(prefs, true);
   ASSERT_TRUE(again.harness.StepUntil([&] { return inLevel(2); }, 3000)) << again.harness.log().Dump();

@@ -6,7 +6,9 @@
 
 #include "config/AbilityConfig.h"
 #include "engine/tween/Tween.h"
+#include "foundation/Service.h"
 #include "screens/hud/BattleBar.h"
+#include "shell/ui/UIService.h"
 #include "shell/ui/Widgets.h"
 
 namespace Quenzo {
@@ -39,15 +41,21 @@ void AbilityAssignCard::Init(const AbilityConfig& ability, bool firstSeenAbility
 
 void AbilityAssignCard::TravelToDestination(AbilityButton& destinationAbilityButton, float travelTime,
                                             std::function<void()> onComplete, float delay, int orderInLayer) {
-  // Runs on the card; the card lives until it lands.
-  StartRoutine(TravelRoutine(Ref<AbilityButton>(&destinationAbilityButton), travelTime, std::move(onComplete), delay,
-                             orderInLayer));
+  // Runs on the UI service: the battle bar may be hidden while the card flies onto it, and a
+  // routine of the card itself would stop there, leaving the card over the button for good.
+  Routine travel = TravelRoutine(Ref<AbilityButton>(&destinationAbilityButton), travelTime, std::move(onComplete),
+                                 delay, orderInLayer);
+  if (auto* ui = Service<UIService>::Get())
+    ui->StartRoutine(std::move(travel));
+  else
+    StartRoutine(std::move(travel));
 }
 
 Routine AbilityAssignCard::TravelRoutine(Ref<AbilityButton> destination, float travelTime,
                                          std::function<void()> onComplete, float delay, int orderInLayer) {
+  Ref<AbilityAssignCard> self(this);
   if (delay > 0) co_await WaitForSeconds(delay);
-  if (!destination) co_return;
+  if (!self || !destination) co_return;
   UiKit::Fade(*_newAbilityFrameCanvasGroup, 0, travelTime * 0.5f);
   transform().SetParent(&destination->transform(), true);
   _canvas->sortingOrder = 99 - orderInLayer;
@@ -58,7 +66,6 @@ Routine AbilityAssignCard::TravelRoutine(Ref<AbilityButton> destination, float t
   const Vector2 fromPos = _rectTransform->anchoredPosition;
   Tween::LocalRotate(transform(), Vector3::zero, travelTime);
   auto landed = std::make_shared<bool>(false);
-  Ref<AbilityAssignCard> self(this);
   Tween::Float(0, 1, travelTime,
                [self, fromSize, toSize, fromPos](float t) {
                  if (!self) return;
@@ -74,6 +81,7 @@ Routine AbilityAssignCard::TravelRoutine(Ref<AbilityButton> destination, float t
     if (!self) co_return;
     co_await NextFrame();
   }
+  if (!self) co_return;
   _rectTransform->anchoredPosition = {0, 0};
   if (onComplete) onComplete();
   if (destination) destination->IncrementDisplayedQuantityOwned();
