@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -148,6 +149,9 @@ UserDataMap ToUserDataMap(const nlohmann::ordered_json& data) {
 }
 
 void BackendClient::Configure(const std::string& url, const std::string& dataDir) {
+  // The HTTP library writes without MSG_NOSIGNAL: a connection the service or a stopped poll
+  // has closed would end the whole game with SIGPIPE instead of failing the one call.
+  if (!url.empty()) std::signal(SIGPIPE, SIG_IGN);
   Reset();
   auto& s = S();
   s.url = url;

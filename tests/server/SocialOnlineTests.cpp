@@ -2,8 +2,12 @@
 // friends, and a block then keeps them apart. The clients take turns on the one backend
 // client of the process, each signing in with its own install.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -621,6 +625,20 @@ TEST_F(SocialOnlineTest, AClanIsFoundedJoinedChattedInAndLeftOnlyWithTheServices
   EXPECT_EQ(fresh->CurrentClan()->ClanID(), clanID);
   EXPECT_EQ(fresh->CurrentClan()->ClanDescription(), "nothing..") << "a clan fetched by id";
   EXPECT_EQ(fresh->CurrentClan()->MemberCount(), 0);
+}
+
+// A write on a connection the other side has closed fails the call and leaves the game
+// running: with a service configured, SIGPIPE no longer ends the process.
+TEST(BackendClientSignals, AWriteOnAClosedConnectionFailsInsteadOfEndingTheGame) {
+  BackendClient::Configure("http://127.0.0.1:9", std::filesystem::temp_directory_path().string());
+  int ends[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+  ::close(ends[1]);
+  errno = 0;
+  EXPECT_EQ(::write(ends[0], "x", 1), -1);
+  EXPECT_EQ(errno, EPIPE);
+  ::close(ends[0]);
+  BackendClient::Configure("", "");
 }
 
 }  // namespace
