@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "shell/devtools/DevTools.h"
@@ -13,9 +12,12 @@ namespace {
 
 TEST(ReleaseGame, TheProgramHoldsNoneOfTheDeveloperToolsTexts) {
   if (Quenzo::DevToolsBuilt()) GTEST_SKIP() << "a developer build holds the tools";
-  std::ifstream in(QUENZO_GAME_BIN, std::ios::binary);
+  std::ifstream in(QUENZO_GAME_BIN, std::ios::binary | std::ios::ate);
   ASSERT_TRUE(in) << QUENZO_GAME_BIN;
-  const std::string program((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read whole: a character at a time, a sanitizer build's program took 85 s.
+  std::string program(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  ASSERT_TRUE(in.read(program.data(), static_cast<std::streamsize>(program.size()))) << QUENZO_GAME_BIN;
   ASSERT_GT(program.size(), 1000u);
   EXPECT_NE(program.find("[LoadingController]"), std::string::npos) << "the search reads the program's texts";
   // The hidden trigger, the panel, the progress wipe, the clock skips and the shortcuts.
