@@ -283,6 +283,7 @@ bool CardService::LevelUpCardData(CardData& cardData, bool spendSC, const engine
         if (card->EquipSlot() == CardConfig::Slot::Ball) soften(general.BallCardDiffucultyReduction);
       }
       levelled = true;
+      if (_equippedCardData.EquippedArmourCardData.get() == &cardData) RefreshHero();
       OnCardsChanged.Invoke();
       GrantCommits::Request();
     }
@@ -312,11 +313,15 @@ bool CardService::EquipArmourData(const std::shared_ptr<CardData>& cardData) {
     return false;
   }
   _equippedCardData.EquippedArmourCardData = cardData;
-  // The hero's health follows the card at once, not only at the next level's start.
+  RefreshHero();
+  return true;
+}
+
+// The hero's health follows its armour card at once, not only at the next level's start.
+void CardService::RefreshHero() {
   if (auto* controller = Service<PlayerController>::Get())
     if (Character* hero = controller->Character())
       if (auto* properties = hero->CharacterProperties()) properties->RefreshCharacterProperties();
-  return true;
 }
 
 bool CardService::EquipBallData(const std::shared_ptr<CardData>& cardData) {

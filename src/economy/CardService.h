@@ -93,6 +93,7 @@ class CardService : public engine::Component, public PlayerCards {
   engine::Event<> OnCardsChanged;
 
  private:
+  void RefreshHero();
   static const AllCardsConfig* Catalogue();
   void Unlock(CardData& record, const CardConfig& card);
   void CheckPlayerHasAllCards();

@@ -153,6 +153,42 @@ TEST_F(NewMetaLevelInPlay, TheHerosHealthIsTheEquippedArmourCardsAtItsLevel) {
   EXPECT_FALSE(harness.log().Contains("No armour card equipped"));
 }
 
+// Levelling the worn armour card up raises the hero's health at once; another card's level-up
+// leaves it as it is.
+TEST_F(NewMetaLevelInPlay, LevellingTheWornArmourCardUpRaisesTheHerosHealthAtOnce) {
+  engine::Harness harness;
+  BootNewMeta(harness);
+  if (HasFatalFailure()) return;
+  auto* cards = Service<CardService>::Get();
+  auto* catalogue = ConfigFinder::Instance()->AllCardsConfig();
+  auto iron = catalogue->GetCardConfigFromID("armourcard-iron");
+  ASSERT_NE(iron, nullptr);
+  cards->GrantCardToPlayer(*iron);
+  auto data = cards->GetDataForCard("armourcard-iron");
+  ASSERT_NE(data, nullptr);
+  cards->SelectedCardDataToEquip(data);
+  ASSERT_TRUE(EnterLevel(harness, 1)) << harness.log().Dump();
+  Character* hero = Service<PlayerController>::Get()->Character();
+  const int before = hero->CharacterProperties()->CharacterMaxHealth();
+  auto healthAt = [&](int level) {
+    return static_cast<int>(iron->GetCardPropertyForLevel(CardConfigProperty::CardPropertyType::Health, level));
+  };
+  ASSERT_EQ(before, healthAt(data->CardLevel));
+  ASSERT_NE(healthAt(data->CardLevel + 1), before) << "the level-up would not show";
+
+  auto levelUp = [&](CardData& card) {
+    card.BoosterQuantityForLevelOwned += card.CardConfig()->GetBoosterCardsRequiredForLevel(card.CardLevel);
+    return cards->LevelUpCardData(card, false);
+  };
+  auto ball = cards->EquippedCardData().EquippedBallCardData;
+  ASSERT_NE(ball, nullptr);
+  ASSERT_TRUE(levelUp(*ball));
+  EXPECT_EQ(hero->CharacterProperties()->CharacterMaxHealth(), before) << "a ball card gives no health";
+
+  ASSERT_TRUE(levelUp(*data));
+  EXPECT_EQ(hero->CharacterProperties()->CharacterMaxHealth(), healthAt(data->CardLevel));
+}
+
 // The level's end in the new meta is its own screen; continuing leaves for the overworld with
 // the next level of the same quest waiting, not with the quest finished after its first level.
 TEST_F(NewMetaLevelInPlay, AWonLevelsEndReturnsToTheOverworldWithTheNextLevelWaiting) {
