@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,16 @@ struct CustomEvent {
   std::vector<std::pair<std::string, std::string>> Properties;
   std::string Type;
   std::vector<AnalyticsProvider> Providers;
+};
+
+using CustomProperties = std::vector<std::pair<std::string, std::string>>;
+
+// Properties of a custom event written when they are first read: `write` gets `source` and
+// `extra`, which the SDK holds until then and nobody changes.
+struct DeferredProperties {
+  using Writer = void (*)(const void* source, const void* extra, CustomProperties& out);
+  std::shared_ptr<const void> source, extra;
+  Writer write = nullptr;
 };
 
 struct GameHook {
@@ -43,9 +55,14 @@ class Orvane {
   static void Initialize();
   static void TrackCustomEvent(std::string eventName, std::vector<std::pair<std::string, std::string>> properties,
                                std::string eventType, const std::vector<AnalyticsProvider>& providers);
+  // The same with the properties' text written when `CustomEvents` is next asked for.
+  static void TrackCustomEvent(std::string_view eventName, DeferredProperties properties, std::string_view eventType,
+                               const std::vector<AnalyticsProvider>& providers);
   static void OnGameStarted(int levelNumber);
   static void OnGameFinished(bool levelComplete, float score, int levelNumber);
 
+  // Writes what is deferred first; a reference held across later events sees them only
+  // after the next call.
   static const std::deque<CustomEvent>& CustomEvents();
   static const std::deque<GameHook>& GameHooks();
   // Test seams.

@@ -16,8 +16,8 @@ using AnalyticsConfig = Quenzo::AnalyticsConfig;
 std::shared_ptr<const AnalyticsConfig> LoadAnalyticsConfig();
 
 // One outside analytics service. The dispatcher hands every event, super-property refresh
-// and nickname to each platform in its list; a platform reads the maps and never keeps
-// the event map past the call.
+// and nickname to each platform in its list. An event map is never changed once sent, so
+// a platform may keep it past the call.
 class AnalyticsPlatform : public engine::Component {
  public:
   virtual void Init(std::shared_ptr<const AnalyticsConfig> analyticsConfig) = 0;

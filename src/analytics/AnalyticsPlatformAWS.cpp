@@ -16,6 +16,28 @@ namespace Quenzo::Analytics {
 
 using platform::backend::BackendClient;
 
+namespace {
+// What follows the event's name in every record up to its properties: written straight as
+// text, the same bytes as the JSON library's compact form.
+std::string IdentityText(int gameId, const std::string& deviceId, const std::string& nickname) {
+  std::string text = ",\"Game ID\":" + std::to_string(gameId) + ",\"Device ID\":";
+  AppendJsonString(text, deviceId);
+  text += ",\"Nickname\":";
+  AppendJsonString(text, nickname);
+  text += ",\"Properties\":";
+  return text;
+}
+
+std::string RecordHead(const std::string& eventName, const std::string& identityText, std::size_t entries) {
+  std::string record;
+  record.reserve(256 + entries * 40);
+  record += "{\"Event Name\":";
+  AppendJsonString(record, eventName);
+  record += identityText;
+  return record;
+}
+}  // namespace
+
 AnalyticsPlatformAWS::AnalyticsPlatformAWS()
     : _stream(std::make_unique<platform::analytics::EventStream>()), _superProperties(&_ownSuperProperties) {}
 
@@ -29,9 +51,12 @@ void AnalyticsPlatformAWS::Init(std::shared_ptr<const AnalyticsConfig> analytics
   if (!_dataDir.empty()) platform::device::SetDataDir(_dataDir);
   // Queued records read the identity they were made with.
   _stream->Drain();
-  _identity =
-      std::make_unique<const Identity>(Identity{_analyticsConfig ? _analyticsConfig->GameID : 0,
-                                                platform::device::HashedIdentifier(), platform::device::DeviceName()});
+  Identity identity{_analyticsConfig ? _analyticsConfig->GameID : 0,
+                    platform::device::HashedIdentifier(),
+                    platform::device::DeviceName(),
+                    {}};
+  identity.text = IdentityText(identity.gameId, identity.deviceId, identity.nickname);
+  _identity = std::make_unique<const Identity>(std::move(identity));
   if (_dataDir.empty()) {
     engine::Log::Info("[AnalyticsPlatformAWS] No data folder: events are not streamed in this run");
     return;
@@ -54,43 +79,37 @@ AnalyticsProperties AnalyticsPlatformAWS::Merge(const AnalyticsProperties& super
   return merged;
 }
 
-namespace {
-// Everything before the record's properties: written straight as text, the same bytes as
-// the JSON library's compact form.
-std::string RecordHead(const std::string& eventName, int gameId, const std::string& deviceId,
-                       const std::string& nickname, std::size_t entries) {
-  std::string record;
-  record.reserve(256 + entries * 40);
-  record += "{\"Event Name\":";
-  AppendJsonString(record, eventName);
-  record += ",\"Game ID\":" + std::to_string(gameId) + ",\"Device ID\":";
-  AppendJsonString(record, deviceId);
-  record += ",\"Nickname\":";
-  AppendJsonString(record, nickname);
-  record += ",\"Properties\":";
-  return record;
-}
-}  // namespace
-
 std::string AnalyticsPlatformAWS::BuildRecord(const std::string& eventName, int gameId, const std::string& deviceId,
                                               const std::string& nickname, const AnalyticsProperties& merged) {
-  std::string record = RecordHead(eventName, gameId, deviceId, nickname, merged.Size());
+  std::string record = RecordHead(eventName, IdentityText(gameId, deviceId, nickname), merged.Size());
   AppendJsonText(record, merged);
   record += '}';
   return record;
 }
 
+void AnalyticsPlatformAWS::StreamSide::Take(SharedProperties changed) {
+  superProperties = std::move(changed);
+  written.clear();
+  ends.clear();
+  for (const auto& [key, value] : *superProperties) {
+    AppendJsonKey(written, key);
+    written += ':';
+    AppendJsonValue(written, value);
+    ends.push_back(written.size());
+  }
+}
+
 std::string AnalyticsPlatformAWS::BuildRecordOf(const std::string& eventName, const Identity& identity,
-                                                const AnalyticsProperties& superProperties,
-                                                const AnalyticsProperties* properties) {
+                                                const StreamSide& side, const AnalyticsProperties* properties) {
+  const AnalyticsProperties& superProperties = *side.superProperties;
   constexpr std::size_t cMarked = 64;
   if (properties && properties->Size() > cMarked)
     return BuildRecord(eventName, identity.gameId, identity.deviceId, identity.nickname,
                        Merge(superProperties, properties));
   // What `Merge` gives: each super key in its place with the event's value when the event
   // has the key too, then the event's other keys in their order.
-  std::string record = RecordHead(eventName, identity.gameId, identity.deviceId, identity.nickname,
-                                  superProperties.Size() + (properties ? properties->Size() : 0));
+  std::string record =
+      RecordHead(eventName, identity.text, superProperties.Size() + (properties ? properties->Size() : 0));
   record += '{';
   if (properties) {
     const auto& own = properties->Entries();
@@ -103,15 +122,21 @@ std::string AnalyticsPlatformAWS::BuildRecordOf(const std::string& eventName, co
       record += ':';
       AppendJsonValue(record, value);
     };
-    for (const auto& [key, value] : superProperties) {
-      const AnalyticsValue* chosen = &value;
-      for (std::size_t i = 0; i < own.size(); ++i)
-        if (own[i].first == key) {
-          chosen = &own[i].second;
-          taken |= std::uint64_t{1} << i;
-          break;
-        }
-      put(key, *chosen);
+    std::size_t begin = 0;
+    for (std::size_t s = 0; s < superProperties.Size(); ++s) {
+      const AnalyticsKey& key = superProperties.Entries()[s].first;
+      const std::size_t end = side.ends[s];
+      std::size_t i = properties->Contains(key) ? 0 : own.size();
+      while (i < own.size() && !(own[i].first == key)) ++i;
+      if (i < own.size()) {
+        taken |= std::uint64_t{1} << i;
+        put(key, own[i].second);
+      } else {
+        if (!first) record += ',';
+        first = false;
+        record.append(side.written, begin, end - begin);
+      }
+      begin = end;
     }
     for (std::size_t i = 0; i < own.size(); ++i)
       if (!(taken & (std::uint64_t{1} << i))) put(own[i].first, own[i].second);
@@ -140,8 +165,8 @@ void AnalyticsPlatformAWS::TrackEvent(const std::string& eventName, const Shared
   SharedProperties changed = properties ? ChangedSuperProperties() : nullptr;
   _stream->PutRecord(eventName, [eventName, identity = _identity.get(), side = _streamSide.get(),
                                  changed = std::move(changed), properties] {
-    if (changed) side->superProperties = changed;
-    return BuildRecordOf(eventName, *identity, *side->superProperties, properties.get());
+    if (changed) side->Take(changed);
+    return BuildRecordOf(eventName, *identity, *side, properties.get());
   });
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analytics/Analytics.h"
 #include "analytics/AnalyticsProperties.h"
@@ -58,15 +59,21 @@ class AnalyticsPlatformAWS : public AnalyticsPlatform {
   struct Identity {
     int gameId = 0;
     std::string deviceId, nickname;
+    std::string text;  // as every record writes it
   };
   // Read and written only by the record makers. They run one at a time in the order they
   // were put, so a record takes the super properties of the last change put before it.
   struct StreamSide {
     SharedProperties superProperties = std::make_shared<const AnalyticsProperties>();
+    // Each super property as a record writes it ("key":value), back to back, made once a
+    // change: most records write every one of them as it stands.
+    std::string written;
+    std::vector<std::size_t> ends;
+    void Take(SharedProperties changed);
   };
   // The record of a merged map, written without building the merged map.
-  static std::string BuildRecordOf(const std::string& eventName, const Identity& identity,
-                                   const AnalyticsProperties& superProperties, const AnalyticsProperties* properties);
+  static std::string BuildRecordOf(const std::string& eventName, const Identity& identity, const StreamSide& side,
+                                   const AnalyticsProperties* properties);
 
   std::string _streamName = "GameEvents";
   std::string _dataDir;

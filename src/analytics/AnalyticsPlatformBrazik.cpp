@@ -30,20 +30,13 @@ bool AnalyticsPlatformBrazik::Fits(const KeyPlan& plan, const AnalyticsPropertie
   return true;
 }
 
-const AnalyticsPlatformBrazik::KeyPlan& AnalyticsPlatformBrazik::PlanFor(const std::string& eventName,
-                                                                         const AnalyticsProperties* properties) {
-  auto found = _plans.find(eventName);
-  if (found != _plans.end() && Fits(found->second, properties)) return found->second;
-  KeyPlan* plan = &_uncached;
-  if (found != _plans.end())
-    plan = &found->second;
-  else if (_plans.size() < cMaxPlans)
-    plan = &_plans.emplace(eventName, KeyPlan{}).first->second;
+AnalyticsPlatformBrazik::SharedPlan AnalyticsPlatformBrazik::MakePlan(const std::string& eventName,
+                                                                      const AnalyticsProperties* properties) {
+  auto plan = std::make_shared<KeyPlan>();
   plan->formattedName = ToBrazikFormatString(eventName);
-  plan->keys.clear();
-  plan->formatted.clear();
-  plan->plain = true;
   if (properties) {
+    plan->keys.reserve(properties->Size());
+    plan->formatted.reserve(properties->Size());
     for (const auto& [key, value] : *properties) {
       std::string formatted = ToBrazikFormatString(key);
       for (const auto& earlier : plan->formatted) plan->plain = plan->plain && earlier != formatted;
@@ -52,7 +45,33 @@ const AnalyticsPlatformBrazik::KeyPlan& AnalyticsPlatformBrazik::PlanFor(const s
       plan->formatted.push_back(std::move(formatted));
     }
   }
+  return plan;
+}
+
+const AnalyticsPlatformBrazik::SharedPlan& AnalyticsPlatformBrazik::PlanFor(const std::string& eventName,
+                                                                            const AnalyticsProperties* properties) {
+  auto found = _plans.find(eventName);
+  if (found != _plans.end() && found->second && Fits(*found->second, properties)) return found->second;
+  // A new plan, not the old one changed: events kept with the old one still read it.
+  SharedPlan* plan = &_uncached;
+  if (found != _plans.end())
+    plan = &found->second;
+  else if (_plans.size() < cMaxPlans)
+    plan = &_plans.emplace(eventName, nullptr).first->second;
+  *plan = MakePlan(eventName, properties);
   return *plan;
+}
+
+void AnalyticsPlatformBrazik::WritePlain(const void* properties, const void* plan,
+                                         platform::publisher::CustomProperties& out) {
+  const auto& entries = static_cast<const AnalyticsProperties*>(properties)->Entries();
+  const auto& formatted = static_cast<const KeyPlan*>(plan)->formatted;
+  out.reserve(entries.size());
+  // No key to report and none to drop as a twin: only absent values are left out.
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    auto& entry = out.emplace_back(formatted[i], std::string());
+    if (!AppendText(entry.second, entries[i].second)) out.pop_back();
+  }
 }
 
 void AnalyticsPlatformBrazik::FillWithChecks(const std::string& eventName, const AnalyticsProperties& properties,
@@ -79,21 +98,21 @@ void AnalyticsPlatformBrazik::FillWithChecks(const std::string& eventName, const
 }
 
 void AnalyticsPlatformBrazik::TrackEvent(const std::string& eventName, const SharedProperties& properties) {
-  const KeyPlan& plan = PlanFor(eventName, properties.get());
-  std::vector<std::pair<std::string, std::string>> map;
-  if (properties) {
+  const SharedPlan& plan = PlanFor(eventName, properties.get());
+  if (properties && !plan->plain) {
+    // Checked now, so what is wrong with the keys is logged at the event.
+    std::vector<std::pair<std::string, std::string>> map;
     map.reserve(properties->Size());
-    if (!plan.plain) {
-      FillWithChecks(eventName, *properties, plan, map);
-    } else {
-      // No key to report and none to drop as a twin: only absent values are left out.
-      for (std::size_t i = 0; i < properties->Size(); ++i) {
-        auto& entry = map.emplace_back(plan.formatted[i], std::string());
-        if (!AppendText(entry.second, properties->Entries()[i].second)) map.pop_back();
-      }
-    }
+    FillWithChecks(eventName, *properties, *plan, map);
+    platform::publisher::Orvane::TrackCustomEvent(plan->formattedName, std::move(map), "custom", _providers);
+    return;
   }
-  platform::publisher::Orvane::TrackCustomEvent(plan.formattedName, std::move(map), "custom", _providers);
+  // The map and the plan are never changed once sent, so the SDK may write the texts when
+  // they are read: the same texts, not made on the game's thread for every event.
+  platform::publisher::DeferredProperties deferred;
+  if (properties) deferred = {properties, plan, &WritePlain};
+  platform::publisher::Orvane::TrackCustomEvent(std::string_view(plan->formattedName), std::move(deferred), "custom",
+                                                _providers);
 }
 
 }  // namespace Quenzo::Analytics

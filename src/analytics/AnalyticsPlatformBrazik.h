@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,7 +26,8 @@ class AnalyticsPlatformBrazik : public AnalyticsPlatform {
 
  private:
   // One event name's formatted name, and the formatted keys of the key list it came with
-  // last: an event sends the same keys each time, so each is formatted once.
+  // last: an event sends the same keys each time, so each is formatted once. A plan is
+  // never changed once made: kept events whose text is still to write read it.
   struct KeyPlan {
     std::string formattedName;
     std::vector<AnalyticsKey> keys;
@@ -33,7 +35,11 @@ class AnalyticsPlatformBrazik : public AnalyticsPlatform {
     // Every key is there and no two read alike: the formatted list is sent as it stands.
     bool plain = true;
   };
-  const KeyPlan& PlanFor(const std::string& eventName, const AnalyticsProperties* properties);
+  using SharedPlan = std::shared_ptr<const KeyPlan>;
+  const SharedPlan& PlanFor(const std::string& eventName, const AnalyticsProperties* properties);
+  static SharedPlan MakePlan(const std::string& eventName, const AnalyticsProperties* properties);
+  // The custom event's texts, from an event map and its plain plan.
+  static void WritePlain(const void* properties, const void* plan, platform::publisher::CustomProperties& out);
   static bool Fits(const KeyPlan& plan, const AnalyticsProperties* properties);
   void FillWithChecks(const std::string& eventName, const AnalyticsProperties& properties, const KeyPlan& plan,
                       std::vector<std::pair<std::string, std::string>>& map) const;
@@ -45,8 +51,8 @@ class AnalyticsPlatformBrazik : public AnalyticsPlatform {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   std::vector<platform::publisher::AnalyticsProvider> _providers;
-  std::unordered_map<std::string, KeyPlan, NameHash, std::equal_to<>> _plans;
-  KeyPlan _uncached;
+  std::unordered_map<std::string, SharedPlan, NameHash, std::equal_to<>> _plans;
+  SharedPlan _uncached;
 };
 
 }  // namespace Quenzo::Analytics

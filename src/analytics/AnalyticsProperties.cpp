@@ -129,6 +129,13 @@ std::uint64_t AnalyticsProperties::Revision() const {
   return _revision.compare_exchange_strong(revision, fresh, std::memory_order_relaxed) ? fresh : revision;
 }
 
+void AnalyticsProperties::Clear() {
+  _entries.clear();
+  _keySizes = 0;
+  _nextSet = 0;
+  Changed();
+}
+
 bool AnalyticsProperties::Add(AnalyticsKey key, AnalyticsValue&& value) {
   if (Contains(key)) return false;
   _keySizes |= SizeBit(key.size());
@@ -137,18 +144,27 @@ bool AnalyticsProperties::Add(AnalyticsKey key, AnalyticsValue&& value) {
   return true;
 }
 
-template <class V>
-bool AnalyticsProperties::SetValue(const AnalyticsKey& key, V&& value) {
+std::size_t AnalyticsProperties::SlotForSet(const AnalyticsKey& key) {
   std::size_t at = _nextSet;
   if (at >= _entries.size() || !(_entries[at].first == key)) {
     at = (_keySizes & SizeBit(key.size())) ? 0 : _entries.size();
     while (at < _entries.size() && !(_entries[at].first == key)) ++at;
   }
   _nextSet = at + 1;
+  return at;
+}
+
+void AnalyticsProperties::Append(const AnalyticsKey& key, AnalyticsValue&& value) {
+  _keySizes |= SizeBit(key.size());
+  _entries.emplace_back(key, std::move(value));
+  Changed();
+}
+
+template <class V>
+bool AnalyticsProperties::SetValue(const AnalyticsKey& key, V&& value) {
+  const std::size_t at = SlotForSet(key);
   if (at == _entries.size()) {
-    _keySizes |= SizeBit(key.size());
-    _entries.emplace_back(key, std::forward<V>(value));
-    Changed();
+    Append(key, AnalyticsValue(std::forward<V>(value)));
     return true;
   }
   AnalyticsValue& held = _entries[at].second;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -22,6 +24,12 @@ struct AnalyticsEnum {
 // One property value. `std::monostate` is an absent value (null).
 using AnalyticsValue = std::variant<std::monostate, std::string, int32_t, float, double, bool, AnalyticsEnum,
                                     std::optional<double>, std::optional<int32_t>>;
+
+// A value kind held as it stands (not an optional, not absent).
+template <class T>
+inline constexpr bool IsPlainAlternative =
+    std::is_same_v<T, std::string> || std::is_same_v<T, int32_t> || std::is_same_v<T, float> ||
+    std::is_same_v<T, double> || std::is_same_v<T, bool> || std::is_same_v<T, AnalyticsEnum>;
 
 // True when the text is written in JSON as it stands: printable ASCII, no quote or backslash.
 constexpr bool IsJsonPlain(std::string_view text) {
@@ -101,10 +109,35 @@ class AnalyticsProperties {
   // Adds a new key; false (and nothing changes) when the key is there already.
   bool Add(AnalyticsKey key, AnalyticsValue&& value);
   bool Add(AnalyticsKey key, const AnalyticsValue& value) { return Add(std::move(key), AnalyticsValue(value)); }
+  // The same for a value of one kind, made in its place.
+  template <class T>
+  requires(IsPlainAlternative<std::remove_cvref_t<T>>) bool Add(const AnalyticsKey& key, T&& value) {
+    if (Contains(key)) return false;
+    _keySizes |= SizeBit(key.size());
+    _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                          std::forward_as_tuple(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(value)));
+    Changed();
+    return true;
+  }
   // Replaces the value in place, or appends the key; false when the key already held it
   // (a value held already is not copied).
   bool Set(const AnalyticsKey& key, AnalyticsValue&& value);
   bool Set(const AnalyticsKey& key, const AnalyticsValue& value);
+  // The same for a value of one kind: compared with the held value as it stands, so a
+  // value that did not change costs no variant made and dropped.
+  template <class T>
+  requires(IsPlainAlternative<std::remove_cvref_t<T>>) bool Set(const AnalyticsKey& key, T&& value) {
+    const std::size_t at = SlotForSet(key);
+    if (at == _entries.size()) {
+      Append(key, AnalyticsValue(std::forward<T>(value)));
+      return true;
+    }
+    AnalyticsValue& held = _entries[at].second;
+    if (const auto* same = std::get_if<std::remove_cvref_t<T>>(&held); same && *same == value) return false;
+    held = std::forward<T>(value);
+    Changed();
+    return true;
+  }
   const AnalyticsValue* Find(std::string_view key) const;
   bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 
@@ -114,6 +147,8 @@ class AnalyticsProperties {
   auto begin() const { return _entries.begin(); }
   auto end() const { return _entries.end(); }
   void Reserve(std::size_t n) { _entries.reserve(n); }
+  // Removes every entry and keeps the storage.
+  void Clear();
   bool operator==(const AnalyticsProperties& other) const { return _entries == other._entries; }
 
   // A number for the map's contents as they are now: two maps with one revision hold the
@@ -124,6 +159,9 @@ class AnalyticsProperties {
  private:
   template <class V>
   bool SetValue(const AnalyticsKey& key, V&& value);
+  // Where `Set` puts the key: its entry, or the end when it is new.
+  std::size_t SlotForSet(const AnalyticsKey& key);
+  void Append(const AnalyticsKey& key, AnalyticsValue&& value);
   void Changed() { _revision.store(0, std::memory_order_relaxed); }
   static std::uint64_t SizeBit(std::size_t size) { return std::uint64_t{1} << (size & 63); }
   std::vector<Entry> _entries;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <clocale>
 #include <cstdlib>
 #include <exception>
@@ -33,13 +34,14 @@ const AnalyticsGameContext& NoGame() {
 // Builds one event's map from the context, in the order the keys are added.
 class EventBuilder {
  public:
-  explicit EventBuilder(const AnalyticsGameContext& c) : _c(c), _p(std::make_shared<AnalyticsProperties>()) {
+  EventBuilder(const AnalyticsGameContext& c, std::shared_ptr<AnalyticsProperties> map) : _c(c), _p(std::move(map)) {
     _p->Reserve(16);
   }
 
-  EventBuilder& Add(AnalyticsKey::Literal key, AnalyticsValue&& value) {
+  template <class V>
+  EventBuilder& Add(AnalyticsKey::Literal key, V&& value) {
     // A key added twice is a fault of the catalogue: the first value stays.
-    if (!_p->Add(key, std::move(value)))
+    if (!_p->Add(AnalyticsKey(key), std::forward<V>(value)))
       engine::Log::Error(fmt::format("[AnalyticsService] The key '{}' was added twice", key.text));
     return *this;
   }
@@ -72,7 +74,7 @@ class EventBuilder {
 
   AnalyticsProperties& Map() { return *_p; }
   // The map as it is sent; nothing adds to it after this.
-  SharedProperties Sent() const { return _p; }
+  std::shared_ptr<AnalyticsProperties> Sent() const { return _p; }
 
  private:
   int32_t Balance(int AnalyticsGameContext::Balances::*field) const {
@@ -143,8 +145,9 @@ std::string AnalyticsService::GetGAErrorCode(int errorCode) {
 void AnalyticsService::UpdateSuperProperties() {
   auto& sp = _superProperties;
   try {
+    static const std::string cNoCohort = "none";
     const std::string& cohort = Orvane::CohortName();
-    sp.Set("AB Cohort"_key, cohort.empty() ? std::string("none") : cohort);
+    sp.Set("AB Cohort"_key, cohort.empty() ? cNoCohort : cohort);
     auto* time = _postLoadInitDone ? Service<TimeTracker>::Get() : nullptr;
     if (time) {
       sp.Set("Seconds Since Install"_key, static_cast<int32_t>(time->GetSecondsSinceInstall()));
@@ -173,9 +176,25 @@ void AnalyticsService::UpdateSuperProperties() {
   }
 }
 
-void AnalyticsService::Record(const std::string& name, SharedProperties properties) {
-  if (_recorded.size() >= cMaxRecordedEvents) _recorded.pop_front();
+void AnalyticsService::Record(const std::string& name, std::shared_ptr<AnalyticsProperties> properties) {
+  if (_recorded.size() >= cMaxRecordedEvents) {
+    Kept& oldest = _recorded.front();
+    // Held by nobody else (a platform may keep a map for a while, on any thread): the
+    // fence orders its last reads of the map before this thread's reuse.
+    if (!_spareMap && oldest.properties && oldest.properties.use_count() == 1) {
+      std::atomic_thread_fence(std::memory_order_acquire);
+      _spareMap = std::move(oldest.properties);
+    }
+    _recorded.pop_front();
+  }
   _recorded.push_back(Kept{name, std::move(properties)});
+}
+
+std::shared_ptr<AnalyticsProperties> AnalyticsService::NewEventMap() {
+  if (!_spareMap) return std::make_shared<AnalyticsProperties>();
+  std::shared_ptr<AnalyticsProperties> map = std::move(_spareMap);
+  map->Clear();
+  return map;
 }
 
 std::vector<AnalyticsEvent> AnalyticsService::RecordedEvents() const {
@@ -188,7 +207,8 @@ std::vector<AnalyticsEvent> AnalyticsService::RecordedEvents() const {
   return out;
 }
 
-void AnalyticsService::Dispatch(const std::string& name, SharedProperties properties, bool refresh) {
+void AnalyticsService::Dispatch(const std::string& name, std::shared_ptr<AnalyticsProperties> properties,
+                                bool refresh) {
   try {
     if (refresh) {
       UpdateSuperProperties();
@@ -225,15 +245,15 @@ void AnalyticsService::ClearRecordedEvents() { _recorded.clear(); }
 
 // Every operation below: nothing without a service; the body builds the map from the
 // game's context and dispatches it.
-#define QZ_TRACK(NAME, ...)            \
-  do {                                 \
-    auto* self = Instance();           \
-    if (!self) return;                 \
-    self->Guarded(NAME, [&] {          \
-      EventBuilder e(self->Context()); \
-      (void)e;                         \
-      __VA_ARGS__;                     \
-    });                                \
+#define QZ_TRACK(NAME, ...)                                 \
+  do {                                                      \
+    auto* self = Instance();                                \
+    if (!self) return;                                      \
+    self->Guarded(NAME, [&] {                               \
+      EventBuilder e(self->Context(), self->NewEventMap()); \
+      (void)e;                                              \
+      __VA_ARGS__;                                          \
+    });                                                     \
   } while (false)
 
 #define QZ_SEND(NAME) self->Dispatch(NAME, e.Sent())

@@ -190,14 +190,17 @@ class AnalyticsService : public engine::Component {
 
   // The common shape: refresh, hand over the super properties, dispatch `properties`
   // (null for an event without a map). Never throws.
-  void Dispatch(const std::string& name, SharedProperties properties, bool refresh = true);
+  void Dispatch(const std::string& name, std::shared_ptr<AnalyticsProperties> properties, bool refresh = true);
 
  private:
   static AnalyticsService* Instance();
   const AnalyticsGameContext& Context() const;
   // Runs one operation's body; a failure is logged with the event's name.
   void Guarded(const char* name, const std::function<void()>& body);
-  void Record(const std::string& name, SharedProperties properties);
+  void Record(const std::string& name, std::shared_ptr<AnalyticsProperties> properties);
+  // An empty map for the next event: the storage of the oldest kept one when nothing else
+  // holds it any more.
+  std::shared_ptr<AnalyticsProperties> NewEventMap();
 
   bool _useMixpanelTracking = false;
   bool _postLoadInitDone = false;
@@ -207,9 +210,10 @@ class AnalyticsService : public engine::Component {
   AnalyticsProperties _superProperties;
   struct Kept {
     std::string name;
-    SharedProperties properties;  // the very map the platforms got
+    std::shared_ptr<AnalyticsProperties> properties;  // the very map the platforms got
   };
   std::deque<Kept> _recorded;
+  std::shared_ptr<AnalyticsProperties> _spareMap;
 };
 
 }  // namespace Quenzo::Analytics

@@ -308,6 +308,49 @@ TEST(PublisherPlatform, TookDamageArrivesAsACustomEventOfTexts) {
   EXPECT_TRUE(platform::publisher::Orvane::CustomEvents().back().Properties.empty());
 }
 
+// The SDK keeps its last events in storage it reuses, and an event map's texts are written
+// when they are read. Past the bound each kept event still has its own name and texts, one
+// read early sees the later events on the next read, and twin keys are logged at the event.
+TEST(PublisherPlatform, PastItsBoundTheSdkKeepsTheLastEventsEachWithItsOwnTexts) {
+  using platform::publisher::Orvane;
+  engine::Harness harness;
+  engine::LogCapture log;
+  Orvane::Reset();
+  auto* brazik = engine::GameObject::Create("Analytics")->AddComponent<AnalyticsPlatformBrazik>();
+  brazik->Init(std::make_shared<AnalyticsConfig>());
+  const auto send = [&](int i) {
+    if (i % 5 == 0)
+      brazik->TrackEvent("Twin Keys", std::make_shared<const AnalyticsProperties>(
+                                          AnalyticsProperties{{"A B", int32_t{i}}, {"AB", int32_t{i + 1}}}));
+    else
+      brazik->TrackEvent("Level Up", std::make_shared<const AnalyticsProperties>(AnalyticsProperties{
+                                         {"New Level", int32_t{i}}, {"Gone", std::monostate{}}, {"Tier", 0.5f}}));
+  };
+  const int total = static_cast<int>(Orvane::cKept) + 40;
+  for (int i = 0; i < 100; ++i) send(i);
+  const auto& early = Orvane::CustomEvents();
+  ASSERT_EQ(early.size(), 100u);
+  for (int i = 100; i < total; ++i) send(i);
+  const auto& events = Orvane::CustomEvents();
+  EXPECT_EQ(&events, &early);
+  ASSERT_EQ(events.size(), Orvane::cKept);
+  using Texts = std::vector<std::pair<std::string, std::string>>;
+  for (std::size_t k = 0; k < events.size(); ++k) {
+    const int i = total - static_cast<int>(Orvane::cKept) + static_cast<int>(k);
+    const bool twins = i % 5 == 0;
+    EXPECT_EQ(events[k].Name, twins ? "twinkeys" : "levelup") << i;
+    EXPECT_EQ(events[k].Type, "custom") << i;
+    EXPECT_EQ(events[k].Providers.size(), 2u) << i;
+    const Texts expected =
+        twins ? Texts{{"ab", std::to_string(i)}} : Texts{{"newlevel", std::to_string(i)}, {"tier", "0.5"}};
+    EXPECT_EQ(events[k].Properties, expected) << i;
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), (total + 4) / 5) << log.Dump();
+  brazik->TrackEvent("Load Start", nullptr);
+  EXPECT_TRUE(Orvane::CustomEvents().back().Properties.empty());
+  EXPECT_EQ(Orvane::CustomEvents().back().Name, "loadstart");
+}
+
 // The platforms keep what repeats from one event to the next (the super properties handed
 // to the stream, the publisher's formatted keys): a value or a key list that changed must
 // still reach the very next event, on each platform.

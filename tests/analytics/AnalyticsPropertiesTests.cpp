@@ -101,5 +101,54 @@ TEST(AnalyticsProperties, SetFindsKeysInAnyOrderAndAddRefusesATwinOfAnyLength) {
   EXPECT_EQ(std::get<int32_t>(*map.Find(longKey)), 1);
 }
 
+// The refresh sets values of one kind without making a variant: it must tell a change
+// exactly as the general form does, the kind included (3 is not 3.0f).
+TEST(AnalyticsProperties, SettingAValueOfOneKindAgreesWithSettingItAsAVariant) {
+  const std::vector<AnalyticsValue> values{int32_t{3},
+                                           3.0f,
+                                           3.0,
+                                           true,
+                                           std::string("3"),
+                                           std::string("High"),
+                                           AnalyticsEnum{"High", 2},
+                                           AnalyticsEnum{"High", 3},
+                                           std::monostate{},
+                                           std::optional<int32_t>{3}};
+  const auto typed = [](AnalyticsProperties& map, const AnalyticsValue& value) {
+    return std::visit(
+        [&](const auto& v) -> bool {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (IsPlainAlternative<V>) {
+            V copy = v;
+            return map.Set("Key"_key, std::move(copy));
+          } else {
+            return map.Set("Key"_key, AnalyticsValue(v));
+          }
+        },
+        value);
+  };
+  for (const auto& held : values)
+    for (const auto& next : values) {
+      AnalyticsProperties general{{"Other", int32_t{1}}, {"Key", held}};
+      AnalyticsProperties oneKind = general;
+      const auto revision = oneKind.Revision();
+      const bool changed = general.Set("Key"_key, AnalyticsValue(next));
+      EXPECT_EQ(typed(oneKind, next), changed) << KindName(held) << " -> " << KindName(next);
+      EXPECT_EQ(oneKind, general) << KindName(held) << " -> " << KindName(next);
+      EXPECT_EQ(oneKind.Revision() != revision, changed) << KindName(held) << " -> " << KindName(next);
+    }
+  // A new key is appended either way, and a cleared map is empty under a new number.
+  AnalyticsProperties map;
+  EXPECT_TRUE(map.Set("Key"_key, std::string("a")));
+  EXPECT_TRUE(map.Add("Next"_key, 2.5f));
+  EXPECT_FALSE(map.Add("Key"_key, std::string("b")));
+  EXPECT_EQ(map, (AnalyticsProperties{{"Key", std::string("a")}, {"Next", 2.5f}}));
+  const auto before = map.Revision();
+  map.Clear();
+  EXPECT_TRUE(map.Empty());
+  EXPECT_EQ(map.Find("Key"), nullptr);
+  EXPECT_NE(map.Revision(), before);
+}
+
 }  // namespace
 }  // namespace Quenzo::Analytics

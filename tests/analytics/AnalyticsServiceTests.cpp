@@ -120,6 +120,36 @@ TEST(AnalyticsService, TheRecordDropsItsOldestEventsPastItsBound) {
   EXPECT_EQ(rig.service->RecordedEvents().front().properties["New Level"], 3);
 }
 
+// The service reuses the storage of the oldest kept map for a new event, but only one
+// that nobody else holds: a platform keeping maps must find each as it was sent.
+TEST(AnalyticsService, AMapAPlatformStillHoldsIsNeverReusedForALaterEvent) {
+  struct Keeping : AnalyticsPlatform {
+    void Init(std::shared_ptr<const AnalyticsConfig> /*config*/) override {}
+    void SetNickname(const std::string& /*id*/) override {}
+    void SetSuperProperties(const AnalyticsProperties& /*properties*/) override {}
+    void TrackEvent(const std::string& /*name*/, const SharedProperties& properties) override {
+      // Every third map, so others around them are let go and reused.
+      if (seen++ % 3 == 0) held.push_back(properties);
+    }
+    int seen = 0;
+    std::vector<SharedProperties> held;
+  };
+  engine::Harness harness;
+  Rig rig(0);
+  rig.dispatcher->SetConsoleLineEnabled(false);
+  auto* keeping = rig.object->AddComponent<Keeping>();
+  rig.dispatcher->AddPlatform(keeping);
+  const int events = static_cast<int>(AnalyticsService::cMaxRecordedEvents) * 2 + 10;
+  for (int i = 0; i < events; ++i) AnalyticsService::TrackCharacterLeveledUp(i);
+  ASSERT_EQ(keeping->held.size(), static_cast<std::size_t>((events + 2) / 3));
+  for (std::size_t k = 0; k < keeping->held.size(); ++k)
+    EXPECT_EQ(*keeping->held[k], (AnalyticsProperties{{"New Level", static_cast<int32_t>(k * 3)}})) << k;
+  const auto recorded = rig.service->RecordedEvents();
+  ASSERT_EQ(recorded.size(), AnalyticsService::cMaxRecordedEvents);
+  for (std::size_t i = 0; i < recorded.size(); ++i)
+    EXPECT_EQ(recorded[i].properties, nlohmann::ordered_json({{"New Level", events - recorded.size() + i}})) << i;
+}
+
 TEST(AnalyticsService, TotalHoursPlayedIsWholeHoursOfTheTotal) {
   struct Case {
     int seconds, hours;
