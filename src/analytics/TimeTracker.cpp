@@ -37,7 +37,15 @@ engine::Routine TimeTracker::StartWhenReleasedRoutine() {
   if (!_sessionStarted) StartSession();
 }
 
-void TimeTracker::Init() { _totalSecondsPlayed = PlayerPrefs::GetInt(cTotalSecondsPlayedKey, 0); }
+void TimeTracker::Init() {
+  _totalSecondsPlayed = PlayerPrefs::GetInt(cTotalSecondsPlayedKey, 0);
+  // The boot's events come before the session starts: they count from the stored install, or
+  // from now on a first run (stored when the session starts), not from the clock's epoch.
+  _now = GetCurrentTime();
+  if (!PlayerPrefs::HasKey(cFirstAppLoadTimeKey) ||
+      !ParseTime(PlayerPrefs::GetString(cFirstAppLoadTimeKey), _firstAppLoadTime))
+    _firstAppLoadTime = _now;
+}
 
 void TimeTracker::Update() { AddPlayTime(engine::Time::unscaledDeltaTime()); }
 

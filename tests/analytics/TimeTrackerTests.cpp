@@ -43,6 +43,27 @@ TEST(TimeTracker, TheFirstRunCountsOneSessionAndStoresItsStartThreeTimes) {
   EXPECT_FALSE(PlayerPrefs::HasKey(TimeTracker::cConsecutiveDaysKey));
 }
 
+// The boot's own events come while the tracker is held, before its session starts.
+TEST(TimeTracker, BeforeTheSessionStartsTheInstallIsTheStoredOneOrNow) {
+  for (const bool stored : {false, true}) {
+    TimeRig rig;
+    if (stored)
+      PlayerPrefs::SetString(TimeTracker::cFirstAppLoadTimeKey, TimeTracker::FormatTime(rig.start - hours(50)));
+    auto* tracker = rig.Make();
+    bool held = true;
+    tracker->SetHoldWhile([&] { return held; });
+    rig.harness.Step(2);
+    ASSERT_FALSE(tracker->SessionStarted());
+    rig.now = rig.start + seconds(7);
+    EXPECT_EQ(tracker->GetSecondsSinceInstall(), stored ? 50 * 3600 + 7 : 7) << stored;
+    EXPECT_EQ(tracker->GetDaysSinceInstall(), stored ? 2 : 0) << stored;
+    held = false;
+    rig.harness.Step(2);
+    ASSERT_TRUE(tracker->SessionStarted());
+    EXPECT_EQ(tracker->GetSecondsSinceInstall(), stored ? 50 * 3600 + 7 : 0) << stored;
+  }
+}
+
 TEST(TimeTracker, AResumeCountsANewSessionFromThirtyMinutesAfterThePreviousStart) {
   struct Case {
     int minutes, sessions;
