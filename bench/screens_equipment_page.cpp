@@ -153,6 +153,7 @@ void BM_ScrolledEquipmentFrame(benchmark::State& state) {
     renderer.Render(target.id(), cWidth, cHeight);
     glFinish();
   }
+  state.counters["draws"] = renderer.drawCalls();
   // 1 while the stage's texture is drawn again only where the figure lies.
   state.counters["stage_in_part"] = renderer.texturesDrawnInPart();
   state.SetLabel(state.range(0) ? "with the hero's stage" : "grid and page only");

@@ -714,6 +714,7 @@ void GlRenderer::Render(unsigned framebuffer, int width, int height) {
   _instancesDrawn = 0;
   _foldedWidgets = 0;
   _sparedClears = 0;
+  _hiddenWidgets = 0;
   _texturesDrawnInPart = 0;
   if (!_impl || width <= 0 || height <= 0) return;
   Impl& d = *_impl;
@@ -1698,23 +1699,134 @@ void GlRenderer::DrawUi(const std::vector<UiDrawItem>& items, int width, int hei
       break;
     }
   }
-  for (const Shown& q : shown) {
-    const UiDrawItem& item = *q.item;
+  // What is drawn: a widget whole, or, for a plain one, the parts of it that no later opaque
+  // plain rectangle paints over. Such a rectangle is written unblended, so whatever lay under
+  // it before is lost: leaving it out leaves the frame as it was.
+  struct Piece {
+    Rect rect;  // the quad (for a plain widget, its reach: the same pixels, no scissor needed)
+    size_t shown;
+  };
+  std::vector<Piece> pieces;
+  pieces.reserve(shown.size());
+  auto isOccluder = [](const Shown& q) { return !q.texture && q.color.a >= 1.0f; };
+  auto inside = [](const Rect& inner, const Rect& outer) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.xMax() >= inner.xMax() && outer.yMax() >= inner.yMax();
+  };
+  auto apart = [](const Rect& a, const Rect& b) {
+    // Half a pixel between them: no pixel centre can fall in both, however the edges round.
+    constexpr float cGap = 0.5f;
+    return a.xMax() + cGap <= b.x || b.xMax() + cGap <= a.x || a.yMax() + cGap <= b.y || b.yMax() + cGap <= a.y;
+  };
+  std::vector<size_t> occluders;
+  if (_uiShortcuts)
+    for (size_t i = 0; i < shown.size(); ++i)
+      if (isOccluder(shown[i])) occluders.push_back(i);
+  std::vector<Rect> parts, cut;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const Shown& q = shown[i];
+    auto later = std::upper_bound(occluders.begin(), occluders.end(), i);
+    if (q.texture || !_uiShortcuts) {
+      // Cut apart, a texture's coordinates would be interpolated afresh: only hidden whole.
+      const bool hidden =
+          std::any_of(later, occluders.end(), [&](size_t k) { return inside(q.reach, shown[k].reach); });
+      if (hidden)
+        ++_hiddenWidgets;
+      else
+        pieces.push_back({q.rect, i});
+      continue;
+    }
+    // A plain colour cut along the occluders' own edges covers the pixels it covered, less
+    // theirs: each edge rounds as it does for them.
+    constexpr size_t cMaxParts = 16;
+    parts.assign(1, q.reach);
+    for (auto k = later; k != occluders.end() && !parts.empty() && parts.size() <= cMaxParts; ++k) {
+      const Rect& o = shown[*k].reach;
+      cut.clear();
+      for (const Rect& p : parts) {
+        if (apart(p, o) || !(o.x < p.xMax() && p.x < o.xMax() && o.y < p.yMax() && p.y < o.yMax())) {
+          cut.push_back(p);
+          continue;
+        }
+        if (inside(p, o)) continue;
+        const float y0 = std::max(p.y, o.y), y1 = std::min(p.yMax(), o.yMax());
+        if (o.y > p.y) cut.push_back({p.x, p.y, p.width, o.y - p.y});
+        if (o.yMax() < p.yMax()) cut.push_back({p.x, o.yMax(), p.width, p.yMax() - o.yMax()});
+        if (o.x > p.x) cut.push_back({p.x, y0, o.x - p.x, y1 - y0});
+        if (o.xMax() < p.xMax()) cut.push_back({o.xMax(), y0, p.xMax() - o.xMax(), y1 - y0});
+      }
+      parts.swap(cut);
+    }
+    if (parts.empty()) ++_hiddenWidgets;
+    for (const Rect& p : parts) pieces.push_back({p, i});
+  }
+
+  // Batches by texture, clip and blending. A piece may join an earlier batch of its state when
+  // it shares no pixel with anything drawn after that batch: pieces apart from each other give
+  // the same frame in either order, so the widgets' order still holds wherever it shows.
+  struct Grouped {
+    Batch batch;
+    Rect bounds;
+    std::vector<size_t> pieces;
+  };
+  std::vector<Grouped> groups;
+  auto sameState = [](const Batch& a, const Batch& b) {
+    return a.texture == b.texture && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) &&
+           a.blended == b.blended;
+  };
+  auto reachOf = [&](const Piece& p) {
+    const Shown& q = shown[p.shown];
+    return q.texture || !_uiShortcuts ? q.reach : p.rect;
+  };
+  constexpr size_t cLookBack = 32;
+  for (size_t n = 0; n < pieces.size(); ++n) {
+    const Piece& p = pieces[n];
+    const Shown& q = shown[p.shown];
+    const bool plainPiece = !q.texture && _uiShortcuts;
+    const bool clipped = q.item->clipped && !plainPiece;
     // A plain rectangle of full alpha blends to its own colour: drawn without blending the
     // software rasteriser neither reads the frame under it nor shades what it covers.
     const bool blended = !_uiShortcuts || q.texture || q.color.a < 1.0f;
-    if (batches.empty() || batches.back().texture != q.texture || batches.back().clipped != item.clipped ||
-        (item.clipped && !(batches.back().clip == item.clip)) || batches.back().blended != blended)
-      batches.push_back({q.texture, item.clipped, item.clip, blended, GLint(d.uiVerts.size()), 0});
-    const Rect& r = q.rect;
-    const glm::vec4 c = q.color;
-    const float u0 = q.block.u0, u1 = q.block.u1, top = q.block.v0, bottom = q.block.v1;
-    UiVertex v[4] = {{r.x, r.y, u0, bottom, c},
-                     {r.xMax(), r.y, u1, bottom, c},
-                     {r.xMax(), r.yMax(), u1, top, c},
-                     {r.x, r.yMax(), u0, top, c}};
-    d.uiVerts.insert(d.uiVerts.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
-    batches.back().count += 6;
+    const Batch state{q.texture, clipped, clipped ? q.item->clip : Rect{}, blended, 0, 0};
+    const Rect reach = reachOf(p);
+    Grouped* into = nullptr;
+    for (size_t back = 0; back < groups.size() && back < cLookBack; ++back) {
+      Grouped& g = groups[groups.size() - 1 - back];
+      if (sameState(g.batch, state)) {
+        into = &g;
+        break;
+      }
+      if (!_uiShortcuts || !apart(reach, g.bounds)) {
+        const bool touches = !_uiShortcuts || std::any_of(g.pieces.begin(), g.pieces.end(), [&](size_t other) {
+          return !apart(reach, reachOf(pieces[other]));
+        });
+        if (touches) break;
+      }
+    }
+    if (!into) {
+      groups.push_back({state, reach, {}});
+      into = &groups.back();
+    }
+    Rect& b = into->bounds;
+    const float x0 = std::min(b.x, reach.x), y0 = std::min(b.y, reach.y);
+    b = {x0, y0, std::max(b.xMax(), reach.xMax()) - x0, std::max(b.yMax(), reach.yMax()) - y0};
+    into->pieces.push_back(n);
+  }
+  for (Grouped& g : groups) {
+    g.batch.first = GLint(d.uiVerts.size());
+    for (size_t n : g.pieces) {
+      const Piece& p = pieces[n];
+      const Shown& q = shown[p.shown];
+      const Rect& r = p.rect;
+      const glm::vec4 c = q.color;
+      const float u0 = q.block.u0, u1 = q.block.u1, top = q.block.v0, bottom = q.block.v1;
+      UiVertex v[4] = {{r.x, r.y, u0, bottom, c},
+                       {r.xMax(), r.y, u1, bottom, c},
+                       {r.xMax(), r.yMax(), u1, top, c},
+                       {r.x, r.yMax(), u0, top, c}};
+      d.uiVerts.insert(d.uiVerts.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    }
+    g.batch.count = GLsizei(d.uiVerts.size()) - g.batch.first;
+    batches.push_back(g.batch);
   }
   if (d.uiVerts.empty()) return;
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(d.uiVerts.size() * sizeof(UiVertex)), d.uiVerts.data(), GL_STREAM_DRAW);

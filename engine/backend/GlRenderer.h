@@ -65,6 +65,8 @@ class GlRenderer {
   int foldedWidgets() const { return _foldedWidgets; }
   // Cameras of the last frame whose view one opaque box filled: their colour was not cleared.
   int sparedClears() const { return _sparedClears; }
+  // Widgets of the last frame left out whole: later opaque plain rectangles paint over them.
+  int hiddenWidgets() const { return _hiddenWidgets; }
   // Textures a camera drew again only where its shapes lay or lie.
   int texturesDrawnInPart() const { return _texturesDrawnInPart; }
   // Sprites sent to the driver since the renderer began: each once while it lives.
@@ -101,6 +103,7 @@ class GlRenderer {
   int _uploads = 0;
   int _foldedWidgets = 0;
   int _sparedClears = 0;
+  int _hiddenWidgets = 0;
   bool _multisample = true;
   bool _uiShortcuts = true;
   bool _sceneShortcuts = true;

@@ -40,6 +40,8 @@ class Component : public Object {
   bool enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  // Destroyed, though its object may still hold it until the end of the destroy.
+  bool destroyed() const { return _destroyed; }
   bool CompareTag(std::string_view tag) const;
 
   template <class T>

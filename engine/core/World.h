@@ -63,6 +63,8 @@ class World {
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
   // Whether the object lives in this world and is not on its way out.
   bool Holds(const GameObject& go) const;
+  // Where a held object stands in objects(): the order a walk of the world meets it.
+  size_t IndexOf(const GameObject& go) const { return go._worldIndex; }
   // The first active object of the name, not on its way out, in the order they were named.
   GameObject* FindByName(std::string_view name) const;
 

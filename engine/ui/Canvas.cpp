@@ -10,6 +10,37 @@
 
 namespace engine {
 
+namespace {
+// Every canvas alive, in the order made: the UI lays itself out several times a frame, and a
+// walk of the whole world for its few canvases cost more than the layout. Never freed, so a
+// canvas outliving the statics at exit still finds it.
+std::vector<Canvas*>& LiveCanvases() {
+  static auto* canvases = new std::vector<Canvas*>();
+  return *canvases;
+}
+}  // namespace
+
+Canvas::Canvas() { LiveCanvases().push_back(this); }
+
+Canvas::~Canvas() { std::erase(LiveCanvases(), this); }
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+  std::vector<Canvas*> out;
+  if (!World::HasCurrent()) return out;
+  const World& world = World::Current();
+  for (Canvas* c : LiveCanvases()) {
+    const GameObject& go = c->gameObject();
+    if (c->enabled() && !c->destroyed() && world.Holds(go) && go.activeInHierarchy() && c->isRootCanvas())
+      out.push_back(c);
+  }
+  // Made in one order, the world's walk may meet them in another once objects were freed;
+  // canvases of one object keep the order they were added in.
+  std::stable_sort(out.begin(), out.end(), [&world](const Canvas* a, const Canvas* b) {
+    return world.IndexOf(a->gameObject()) < world.IndexOf(b->gameObject());
+  });
+  return out;
+}
+
 void Canvas::OnEnable() { World::Current().Get<UiSystem>(); }
 
 float Canvas::scaleFactor() const {

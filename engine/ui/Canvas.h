@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/UiDraw.h"
@@ -16,7 +18,14 @@ class Canvas : public Component {
     Expand,
   };
 
+  Canvas();
+  ~Canvas() override;
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
   void OnEnable() override;
+  // The enabled root canvases on active objects of the current world, in the order a walk of
+  // the world meets them.
+  static std::vector<Canvas*> RootCanvases();
 
   Vector2 referenceResolution{1080.0f, 1920.0f};
   ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;

@@ -93,9 +93,7 @@ T* As(const Ref<Component>& r) {
 }  // namespace
 
 std::vector<UiNode> UiSystem::Layout() const {
-  std::vector<Canvas*> canvases;
-  for (Canvas* c : GameObject::FindObjectsOfType<Canvas>())
-    if (c->enabled() && c->isRootCanvas()) canvases.push_back(c);
+  std::vector<Canvas*> canvases = Canvas::RootCanvases();
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<UiNode> out;

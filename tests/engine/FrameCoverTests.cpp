@@ -1,9 +1,12 @@
 // A frame whose widgets paint it whole: what lies under the opaque widget is not drawn, and
 // the frame is what drawing it all would give. Likewise plain opaque panels are drawn
-// unblended and a see-through panel lying wholly on one is folded into a single colour.
+// unblended and a see-through panel lying wholly on one is folded into a single colour, and
+// widgets apart from each other are drawn together by texture and clip, what a later opaque
+// panel paints over left out.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +233,104 @@ TEST_F(CoveredFrame, AClippedSeeThroughPanelFoldsOnlyWhereItsMaskLetsItShow) {
   ExpectNear(At(frame, 120, 30), Steps(page), "past the mask: neither the card nor the tint");
   ExpectNear(At(frame, 50, 80), Steps(card), "the card above the tint");
   ExpectNear(At(frame, 20, 30), Steps(page), "left of the card");
+}
+
+// Layouts drawn with the UI pass's shortcuts and without: the same pixels, whatever was batched
+// out of order or left out under an opaque panel.
+TEST_F(CoveredFrame, BatchedAndCutUnderOpaquePanelsTheWidgetsDrawAsEachOneBlendedInTurn) {
+  // Straight alpha, a transparent ring around an opaque middle.
+  auto picture = std::make_shared<Texture>();
+  picture->width = picture->height = 8;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const bool middle = x > 1 && x < 6 && y > 1 && y < 6;
+      picture->pixels.insert(picture->pixels.end(),
+                             {uint8_t(40 * x), uint8_t(200 - 20 * y), 90, uint8_t(middle ? 255 : 60 * (x % 2))});
+    }
+  const Color page{0.1f, 0.1f, 0.2f, 1}, border{0.2f, 0.8f, 0.9f, 1}, inner{0.1f, 0.2f, 0.3f, 1},
+      badge{0.9f, 0.2f, 0.2f, 0.6f};
+  // A card: a border, the panel inside it, a picture, a see-through badge and a label.
+  auto card = [&](Transform* parent, Vector2 at) {
+    Panel(at, {48.4f, 50.2f}, border, parent);
+    Panel({at.x + 2.5f, at.y + 2.5f}, {43.4f, 45.2f}, inner, parent);
+    auto* go = GameObject::Create("Picture", parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+    rt->sizeDelta = {30.3f, 30.3f};
+    rt->anchoredPosition = {at.x + 9, at.y + 15};
+    go->AddComponent<RawImage>()->texture = picture;
+    Panel({at.x + 30, at.y + 36}, {16, 12}, badge, parent);
+    auto* label = GameObject::Create("Label", parent);
+    auto* lt = label->AddComponent<RectTransform>();
+    lt->anchorMin = lt->anchorMax = lt->pivot = {0, 0};
+    lt->sizeDelta = {40, 14};
+    lt->anchoredPosition = {at.x + 4, at.y + 2};
+    auto* text = label->AddComponent<Text>();
+    text->text = "x12";
+    text->fontSize = 11;
+  };
+  auto grid = [&](Transform* parent, Vector2 step) {
+    for (int row = 0; row < 2; ++row)
+      for (int col = 0; col < 3; ++col) card(parent, {4.3f + float(col) * step.x, 6.7f + float(row) * step.y});
+  };
+  struct Layout {
+    const char* name;
+    std::function<void(Transform*)> build;
+    bool batches;  // a draw for each kind of widget (plain, see-through, picture, text), not each card
+    bool hides;    // a widget left out whole
+  };
+  const std::vector<Layout> layouts{
+      {"cards apart",
+       [&](Transform* root) {
+         grid(root, {52, 56});
+       },
+       true, false},
+      {"cards over each other's pictures and labels",
+       [&](Transform* root) {
+         grid(root, {21, 17});
+       },
+       false, true},
+      {"cards in a mask, cut at its edges",
+       [&](Transform* root) {
+         auto* mask = Panel({10.6f, 12.2f}, {120.5f, 70.3f}, Color{0, 0, 0, 0}, root);
+         mask->gameObject().AddComponent<RectMask2D>();
+         auto* content = Panel({0, 0}, {0, 0}, Color{0, 0, 0, 0}, &mask->transform());
+         grid(&content->transform(), {52, 56});
+       },
+       true, false},
+      {"a card wholly under a later panel, one half under another",
+       [&](Transform* root) {
+         card(root, {10, 10});
+         card(root, {70, 10});
+         Panel({8, 8}, {52, 54}, inner, root);
+         Panel({90.25f, 0}, {80, 120}, page, root);
+       },
+       false, true},
+  };
+  for (const Layout& layout : layouts) {
+    auto* root = GameObject::Create("Layout", &canvas->transform());
+    auto* whole = root->AddComponent<RectTransform>();
+    whole->anchorMin = {0, 0};
+    whole->anchorMax = {1, 1};
+    whole->sizeDelta = {0, 0};
+    Panel({0, 0}, {cCoverWidth, cCoverHeight}, page, &root->transform());
+    layout.build(&root->transform());
+    renderer.SetUiShortcuts(false);
+    const Bitmap each = Draw();
+    renderer.SetUiShortcuts(true);
+    renderer.Render(target.id(), cCoverWidth, cCoverHeight);
+    const Bitmap batched = renderer.ReadPixels(cCoverWidth, cCoverHeight);
+    ASSERT_EQ(batched.pixels.size(), each.pixels.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < each.pixels.size(); ++i) differing += each.pixels[i] != batched.pixels[i];
+    EXPECT_EQ(differing, 0u) << layout.name;
+    if (layout.batches) {
+      EXPECT_LE(renderer.drawCalls(), 4) << layout.name;
+    }
+    EXPECT_EQ(renderer.hiddenWidgets() > 0, layout.hides) << layout.name;
+    Destroy(root);
+    h.Step();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Harness.h"
@@ -334,6 +337,43 @@ TEST_F(UiTest, DrawListFollowsSiblingOrderWithGroupAlphaAndFill) {
   EXPECT_EQ(ui().BuildDrawList().size(), 2u);
   back->SetActive(false);
   EXPECT_EQ(ui().Raycast(Px({400, 960})), nullptr);
+}
+
+// Canvases of one sorting order draw in the order a walk of the world meets them, which
+// freeing objects reshuffles: not in the order they were made.
+TEST_F(UiTest, CanvasesDrawBySortingOrderThenAsTheWorldHoldsThem) {
+  std::vector<GameObject*> roots;
+  auto add = [&](int id, int order) {
+    auto* go = GameObject::Create("Canvas" + std::to_string(id));
+    go->AddComponent<RectTransform>();
+    go->AddComponent<Canvas>()->sortingOrder = order;
+    Widget("mark", {540, 960}, {100, 100}, go)->GetComponent<Image>()->color = Color{float(id) / 10.0f, 0, 0, 1};
+    roots.push_back(go);
+  };
+  auto drawn = [&] {
+    std::vector<int> ids;
+    for (const UiDrawItem& item : ui().BuildDrawList()) ids.push_back(int(std::lround(item.color.r * 10.0f)));
+    return ids;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<int> ids;
+  };
+  const std::vector<Step> steps{
+      {"three made", [&] { add(1, 0), add(2, 0), add(3, 0); }, {1, 2, 3}},
+      // The world frees by moving its last objects into the freed places: the third canvas
+      // now comes before the second.
+      {"the first destroyed", [&] { Destroy(roots[0]), h.Step(); }, {3, 2}},
+      {"one sorted below", [&] { add(4, -1); }, {4, 3, 2}},
+      {"the third sorted above", [&] { roots[2]->GetComponent<Canvas>()->sortingOrder = 5; }, {4, 2, 3}},
+      {"the lowest hidden", [&] { roots[3]->SetActive(false); }, {2, 3}},
+      {"the second's canvas disabled", [&] { roots[1]->GetComponent<Canvas>()->SetEnabled(false); }, {3}},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(drawn(), step.ids) << step.what;
+  }
 }
 
 TEST_F(UiTest, ElasticContentSpringsBackAfterBeingPulledPastItsEdgeAndClampedNeverLeaves) {
