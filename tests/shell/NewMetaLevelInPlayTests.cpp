@@ -49,6 +49,19 @@ class NewMetaLevelInPlay : public BootChainTest {
     BootChainTest::TearDown();
   }
 
+  // The iron armour card, granted at `level` and worn.
+  std::shared_ptr<CardData> WearIronArmour(int level) {
+    auto* cards = Service<CardService>::Get();
+    auto iron = ConfigFinder::Instance()->AllCardsConfig()->GetCardConfigFromID("armourcard-iron");
+    if (!cards || !iron) return nullptr;
+    cards->GrantCardToPlayer(*iron);
+    auto data = cards->GetDataForCard("armourcard-iron");
+    if (!data) return nullptr;
+    data->CardLevel = level;
+    cards->SelectedCardDataToEquip(data);
+    return cards->EquippedCardData().EquippedArmourCardData == data ? data : nullptr;
+  }
+
   // The booted game in the new meta, with the default cards the card service equips.
   void BootNewMeta(engine::Harness& harness) {
     engine::SceneManager::LoadScene("PreLoadingScreen");
@@ -130,16 +143,10 @@ TEST_F(NewMetaLevelInPlay, TheHerosHealthIsTheEquippedArmourCardsAtItsLevel) {
   engine::Harness harness;
   BootNewMeta(harness);
   if (HasFatalFailure()) return;
-  auto* cards = Service<CardService>::Get();
   auto* catalogue = ConfigFinder::Instance()->AllCardsConfig();
-  auto iron = catalogue->GetCardConfigFromID("armourcard-iron");
-  ASSERT_NE(iron, nullptr);
-  cards->GrantCardToPlayer(*iron);
-  auto data = cards->GetDataForCard("armourcard-iron");
-  ASSERT_NE(data, nullptr);
-  data->CardLevel = 3;
-  cards->SelectedCardDataToEquip(data);
-  ASSERT_EQ(cards->EquippedCardData().EquippedArmourCardData, data);
+  auto data = WearIronArmour(3);
+  ASSERT_NE(data, nullptr) << "the iron armour card is worn";
+  auto iron = data->CardConfig();
   const int health = static_cast<int>(iron->GetCardPropertyForLevel(CardConfigProperty::CardPropertyType::Health, 3));
   const auto& starter = catalogue->DefaultArmourCardConfig();
   ASSERT_NE(starter, nullptr);
@@ -160,13 +167,9 @@ TEST_F(NewMetaLevelInPlay, LevellingTheWornArmourCardUpRaisesTheHerosHealthAtOnc
   BootNewMeta(harness);
   if (HasFatalFailure()) return;
   auto* cards = Service<CardService>::Get();
-  auto* catalogue = ConfigFinder::Instance()->AllCardsConfig();
-  auto iron = catalogue->GetCardConfigFromID("armourcard-iron");
-  ASSERT_NE(iron, nullptr);
-  cards->GrantCardToPlayer(*iron);
-  auto data = cards->GetDataForCard("armourcard-iron");
-  ASSERT_NE(data, nullptr);
-  cards->SelectedCardDataToEquip(data);
+  auto data = WearIronArmour(1);
+  ASSERT_NE(data, nullptr) << "the iron armour card is worn";
+  auto iron = data->CardConfig();
   ASSERT_TRUE(EnterLevel(harness, 1)) << harness.log().Dump();
   Character* hero = Service<PlayerController>::Get()->Character();
   const int before = hero->CharacterProperties()->CharacterMaxHealth();
